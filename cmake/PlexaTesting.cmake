@@ -1,0 +1,16 @@
+# plexa_add_test(<name> SOURCES <files...> LIBS <targets...> [QT])
+# One test executable per library, registered with CTest under its own name.
+# QT gives the test a QApplication (widgets, fonts, OpenGL under Xvfb); without it the
+# test gets a QCoreApplication so Qt Core services (timers, signals) still work.
+function(plexa_add_test name)
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  if(T_QT)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} plexa_testmain_gui GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} plexa_testmain GTest::gtest GTest::gmock)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "QT_QPA_FONTDIR=/usr/share/fonts/truetype/dejavu;LC_ALL=C.UTF-8")
+endfunction()
