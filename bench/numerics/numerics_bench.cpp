@@ -1,0 +1,120 @@
+// Inverse-distance gridding of a 500 x 500 grid with 16 to 32 neighbours per node.
+//
+// The search radius shrinks as the data grow denser so that about the same number of data
+// (48) lies within it at every density: the super-block search should then cost about the
+// same per node whether there are 2,000 or 200,000 data, where a scan of all data would
+// cost a hundred times more at the high end. "examined/node" counts the data whose distance
+// a node computes; "run with files" times a complete run through id.par, temp.dat and
+// id.out; "below min" counts nodes that found fewer than the minimum of data.
+
+#include "numerics/varrow/InverseDistanceRun.h"
+#include "numerics/varrow/varrow.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNodes = 500;
+constexpr int kMinimumData = 16;
+constexpr int kMaximumData = 32;
+constexpr double kDataWithinRadius = 48.0;
+constexpr double kPi = 3.141592653589793;
+
+varrow::DataColumns scatter(std::size_t n)
+{
+    std::mt19937 random(20240521u + static_cast<unsigned>(n));
+    std::uniform_real_distribution<float> coordinate(0.0f, static_cast<float>(kNodes));
+    std::lognormal_distribution<float> value(0.0f, 1.0f);
+    varrow::DataColumns data;
+    for (std::size_t i = 0; i < n; ++i) {
+        data.x.push_back(coordinate(random));
+        data.y.push_back(coordinate(random));
+        data.z.push_back(1.0f);
+        data.value.push_back(value(random));
+    }
+    return data;
+}
+
+varrow::InverseDistanceParameters parameters(float radius)
+{
+    varrow::InverseDistanceParameters p;
+    p.dataFile = "temp.dat";
+    p.columns = {1, 2, 3, 4};
+    p.outputFile = "id.out";
+    p.debugFile = "id.dbg";
+    p.grid = {varrow::GridAxis{kNodes, 0.5f, 1.0f}, varrow::GridAxis{kNodes, 0.5f, 1.0f},
+              varrow::GridAxis{1, 1.0f, 1.0f}};
+    p.limits = {kMinimumData, kMaximumData, 0};
+    p.radius = radius;
+    p.horizontalAnisotropy = 1.0f;
+    p.verticalAnisotropy = 1.0f;
+    p.power = 2.0;
+    return p;
+}
+
+void writeFiles(const fs::path& folder, const varrow::InverseDistanceParameters& p, const varrow::DataColumns& data)
+{
+    std::ofstream par(folder / "id.par");
+    par << "'temp.dat'\n1 2 3 4\n'id.out'\n'id.dbg'\n"
+        << kNodes << " .5 1\n" << kNodes << " .5 1\n1 1 1\n"
+        << p.limits.minimumData << ' ' << p.limits.maximumData << "\n0\n" << p.radius << "\n0 0 0 1 1\n2\n";
+    std::ofstream dat(folder / "temp.dat");
+    dat.precision(9);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        dat << data.x[i] << ' ' << data.y[i] << " 1 " << data.value[i] << '\n';
+}
+
+double seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+}  // namespace
+
+int main()
+{
+    const fs::path folder = fs::temp_directory_path() / ("plexa-numerics-bench-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const double nodes = static_cast<double>(kNodes) * kNodes;
+
+    std::printf("inverse distance, %d x %d nodes, %d to %d neighbours, about %.0f data within the radius\n\n",
+                kNodes, kNodes, kMinimumData, kMaximumData, kDataWithinRadius);
+    std::printf("%8s %8s %9s %14s %22s %22s %12s\n", "data", "radius", "template", "examined/node",
+                "search+estimate /s", "run with files /s", "below min");
+
+    for (const std::size_t n : {2000u, 20000u, 200000u}) {
+        const varrow::DataColumns data = scatter(n);
+        const float radius = static_cast<float>(std::sqrt(kDataWithinRadius * nodes / (kPi * n)));
+        const varrow::InverseDistanceParameters p = parameters(radius);
+
+        std::size_t tooFewData = 0;
+        auto start = std::chrono::steady_clock::now();
+        const varrow::SuperBlockSearch search = varrow::EstimateInverseDistanceGrid(
+            p, data, [&](const varrow::NodeResult& node) { tooFewData += node.tooFewData ? 1 : 0; });
+        const double engine = seconds(start);
+
+        writeFiles(folder, p, data);
+        start = std::chrono::steady_clock::now();
+        const varrow::GridRunStatus status = varrow::RunInverseDistance(folder);
+        const double run = seconds(start);
+        if (!status.ok()) {
+            std::fprintf(stderr, "run failed: %s\n", status.message.c_str());
+            fs::remove_all(folder);
+            return 1;
+        }
+
+        std::printf("%8zu %8.2f %9zu %14.1f %22.0f %22.0f %12zu\n", n, radius, search.templateSize(),
+                    static_cast<double>(search.examinedData()) / nodes, nodes / engine, nodes / run, tooFewData);
+    }
+    fs::remove_all(folder);
+    return 0;
+}

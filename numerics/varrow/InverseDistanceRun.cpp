@@ -1,0 +1,156 @@
+#include "numerics/varrow/InverseDistanceRun.h"
+
+#include "numerics/common/FixedFields.h"
+#include "numerics/common/RecordReader.h"
+#include "numerics/varrow/InverseDistanceEstimate.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace varrow {
+
+using numerics::GridRunFault;
+using numerics::GridRunStatus;
+using numerics::gridRunFailure;
+using numerics::RecordReader;
+
+namespace {
+
+constexpr const char* kParameterFile = "id.par";
+constexpr float kTooFewDataMarker = -999.0f;
+constexpr int kFirstGridLine = 5;
+
+GridRunStatus checkGrid(const InverseDistanceParameters& p)
+{
+    static constexpr const char* kAxisNames[] = {"x", "y", "z"};
+    for (int axis = 0; axis < 3; ++axis) {
+        const GridAxis& g = p.grid[axis];
+        const int line = kFirstGridLine + axis;
+        const std::string name = kAxisNames[axis];
+        if (g.count < 1)
+            return gridRunFailure(GridRunFault::BadGrid, kParameterFile, line, "no nodes along " + name);
+        const float blockSize = SuperBlockSearch::SuperBlockSize(g);
+        if (g.spacing == 0.0f || blockSize == 0.0f || !std::isfinite(blockSize))
+            return gridRunFailure(GridRunFault::BadGrid, kParameterFile, line, "the node spacing along " + name
+                                                                                  + " is 0");
+    }
+    return {};
+}
+
+GridRunStatus checkColumns(const InverseDistanceParameters& p)
+{
+    // Each record holds four numbers: the coordinates may come from the grid instead
+    // (column 0 or less), the value may not.
+    const auto [cx, cy, cz, cv] = p.columns;
+    if (cx > 4 || cy > 4 || cz > 4 || cv < 1 || cv > 4)
+        return gridRunFailure(GridRunFault::BadValue, kParameterFile, 2,
+                              "the data columns must lie between 1 and 4");
+    return {};
+}
+
+}  // namespace
+
+std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, const std::string& name)
+{
+    const std::filesystem::path path(name);
+    return path.is_absolute() ? path : folder / path;
+}
+
+GridRunStatus ReadInverseDistanceParameters(const std::filesystem::path& folder, InverseDistanceParameters& p)
+{
+    std::ifstream in(folder / kParameterFile);
+    if (!in)
+        return gridRunFailure(GridRunFault::CannotOpen, kParameterFile, 0, "cannot open the file");
+    RecordReader r(in, kParameterFile);
+    auto& [x, y, z] = p.grid;
+    const bool read = r.read({&p.dataFile})
+                      && r.read({&p.columns[0], &p.columns[1], &p.columns[2], &p.columns[3]})
+                      && r.read({&p.outputFile}) && r.read({&p.debugFile})
+                      && r.read({&x.count, &x.first, &x.spacing}) && r.read({&y.count, &y.first, &y.spacing})
+                      && r.read({&z.count, &z.first, &z.spacing})
+                      && r.read({&p.limits.minimumData, &p.limits.maximumData}) && r.read({&p.limits.octantLimit})
+                      && r.read({&p.radius})
+                      && r.read({&p.azimuth, &p.dip, &p.rotation, &p.horizontalAnisotropy, &p.verticalAnisotropy})
+                      && r.read({&p.power});
+    if (!read)
+        return r.status();
+    if (GridRunStatus columns = checkColumns(p); !columns.ok())
+        return columns;
+    return checkGrid(p);
+}
+
+GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder, const InverseDistanceParameters& p,
+                                      DataColumns& data)
+{
+    data = {};
+    std::ifstream in(ResolveInFolder(folder, p.dataFile));
+    if (!in)
+        return gridRunFailure(GridRunFault::CannotOpen, p.dataFile, 0, "cannot open the data file");
+    RecordReader r(in, p.dataFile);
+    std::array<float, 4> record{};
+    const auto column = [&](int axis) {
+        const std::int32_t c = p.columns[axis];
+        return c <= 0 ? p.grid[axis].first : record[c - 1];
+    };
+    for (;;) {
+        const auto outcome = r.next({&record[0], &record[1], &record[2], &record[3]});
+        if (outcome == RecordReader::Outcome::Failed)
+            return r.status();
+        if (outcome == RecordReader::Outcome::End)
+            break;
+        data.x.push_back(column(0));
+        data.y.push_back(column(1));
+        data.z.push_back(column(2));
+        data.value.push_back(record[p.columns[3] - 1]);
+    }
+    if (in.bad())
+        return gridRunFailure(GridRunFault::CannotOpen, p.dataFile, 0, "the data file cannot be read");
+    // A data file without a single line is refused: a run on it can only be a fault of
+    // whoever wrote the file.
+    if (data.size() == 0 && r.linesRead() == 0)
+        return gridRunFailure(GridRunFault::EndOfFile, p.dataFile, 1, "the data file is empty");
+    return {};
+}
+
+SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& p, DataColumns data,
+                                             const std::function<void(const NodeResult&)>& emit)
+{
+    const float squaredRadius = p.radius * p.radius;
+    const RotationMatrix matrix = BuildSearchRotationMatrix(p.azimuth, p.dip, p.rotation, p.horizontalAnisotropy,
+                                                            p.verticalAnisotropy);
+    SuperBlockSearch search(p.grid, std::move(data), matrix, squaredRadius);
+
+    const auto& [gx, gy, gz] = p.grid;
+    std::vector<SelectedDatum> selected;
+    NodeResult node;
+    for (std::int32_t iz = 1; iz <= gz.count; ++iz) {
+        node.z = gz.first + static_cast<float>(iz - 1) * gz.spacing;
+        for (std::int32_t iy = 1; iy <= gy.count; ++iy) {
+            node.y = gy.first + static_cast<float>(iy - 1) * gy.spacing;
+            for (std::int32_t ix = 1; ix <= gx.count; ++ix) {
+                node.x = gx.first + static_cast<float>(ix - 1) * gx.spacing;
+                search.SearchSuperBlocks(node.x, node.y, node.z, p.limits, selected);
+                node.tooFewData = static_cast<std::int64_t>(selected.size()) < p.limits.minimumData;
+                node.estimate = node.tooFewData ? kTooFewDataMarker
+                                                : EstimateInverseDistanceAtNode(selected, matrix, p.radius, p.power);
+                emit(node);
+            }
+        }
+    }
+    return search;
+}
+
+std::string InverseDistanceOutputLine(const NodeResult& node)
+{
+    std::string line = numerics::singleField(node.x);
+    line += ',';
+    line += numerics::singleField(node.y);
+    line += ',';
+    line += numerics::singleField(node.z);
+    line += ',';
+    line += node.tooFewData ? numerics::singleField(static_cast<float>(node.estimate))
+                            : numerics::doubleField(node.estimate);
+    return line;
+}
+
+}  // namespace varrow

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "numerics/common/GridRunStatus.h"
+#include "numerics/varrow/SuperBlockSearch.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace varrow {
+
+// The run parameters of id.par, in its line order.
+struct InverseDistanceParameters {
+    std::string dataFile;                 // line 1
+    std::array<std::int32_t, 4> columns{};  // line 2: x, y, z, value (0 or less: x, y, z from the first node)
+    std::string outputFile;               // line 3
+    std::string debugFile;                // line 4
+    std::array<GridAxis, 3> grid{};       // lines 5 to 7
+    SearchLimits limits;                  // lines 8 (minimum, maximum) and 9 (octant limit)
+    float radius = 0.0f;                  // line 10
+    float azimuth = 0.0f, dip = 0.0f, rotation = 0.0f;  // line 11
+    float horizontalAnisotropy = 0.0f, verticalAnisotropy = 0.0f;
+    double power = 0.0;                   // line 12
+};
+
+// Reads id.par from the folder and checks that its grid can be laid out.
+numerics::GridRunStatus ReadInverseDistanceParameters(const std::filesystem::path& folder,
+                                                      InverseDistanceParameters& parameters);
+
+// Reads the data file id.par names: records of four numbers until the end of the file,
+// taking x, y, z and the value from the columns of id.par.
+numerics::GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder,
+                                                const InverseDistanceParameters& parameters, DataColumns& data);
+
+// The result at one node: too few data (written as a single-precision -999) or an
+// estimate (written as a double, -999 included).
+struct NodeResult {
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    bool tooFewData = false;
+    double estimate = 0.0;
+};
+
+// Searches and estimates every node, z outermost and x innermost, handing each result to
+// `emit` in that order. Returns the search so callers can inspect its work.
+SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& parameters, DataColumns data,
+                                             const std::function<void(const NodeResult&)>& emit);
+
+// The output line of one node: x, y and z in single fields of 16, the value in a double
+// field of 25 (or a single field of 16 for too few data), separated by commas.
+std::string InverseDistanceOutputLine(const NodeResult& node);
+
+// A file name of id.par: one with a folder of its own is used as it stands, a bare one
+// lies in the run's folder.
+std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, const std::string& name);
+
+}  // namespace varrow

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace varrow {
+
+// Rows are the axes of the search ellipsoid (major, horizontal minor, vertical minor), the
+// minor rows scaled by the inverse of their anisotropy, so a point on the ellipsoid's
+// surface lies at anisotropic distance equal to the search radius.
+using RotationMatrix = std::array<std::array<double, 3>, 3>;
+
+RotationMatrix BuildSearchRotationMatrix(float azimuth, float dip, float rotation,
+                                         float horizontalAnisotropy, float verticalAnisotropy);
+
+// Squared anisotropic distance between a and b, in single precision.
+float AnisotropicSquaredDistance(float ax, float ay, float az, float bx, float by, float bz,
+                                 const RotationMatrix& matrix);
+
+// One axis of the node grid: the node count, the first node and the node spacing.
+struct GridAxis {
+    std::int32_t count = 0;
+    float first = 0.0f;
+    float spacing = 0.0f;
+};
+
+// Sample data in single precision, one entry per datum in each column.
+struct DataColumns {
+    std::vector<float> x, y, z, value;
+    std::size_t size() const { return value.size(); }
+};
+
+// A datum chosen for a node: its offsets from the node (datum minus node) and its value.
+struct SelectedDatum {
+    float dx = 0.0f, dy = 0.0f, dz = 0.0f, value = 0.0f;
+};
+
+struct SearchLimits {
+    std::int32_t minimumData = 0;
+    std::int32_t maximumData = 0;  // 0 or less selects none
+    std::int32_t octantLimit = 0;  // 0 or less: no octant search
+};
+
+// The data bucketed into a coarse grid of super-blocks over the node grid, with the
+// offsets of the super-blocks that can hold data within the search radius worked out
+// once, so a node examines only nearby data whatever the total number of data.
+class SuperBlockSearch {
+public:
+    static constexpr std::int32_t kMaxSuperBlocksPerAxis = 100;
+
+    // Takes the data over and reorders them by super-block. Every axis must have at least
+    // one node and a non-zero spacing.
+    SuperBlockSearch(const std::array<GridAxis, 3>& grid, DataColumns data, const RotationMatrix& matrix,
+                     float squaredRadius);
+
+    // Fills `selected` with the data chosen for the node at (x0, y0, z0), nearest first.
+    void SearchSuperBlocks(float x0, float y0, float z0, const SearchLimits& limits,
+                           std::vector<SelectedDatum>& selected);
+
+    // Size of the super-blocks along an axis: the axis spans count node spacings from its
+    // first node and holds min(count, 100) super-blocks. A grid whose size comes out 0
+    // cannot be searched.
+    static float SuperBlockSize(const GridAxis& axis);
+
+    const DataColumns& data() const { return data_; }
+    std::size_t templateSize() const { return template_.size(); }
+    // Data whose distance was computed over all searches so far.
+    std::uint64_t examinedData() const { return examined_; }
+
+private:
+    struct Offset {
+        std::int32_t i, j, k;
+    };
+
+    void SetupSuperBlockGrid();
+    void BuildSuperBlockSearchTemplate();
+    std::int32_t superBlockOf(float coordinate, int axis) const;
+
+    std::array<GridAxis, 3> grid_;
+    DataColumns data_;
+    RotationMatrix matrix_;
+    float squaredRadius_;
+
+    std::array<std::int32_t, 3> blocks_{};   // super-blocks along x, y, z
+    std::array<float, 3> blockSize_{};       // their size along x, y, z
+    std::vector<std::size_t> cumulative_;    // data in super-blocks 1..b, for each b
+    std::vector<Offset> template_;
+
+    std::vector<float> foundDistance_;
+    std::vector<std::size_t> foundPosition_;
+    std::uint64_t examined_ = 0;
+};
+
+}  // namespace varrow

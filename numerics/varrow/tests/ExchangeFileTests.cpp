@@ -1,0 +1,197 @@
+#include "numerics/varrow/varrow.h"
+
+#include "numerics/common/tests/ExchangeFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using varrow::GridRunFault;
+
+// The lines of id.par as the inverse-distance driver writes them.
+struct IdPar {
+    std::string dataFile = "'temp.dat'";
+    std::string columns = "1 2 3 4";
+    std::string x = "3 10.5 1";
+    std::string y = "2 20.5 1";
+    std::string z = "1 1 1";
+    std::string minMax = "1 16";
+    std::string octant = "0";
+    std::string radius = "100";
+    std::string angles = "0 0 0 1 1";
+    std::string power = "2";
+    int lines = 12;
+
+    std::string text() const
+    {
+        const std::string all[] = {dataFile, columns, "'id.out'", "'id.dbg'", x, y, z, minMax, octant, radius,
+                                   angles, power};
+        std::string t;
+        for (int i = 0; i < lines; ++i)
+            t += all[i] + "\r\n";
+        return t;
+    }
+};
+
+class InverseDistanceRun : public numerics::testing::ExchangeFolder {
+protected:
+    varrow::GridRunStatus run(const IdPar& par, const std::string& data)
+    {
+        write("id.par", par.text());
+        write("temp.dat", data);
+        return varrow::RunInverseDistance(folder());
+    }
+
+    // The value field of each output line.
+    std::vector<std::string> values() const
+    {
+        std::vector<std::string> result;
+        for (const std::string& line : lines("id.out"))
+            result.push_back(line.substr(line.rfind(',') + 1));
+        return result;
+    }
+};
+
+TEST_F(InverseDistanceRun, NodeOnADatumTakesItsValueInTheSeventySixCharacterLine)
+{
+    IdPar par;
+    par.x = "1 12.5 1";
+    par.y = "1 22.5 1";
+    const auto status = run(par, "12.5 22.5 1 3.25\r\n20 30 1 100\r\n");
+    ASSERT_TRUE(status.ok()) << status.message;
+    const auto out = lines("id.out");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0], "       12.500000,       22.500000,        1.000000,        3.250000000000000");
+    EXPECT_EQ(lines("id.dbg").size(), 0u);
+}
+
+TEST_F(InverseDistanceRun, WritesOneLinePerNodeXFastestThenYThenZ)
+{
+    IdPar par;
+    par.x = "3 .5 1";
+    par.y = "2 .5 2";
+    par.z = "2 1 4";
+    ASSERT_TRUE(run(par, "0 0 1 5\n3 3 5 5\n").ok());
+    const auto out = lines("id.out");
+    ASSERT_EQ(out.size(), 12u);
+    EXPECT_EQ(out[0].substr(0, 51), "    5.000000E-01,    5.000000E-01,        1.000000,");
+    EXPECT_EQ(out[1].substr(0, 17), "        1.500000,");
+    EXPECT_EQ(out[3].substr(17, 17), "        2.500000,");
+    EXPECT_EQ(out[6].substr(34, 17), "        5.000000,");
+    EXPECT_EQ(out[11].substr(0, 51), "        2.500000,        2.500000,        5.000000,");
+    for (const std::string& v : values())
+        EXPECT_NEAR(std::stod(v), 5.0, 1e-12);  // every weight on the value 5
+}
+
+TEST_F(InverseDistanceRun, MarksNodesWithoutEnoughDataInTheirTwoForms)
+{
+    IdPar par;
+    par.minMax = "2 16";
+    ASSERT_TRUE(run(par, "10.5 20.5 1 4\n").ok());
+    // Fewer data than the minimum: -999 as a single.
+    for (const std::string& v : values())
+        EXPECT_EQ(v, "     -999.000000");
+    EXPECT_EQ(lines("id.dbg"), std::vector<std::string>{"  WARNING: there is only one datum "});
+
+    // A minimum of 0 and nothing within the radius: the estimate's own -999, a double.
+    par.minMax = "0 16";
+    par.radius = "0.5";
+    ASSERT_TRUE(run(par, "100 100 1 4\n200 200 1 4\n").ok());
+    for (const std::string& v : values())
+        EXPECT_EQ(v, "     -999.000000000000000");
+    EXPECT_EQ(lines("id.dbg").size(), 0u);
+}
+
+TEST_F(InverseDistanceRun, TwoDimensionalDataTakeTheFirstNodesZ)
+{
+    IdPar par;
+    par.columns = "1 2 0 3";
+    par.x = "1 10 1";
+    par.y = "1 20 1";
+    par.z = "1 7.5 1";
+    ASSERT_TRUE(run(par, "10 20 5 0\n13 24 9 0\n").ok());
+    EXPECT_EQ(values(), std::vector<std::string>{"        5.000000000000000"});
+}
+
+TEST_F(InverseDistanceRun, AnyMaximumNumberOfDataWorks)
+{
+    // 120 data in a row east of the node with values 1..120; power 0 gives the plain mean.
+    std::ostringstream data;
+    for (int i = 1; i <= 120; ++i)
+        data << 0.5 + i << " 0.5 1 " << i << "\n";
+    IdPar par;
+    par.x = "1 .5 1";
+    par.y = "1 .5 1";
+    par.radius = "1000";
+    par.power = "0";
+    par.minMax = "1 100";
+    ASSERT_TRUE(run(par, data.str()).ok());
+    EXPECT_EQ(values(), std::vector<std::string>{"       50.500000000000000"});
+
+    // A maximum of 0 or less selects none.
+    par.minMax = "0 0";
+    ASSERT_TRUE(run(par, data.str()).ok());
+    EXPECT_EQ(values(), std::vector<std::string>{"     -999.000000000000000"});
+    par.minMax = "1 -5";
+    ASSERT_TRUE(run(par, data.str()).ok());
+    EXPECT_EQ(values(), std::vector<std::string>{"     -999.000000"});
+}
+
+TEST_F(InverseDistanceRun, ReportsTheFileAndLineThatFailedAndWritesNothing)
+{
+    const auto with = [](auto change) {
+        IdPar par;
+        change(par);
+        return par;
+    };
+    const struct {
+        const char* what;
+        IdPar par;
+        std::string data;
+        GridRunFault fault;
+        const char* file;
+        int line;
+    } cases[] = {
+        {"id.par ends early", with([](IdPar& p) { p.lines = 11; }), "1 1 1 1\n", GridRunFault::EndOfFile, "id.par", 12},
+        {"radius not a number", with([](IdPar& p) { p.radius = "abc"; }), "1 1 1 1\n", GridRunFault::BadValue,
+         "id.par", 10},
+        {"value column beyond the record", with([](IdPar& p) { p.columns = "1 2 3 5"; }), "1 1 1 1\n",
+         GridRunFault::BadValue, "id.par", 2},
+        {"no nodes along x", with([](IdPar& p) { p.x = "0 10.5 1"; }), "1 1 1 1\n", GridRunFault::BadGrid, "id.par",
+         5},
+        {"node spacing 0 along y", with([](IdPar& p) { p.y = "2 20.5 0"; }), "1 1 1 1\n", GridRunFault::BadGrid,
+         "id.par", 6},
+        {"negative nodes along z", with([](IdPar& p) { p.z = "-1 1 1"; }), "1 1 1 1\n", GridRunFault::BadGrid,
+         "id.par", 7},
+        {"data file missing", with([](IdPar& p) { p.dataFile = "'other.dat'"; }), "1 1 1 1\n",
+         GridRunFault::CannotOpen, "other.dat", 0},
+        {"data file empty", IdPar{}, "", GridRunFault::EndOfFile, "temp.dat", 1},
+        {"data file ends inside a record", IdPar{}, "1 2 3 4\n5 6\n", GridRunFault::EndOfFile, "temp.dat", 3},
+        {"data value not a number", IdPar{}, "1 2 3 4\n5 6 7 x\n", GridRunFault::BadValue, "temp.dat", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path("id.out"));
+        expectFailure(run(c.par, c.data), c.fault, c.file, c.line, "id.out");
+    }
+
+    fs::remove(path("id.par"));
+    expectFailure(varrow::RunInverseDistance(folder()), GridRunFault::CannotOpen, "id.par", 0, "id.out");
+}
+
+TEST_F(InverseDistanceRun, ExportedFormWorksInTheCurrentDirectory)
+{
+    IdPar par;
+    write("id.par", par.text());
+    write("temp.dat", "10.5 20.5 1 4\n");
+    inFolder(inversedistance);
+    EXPECT_EQ(lines("id.out").size(), 6u);
+}
+
+}  // namespace

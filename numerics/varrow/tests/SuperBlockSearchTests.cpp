@@ -1,0 +1,200 @@
+#include "numerics/varrow/InverseDistanceEstimate.h"
+#include "numerics/varrow/QuickSortWithCompanions.h"
+#include "numerics/varrow/SuperBlockSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace {
+
+using namespace varrow;
+
+TEST(QuickSortWithCompanions, SortsKeysAndCarriesEveryCompanionAlong)
+{
+    std::mt19937 random(7);
+    for (const int n : {2, 3, 10, 1000}) {
+        std::vector<float> keys(n);
+        std::uniform_int_distribution<int> draw(0, n / 3 + 1);  // plenty of equal keys
+        for (float& k : keys)
+            k = static_cast<float>(draw(random));
+        std::vector<int> position(n);
+        std::iota(position.begin(), position.end(), 0);
+        const std::vector<float> original = keys;
+        std::vector<float> twice(n);
+        for (int i = 0; i < n; ++i)
+            twice[i] = 2.0f * keys[i];
+
+        QuickSortWithCompanions(0, n - 1, keys, position, twice);
+
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end())) << n;
+        std::vector<int> seen = position;
+        std::sort(seen.begin(), seen.end());
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(seen[i], i);
+            ASSERT_EQ(keys[i], original[position[i]]);
+            ASSERT_EQ(twice[i], 2.0f * keys[i]);
+        }
+    }
+}
+
+TEST(QuickSortWithCompanions, LeavesShortAndEqualSegmentsAlone)
+{
+    std::vector<float> keys{3.0f, 1.0f, 1.0f, 0.0f};
+    std::vector<int> tag{0, 1, 2, 3};
+    QuickSortWithCompanions(1, 1, keys, tag);  // one element
+    QuickSortWithCompanions(3, 1, keys, tag);  // last before first
+    QuickSortWithCompanions(1, 2, keys, tag);  // two equal keys are not exchanged
+    EXPECT_EQ(tag, (std::vector<int>{0, 1, 2, 3}));
+    QuickSortWithCompanions(0, 1, keys, tag);
+    EXPECT_EQ(tag, (std::vector<int>{1, 0, 2, 3}));
+    EXPECT_EQ(keys, (std::vector<float>{1.0f, 3.0f, 1.0f, 0.0f}));
+}
+
+TEST(SearchRotation, ScalesTheMinorAxesByTheirAnisotropy)
+{
+    // Azimuth 0: the major axis points north (y).
+    const RotationMatrix m = BuildSearchRotationMatrix(0.0f, 0.0f, 0.0f, 0.5f, 0.25f);
+    EXPECT_NEAR(AnisotropicSquaredDistance(0, 0, 0, 0, 10, 0, m), 100.0f, 1e-3f);
+    EXPECT_NEAR(AnisotropicSquaredDistance(0, 0, 0, 10, 0, 0, m), 400.0f, 1e-2f);
+    EXPECT_NEAR(AnisotropicSquaredDistance(0, 0, 0, 0, 0, 10, m), 1600.0f, 1e-2f);
+    // Azimuth 90: the major axis points east.
+    const RotationMatrix east = BuildSearchRotationMatrix(90.0f, 0.0f, 0.0f, 0.5f, 1.0f);
+    EXPECT_NEAR(AnisotropicSquaredDistance(0, 0, 0, 10, 0, 0, east), 100.0f, 1e-3f);
+    // An anisotropy of 0 stretches its axis a million times instead of dividing by zero.
+    const RotationMatrix flat = BuildSearchRotationMatrix(0.0f, 0.0f, 0.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(AnisotropicSquaredDistance(0, 0, 0, 1, 0, 0, flat), 1e12f, 1e7f);
+}
+
+// The grid of `nx` x `ny` nodes at spacing 1 from (0.5, 0.5) and a single layer.
+std::array<GridAxis, 3> grid(std::int32_t nx, std::int32_t ny)
+{
+    return {GridAxis{nx, 0.5f, 1.0f}, GridAxis{ny, 0.5f, 1.0f}, GridAxis{1, 1.0f, 1.0f}};
+}
+
+DataColumns scatter(std::size_t n, float extentX, float extentY, unsigned seed)
+{
+    std::mt19937 random(seed);
+    // Some data lie outside the grid: they fall into its edge super-blocks.
+    std::uniform_real_distribution<float> x(-5.0f, extentX + 5.0f), y(-5.0f, extentY + 5.0f), v(0.0f, 100.0f);
+    DataColumns d;
+    for (std::size_t i = 0; i < n; ++i) {
+        d.x.push_back(x(random));
+        d.y.push_back(y(random));
+        d.z.push_back(1.0f);
+        d.value.push_back(v(random));
+    }
+    return d;
+}
+
+TEST(SuperBlockSearch, FindsTheSameNearestDataAsAScanOfAllData)
+{
+    // 150 nodes along x: more than one node per super-block; an anisotropic, rotated
+    // ellipse; and a maximum above the old fixed limit of 50.
+    const DataColumns data = scatter(3000, 150.0f, 60.0f, 11);
+    const RotationMatrix m = BuildSearchRotationMatrix(30.0f, 0.0f, 0.0f, 0.4f, 1.0f);
+    const float radius = 12.0f;
+    SuperBlockSearch search(grid(150, 60), data, m, radius * radius);
+    const SearchLimits limits{1, 60, 0};
+
+    std::vector<SelectedDatum> selected;
+    for (const auto& [x0, y0] : {std::pair{0.5f, 0.5f}, {75.5f, 30.5f}, {149.5f, 59.5f}, {20.5f, 55.5f}}) {
+        SCOPED_TRACE(::testing::Message() << x0 << ", " << y0);
+        search.SearchSuperBlocks(x0, y0, 1.0f, limits, selected);
+
+        std::vector<std::pair<float, float>> inside;  // (distance, value) of every datum in the radius
+        for (std::size_t d = 0; d < data.size(); ++d) {
+            const float h = AnisotropicSquaredDistance(x0, y0, 1.0f, data.x[d], data.y[d], data.z[d], m);
+            if (h <= radius * radius)
+                inside.emplace_back(h, data.value[d]);
+        }
+        std::sort(inside.begin(), inside.end());
+        ASSERT_GT(inside.size(), 10u);
+        const std::size_t expected = std::min<std::size_t>(inside.size(), limits.maximumData);
+        ASSERT_EQ(selected.size(), expected);
+        std::multiset<float> want, got;
+        for (std::size_t i = 0; i < expected; ++i) {
+            want.insert(inside[i].second);
+            got.insert(selected[i].value);
+        }
+        EXPECT_EQ(got, want);
+    }
+}
+
+TEST(SuperBlockSearch, AppliesTheRadiusMinimumMaximumAndOctants)
+{
+    // Data at distance 1, 2, ... along the eight compass directions around (5.5, 5.5).
+    DataColumns data;
+    const float directions[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (int step = 1; step <= 3; ++step) {
+        for (const auto& dir : directions) {
+            data.x.push_back(5.5f + dir[0] * step);
+            data.y.push_back(5.5f + dir[1] * step);
+            data.z.push_back(1.0f);
+            data.value.push_back(static_cast<float>(step));
+        }
+    }
+    const RotationMatrix m = BuildSearchRotationMatrix(0.0f, 0.0f, 0.0f, 1.0f, 1.0f);
+    SuperBlockSearch search(grid(11, 11), data, m, 4.0f);  // radius 2: a datum exactly on it counts
+    std::vector<SelectedDatum> selected;
+
+    search.SearchSuperBlocks(5.5f, 5.5f, 1.0f, {0, 100, 0}, selected);
+    EXPECT_EQ(selected.size(), 12u);  // 8 at distance 1 or 1.41, and the 4 axis data at 2
+
+    search.SearchSuperBlocks(5.5f, 5.5f, 1.0f, {13, 100, 0}, selected);
+    EXPECT_TRUE(selected.empty());  // fewer found than the minimum
+
+    search.SearchSuperBlocks(5.5f, 5.5f, 1.0f, {0, 0, 0}, selected);
+    EXPECT_TRUE(selected.empty());  // a maximum of 0 selects none
+
+    // All data lie level with the node, so they share the four octants at or above it.
+    search.SearchSuperBlocks(5.5f, 5.5f, 1.0f, {0, 100, 1}, selected);
+    ASSERT_EQ(selected.size(), 4u);
+    for (const SelectedDatum& d : selected)
+        EXPECT_EQ(std::hypot(d.dx, d.dy), 1.0f);  // the nearest of each octant
+    search.SearchSuperBlocks(5.5f, 5.5f, 1.0f, {0, 100, 2}, selected);
+    ASSERT_EQ(selected.size(), 8u);
+    for (const SelectedDatum& d : selected)
+        EXPECT_LE(std::hypot(d.dx, d.dy), 1.5f);
+}
+
+TEST(SuperBlockSearch, DatumStraightAboveOrBelowCountsInOctantFourOrEight)
+{
+    DataColumns data;
+    for (const float z : {2.0f, 3.0f, 0.0f, -1.0f}) {
+        data.x.push_back(5.5f);
+        data.y.push_back(5.5f);
+        data.z.push_back(z);
+        data.value.push_back(z);
+    }
+    const RotationMatrix m = BuildSearchRotationMatrix(0.0f, 0.0f, 0.0f, 1.0f, 1.0f);
+    const std::array<GridAxis, 3> g{GridAxis{11, 0.5f, 1.0f}, GridAxis{11, 0.5f, 1.0f}, GridAxis{3, 0.0f, 1.0f}};
+    SuperBlockSearch search(g, data, m, 100.0f);
+    std::vector<SelectedDatum> selected;
+    search.SearchSuperBlocks(5.5f, 5.5f, 1.0f, {0, 10, 1}, selected);
+    ASSERT_EQ(selected.size(), 2u);
+    std::multiset<float> values{selected[0].value, selected[1].value};
+    EXPECT_EQ(values, (std::multiset<float>{2.0f, 0.0f}));
+}
+
+TEST(InverseDistanceEstimate, WeighsByInverseAnisotropicDistance)
+{
+    const RotationMatrix m = BuildSearchRotationMatrix(0.0f, 0.0f, 0.0f, 1.0f, 1.0f);
+    const std::vector<SelectedDatum> two{{0.0f, 1.0f, 0.0f, 10.0f}, {0.0f, -3.0f, 0.0f, 20.0f}};
+    // Weights 1 and 1/9 with power 2.
+    EXPECT_NEAR(EstimateInverseDistanceAtNode(two, m, 5.0f, 2.0), (10.0 + 20.0 / 9.0) / (1.0 + 1.0 / 9.0), 1e-9);
+    EXPECT_NEAR(EstimateInverseDistanceAtNode(two, m, 5.0f, 0.0), 15.0, 1e-12);  // power 0: plain mean
+    // A datum at the node wins, even behind nearer-weighted ones.
+    const std::vector<SelectedDatum> atNode{{0.0f, 1.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 0.0f, 7.0f}};
+    EXPECT_EQ(EstimateInverseDistanceAtNode(atNode, m, 5.0f, 2.0), 7.0);
+    // Nothing within the radius, or nothing selected: no estimate.
+    EXPECT_EQ(EstimateInverseDistanceAtNode(two, m, 0.5f, 2.0), kNoEstimate);
+    EXPECT_EQ(EstimateInverseDistanceAtNode({}, m, 5.0f, 2.0), kNoEstimate);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "numerics/varrow/varrow.h"
+
+#include "numerics/varrow/InverseDistanceRun.h"
+
+#include <fstream>
+#include <new>
+
+namespace varrow {
+
+namespace {
+
+GridRunStatus writeOutputs(const std::filesystem::path& folder, const InverseDistanceParameters& parameters,
+                           DataColumns data)
+{
+    std::ofstream debug(ResolveInFolder(folder, parameters.debugFile), std::ios::trunc);
+    if (!debug)
+        return numerics::gridRunFailure(GridRunFault::CannotWrite, parameters.debugFile, 0, "cannot create the file");
+    std::ofstream output(ResolveInFolder(folder, parameters.outputFile), std::ios::trunc);
+    if (!output)
+        return numerics::gridRunFailure(GridRunFault::CannotWrite, parameters.outputFile, 0, "cannot create the file");
+
+    if (data.size() == 1)
+        debug << ' ' << " WARNING: there is only one datum " << '\n';
+
+    std::string line;
+    EstimateInverseDistanceGrid(parameters, std::move(data), [&](const NodeResult& node) {
+        line = InverseDistanceOutputLine(node);
+        line += '\n';
+        output.write(line.data(), static_cast<std::streamsize>(line.size()));
+    });
+
+    debug.close();
+    if (debug.fail())
+        return numerics::gridRunFailure(GridRunFault::CannotWrite, parameters.debugFile, 0, "cannot write the file");
+    output.close();
+    if (output.fail())
+        return numerics::gridRunFailure(GridRunFault::CannotWrite, parameters.outputFile, 0, "cannot write the file");
+    return {};
+}
+
+}  // namespace
+
+GridRunStatus RunInverseDistance(const std::filesystem::path& folder)
+{
+    try {
+        InverseDistanceParameters parameters;
+        if (GridRunStatus status = ReadInverseDistanceParameters(folder, parameters); !status.ok())
+            return status;
+        DataColumns data;
+        if (GridRunStatus status = ReadInverseDistanceData(folder, parameters, data); !status.ok())
+            return status;
+        return writeOutputs(folder, parameters, std::move(data));
+    } catch (const std::bad_alloc&) {
+        return numerics::gridRunFailure(GridRunFault::OutOfMemory, "id.par", 0,
+                                        "the data and the grid do not fit into memory");
+    }
+}
+
+}  // namespace varrow
+
+extern "C" void inversedistance()
+{
+    // The caller of the exported form learns of a failure from the missing output file.
+    varrow::RunInverseDistance(std::filesystem::path("."));
+}

@@ -1,0 +1,74 @@
+#include "platform/runtime/Dates.h"
+
+#include "platform/runtime/tests/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Dates, ShortAndGeneralFormsAreMonthFirst)
+{
+    EXPECT_EQ(runtime::ShortDateText(QDate(2001, 3, 15)), "3/15/2001");
+    EXPECT_EQ(runtime::ShortDateText(QDate(1998, 1, 5)), "1/5/1998");
+    EXPECT_EQ(runtime::ShortDateText(QDate()), "");
+    EXPECT_EQ(runtime::GeneralDateText(QDateTime(QDate(2024, 12, 15), QTime(16, 48, 12))), "12/15/2024 4:48:12 PM");
+    EXPECT_EQ(runtime::GeneralDateText(QDateTime(QDate(2024, 12, 15), QTime(0, 5, 0))), "12/15/2024 12:05:00 AM");
+    EXPECT_EQ(runtime::GeneralDateText(QDateTime(QDate(2024, 12, 15), QTime(12, 0, 9))), "12/15/2024 12:00:09 PM");
+    EXPECT_EQ(runtime::GeneralDateText(QDateTime(QDate(2024, 12, 15), QTime(0, 0))), "12/15/2024");
+}
+
+TEST(Dates, ReadsTheCommonWrittenForms)
+{
+    const struct {
+        const char* text;
+        QDateTime expected;
+    } cases[] = {
+        {"3/15/2001", QDateTime(QDate(2001, 3, 15), QTime(0, 0))},
+        {" 1/5/1998 ", QDateTime(QDate(1998, 1, 5), QTime(0, 0))},
+        {"03-15-01", QDateTime(QDate(2001, 3, 15), QTime(0, 0))},
+        {"1/2/99", QDateTime(QDate(1999, 1, 2), QTime(0, 0))},
+        {"1/2/29", QDateTime(QDate(2029, 1, 2), QTime(0, 0))},
+        {"2001-03-15", QDateTime(QDate(2001, 3, 15), QTime(0, 0))},
+        {"2001/3/15", QDateTime(QDate(2001, 3, 15), QTime(0, 0))},
+        {"2001-03-15T10:30:00", QDateTime(QDate(2001, 3, 15), QTime(10, 30))},
+        {"15-Mar-2001", QDateTime(QDate(2001, 3, 15), QTime(0, 0))},
+        {"15 march 2001", QDateTime(QDate(2001, 3, 15), QTime(0, 0))},
+        {"March 15, 2001", QDateTime(QDate(2001, 3, 15), QTime(0, 0))},
+        {"Mar 15 2001", QDateTime(QDate(2001, 3, 15), QTime(0, 0))},
+        {"12/15/2024 4:48:12 PM", QDateTime(QDate(2024, 12, 15), QTime(16, 48, 12))},
+        {"12/15/2024 12:00:00 AM", QDateTime(QDate(2024, 12, 15), QTime(0, 0))},
+        {"12/15/2024 12:30 pm", QDateTime(QDate(2024, 12, 15), QTime(12, 30))},
+        {"12/15/2024 16:48", QDateTime(QDate(2024, 12, 15), QTime(16, 48))},
+    };
+    for (const auto& c : cases) {
+        QDateTime out;
+        ASSERT_TRUE(runtime::TryParseDateTime(QString::fromLatin1(c.text), out)) << c.text;
+        EXPECT_EQ(out, c.expected) << c.text;
+    }
+}
+
+TEST(Dates, RefusesTextThatIsNoDate)
+{
+    const char* refused[] = {"", "abc", "2/30/2001", "13/1/2001", "3/15", "3/15/2001 25:00",
+                             "3/15/2001 13:00 PM", "3/15-2001", "Foo 15, 2001", "3/15/2001 noon", "20010315"};
+    for (const char* text : refused) {
+        QDate out(1900, 1, 1);
+        EXPECT_FALSE(runtime::TryParseDate(QString::fromLatin1(text), out)) << text;
+        EXPECT_EQ(out, QDate(1900, 1, 1)) << text;
+        EXPECT_FALSE(runtime::IsDate(QString::fromLatin1(text))) << text;
+    }
+}
+
+TEST(Dates, DateReadingDropsTheTimeAndRoundTripsTheShortForm)
+{
+    QDate date;
+    ASSERT_TRUE(runtime::TryParseDate("3/15/2001 4:48:12 PM", date));
+    EXPECT_EQ(date, QDate(2001, 3, 15));
+    for (const QDate& d : {QDate(2001, 1, 2), QDate(1999, 12, 31), QDate(2024, 2, 29)}) {
+        QDate back;
+        ASSERT_TRUE(runtime::TryParseDate(runtime::ShortDateText(d), back));
+        EXPECT_EQ(back, d);
+    }
+}
+
+} // namespace

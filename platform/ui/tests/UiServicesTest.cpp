@@ -1,0 +1,140 @@
+#include "platform/ui/UiServices.h"
+
+#include "platform/testsupport/TempFolder.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// While it lives, acts on the modal dialog that shows, and again every half second while
+// that dialog stays open (a dialog may still be loading when first acted on). After five
+// seconds every window is closed, so that a test fails instead of hanging.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> act) : m_act(std::move(act))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+        m_timer.start(20);
+    }
+
+private:
+    void Tick()
+    {
+        const int tick = ++m_ticks;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (tick > 250) {
+            m_timer.stop();
+            QApplication::closeAllWindows();
+        } else if (modal && (modal != m_actedOn.data() || tick - m_lastAct >= 25)) {
+            m_actedOn = modal;
+            m_lastAct = tick;
+            m_act(modal);
+        }
+    }
+
+    std::function<void(QWidget*)> m_act;
+    QTimer m_timer;
+    int m_ticks = 0;
+    int m_lastAct = 0;
+    QPointer<QWidget> m_actedOn;
+};
+
+TEST(UiServices, FilterTextBecomesQtNameFilters)
+{
+    EXPECT_EQ(ui::ToQtNameFilters("Workspace|*.pxa|All Files|*.*"),
+              (QStringList{"Workspace (*.pxa)", "All Files (*.*)"}));
+    EXPECT_EQ(ui::ToQtNameFilters("Text Files (*.txt)|*.txt"), QStringList{"Text Files (*.txt)"});
+    EXPECT_EQ(ui::ToQtNameFilters("Access (*.mdb)|*.mdb;*.pxa"), QStringList{"Access (*.mdb) (*.mdb *.pxa)"});
+    EXPECT_EQ(ui::ToQtNameFilters("|*.dxf"), QStringList{"(*.dxf)"});
+    EXPECT_TRUE(ui::ToQtNameFilters("").isEmpty());
+}
+
+TEST(UiServices, MessageBoxOffersTheButtonsAndReturnsThePressedOne)
+{
+    QMessageBox::StandardButton defaultSeen = QMessageBox::NoButton;
+    QString titleSeen;
+    int buttonCount = 0;
+    ModalAnswerer answer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        titleSeen = box->windowTitle();
+        buttonCount = int(box->buttons().size());
+        defaultSeen = box->standardButton(box->defaultButton());
+        box->button(QMessageBox::Yes)->click();
+    });
+    const auto result = ui::CurrentServices().MessageBox(
+        {"Save changes?", "Plexa", ui::MsgButtons::YesNoCancel, ui::MsgIcon::Question, ui::MsgDefault::Second});
+    EXPECT_EQ(result, ui::MsgResult::Yes);
+    EXPECT_EQ(titleSeen, "Plexa");
+    EXPECT_EQ(buttonCount, 3);
+    EXPECT_EQ(defaultSeen, QMessageBox::No);
+}
+
+TEST(UiServices, InputBoxReturnsTheTextOrNothingWhenCancelled)
+{
+    {
+        ModalAnswerer answer([](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->textValue(), "3");
+            dialog->setTextValue("4.5");
+            dialog->accept();
+        });
+        EXPECT_EQ(ui::CurrentServices().InputBox({"Enter new level", {}, "3"}), std::optional<QString>("4.5"));
+    }
+    ModalAnswerer cancel([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_FALSE(ui::CurrentServices().InputBox({"Enter new level", {}, "3"}).has_value());
+}
+
+TEST(UiServices, OpenFileDialogReturnsThePathAndFilterPair)
+{
+    testsupport::TempFolder folder;
+    const QString path = folder.write("site.pxa", "x");
+    QStringList filtersSeen;
+    ModalAnswerer answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filtersSeen = dialog->nameFilters();
+        dialog->selectNameFilter(filtersSeen.value(1));
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const auto result =
+        ui::CurrentServices().OpenFile({"Open Workspace", "All Files|*.*|Workspace|*.pxa", 1, {}, folder.path()});
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_EQ(QFileInfo(result.fileName).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    EXPECT_EQ(result.filterIndex, 2);
+    EXPECT_EQ(filtersSeen, (QStringList{"All Files (*.*)", "Workspace (*.pxa)"}));
+}
+
+TEST(UiServices, PrintChoicesApplyToAPrinter)
+{
+    ui::PrintDialogResult choice;
+    choice.cancelled = false;
+    choice.outputFile = "/tmp/out.pdf";
+    choice.copies = 2;
+    choice.fromPage = 2;
+    choice.toPage = 3;
+    choice.landscape = true;
+    QPrinter printer;
+    ui::ApplyToPrinter(choice, printer);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), "/tmp/out.pdf");
+    EXPECT_EQ(printer.copyCount(), 2);
+    EXPECT_EQ(printer.fromPage(), 2);
+    EXPECT_EQ(printer.toPage(), 3);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+} // namespace
