@@ -1,0 +1,381 @@
+#include "platform/dao/Connection.h"
+
+#include "platform/dao/DaoError.h"
+#include "platform/dao/JetSql.h"
+#include "platform/dao/Schema.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+#include <limits>
+
+namespace dao::detail {
+
+namespace {
+
+QString utf8(const char* s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+QString afterPrefix(const QString& msg, const QString& prefix)
+{
+    return msg.mid(prefix.size()).trimmed();
+}
+
+DaoError mapError(sqlite3* db, const QString& context)
+{
+    const int ext = sqlite3_extended_errcode(db);
+    const QString msg = utf8(sqlite3_errmsg(db));
+    const QString where = context.isEmpty() ? msg : QStringLiteral("%1 (%2)").arg(msg, context);
+    switch (ext & 0xff) {
+    case SQLITE_CONSTRAINT:
+        if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
+            return DaoError(err::DuplicateKey,
+                            QStringLiteral("The change would create duplicate values in an index or primary key: %1.")
+                                .arg(where));
+        if (ext == SQLITE_CONSTRAINT_NOTNULL)
+            return DaoError(err::NullInPrimaryKey,
+                            QStringLiteral("Index or primary key cannot contain a Null value: %1.").arg(where));
+        if (ext == SQLITE_CONSTRAINT_CHECK && msg.contains(QLatin1String("zero-length:")))
+            return DaoError(err::ZeroLengthNotAllowed,
+                            QStringLiteral("Field '%1' cannot be a zero-length string.")
+                                .arg(msg.section(QLatin1String("zero-length:"), 1)));
+        if (ext == SQLITE_CONSTRAINT_CHECK && msg.contains(QLatin1String("size:")))
+            return DaoError(err::FieldTooSmall,
+                            QStringLiteral("The field '%1' is too small to accept the amount of data.")
+                                .arg(msg.section(QLatin1String("size:"), 1)));
+        return DaoError(err::EngineError, where);
+    case SQLITE_READONLY:
+        return DaoError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only: %1.").arg(where));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DaoError(err::RecordLocked, QStringLiteral("Could not update; currently locked: %1.").arg(where));
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return DaoError(err::UnrecognizedFormat, QStringLiteral("Unrecognized or damaged database format: %1.").arg(where));
+    case SQLITE_CANTOPEN:
+        return DaoError(err::CannotOpenFile, QStringLiteral("Cannot open the database file: %1.").arg(where));
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        return DaoError(err::DiskError, QStringLiteral("Disk or file error: %1.").arg(where));
+    default: break;
+    }
+    if (msg.startsWith(QLatin1String("no such table:")))
+        return DaoError(err::NoSuchTable, QStringLiteral("The database engine could not find the object '%1'.")
+                                              .arg(afterPrefix(msg, QStringLiteral("no such table:"))));
+    if (msg.startsWith(QLatin1String("no such column:")))
+        return DaoError(err::UnknownName, QStringLiteral("Unknown field name '%1' in the statement.")
+                                              .arg(afterPrefix(msg, QStringLiteral("no such column:"))));
+    if (msg.startsWith(QLatin1String("table ")) && msg.endsWith(QLatin1String("already exists")))
+        return DaoError(err::TableExists, QStringLiteral("Table already exists: %1.").arg(where));
+    if (msg.startsWith(QLatin1String("index ")) && msg.endsWith(QLatin1String("already exists")))
+        return DaoError(err::IndexExists, QStringLiteral("Index already exists: %1.").arg(where));
+    if (msg.startsWith(QLatin1String("duplicate column name")))
+        return DaoError(err::FieldDefinedTwice, QStringLiteral("Cannot define field more than once: %1.").arg(where));
+    if (msg.contains(QLatin1String("syntax error")) || msg.startsWith(QLatin1String("near ")))
+        return DaoError(err::SyntaxError, QStringLiteral("Syntax error in the statement: %1.").arg(where));
+    return DaoError(err::EngineError, where);
+}
+
+std::optional<QDateTime> storedDate(const QString& text)
+{
+    static const QRegularExpression stored(QStringLiteral(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}(\.\d{1,3})?$)"));
+    if (!stored.match(text).hasMatch())
+        return std::nullopt;
+    return parseDateText(text);
+}
+
+Value integerValue(qint64 i)
+{
+    return Value(static_cast<long long>(i));
+}
+
+}  // namespace
+
+QString dateStorageText(const QDateTime& dt)
+{
+    QString s = dt.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
+                + dt.time().toString(QStringLiteral("HH:mm:ss"));
+    if (dt.time().msec() != 0)
+        s += dt.time().toString(QStringLiteral(".zzz"));
+    return s;
+}
+
+void checkObjectName(const QString& name, const char* what)
+{
+    bool ok = !name.isEmpty() && name.size() <= 64 && !name.at(0).isSpace();
+    for (QChar c : name)
+        if (c.unicode() < 32 || QStringLiteral(".!`[]").contains(c))
+            ok = false;
+    if (!ok)
+        throw DaoError(err::InvalidName,
+                       QStringLiteral("'%1' is not a valid %2 name: names have 1 to 64 characters, do not begin with a "
+                                      "blank and contain none of . ! ` [ ] or control characters.")
+                           .arg(name, QLatin1String(what)));
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    // SQLite folds only ASCII letters in names; matching the same way keeps the layer and
+    // the SQL it writes agreeing on which names are the same.
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        QChar x = a.at(i), y = b.at(i);
+        if (x.unicode() < 128)
+            x = x.toLower();
+        if (y.unicode() < 128)
+            y = y.toLower();
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// ---- Statement ----------------------------------------------------------------------
+
+Statement::Statement(const Connection& conn, const QString& sql) : conn_(conn)
+{
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(conn.db(), text.constData(), static_cast<int>(text.size()), &stmt_, &tail) != SQLITE_OK)
+        conn.raise();
+    if (!stmt_)
+        throw DaoError(err::SyntaxError, QStringLiteral("The statement is empty."));
+    if (tail && !QString::fromUtf8(tail).trimmed().isEmpty()) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw DaoError(err::TrailingCharacters,
+                       QStringLiteral("Characters found after end of SQL statement: %1").arg(QString::fromUtf8(tail)));
+    }
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+void Statement::bind(int position, const Value& value)
+{
+    int rc = SQLITE_OK;
+    switch (value.type()) {
+    case ValueType::Null: rc = sqlite3_bind_null(stmt_, position); break;
+    case ValueType::Boolean: rc = sqlite3_bind_int(stmt_, position, value.toBool() ? -1 : 0); break;
+    case ValueType::Integer:
+    case ValueType::Long: rc = sqlite3_bind_int(stmt_, position, value.toLong()); break;
+    case ValueType::Double: rc = sqlite3_bind_double(stmt_, position, value.toDouble()); break;
+    case ValueType::Text:
+    case ValueType::Date: {
+        const QByteArray text =
+            value.type() == ValueType::Date ? dateStorageText(value.toDate()).toUtf8() : value.toString().toUtf8();
+        // A zero-length text must stay text, never become Null.
+        rc = sqlite3_bind_text(stmt_, position, text.isEmpty() ? "" : text.constData(), static_cast<int>(text.size()),
+                               SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc == SQLITE_RANGE)
+        throw DaoError(err::InvalidArgument,
+                       QStringLiteral("The statement has fewer parameters than values given (%1).").arg(position));
+    if (rc != SQLITE_OK)
+        conn_.raise();
+}
+
+void Statement::bindAll(const std::vector<Value>& values, int firstPosition)
+{
+    const int expected = sqlite3_bind_parameter_count(stmt_) - firstPosition + 1;
+    if (static_cast<int>(values.size()) != expected)
+        throw DaoError(err::InvalidArgument, QStringLiteral("The statement takes %1 parameter(s); %2 given.")
+                                                 .arg(expected)
+                                                 .arg(values.size()));
+    for (size_t i = 0; i < values.size(); ++i)
+        bind(firstPosition + static_cast<int>(i), values[i]);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    DaoError failure = conn_.error();
+    sqlite3_reset(stmt_);
+    throw failure;
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+QString Statement::columnName(int column) const
+{
+    return utf8(sqlite3_column_name(stmt_, column));
+}
+
+std::optional<FieldType> Statement::declaredType(int column) const
+{
+    return fieldTypeFromDeclaration(utf8(sqlite3_column_decltype(stmt_, column)));
+}
+
+QString Statement::originTable(int column) const
+{
+    return utf8(sqlite3_column_table_name(stmt_, column));
+}
+
+QString Statement::originColumn(int column) const
+{
+    return utf8(sqlite3_column_origin_name(stmt_, column));
+}
+
+bool Statement::columnIsNull(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+qint64 Statement::columnInt64(int column) const
+{
+    return sqlite3_column_int64(stmt_, column);
+}
+
+Value Statement::value(int column, std::optional<FieldType> type) const
+{
+    const int storage = sqlite3_column_type(stmt_, column);
+    if (storage == SQLITE_NULL)
+        return Value();
+    Value raw;
+    if (storage == SQLITE_INTEGER) {
+        raw = integerValue(sqlite3_column_int64(stmt_, column));
+    } else if (storage == SQLITE_FLOAT) {
+        raw = Value(sqlite3_column_double(stmt_, column));
+    } else {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        raw = Value(QString::fromUtf8(p, sqlite3_column_bytes(stmt_, column)));
+    }
+    if (!type) {
+        if (raw.type() == ValueType::Text)
+            if (auto d = storedDate(raw.toString()))
+                return Value(*d);
+        return raw;
+    }
+    // A value written by plain SQL may not fit its field's type; it is then returned as
+    // stored rather than lost.
+    try {
+        if (*type == FieldType::Date && raw.type() == ValueType::Text) {
+            if (auto d = parseDateText(raw.toString()))
+                return Value(*d);
+            return raw;
+        }
+        if (*type == FieldType::Long && raw.type() == ValueType::Double)
+            return raw;
+        return raw.convertedTo(valueTypeOf(*type));
+    } catch (const DaoError&) {
+        return raw;
+    }
+}
+
+// ---- Connection ---------------------------------------------------------------------
+
+Connection::Connection(sqlite3* db, const QString& path, bool readOnly) : db_(db), path_(path), readOnly_(readOnly) {}
+
+Connection::~Connection()
+{
+    close();
+}
+
+sqlite3* Connection::db() const
+{
+    if (!db_)
+        throw DaoError(err::ObjectClosed, QStringLiteral("Object invalid or no longer set: the database is closed."));
+    return db_;
+}
+
+void Connection::close()
+{
+    if (!db_)
+        return;
+    // Statements still held by recordsets keep the handle alive until they finish; an
+    // open transaction is rolled back.
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    depth_ = 0;
+}
+
+void Connection::raise(const QString& context) const
+{
+    throw mapError(db(), context);
+}
+
+DaoError Connection::error(const QString& context) const
+{
+    return mapError(db(), context);
+}
+
+int Connection::exec(const QString& sql, const std::vector<Value>& params) const
+{
+    Statement st(*this, sql);
+    st.bindAll(params);
+    while (st.step()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+qint64 Connection::changeStamp() const
+{
+    return sqlite3_total_changes64(db());
+}
+
+void Connection::beginTransaction()
+{
+    exec(QStringLiteral("SAVEPOINT %1").arg(JetSql::quoteName(QStringLiteral("plexa%1").arg(depth_ + 1))));
+    ++depth_;
+}
+
+void Connection::commitTransaction()
+{
+    if (depth_ == 0)
+        throw DaoError(err::NoTransaction, QStringLiteral("Commit or rollback without a transaction begun."));
+    exec(QStringLiteral("RELEASE %1").arg(JetSql::quoteName(QStringLiteral("plexa%1").arg(depth_))));
+    --depth_;
+}
+
+void Connection::rollbackTransaction()
+{
+    if (depth_ == 0)
+        throw DaoError(err::NoTransaction, QStringLiteral("Commit or rollback without a transaction begun."));
+    const QString name = JetSql::quoteName(QStringLiteral("plexa%1").arg(depth_));
+    exec(QStringLiteral("ROLLBACK TO %1").arg(name));
+    exec(QStringLiteral("RELEASE %1").arg(name));
+    --depth_;
+}
+
+Atomic::Atomic(Connection& conn) : conn_(conn)
+{
+    conn_.beginTransaction();
+}
+
+Atomic::~Atomic()
+{
+    if (done_ || !conn_.isOpen())
+        return;
+    try {
+        conn_.rollbackTransaction();
+    } catch (const DaoError&) {
+        // The connection reports the first failure already; a failed rollback adds nothing.
+    }
+}
+
+void Atomic::commit()
+{
+    conn_.commitTransaction();
+    done_ = true;
+}
+
+}  // namespace dao::detail

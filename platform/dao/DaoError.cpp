@@ -1,0 +1,12 @@
+#include "platform/dao/DaoError.h"
+
+namespace dao {
+
+DaoError::DaoError(int number, const QString& description)
+    : std::runtime_error(QStringLiteral("Error %1: %2").arg(number).arg(description).toStdString()),
+      number_(number),
+      description_(description)
+{
+}
+
+}  // namespace dao

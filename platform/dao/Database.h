@@ -1,0 +1,151 @@
+#pragma once
+
+// The database layer: a DAO-shaped API of our own over SQLite.
+//
+//   dao::Database db = dao::DbEngine::OpenDatabase(path);          // or CreateDatabase
+//   dao::TableDef t("Version");
+//   t.AppendField(dao::Field("Version", dao::FieldType::Text).SetAllowZeroLength(true));
+//   t.AppendField(dao::Field("TableIndexer", dao::FieldType::Long).SetAutoIncrement(true));
+//   t.AppendIndex(dao::Index("TableIndexer").SetPrimary(true).AppendField("TableIndexer"));
+//   db.TableDefs().Append(t);
+//
+//   dao::Recordset rs = db.OpenRecordset("Version");               // table type
+//   rs.AddNew();
+//   rs.SetField("Version", QStringLiteral("Version 3.1.84"));      // write: SetField
+//   rs.Update();
+//   rs.SetIndex("TableIndexer");
+//   rs.Seek("=", {1});
+//   if (!rs.NoMatch())
+//       QString v = rs.Fields("Version").Value().toString();        // read: Fields(..).Value()
+//
+//   auto q = db.OpenRecordset("SELECT * FROM [Selected Data] WHERE [ChemicalId] = ?",
+//                             dao::RecordsetType::Dynaset, {chemical});
+//   for (q.MoveFirst(); !q.IsEOF(); q.MoveNext()) ...               // MoveFirst raises 3021 when empty
+//   db.Execute("DELETE FROM [Selected Data] WHERE [ChemicalId] = ?", {chemical});
+//   { dao::Transaction t(db); ...; t.Commit(); }                   // rolled back unless committed
+//
+// SQL given to Execute and OpenRecordset is the engine's dialect (translated in JetSql):
+// names in [brackets] (JetSql::bracket), strings in '...' or "...", #month/day/year#
+// dates, Like with * and ?, True/False as -1/0. Values never go into the text: pass
+// them as positional ? parameters. Errors are DaoError with the numbers in DaoError.h.
+//
+// A Database is a handle: copies refer to the same open database, and Close() closes it
+// for all of them.
+
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/TableDef.h"
+#include "platform/dao/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace dao {
+
+namespace detail {
+class Connection;
+}
+
+// The tables of a database, without SQLite's own tables, the layer's hidden metadata and
+// names beginning "MSys"; in alphabetical order, letter case ignored.
+class TableDefs {
+public:
+    int Count() const { return static_cast<int>(names_.size()); }
+    const QStringList& Names() const { return names_; }
+    bool Contains(const QString& name) const;
+    TableDef Item(int position) const;        // 3265 when out of range
+    TableDef Item(const QString& name) const;  // 3265 when missing
+    TableDef operator[](int position) const { return Item(position); }
+
+    // Creates the table with its fields and indexes, all or nothing. Raises 3010 when
+    // the table exists, 3125 for a refused name, 3264 without fields.
+    void Append(const TableDef& table);
+    void Delete(const QString& name);  // 3265 when missing
+    void Refresh();
+
+    class const_iterator {
+    public:
+        TableDef operator*() const { return owner_->Item(position_); }
+        const_iterator& operator++()
+        {
+            ++position_;
+            return *this;
+        }
+        bool operator!=(const const_iterator& other) const { return position_ != other.position_; }
+
+    private:
+        friend class TableDefs;
+        const_iterator(const TableDefs* owner, int position) : owner_(owner), position_(position) {}
+        const TableDefs* owner_;
+        int position_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, Count()}; }
+
+private:
+    friend class Database;
+    explicit TableDefs(std::shared_ptr<detail::Connection> conn);
+    std::shared_ptr<detail::Connection> conn_;
+    QStringList names_;
+};
+
+class Database {
+public:
+    Database() = default;
+
+    QString Name() const;  // the file's path
+    bool IsOpen() const;
+    bool IsReadOnly() const;
+    void Close();
+
+    dao::TableDefs TableDefs() const;
+    TableDef CreateTableDef(const QString& name) const { return TableDef(name); }
+
+    // Runs an action statement (DELETE, UPDATE, INSERT INTO ... VALUES / SELECT,
+    // SELECT ... INTO, CREATE / DROP); returns the number of rows it affected.
+    // INSERT INTO t SELECT ... without a field list fills the fields named like the
+    // query's columns. SELECT ... INTO keeps the source fields' types, sizes and
+    // AllowZeroLength, and an auto-increment field stays one unless the query repeats its
+    // numbers; indexes are not copied. A SELECT alone raises 3065.
+    int Execute(const QString& sql, const std::vector<Value>& params = {});
+
+    // A table name gives a table-type recordset by default, SQL a dynaset.
+    Recordset OpenRecordset(const QString& source, RecordsetType type = RecordsetType::Default,
+                            const std::vector<Value>& params = {});
+
+    // Nested transactions; Rollback undoes everything since the matching BeginTrans.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    int TransactionDepth() const;
+
+    // Off suits a working copy: much faster writes, and a crash of the machine (not of
+    // the program) may lose the file.
+    void SetSynchronousWrites(bool on);
+
+private:
+    friend class DbEngine;
+    friend class Transaction;
+    explicit Database(std::shared_ptr<detail::Connection> conn);
+    detail::Connection& connection() const;
+    std::shared_ptr<detail::Connection> conn_;
+};
+
+class DbEngine {
+public:
+    // A new, empty database; 3204 when the file exists.
+    static Database CreateDatabase(const QString& path);
+    // Refuses what is not a database (3343; an empty file is not one), a missing file
+    // (3024), a file it may not read or, for read-write, may not write (3051) and one
+    // another program holds locked (3045).
+    static Database OpenDatabase(const QString& path, bool readOnly = false);
+    // OpenDatabase for the program's temporary working copy: synchronous writes off.
+    static Database OpenWorkingCopy(const QString& path);
+    // Writes a compacted copy of source to destination, which must not exist (3204).
+    // On failure nothing is left at the destination.
+    static void CompactDatabase(const QString& source, const QString& destination);
+};
+
+}  // namespace dao

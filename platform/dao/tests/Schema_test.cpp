@@ -1,0 +1,137 @@
+#include "DaoFixture.h"
+
+using dao::Field;
+using dao::FieldType;
+using dao::Index;
+using dao::TableDef;
+
+namespace {
+
+using SchemaTest = DaoTest;
+
+TEST_F(SchemaTest, TableDefinitionsReadBackWithTheirAttributes)
+{
+    TableDef t("Soft Data Support");
+    t.AppendField(text("Name"));
+    t.AppendField(Field("Code", FieldType::Text, 10));
+    t.AppendField(Field("Level", FieldType::Integer));
+    t.AppendField(Field("Count", FieldType::Long));
+    t.AppendField(Field("Value", FieldType::Double));
+    t.AppendField(Field("Flag", FieldType::Boolean));
+    t.AppendField(Field("Sampled", FieldType::Date));
+    t.AppendField(Field("TableIndexer", FieldType::Long).SetAutoIncrement(true));
+    t.AppendIndex(Index("TableIndexer").SetPrimary(true).AppendField("TableIndexer"));
+    t.AppendIndex(Index("ByNameAndDate").SetIgnoreNulls(true).AppendField("Name").AppendField("Sampled", true));
+    db.TableDefs().Append(t);
+
+    const TableDef back = db.TableDefs().Item("soft data SUPPORT");
+    EXPECT_EQ(back.Name(), "Soft Data Support");
+    ASSERT_EQ(back.Fields().size(), 8u);
+    const std::vector<FieldType> types{FieldType::Text, FieldType::Text,   FieldType::Integer, FieldType::Long,
+                                       FieldType::Double, FieldType::Boolean, FieldType::Date, FieldType::Long};
+    for (size_t i = 0; i < types.size(); ++i)
+        EXPECT_EQ(back.Fields()[i].Type(), types[i]) << i;
+    EXPECT_TRUE(back.FieldByName("name").AllowZeroLength());
+    EXPECT_FALSE(back.FieldByName("code").AllowZeroLength());
+    EXPECT_EQ(back.FieldByName("code").Size(), 10);
+    EXPECT_TRUE(back.FieldByName("tableindexer").AutoIncrement());
+    EXPECT_FALSE(back.FieldByName("count").AutoIncrement());
+
+    ASSERT_EQ(back.Indexes().size(), 2u);
+    EXPECT_TRUE(back.IndexByName("tableindexer").Primary());
+    const Index& byName = back.IndexByName("ByNameAndDate");
+    EXPECT_FALSE(byName.Unique());
+    EXPECT_TRUE(byName.IgnoreNulls());
+    ASSERT_EQ(byName.Fields().size(), 2u);
+    EXPECT_FALSE(byName.Fields()[0].descending);
+    EXPECT_TRUE(byName.Fields()[1].descending);
+    EXPECT_DAO_ERROR(back.FieldByName("Nope"), dao::err::ItemNotFound);
+}
+
+TEST_F(SchemaTest, IndexNamesBelongToTheirTable)
+{
+    db.TableDefs().Append(indexedTable("Version", {text("Version")}));
+    db.TableDefs().Append(indexedTable("Miscellaneous", {text("Value")}));
+    EXPECT_EQ(db.TableDefs().Item("Version").IndexByName("TableIndexer").Fields()[0].name, "TableIndexer");
+    EXPECT_EQ(db.TableDefs().Item("Miscellaneous").IndexByName("TableIndexer").Fields()[0].name, "TableIndexer");
+}
+
+TEST_F(SchemaTest, EnumerationHidesEngineMetadataAndMSysTables)
+{
+    db.TableDefs().Append(indexedTable("beta", {text("b")}));
+    db.TableDefs().Append(indexedTable("Alpha", {text("a")}));
+    db.Execute("CREATE TABLE [MSysOwn] ([x] TEXT)");
+    db.Execute("CREATE TABLE [Gamma] ([x] TEXT UNIQUE)");  // makes a sqlite_autoindex
+    EXPECT_EQ(db.TableDefs().Names(), QStringList({"Alpha", "beta", "Gamma"}));
+    QStringList iterated;
+    for (const auto& t : db.TableDefs())
+        iterated << t.Name();
+    EXPECT_EQ(iterated, db.TableDefs().Names());
+}
+
+TEST_F(SchemaTest, RefusedDefinitionsRaiseTheirNumbersAndLeaveNothing)
+{
+    db.TableDefs().Append(indexedTable("Nondetect Option", {text("Value")}));
+    struct Case {
+        const char* label;
+        std::function<void()> act;
+        int error;
+    };
+    const std::vector<Case> cases{
+        {"table exists, other case", [&] { db.TableDefs().Append(indexedTable("NonDetect Option", {text("v")})); },
+         dao::err::TableExists},
+        {"field name with a period", [&] { db.TableDefs().Append(indexedTable("T1", {text("a.b")})); }, dao::err::InvalidName},
+        {"field name with a bracket", [&] { db.TableDefs().Append(indexedTable("T1", {text("a[b")})); }, dao::err::InvalidName},
+        {"field name of 65 characters", [&] { db.TableDefs().Append(indexedTable("T1", {text(QString(65, 'x'))})); },
+         dao::err::InvalidName},
+        {"empty field name", [&] { db.TableDefs().Append(indexedTable("T1", {text("")})); }, dao::err::InvalidName},
+        {"field twice, other case", [&] { db.TableDefs().Append(indexedTable("T1", {text("a"), text("A")})); },
+         dao::err::FieldDefinedTwice},
+        {"table without fields", [&] { db.TableDefs().Append(TableDef("T1")); }, dao::err::NoFieldDefined},
+        {"index on a missing field",
+         [&] {
+             TableDef t("T1");
+             t.AppendField(text("a"));
+             t.AppendIndex(Index("i").AppendField("b"));
+             db.TableDefs().Append(t);
+         },
+         dao::err::ItemNotFound},
+        {"delete a missing table", [&] { db.TableDefs().Delete("Nope"); }, dao::err::ItemNotFound},
+        {"open a missing table", [&] { db.OpenRecordset("Nope"); }, dao::err::NoSuchTable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_DAO_ERROR(c.act(), c.error);
+    }
+    EXPECT_EQ(db.TableDefs().Names(), QStringList({"Nondetect Option"}));
+}
+
+TEST_F(SchemaTest, AttachedDefinitionAddsFieldsAndIndexesToTheTable)
+{
+    db.TableDefs().Append(indexedTable("Selected Data", {text("Name")}));
+    addRows("Selected Data", {{{"Name", "b"}}, {{"Name", "a"}}});
+    TableDef t = db.TableDefs().Item("Selected Data");
+    t.AppendField(Field("DuplicateID", FieldType::Long));
+    t.AppendIndex(Index("ByName").SetUnique(true).AppendField("Name"));
+    EXPECT_DAO_ERROR(t.AppendIndex(Index("byname").AppendField("Name")), dao::err::IndexExists);
+    EXPECT_EQ(db.TableDefs().Item("Selected Data").Fields().size(), 3u);
+
+    auto rs = db.OpenRecordset("Selected Data");
+    rs.SetIndex("ByName");
+    EXPECT_EQ(rs.Fields("Name").Value(), dao::Value("a"));
+    EXPECT_TRUE(rs.Fields("DuplicateID").Value().isNull());
+    rs.AddNew();
+    rs.SetField("Name", "B");  // unique index, letter case ignored
+    EXPECT_DAO_ERROR(rs.Update(), dao::err::DuplicateKey);
+}
+
+TEST_F(SchemaTest, DeletedTableCanBeMadeAgainWithTheSameIndexName)
+{
+    db.TableDefs().Append(indexedTable("Temporary Selected Data", {text("a")}));
+    db.TableDefs().Delete("temporary selected data");
+    EXPECT_FALSE(db.TableDefs().Contains("Temporary Selected Data"));
+    db.TableDefs().Append(indexedTable("Temporary Selected Data", {text("b")}));
+    EXPECT_EQ(db.TableDefs().Item("Temporary Selected Data").Indexes().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "DaoFixture.h"
+
+using dao::Field;
+using dao::FieldType;
+using dao::Value;
+
+namespace {
+
+class SqlTest : public DaoTest {
+protected:
+    void SetUp() override
+    {
+        DaoTest::SetUp();
+        db.TableDefs().Append(indexedTable("Selected Data", {text("Name"), text("Media"), Field("Sampled", FieldType::Date),
+                                                             Field("Value", FieldType::Double),
+                                                             Field("Included", FieldType::Boolean),
+                                                             Field("ChemicalId", FieldType::Long)}));
+        db.TableDefs().Append(indexedTable("Data Summary", {text("Name"), Field("ChemicalId", FieldType::Long)}));
+        auto row = [](const char* name, const char* media, Value sampled, double value, bool included, int chemical) {
+            return std::vector<std::pair<QString, Value>>{{"Name", name},       {"Media", media},
+                                                          {"Sampled", sampled}, {"Value", value},
+                                                          {"Included", included}, {"ChemicalId", chemical}};
+        };
+        addRows("Selected Data", {row("Lead", "SO", QDate(2003, 1, 2), 5, true, 1),
+                                  row("lead", "GW", QDate(2003, 6, 30), 7, false, 1),
+                                  row("Zinc", "SO", QDate(2004, 1, 1), 1, true, 2),
+                                  row("O'Brien", "SD", QDate(2003, 3, 3), 2, true, 3),
+                                  row("arsenic", "SO", Value(), 3, true, 4)});
+        addRows("Data Summary", {{{"Name", "Lead"}, {"ChemicalId", 1}}, {{"Name", "Zinc"}, {"ChemicalId", 2}}});
+    }
+};
+
+struct ShapeCase {
+    const char* label;
+    const char* sql;
+    std::vector<Value> params;
+    std::vector<Value> expected;  // first column of every row
+};
+
+TEST_F(SqlTest, QueryShapesTheWorkspaceUses)
+{
+    const std::vector<ShapeCase> cases{
+        {"DISTINCT", "SELECT DISTINCT [Selected Data].ChemicalId FROM [Selected Data] ORDER BY ChemicalId;", {},
+         {1, 2, 3, 4}},
+        {"DISTINCT ignores letter case", "SELECT DISTINCT Name FROM [Selected Data] WHERE ChemicalId = 1", {}, {"Lead"}},
+        {"INNER JOIN ... ON with aliases",
+         "SELECT s.Media FROM [Selected Data] AS s INNER JOIN [Data Summary] AS d ON s.ChemicalId = d.ChemicalId "
+         "WHERE d.Name = 'zinc'",
+         {},
+         {"SO"}},
+        {"INNER JOIN with a field named in other case",
+         "SELECT [Data Summary].Name FROM [Data Summary] INNER JOIN [Selected Data] ON [Data Summary].ChemicalId = "
+         "[Selected Data].[Chemicalid] WHERE [Selected Data].Media = 'GW'",
+         {},
+         {"Lead"}},
+        {"table named twice, the second as alias",
+         "SELECT [Selected Data].Name FROM [Selected Data] [Selected Data] WHERE [Selected Data].ChemicalId = 2", {},
+         {"Zinc"}},
+        {"Between two date literals",
+         "SELECT Name FROM [Selected Data] WHERE Sampled Between #1/1/2003# AND #6/30/2003# ORDER BY Sampled", {},
+         {"Lead", "O'Brien", "lead"}},
+        {"Between two date parameters",
+         "SELECT Name FROM [Selected Data] WHERE Sampled Between ? AND ? ORDER BY Sampled",
+         {QDate(2003, 1, 3), QDate(2003, 12, 31)},
+         {"O'Brien", "lead"}},
+        {"Like with * around a quote", R"(SELECT Name FROM [Selected Data] WHERE (([Selected Data].[Name]) Like "*'*"))",
+         {},
+         {"O'Brien"}},
+        {"Like with ?", "SELECT Name FROM [Selected Data] WHERE Media Like 'S?' ORDER BY TableIndexer", {},
+         {"Lead", "Zinc", "O'Brien", "arsenic"}},
+        {"Like with a parameter", "SELECT Name FROM [Selected Data] WHERE Name Like ? ORDER BY TableIndexer", {"L*"},
+         {"Lead", "lead"}},
+        {"Max AS alias of a date",
+         "SELECT Max([Selected Data].[Sampled]) AS MaxOfDate FROM [Selected Data] WHERE ChemicalId = 1", {},
+         {QDate(2003, 6, 30)}},
+        {"Max of nothing is Null", "SELECT Max(Sampled) AS MaxOfDate FROM [Selected Data] WHERE ChemicalId = 9", {},
+         {Value()}},
+        {"ORDER BY ignores letter case", "SELECT Name FROM [Selected Data] WHERE ChemicalId <> 1 ORDER BY Name", {},
+         {"arsenic", "O'Brien", "Zinc"}},
+        {"text comparison ignores letter case", "SELECT Count(*) FROM [Selected Data] WHERE Name = 'LEAD'", {}, {2}},
+        {"Booleans compare with -1", "SELECT Count(*) FROM [Selected Data] WHERE Included = -1", {}, {4}},
+        {"True is -1", "SELECT Count(*) FROM [Selected Data] WHERE Included = True", {}, {4}},
+        {"Is Null", "SELECT Name FROM [Selected Data] WHERE Sampled Is Null", {}, {"arsenic"}},
+        {"& joins text", "SELECT Name & '/' & Media FROM [Selected Data] WHERE TableIndexer = 3", {}, {"Zinc/SO"}},
+        {"subquery", "SELECT Name FROM [Selected Data] WHERE Value = (SELECT Max(Value) FROM [Selected Data])", {},
+         {"lead"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            const auto got = column(QString::fromUtf8(c.sql), 0, c.params);
+            ASSERT_EQ(got.size(), c.expected.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                EXPECT_TRUE(got[i] == c.expected[i]) << i << ": " << got[i].toString().toStdString();
+                EXPECT_EQ(got[i].type(), c.expected[i].type()) << i;
+            }
+        } catch (const dao::DaoError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST_F(SqlTest, SelectIntoKeepsTheSourceTypes)
+{
+    EXPECT_EQ(db.Execute("Select *  into [Temporary Selected Data] from [Selected Data] where [Selected Data].TableIndexer = 0;"),
+              0);
+    const auto source = db.TableDefs().Item("Selected Data");
+    const auto copy = db.TableDefs().Item("Temporary Selected Data");
+    ASSERT_EQ(copy.Fields().size(), source.Fields().size());
+    for (size_t i = 0; i < source.Fields().size(); ++i) {
+        EXPECT_EQ(copy.Fields()[i].Name(), source.Fields()[i].Name());
+        EXPECT_EQ(copy.Fields()[i].Type(), source.Fields()[i].Type()) << copy.Fields()[i].Name().toStdString();
+        EXPECT_EQ(copy.Fields()[i].AllowZeroLength(), source.Fields()[i].AllowZeroLength());
+    }
+    EXPECT_TRUE(copy.Indexes().empty());
+
+    EXPECT_EQ(db.Execute("SELECT TableIndexer, [Name], [Sampled] INTO [Medium SO] FROM [Selected Data] WHERE Media = ?",
+                         {"SO"}),
+              3);
+    auto rs = db.OpenRecordset("Medium SO");
+    EXPECT_EQ(rs.Fields("Sampled").Value(), Value(QDate(2003, 1, 2)));
+    EXPECT_DAO_ERROR(db.Execute("SELECT * INTO [Medium SO] FROM [Selected Data]"), dao::err::TableExists);
+    EXPECT_DAO_ERROR(db.Execute("SELECT Nope INTO [Broken] FROM [Selected Data]"), dao::err::UnknownName);
+    EXPECT_FALSE(db.TableDefs().Contains("Broken"));
+}
+
+TEST_F(SqlTest, ReplacingRowsThroughATemporaryCopyRenumbersThem)
+{
+    db.Execute("Select * into [Temporary Selected Data] From [Selected Data] where [Selected Data].ChemicalId = 1;");
+    db.Execute("UPDATE [Temporary Selected Data] SET [Value] = [Value] * 10");
+    EXPECT_EQ(db.Execute("DELETE [Selected Data].ChemicalID From [Selected Data] WHERE [Selected Data].ChemicalID = 1;"), 2);
+    EXPECT_EQ(db.Execute("INSERT INTO [Selected Data] SELECT [Temporary Selected Data].[Name], "
+                         "[Temporary Selected Data].[Media], [Temporary Selected Data].[Sampled], "
+                         "[Temporary Selected Data].[Value], [Temporary Selected Data].[Included], "
+                         "[Temporary Selected Data].[ChemicalId] From [Temporary Selected Data];"),
+              2);
+    EXPECT_EQ(column("SELECT TableIndexer FROM [Selected Data] WHERE ChemicalId = 1 ORDER BY TableIndexer"),
+              (std::vector<Value>{6, 7}));
+    EXPECT_EQ(column("SELECT Value FROM [Selected Data] WHERE ChemicalId = 1 ORDER BY TableIndexer"),
+              (std::vector<Value>{50.0, 70.0}));
+    EXPECT_DAO_ERROR(db.Execute("INSERT INTO [Data Summary] SELECT Media FROM [Selected Data]"),
+                     dao::err::InsertUnknownField);
+}
+
+TEST_F(SqlTest, BadStatementsRaiseTheirNumbersAndChangeNothing)
+{
+    struct Case {
+        const char* sql;
+        std::vector<Value> params;
+        int error;
+    };
+    const std::vector<Case> cases{
+        {"SELECT * FROM [Selected Data]", {}, dao::err::CannotExecuteSelect},
+        {"DELETE FROM [No Such Table]", {}, dao::err::NoSuchTable},
+        {"DELETE FROM [Selected Data] WHERE [No Such Field] = 1", {}, dao::err::UnknownName},
+        {"DELETE FROM [Selected Data] WHERE Name = 'x'; DROP TABLE [Selected Data]", {}, dao::err::TrailingCharacters},
+        {"DELETE FROM [Selected Data] WHERE Name = ?", {}, dao::err::InvalidArgument},
+        {"DELETE FROM [Selected Data] WHERE Name = ?", {"a", "b"}, dao::err::InvalidArgument},
+        {"UPDATE [Selected Data] SET TableIndexer = 1", {}, dao::err::DuplicateKey},
+        {"DELEET FROM x", {}, dao::err::SyntaxError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_DAO_ERROR(db.Execute(QString::fromUtf8(c.sql), c.params), c.error);
+    }
+    EXPECT_EQ(column("SELECT Count(*) FROM [Selected Data]")[0], Value(5));
+    // A user's text reaches the database as a value, never as SQL.
+    EXPECT_EQ(db.Execute("DELETE FROM [Selected Data] WHERE Name = ?", {"x' OR '1'='1"}), 0);
+}
+
+TEST_F(SqlTest, TransactionsCommitOrLeaveTheDatabaseAsItWas)
+{
+    {
+        dao::Transaction t(db);
+        db.Execute("DELETE FROM [Selected Data]");
+        db.TableDefs().Append(indexedTable("Scratch", {text("a")}));
+        addRows("Data Summary", {{{"Name", "Copper"}}});
+    }  // not committed
+    EXPECT_EQ(column("SELECT Count(*) FROM [Selected Data]")[0], Value(5));
+    EXPECT_EQ(column("SELECT Count(*) FROM [Data Summary]")[0], Value(2));
+    EXPECT_FALSE(db.TableDefs().Contains("Scratch"));
+
+    dao::Transaction outer(db);
+    db.Execute("DELETE FROM [Selected Data] WHERE ChemicalId = 1");
+    {
+        dao::Transaction inner(db);
+        db.Execute("DELETE FROM [Selected Data]");
+        EXPECT_DAO_ERROR(outer.Commit(), dao::err::NoTransaction);
+        inner.Rollback();
+    }
+    outer.Commit();
+    EXPECT_EQ(column("SELECT Count(*) FROM [Selected Data]")[0], Value(3));
+    EXPECT_EQ(db.TransactionDepth(), 0);
+    EXPECT_DAO_ERROR(db.CommitTrans(), dao::err::NoTransaction);
+}
+
+}  // namespace
