@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/graphics/common/colAxisFormats.h"
+#include "platform/dao/Database.h"
+
+namespace modDatabaseOperations {
+
+// Rewrites "Axis Formats" from the axis-format sets: one group of 42 + customCount one-text
+// rows per set, in collection order. Every failure is ignored; the sets are not changed.
+void SaveAxisFormats(dao::Database& db, const graphics::colAxisFormats& formats, long customCount);
+
+// Replaces the collection by the sets stored in "Axis Formats", or by the default sets when
+// the table cannot be opened. customCount must be the one the table was saved with.
+void LoadAxisFormats(dao::Database& db, graphics::colAxisFormats& formats, long customCount);
+
+} // namespace modDatabaseOperations

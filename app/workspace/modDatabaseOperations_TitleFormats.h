@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/graphics/common/colTitles.h"
+#include "platform/dao/Database.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace modDatabaseOperations {
+
+// Rewrites "Title Formats" from the title sets: one block of 55 + 2 x customCount one-text
+// rows per set, in collection order. Every failure is ignored; the sets are not changed.
+void SaveTitleFormats(dao::Database& db, const graphics::colTitles& titles, long customCount);
+
+// Replaces the collection by the sets stored in "Title Formats", or by the default sets when
+// the table cannot be opened. customCount must be the one the table was saved with. Y and Z
+// titles keep only their concentration text in the table; where their stored flag says the
+// title does not depend on the analysis, that text is given to every basis again.
+void LoadTitleFormats(dao::Database& db, graphics::colTitles& titles, long customCount);
+
+// The row routines of the formats tables ("Title Formats", "Axis Formats"): each handles the
+// row numbered by the caller's counter and advances it. AddFormatsRow needs an updatable
+// recordset; ReadFormatsRow one indexed on TableIndexer, and gives an empty text for Null.
+// ReadFormatsRow returns false and leaves the text as it was when no row has the number.
+void AddFormatsRow(dao::Recordset& rs, const QString& text, long& row);
+bool ReadFormatsRow(dao::Recordset& rs, QString& text, long& row);
+
+// One pass over the rows of a formats table, in layout order: the writer turns each member into
+// its text row, the reader gives each row back to its member. A row that is missing or does
+// not convert leaves its member as it was.
+class FormatsRows {
+public:
+    virtual ~FormatsRows() = default;
+    virtual void Text(const std::function<QString()>& get, const std::function<void(const QString&)>& set) = 0;
+    virtual void Boolean(bool& value) = 0;
+    virtual void Long(long& value) = 0;
+    virtual void Number(double& value) = 0;
+    void Text(QString& value);
+};
+
+class FormatsRowWriter : public FormatsRows {
+public:
+    explicit FormatsRowWriter(dao::Recordset& rs) : m_rs(rs) {}
+    using FormatsRows::Text;
+    void Text(const std::function<QString()>& get, const std::function<void(const QString&)>& set) override;
+    void Boolean(bool& value) override;
+    void Long(long& value) override;
+    void Number(double& value) override;
+
+private:
+    void Write(const QString& text);
+    dao::Recordset& m_rs;
+    long m_row = 1;
+};
+
+class FormatsRowReader : public FormatsRows {
+public:
+    explicit FormatsRowReader(dao::Recordset& rs) : m_rs(rs) {}
+    using FormatsRows::Text;
+    void Text(const std::function<QString()>& get, const std::function<void(const QString&)>& set) override;
+    void Boolean(bool& value) override;
+    void Long(long& value) override;
+    void Number(double& value) override;
+    // The next row's text; false when it is missing.
+    bool Read(QString& text);
+
+private:
+    dao::Recordset& m_rs;
+    long m_row = 1;
+};
+
+// Opens a formats table for reading and hands over its blocks, blockCount of them, each with
+// the text of its key row. False when the table cannot be opened.
+bool ReadFormatsTable(dao::Database& db, const QString& table, int blockCount,
+                      const std::function<void(FormatsRowReader& rows, const QString& key)>& readBlock);
+
+// Recreates a formats table ("Title Formats", "Axis Formats") and writes its rows, all or
+// nothing: the old table stays when the new one cannot be written whole.
+bool RewriteFormatsTable(dao::Database& db, const QString& table, const std::function<void(FormatsRows&)>& writeRows);
+
+} // namespace modDatabaseOperations
