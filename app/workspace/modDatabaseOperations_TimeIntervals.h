@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/dao/Database.h"
+#include "platform/runtime/Array1.h"
+
+#include <QString>
+
+// The date state of a workspace whose data have a date column, dates kept as the texts
+// the callers produce (never parsed here):
+//   "Time Intervals": four rows keyed by name (a Text key): "Minimum Starting Date" and
+//     "Maximum Ending Date" (the data's range), "Current Starting Date" and
+//     "Current Ending Date" (the current date query);
+//   "Recent Date Queries": the list of date intervals offered by the control panel, held
+//     at indices 1 to n of an array with lower bound 0, one row per entry.
+namespace modDatabaseOperations {
+
+// Replaces "Time Intervals" with its four rows, all or nothing. ok is true only when the
+// table now holds the given dates; on a failure the previous table stays and ok is false.
+void CreateTimeIntervalsTable(dao::Database& db, const QString& minimumStartingDate, const QString& maximumEndingDate,
+                              const QString& currentStartingDate, const QString& currentEndingDate, bool& ok);
+
+// Rewrites the two rows of the data range in place; the rows of the current query are not
+// touched. Failures are raised (the minimum row stays written when only the maximum row is
+// missing); ok is set true when both rows are written and otherwise left as it was.
+void SaveDataDateRange(dao::Database& db, const QString& minimumStartingDate, const QString& maximumEndingDate, bool& ok);
+
+// Reads the four rows by name. ok is false on entry and true when all four are read; a
+// missing table or row, or an empty (Null) date, is raised, and the dates read before the
+// failure keep their new values.
+void LoadTimeIntervals(dao::Database& db, QString& minimumStartingDate, QString& maximumEndingDate,
+                       QString& currentStartingDate, QString& currentEndingDate, bool& ok);
+
+// Replaces "Recent Date Queries" with entries 1 to the upper bound of the array, all or
+// nothing; an array without elements leaves an empty table. Nothing is reported; status is
+// the caller's flag and is not changed.
+void SaveRecentDateQueries(dao::Database& db, const runtime::Array1<QString>& queries, bool& status);
+
+// Gives the array the bounds 0 to the number of rows and fills entries 1 to n by
+// TableIndexer. A table that cannot be opened or indexed is raised; after that, a missing
+// position or an empty entry leaves the empty text. status is not changed.
+void LoadRecentDateQueries(dao::Database& db, runtime::Array1<QString>& queries, bool& status);
+
+}  // namespace modDatabaseOperations
