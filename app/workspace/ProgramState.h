@@ -1,0 +1,248 @@
+#pragma once
+
+// The program-wide state: every global object and array of the open workspace, held by one
+// ProgramState object and reached through State().
+//
+//   State().NumberOfContaminants, State().ContaminantNames(i), State().QueryParameters->...
+//
+// Ownership. The process holds one current ProgramState. State() returns it, creating an
+// empty one (every object absent, every array without elements, as after
+// ReleaseGlobalVariables) on first use. InitializeGlobalVariables and ReleaseGlobalVariables
+// (modGlobalVariables) give it its defaults and empty it again.
+//
+// Tests. A ProgramStateScope installs a fresh, empty ProgramState for its lifetime and puts
+// the previous one back when it ends, so every test starts from a known state:
+//
+//   ProgramStateScope scope;                 // State() is now a fresh object
+//   modGlobalVariables::InitializeGlobalVariables();
+//
+// Names. The members carry the names the start-up and global-state design gives them. Other
+// parts of the design name some of them differently; they are the same variables:
+//   DataEasting -> DataX, DataNorthing -> DataY, DataDepth -> DataZ, DataValue -> DataValues,
+//   NumberOfRetrievedData / DataCount / NumberOfSamples -> NumberOfData,
+//   PrimaryColumnIndex -> PrimaryDataColumns, DataColumnNames -> ImportColumnNames,
+//   NumberOfDataColumns -> TotalNumberOfImportColumns, PictureContentCode -> PictureContent,
+//   NullPictureIsShown -> ANullPictureIsPresent, DataHaveDepth / DepthColumnExists ->
+//   ThreeDimensionalFramework, ThreeDimensionalData / DataAreThreeDimensional ->
+//   DataIsThreeDimensional.
+//
+// Objects of subsystems that do not exist yet are held in typed slots (std::shared_ptr to a
+// declared class) that stay empty until their subsystem creates them in
+// InitializeGlobalVariables: PictureProperties, DocumentationObjects, OpenReportList,
+// ReportViewer, UserSamples, the GIS layers and the five human-health component objects.
+//
+// Only the user-interface thread touches the state.
+
+#include "app/graphics/common/colAxisFormats.h"
+#include "app/graphics/common/colLegends.h"
+#include "app/graphics/common/colTitles.h"
+#include "app/graphics/common/modDefaultLegends.h"
+#include "app/modelling/clsAnalysisTypes.h"
+#include "app/modelling/clsEcologicalRiskParameters.h"
+#include "app/modelling/clsRiskParameters.h"
+#include "app/modelling/colGeospatialParameters.h"
+#include "app/modelling/colIndicatorCutoffs.h"
+#include "app/modelling/colSetOfVariographyParameters.h"
+#include "app/modelling/colStructuralModels.h"
+#include "app/workspace/clsDataSpatialExtent.h"
+#include "app/workspace/clsDuplicatesData.h"
+#include "app/workspace/clsMediaData.h"
+#include "app/workspace/clsQueryParameters.h"
+#include "platform/dao/Database.h"
+#include "platform/runtime/Array1.h"
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <memory>
+
+class clsPictureProperties;
+class clsDocumentationObjects;
+class clsGISDraw;
+class colUserSamples;
+struct OpenReportListType;
+
+// The per-medium contaminant lists: position k (0 to an upper bound that follows the number
+// of contaminants) by medium m (0 to 9). Indexed (position, medium), as the design writes it.
+class MediaContaminantArray {
+public:
+    // Positions 0 to upperPosition for each medium, all 0.
+    void ReDim(long upperPosition);
+    // Positions 0 to upperPosition, keeping the entries that stay within it.
+    void ReDimPreserve(long upperPosition);
+    void Erase();
+    bool IsAllocated() const { return columns_[0].IsAllocated(); }
+    long UBoundPosition() const { return columns_[0].UBound(); }
+
+    qint32& operator()(long position, long medium) { return columns_.at(std::size_t(CheckedMedium(medium)))(position); }
+    qint32 operator()(long position, long medium) const
+    {
+        return columns_.at(std::size_t(CheckedMedium(medium)))(position);
+    }
+
+private:
+    static long CheckedMedium(long medium);
+    std::array<runtime::Array1<qint32>, 10> columns_;
+};
+
+class ProgramState {
+public:
+    // ---- Program lifetime: never touched by release or creation.
+    QString ProgramVersionText;
+
+    // ---- Global objects (created by InitializeGlobalVariables).
+    std::shared_ptr<clsEcologicalRiskParameters> EcologicalRiskParameters;
+    std::shared_ptr<colSetOfVariographyParameters> VariographyParameterSets;
+    std::shared_ptr<clsDuplicatesData> DuplicatesData;
+    std::shared_ptr<clsQueryParameters> QueryParameters;
+    std::shared_ptr<clsDataSpatialExtent> DataSpatialExtent;
+    std::shared_ptr<clsPictureProperties> PictureProperties;  // picture tools
+    std::shared_ptr<graphics::colLegends> Legends;
+    std::shared_ptr<graphics::colTitles> TitleFormats;
+    std::shared_ptr<graphics::colAxisFormats> AxisFormats;
+    std::shared_ptr<colGeospatialParameters> GeospatialParameters;
+    std::shared_ptr<colIndicatorCutoffs> IndicatorCutoffs;
+    // The human-health component's objects, created by class identifier.
+    std::shared_ptr<QObject> ScenarioParameterEditor;
+    std::shared_ptr<QObject> HumanHealthTable;
+    std::shared_ptr<QObject> ScenarioChoices;
+    std::shared_ptr<QObject> HumanHealthModel;
+    std::shared_ptr<QObject> ToxicologicalEditor;
+    std::shared_ptr<clsRiskParameters> RiskParameters;
+    std::shared_ptr<clsAnalysisTypes> AnalysisTypes;
+    std::shared_ptr<clsDocumentationObjects> DocumentationObjects;  // reports
+    std::shared_ptr<QObject> ReportViewer;                           // the report viewer window
+    std::shared_ptr<clsMediaData> MediaData;
+
+    // Objects released with the state but created elsewhere.
+    std::shared_ptr<colStructuralModels> StructuralModels;  // by opening a workspace
+    std::shared_ptr<colUserSamples> UserSamples;            // by the judgemental sample tool
+    std::shared_ptr<OpenReportListType> OpenReportList;     // by the report list
+    dao::Database WorkspaceDatabase;
+    runtime::Array1<std::shared_ptr<clsGISDraw>> GISLayers;
+    long NumberOfGISLayers = 0;
+
+    // ---- Workspace file.
+    QString WorkspaceFileName;
+    QString TemporaryWorkingFile;
+    QString ImportFileName;
+    qint32 PlexaFileType = 0;
+    QString ProgramFolder;
+    QString ToxicologicalProfilesDatabase;
+    QString ScenarioParametersDatabase;
+
+    // ---- Flags and settings.
+    bool LastCheckPassed = false;
+    bool PlacingUserDefinedSamples = false;
+    bool ANullPictureIsPresent = false;
+    bool ShowOnlyRegisteredContaminants = false;
+    bool UseDefaultThreeDView = false;
+    bool ShowNumberOfPairedPoints = false;
+    bool ShowZeroPairedPoints = false;
+    bool ShowZeroValuedPoints = false;
+    bool ControlPanelNeedsSetup = false;
+    qint32 DecisionFramework = 0;
+    qint32 PictureContent = 0;
+    runtime::Array1<bool> AnalysisSetupHasRun;
+    double DragOffsetTop = 0;
+    double DragOffsetLeft = 0;
+    long DataLabelChoice = 0;
+    long NumberOfCostCurvePoints = 0;
+    long NumberOfHistogramClasses = 0;
+    long CurrentCutoffIndex = 0;
+    qint16 NumberOfSpaceDefinitions = 0;
+    QString LoadingStatusText;
+    QString CalculatingStatusText;
+    QString GeneratingGraphicStatusText;
+    QString ReadyStatusText;
+    runtime::Array1<QString> LegendKeys;
+
+    // ---- Statistics window.
+    runtime::Array1<QString> StatisticalFormats;
+    runtime::Array1<QString> StatisticNames;
+    runtime::Array1<bool> StatisticIsSelected;
+
+    // ---- Data levels and date range.
+    runtime::Array1<long> DataLevelCounts;
+    runtime::Array1<double> XDataLevels;
+    runtime::Array1<double> YDataLevels;
+    runtime::Array1<double> ZDataLevels;
+    QString MaximumEndingDate;
+    QString MinimumStartingDate;
+
+    // ---- Experimental-variogram working arrays shown by the variography graph, indexed
+    // (lag 0..10)(direction 0..5)(entry): lag distances and variogram values (entries 0..1
+    // once narrowed), pair counts (entries 0..4), and a lag-by-direction count.
+    runtime::Array1<runtime::Array1<runtime::Array1<double>>> ExperimentalVariogramDistances;
+    runtime::Array1<runtime::Array1<runtime::Array1<double>>> ExperimentalVariogramValues;
+    runtime::Array1<runtime::Array1<runtime::Array1<long>>> ExperimentalVariogramPairs;
+    runtime::Array1<runtime::Array1<long>> ExperimentalVariogramLagCounts;
+
+    // ---- Import columns.
+    runtime::Array1<long> PrimaryDataColumns;   // roles 0..8
+    runtime::Array1<QString> ImportColumnNames;  // 1..TotalNumberOfImportColumns
+    long TotalNumberOfImportColumns = 0;
+
+    // ---- Per-contaminant arrays, indices 0..N+9 (modContaminantArrays).
+    long NumberOfContaminants = 0;
+    long CurrentContaminantIndex = 0;
+    // Fixed lists, media 0..9 (element 0 unused); they always have their ten elements.
+    runtime::Array1<long> NumberOfMediaContaminants = runtime::Array1<long>(0, 9);
+    runtime::Array1<long> NumberOfIncludedMediaContaminants = runtime::Array1<long>(0, 9);
+    MediaContaminantArray MediaTypeContaminantArray;
+    runtime::Array1<QString> ContaminantNames;
+    runtime::Array1<QString> CasNumbers;
+    runtime::Array1<long> MediaTypeOfContaminant;
+    runtime::Array1<bool> ContaminantMayBeIncluded;
+    runtime::Array1<bool> ContaminantIsIncluded;
+    runtime::Array1<bool> ContaminantIsRegisteredForCurrentAnalysis;
+    runtime::Array1<long> ContaminantMatchIndices;
+    runtime::Array1<bool> ContaminantIsLogTransformed;
+    runtime::Array1<double> CustomCleanupGoals;
+    runtime::Array1<double> RemedialConfidenceLevels;
+    runtime::Array1<double> CostPerBlock;
+    runtime::Array1<double> PostRemediationConcentrations;
+    runtime::Array1<double> PercentileRankParameters;
+    runtime::Array1<double> EcologicalDoseCriteria;
+    runtime::Array1<bool> UseOnlySelectedData;
+    runtime::Array1<bool> SeparateNewSamples;
+    runtime::Array1<double> NewSampleSeparationDistances;
+    runtime::Array1<long> CurrentXLayerIndex;
+    runtime::Array1<long> CurrentYLayerIndex;
+    runtime::Array1<long> CurrentZLayerIndex;
+    runtime::Array1<long> TableIndexersCorrespondingToAlphabetizedNames;
+
+    // ---- Samples of the current item (modDataQuery), 0..NumberOfData.
+    long NumberOfData = 0;
+    bool ThreeDimensionalFramework = false;
+    bool DataIsThreeDimensional = false;
+    runtime::Array1<long> DataTableIndexer;
+    runtime::Array1<double> DataX;
+    runtime::Array1<double> DataY;
+    runtime::Array1<double> DataZ;
+    runtime::Array1<double> DataValues;
+    runtime::Array1<bool> DataIsDetected;
+    runtime::Array1<bool> DataIsIncluded;
+    runtime::Array1<bool> DataScreenFlags;
+};
+
+// The current program state.
+ProgramState& State();
+
+// Installs a fresh, empty ProgramState for its lifetime; the previous one comes back after.
+class ProgramStateScope {
+public:
+    ProgramStateScope();
+    ~ProgramStateScope();
+    ProgramStateScope(const ProgramStateScope&) = delete;
+    ProgramStateScope& operator=(const ProgramStateScope&) = delete;
+
+private:
+    std::unique_ptr<ProgramState> previous_;
+};
+
+// The folder the program writes its own files into: PLEXA_PROGRAM_FOLDER when set, else the
+// per-user application data folder. Created when missing.
+QString ProgramFolderPath();

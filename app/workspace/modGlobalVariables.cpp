@@ -1,0 +1,260 @@
+#include "app/workspace/modGlobalVariables.h"
+
+#include "platform/runtime/Dates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace modGlobalVariables {
+
+namespace {
+
+const char* const kStatisticNames[] = {
+    "Mean",
+    "Variance",
+    "UCL95",
+    "Range",
+    "Minimum",
+    "Maximum",
+    "Easting Minimum",
+    "Easting Maximum",
+    "Northing Minimum",
+    "Northing Maximum",
+    "Vertical Minimum",
+    "Vertical Maximum",
+    "Max Detect East",
+    "Max Detect North",
+    "Max Detect Vertical",
+    "Max Detect Value",
+    "Back Transformed Mean",
+    "Back Transformed UCL95",
+    "Back Transformed Variance",
+    "Number of Data",
+    "Number of Detects",
+};
+constexpr long kNumberOfStatistics = 21;
+
+// Gives a three-level variogram array the bounds (0..10)(0..5)(0..lastEntry), keeping
+// entries that stay within them.
+template <class T>
+void SizeVariogramArray(runtime::Array1<runtime::Array1<runtime::Array1<T>>>& array, long lastEntry)
+{
+    if (!array.IsAllocated())
+        array.ReDim(0, 10);
+    for (auto& lag : array) {
+        if (!lag.IsAllocated())
+            lag.ReDim(0, 5);
+        for (auto& direction : lag) {
+            if (!direction.IsAllocated())
+                direction.ReDim(0, lastEntry);
+            else
+                direction.ReDimPreserve(lastEntry);
+        }
+    }
+}
+
+void RemoveEmptyReservation(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QFileInfo info(path);
+    if (info.exists() && info.isFile() && info.size() == 0)
+        QFile::remove(path);
+}
+
+} // namespace
+
+QString MakeTemporaryWorkingFileName(const QString& dateTimeText)
+{
+    QString digits;
+    for (QChar c : dateTimeText) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('/') || c == QLatin1Char(':'))
+            continue;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+        else
+            digits += QString::number(c.unicode());
+    }
+    return QStringLiteral("pxa") + digits + QStringLiteral(".tmp");
+}
+
+QString MakeTemporaryWorkingFileName()
+{
+    return MakeTemporaryWorkingFileName(runtime::GeneralDateText(QDateTime::currentDateTime()));
+}
+
+QString ReserveTemporaryWorkingFile(const QString& folder, const QDateTime& now)
+{
+    QDir().mkpath(folder);
+    const QString name = MakeTemporaryWorkingFileName(runtime::GeneralDateText(now));
+    const QString stem = name.left(name.size() - 4);
+    constexpr int kAttempts = 1000;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const QString candidate = attempt == 0 ? name : stem + QLatin1Char('_') + QString::number(attempt) + ".tmp";
+        const QString path = QDir(folder).filePath(candidate);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            file.close();
+            return path;
+        }
+        if (!QFileInfo::exists(path))
+            throw std::runtime_error(("Cannot create the temporary working file " + path + ": " + file.errorString())
+                                         .toStdString());
+    }
+    throw std::runtime_error(("No free temporary working file name in " + folder).toStdString());
+}
+
+void InitializeGlobalVariables(ProgramState& s)
+{
+    const QString programFolder = ProgramFolderPath();
+
+    s.EcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
+    s.EcologicalRiskParameters->setDecisionBasis(clsEcologicalRiskParameters::BasedOnBenchmark);
+    s.VariographyParameterSets = std::make_shared<colSetOfVariographyParameters>();
+    s.ImportFileName.clear();
+
+    s.DuplicatesData = std::make_shared<clsDuplicatesData>();
+    s.DuplicatesData->setDuplicateReductionOption(-1);
+    s.DuplicatesData->setValueOption(0);
+    s.NumberOfData = 0;
+
+    s.QueryParameters = std::make_shared<clsQueryParameters>();
+    s.MaximumEndingDate.clear();
+    s.MinimumStartingDate.clear();
+
+    s.DataSpatialExtent = std::make_shared<clsDataSpatialExtent>();
+
+    // A name unique to the second is not unique enough when two copies of the program share
+    // the folder: the file is reserved exclusively, so no other copy can take it.
+    const QString earlierReservation = s.TemporaryWorkingFile;
+    s.TemporaryWorkingFile = ReserveTemporaryWorkingFile(programFolder);
+    RemoveEmptyReservation(earlierReservation);
+
+    s.Legends = std::make_shared<graphics::colLegends>();
+    graphics::CreateDefaultLegends(s.LegendKeys, *s.Legends);
+
+    s.TitleFormats = std::make_shared<graphics::colTitles>();
+    s.AxisFormats = std::make_shared<graphics::colAxisFormats>();
+    s.PlacingUserDefinedSamples = false;
+
+    s.GeospatialParameters = std::make_shared<colGeospatialParameters>();
+    s.IndicatorCutoffs = std::make_shared<colIndicatorCutoffs>();
+
+    s.ANullPictureIsPresent = false;
+
+    s.RiskParameters = std::make_shared<clsRiskParameters>();
+    s.RiskParameters->setPathwayId(1);
+
+    s.AnalysisTypes = std::make_shared<clsAnalysisTypes>();
+    s.AnalysisTypes->setNumber(3);
+    s.AnalysisTypes->setSelectedAnalysis(1);
+
+    s.AnalysisSetupHasRun.ReDim(0, 3);
+    s.AnalysisSetupHasRun(1) = true;
+    s.AnalysisSetupHasRun(2) = false;
+    s.AnalysisSetupHasRun(3) = false;
+
+    s.DragOffsetTop = 0;
+    s.DragOffsetLeft = 0;
+
+    if (!s.StatisticalFormats.IsAllocated() || s.StatisticalFormats.UBound() < kNumberOfStatistics)
+        s.StatisticalFormats.ReDim(0, kNumberOfStatistics);
+    for (long i = 1; i <= kNumberOfStatistics; ++i)
+        s.StatisticalFormats(i) = QStringLiteral("#.###E-###");
+    s.NumberOfCostCurvePoints = 21;
+
+    s.NumberOfGISLayers = 0;
+    s.DataLabelChoice = 0;
+
+    s.LoadingStatusText = QStringLiteral("Loading . . . ");
+    s.CalculatingStatusText = QStringLiteral("Calculating . . . ");
+    s.GeneratingGraphicStatusText = QStringLiteral("Generating Graphic . . . ");
+    s.ReadyStatusText = QStringLiteral("Ready");
+
+    for (long m = 1; m <= 9; ++m)
+        s.NumberOfMediaContaminants(m) = 0;
+    s.NumberOfSpaceDefinitions = 0;
+
+    s.StatisticNames.ReDim(0, kNumberOfStatistics);
+    s.StatisticIsSelected.ReDim(0, kNumberOfStatistics);
+    for (long i = 1; i <= kNumberOfStatistics; ++i) {
+        s.StatisticNames(i) = QString::fromLatin1(kStatisticNames[i - 1]);
+        s.StatisticIsSelected(i) = false;
+    }
+    s.StatisticIsSelected(1) = true;
+    s.StatisticIsSelected(2) = true;
+    s.StatisticIsSelected(20) = true;
+
+    s.RiskParameters->setScenarioId(0);
+
+    s.ToxicologicalProfilesDatabase = QDir(programFolder).filePath(QStringLiteral("ToxicologicalProfiles.mdb"));
+    s.ScenarioParametersDatabase = QDir(programFolder).filePath(QStringLiteral("ScenarioParameters.mdb"));
+
+    s.DataLevelCounts.ReDim(0, 3);
+    s.DataLevelCounts(0) = 5;
+    s.DataLevelCounts(1) = 5;
+    s.DataLevelCounts(2) = 5;
+    s.XDataLevels.ReDim(0, 5);
+    s.YDataLevels.ReDim(0, 5);
+    s.ZDataLevels.ReDim(0, 5);
+
+    s.RiskParameters->setTargetRisk(1E-06);
+    s.RiskParameters->setTargetIndex(1);
+
+    s.MediaData = std::make_shared<clsMediaData>();
+    s.MediaData->setMediaID(clsMediaData::Basic);
+    s.MediaData->setMediaIsAvailable(clsMediaData::Basic, true);
+
+    // The process's current directory is never changed: everything that needs the program
+    // folder is handed ProgramFolder.
+    s.ProgramFolder = programFolder;
+
+    s.ExperimentalVariogramDistances = {};
+    s.ExperimentalVariogramValues = {};
+    s.ExperimentalVariogramPairs = {};
+    SizeVariogramArray(s.ExperimentalVariogramDistances, 4);
+    SizeVariogramArray(s.ExperimentalVariogramValues, 4);
+    SizeVariogramArray(s.ExperimentalVariogramPairs, 4);
+    s.ExperimentalVariogramLagCounts.ReDim(0, 10);
+    for (auto& lag : s.ExperimentalVariogramLagCounts)
+        lag.ReDim(0, 5);
+    s.NumberOfHistogramClasses = 10;
+    s.CurrentCutoffIndex = 0;
+
+    s.LastCheckPassed = false;
+    s.DataX.ReDim(0, 1);
+    s.DataY.ReDim(0, 1);
+    s.DataValues.ReDim(0, 1);
+    SizeVariogramArray(s.ExperimentalVariogramDistances, 1);
+    SizeVariogramArray(s.ExperimentalVariogramValues, 1);
+}
+
+void ReleaseGlobalVariables(ProgramState& s)
+{
+    // Closing and deleting may meet a database already closed or a file already gone;
+    // neither stops the release.
+    try {
+        if (s.WorkspaceDatabase.IsOpen())
+            s.WorkspaceDatabase.Close();
+    } catch (const std::exception&) {
+    }
+    if (!s.TemporaryWorkingFile.isEmpty())
+        QFile::remove(s.TemporaryWorkingFile);
+
+    const QString versionText = s.ProgramVersionText;
+    s = ProgramState();
+    s.ProgramVersionText = versionText;
+
+    s.ShowOnlyRegisteredContaminants = true;
+    s.UseDefaultThreeDView = true;
+    s.ShowNumberOfPairedPoints = true;
+    s.ShowZeroPairedPoints = true;
+    s.ShowZeroValuedPoints = true;
+    s.DecisionFramework = 1;
+    s.GISLayers.ReDim(0, 1);
+}
+
+} // namespace modGlobalVariables

@@ -1,0 +1,304 @@
+#include "app/workspace/modDataQuery.h"
+#include "app/workspace/tests/query_fixture.h"
+
+#include "platform/dao/DaoError.h"
+
+#include <gtest/gtest.h>
+
+using namespace modDataQuery;
+using queryfixture::Sample;
+using queryfixture::Workspace;
+
+namespace {
+
+RetrievedSamples Retrieve(Workspace& w, long chemical, long numberOfContaminants = 3)
+{
+    return RetrieveSelectedData(w.db, w.media, w.duplicates, numberOfContaminants, chemical, w.query, w.layout, true);
+}
+
+QDateTime At(int y, int m, int d, int hour = 0, int minute = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(hour, minute));
+}
+
+} // namespace
+
+TEST(QueryCriteria, BindsEveryValueAndBracketsColumnNames)
+{
+    Workspace w;
+    w.layout.ImportColumnNames(2) = "East]ing";
+    w.query.setQueryByDate(false);
+    w.query.setStartingDate("1/1/2020");
+    auto single = BuildDataQueryCriteria(w.media, 3, 2, w.query, w.layout);
+    EXPECT_EQ(single.Source, "[Selected Data]");
+    EXPECT_TRUE(single.Condition.contains("[Selected Data].[East]]ing] <= ?"));
+    EXPECT_FALSE(single.Condition.contains("SampleDate")) << "no date clause without QueryByDate";
+    EXPECT_EQ(single.Condition.count('?'), int(single.Parameters.size()));
+    EXPECT_EQ(single.Parameters.front(), dao::Value(qint32(2)));
+
+    w.query.setQueryByDate(true);
+    w.query.setEndingDate("2/1/2020");
+    auto pooled = BuildDataQueryCriteria(w.media, 3, 5, w.query, w.layout);
+    EXPECT_TRUE(pooled.Source.contains("INNER JOIN [Contaminants Currently Included]"));
+    EXPECT_TRUE(pooled.Condition.contains("[SampleDate]"));
+    EXPECT_EQ(pooled.Condition.count('?'), int(pooled.Parameters.size()));
+    EXPECT_EQ(pooled.Parameters[1], dao::Value(QString("SO")));
+    for (const auto& value : pooled.Parameters)
+        EXPECT_FALSE(pooled.Condition.contains(value.toString()) && value.type() == dao::ValueType::Text)
+            << "values are bound, never written into the text";
+
+    w.query.setStartingDate("not a date");
+    EXPECT_THROW(BuildDataQueryCriteria(w.media, 3, 1, w.query, w.layout), dao::DaoError);
+}
+
+TEST(QueryRetrieval, PlainSamplesWithoutDetectColumnAreAllDetectedAndUnchanged)
+{
+    Workspace w(/*withDetect=*/false, /*withDate=*/false);
+    w.SetNondetect(0);
+    w.Add({1, 10, 20, 0, "4.5"});
+    w.Add({1, 11, 21, 0, "7"});
+    w.Add({2, 12, 22, 0, "9"});
+    auto s = Retrieve(w, 1);
+    ASSERT_EQ(s.Count, 2);
+    EXPECT_EQ(s.Value(1), 4.5);
+    EXPECT_EQ(s.Value(2), 7);
+    EXPECT_TRUE(s.Detected(1) && s.Detected(2));
+    EXPECT_EQ(s.TableIndexer(1), 1);
+    EXPECT_EQ(w.duplicates.NumberOfData(), 2);
+    EXPECT_EQ(w.duplicates.DuplicateID(2), 0);
+    EXPECT_EQ(w.duplicates.DuplicateResolvementID(2), 0);
+}
+
+TEST(QueryRetrieval, NondetectOptionAndOneNumericDetectTest)
+{
+    struct Case {
+        qint32 option;
+        double nondetected;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 2}, Case{2, 4}}) {
+        Workspace w;
+        w.SetNondetect(c.option);
+        w.Add({1, 1, 1, 0, "4", "0"});
+        w.Add({1, 2, 2, 0, "4", "1"});
+        w.Add({1, 3, 3, 0, "4", "1.0"});
+        w.Add({1, 4, 4, 0, "4", "0.0"});
+        auto s = Retrieve(w, 1);
+        ASSERT_EQ(s.Count, 4);
+        EXPECT_EQ(s.Value(1), c.nondetected) << "option " << c.option;
+        EXPECT_EQ(s.Value(2), 4);
+        EXPECT_TRUE(s.Detected(3)) << "\"1.0\" is a detect wherever detection is decided";
+        EXPECT_EQ(s.Value(3), 4);
+        EXPECT_FALSE(s.Detected(4));
+    }
+}
+
+TEST(QueryRetrieval, GroupsFollowPlainSamples)
+{
+    Workspace w;
+    w.SetNondetect(2);
+    w.duplicates.setDuplicateReductionOption(0);
+    w.Add({1, 1, 1, 0, "1"});
+    w.Add({1, 5, 5, 0, "3", "1", "SO", {}, 2});
+    w.Add({1, 2, 2, 0, "2"});
+    w.Add({1, 5, 5, 0, "6", "1", "SO", {}, 2});
+    w.Add({1, 3, 3, 0, "3"});
+    w.Add({1, 7, 7, 0, "8", "1", "SO", {}, 6});
+    w.Add({1, 7, 7, 0, "9", "1", "SO", {}, 6});
+    auto s = Retrieve(w, 1);
+    ASSERT_EQ(s.Count, 5);
+    EXPECT_EQ(s.TableIndexer(4), 0);
+    EXPECT_EQ(s.TableIndexer(5), 0);
+    EXPECT_EQ(w.duplicates.DuplicateID(4), 2);
+    EXPECT_EQ(w.duplicates.DuplicateID(5), 6);
+    EXPECT_EQ(s.Value(4), 6);
+    EXPECT_EQ(s.Easting(5), 7);
+    EXPECT_EQ(s.Value(5), 9);
+
+    Workspace only;
+    only.duplicates.setDuplicateReductionOption(0);
+    only.Add({1, 5, 5, 0, "3", "1", "SO", {}, 1});
+    only.Add({1, 5, 5, 0, "6", "1", "SO", {}, 1});
+    EXPECT_EQ(Retrieve(only, 1).Count, 1) << "only groups: the count is the number of groups";
+}
+
+TEST(QueryRetrieval, GroupOfDetectedThreeAndNondetectedFive)
+{
+    struct Case {
+        qint32 nondetect, valueOption;
+        double value;
+        bool detected;
+    };
+    const Case cases[] = {
+        {2, 0, 5, false}, {2, 1, 4, true}, {2, 2, 3, true},
+        {1, 0, 3, true},  {1, 1, 2.75, true}, {1, 2, 2.5, false},
+    };
+    for (const Case& c : cases) {
+        Workspace w;
+        w.SetNondetect(c.nondetect);
+        w.duplicates.setDuplicateReductionOption(0);
+        w.duplicates.setValueOption(c.valueOption);
+        w.Add({1, 5, 5, 0, "3", "1", "SO", {}, 1});
+        w.Add({1, 5, 5, 0, "5", "0", "SO", {}, 1});
+        auto s = Retrieve(w, 1);
+        ASSERT_EQ(s.Count, 1);
+        EXPECT_DOUBLE_EQ(s.Value(1), c.value) << "non-detect " << c.nondetect << " value option " << c.valueOption;
+        EXPECT_EQ(s.Detected(1), c.detected) << "non-detect " << c.nondetect << " value option " << c.valueOption;
+        EXPECT_EQ(w.duplicates.DuplicateResolvementID(1), 0);
+    }
+}
+
+TEST(QueryRetrieval, ReductionOptionsAndTheirFallBacks)
+{
+    struct Case {
+        const char* name;
+        qint32 option;
+        std::vector<Sample> rows;
+        double value;
+        qint32 applied;
+    };
+    const Sample det3{1, 5, 5, 0, "3", "1", "SO", At(2020, 1, 1), 1};
+    const Sample nd5{1, 5, 5, 0, "5", "0", "SO", At(2020, 1, 2), 1};
+    const Sample nd7{1, 5, 5, 0, "7", "0", "SO", At(2020, 1, 1), 1};
+    Sample undated8{1, 5, 5, 0, "8", "1", "SO", {}, 1};
+    Sample undated2{1, 5, 5, 0, "2", "1", "SO", {}, 1};
+    // The latest sample carries a time of day: it is still the one selected.
+    Sample timed9{1, 5, 5, 0, "9", "1", "SO", At(2020, 3, 4, 10, 30), 1};
+    Sample day4{1, 5, 5, 0, "4", "1", "SO", At(2020, 3, 4), 1};
+    const Case cases[] = {
+        {"detected only", 1, {det3, nd5}, 3, 1},
+        {"detected only, none detected", 1, {nd5, nd7}, 7, 0},
+        {"most recent detected, none detected", 2, {nd5, nd7}, 5, 3},
+        {"most recent detected", 2, {det3, nd5}, 3, 2},
+        {"most recent, undated group", 3, {undated8, undated2}, 8, 0},
+        {"most recent detected, undated group", 2, {undated8, undated2}, 8, 0},
+        {"most recent with a time of day", 3, {day4, timed9}, 9, 3},
+        {"most recent ignores undated rows", 3, {undated8, det3}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        Workspace w;
+        w.SetNondetect(2);
+        w.duplicates.setDuplicateReductionOption(c.option);
+        w.duplicates.setValueOption(0);
+        for (const Sample& row : c.rows)
+            w.Add(row);
+        auto s = Retrieve(w, 1);
+        ASSERT_EQ(s.Count, 1) << c.name;
+        EXPECT_EQ(s.Value(1), c.value) << c.name;
+        EXPECT_EQ(w.duplicates.DuplicateResolvementID(1), c.applied) << c.name;
+    }
+}
+
+TEST(QueryRetrieval, PooledItemGivesDistinctLocationsOfIncludedContaminants)
+{
+    Workspace w;
+    w.Add({1, 1, 1, 0});
+    w.Add({2, 1, 1, 0});
+    w.Add({2, 2, 2, 0});
+    w.Add({3, 3, 3, 0});          // excluded contaminant
+    w.Add({1, 4, 4, 0, "1", "1", "SW"});  // another medium
+    dao::TableDef t("Contaminants Currently Included");
+    t.AppendField(dao::Field("Included", dao::FieldType::Integer));
+    t.AppendField(dao::Field("ChemicalID", dao::FieldType::Long));
+    w.db.TableDefs().Append(t);
+    for (int id = 1; id <= 12; ++id)
+        w.db.Execute("INSERT INTO [Contaminants Currently Included] VALUES (?, ?)",
+                     {qint16(id == 3 ? 0 : -1), qint32(id)});
+    w.duplicates.setNumberOfData(7);
+    auto s = Retrieve(w, 3 + 2);
+    ASSERT_EQ(s.Count, 2);
+    EXPECT_EQ(s.Easting(1), 1);
+    EXPECT_EQ(s.Easting(2), 2);
+    EXPECT_EQ(s.Value(1), 0);
+    EXPECT_EQ(s.TableIndexer(2), 0);
+    EXPECT_EQ(w.duplicates.NumberOfData(), 7) << "a pooled retrieval leaves the duplicate rows alone";
+}
+
+TEST(QueryRetrieval, EmptyResultAndTheAnalysisDataSet)
+{
+    Workspace w;
+    w.Add({1, 10, 50, 1, "2"});
+    w.Add({1, 20, 50, 2, "3"});
+    w.Add({1, 30, 50, 3, "4"});
+
+    AnalysisDataArrays data;
+    clsDataSpatialExtent extent;
+    RetrieveDataArraysForAnalysis(w.db, 1, w.query, w.layout, 3, w.media, w.duplicates, {}, true, data, extent);
+    ASSERT_EQ(data.NumberOfData, 3);
+    EXPECT_TRUE(data.ThreeDimensional);
+    EXPECT_TRUE(data.IncludeID(1) && data.IncludeID(3));
+    EXPECT_FALSE(data.ScreenFlags(2));
+    EXPECT_EQ(extent.NorthingMinimum(), 49.5);
+    EXPECT_EQ(extent.VerticalMaximum(), 3);
+
+    bool threeD = true;
+    RetrieveDataAndExtents(w.db, w.media, w.duplicates, 3, 1, w.query, w.layout, true, threeD);
+    EXPECT_FALSE(threeD) << "one shared northing makes the data two-dimensional";
+
+    w.query.setBeginningX(100);
+    w.query.setEndingX(200);
+    RetrieveDataArraysForAnalysis(w.db, 1, w.query, w.layout, 3, w.media, w.duplicates, {}, true, data, extent);
+    EXPECT_EQ(data.NumberOfData, 0);
+    EXPECT_FALSE(data.Easting.IsAllocated());
+    EXPECT_FALSE(data.ThreeDimensional);
+    EXPECT_EQ(extent.EastingMinimum(), -0.01);
+    EXPECT_EQ(extent.VerticalMaximum(), 0.01);
+}
+
+TEST(QueryRetrieval, DateQueryTakesTheWholeEndingDay)
+{
+    Workspace w;
+    w.Add({1, 1, 1, 0, "1", "1", "SO", At(2020, 1, 1)});
+    w.Add({1, 2, 2, 0, "1", "1", "SO", At(2020, 1, 31, 16, 45)});
+    w.Add({1, 3, 3, 0, "1", "1", "SO", At(2020, 2, 1)});
+    w.Add({1, 4, 4, 0, "1", "1", "SO", At(2019, 12, 31, 23, 59)});
+    w.query.setQueryByDate(true);
+    w.query.setStartingDate("1/1/2020");
+    w.query.setEndingDate("1/31/2020");
+    auto s = Retrieve(w, 1);
+    ASSERT_EQ(s.Count, 2);
+    EXPECT_EQ(s.Easting(2), 2);
+
+    QString earliest, latest;
+    DetermineDataDateRange(w.db, w.layout.PrimaryDataColumns(8), earliest, latest);
+    EXPECT_EQ(earliest, "12/31/2019");
+    EXPECT_EQ(latest, "2/1/2020");
+}
+
+TEST(QueryRetrieval, MarkingListedPointsAndSingleRecords)
+{
+    Workspace w;
+    const long second = w.Add({1, 2, 2, 0});
+    w.Add({1, 3, 3, 0});
+    bool threeD = false;
+    runtime::Array1<bool> flags;
+    auto s = RetrieveDataMarkingListedPoints(w.db, w.media, w.duplicates, 3, 1, w.query, w.layout, true, threeD, flags,
+                                             {}, {}, {});
+    ASSERT_EQ(flags.UBound(), 2);
+    EXPECT_FALSE(flags(1) || flags(2));
+    RetrieveDataMarkingListedPoints(w.db, w.media, w.duplicates, 3, 1, w.query, w.layout, true, threeD, flags,
+                                    runtime::Array1<double>{3.0}, runtime::Array1<double>{3.0},
+                                    runtime::Array1<double>{9.0});
+    EXPECT_FALSE(flags(1));
+    EXPECT_TRUE(flags(2));
+
+    auto one = OpenSelectedDataRecord(w.db, w.media, 3, 1, second, w.query, w.layout);
+    ASSERT_FALSE(one.IsEOF());
+    EXPECT_EQ(one.Fields("Easting").Value().toDouble(), 2);
+    w.query.setEndingX(1);
+    EXPECT_TRUE(OpenSelectedDataRecord(w.db, w.media, 3, 1, second, w.query, w.layout).IsEOF())
+        << "the row must also satisfy the query";
+}
+
+TEST(QueryRetrieval, SelectedDataIsIndexedForTheContaminantQueries)
+{
+    Workspace w;
+    w.Add({1, 1, 1, 0});
+    Retrieve(w, 1);
+    const auto table = w.db.TableDefs().Item("Selected Data");
+    bool indexed = false;
+    for (const auto& index : table.Indexes())
+        indexed = indexed || (index.Fields().size() == 2 && index.Fields()[0].name == "ChemicalId");
+    EXPECT_TRUE(indexed);
+    Retrieve(w, 1);
+    EXPECT_EQ(w.db.TableDefs().Item("Selected Data").Indexes().size(), table.Indexes().size());
+}
