@@ -1,0 +1,189 @@
+#include "platform/variography/ExperimentalVariogram.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace variography;
+
+struct Columns {
+    std::vector<double> x, y, z, v;
+    void add(double px, double py, double pz, double value)
+    {
+        x.push_back(px);
+        y.push_back(py);
+        z.push_back(pz);
+        v.push_back(value);
+    }
+    VariogramData data() const { return {x, y, z, v}; }
+};
+
+std::vector<VariogramLag> compute(const Columns& c, const VariogramRequest& r, unsigned threads = 0)
+{
+    std::vector<VariogramLag> lags;
+    const VariogramStatus status = computeExperimentalVariogram(c.data(), r, lags, threads);
+    EXPECT_TRUE(status.ok()) << status.message;
+    return lags;
+}
+
+// One lag centred at 0 that takes every separation up to 1000, so only the direction
+// decides whether a pair counts.
+VariogramRequest wideLag(const VariogramDirection& d)
+{
+    VariogramRequest r;
+    r.direction = d;
+    r.lagCount = 0;
+    r.lagLength = 1;
+    r.lagTolerance = 1000;
+    return r;
+}
+
+TEST(ExperimentalVariogram, DirectionDecidesWhichPairsCount)
+{
+    const double s30 = 2.5, c30 = 5 * std::sqrt(3.0) / 2;  // 5 units at 30 degrees east of north
+    const struct {
+        const char* what;
+        double dx, dy, dz;
+        VariogramDirection direction;  // azimuth, tolerance, bandwidth, dip, tolerance, bandwidth
+        bool counted;
+    } cases[] = {
+        {"along the azimuth", 0, 5, 0, {0, 22.5, 1e20, 0, 90, 1e20}, true},
+        {"against the azimuth", 0, -5, 0, {0, 10, 1e20, 0, 90, 1e20}, true},
+        {"30 degrees off, tolerance 22.5", s30, c30, 0, {0, 22.5, 1e20, 0, 90, 1e20}, false},
+        {"30 degrees off, tolerance 45", s30, c30, 0, {0, 45, 1e20, 0, 90, 1e20}, true},
+        {"azimuth 30 itself", s30, c30, 0, {30, 1, 1e20, 0, 90, 1e20}, true},
+        {"beyond the horizontal bandwidth", 1, 5, 0, {0, 90, 0.5, 0, 90, 1e20}, false},
+        {"inside the horizontal bandwidth", 1, 5, 0, {0, 90, 2, 0, 90, 1e20}, true},
+        {"rising 45 degrees, dip 45", 0, 5, 5, {0, 10, 1e20, 45, 10, 1e20}, true},
+        {"rising 45 degrees, dip 0 within 10", 0, 5, 5, {0, 10, 1e20, 0, 10, 1e20}, false},
+        {"rising 45 degrees, any dip but a narrow band", 0, 5, 5, {0, 10, 1e20, 0, 90, 1}, false},
+        {"falling southward is rising northward", 0, -5, 5, {0, 10, 1e20, -45, 10, 1e20}, true},
+        {"falling southward, dip 45", 0, -5, 5, {0, 10, 1e20, 45, 10, 1e20}, false},
+        {"vertical pair, dip 90", 0, 0, 5, {0, 10, 1e20, 90, 10, 1e20}, true},
+        {"vertical pair, dip -90", 0, 0, 5, {0, 10, 1e20, -90, 10, 1e20}, true},
+        {"vertical pair, dip 0 within 10", 0, 0, 5, {0, 10, 1e20, 0, 10, 1e20}, false},
+        {"square to the azimuth, nearer sense of the dip", 5, 0, 5, {0, 90, 1e20, -45, 10, 1e20}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Columns data;
+        data.add(10, 20, 30, 1);
+        data.add(10 + c.dx, 20 + c.dy, 30 + c.dz, 3);
+        const auto lags = compute(data, wideLag(c.direction));
+        ASSERT_EQ(lags.size(), 2u);
+        EXPECT_EQ(lags[1].pairs, c.counted ? 1 : 0);
+        EXPECT_DOUBLE_EQ(lags[1].value, c.counted ? 2.0 : 0.0);
+    }
+}
+
+TEST(ExperimentalVariogram, CoincidentPairsGoToTheFirstLagOnlyWhateverTheDirection)
+{
+    Columns data;
+    data.add(0, 0, 0, 1);
+    data.add(0, 0, 0, 4);
+    data.add(5e-7, 0, 0, 2);  // within the coincidence distance of both
+    VariogramRequest r = wideLag({0, 0, 0, 0, 0, 0});  // nothing else would pass
+    const auto lags = compute(data, r);
+    EXPECT_EQ(lags[0].pairs, 3);
+    EXPECT_DOUBLE_EQ(lags[0].value, (9.0 + 1.0 + 4.0) / 6.0);
+    EXPECT_NEAR(lags[0].distance, 1e-6 / 3, 1e-18);
+    EXPECT_EQ(lags[1].pairs, 0);
+}
+
+TEST(ExperimentalVariogram, APairJoinsEveryLagWithinTheTolerance)
+{
+    Columns data;
+    data.add(0, 0, 0, 0);
+    data.add(1.5, 0, 0, 2);
+    VariogramRequest r = wideLag({90, 22.5, 10, 0, 90, 10});
+    r.lagCount = 3;
+    r.lagTolerance = 0.5;  // 1.5 lies on the boundary of the lags at 1 and at 2
+    const auto lags = compute(data, r);
+    const std::int64_t expected[] = {0, 0, 1, 1, 0};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(lags[k].pairs, expected[k]) << k;
+        EXPECT_DOUBLE_EQ(lags[k].distance, expected[k] ? 1.5 : 0.0) << k;
+        EXPECT_DOUBLE_EQ(lags[k].value, expected[k] ? 2.0 : 0.0) << k;
+    }
+}
+
+TEST(ExperimentalVariogram, TrimmingAndTheIndicatorAtOrBelowTheCutoff)
+{
+    Columns data;
+    data.add(0, 0, 0, 2.5);   // exactly at the cut-off: indicator 1
+    data.add(1, 0, 0, 3);     // above: indicator 0
+    data.add(2, 0, 0, 500);   // trimmed away
+    VariogramRequest r = wideLag({90, 22.5, 10, 0, 90, 10});
+    r.trimMax = 100;
+    r.type = VariogramType::Indicator;
+    r.cutoff = 2.5;
+    auto lags = compute(data, r);
+    EXPECT_EQ(lags[1].pairs, 1);
+    EXPECT_DOUBLE_EQ(lags[1].value, 0.5);
+
+    r.type = VariogramType::Values;
+    lags = compute(data, r);
+    EXPECT_EQ(lags[1].pairs, 1);
+    EXPECT_DOUBLE_EQ(lags[1].value, 0.125);
+}
+
+TEST(ExperimentalVariogram, SameResultForAnyThreadCountAndEveryPairSeen)
+{
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> place(0, 100), value(-3, 7);
+    Columns data;
+    for (int i = 0; i < 1200; ++i)
+        data.add(place(random), place(random), 0, value(random));
+    VariogramRequest r = wideLag({0, 90, 1e20, 0, 90, 1e20});
+    r.lagCount = 12;
+    r.lagLength = 10;
+    r.lagTolerance = 6;
+
+    // A plain count of the same lags over all pairs.
+    std::vector<std::int64_t> pairs(r.lagCount + 2, 0);
+    std::vector<double> squares(r.lagCount + 2, 0.0);
+    for (std::size_t i = 0; i < data.v.size(); ++i) {
+        for (std::size_t j = i + 1; j < data.v.size(); ++j) {
+            const double h = std::hypot(data.x[j] - data.x[i], data.y[j] - data.y[i]);
+            for (std::int64_t k = 0; k <= r.lagCount; ++k) {
+                if (std::fabs(h - k * r.lagLength) <= r.lagTolerance) {
+                    ++pairs[k + 1];
+                    squares[k + 1] += (data.v[j] - data.v[i]) * (data.v[j] - data.v[i]);
+                }
+            }
+        }
+    }
+
+    const auto one = compute(data, r, 1);
+    for (std::size_t k = 1; k < one.size(); ++k) {
+        EXPECT_EQ(one[k].pairs, pairs[k]) << k;
+        EXPECT_NEAR(one[k].value, 0.5 * squares[k] / pairs[k], 1e-9 * one[k].value) << k;
+    }
+    for (unsigned threads : {2u, 3u, 8u}) {
+        const auto many = compute(data, r, threads);
+        for (std::size_t k = 0; k < one.size(); ++k) {
+            EXPECT_EQ(many[k].pairs, one[k].pairs);
+            EXPECT_EQ(many[k].distance, one[k].distance) << threads << " threads, lag " << k;
+            EXPECT_EQ(many[k].value, one[k].value) << threads << " threads, lag " << k;
+        }
+    }
+}
+
+TEST(ExperimentalVariogram, ColumnsOfDifferentLengthsAreRefusedAndTheLagsKept)
+{
+    Columns data;
+    data.add(0, 0, 0, 1);
+    data.add(1, 0, 0, 2);
+    data.z.pop_back();
+    std::vector<VariogramLag> lags(3, VariogramLag{7, 7, 7});
+    const VariogramStatus status = computeExperimentalVariogram(data.data(), wideLag({}), lags);
+    EXPECT_EQ(status.fault, VariogramFault::InvalidParameter);
+    ASSERT_EQ(lags.size(), 3u);
+    EXPECT_EQ(lags[0].pairs, 7);
+}
+
+}  // namespace
