@@ -1,5 +1,7 @@
 #include "app/workspace/modTableBuilder.h"
 
+#include "app/workspace/modCommonDatabase.h"
+
 #include "app/modelling/RuntimeFault.h"
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/Conversions.h"
@@ -125,20 +127,7 @@ void SeekRow(dao::Recordset& table, const dao::Value& key)
 
 qint32 CountRows(dao::Recordset& rows) noexcept
 {
-    try {
-        rows.MoveFirst();
-    } catch (const std::exception&) {
-        return 0;
-    }
-    try {
-        qint32 count = 0;
-        for (; !rows.IsEOF(); rows.MoveNext())
-            ++count;
-        rows.MoveFirst();
-        return count;
-    } catch (const std::exception&) {
-        return -1;
-    }
+    return modCommonDatabase::SureWayOfGettingRecordCountButTheRecordPointerIsPlacedAtTheFirstRecord(&rows);
 }
 
 QString RequiredText(const dao::Value& value)
