@@ -1,0 +1,115 @@
+// Ordinary and indicator kriging of a 300 x 300 grid from 5,000 scattered data, through
+// the exchange files as the drivers use them. The search radius holds about 280 data, so
+// the neighbour count is set by the maximum (16, 32, 64). Indicator kriging uses five
+// cut-offs, each with a model of its own, so every node solves five systems.
+//
+// Usage: gis_bench [folder]  (default: a fresh folder under the system's temporary folder)
+
+#include "platform/gis/GisRoutines.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNodes = 300;
+constexpr int kData = 5000;
+constexpr double kCutoffs[] = {0.5, 1.0, 1.5, 2.0, 2.5};
+constexpr double kCdf[] = {0.1, 0.3, 0.5, 0.7, 0.9};
+
+void writeData(const fs::path& folder, bool indicatorHeader)
+{
+    std::mt19937 random(20240611u);
+    std::uniform_real_distribution<double> coordinate(0.0, kNodes);
+    std::normal_distribution<double> noise(0.0, 0.3);
+    std::ofstream out(folder / "temp.dat", std::ios::binary);
+    out.precision(15);
+    if (indicatorHeader)
+        out << "4\r\n";
+    for (int i = 0; i < kData; ++i) {
+        const double x = coordinate(random), y = coordinate(random);
+        const double v = 1.5 + std::sin(x / 40.0) * std::cos(y / 55.0) + noise(random);
+        out << x << ' ' << y << " 1 " << v << "\r\n";
+    }
+}
+
+// The tile grid: nodes at the centres of unit blocks over the data's square.
+std::string gridLines()
+{
+    return std::to_string(kNodes) + " .5 1\n" + std::to_string(kNodes) + " .5 1\n1 1 1\n";
+}
+
+void writeKrigingParameters(const fs::path& folder, int maximum)
+{
+    std::ofstream out(folder / "kt3d.par");
+    out << "'temp.dat'\n1 2 3 4\n-1E+20 1E+20\n'kt3d.out'\n0\n'kt3d.dbg'\n" << gridLines()
+        << "1 1 1\n4 " << maximum << "\n0\n40\n0 0 0 1 1\n0 1.5\n0 0 0 0 0 0 0 0 0\n0\n0\n4\n'extdrift.dat'\n4\n"
+        << "2 .05\n1 60 .3\n30 0 0 .6 1\n2 20 .1\n0 0 0 1 1\n";
+}
+
+void writeIndicatorParameters(const fs::path& folder, int maximum)
+{
+    std::ofstream out(folder / "ik3d.par");
+    out << "'temp.dat'\n1 2 3 4\n'directik'\n-1E+20 1E+20\nik3d11.out\n0\n'ik3d.dbg'\n" << gridLines()
+        << "4 " << maximum << "\n40\n0 0 0 1 1\n0\n0 0\n1\n5\n";
+    for (int k = 0; k < 5; ++k)
+        out << kCutoffs[k] << ' ' << kCdf[k] << " 1 .02\n1 " << 40 + 10 * k << " .2\n0 0 0 1 1\n";
+}
+
+double nodesPerSecond(const std::function<gis::GridRunStatus()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const gis::GridRunStatus status = run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!status.ok()) {
+        std::fprintf(stderr, "run failed: %s\n", status.message.c_str());
+        std::exit(1);
+    }
+    return static_cast<double>(kNodes) * kNodes / seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / ("gis_bench_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+
+    std::printf("%d data, %d x %d grid, %u cores\n", kData, kNodes, kNodes, cores);
+    std::printf("%-28s %10s %14s %14s %8s\n", "scheme", "neighbours", "1 thread", "all cores", "speed-up");
+    for (const bool indicator : {false, true}) {
+        writeData(folder, indicator);
+        for (const int maximum : {16, 32, 64}) {
+            double rate[2] = {};
+            for (int t = 0; t < 2; ++t) {
+                const unsigned threads = t == 0 ? 1 : cores;
+                if (indicator) {
+                    writeIndicatorParameters(folder, maximum);
+                    rate[t] = nodesPerSecond([&] { return gis::DoIK(folder, threads); });
+                } else {
+                    writeKrigingParameters(folder, maximum);
+                    rate[t] = nodesPerSecond([&] { return gis::DoKrig(folder, threads); });
+                }
+            }
+            std::printf("%-28s %10d %12.0f/s %12.0f/s %7.1fx\n",
+                        indicator ? "indicator kriging, 5 cut-offs" : "ordinary kriging", maximum, rate[0], rate[1],
+                        rate[1] / rate[0]);
+            std::fflush(stdout);
+        }
+    }
+    if (argc <= 1)
+        fs::remove_all(folder);
+    return 0;
+}

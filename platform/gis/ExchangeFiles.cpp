@@ -1,0 +1,236 @@
+#include "platform/gis/ExchangeFiles.h"
+
+#include <charconv>
+#include <sstream>
+#include <system_error>
+
+namespace gis {
+
+using numerics::gridRunFailure;
+
+std::filesystem::path InFolder(const std::filesystem::path& folder, const std::string& name)
+{
+    const std::filesystem::path path(name);
+    return path.is_absolute() ? path : folder / path;
+}
+
+std::int64_t NodeGrid::nodeCount() const
+{
+    return static_cast<std::int64_t>(axes[0].count) * axes[1].count * axes[2].count;
+}
+
+Point NodeGrid::node(std::int64_t index) const
+{
+    const std::int64_t nx = axes[0].count, nxy = nx * axes[1].count;
+    const std::int64_t iz = index / nxy, rest = index % nxy;
+    const std::int64_t iy = rest / nx, ix = rest % nx;
+    return {axes[0].first + static_cast<double>(ix) * axes[0].spacing,
+            axes[1].first + static_cast<double>(iy) * axes[1].spacing,
+            axes[2].first + static_cast<double>(iz) * axes[2].spacing};
+}
+
+ParameterFile::ParameterFile(const std::filesystem::path& folder, const std::string& name)
+    : in_(folder / name), reader_(in_, name)
+{
+    if (!in_) {
+        invalid_ = gridRunFailure(GridRunFault::CannotOpen, name, 0, "cannot open the file");
+        failed_ = true;
+    }
+}
+
+bool ParameterFile::read(std::initializer_list<RecordField> fields)
+{
+    return !failed_ && reader_.read(fields);
+}
+
+bool ParameterFile::skip(std::size_t count)
+{
+    // Taken as text: what is dropped need not be a number, only present.
+    std::array<std::string, 9> v;
+    switch (count) {
+    case 1:
+        return read({&v[0]});
+    case 2:
+        return read({&v[0], &v[1]});
+    case 3:
+        return read({&v[0], &v[1], &v[2]});
+    case 4:
+        return read({&v[0], &v[1], &v[2], &v[3]});
+    case 9:
+        return read({&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]});
+    default:
+        return require(false, "unexpected record width");
+    }
+}
+
+bool ParameterFile::require(bool condition, const std::string& what)
+{
+    if (condition || failed_)
+        return condition && !failed_;
+    invalid_ = gridRunFailure(GridRunFault::BadValue, reader_.fileName(), reader_.linesRead(), what);
+    failed_ = true;
+    return false;
+}
+
+bool ParameterFile::readGridAxis(GridAxis& axis)
+{
+    return read({&axis.count, &axis.first, &axis.spacing})
+           && require(axis.count >= 0, "the node count must not be negative");
+}
+
+bool ParameterFile::readDataLimits(SearchParameters& search)
+{
+    return read({&search.minimumData, &search.maximumData})
+           && require(search.minimumData >= 0, "the minimum of data must not be negative")
+           && require(search.maximumData >= 1, "the maximum of data must be at least 1");
+}
+
+bool ParameterFile::readOctantLimit(SearchParameters& search)
+{
+    return read({&search.octantLimit});
+}
+
+bool ParameterFile::readSearchRadius(SearchParameters& search)
+{
+    return read({&search.radius}) && require(search.radius > 0.0, "the search radius must be greater than 0");
+}
+
+bool ParameterFile::readSearchEllipsoid(SearchParameters& search)
+{
+    return read({&search.azimuth, &search.dip, &search.rotation, &search.horizontalRatio, &search.verticalRatio})
+           && require(search.horizontalRatio > 0.0 && search.verticalRatio > 0.0,
+                      "the search anisotropy must be greater than 0");
+}
+
+bool ParameterFile::readModel(std::int32_t count, double nugget, VariogramModel& model)
+{
+    if (!require(count >= 0 && count <= static_cast<std::int32_t>(CovarianceField::kMaxStructures),
+                 "the number of structures must lie between 0 and 4")
+        || !require(nugget >= 0.0, "the nugget must not be negative"))
+        return false;
+    model.nugget = nugget;
+    model.structures.clear();
+    for (std::int32_t s = 0; s < count; ++s) {
+        Structure structure;
+        std::int32_t type = 0;
+        if (!read({&type, &structure.range, &structure.contribution})
+            || !require(type >= 1 && type <= 3, "the structure type must be 1, 2 or 3")
+            || !require(structure.range > 0.0, "the range must be greater than 0")
+            || !require(structure.contribution >= 0.0, "the sill contribution must not be negative"))
+            return false;
+        structure.type = static_cast<StructureType>(type);
+        if (!read({&structure.azimuth, &structure.dip, &structure.rotation, &structure.horizontalRatio,
+                   &structure.verticalRatio})
+            || !require(structure.horizontalRatio > 0.0 && structure.verticalRatio > 0.0,
+                        "the anisotropy must be greater than 0"))
+            return false;
+        model.structures.push_back(structure);
+    }
+    return true;
+}
+
+bool ParameterFile::readColumns(std::array<std::int32_t, 4>& columns)
+{
+    if (!read({&columns[0], &columns[1], &columns[2], &columns[3]}))
+        return false;
+    bool inRange = true;
+    for (const std::int32_t c : columns)
+        inRange = inRange && c >= 1 && c <= 4;
+    return require(inRange, "the data columns must lie between 1 and 4");
+}
+
+namespace {
+
+// True when the line holds exactly one value and it is a number.
+bool isLoneNumber(std::string_view line)
+{
+    std::istringstream in{std::string(line)};
+    numerics::FreeFormatReader reader(in);
+    std::vector<numerics::FreeFormatValue> values;
+    if (reader.read(2, values) != 1)
+        return false;
+    return numerics::toDouble(values[0].text).has_value();
+}
+
+}  // namespace
+
+GridRunStatus ReadDataFile(const std::filesystem::path& folder, const std::string& name,
+                           const std::array<std::int32_t, 4>& columns, double minimum, double maximum,
+                           DataSet& data)
+{
+    data = {};
+    std::ifstream file(InFolder(folder, name), std::ios::binary);
+    if (!file)
+        return gridRunFailure(GridRunFault::CannotOpen, name, 0, "cannot open the data file");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        return gridRunFailure(GridRunFault::CannotOpen, name, 0, "the data file cannot be read");
+    if (text.empty())
+        return gridRunFailure(GridRunFault::EndOfFile, name, 1, "the data file is empty");
+
+    // Blank the header line rather than drop it, so line numbers stay those of the file.
+    const std::size_t firstEnd = text.find('\n');
+    if (isLoneNumber(std::string_view(text).substr(0, firstEnd)))
+        text.replace(0, firstEnd == std::string::npos ? text.size() : firstEnd, "");
+
+    std::istringstream in(std::move(text));
+    numerics::RecordReader reader(in, name);
+    std::array<double, 4> record{};
+    for (;;) {
+        const auto outcome = reader.next({&record[0], &record[1], &record[2], &record[3]});
+        if (outcome == numerics::RecordReader::Outcome::Failed)
+            return reader.status();
+        if (outcome == numerics::RecordReader::Outcome::End)
+            break;
+        const double value = record[columns[3] - 1];
+        if (value < minimum || value > maximum)
+            continue;
+        data.position.push_back({record[columns[0] - 1], record[columns[1] - 1], record[columns[2] - 1]});
+        data.value.push_back(value);
+    }
+    return {};
+}
+
+OutputFile::~OutputFile()
+{
+    if (open_) {
+        out_.close();
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+}
+
+GridRunStatus OutputFile::open(const std::filesystem::path& path, std::string name)
+{
+    path_ = path;
+    name_ = std::move(name);
+    out_.open(path, std::ios::binary | std::ios::trunc);
+    if (!out_)
+        return gridRunFailure(GridRunFault::CannotWrite, name_, 0, "cannot create the file");
+    open_ = true;
+    return {};
+}
+
+GridRunStatus OutputFile::close()
+{
+    out_.close();
+    if (out_.fail())
+        return gridRunFailure(GridRunFault::CannotWrite, name_, 0, "cannot write the file");
+    open_ = false;
+    return {};
+}
+
+void AppendNumber(std::string& text, double value)
+{
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text.append(buffer, end);
+}
+
+void RemoveStaleOutput(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+}  // namespace gis

@@ -1,0 +1,149 @@
+#include "platform/gis/NeighbourSearch.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace gis {
+
+namespace {
+
+constexpr std::uint32_t kLeafSize = 8;
+
+bool nearerFirst(const NeighbourSearch::Candidate& a, const NeighbourSearch::Candidate& b)
+{
+    return a.squaredDistance < b.squaredDistance || (a.squaredDistance == b.squaredDistance && a.index < b.index);
+}
+
+// Squared distance from q to the box [low, high]; 0 inside it.
+double squaredDistanceToBox(const Point& q, const Point& low, const Point& high)
+{
+    double sum = 0.0;
+    for (int a = 0; a < 3; ++a) {
+        const double d = q[a] < low[a] ? low[a] - q[a] : (q[a] > high[a] ? q[a] - high[a] : 0.0);
+        sum += d * d;
+    }
+    return sum;
+}
+
+}  // namespace
+
+int OctantOf(double dx, double dy, double dz)
+{
+    const int base = dz < 0.0 ? 4 : 0;
+    if (dx <= 0.0 && dy > 0.0)
+        return base + 1;
+    if (dx > 0.0 && dy >= 0.0)
+        return base + 2;
+    if (dx < 0.0 && dy <= 0.0)
+        return base + 3;
+    return base + 4;
+}
+
+NeighbourSearch::NeighbourSearch(const DataSet& data, const SearchParameters& parameters)
+    : data_(data),
+      parameters_(parameters),
+      matrix_(BuildAxisMatrix(parameters.azimuth, parameters.dip, parameters.rotation, parameters.horizontalRatio,
+                              parameters.verticalRatio)),
+      squaredRadius_(parameters.radius * parameters.radius)
+{
+    const auto n = static_cast<std::uint32_t>(data.size());
+    indices_.resize(n);
+    std::iota(indices_.begin(), indices_.end(), 0u);
+    points_.reserve(n);
+    for (const Point& p : data.position)
+        points_.push_back(Apply(matrix_, p));
+    if (n > 0) {
+        nodes_.reserve(2 * (n / kLeafSize + 1));
+        build(0, n);
+    }
+}
+
+std::uint32_t NeighbourSearch::build(std::uint32_t begin, std::uint32_t end)
+{
+    const auto self = static_cast<std::uint32_t>(nodes_.size());
+    nodes_.push_back({});
+    TreeNode node;
+    node.begin = begin;
+    node.end = end;
+    node.low = node.high = points_[indices_[begin]];
+    for (std::uint32_t i = begin; i < end; ++i) {
+        const Point& p = points_[indices_[i]];
+        for (int a = 0; a < 3; ++a) {
+            node.low[a] = std::min(node.low[a], p[a]);
+            node.high[a] = std::max(node.high[a], p[a]);
+        }
+    }
+    if (end - begin > kLeafSize) {
+        int axis = 0;
+        for (int a = 1; a < 3; ++a) {
+            if (node.high[a] - node.low[a] > node.high[axis] - node.low[axis])
+                axis = a;
+        }
+        const std::uint32_t middle = begin + (end - begin) / 2;
+        std::nth_element(indices_.begin() + begin, indices_.begin() + middle, indices_.begin() + end,
+                         [&](std::uint32_t a, std::uint32_t b) { return points_[a][axis] < points_[b][axis]; });
+        node.left = build(begin, middle);
+        node.right = build(middle, end);
+    }
+    nodes_[self] = node;
+    return self;
+}
+
+void NeighbourSearch::collect(const Point& q, std::vector<Candidate>& found) const
+{
+    if (nodes_.empty())
+        return;
+    std::vector<std::uint32_t> stack;
+    stack.reserve(64);
+    stack.push_back(0);
+    while (!stack.empty()) {
+        const TreeNode& node = nodes_[stack.back()];
+        stack.pop_back();
+        if (squaredDistanceToBox(q, node.low, node.high) > squaredRadius_)
+            continue;
+        if (node.left == 0) {
+            for (std::uint32_t i = node.begin; i < node.end; ++i) {
+                const std::uint32_t index = indices_[i];
+                const double d2 = SquaredDistance(points_[index], q);
+                if (d2 <= squaredRadius_)
+                    found.push_back({d2, index});
+            }
+        } else {
+            stack.push_back(node.right);
+            stack.push_back(node.left);
+        }
+    }
+}
+
+bool NeighbourSearch::select(const Point& node, std::vector<Candidate>& found,
+                             std::vector<std::uint32_t>& selected) const
+{
+    found.clear();
+    selected.clear();
+    collect(Apply(matrix_, node), found);
+    if (found.size() < static_cast<std::size_t>(std::max(parameters_.minimumData, 0)))
+        return false;
+    const auto maximum = static_cast<std::size_t>(std::max(parameters_.maximumData, 0));
+    if (parameters_.octantLimit <= 0) {
+        const std::size_t k = std::min(found.size(), maximum);
+        std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(k), found.end(), nearerFirst);
+        for (std::size_t i = 0; i < k; ++i)
+            selected.push_back(found[i].index);
+        return true;
+    }
+    std::sort(found.begin(), found.end(), nearerFirst);
+    std::array<std::int32_t, 9> perOctant{};
+    for (const Candidate& c : found) {
+        if (selected.size() >= maximum)
+            break;
+        const Point& p = data_.position[c.index];
+        const int octant = OctantOf(p[0] - node[0], p[1] - node[1], p[2] - node[2]);
+        if (perOctant[octant] >= parameters_.octantLimit)
+            continue;
+        ++perOctant[octant];
+        selected.push_back(c.index);
+    }
+    return true;
+}
+
+}  // namespace gis

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/gis/GeometryTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace gis {
+
+// The search neighbourhood of the parameter files: an ellipsoid of radius `radius` along
+// its major axis, the minimum of data a node needs, the maximum it takes and the limit
+// per octant (0 or less: none).
+struct SearchParameters {
+    double radius = 0.0;
+    double azimuth = 0.0, dip = 0.0, rotation = 0.0;
+    double horizontalRatio = 1.0, verticalRatio = 1.0;
+    std::int32_t minimumData = 0;
+    std::int32_t maximumData = 1;
+    std::int32_t octantLimit = 0;
+};
+
+// Octant (1 to 8) of an offset datum minus node, on the unrotated axes.
+int OctantOf(double dx, double dy, double dz);
+
+// The data in a k-d tree over their positions in the search ellipsoid's frame, where the
+// anisotropic distance is the plain one. Read-only after construction, so any number of
+// threads may search at once, each with its own buffers.
+class NeighbourSearch {
+public:
+    struct Candidate {
+        double squaredDistance;
+        std::uint32_t index;
+    };
+
+    NeighbourSearch(const DataSet& data, const SearchParameters& parameters);
+
+    // The data chosen for a node, nearest first (ties in file order), in `selected`.
+    // Every datum within the radius counts toward the minimum, before octants and the
+    // maximum apply; false when fewer are found (and `selected` is then empty).
+    bool select(const Point& node, std::vector<Candidate>& found, std::vector<std::uint32_t>& selected) const;
+
+private:
+    struct TreeNode {
+        Point low, high;
+        std::uint32_t begin, end;  // range of tree-ordered points
+        std::uint32_t left = 0, right = 0;  // children; 0 for a leaf
+    };
+
+    std::uint32_t build(std::uint32_t begin, std::uint32_t end);
+    void collect(const Point& q, std::vector<Candidate>& found) const;
+
+    const DataSet& data_;
+    SearchParameters parameters_;
+    AxisMatrix matrix_;
+    double squaredRadius_;
+    std::vector<Point> points_;           // in tree order, in the ellipsoid's frame
+    std::vector<std::uint32_t> indices_;  // tree order to file order
+    std::vector<TreeNode> nodes_;
+};
+
+}  // namespace gis

@@ -1,0 +1,112 @@
+#include "platform/gis/OrdinaryKrigingRun.h"
+
+#include "numerics/common/FixedFields.h"
+#include "platform/gis/NodeRunner.h"
+
+#include <memory>
+#include <new>
+
+namespace gis {
+
+namespace {
+
+constexpr const char* kParameterFile = "kt3d.par";
+constexpr const char* kDefaultOutput = "kt3d.out";
+
+}  // namespace
+
+GridRunStatus ReadKrigingParameters(const std::filesystem::path& folder, KrigingParameters& p)
+{
+    ParameterFile f(folder, kParameterFile);
+    std::array<std::int32_t, 3> discretisation{};
+    std::int32_t structures = 0;
+    double nugget = 0.0;
+    const bool read = f.read({&p.dataFile}) && f.readColumns(p.columns)
+                      && f.read({&p.minimumValue, &p.maximumValue}) && f.read({&p.outputFile})
+                      && f.skip(1)  // debugging level
+                      && f.skip(1)  // debug file: nothing is written to it
+                      && f.readGridAxis(p.grid.axes[0]) && f.readGridAxis(p.grid.axes[1])
+                      && f.readGridAxis(p.grid.axes[2])
+                      && f.read({&discretisation[0], &discretisation[1], &discretisation[2]})
+                      && f.require(discretisation[0] >= 1 && discretisation[1] >= 1 && discretisation[2] >= 1,
+                                   "the block discretisation must be at least 1 along each axis")
+                      && f.readDataLimits(p.search) && f.readOctantLimit(p.search) && f.readSearchRadius(p.search)
+                      && f.readSearchEllipsoid(p.search)
+                      && f.skip(2)  // kriging type and mean: always ordinary kriging
+                      && f.skip(9)  // drift terms, all off
+                      && f.skip(1) && f.skip(1) && f.skip(1)  // trend, and two settings without use
+                      && f.skip(1) && f.skip(1)  // external drift file (never opened) and its column
+                      && f.read({&structures, &nugget}) && f.readModel(structures, nugget, p.model);
+    return read ? GridRunStatus{} : f.status();
+}
+
+void KrigeNode(const DataSet& data, const NeighbourSearch& search, const CovarianceField& field, const Point& node,
+               KrigingWorker& worker, double out[2])
+{
+    out[0] = out[1] = kUnestimated;
+    if (!search.select(node, worker.found, worker.selected))
+        return;
+    const std::span<const std::uint32_t> selected(worker.selected);
+    const auto value = [&](std::uint32_t i) { return data.value[i]; };
+    if (CoincidentMean(data, selected, node, value, out[0])) {
+        out[1] = 0.0;
+        return;
+    }
+    if (!worker.system.solve(field, selected, node))
+        return;
+    out[0] = worker.system.combine(selected, value);
+    out[1] = worker.system.variance();
+}
+
+GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingInputs& inputs,
+                             const std::string& outputName, unsigned threads,
+                             const std::function<NodeWriter(const DataSet& data)>& prepare)
+{
+    DataSet data;
+    if (GridRunStatus status =
+            ReadDataFile(folder, inputs.dataFile, inputs.columns, inputs.minimumValue, inputs.maximumValue, data);
+        !status.ok())
+        return status;
+    const NeighbourSearch search(data, inputs.search);
+    const NodeWriter writeNode = prepare(data);
+    OutputFile output;
+    if (GridRunStatus status = output.open(InFolder(folder, outputName), outputName); !status.ok())
+        return status;
+    std::vector<KrigingWorker> workers(ResolveThreadCount(threads));
+    EstimateNodesInOrder(
+        inputs.grid.nodeCount(), workers,
+        [&](KrigingWorker& worker, std::int64_t node, std::string& text) { writeNode(worker, search, node, text); },
+        [&](const std::string& text) { output.write(text); });
+    return output.close();
+}
+
+GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned threads)
+{
+    RemoveStaleOutput(folder / kDefaultOutput);
+    try {
+        KrigingParameters p;
+        if (GridRunStatus status = ReadKrigingParameters(folder, p); !status.ok())
+            return status;
+        return RunKrigingPass(folder, p, p.outputFile, threads, [&](const DataSet& data) -> NodeWriter {
+            auto field = std::make_shared<const CovarianceField>(p.model, data);
+            return [&p, &data, field](KrigingWorker& worker, const NeighbourSearch& search, std::int64_t index,
+                                      std::string& text) {
+                const Point node = p.grid.node(index);
+                double result[2];
+                KrigeNode(data, search, *field, node, worker, result);
+                const double record[5] = {node[0], node[1], node[2], result[0], result[1]};
+                for (int f = 0; f < 5; ++f) {
+                    if (f > 0)
+                        text += ',';
+                    text += numerics::doubleField(record[f]);
+                }
+                text += '\n';
+            };
+        });
+    } catch (const std::bad_alloc&) {
+        return numerics::gridRunFailure(GridRunFault::OutOfMemory, kParameterFile, 0,
+                                        "the data and the grid do not fit into memory");
+    }
+}
+
+}  // namespace gis

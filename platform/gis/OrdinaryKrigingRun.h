@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/gis/ExchangeFiles.h"
+#include "platform/gis/NeighbourSearch.h"
+#include "platform/gis/OrdinaryKrigingSystem.h"
+
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gis {
+
+inline constexpr double kUnestimated = -999.0;
+
+// What both kriging parameter files give: the data, the nodes and the neighbourhood.
+struct KrigingInputs {
+    std::string dataFile;
+    std::array<std::int32_t, 4> columns{1, 2, 3, 4};
+    double minimumValue = -1e20, maximumValue = 1e20;
+    NodeGrid grid;
+    SearchParameters search;
+};
+
+// What "kt3d.par" asks for. The mean on its line 15 is read and not used: the estimate is
+// ordinary kriging of the values in the data file, whatever scale they are on.
+struct KrigingParameters : KrigingInputs {
+    std::string outputFile;
+    VariogramModel model;
+};
+
+GridRunStatus ReadKrigingParameters(const std::filesystem::path& folder, KrigingParameters& p);
+
+// Per-thread buffers of a node's search and kriging system.
+struct KrigingWorker {
+    std::vector<NeighbourSearch::Candidate> found;
+    std::vector<std::uint32_t> selected;
+    OrdinaryKrigingSystem system;
+    std::vector<double> values;  // a node's results, where it has several
+};
+
+// The mean of `value` over the selected data lying exactly at `node`; false when none does.
+template <class Value>
+bool CoincidentMean(const DataSet& data, std::span<const std::uint32_t> selected, const Point& node, Value value,
+                    double& mean)
+{
+    double sum = 0.0;
+    std::size_t count = 0;
+    for (const std::uint32_t i : selected) {
+        if (data.position[i] == node) {
+            sum += value(i);
+            ++count;
+        }
+    }
+    if (count == 0)
+        return false;
+    mean = sum / static_cast<double>(count);
+    return true;
+}
+
+// Estimate and variance at one node; both kUnestimated when the node has too few data or
+// a singular system. A node at a datum takes the datum's value with a variance of 0.
+void KrigeNode(const DataSet& data, const NeighbourSearch& search, const CovarianceField& field, const Point& node,
+               KrigingWorker& worker, double out[2]);
+
+// Appends the record of one node to `text`.
+using NodeWriter =
+    std::function<void(KrigingWorker& worker, const NeighbourSearch& search, std::int64_t node, std::string& text)>;
+
+// One kriging pass: reads the data, lets `prepare` set up the node writer over them, and
+// writes every node's record to `outputName` in the folder, on `threads` threads.
+GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingInputs& inputs,
+                             const std::string& outputName, unsigned threads,
+                             const std::function<NodeWriter(const DataSet& data)>& prepare);
+
+GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned threads);
+
+}  // namespace gis

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/gis/VariogramModel.h"
+
+#include <Eigen/Dense>
+
+#include <cstdint>
+#include <span>
+
+namespace gis {
+
+// The ordinary kriging system of one node (weights summing to 1), factorised by LU with
+// partial pivoting. One object per thread: it keeps its matrices between nodes.
+class OrdinaryKrigingSystem {
+public:
+    // Solves for the weights of the data `selected` toward `node`, which coincides with
+    // none of them. False when there are no data, the model has no sill, or a pivot falls
+    // below 1e-12 of the sill: the node is then left unestimated.
+    bool solve(const CovarianceField& field, std::span<const std::uint32_t> selected, const Point& node);
+
+    // After a successful solve: the weight of the i-th selected datum.
+    double weight(std::size_t i) const { return solution_[static_cast<Eigen::Index>(i)]; }
+
+    // The kriging variance: C(0) - sum of weight times covariance to the node - the
+    // Lagrange multiplier, never below 0.
+    double variance() const { return variance_; }
+
+    // Sum of weight times value over the selected data.
+    template <class Value>
+    double combine(std::span<const std::uint32_t> selected, Value value) const
+    {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < selected.size(); ++i)
+            sum += weight(i) * value(selected[i]);
+        return sum;
+    }
+
+private:
+    Eigen::MatrixXd matrix_;
+    Eigen::VectorXd rightSide_;
+    Eigen::VectorXd solution_;
+    Eigen::PartialPivLU<Eigen::MatrixXd> lu_;
+    double variance_ = 0.0;
+};
+
+}  // namespace gis

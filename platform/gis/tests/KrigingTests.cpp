@@ -1,0 +1,176 @@
+#include "platform/gis/GisRoutines.h"
+#include "platform/gis/VariogramModel.h"
+#include "platform/gis/tests/GisFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace gis::testing {
+namespace {
+
+using Records = std::vector<std::array<double, 4>>;
+
+class KrigingRun : public GisFolder {
+protected:
+    // Runs on `data` with the lines changed as given (line number, text); returns every
+    // number of "kt3d.out".
+    std::vector<double> krige(const Records& data, const std::vector<std::pair<int, std::string>>& changes,
+                              unsigned threads = 0)
+    {
+        writeLines("kt3d.par", Changed(KrigingParameterLines(), changes));
+        writeData(data);
+        const GridRunStatus status = DoKrig(folder(), threads);
+        EXPECT_TRUE(status.ok()) << status.message;
+        return numbers("kt3d.out");
+    }
+};
+
+struct WorkedExample {
+    const char* name;
+    Records data;
+    std::string xLine, yLine;
+    double estimate, variance, tolerance;
+};
+
+TEST_F(KrigingRun, WorkedExamplesIgnoreTheMeanOfLine15)
+{
+    const Records two{{0, 0, 1, 1}, {10, 0, 1, 3}};
+    const Records three{{0, 0, 1, 1}, {10, 0, 1, 3}, {0, 10, 1, 5}};
+    const WorkedExample cases[] = {
+        {"two data", two, "1 5 1", "1 0 1", 2.0, 0.875, 1e-12},
+        {"three data", three, "1 2 1", "1 3 1", 2.236606, 0.805722, 1e-6},
+        {"node at a datum", three, "1 10 1", "1 0 1", 3.0, 0.0, 0.0},
+    };
+    for (const WorkedExample& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> out = krige(c.data, {{7, c.xLine}, {8, c.yLine}, {15, "0 100"}});
+        ASSERT_EQ(out.size(), 5u);
+        EXPECT_NEAR(out[3], c.estimate, c.tolerance);
+        EXPECT_NEAR(out[4], c.variance, c.tolerance);
+    }
+}
+
+TEST_F(KrigingRun, NodesWithoutEstimateCarryTheMarkerInBothColumns)
+{
+    const Records two{{0, 0, 1, 1}, {10, 0, 1, 3}};
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, std::string>> changes;
+    } cases[] = {
+        {"fewer data than the minimum", {{11, "3 64"}}},
+        {"no datum within the radius", {{13, "4"}}},
+        {"a model without sill", {{22, "0 0"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> out = krige(two, c.changes);
+        ASSERT_EQ(out.size(), 5u);
+        EXPECT_EQ(out[3], -999.0);
+        EXPECT_EQ(out[4], -999.0);
+    }
+}
+
+TEST_F(KrigingRun, PureNuggetGivesTheMeanOfTheSelectedData)
+{
+    // The node (5, 0) selects its three nearest data; the farthest two are left out.
+    const Records data{{4, 0, 1, 10}, {7, 0, 1, 20}, {5, 3.5, 1, 60}, {20, 0, 1, 1000}, {5, -30, 1, -1000}};
+    const std::vector<double> out = krige(data, {{11, "1 3"}, {22, "0 .5"}, {23, ""}, {24, ""}});
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_NEAR(out[3], 30.0, 1e-12);
+    EXPECT_NEAR(out[4], 0.5 + 0.5 / 3.0, 1e-12);
+}
+
+TEST_F(KrigingRun, ReproducesDataWithNonNegativeVarianceWhateverTheThreadCount)
+{
+    // A 70 x 70 grid spans more than one chunk of nodes; data on nodes and between them,
+    // a nested anisotropic model with a nugget, octant search.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> cell(0, 69);
+    std::uniform_real_distribution<double> value(0.0, 10.0);
+    Records data;
+    for (int i = 0; i < 80; ++i)
+        data.push_back({static_cast<double>(cell(random)), static_cast<double>(cell(random)), 1, value(random)});
+    for (int i = 0; i < 20; ++i)
+        data.push_back({cell(random) + 0.5, cell(random) + 0.25, 1, value(random)});
+    const std::vector<std::pair<int, std::string>> changes{
+        {7, "70 0 1"}, {8, "70 0 1"}, {11, "2 24"}, {12, "4"}, {13, "30"}, {14, "30 0 0 .6 1"},
+        {22, "2 .2"}, {23, "2 8 1"}, {24, "30 0 0 .4 1"}, {25, "1 30 .5"}, {26, "0 0 0 1 1"}};
+
+    const std::vector<double> one = krige(data, changes, 1);
+    const std::string oneText = text("kt3d.out");
+    const std::vector<double> many = krige(data, changes, 5);
+    EXPECT_EQ(text("kt3d.out"), oneText);
+    ASSERT_EQ(one.size(), 5u * 70 * 70);
+
+    int atData = 0;
+    for (std::size_t node = 0; node < 70 * 70; ++node) {
+        const double* r = &many[node * 5];
+        ASSERT_NE(r[3], -999.0);
+        EXPECT_GE(r[4], 0.0);
+        for (const auto& d : data) {
+            if (d[0] == r[0] && d[1] == r[1]) {
+                ++atData;
+                EXPECT_EQ(r[4], 0.0);
+                EXPECT_NEAR(r[3], d[3], 1e-12 * 10);
+                break;
+            }
+        }
+    }
+    EXPECT_GT(atData, 50);
+}
+
+TEST(VariogramModel, StructuresUseTheRangeAsScaleAlongTheirOwnAxes)
+{
+    const auto structure = [](StructureType type, double azimuth, double ratio) {
+        Structure s;
+        s.type = type;
+        s.range = 10;
+        s.contribution = 2;
+        s.azimuth = azimuth;
+        s.horizontalRatio = ratio;
+        return s;
+    };
+    const struct {
+        const char* name;
+        Structure s;
+        Point offset;
+        double covariance;
+    } cases[] = {
+        {"spherical inside its range", structure(StructureType::Spherical, 0, 1), {5, 0, 0}, 2 - 2 * 0.6875},
+        {"spherical beyond its range", structure(StructureType::Spherical, 0, 1), {0, 12, 0}, 0},
+        {"exponential at its scale", structure(StructureType::Exponential, 0, 1), {0, 10, 0}, 2 * std::exp(-1.0)},
+        {"gaussian at half its scale", structure(StructureType::Gaussian, 0, 1), {3, 4, 0}, 2 * std::exp(-0.25)},
+        {"minor axis reaches the range at half the distance", structure(StructureType::Spherical, 0, .5), {5, 0, 0}, 0},
+        {"major axis east at azimuth 90", structure(StructureType::Spherical, 90, .5), {5, 0, 0}, 2 - 2 * 0.6875},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet data;
+        data.position = {{0, 0, 1}};
+        data.value = {0};
+        const VariogramModel model{0.3, {c.s}};
+        const CovarianceField field(model, data);
+        EXPECT_DOUBLE_EQ(field.sill(), 2.3);
+        const Point at{c.offset[0], c.offset[1], 1 + c.offset[2]};
+        EXPECT_NEAR(field.toPoint(0, field.framesOf(at)), c.covariance, 1e-12);
+    }
+}
+
+TEST_F(KrigingRun, InverseDistanceAndNearestNeighbourEntriesRunTheirLibraries)
+{
+    writeData({{0, 0, 1, 1}, {10, 0, 1, 3}});
+    writeLines("id.par", {"'temp.dat'", "1 2 3 4", "'id.out'", "'id.dbg'", "2 2.5 5", "1 .5 1", "1 1 1", "1 8",
+                          "0", "100", "0 0 0 1 1", "2"});
+    writeLines("nn.dat", {"0 0 0", "5 1 1", "2 1 1", "2"});
+    ASSERT_TRUE(DoInvDist(folder()).ok());
+    ASSERT_TRUE(DoNearNeighbor(folder()).ok());
+    EXPECT_EQ(numbers("id.out").size(), 8u);
+    EXPECT_EQ(numbers("nn.out"), (std::vector<double>{1, 3}));
+    std::filesystem::remove(path("id.par"));
+    EXPECT_EQ(DoInvDist(folder()).fault, GridRunFault::CannotOpen);
+}
+
+}  // namespace
+}  // namespace gis::testing
