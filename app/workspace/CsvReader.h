@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// Reads a comma-delimited text file record by record.
+//
+//   CsvReader reader;
+//   if (!reader.Open(path)) ... reader.ErrorText()
+//   QStringList fields;
+//   while (reader.ReadRecord(fields) == CsvReader::Status::Record) ... reader.RecordLine()
+//
+// Quoting follows RFC 4180: a field that begins with a double quotation mark runs to the
+// closing mark, may hold commas and line ends, and "" inside it stands for one mark; the
+// marks are not part of the value. Blanks and tabs around an unquoted field, and around the
+// marks of a quoted one, are not part of the value. Lines end with CR LF, LF or CR. A line
+// that holds nothing but blanks is no record. The file is read as UTF-8 (a byte-order mark
+// is skipped); a file that is not valid UTF-8 is read as Latin-1, so plain ASCII and older
+// 8-bit files read as they were written.
+class CsvReader {
+public:
+    enum class Status {
+        Record,            // fields holds the next record
+        End,               // no record is left
+        UnterminatedQuote  // a quoted field runs to the end of the file
+    };
+
+    // Reads the whole file; false (with ErrorText) when it cannot be read.
+    bool Open(const QString& path);
+    // Reads records from text held in memory.
+    void OpenText(const QString& text);
+
+    QString ErrorText() const { return error_; }
+
+    Status ReadRecord(QStringList& fields);
+
+    // The 1-based line on which the record last read (or the unterminated field) begins.
+    qint64 RecordLine() const { return recordLine_; }
+    // How far reading has come, as characters of the text read and its whole length.
+    qint64 Position() const { return position_; }
+    qint64 Length() const { return text_.size(); }
+
+    // The fields of one line of text, read the same way.
+    static QStringList SplitLine(const QString& line);
+
+private:
+    bool AtLineEnd() const;
+    void SkipLineEnd();
+    bool SkipBlankLines();
+
+    QString text_;
+    qint64 position_ = 0;
+    qint64 line_ = 1;
+    qint64 recordLine_ = 0;
+    QString error_;
+};

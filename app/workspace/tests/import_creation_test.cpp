@@ -1,0 +1,293 @@
+#include "app/workspace/modDatabaseOperations_AnalysisTypes.h"
+#include "app/workspace/modDatabaseOperations_Boundaries.h"
+#include "app/workspace/modDatabaseOperations_DuplicateNondetect.h"
+#include "app/workspace/modDatabaseOperations_Environment.h"
+#include "app/workspace/modDatabaseOperations_GISTable.h"
+#include "app/workspace/modDatabaseOperations_Levels.h"
+#include "app/workspace/modDatabaseOperations_Media.h"
+#include "app/workspace/modDatabaseOperations_Miscellaneous.h"
+#include "app/workspace/modDatabaseOperations_PrimaryColumns.h"
+#include "app/workspace/modDatabaseOperations_SampleDesigns.h"
+#include "app/workspace/modDatabaseOperations_SoftData.h"
+#include "app/workspace/modDatabaseOperations_SpaceDefinitions.h"
+#include "app/workspace/modDatabaseOperations_TimeIntervals.h"
+#include "app/workspace/modDatabaseOperations_Version.h"
+#include "app/workspace/modImportValidation.h"
+#include "app/workspace/modTableBuilder.h"
+#include "app/workspace/modWorkspaceCreation.h"
+#include "import_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using namespace modWorkspaceCreation;
+namespace ops = modDatabaseOperations;
+
+const char* kSamples =
+    "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
+    "Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
+    "Lead,7439-92-1,100,200,0,10,0,SO,2/5/2003\n"
+    "Lead,7439-92-1,150,250,1,8,1,SO,3/1/2003\n"
+    "Lead,7439-92-1,120,210,2,0.5,0,GW,1/9/2003\n"
+    "Zinc,7440-66-6,110,220,0,40,1,SO,12/31/2002\n"
+    "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n";
+
+class ImportCreation : public ImportFixture {
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        State().ProgramVersionText = QStringLiteral("Version 3.1.84");
+        target = folder.file(QStringLiteral("site.pxa"));
+    }
+
+    // What the wizard hands over: the checked header and the roles chosen.
+    CreationRequest Prepare(const QString& source, qint32 type, const QString& table, std::vector<long> roles)
+    {
+        ProgramState& s = State();
+        s.WorkspaceFileName = target;
+        EXPECT_TRUE(modImportValidation::CheckNumberOfImportColumns(source, type, table, s.TotalNumberOfImportColumns,
+                                                                    s.ImportColumnNames)
+                        .ok);
+        EXPECT_TRUE(modImportValidation::ValidateImportFieldNames(s.ImportColumnNames).ok);
+        s.PrimaryDataColumns = runtime::Array1<long>::FromVector(roles, 0);
+        CreationRequest request;
+        request.ImportType = type;
+        request.ImportPath = source;
+        request.ImportTableName = table;
+        request.TargetRisk = 1E-05;
+        request.TargetHealthIndex = 2;
+        request.Progress = &log;
+        return request;
+    }
+
+    // Files the program folder holds that are neither empty reservations nor the inputs.
+    QStringList LeftoverBuildFiles() const
+    {
+        QStringList left;
+        for (const QFileInfo& f : QDir(folder.path()).entryInfoList({"pxa*.tmp", ".*.new"}, QDir::Files | QDir::Hidden))
+            if (f.size() > 0)
+                left << f.fileName();
+        return left;
+    }
+
+    QString target;
+    ProgressLog log;
+};
+
+TEST_F(ImportCreation, EndToEndEveryTableReadsBack)
+{
+    const QString csv = WriteCsv("samples.csv", kSamples);
+    CreationRequest request = Prepare(csv, 3, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    int reviewed = 0;
+    request.ReviewOriginalData = [&](dao::Database& staged, const runtime::Array1<long>&) {
+        ++reviewed;
+        return staged.TableDefs().Contains("Original Data");
+    };
+    const CreationResult r = CreateWorkspaceFromData(request);
+    ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+    EXPECT_FALSE(r.NotCompleted);
+    EXPECT_FALSE(r.ScanFailed);
+    EXPECT_EQ(reviewed, 1);
+    EXPECT_TRUE(r.Warnings.isEmpty());
+    EXPECT_TRUE(LeftoverBuildFiles().isEmpty()) << LeftoverBuildFiles().join(' ').toStdString();
+    EXPECT_TRUE(log.texts.contains("Data Import/Conversion (Finished)"));
+    EXPECT_TRUE(log.texts.contains("Creating Data Summaries"));
+
+    const ProgramState& s = State();
+    ASSERT_EQ(s.NumberOfContaminants, 3);
+    EXPECT_TRUE(s.ThreeDimensionalFramework);
+    EXPECT_EQ(s.ContaminantIsIncluded.LBound(), 0);
+    EXPECT_EQ(s.ContaminantIsIncluded.UBound(), 12);
+
+    dao::Database ws = dao::DbEngine::OpenDatabase(target, true);
+    for (const QString& table : NewWorkspaceTableNames("General"))
+        EXPECT_TRUE(ws.TableDefs().Contains(table)) << table.toStdString();
+    EXPECT_FALSE(ws.TableDefs().Contains("Original Data"));
+
+    EXPECT_EQ(ops::CheckWorkspaceVersion(ws).text, "Version 3.1.84");
+    clsAnalysisTypes types;
+    bool ok = false;
+    EXPECT_TRUE(ops::LoadAnalysisTypeTable(ws, types, ok).isEmpty());
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(types.Number(), 3);
+    EXPECT_EQ(ops::ReadNondetectOption(ws), 1);
+    EXPECT_TRUE(ops::UserDefinedSampleDesignNameExists(ws, "(New)"));
+    double radius = 0;
+    long count = 0, paper = 0;
+    ops::LoadMiscellaneous(ws, radius, count, paper);
+    EXPECT_EQ(count, 3);
+
+    runtime::Array1<qint32> primary;
+    qint32 roles = 0;
+    ops::LoadPrimaryColumns(ws, primary, roles);
+    EXPECT_EQ(primary.ToVector(), (std::vector<qint32>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    QString minDate, maxDate, curStart, curEnd;
+    ops::LoadTimeIntervals(ws, minDate, maxDate, curStart, curEnd, ok);
+    EXPECT_EQ(QStringList({minDate, maxDate, curStart, curEnd}),
+              QStringList({"12/31/2002", "4/1/2003", "12/31/2002", "4/1/2003"}));
+    runtime::Array1<QString> queries;
+    ops::LoadRecentDateQueries(ws, queries, ok);
+    EXPECT_EQ(queries.ToVector(), (std::vector<QString>{"", "12/31/2002 to 4/1/2003 (All)"}));
+
+    auto column = [&](const QString& sql) {
+        QStringList values;
+        auto rs = ws.OpenRecordset(sql, dao::RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            values << rs.Fields(0).Value().toString();
+        return values;
+    };
+    EXPECT_EQ(column("SELECT [ChemicalId] FROM [Selected Data] ORDER BY [TableIndexer]"),
+              (QStringList{"1", "1", "1", "2", "3", "3"}));
+    const QStringList duplicates = column("SELECT [DuplicateID] FROM [Selected Data] ORDER BY [TableIndexer]");
+    ASSERT_EQ(duplicates.size(), 6);
+    EXPECT_NE(duplicates[0], "0");
+    EXPECT_EQ(duplicates[0], duplicates[1]) << "the two co-located lead soil samples form one group";
+    EXPECT_EQ(duplicates.mid(2), (QStringList{"0", "0", "0", "0"}));
+    EXPECT_EQ(column("SELECT [Assigned Contaminant Names] FROM [General Indexes] ORDER BY [TableIndexer]"),
+              (QStringList{"Lead", "Lead", "Zinc"}));
+    EXPECT_EQ(column("SELECT [Name] FROM [Data Summary] ORDER BY [TableIndexer]").size(), 12);
+    EXPECT_EQ(column("SELECT [MediaType] FROM [Data Summary] ORDER BY [TableIndexer]").mid(0, 3),
+              (QStringList{"2", "3", "2"}));
+    for (const char* table : {"Correlation Modeling Table", "Variography Table", "Cutoff Table"})
+        EXPECT_EQ(column(QStringLiteral("SELECT [TableIndexer] FROM [%1]").arg(table)).size(), 3) << table;
+    EXPECT_EQ(column("SELECT [TableIndexer] FROM [Geospatial Parameters]").size(), 12);
+    EXPECT_TRUE(column("SELECT [Name] FROM [Professional Judgment Manager]").isEmpty());
+
+    SpaceDefinitionArrays spaces;
+    bool spaceOk = false;
+    ops::LoadSpaceDefinitions(ws, spaces, spaceOk);
+    EXPECT_EQ(spaces.NumberOfSpaceDefinitions, 0);
+    EXPECT_TRUE(ops::ReadGISTable(ws).Layers.empty());
+    runtime::Array1<long> links;
+    ops::LoadSoftDataSupport(ws, 3, links, ok);
+    EXPECT_EQ(links.ToVector(), std::vector<long>(13, 0));
+    clsMediaData media;
+    ops::LoadAvailableMedia(ws, media);
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(media.MediaIsAvailable(k), k == 2 || k == 3) << k;
+
+    double e0 = 0, e1 = 0, n0 = 0, n1 = 0, d0 = 0, d1 = 0;
+    ops::LoadGlobalBoundaries(ws, e0, e1, n0, n1, d0, d1);
+    EXPECT_EQ(std::vector<double>({e0, e1, n0, n1, d0, d1}), (std::vector<double>{100, 160, 200, 260, 0, 2}));
+    runtime::Array1<double> x, z;
+    ops::LoadXLevels(ws, x);
+    ops::LoadZLevels(ws, z);
+    EXPECT_EQ(x.ToVector(), (std::vector<double>{0, 100, 115, 130, 145, 160}));
+    EXPECT_EQ(z.ToVector(), (std::vector<double>{0, 0, 0.5, 1, 1.5, 2}));
+
+    double multiplier = 0, risk = 0, index = 0;
+    bool registeredOnly = false;
+    ops::LoadEnvironmentSettings(ws, multiplier, registeredOnly, risk, index);
+    EXPECT_EQ(multiplier, 1);
+    EXPECT_TRUE(registeredOnly);
+    EXPECT_EQ(risk, 1E-05);
+    EXPECT_EQ(index, 2);
+    clsDuplicatesData options;
+    ops::LoadDuplicateOptions(ws, options, ok);
+    EXPECT_EQ(options.DuplicateReductionOption(), 1);
+    EXPECT_EQ(options.ValueOption(), 0);
+}
+
+TEST_F(ImportCreation, FourColumnsWithoutDateOrMedia)
+{
+    const QString csv = WriteCsv("four.csv", "name,easting,northing,value\nA,1,2,3\nB,4,5,6\n");
+    const CreationResult r = CreateWorkspaceFromData(Prepare(csv, 3, {}, {1, 5, 2, 3, 5, 4, 5, 5, 5}));
+    ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+    EXPECT_EQ(State().PrimaryDataColumns.ToVector(), (std::vector<long>{1, 7, 2, 3, 5, 4, 7, 6, 7}));
+    EXPECT_FALSE(State().ThreeDimensionalFramework);
+
+    dao::Database ws = dao::DbEngine::OpenDatabase(target, true);
+    runtime::Array1<qint32> primary;
+    qint32 roles = 0;
+    ops::LoadPrimaryColumns(ws, primary, roles);
+    EXPECT_EQ(primary.ToVector(), (std::vector<qint32>{1, 7, 2, 3, 5, 4, 7, 6, 7}));
+    QString a = "x", b = "x", c = "x", d = "x";
+    bool ok = false;
+    ops::LoadTimeIntervals(ws, a, b, c, d, ok);
+    EXPECT_EQ(QStringList({a, b, c, d}), QStringList({"", "", "", ""}));
+    runtime::Array1<QString> queries;
+    ops::LoadRecentDateQueries(ws, queries, ok);
+    EXPECT_EQ(queries.ToVector(), (std::vector<QString>{"", " to  (All)"}));
+    clsDuplicatesData options;
+    ops::LoadDuplicateOptions(ws, options, ok);
+    EXPECT_EQ(options.DuplicateReductionOption(), 0);
+    runtime::Array1<double> z;
+    ops::LoadZLevels(ws, z);
+    EXPECT_EQ(z.ToVector(), (std::vector<double>{0, 0, 0}));
+}
+
+TEST_F(ImportCreation, AFailedStepLeavesTheExistingFileAndNoBuildFiles)
+{
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the user's earlier workspace");
+    old.close();
+    const QString csv = WriteCsv("bad.csv", "n,e,nn,v,m\nA,1,2,3,SO\nB,1,2,3,XX\n");
+    const CreationResult r = CreateWorkspaceFromData(Prepare(csv, 3, {}, {1, 6, 2, 3, 6, 4, 6, 5, 6}));
+    EXPECT_FALSE(r.Succeeded);
+    EXPECT_TRUE(r.NotCompleted);
+    EXPECT_EQ(r.FailedStep, "Scanning in contaminants");
+    ASSERT_GE(r.Messages.size(), 2);
+    EXPECT_TRUE(r.Messages.first().startsWith("Row 2 of the data has the media identifier \"XX\"."));
+    EXPECT_TRUE(State().WorkspaceFileName.isEmpty());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the user's earlier workspace"));
+    old.close();
+    EXPECT_TRUE(LeftoverBuildFiles().isEmpty()) << LeftoverBuildFiles().join(' ').toStdString();
+
+    // A cancelled check of the rows ends the creation the same way.
+    CreationRequest cancelled = Prepare(WriteCsv("ok.csv", "n,e,nn,v\nA,1,2,3\n"), 3, {}, {1, 5, 2, 3, 5, 4, 5, 5, 5});
+    cancelled.ReviewOriginalData = [](dao::Database&, const runtime::Array1<long>&) { return false; };
+    const CreationResult c = CreateWorkspaceFromData(cancelled);
+    EXPECT_FALSE(c.Succeeded);
+    EXPECT_EQ(c.FailedStep, "Checking the data");
+    EXPECT_TRUE(LeftoverBuildFiles().isEmpty());
+}
+
+TEST_F(ImportCreation, AFailedScanReportsTheLineAndRemovesTheBuildDatabase)
+{
+    const QString csv = WriteCsv("short.csv", "n,e,nn,v\nA,1,2,3\nB,1,2\nC,4,5,6\n");
+    const CreationResult r = CreateWorkspaceFromData(Prepare(csv, 3, {}, {1, 5, 2, 3, 5, 4, 5, 5, 5}));
+    EXPECT_FALSE(r.Succeeded);
+    EXPECT_TRUE(r.ScanFailed);
+    EXPECT_FALSE(r.NotCompleted);
+    ASSERT_EQ(r.Messages.size(), 1);
+    EXPECT_TRUE(r.Messages.first().startsWith("Line 3 of the data file has 3 values"));
+    EXPECT_EQ(State().WorkspaceFileName, target) << "a failed scan leaves the state";
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(LeftoverBuildFiles().isEmpty());
+}
+
+TEST_F(ImportCreation, FromATableOfAnotherDatabaseReplacingAnExistingFile)
+{
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const QString source = folder.file("source.db");
+    {
+        dao::Database src = dao::DbEngine::CreateDatabase(source);
+        dao::TableDef t("Samples");
+        for (const char* f : {"Name", "plexaCasNumbers"})
+            t.AppendField(dao::Field(f, dao::FieldType::Text));
+        for (const char* f : {"East", "North", "Conc"})
+            t.AppendField(dao::Field(f, dao::FieldType::Double));
+        src.TableDefs().Append(t);
+        src.Execute("INSERT INTO [Samples] VALUES ('Lead', '7439-92-1', 1, 2, 3.5), ('Zinc', Null, 4, 5, 6)");
+        src.Close();
+    }
+    // plexaCasNumbers is column 2 and plays the CAS role: the columns behind it keep their places.
+    const CreationResult r = CreateWorkspaceFromData(Prepare(source, 1, "Samples", {1, 2, 3, 4, 6, 5, 6, 6, 6}));
+    ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+    EXPECT_EQ(State().CasNumbers(1), "7439-92-1");
+    dao::Database ws = dao::DbEngine::OpenDatabase(target, true);
+    auto rs = ws.OpenRecordset("SELECT [East], [Conc] FROM [Selected Data] WHERE [ChemicalId] = 2");
+    EXPECT_EQ(rs.Fields(0).Value().toDouble(), 4.0);
+    EXPECT_EQ(rs.Fields(1).Value().toString(), "6");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/modGlobalVariables.h"
+#include "platform/dao/Database.h"
+#include "platform/testsupport/TempFolder.h"
+#include "platform/ui/Progress.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A temporary program folder, a fresh global state and a new database to build tables in.
+class ImportFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modGlobalVariables::InitializeGlobalVariables(State());
+        db = dao::DbEngine::CreateDatabase(folder.file(QStringLiteral("build.tmp")));
+    }
+    void TearDown() override
+    {
+        if (db.IsOpen())
+            db.Close();
+        modGlobalVariables::ReleaseGlobalVariables(State());
+    }
+
+    QString WriteCsv(const QString& name, const QString& text) const { return folder.write(name, text.toUtf8()); }
+
+    // The values of one column of a query, as text ("" for Null).
+    QStringList Column(const QString& sql, int column = 0)
+    {
+        QStringList values;
+        auto rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            values << rs.Fields(column).Value().toString();
+        return values;
+    }
+
+    testsupport::TempFolder folder;
+    ProgramStateScope scope;
+    dao::Database db;
+};
+
+// Keeps the progress texts and percentages, in order.
+class ProgressLog final : public ui::ProgressSink {
+public:
+    void SetStatusText(const QString& text) override { texts << text; }
+    void SetPercent(double percent) override { percents.push_back(percent); }
+    void EndProgress() override { ended = true; }
+
+    QStringList texts;
+    std::vector<double> percents;
+    bool ended = false;
+};

@@ -1,0 +1,143 @@
+#include "app/workspace/modContaminantScan.h"
+#include "app/workspace/modImportStaging.h"
+#include "import_fixture.h"
+
+namespace {
+
+using namespace modImportStaging;
+
+runtime::Array1<QString> namesOf(const QStringList& list)
+{
+    runtime::Array1<QString> names(0, list.size());
+    for (int i = 0; i < list.size(); ++i)
+        names(i + 1) = list.at(i);
+    return names;
+}
+
+class ImportStaging : public ImportFixture {
+protected:
+    // Stages the text, scans it and builds "Selected Data" with the given roles.
+    SelectedDataResult Build(const QString& csv, const QStringList& header, std::vector<long> roles)
+    {
+        const QString path = WriteCsv(QStringLiteral("data.csv"), csv);
+        total = header.size();
+        names = namesOf(header);
+        primary = runtime::Array1<long>::FromVector(roles, 0);
+        long rows = 0;
+        EXPECT_TRUE(ScanImportTextFile(path, total, rows, ImportProgress()).ok);
+        EXPECT_TRUE(ConvertImportIntoOriginalData(db, path, {}, total, names, rows, 3, QStringLiteral("Original Data"),
+                                                  ImportProgress())
+                        .ok);
+        ProgramState& s = State();
+        modContaminantScan::ContaminantRegistry registry{s.NumberOfContaminants, s.ContaminantNames,
+                                                         s.MediaTypeOfContaminant, s.CasNumbers,
+                                                         s.ContaminantIsLogTransformed};
+        modContaminantScan::ImportedSamples samples;
+        EXPECT_TRUE(modContaminantScan::ScanContaminantNames(db, *s.MediaData, total, primary, registry, samples,
+                                                             ImportProgress())
+                        .ok);
+        EXPECT_TRUE(modContaminantScan::CollectImportedData(db, *s.MediaData, total, primary, registry, samples,
+                                                            ImportProgress())
+                        .ok);
+        return ConstructSelectedData(db, s.NumberOfContaminants, samples, total, names, primary, ImportProgress());
+    }
+
+    long total = 0;
+    runtime::Array1<QString> names;
+    runtime::Array1<long> primary;
+};
+
+TEST_F(ImportStaging, ScanCountsTheHeaderAndRefusesShortRowsByLine)
+{
+    long rows = 0;
+    EXPECT_TRUE(ScanImportTextFile(WriteCsv("a.csv", "n,x\r\na,1\r\nb,2\r\nc,3\r\n"), 2, rows, ImportProgress()).ok);
+    EXPECT_EQ(rows, 4);
+
+    const StagingResult headerOnly = ScanImportTextFile(WriteCsv("b.csv", "n,x\n"), 2, rows, ImportProgress());
+    EXPECT_FALSE(headerOnly.ok);
+    EXPECT_TRUE(headerOnly.messages.isEmpty());
+
+    // A short row must not borrow the next row's values: it is refused with its line.
+    const StagingResult shortRow =
+        ScanImportTextFile(WriteCsv("c.csv", "n,x,y\na,1,2\nb,1\nc,1,2\nd,1,2\n"), 3, rows, ImportProgress());
+    EXPECT_FALSE(shortRow.ok);
+    ASSERT_EQ(shortRow.messages.size(), 1);
+    EXPECT_TRUE(shortRow.messages.first().startsWith(QStringLiteral("Line 3 of the data file has 2 values")))
+        << shortRow.messages.first().toStdString();
+}
+
+TEST_F(ImportStaging, OriginalDataKeepsEveryValueAsTextNumberedInSourceOrder)
+{
+    const QString path = WriteCsv("d.csv", "Name,Value\nLead,\"1,5\"\n Zinc ,\n\"Cu\",007\n");
+    ProgressLog log;
+    const StagingResult r = ConvertImportIntoOriginalData(db, path, {}, 2, namesOf({"Name", "Value"}), 4, 3,
+                                                          QStringLiteral("Original Data"), ImportProgress(&log));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(Column("SELECT [Name] FROM [Original Data] ORDER BY [TableIndexer]"),
+              (QStringList{"Lead", "Zinc", "Cu"}));
+    EXPECT_EQ(Column("SELECT [Value] FROM [Original Data] ORDER BY [TableIndexer]"), (QStringList{"1,5", "", "007"}));
+    EXPECT_EQ(Column("SELECT [TableIndexer] FROM [Original Data] ORDER BY [TableIndexer]"),
+              (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(log.texts.first(), QStringLiteral("Converting information 0%"));
+    EXPECT_EQ(log.texts.last(), QStringLiteral("Converting information 100%"));
+}
+
+TEST_F(ImportStaging, FourColumnsGetDerivedDepthAndMedia)
+{
+    const SelectedDataResult r = Build("name,easting,northing,value\nLead,10,20,1.5E-03\nZinc,1.5E+03,20,2\n"
+                                       "Lead,30,20,3\n",
+                                       {"name", "easting", "northing", "value"}, {1, 5, 2, 3, 5, 4, 5, 5, 5});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(total, 6);
+    EXPECT_EQ(names(5), QStringLiteral("PlexaDepth1"));
+    EXPECT_EQ(names(6), QStringLiteral("PlexaMedia1"));
+    EXPECT_EQ(primary.ToVector(), (std::vector<long>{1, 7, 2, 3, 5, 4, 7, 6, 7}));
+    EXPECT_EQ(Column("SELECT [PlexaDepth1] FROM [Selected Data]"), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(Column("SELECT [PlexaMedia1] FROM [Selected Data]"), (QStringList{"Basic", "Basic", "Basic"}));
+    // Contaminant order, then source order; the value stays text, easting becomes a number.
+    EXPECT_EQ(Column("SELECT [value] FROM [Selected Data] ORDER BY [TableIndexer]"),
+              (QStringList{"1.5E-03", "3", "2"}));
+    EXPECT_EQ(Column("SELECT [ChemicalId] FROM [Selected Data] ORDER BY [TableIndexer]"), (QStringList{"1", "1", "2"}));
+    auto rs = db.OpenRecordset("SELECT [easting] FROM [Selected Data] WHERE [ChemicalId] = 2");
+    EXPECT_EQ(rs.Fields(0).Value().toDouble(), 1500.0);
+    EXPECT_EQ(Column("SELECT [ContaminantIsIncluded] FROM [Selected Data]"), (QStringList{"-1", "-1", "-1"}));
+    // Plain samples carry DuplicateID 0, which retrieval selects; the duplicate search numbers groups.
+    EXPECT_EQ(Column("SELECT [DuplicateID] FROM [Selected Data]"), (QStringList{"0", "0", "0"}));
+    EXPECT_FALSE(r.ThreeDimensional);
+    EXPECT_EQ(r.Extent.EastingMinimum, 10.0);
+    EXPECT_EQ(r.Extent.EastingMaximum, 1500.0);
+    EXPECT_DOUBLE_EQ(r.Extent.NorthingMinimum, 19.99);
+    EXPECT_DOUBLE_EQ(r.Extent.NorthingMaximum, 20.01);
+    EXPECT_EQ(r.Extent.DepthMinimum, 0.0);
+    EXPECT_EQ(r.Extent.DepthMaximum, 0.0);
+    EXPECT_EQ(r.RowsWithUnconvertedValues, 0);
+}
+
+TEST_F(ImportStaging, DerivedNamesAvoidExistingColumnsWhateverTheirCase)
+{
+    const auto existing = namesOf({"PlexaDepth1", "plexadepth2", "PlexaMedia2"});
+    EXPECT_EQ(DerivedColumnName(QStringLiteral("PlexaDepth"), existing, 3), QStringLiteral("PlexaDepth3"));
+    EXPECT_EQ(DerivedColumnName(QStringLiteral("PlexaMedia"), existing, 3), QStringLiteral("PlexaMedia1"));
+
+    const SelectedDataResult r = Build("n,e,nn,v,PlexaDepth1\nA,1,2,3,x\n", {"n", "e", "nn", "v", "PlexaDepth1"},
+                                       {1, 6, 2, 3, 6, 4, 6, 6, 6});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(names(6), QStringLiteral("PlexaDepth2"));
+}
+
+TEST_F(ImportStaging, CoordinatesAndDatesThatDoNotConvertAreCountedAndReported)
+{
+    const SelectedDataResult r =
+        Build("n,e,nn,d,v,t\nA,1,2,0,3,1/2/2003\nA,x,2,5,3,1/3/2003\nA,1,2,1,3,someday\nA,4,5,2,3,2003-01-04\n",
+              {"n", "e", "nn", "d", "v", "t"}, {1, 7, 2, 3, 4, 5, 7, 7, 6});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.RowsWithUnconvertedValues, 2);
+    EXPECT_EQ(r.UnconvertedRowNumbers.ToVector(), (std::vector<long>{2, 3}));
+    EXPECT_TRUE(r.Warning.contains(QStringLiteral("rows 2, 3"))) << r.Warning.toStdString();
+    EXPECT_EQ(Column("SELECT [e] FROM [Selected Data] ORDER BY [TableIndexer]"), (QStringList{"1", "", "1", "4"}));
+    EXPECT_TRUE(r.ThreeDimensional);
+    EXPECT_EQ(r.Extent.DepthMaximum, 5.0);
+    EXPECT_EQ(r.Extent.EastingMaximum, 4.0);
+}
+
+}  // namespace
