@@ -19,6 +19,10 @@ public:
         SubscriptOutOfRange = 9,
         DivisionByZero = 11,
         TypeMismatch = 13,
+        FileNotFound = 53,
+        InputPastEndOfFile = 62,
+        PathFileAccessError = 75,
+        ObjectNotSet = 91,
         InvalidUseOfNull = 94,
         KeyAlreadyAssociated = 457,
     };

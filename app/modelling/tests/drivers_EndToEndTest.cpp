@@ -1,0 +1,336 @@
+#include "app/modelling/clsIndicatorCutoffs.h"
+#include "app/modelling/colBasicCorrelationModels.h"
+#include "app/modelling/modInterpolationDispatch.h"
+#include "app/modelling/modInterpolationIndicatorKriging.h"
+#include "app/modelling/modInterpolationInverseDistance.h"
+#include "app/modelling/modInterpolationNeighbors.h"
+#include "app/modelling/modInterpolationPostIK.h"
+#include "app/modelling/modInterpolationRuns.h"
+#include "app/modelling/modModeling.h"
+#include "app/modelling/modVariogram.h"
+#include "app/modelling/tests/drivers_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace driverstest;
+
+namespace {
+
+constexpr double Marker = modModeling::NoValueMarker;
+
+// Five samples at block centres of a 10 x 10 grid of 10 m blocks from the origin.
+struct SmallWorkspace {
+    runtime::Array1<double> values = Values({1, 3, 6, 2, 4});
+    runtime::Array1<double> eastings = Values({5, 25, 45, 15, 35});
+    runtime::Array1<double> northings = Values({5, 15, 45, 35, 25});
+    runtime::Array1<double> depths;
+    colBasicCorrelationModels models;
+    clsIndicatorCutoffs cutoffs;
+
+    SmallWorkspace()
+    {
+        auto setModel = [](clsBasicCorrelationModel& m, double contribution) {
+            m.setNugget(0);
+            auto& s = m.FirstModel();
+            s.setStructureId(1);
+            s.setMajorRange(50);
+            s.setMinorRange(50);
+            s.setContribution(contribution);
+            s.setHorizontalAngle(0);
+        };
+        setModel(*models.Item(1), 1);  // slot 0, key "OK"
+        cutoffs.setNumberOfCutoffs(2);
+        cutoffs.setCutoffValue(1, 2);
+        cutoffs.setCutoffValue(2, 4);
+        setModel(*models.Item(2), .25);
+        models.Item(2)->setlsCutoffKey(modModeling::CutoffKey(2));
+        setModel(*models.Item(3), .25);
+        models.Item(3)->setlsCutoffKey(modModeling::CutoffKey(4));
+    }
+
+    static qint64 NodeAt(double x, double y) { return qint64(std::floor(x / 10)) + 1 + 10 * qint64(std::floor(y / 10)); }
+};
+
+clsGeospatialParameters SearchGrid(qint32 scheme)
+{
+    clsGeospatialParameters g = Grid(10, 10, 0, 0, 10, scheme);
+    g.setSearchRadiusAlongMajorAxis(30);
+    g.setSearchRadiusAlongMinorAxis(30);
+    return g;
+}
+
+struct RunResult {
+    runtime::Array1<double> estimates;
+    runtime::Array1<double> variances;
+    bool success = false;
+    clsErrorReport report;
+};
+
+RunResult RunScheme(qint32 scheme, const runtime::Array1<bool>& included, bool logNormal = false, qint32 option = 1,
+              double parameter = 1)
+{
+    SmallWorkspace w;
+    RunResult r;
+    modInterpolationDispatch::ProduceRawContourMap(SearchGrid(scheme), w.values, w.eastings, w.northings, w.depths,
+                                                   w.models, w.cutoffs, logNormal, false, option, parameter, true,
+                                                   r.estimates, r.variances, included, true, r.report, r.success);
+    return r;
+}
+
+class EndToEndTest : public DriversTest {};
+
+TEST_F(EndToEndTest, ExactSchemesReproduceTheDataAndLeaveFarBlocksUnestimated)
+{
+    SmallWorkspace w;
+    struct Case {
+        qint32 scheme;
+        bool logNormal;
+        bool farBlockUnestimated;
+    };
+    for (const Case& c : std::vector<Case>{{1, false, false}, {2, false, true}, {3, false, true}, {3, true, true},
+                                           {5, false, true}}) {
+        messages.clear();
+        RunResult r = RunScheme(c.scheme, AllIncluded(100), c.logNormal);
+        ASSERT_EQ(r.report.ErrorID(), 0) << c.scheme << " " << r.report.MessageText().toStdString();
+        EXPECT_TRUE(r.success);
+        ASSERT_EQ(r.estimates.UBound(), 100);
+        for (long i = 1; i <= 5; ++i)
+            EXPECT_NEAR(r.estimates(SmallWorkspace::NodeAt(w.eastings(i), w.northings(i))), w.values(i), 1e-9)
+                << "scheme " << c.scheme << " sample " << i;
+        const double far = r.estimates(100);
+        EXPECT_EQ(far == Marker, c.farBlockUnestimated) << c.scheme;
+        EXPECT_EQ(messages.size(), c.farBlockUnestimated ? 1u : 0u) << c.scheme;
+        if (c.scheme == 3) {
+            EXPECT_EQ(r.variances(SmallWorkspace::NodeAt(25, 15)), 0);
+            EXPECT_GT(r.variances(SmallWorkspace::NodeAt(35, 5)), 0);
+        }
+    }
+}
+
+TEST_F(EndToEndTest, IndicatorKrigingGivesEstimatesAndProbabilities)
+{
+    SmallWorkspace w;
+    RunResult mean = RunScheme(4, AllIncluded(100), false, 1, 1);
+    ASSERT_EQ(mean.report.ErrorID(), 0) << mean.report.MessageText().toStdString();
+    EXPECT_TRUE(mean.success);
+    EXPECT_EQ(mean.estimates(100), Marker);
+    const double atLow = mean.estimates(SmallWorkspace::NodeAt(5, 5));
+    const double atHigh = mean.estimates(SmallWorkspace::NodeAt(45, 45));
+    EXPECT_GE(atLow, 1);
+    EXPECT_LE(atHigh, 6);
+    EXPECT_LT(atLow, atHigh);
+    EXPECT_TRUE(QFile::exists(modWorkFolder::WorkFile(QStringLiteral("ik3d11.out"))));
+
+    RunResult probability = RunScheme(4, AllIncluded(100), false, 2, 3);
+    ASSERT_EQ(probability.report.ErrorID(), 0);
+    for (long i = 1; i <= 100; ++i)
+        if (probability.estimates(i) != Marker) {
+            EXPECT_TRUE(probability.estimates(i) >= 0 && probability.estimates(i) <= 1) << i;
+        }
+    EXPECT_LT(probability.estimates(SmallWorkspace::NodeAt(5, 5)), probability.estimates(SmallWorkspace::NodeAt(45, 45)));
+}
+
+TEST_F(EndToEndTest, IndicatorKrigingRefusesNinetyLayers)
+{
+    SmallWorkspace w;
+    clsGeospatialParameters g = SearchGrid(4);
+    g.setNumberOfZ(95);
+    runtime::Array1<double> results;
+    qint32 tileSize = 0, remX = 0, remY = 0, tilesX = 0, tilesY = 0, unestimated = 0;
+    bool success = true;
+    clsErrorReport report;
+    modInterpolationIndicatorKriging::IndicatorKrigingMethod(w.values, w.eastings, w.northings, w.depths, true, g,
+                                                             AllIncluded(9500), w.models, false, 1, 1, w.cutoffs,
+                                                             tileSize, remX, remY, tilesX, tilesY, results, true,
+                                                             report, unestimated, success);
+    EXPECT_EQ(report.ErrorID(), -1);
+    EXPECT_EQ(report.ErrorDescription(), QStringLiteral("Number of Z exceed superblock limit. Terminating."));
+    EXPECT_EQ(report.ErrorLocation(), QStringLiteral("NA"));
+    EXPECT_FALSE(success);
+    EXPECT_FALSE(QFile::exists(modWorkFolder::WorkFile(QStringLiteral("ik3d.par"))));
+}
+
+TEST_F(EndToEndTest, TheBlockMaskDecidesWhatIsCounted)
+{
+    // Only far blocks included: nothing estimable is a failure, not a success.
+    runtime::Array1<bool> farOnly(1, 100);
+    farOnly(100) = farOnly(99) = true;
+    RunResult r = RunScheme(2, farOnly);
+    EXPECT_EQ(r.report.ErrorID(), 0);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(
+                            "None of the estimates where possible.  Check the parameters and try again.")});
+    // Only blocks near the data included: no message, success.
+    messages.clear();
+    runtime::Array1<bool> nearOnly(1, 100);
+    nearOnly(1) = nearOnly(SmallWorkspace::NodeAt(45, 45)) = true;
+    r = RunScheme(2, nearOnly);
+    EXPECT_TRUE(r.success);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(r.estimates(100), Marker);  // every block is estimated whatever its flag
+}
+
+TEST_F(EndToEndTest, DispatchFailuresAndUnknownSchemes)
+{
+    SmallWorkspace w;
+    runtime::Array1<double> estimates = Values({7}), variances;
+    bool success = false;
+    clsErrorReport report;
+    report.setErrorLocation(QStringLiteral("\\Map"));
+    clsGeospatialParameters g = SearchGrid(0);
+    modInterpolationDispatch::ProduceRawContourMap(g, w.values, w.eastings, w.northings, w.depths, w.models, w.cutoffs,
+                                                   false, false, 1, 1, true, estimates, variances, AllIncluded(100),
+                                                   true, report, success);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(report.ErrorLocation(), QStringLiteral("\\Map"));
+    EXPECT_EQ(estimates, Values({7}));
+
+    // Ordinary kriging without a model keyed "OK".
+    w.models.Item(1)->setlsCutoffKey(QStringLiteral("-1E+20"));
+    g.setChosenInterpolationScheme(3);
+    modInterpolationDispatch::ProduceRawContourMap(g, w.values, w.eastings, w.northings, w.depths, w.models, w.cutoffs,
+                                                   false, false, 1, 1, true, estimates, variances, AllIncluded(100),
+                                                   true, report, success);
+    EXPECT_FALSE(success);
+    EXPECT_EQ(report.ErrorID(), 91);
+    EXPECT_EQ(report.ErrorLocation(), QStringLiteral("\\Map\\ProduceRawContourMap\\OrdinaryKrigingMethod\\"
+                                                     "CalculateOrdinaryKrigingValues\\WriteOrdinaryKrigingParametersToFile"));
+}
+
+TEST_F(EndToEndTest, NaturalNeighborNeverReadsAStaleResult)
+{
+    SmallWorkspace w;
+    clsGeospatialParameters g = SearchGrid(5);
+    WriteWorkFile(QStringLiteral("natn.out"), QByteArray("h\nh\nh\nh\nh\nh\n") + QByteArray(100 * 2, '1'));
+    QFile::remove(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
+    runtime::Array1<double> estimates;
+    qint32 unestimated = 0;
+    bool success = true;
+    clsErrorReport report;
+    modInterpolationNeighbors::NaturalNeighborMethod(false, g, w.values, w.eastings, w.northings, w.depths,
+                                                     AllIncluded(100), estimates, true, report, unestimated, success);
+    EXPECT_EQ(report.ErrorID(), 53);
+    EXPECT_FALSE(success);
+    EXPECT_FALSE(QFile::exists(modWorkFolder::WorkFile(QStringLiteral("natn.out"))));
+
+    g.setNumberOfZ(2);
+    clsErrorReport layers;
+    modInterpolationNeighbors::NaturalNeighborMethod(true, g, w.values, w.eastings, w.northings, w.depths,
+                                                     AllIncluded(200), estimates, true, layers, unestimated, success);
+    EXPECT_EQ(layers.ErrorID(), -1);
+    EXPECT_EQ(layers.ErrorDescription(), modInterpolationNeighbors::SingleLayerOnlyText());
+    EXPECT_FALSE(success);
+}
+
+TEST_F(EndToEndTest, NearestNeighborFailuresAreWordedByStep)
+{
+    SmallWorkspace w;
+    clsGeospatialParameters g = SearchGrid(1);
+    runtime::Array1<double> estimates;
+    qint32 unestimated = 0;
+    bool success = true;
+    clsErrorReport report;
+    report.setErrorLocation(QStringLiteral("\\Map"));
+    QFile::remove(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
+    modInterpolationNeighbors::NearestNeighborMethod(w.values, w.eastings, w.northings, w.depths, false, g, false,
+                                                     AllIncluded(100), estimates, true, success, report, unestimated);
+    EXPECT_FALSE(success);
+    EXPECT_EQ(report.ErrorID(), 53);
+    EXPECT_EQ(report.ErrorLocation(), QStringLiteral("\\Map\\NearestNeighborMethod\\NNDLL"));
+    EXPECT_TRUE(report.ErrorDescription().startsWith(QStringLiteral("An error (")));
+    EXPECT_TRUE(report.ErrorDescription().endsWith(QStringLiteral("occured while accessing Glenmor.dll.  Please check "
+                                                                  "that this dll is not currently in use by another "
+                                                                  "application.  Also check that there is sufficient "
+                                                                  "disk space and or RAM available.")));
+}
+
+TEST_F(EndToEndTest, PostProcessingAgainOverTheSameTiles)
+{
+    SmallWorkspace w;
+    clsGeospatialParameters g = SearchGrid(4);
+    g.setNumberOfX(100);  // two tile columns
+    runtime::Array1<double> results;
+    qint32 tileSize = 0, remX = 0, remY = 0, tilesX = 0, tilesY = 0, unestimated = 0;
+    bool success = false;
+    clsErrorReport report;
+    modInterpolationIndicatorKriging::IndicatorKrigingMethod(w.values, w.eastings, w.northings, w.depths, true, g,
+                                                             AllIncluded(1000), w.models, false, 1, 1, w.cutoffs,
+                                                             tileSize, remX, remY, tilesX, tilesY, results, false,
+                                                             report, unestimated, success);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    EXPECT_EQ(tilesX, 1);
+    EXPECT_EQ(remX, 10);
+    EXPECT_TRUE(QFile::exists(modWorkFolder::WorkFile(QStringLiteral("ik3d12.out"))));
+    runtime::Array1<double> probabilities;
+    runtime::Array1<double> cutoffs;
+    w.cutoffs.ReturnTheEntireArray(cutoffs);
+    modInterpolationPostIK::PostIKAnalysis(2, cutoffs, 1, 6, g, 100, 10, 1, false, 2, 3, remX, remY, tilesX, tilesY,
+                                           tileSize, probabilities, report);
+    ASSERT_EQ(report.ErrorID(), 0);
+    ASSERT_EQ(probabilities.UBound(), 1000);
+    EXPECT_EQ(probabilities(1000), Marker);  // far east, beyond the search
+    const double atHighDatum = probabilities(5 + 100 * 4);  // the block of (45, 45) on the wider grid
+    EXPECT_TRUE(atHighDatum >= 0 && atHighDatum <= 1);
+}
+
+TEST_F(EndToEndTest, ExperimentalVariogramOfFourData)
+{
+    const auto x = Values({0, 1, 2, 3});
+    const auto zeros = Values({0, 0, 0, 0});
+    const auto v = Values({1, 3, 2, 4});
+    clsVariographyParameters p;
+    p.setMajorDirectionParameterized(true);
+    p.setMajorDirectionLagNumber(3);
+    p.setMajorDirectionLagLength(1);
+    p.setMajorDirectionLagTolerance(.5);
+    p.setMajorDirectionHorizontalAngle(90);
+    p.setMajorDirectionHorizontalAngleTolerance(22.5);
+    p.setMajorDirectionHorizontalBandwidth(10);
+    p.setMajorDirectionZAngle(0);
+    p.setMajorDirectionZAngleTolerance(90);
+    p.setMajorDirectionZBandwidth(10);
+    modVariogram::VariogramResultTables tables;
+    clsErrorReport report;
+    modVariogram::VariogramModel(4, false, x, zeros, zeros, v, AllIncluded(4), false, false, false, 0, p, tables, 0,
+                                 false, false, report);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    EXPECT_EQ(tables.VariogramLagDistance.UpperLag(), 7);
+    ASSERT_EQ(tables.VariogramLagCount[1][0], 3);
+    const double expected[3][3] = {{1, 1.5, 3}, {2, .5, 2}, {3, 4.5, 1}};
+    for (qint32 lag = 1; lag <= 3; ++lag) {
+        EXPECT_DOUBLE_EQ(tables.VariogramLagDistance(lag, 1, 0), expected[lag - 1][0]);
+        EXPECT_DOUBLE_EQ(tables.VariogramValue(lag, 1, 0), expected[lag - 1][1]);
+        EXPECT_EQ(tables.VariogramPairCount(lag, 1, 0), qint32(expected[lag - 1][2]));
+    }
+
+    // The indicator at 2.5 (slot 1): the lag of value 0 is dropped unless asked for.
+    modVariogram::VariogramModel(4, false, x, zeros, zeros, v, AllIncluded(4), true, false, false, 1, p, tables, 2.5,
+                                 false, false, report);
+    ASSERT_EQ(report.ErrorID(), 0);
+    EXPECT_EQ(tables.VariogramLagCount[1][1], 2);
+    EXPECT_DOUBLE_EQ(tables.VariogramLagDistance(2, 1, 1), 3);
+    modVariogram::VariogramModel(4, false, x, zeros, zeros, v, AllIncluded(4), true, false, false, 1, p, tables, 2.5,
+                                 false, true, report);
+    EXPECT_EQ(tables.VariogramLagCount[1][1], 3);
+
+    // North-south: no pair qualifies.
+    p.setMajorDirectionHorizontalAngle(0);
+    modVariogram::VariogramModel(4, false, x, zeros, zeros, v, AllIncluded(4), false, false, false, 0, p, tables, 0,
+                                 false, false, report);
+    EXPECT_EQ(report.ErrorID(), -1);
+    EXPECT_EQ(report.ErrorDescription(), modVariogram::NoPairsText());
+    EXPECT_EQ(messages.back(), modVariogram::NoPairsText());
+
+    // Two used samples: not enough data.
+    clsErrorReport few;
+    runtime::Array1<bool> two(1, 4);
+    two(1) = two(2) = true;
+    modVariogram::VariogramModel(4, true, x, zeros, zeros, v, two, false, false, false, 0, p, tables, 0, false, false,
+                                 few);
+    EXPECT_EQ(few.ErrorID(), -1);
+    EXPECT_EQ(few.ErrorDescription(), modVariogram::NotEnoughDataText());
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "app/modelling/modInterpolationInverseDistance.h"
+#include "app/modelling/modInterpolationNeighbors.h"
+#include "app/modelling/modInterpolationOrdinaryKriging.h"
+#include "app/modelling/modInterpolationPostIK.h"
+#include "app/modelling/modInterpolationRuns.h"
+#include "app/modelling/modModeling.h"
+#include "app/modelling/tests/drivers_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace driverstest;
+using modInterpolationTiles::GridTile;
+
+namespace {
+
+constexpr double Marker = modModeling::NoValueMarker;
+
+class ReadBackTest : public DriversTest {};
+
+GridTile WholeGridTile(const clsGeospatialParameters& g)
+{
+    GridTile t;
+    t.nx = g.NumberOfX();
+    t.ny = g.NumberOfY();
+    t.nz = g.NumberOfZ();
+    return t;
+}
+
+TEST_F(ReadBackTest, InverseDistanceMarkers)
+{
+    const clsGeospatialParameters g = Grid(3, 1);
+    WriteWorkFile(QStringLiteral("id.out"), "5,0,1,-999\r\n15,0,1,-999.5\r\n25, 0, 1, 3.25\r\n");
+    runtime::Array1<double> estimates(1, 3);
+    modInterpolationInverseDistance::ReadInverseDistanceResults(WholeGridTile(g), g, estimates);
+    EXPECT_EQ(estimates, Values({Marker, -999.5, 3.25}));
+}
+
+TEST_F(ReadBackTest, OrdinaryKrigingLogNormalBackTransform)
+{
+    const clsGeospatialParameters g = Grid(5, 1);
+    WriteWorkFile(QStringLiteral("kt3d.out"),
+                  "5 5 1 1 .5\n15 5 1 2 0\n25 5 1 -999 3\n35 5 1 1.5 -999\n45 5 1 1.5 -0.25\n");
+    runtime::Array1<double> e(1, 5), v(1, 5);
+    modInterpolationOrdinaryKriging::ReadOrdinaryKrigingResults(WholeGridTile(g), g, false, e, v);
+    EXPECT_EQ(e, Values({1, 2, Marker, 1.5, 1.5}));
+    EXPECT_EQ(v, Values({.5, 0, 3, Marker, -.25}));
+
+    modInterpolationOrdinaryKriging::ReadOrdinaryKrigingResults(WholeGridTile(g), g, true, e, v);
+    EXPECT_NEAR(e(1), 3.490343, 1e-6);
+    EXPECT_NEAR(v(1), 7.903043, 1e-6);
+    EXPECT_DOUBLE_EQ(e(2), std::exp(2.0));
+    EXPECT_EQ(v(2), 0);
+    EXPECT_EQ(e(3), Marker);  // no estimate: untouched
+    EXPECT_EQ(v(3), 3);
+    // An estimate without a usable variance stays on the log scale nowhere: unestimated.
+    EXPECT_EQ(e(4), Marker);
+    EXPECT_EQ(e(5), Marker);
+    EXPECT_EQ(v(5), Marker);
+}
+
+TEST_F(ReadBackTest, TilesOfOneRunAreBackTransformedOnce)
+{
+    const clsGeospatialParameters g = Grid(100, 1);
+    GridTile first;
+    first.nx = 90;
+    first.ny = 1;
+    first.nz = 1;
+    GridTile second = first;
+    second.column = 2;
+    second.nx = 10;
+    runtime::Array1<double> e(1, 100), v(1, 100);
+    QByteArray out;
+    for (int i = 0; i < 90; ++i)
+        out += "0 0 1 0 0\n";
+    WriteWorkFile(QStringLiteral("kt3d.out"), out);
+    modInterpolationOrdinaryKriging::ReadOrdinaryKrigingResults(first, g, true, e, v);
+    out.clear();
+    for (int i = 0; i < 10; ++i)
+        out += "0 0 1 0 0\n";
+    WriteWorkFile(QStringLiteral("kt3d.out"), out);
+    modInterpolationOrdinaryKriging::ReadOrdinaryKrigingResults(second, g, true, e, v);
+    for (long i = 1; i <= 100; ++i)
+        ASSERT_EQ(e(i), 1.0) << i;  // exp(0) once, not exp(exp(0))
+}
+
+TEST_F(ReadBackTest, ShortMissingAndNonNumericOutputs)
+{
+    const clsGeospatialParameters g = Grid(2, 1);
+    runtime::Array1<double> e(1, 2);
+    struct Case {
+        const char* content;
+        qint32 fault;
+    };
+    const std::vector<Case> cases{{nullptr, 53}, {"1 1 1 4\n", 62}, {"1 1 1 4\n1 1 1 x\n", 13}};
+    for (const Case& c : cases) {
+        QFile::remove(modWorkFolder::WorkFile(QStringLiteral("id.out")));
+        if (c.content)
+            WriteWorkFile(QStringLiteral("id.out"), c.content);
+        clsErrorReport report;
+        RunUnderErrorTrail(report, QStringLiteral("Read"), [&] {
+            modInterpolationInverseDistance::ReadInverseDistanceResults(WholeGridTile(g), g, e);
+        });
+        EXPECT_EQ(report.ErrorID(), c.fault);
+    }
+}
+
+TEST_F(ReadBackTest, NearestNeighborNoDatum)
+{
+    WriteWorkFile(QStringLiteral("nn.out"), "  -1.000000020040877E+020\n  2.5\n -1E+19\n -9.9E+18\n");
+    runtime::Array1<double> e(1, 4);
+    modInterpolationNeighbors::ReadNearestNeighborResults(4, e);
+    EXPECT_EQ(e, Values({Marker, 2.5, Marker, -9.9e18}));
+}
+
+TEST_F(ReadBackTest, NaturalNeighborRowsFromTheTop)
+{
+    clsGeospatialParameters g = Grid(4, 3, 0, 100, 10);
+    g.setYSize(5);
+    const auto call = modInterpolationNeighbors::NaturalNeighborCallArguments(g);
+    EXPECT_EQ(call.dataFile, QStringLiteral("temp.dat"));
+    EXPECT_EQ(call.outFile, QStringLiteral("natn.out"));
+    EXPECT_EQ(std::vector<double>({call.xmin, call.xmax, call.xstep, call.ymin, call.ymax, call.ystep}),
+              std::vector<double>({0, 40, 10, 100, 115, 5}));
+    EXPECT_EQ(call.option1, 1);
+    EXPECT_EQ(call.option2, 0);
+    EXPECT_EQ(call.option3, 0);
+
+    WriteWorkFile(QStringLiteral("natn.out"),
+                  "h1\nh2\nh3\nh4\nh5\nh6\n9 10 11 12\n5 6 -9998 8\n1 2 3 -9999\n");
+    runtime::Array1<double> e;
+    modInterpolationNeighbors::ReadNaturalNeighborResults(g, e);
+    EXPECT_EQ(e, Values({1, 2, 3, Marker, 5, 6, -9998, 8, 9, 10, 11, 12}));
+}
+
+TEST_F(ReadBackTest, PostProcessingMarkersAndProbabilities)
+{
+    WriteWorkFile(QStringLiteral("postik.out"), "1.3\n-999\n-0.1\n.4\n");
+    struct Case {
+        qint32 option;
+        std::vector<double> expected;
+    };
+    for (const Case& c : std::vector<Case>{{2, {1, Marker, 0, .4}}, {1, {1.3, Marker, -.1, .4}}, {3, {1.3, Marker, -.1, .4}}}) {
+        runtime::Array1<double> results(1, 4);
+        clsErrorReport report;
+        modInterpolationPostIK::ReadPostIKResults(4, 1, 1, 4, 1, 1, 1, 90, c.option, results, report);
+        EXPECT_EQ(report.ErrorID(), 0);
+        EXPECT_EQ(results.ToVector(), c.expected) << c.option;
+    }
+}
+
+class UnestimatedTest : public DriversTest {};
+
+TEST_F(UnestimatedTest, CountsIncludedBlocksAndTellsTheUser)
+{
+    const QString none = QStringLiteral("None of the estimates where possible.  Check the parameters and try again.");
+    struct Case {
+        std::vector<double> estimates;
+        std::vector<bool> included;
+        bool show;
+        qint32 count;
+        bool success;
+        QString message;
+    };
+    std::vector<double> ten(11, 1.0);
+    ten[1] = ten[4] = ten[7] = Marker;
+    ten[10] = -999;
+    std::vector<bool> tenIncluded(11, true);
+    tenIncluded[10] = false;
+    const std::vector<Case> cases{
+        {{ten.begin() + 1, ten.end()}, {tenIncluded.begin() + 1, tenIncluded.end()}, true, 3, true,
+         QStringLiteral("There were 3 unestimated point(s) that will not be included in the analysis. You may want to "
+                        "check the parameters and try again if this is an unexpected result.  Continuing . . .")},
+        {{Marker, -999}, {true, true}, true, 2, false, none},
+        {{1, 2}, {false, false}, true, 0, false, none},
+        {{Marker, -999}, {true, true}, false, 2, true, QString()},
+        {{-998.9999, 5}, {true, true}, true, 0, true, QString()},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        const auto e = runtime::Array1<double>::FromVector(c.estimates);
+        runtime::Array1<bool> flags(1, long(c.included.size()));
+        for (std::size_t i = 0; i < c.included.size(); ++i)
+            flags(long(i + 1)) = c.included[i];
+        bool success = true;
+        qint32 count = -1;
+        modInterpolationRuns::CheckForUnestimatedValues(e, flags, c.show, success, count);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(success, c.success);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_EQ(messages, std::vector<QString>{c.message});
+        }
+    }
+}
+
+}  // namespace
