@@ -1,5 +1,7 @@
 #include "app/modelling/modWorkFolder.h"
 
+#include "platform/runtime/ProgramFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -39,11 +41,7 @@ WorkFolderHolder& Holder()
 
 QString ProgramFolder()
 {
-    QString folder = qEnvironmentVariable("PLEXA_PROGRAM_FOLDER");
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(folder);
-    return QDir::cleanPath(folder);
+    return runtime::ProgramFolder();
 }
 
 QString WorkFolder()

@@ -1,5 +1,7 @@
 #include "app/workspace/ProgramState.h"
 
+#include "platform/runtime/ProgramFolder.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QStandardPaths>
@@ -66,9 +68,5 @@ ProgramStateScope::~ProgramStateScope()
 
 QString ProgramFolderPath()
 {
-    QString folder = qEnvironmentVariable("PLEXA_PROGRAM_FOLDER");
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(folder);
-    return QDir::cleanPath(folder);
+    return runtime::ProgramFolder();
 }
