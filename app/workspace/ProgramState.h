@@ -28,7 +28,7 @@
 //
 // Objects of subsystems that do not exist yet are held in typed slots (std::shared_ptr to a
 // declared class) that stay empty until their subsystem creates them in
-// InitializeGlobalVariables: PictureProperties, DocumentationObjects, OpenReportList,
+// InitializeGlobalVariables: PictureProperties, DocumentationObjects,
 // ReportViewer, UserSamples, the GIS layers and the five human-health component objects.
 //
 // Only the user-interface thread touches the state.
@@ -48,6 +48,9 @@
 #include "app/workspace/clsDuplicatesData.h"
 #include "app/workspace/clsMediaData.h"
 #include "app/workspace/clsQueryParameters.h"
+#include "app/workspace/modDatabaseOperations_GISTable.h"
+#include "app/workspace/modDatabaseOperations_HTMLReports.h"
+#include "app/workspace/modDatabaseOperations_SpaceDefinitions.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 
@@ -62,7 +65,6 @@ class clsPictureProperties;
 class clsDocumentationObjects;
 class clsGISDraw;
 class colUserSamples;
-struct OpenReportListType;
 
 // The per-medium contaminant lists: position k (0 to an upper bound that follows the number
 // of contaminants) by medium m (0 to 9). Indexed (position, medium), as the design writes it.
@@ -119,10 +121,34 @@ public:
     // Objects released with the state but created elsewhere.
     std::shared_ptr<colStructuralModels> StructuralModels;  // by opening a workspace
     std::shared_ptr<colUserSamples> UserSamples;            // by the judgemental sample tool
-    std::shared_ptr<OpenReportListType> OpenReportList;     // by the report list
+    std::shared_ptr<modDatabaseOperations::OpenReportList> OpenReportList;  // by opening a workspace
     dao::Database WorkspaceDatabase;
     runtime::Array1<std::shared_ptr<clsGISDraw>> GISLayers;
     long NumberOfGISLayers = 0;
+
+    // What the workspace keeps of each GIS layer (1..NumberOfGISLayers): the layer objects
+    // that draw them are made from these.
+    runtime::Array1<modDatabaseOperations::GISLayerEntry> GISLayerSettings;
+
+    // ---- Workspace settings that opening reads and saving writes back.
+    double GlobalEastingMinimum = 0;
+    double GlobalEastingMaximum = 0;
+    double GlobalNorthingMinimum = 0;
+    double GlobalNorthingMaximum = 0;
+    double GlobalVerticalMinimum = 0;
+    double GlobalVerticalMaximum = 0;
+    double PlotRadius = 1;
+    // Picture settings stored with the workspace; they belong to the picture-properties object
+    // and are held here, with its defaults, until that object exists.
+    double RadiusMultiplier = 1;
+    long PaperStyle = 2;
+    bool ShowingGIS = false;
+    runtime::Array1<QString> UserDefinedSampleDesignNames;  // 1..n
+    runtime::Array1<QString> RecentDateQueries;             // 1..n
+    runtime::Array1<long> SoftDataIndexes;                  // 0..N+9
+    SpaceDefinitionArrays SpaceDefinitions;  // its count mirrors NumberOfSpaceDefinitions
+    qint32 CurrentSpaceDefinition = 0;
+    qint32 NumberOfNewSamples = 0;
 
     // ---- Workspace file.
     QString WorkspaceFileName;

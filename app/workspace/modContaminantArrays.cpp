@@ -64,6 +64,22 @@ void ResizeContaminantArraysPreserve(ProgramState& s)
     s.MediaTypeContaminantArray.ReDimPreserve(upper);
 }
 
+void MovePooledEntriesUp(ProgramState& s)
+{
+    const long n = s.NumberOfContaminants;
+    auto shift = [n](auto& array) {
+        if (!array.IsAllocated() || array.LBound() > n || array.UBound() < n + 9)
+            return;
+        for (long i = n + 9; i > n; --i)
+            array(i) = array(i - 1);
+        using Element = typename decltype(array.ToVector())::value_type;
+        array(n) = Element{};
+    };
+    ForEachSizedArray(s, shift);
+    shift(s.CasNumbers);
+    shift(s.ContaminantMatchIndices);
+}
+
 void DimensionImportFlagArrays(double count, ProgramState& s)
 {
     if (!(count > 0))

@@ -17,6 +17,13 @@ void DimensionContaminantArrays(ProgramState& state = State());
 // the positions of MediaTypeContaminantArray, to 0..N+9, keeping every element at its index.
 void ResizeContaminantArraysPreserve(ProgramState& state = State());
 
+// After a contaminant has been added as number N (NumberOfContaminants already N and the
+// arrays already 0..N+9): the pooled items' entries move up one place, from N..N+8 to
+// N+1..N+9, in every per-contaminant array (CasNumbers and ContaminantMatchIndices
+// included), and entry N, the new contaminant's, is emptied. MediaTypeContaminantArray is
+// not touched: its lists are rebuilt from the media.
+void MovePooledEntriesUp(ProgramState& state = State());
+
 // While a new workspace is built from count imported contaminants: ContaminantNames to
 // 0..count+9 and CasNumbers to 0..count, both keeping their contents, and
 // ContaminantIsRegisteredForCurrentAnalysis anew 0..count, all false. A count not above 0

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Putting a workspace file in place without ever leaving the user's file half-written: the
+// new content goes into a new file beside the target, is flushed to the disk, checked, and
+// then renamed over the target in one step. Until the rename the target is untouched; after
+// it the target is complete. Every function returns false with the reason in error.
+namespace modWorkspaceFiles {
+
+// Writes a compacted copy of the database source to target, replacing target. source must
+// not be open for writing meanwhile.
+bool CompactReplacing(const QString& source, const QString& target, QString& error);
+
+// Copies the file source to target, replacing target.
+bool CopyReplacing(const QString& source, const QString& target, QString& error);
+
+// Copies source to a new file target (which must not exist) and makes sure that the owner may
+// write it, whatever the permissions of source.
+bool CopyToNewWritableFile(const QString& source, const QString& target, QString& error);
+
+// Whether the file is marked read-only: its owner has no write permission. (The test reads
+// the mark itself, not whether this process could write anyway.)
+bool IsMarkedReadOnly(const QString& path);
+
+// The path beside target under which a new version of it is written before the rename.
+QString PendingPathBeside(const QString& target);
+
+} // namespace modWorkspaceFiles

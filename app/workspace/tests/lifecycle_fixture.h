@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/modCloseWorkspace.h"
+#include "app/workspace/modGlobalVariables.h"
+#include "app/workspace/modImportValidation.h"
+#include "app/workspace/modOpenWorkspace.h"
+#include "app/workspace/modSaveWorkspace.h"
+#include "app/workspace/modWorkspaceCreation.h"
+#include "import_fixture.h"
+#include "platform/testsupport/TempFolder.h"
+#include "platform/ui/Progress.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+using LifecycleProgressLog = ProgressLog;
+
+// Soil and groundwater samples of three contaminants, with dates and detect flags.
+inline const char* kLifecycleSamples =
+    "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
+    "Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
+    "Lead,7439-92-1,100,200,0,10,0,SO,2/5/2003\n"
+    "Lead,7439-92-1,150,250,1,8,1,SO,3/1/2003\n"
+    "Lead,7439-92-1,120,210,2,0.5,0,GW,1/9/2003\n"
+    "Zinc,7440-66-6,110,220,0,40,1,SO,12/31/2002\n"
+    "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n";
+
+// A program folder of its own, a fresh state, and a workspace created from the samples above
+// and opened the ordinary way.
+class LifecycleFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        State().ProgramVersionText = QStringLiteral("Version 3.1.84");
+        modGlobalVariables::InitializeGlobalVariables(State());
+        workspace = folder.file(QStringLiteral("site.pxa"));
+    }
+    void TearDown() override { modGlobalVariables::ReleaseGlobalVariables(State()); }
+
+    // Creates the workspace file and opens it (opening reports to log).
+    void CreateAndOpen(const char* csvText = kLifecycleSamples)
+    {
+        ProgramState& s = State();
+        const QString csv = folder.write(QStringLiteral("samples.csv"), QByteArray(csvText));
+        s.WorkspaceFileName = workspace;
+        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
+                                                                    s.ImportColumnNames)
+                        .ok);
+        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+        modWorkspaceCreation::CreationRequest request;
+        request.ImportPath = csv;
+        request.OpenWorkspace = [&](ProgramState& state) {
+            openResult = modOpenWorkspace::OpenTheWorkspace(OpenRequestWithLog(), state);
+            return openResult.Succeeded;
+        };
+        const modWorkspaceCreation::CreationResult created = modWorkspaceCreation::CreateWorkspaceFromData(request);
+        ASSERT_TRUE(created.Succeeded) << created.Messages.join('\n').toStdString();
+        ASSERT_TRUE(openResult.Succeeded) << openResult.Messages.join('\n').toStdString();
+    }
+
+    modOpenWorkspace::OpenRequest OpenRequestWithLog()
+    {
+        log = LifecycleProgressLog{};
+        modOpenWorkspace::OpenRequest request;
+        request.Progress = &log;
+        return request;
+    }
+
+    // Resets the state and opens path as the Open command does.
+    modOpenWorkspace::OpenResult Open(const QString& path, modOpenWorkspace::OpenRequest request = {})
+    {
+        modGlobalVariables::ReleaseGlobalVariables(State());
+        modGlobalVariables::InitializeGlobalVariables(State());
+        State().WorkspaceFileName = path;
+        if (!request.Progress) {
+            log = LifecycleProgressLog{};
+            request.Progress = &log;
+        }
+        return modOpenWorkspace::OpenTheWorkspace(request);
+    }
+
+    modSaveWorkspace::SaveResult Save()
+    {
+        modSaveWorkspace::SaveRequest request;
+        request.Progress = &saveLog;
+        return modSaveWorkspace::SaveTheWorkspace(request);
+    }
+
+    static QByteArray Digest(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    }
+
+    testsupport::TempFolder folder;
+    ProgramStateScope scope;
+    QString workspace;
+    modOpenWorkspace::OpenResult openResult;
+    LifecycleProgressLog log;
+    LifecycleProgressLog saveLog;
+};

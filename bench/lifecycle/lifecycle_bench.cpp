@@ -1,0 +1,102 @@
+// Builds a workspace of 200,000 samples of 50 contaminants (soil and groundwater), then times
+// opening it and saving it, each three times, and prints the times.
+
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/modGlobalVariables.h"
+#include "app/workspace/modImportValidation.h"
+#include "app/workspace/modOpenWorkspace.h"
+#include "app/workspace/modSaveWorkspace.h"
+#include "app/workspace/modWorkspaceCreation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int kSamples = 200000;
+constexpr int kContaminants = 50;
+
+QString WriteSamples(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("samples.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return {};
+    QTextStream out(&file);
+    out << "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n";
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(0, 1000);
+    std::uniform_real_distribution<double> value(0.01, 500);
+    for (int i = 0; i < kSamples; ++i) {
+        const int c = i % kContaminants;
+        out << "Chemical" << c << ",CAS-" << c << ',' << coordinate(random) << ',' << coordinate(random) << ','
+            << (i % 5) << ',' << value(random) << ',' << (i % 3 != 0 ? 1 : 0) << ',' << (c % 2 == 0 ? "SO" : "GW")
+            << ',' << (1 + i % 12) << "/15/2003\n";
+    }
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir folder;
+    qputenv("PLEXA_PROGRAM_FOLDER", folder.path().toUtf8());
+    ProgramState& s = State();
+    s.ProgramVersionText = QStringLiteral("Version 3.1.84");
+    modGlobalVariables::InitializeGlobalVariables(s);
+
+    const QString csv = WriteSamples(folder.path());
+    const QString workspace = QDir(folder.path()).filePath(QStringLiteral("bench.pxa"));
+    s.WorkspaceFileName = workspace;
+    if (!modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns, s.ImportColumnNames)
+             .ok) {
+        std::fprintf(stderr, "The sample file could not be read\n");
+        return 1;
+    }
+    s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+    modWorkspaceCreation::CreationRequest creation;
+    creation.ImportPath = csv;
+    QElapsedTimer timer;
+    timer.start();
+    const modWorkspaceCreation::CreationResult created = modWorkspaceCreation::CreateWorkspaceFromData(creation);
+    if (!created.Succeeded) {
+        std::fprintf(stderr, "Creation failed: %s\n", qPrintable(created.Messages.join('\n')));
+        return 1;
+    }
+    std::printf("workspace of %d samples, %d contaminants: %.1f MB (created in %.2f s)\n", kSamples, kContaminants,
+                QFileInfo(workspace).size() / 1048576.0, timer.elapsed() / 1000.0);
+
+    for (int run = 1; run <= 3; ++run) {
+        modGlobalVariables::ReleaseGlobalVariables(s);
+        modGlobalVariables::InitializeGlobalVariables(s);
+        s.WorkspaceFileName = workspace;
+        timer.restart();
+        const modOpenWorkspace::OpenResult opened = modOpenWorkspace::OpenTheWorkspace({}, s);
+        const double openSeconds = timer.elapsed() / 1000.0;
+        if (!opened.Succeeded) {
+            std::fprintf(stderr, "Open failed: %s\n", qPrintable(opened.Messages.join('\n')));
+            return 1;
+        }
+        timer.restart();
+        const modSaveWorkspace::SaveResult saved = modSaveWorkspace::SaveTheWorkspace({}, s);
+        const double saveSeconds = timer.elapsed() / 1000.0;
+        if (!saved.Succeeded) {
+            std::fprintf(stderr, "Save failed: %s\n", qPrintable(saved.Messages.join('\n')));
+            return 1;
+        }
+        std::printf("run %d: open %.3f s (%ld contaminants, %ld samples of the first item), save %.3f s, file %.1f MB\n", run,
+                    openSeconds, s.NumberOfContaminants, s.NumberOfData, saveSeconds, QFileInfo(workspace).size() / 1048576.0);
+    }
+    modGlobalVariables::ReleaseGlobalVariables(s);
+    return 0;
+}
