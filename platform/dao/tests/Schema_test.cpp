@@ -4,6 +4,7 @@ using dao::Field;
 using dao::FieldType;
 using dao::Index;
 using dao::TableDef;
+using dao::Value;
 
 namespace {
 
@@ -123,6 +124,28 @@ TEST_F(SchemaTest, AttachedDefinitionAddsFieldsAndIndexesToTheTable)
     rs.AddNew();
     rs.SetField("Name", "B");  // unique index, letter case ignored
     EXPECT_DAO_ERROR(rs.Update(), dao::err::DuplicateKey);
+}
+
+TEST_F(SchemaTest, NamesWithQuotesReachTheEngineAsNames)
+{
+    // Every name the layer writes into SQL is quoted, with an embedded double quote doubled.
+    const QString table = QStringLiteral("Area \"5\" O'Brien");
+    const QString field = QStringLiteral("Depth \"m\"");
+    TableDef t = indexedTable(table, {text(field)});
+    t.AppendIndex(Index(QStringLiteral("By \"Depth\"")).AppendField(field));
+    db.TableDefs().Append(t);
+    addRows(table, {{{field, "deep"}}, {{field, "shallow"}}});
+    EXPECT_EQ(db.TableDefs().Names(), QStringList({table}));
+
+    auto rs = db.OpenRecordset(table);
+    rs.SetIndex(QStringLiteral("By \"Depth\""));
+    rs.Seek("=", {Value("SHALLOW")});
+    ASSERT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs.Fields(field).Value(), Value("shallow"));
+
+    EXPECT_EQ(db.Execute(QStringLiteral("DELETE FROM [%1] WHERE [%2] = ?").arg(table, field), {"deep"}), 1);
+    db.TableDefs().Delete(table);
+    EXPECT_TRUE(db.TableDefs().Names().isEmpty());
 }
 
 TEST_F(SchemaTest, DeletedTableCanBeMadeAgainWithTheSameIndexName)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <random>
+#include <sstream>
 
 namespace gis::testing {
 namespace {
@@ -82,6 +83,51 @@ TEST_F(KrigingRun, PureNuggetGivesTheMeanOfTheSelectedData)
     EXPECT_NEAR(out[4], 0.5 + 0.5 / 3.0, 1e-12);
 }
 
+TEST_F(KrigingRun, DataSharingAPlace)
+{
+    // Spherical, range 10, sill 1, node (5, 0). Data given twice at one place keep the system
+    // solvable only under a nugget; at the node itself they give their mean, exactly.
+    const Records awayFromNode{{0, 0, 1, 1}, {0, 0, 1, 3}, {10, 0, 1, 5}};
+    const Records atNode{{5, 0, 1, 2}, {0, 0, 1, 1}, {5, 0, 1, 4}, {10, 0, 1, 3}};
+    const struct {
+        const char* name;
+        Records data;
+        std::string nuggetLine;
+        double estimate, variance;
+    } cases[] = {
+        // Weights 3/11 on each twin and 5/11 on (10, 0); mu = (.3125 - 7.5/11).
+        {"twins under a nugget", awayFromNode, "1 .5", 37.0 / 11.0, 17.125 / 11.0},
+        {"twins without a nugget make the system singular", awayFromNode, "1 0", -999.0, -999.0},
+        {"twins at the node", atNode, "1 .5", 3.0, 0.0},
+        {"twins at the node without a nugget", atNode, "1 0", 3.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> out = krige(c.data, {{22, c.nuggetLine}});
+        ASSERT_EQ(out.size(), 5u);
+        EXPECT_NEAR(out[3], c.estimate, 1e-12);
+        EXPECT_NEAR(out[4], c.variance, 1e-12);
+    }
+}
+
+TEST_F(KrigingRun, ANodeOwesNothingToTheTileAroundIt)
+{
+    const Records data{{0, 0, 1, 1}, {10, 0, 1, 3}, {0, 10, 1, 5}, {7, 6, 1, 2}, {3, 9, 1, 8}};
+    krige(data, {{7, "4 1 2"}, {8, "3 1 2"}, {11, "2 3"}});
+    const auto lines = [&] {
+        std::vector<std::string> result;
+        std::istringstream in(text("kt3d.out"));
+        for (std::string line; std::getline(in, line);)
+            result.push_back(line);
+        return result;
+    };
+    const std::vector<std::string> tile = lines();
+    ASSERT_EQ(tile.size(), 12u);
+    // The tile's seventh node, (5, 3), run alone.
+    krige(data, {{7, "1 5 1"}, {8, "1 3 1"}, {11, "2 3"}});
+    EXPECT_EQ(lines(), std::vector<std::string>{tile[6]});
+}
+
 TEST_F(KrigingRun, ReproducesDataWithNonNegativeVarianceWhateverTheThreadCount)
 {
     // A 70 x 70 grid spans more than one chunk of nodes; data on nodes and between them,
@@ -132,6 +178,16 @@ TEST(VariogramModel, StructuresUseTheRangeAsScaleAlongTheirOwnAxes)
         s.horizontalRatio = ratio;
         return s;
     };
+    // A structure with its major axis north, dipping `dip` degrees, with vertical ratio `ratio`.
+    const auto dipping = [&](double dip, double ratio) {
+        Structure s = structure(StructureType::Spherical, 0, 1);
+        s.dip = dip;
+        s.verticalRatio = ratio;
+        return s;
+    };
+    const double kThirty = std::acos(-1.0) / 6;
+    // Spherical, range 10, contribution 2, at a distance below the range.
+    const auto sphericalCovariance = [](double h) { return 2 - 2 * (1.5 * h / 10 - 0.5 * std::pow(h / 10, 3)); };
     const struct {
         const char* name;
         Structure s;
@@ -144,6 +200,12 @@ TEST(VariogramModel, StructuresUseTheRangeAsScaleAlongTheirOwnAxes)
         {"gaussian at half its scale", structure(StructureType::Gaussian, 0, 1), {3, 4, 0}, 2 * std::exp(-0.25)},
         {"minor axis reaches the range at half the distance", structure(StructureType::Spherical, 0, .5), {5, 0, 0}, 0},
         {"major axis east at azimuth 90", structure(StructureType::Spherical, 90, .5), {5, 0, 0}, 2 - 2 * 0.6875},
+        {"major axis dipping 30 degrees toward larger z", dipping(30, .5),
+         {0, 5 * std::cos(kThirty), 5 * std::sin(kThirty)}, 2 - 2 * 0.6875},
+        // 2.5 along the major axis and 5 sin 60 along the vertical minor axis of ratio .5.
+        {"falling against the dip is off the major axis", dipping(30, .5),
+         {0, 5 * std::cos(kThirty), -5 * std::sin(kThirty)}, sphericalCovariance(std::sqrt(81.25))},
+        {"vertical axis reaches the range at its ratio", dipping(0, .5), {0, 0, 5}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

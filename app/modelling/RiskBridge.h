@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/modelling/clsErrorReport.h"
+#include "platform/runtime/Array1.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+// What the modelling steps ask of the risk and custom-analysis bridge. The program hands
+// the modelling steps an implementation bound to the open workspace (database, medium,
+// scenario choices, reference databases); the steps never reach the risk components
+// themselves. A program whose risk components are not set up hands RiskBridgeNotSetUp, and
+// every step that needs a risk value then stops with RiskBridgeNotSetUpText.
+class RiskBridge {
+public:
+    virtual ~RiskBridge() = default;
+
+    // False when no risk component stands behind the bridge.
+    virtual bool IsSetUp() const = 0;
+
+    // The risk of one contaminant at every concentration (risks become 1-based, as long as
+    // the concentrations); a concentration of -1E+20 gives -1E+20. correctedRisk asks for
+    // the component's corrected risk, otherwise plain risk. False with a description when
+    // the component cannot answer.
+    virtual bool CalculateRiskValuesForOneContaminant(qint32 contaminantIndex, bool correctedRisk,
+                                                      const runtime::Array1<double>& concentrations,
+                                                      runtime::Array1<double>& risks, QString& failure) = 0;
+
+    // The same for one concentration.
+    virtual bool CalculateSingleRiskValue(qint32 contaminantIndex, bool correctedRisk, double concentration,
+                                          double& risk, QString& failure) = 0;
+
+    // The first preliminary remediation goal under the stored scenario; 0 when none can be
+    // computed.
+    virtual double CalculatePRGValue(qint32 contaminantIndex) = 0;
+
+    // Lets the user fix the human-health scenario (stored back into the risk parameters the
+    // bridge holds); failures go to the error trail.
+    virtual void SelectHumanHealthScenario(qint32 contaminantIndex, clsErrorReport& report) = 0;
+
+    // The ecological decision value of the contaminant in the current medium; false when
+    // none could be had (also when the user cancelled).
+    virtual bool RetrieveEcologicalDecisionValue(const QString& contaminantName, double& value) = 0;
+
+    // The criterion of the selected custom analysis for the contaminant; false when none
+    // is available or the user cancelled.
+    virtual bool RetrieveCustomCriterionValue(qint32 contaminantIndex, double& value) = 0;
+
+    // The toxicological classes of the rows of "Chemical Parameters" named by their
+    // TableIndexer values; the three lists parallel the indexes.
+    virtual bool ReadToxicologicalClassesOfContaminants(const std::vector<qint32>& analysisIndexes,
+                                                        std::vector<bool>& radionuclide, std::vector<bool>& carcinogen,
+                                                        std::vector<bool>& noncarcinogen, QString& failure) = 0;
+};
+
+// The text of every step that needs a risk value while no risk component is set up.
+QString RiskBridgeNotSetUpText();
+
+// The bridge of a program without risk components: every answer is "not set up".
+class RiskBridgeNotSetUp final : public RiskBridge {
+public:
+    bool IsSetUp() const override { return false; }
+    bool CalculateRiskValuesForOneContaminant(qint32, bool, const runtime::Array1<double>&, runtime::Array1<double>&,
+                                              QString& failure) override;
+    bool CalculateSingleRiskValue(qint32, bool, double, double&, QString& failure) override;
+    double CalculatePRGValue(qint32) override { return 0; }
+    void SelectHumanHealthScenario(qint32, clsErrorReport& report) override;
+    bool RetrieveEcologicalDecisionValue(const QString&, double&) override { return false; }
+    bool RetrieveCustomCriterionValue(qint32, double&) override { return false; }
+    bool ReadToxicologicalClassesOfContaminants(const std::vector<qint32>&, std::vector<bool>&, std::vector<bool>&,
+                                                std::vector<bool>&, QString& failure) override;
+};
+
+// Carcinogenic risk sums: every value above 0.01 (other than -1E+20) becomes 1 - exp(-r).
+void CorrectHighRiskValues(runtime::Array1<double>& risks);

@@ -1,0 +1,362 @@
+#include "app/modelling/modAdaptiveFillDesign.h"
+#include "app/modelling/modExceedanceProbability.h"
+#include "app/modelling/modNewSampleDesign.h"
+#include "app/modelling/modRankedSampleDesigns.h"
+#include "app/modelling/tests/designs_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace designstest;
+using namespace modSampleNodeQualification;
+using driverstest::DriversTest;
+
+namespace {
+
+using DesignsTest = DriversTest;
+
+std::set<std::pair<double, double>> Distinct(const NewSamples& found)
+{
+    std::set<std::pair<double, double>> s;
+    for (long i = 1; i <= found.Identified; ++i)
+        s.insert({found.Easting(i), found.Northing(i)});
+    return s;
+}
+
+// Five samples on a 10 x 10 grid of 10 m blocks.
+Samples FiveSamples()
+{
+    return Samples({5, 25, 45, 15, 35}, {5, 15, 45, 35, 25}, {1, 3, 6, 2, 4});
+}
+
+struct Ranked {
+    Samples data = FiveSamples();
+    Models models;
+    clsGeospatialParameters grid;
+    modRankedSampleDesigns::RankedDesignInputs inputs;
+
+    Ranked(qint32 scheme, qint32 requested, double separation = 0, double range = 50) : models(range)
+    {
+        grid = driverstest::Grid(10, 10, 0, 0, 10, scheme);
+        grid.setSearchRadiusAlongMajorAxis(60);
+        grid.setSearchRadiusAlongMinorAxis(60);
+        inputs.Grid = &grid;
+        inputs.Models = &models.models;
+        inputs.Cutoffs = &models.cutoffs;
+        inputs.Requested = requested;
+        inputs.Data = data.Design();
+        inputs.Separation = {false, separation};
+    }
+};
+
+TEST_F(DesignsTest, AdaptiveFillTakesTheLargestGapsAndReportsExhaustion)
+{
+    const clsGeospatialParameters grid = driverstest::Grid(3, 3);
+    Samples none({}, {}, {});
+    NewSamples found;
+    clsErrorReport report;
+    modAdaptiveFillDesign::CalculateAdaptiveFillSampleLocations(2, grid, none.Design(), {}, {}, found, report);
+    ASSERT_EQ(found.Identified, 2);
+    EXPECT_EQ(std::make_pair(found.Easting(1), found.Northing(1)), std::make_pair(5.0, 5.0));
+    EXPECT_EQ(std::make_pair(found.Easting(2), found.Northing(2)), std::make_pair(25.0, 25.0));
+    EXPECT_TRUE(messages.empty());
+
+    modAdaptiveFillDesign::CalculateAdaptiveFillSampleLocations(12, grid, none.Design(), {}, {}, found, report);
+    EXPECT_EQ(found.Identified, 9);
+    EXPECT_EQ(Distinct(found).size(), 9u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], NoMoreQualifyingNodesText(9));
+    EXPECT_EQ(report.ErrorID(), 0);
+}
+
+TEST_F(DesignsTest, AdaptiveFillIn3DNeverSharesAColumnAndKeepsTheStoredDistance)
+{
+    clsGeospatialParameters grid = driverstest::Grid(4, 4);
+    grid.setNumberOfZ(3);
+    grid.setZSize(2);
+    Samples s({5}, {5}, {1});
+    s.depths = driverstest::Values({1});
+    s.threeD = true;
+    NewSamples found;
+    clsErrorReport report;
+    modAdaptiveFillDesign::CalculateAdaptiveFillSampleLocations(5, grid, s.Design(), {false, 12}, {}, found, report);
+    ASSERT_EQ(report.ErrorID(), 0);
+    ASSERT_GE(found.Identified, 2);
+    for (long a = 1; a <= found.Identified; ++a) {
+        EXPECT_EQ(std::fmod(found.Depth(a) - 1, 2.0), 0.0);  // a layer centre
+        for (long b = a + 1; b <= found.Identified; ++b) {
+            EXPECT_FALSE(found.Easting(a) == found.Easting(b) && found.Northing(a) == found.Northing(b));
+            EXPECT_GE(std::sqrt(std::pow(found.Easting(a) - found.Easting(b), 2)
+                                + std::pow(found.Northing(a) - found.Northing(b), 2)
+                                + std::pow(found.Depth(a) - found.Depth(b), 2)),
+                      12.0);
+        }
+    }
+}
+
+TEST_F(DesignsTest, EstimateRankPlacesDistinctProvisionalSamples)
+{
+    for (qint32 scheme : {clsGeospatialParameters::InverseDistance, clsGeospatialParameters::OrdinaryKriging,
+                          clsGeospatialParameters::NearestNeighbor, clsGeospatialParameters::IndicatorKriging}) {
+        SCOPED_TRACE(scheme);
+        Ranked r(scheme, 3);
+        NewSamples found;
+        clsErrorReport report;
+        modRankedSampleDesigns::CalculateEstimateRankSampleLocations(r.inputs, 1, 1, nullptr, found, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        EXPECT_EQ(found.Identified, 3);
+        EXPECT_EQ(Distinct(found).size(), 3u);
+        // "temp.dat" holds the five data and one provisional line per location.
+        const qint32 header = scheme == clsGeospatialParameters::IndicatorKriging ? 1 : 0;
+        EXPECT_EQ(WorkFileLines(QStringLiteral("temp.dat")).size(), 5 + 3 + header);
+        for (long i = 1; i <= 3; ++i)
+            EXPECT_EQ(std::fmod(found.Easting(i) - 5, 10.0), 0.0);  // block centres
+    }
+}
+
+TEST_F(DesignsTest, NearestNeighbourPassesCountTheProvisionalSamples)
+{
+    Ranked r(clsGeospatialParameters::NearestNeighbor, 3);
+    NewSamples found;
+    clsErrorReport report;
+    modRankedSampleDesigns::CalculateEstimateRankSampleLocations(r.inputs, 1, 1, nullptr, found, report);
+    ASSERT_EQ(found.Identified, 3);
+    // The last run (the single block of the third location) read the five data and two
+    // provisional samples.
+    const QStringList grid = WorkFileLines(QStringLiteral("nn.dat"));
+    ASSERT_FALSE(grid.isEmpty());
+    EXPECT_EQ(grid.last().trimmed(), QStringLiteral("7"));
+}
+
+TEST_F(DesignsTest, VarianceRankTakesTheLargestVarianceOfEachPass)
+{
+    // A range beyond the grid, so that the variance grows with the distance from the data.
+    Ranked r(clsGeospatialParameters::OrdinaryKriging, 3, 15, 400);
+    r.grid.setSearchRadiusAlongMajorAxis(200);
+    r.grid.setSearchRadiusAlongMinorAxis(200);
+    NewSamples found;
+    clsErrorReport report;
+    modRankedSampleDesigns::CalculateVarianceRankSampleLocations(r.inputs, found, report);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    ASSERT_EQ(found.Identified, 3);
+    // The first location is the corner farthest from the data, where the variance is largest.
+    EXPECT_EQ(std::make_pair(found.Easting(1), found.Northing(1)), std::make_pair(95.0, 95.0));
+    for (long a = 1; a <= 3; ++a)
+        for (long b = a + 1; b <= 3; ++b)
+            EXPECT_GE(std::hypot(found.Easting(a) - found.Easting(b), found.Northing(a) - found.Northing(b)), 15.0);
+}
+
+TEST_F(DesignsTest, DesignsWithoutAValueToRankRefuseTheScheme)
+{
+    using namespace modRankedSampleDesigns;
+    struct Case {
+        qint32 scheme;
+        int design;  // 0 variance, 1 percentile, 2 uncertainty
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {clsGeospatialParameters::NearestNeighbor, 0, VarianceRankNeedsKrigingText()},
+        {clsGeospatialParameters::IndicatorKriging, 0, VarianceRankNeedsKrigingText()},
+        {clsGeospatialParameters::InverseDistance, 1, PercentileRankNeedsKrigingText()},
+        {clsGeospatialParameters::NaturalNeighbor, 1, PercentileRankNeedsKrigingText()},
+        {clsGeospatialParameters::NearestNeighbor, 2, UncertaintyRankNeedsKrigingText()},
+        {clsGeospatialParameters::InverseDistance, 2, UncertaintyRankNeedsKrigingText()},
+    };
+    for (const auto& c : cases) {
+        Ranked r(c.scheme, 2);
+        NewSamples found;
+        clsErrorReport report;
+        if (c.design == 0)
+            CalculateVarianceRankSampleLocations(r.inputs, found, report);
+        else if (c.design == 1)
+            CalculatePercentileRankSampleLocations(r.inputs, 0.9, found, report);
+        else
+            CalculateUncertaintyRankSampleLocations(r.inputs, 3, found, report);
+        EXPECT_EQ(report.ErrorID(), -1);
+        EXPECT_EQ(report.ErrorDescription(), c.text);
+        EXPECT_EQ(found.Identified, 0);
+    }
+}
+
+TEST_F(DesignsTest, APassWithoutAnyEstimableQualifyingNodeEndsTheDesign)
+{
+    // A search radius that reaches no datum from the qualifying nodes left after the
+    // separation from the data.
+    Ranked r(clsGeospatialParameters::InverseDistance, 3);
+    r.grid.setSearchRadiusAlongMajorAxis(12);
+    r.grid.setSearchRadiusAlongMinorAxis(12);
+    r.inputs.Separation = {true, 12};
+    NewSamples found;
+    clsErrorReport report;
+    modRankedSampleDesigns::CalculateEstimateRankSampleLocations(r.inputs, 1, 1, nullptr, found, report);
+    EXPECT_EQ(report.ErrorID(), 0);
+    EXPECT_EQ(found.Identified, 0);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), NoMoreQualifyingNodesText(0));
+}
+
+TEST(designs_UncertaintyRank, RankValuesOfOrdinaryKriging)
+{
+    using modRankedSampleDesigns::UncertaintyRankValue;
+    struct Case {
+        double m, v, t;
+        bool logNormal;
+        double expected;
+    };
+    const double p = modExceedanceProbability::StandardNormal(1.0);
+    const std::vector<Case> cases = {
+        {5, 4, 5, false, 0.0},                    // estimate at the criterion
+        {3, 4, 5, false, -std::abs(0.5 - p)},     // exceedance 1 - Phi(1)
+        {5, 0, 3, false, -0.5},                   // no variance, positive estimate
+        {0, 0, 3, false, -999.0},                 // no variance, estimate 0
+        {-1, -2, 3, false, -999.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(UncertaintyRankValue(c.m, c.v, c.t, c.logNormal), c.expected, 1e-12) << c.m << " " << c.v;
+
+    // Under log-normal the probability comes from the log-normal parameters, as the cost curve's.
+    double mu = 0, s2 = 0;
+    modModeling::CalculateLognormalParameters(4, 9, mu, s2);
+    const double exceed = 1 - modExceedanceProbability::StandardNormal((std::log(6.0) - mu) / std::sqrt(s2));
+    EXPECT_NEAR(UncertaintyRankValue(4, 9, 6, true), -std::abs(0.5 - exceed), 1e-12);
+    EXPECT_NE(UncertaintyRankValue(4, 9, 6, true), UncertaintyRankValue(4, 9, 6, false));
+}
+
+TEST_F(DesignsTest, UncertaintyAndPercentileDesignsRunUnderBothKrigingSchemes)
+{
+    for (qint32 scheme : {clsGeospatialParameters::OrdinaryKriging, clsGeospatialParameters::IndicatorKriging}) {
+        SCOPED_TRACE(scheme);
+        for (int design : {1, 2}) {
+            Ranked r(scheme, 2);
+            NewSamples found;
+            clsErrorReport report;
+            if (design == 1)
+                modRankedSampleDesigns::CalculatePercentileRankSampleLocations(r.inputs, 0.9, found, report);
+            else
+                modRankedSampleDesigns::CalculateUncertaintyRankSampleLocations(r.inputs, 3, found, report);
+            ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+            EXPECT_EQ(found.Identified, 2);
+            EXPECT_EQ(Distinct(found).size(), 2u);
+        }
+    }
+}
+
+// The dispatcher over a small workspace of one contaminant.
+struct Dispatch {
+    Samples data = FiveSamples();
+    Models models;
+    colGeospatialParameters grids;
+    colStructuralModels structural;
+    colIndicatorCutoffs cutoffs;
+    runtime::Array1<bool> logNormal = runtime::Array1<bool>(0, 1);
+    runtime::Array1<QString> names = runtime::Array1<QString>{QStringLiteral("Lead")};
+    clsAnalysisTypes analysis;
+    FakeRiskBridge risk;
+    modNewSampleDesign::NewSampleMapInputs in;
+
+    explicit Dispatch(qint32 method)
+    {
+        auto g = std::make_shared<clsGeospatialParameters>(driverstest::Grid(10, 10, 0, 0, 10,
+                                                                             clsGeospatialParameters::OrdinaryKriging));
+        g->setSearchRadiusAlongMajorAxis(60);
+        g->setSearchRadiusAlongMinorAxis(60);
+        grids.Add(QStringLiteral("1"), g);
+        structural.Add(QStringLiteral("1"))->BasicCorrelationModels() = models.models;
+        cutoffs.Add(QStringLiteral("1"), std::make_shared<clsIndicatorCutoffs>(models.cutoffs));
+        in.SampleDesignMethod = method;
+        in.GeospatialParameters = &grids;
+        in.StructuralModels = &structural;
+        in.IndicatorCutoffs = &cutoffs;
+        in.ContaminantIndex = 1;
+        in.NumberOfContaminants = 1;
+        in.Data = data.Design();
+        in.ContaminantNames = &names;
+        in.AssumeLogNormal = &logNormal;
+        in.NewSamplesRequested = 2;
+        in.AnalysisTypes = &analysis;
+        in.Risk = &risk;
+        in.PercentileRankParameter = 0.9;
+        in.CustomCleanupGoal = 3;
+    }
+};
+
+TEST_F(DesignsTest, EveryDesignCodeFillsTheNewSamplesAndThePostedValues)
+{
+    for (qint32 method : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(method);
+        Dispatch d(method);
+        d.analysis.setSelectedAnalysis(1);
+        modNewSampleDesign::NewSampleMapResults out;
+        clsErrorReport report;
+        modNewSampleDesign::DevelopNewSampleMap(d.in, out, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        EXPECT_EQ(report.ErrorLocation(), QString());
+        EXPECT_EQ(out.Found.Identified, 2);
+        EXPECT_EQ(Distinct(out.Found).size(), 2u);
+        EXPECT_EQ(out.PostedDataValues, d.data.values);
+        if (method == 3) {
+            EXPECT_EQ(out.DecisionCriterion, 3);
+        }
+    }
+}
+
+TEST_F(DesignsTest, JudgmentalDesignReadsTheStoredOneOrStartsEmpty)
+{
+    Dispatch d(6);
+    d.in.JudgmentalDesignName = QStringLiteral("(New)");
+    d.in.ReadUserDefinedSampleDesign = [](const QString&, NewSamples& found, clsErrorReport&) {
+        found.Append(1, 2, 0);
+    };
+    modNewSampleDesign::NewSampleMapResults out;
+    clsErrorReport report;
+    modNewSampleDesign::DevelopNewSampleMap(d.in, out, report);
+    EXPECT_EQ(out.Found.Identified, 0);
+    d.in.JudgmentalDesignName = QStringLiteral("North field");
+    modNewSampleDesign::DevelopNewSampleMap(d.in, out, report);
+    ASSERT_EQ(out.Found.Identified, 1);
+    EXPECT_EQ(out.Found.Northing(1), 2);
+}
+
+TEST_F(DesignsTest, UncertaintyCriterionFailuresStopTheStep)
+{
+    {
+        Dispatch d(3);
+        d.analysis.setSelectedAnalysis(2);
+        d.risk.prg = 0;
+        modNewSampleDesign::NewSampleMapResults out;
+        clsErrorReport report;
+        report.setErrorLocation(QStringLiteral("\\Toolbar"));
+        modNewSampleDesign::DevelopNewSampleMap(d.in, out, report);
+        EXPECT_EQ(report.ErrorID(), -1);
+        EXPECT_EQ(report.ErrorLocation(), QStringLiteral("(NA)"));
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_EQ(d.risk.scenarioCalls, 1);
+        EXPECT_FALSE(out.PostedDataValues.IsAllocated());
+    }
+    {
+        Dispatch d(3);
+        d.analysis.setSelectedAnalysis(3);
+        modNewSampleDesign::NewSampleMapResults out;
+        clsErrorReport report;
+        report.setErrorLocation(QStringLiteral("\\Toolbar"));
+        modNewSampleDesign::DevelopNewSampleMap(d.in, out, report);
+        EXPECT_EQ(report.ErrorLocation(), QStringLiteral("DevelopNewSampleMap"));
+        EXPECT_EQ(report.ErrorDescription(), QStringLiteral("Unavailable ecological benchmark."));
+        EXPECT_EQ(messages.size(), 1u);  // none of its own
+    }
+    {
+        Dispatch d(3);
+        RiskBridgeNotSetUp none;
+        d.in.Risk = &none;
+        d.analysis.setSelectedAnalysis(2);
+        modNewSampleDesign::NewSampleMapResults out;
+        clsErrorReport report;
+        modNewSampleDesign::DevelopNewSampleMap(d.in, out, report);
+        EXPECT_EQ(report.ErrorID(), -1);
+        EXPECT_EQ(report.ErrorDescription(), RiskBridgeNotSetUpText());
+    }
+}
+
+}  // namespace

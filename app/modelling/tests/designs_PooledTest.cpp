@@ -1,0 +1,217 @@
+#include "app/modelling/modPooledDataDesign.h"
+#include "app/modelling/modPooledRiskMap.h"
+#include "app/modelling/tests/designs_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+using namespace designstest;
+using namespace modPooledContaminantSelection;
+using driverstest::DriversTest;
+
+namespace {
+
+class FakeServices : public PooledRiskServices {
+public:
+    std::map<qint32, ContaminantSamples> data;
+    std::vector<std::vector<std::array<QString, 3>>> reports;
+
+    void Add(qint32 c, std::vector<double> e, std::vector<double> n, std::vector<double> v)
+    {
+        ContaminantSamples s;
+        s.Eastings = runtime::Array1<double>::FromVector(e);
+        s.Northings = runtime::Array1<double>::FromVector(n);
+        s.Values = runtime::Array1<double>::FromVector(v);
+        s.Count = qint32(e.size());
+        s.EastingMinimum = *std::min_element(e.begin(), e.end());
+        s.EastingMaximum = *std::max_element(e.begin(), e.end());
+        s.NorthingMinimum = *std::min_element(n.begin(), n.end());
+        s.NorthingMaximum = *std::max_element(n.begin(), n.end());
+        data[c] = s;
+    }
+    bool RetrieveDataArraysForAnalysis(qint32 c, ContaminantSamples& samples, QString&) override
+    {
+        samples = data.at(c);
+        return true;
+    }
+    QString CreateResultsTable(dao::Database& db, qint32 n, bool& ok) override
+    {
+        if (db.TableDefs().Contains(QStringLiteral("Results Table")))
+            db.TableDefs().Delete(QStringLiteral("Results Table"));
+        dao::TableDef t(QStringLiteral("Results Table"));
+        for (qint32 k = 1; k <= n; ++k)
+            t.AppendField(dao::Field(QString::number(k), dao::FieldType::Double));
+        t.AppendField(dao::Field(QStringLiteral("TableIndexer"), dao::FieldType::Long));
+        t.AppendIndex(dao::Index(QStringLiteral("TableIndexer")).SetPrimary(true).AppendField(
+            QStringLiteral("TableIndexer")));
+        db.TableDefs().Append(t);
+        ok = true;
+        return {};
+    }
+    void ShowSummedRiskReport(const std::vector<std::array<QString, 3>>& rows) override { reports.push_back(rows); }
+};
+
+// A pooled item 3 over a 4 x 3 grid of 10 m blocks with two nearest-neighbour contaminants:
+// 1 measured in the western half only, 2 everywhere.
+struct PooledWorkspace {
+    dao::Database db;
+    colGeospatialParameters grids;
+    colStructuralModels structural;
+    colIndicatorCutoffs cutoffs;
+    runtime::Array1<bool> logNormal = runtime::Array1<bool>(0, 3);
+    runtime::Array1<bool> flags = runtime::Array1<bool>{true, true, true};
+    runtime::Array1<long> analysisIndexes = runtime::Array1<long>{11, 12, 0};
+    runtime::Array1<QString> names = runtime::Array1<QString>{QStringLiteral("A"), QStringLiteral("B"), QString()};
+    clsRiskParameters riskParameters;
+    FakeRiskBridge risk;
+    FakeServices services;
+    runtime::Array1<double> sampleE = driverstest::Values({5, 35}), sampleN = driverstest::Values({5, 25}), sampleD;
+    modPooledRiskMap::PooledRiskInputs inputs;
+
+    explicit PooledWorkspace(const QString& folder)
+    {
+        db = dao::DbEngine::CreateDatabase(folder + QStringLiteral("/w.db"));
+        for (qint32 c = 1; c <= 3; ++c) {
+            const QString key = QString::number(c);
+            auto g = std::make_shared<clsGeospatialParameters>(
+                driverstest::Grid(4, 3, 0, 0, 10, clsGeospatialParameters::NearestNeighbor));
+            grids.Add(key, g);
+            structural.Add(key);
+            cutoffs.Add(key, std::make_shared<clsIndicatorCutoffs>());
+        }
+        services.Add(1, {5, 15}, {5, 25}, {2, 4});
+        services.Add(2, {5, 35, 25}, {5, 25, 15}, {10, 30, 20});
+        risk.factor = {{1, 0.001}, {2, 0.0001}};
+        riskParameters.setRadId(2);
+        riskParameters.setCarcId(2);
+        inputs.Database = &db;
+        inputs.PictureContent = 17;
+        inputs.PooledItemIndex = 3;
+        inputs.GeospatialParameters = &grids;
+        inputs.StructuralModels = &structural;
+        inputs.IndicatorCutoffs = &cutoffs;
+        inputs.AssumeLogNormal = &logNormal;
+        inputs.RiskParameters = &riskParameters;
+        inputs.Candidates.MediumContaminants = runtime::Array1<qint32>{1, 2};
+        inputs.Candidates.ContaminantIncluded = &flags;
+        inputs.Candidates.ContaminantRegistered = &flags;
+        inputs.Candidates.ContaminantAnalysisIndexes = &analysisIndexes;
+        inputs.Candidates.ContaminantNames = &names;
+        inputs.Samples = {&sampleE, &sampleN, &sampleD, 2, false};
+        inputs.Risk = &risk;
+        inputs.Services = &services;
+    }
+};
+
+using PooledTest = DriversTest;
+
+TEST_F(PooledTest, PooledRiskMapSumsRisksOverEachContaminantsOwnPartOfTheGrid)
+{
+    PooledWorkspace w(folder.path());
+    modPooledRiskMap::PooledRiskResults r;
+    clsErrorReport report;
+    modPooledRiskMap::PooledRiskMap(w.inputs, r, report);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    EXPECT_TRUE(r.Success);
+    ASSERT_EQ(r.BlockSums.Count(), 12);
+    // Block 1 (5, 5): A = 2 and B = 10; block 4 (35, 5), outside A's box: B only.
+    EXPECT_NEAR(r.BlockSums(1), 0.001 * 2 + 0.0001 * 10, 1e-15);
+    EXPECT_NEAR(r.BlockSums(4), 0.0001 * 20, 1e-15);  // B's nearest datum is (25, 15)
+    dao::Recordset t = w.db.OpenRecordset(QStringLiteral("Results Table"), dao::RecordsetType::Table);
+    t.SetIndex(QStringLiteral("TableIndexer"));
+    t.Seek(QStringLiteral("="), {dao::Value(4)});
+    ASSERT_FALSE(t.NoMatch());
+    EXPECT_TRUE(t.Fields(QStringLiteral("1")).Value().isNull());
+    EXPECT_EQ(t.Fields(QStringLiteral("2")).Value().toDouble(), 20);
+    // The point sums: (5, 5) measured by both, (35, 25) by B only.
+    EXPECT_NEAR(r.PointSums(1), 0.001 * 2 + 0.0001 * 10, 1e-15);
+    EXPECT_NEAR(r.PointSums(2), 0.0001 * 30, 1e-15);
+    ASSERT_EQ(w.services.reports.size(), 1u);
+    EXPECT_EQ(w.services.reports[0][0][0], QStringLiteral("A"));
+}
+
+TEST_F(PooledTest, CarcinogenicSumsAreCorrectedOnceAndSelectionFollowsTheScenario)
+{
+    PooledWorkspace w(folder.path());
+    w.risk.carcinogen = {{11, true}, {12, true}};
+    w.riskParameters.setCarcId(1);
+    w.risk.factor = {{1, 0.003}, {2, 0.0006}};
+    modPooledRiskMap::PooledRiskResults r;
+    clsErrorReport report;
+    modPooledRiskMap::PooledRiskMap(w.inputs, r, report);
+    ASSERT_EQ(report.ErrorID(), 0);
+    EXPECT_NEAR(r.BlockSums(1), 1 - std::exp(-(0.006 + 0.006)), 1e-15);
+
+    EXPECT_TRUE(FitsScenario(3, 2, false, true, false));
+    EXPECT_FALSE(FitsScenario(3, 2, false, false, true));
+    EXPECT_FALSE(FitsScenario(2, 1, true, true, false));
+    EXPECT_FALSE(FitsScenario(7, 1, true, true, true));
+}
+
+TEST_F(PooledTest, FitGridToBoxTakesBothBlocksOfABoundary)
+{
+    const clsGeospatialParameters grid = driverstest::Grid(10, 10);
+    clsGeospatialParameters sub;
+    qint32 fx, fy, fz, lx, ly, lz;
+    bool ok = false;
+    modPooledRiskMap::FitGridToBox(grid, 20, 40, -5, 55, 0, 0, fx, fy, fz, lx, ly, lz, sub, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(std::make_pair(fx, lx), std::make_pair(2, 5));
+    EXPECT_EQ(std::make_pair(fy, ly), std::make_pair(1, 6));  // an edge below the grid takes its first block
+    EXPECT_EQ(sub.XBegin(), 10);
+    EXPECT_EQ(sub.NumberOfX(), 4);
+}
+
+TEST_F(PooledTest, PooledDesignReadsBackTheChosenBlocksRow)
+{
+    PooledWorkspace w(folder.path());
+    // Contaminant 1 everywhere too, so that every block has both estimates.
+    w.services.Add(1, {5, 35}, {5, 25}, {2, 4});
+    Samples pooledData({5, 35}, {5, 25}, {1, 1});
+    NewSamples found;
+    clsErrorReport report;
+    modPooledDataDesign::CalculateSamplesForPooledData(3, w.inputs, pooledData.Design(), {}, {}, found, report);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    EXPECT_EQ(found.Identified, 3);
+    std::set<std::pair<double, double>> distinct;
+    for (long i = 1; i <= 3; ++i)
+        distinct.insert({found.Easting(i), found.Northing(i)});
+    EXPECT_EQ(distinct.size(), 3u);
+    EXPECT_TRUE(w.services.reports.empty());  // no summary window while placing samples
+
+    // Block (ix 2, iy 3) of the 4 x 3 grid is row 10.
+    dao::Recordset t = w.db.OpenRecordset(QStringLiteral("Results Table"), dao::RecordsetType::Table);
+    t.SetIndex(QStringLiteral("TableIndexer"));
+    t.Seek(QStringLiteral("="), {dao::Value(10)});
+    ASSERT_FALSE(t.NoMatch());
+    const double a = t.Fields(QStringLiteral("1")).Value().toDouble();
+    const double b = t.Fields(QStringLiteral("2")).Value().toDouble();
+    t.Close();
+    modPooledRiskMap::PointValueTable table;
+    table.ReDim(1, 2);
+    qint32 error = 0;
+    QString text;
+    modPooledDataDesign::RetrieveEstimatesFromResultsTable(w.db, 2, table, 3, 2, 1, 1, 4, 3, error, text);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(table(1, 1), a);
+    EXPECT_EQ(table(1, 2), b);
+}
+
+TEST_F(PooledTest, PooledDesignReportsABlockWithoutEveryEstimate)
+{
+    PooledWorkspace w(folder.path());
+    // B's highest risk lies in the east, where A has no estimate.
+    w.risk.factor = {{1, 0.0}, {2, 1.0}};
+    Samples pooledData({5, 35}, {5, 25}, {1, 1});
+    NewSamples found;
+    clsErrorReport report;
+    modPooledDataDesign::CalculateSamplesForPooledData(2, w.inputs, pooledData.Design(), {}, {}, found, report);
+    EXPECT_NE(report.ErrorID(), 0);
+    EXPECT_TRUE(report.ErrorLocation().endsWith(QStringLiteral("\\CalculateSamplesForPooledData")));
+    EXPECT_EQ(found.Identified, 1);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/modelling/RiskBridge.h"
+#include "app/modelling/clsIndicatorCutoffs.h"
+#include "app/modelling/colBasicCorrelationModels.h"
+#include "app/modelling/modModeling.h"
+#include "app/modelling/modSampleNodeQualification.h"
+#include "app/modelling/tests/drivers_TestSupport.h"
+
+#include <map>
+
+namespace designstest {
+
+using modSampleNodeQualification::DesignSamples;
+using modSampleNodeQualification::NewSamples;
+
+// A contaminant's samples with the arrays the designs point into.
+struct Samples {
+    runtime::Array1<double> values, eastings, northings, depths;
+    runtime::Array1<bool> included;
+    bool threeD = false;
+
+    Samples(std::initializer_list<double> e, std::initializer_list<double> n, std::initializer_list<double> v)
+        : values(v), eastings(e), northings(n), included(driverstest::AllIncluded(long(e.size())))
+    {
+    }
+
+    DesignSamples Design(bool useOnlySelected = false)
+    {
+        DesignSamples d;
+        d.DataCount = qint32(eastings.Count());
+        d.DataEasting = &eastings;
+        d.DataNorthing = &northings;
+        d.DataDepth = &depths;
+        d.DataValue = &values;
+        d.DataIsIncluded = &included;
+        d.DataIsThreeDimensional = threeD;
+        d.UseOnlySelectedData = useOnlySelected;
+        return d;
+    }
+};
+
+// A spherical model of the given range keyed "OK" (slot 0) and two indicator slots.
+struct Models {
+    colBasicCorrelationModels models;
+    clsIndicatorCutoffs cutoffs;
+
+    explicit Models(double range = 50)
+    {
+        auto set = [range](clsBasicCorrelationModel& m, double contribution) {
+            m.setNugget(0);
+            auto& s = m.FirstModel();
+            s.setStructureId(1);
+            s.setMajorRange(range);
+            s.setMinorRange(range);
+            s.setContribution(contribution);
+            s.setHorizontalAngle(0);
+        };
+        set(*models.Item(1), 1);
+        cutoffs.setNumberOfCutoffs(2);
+        cutoffs.setCutoffValue(1, 2);
+        cutoffs.setCutoffValue(2, 4);
+        set(*models.Item(2), .25);
+        models.Item(2)->setlsCutoffKey(modModeling::CutoffKey(2));
+        set(*models.Item(3), .25);
+        models.Item(3)->setlsCutoffKey(modModeling::CutoffKey(4));
+    }
+};
+
+// A risk bridge with fixed answers: risk = factor(c) * concentration.
+class FakeRiskBridge : public RiskBridge {
+public:
+    std::map<qint32, double> factor;
+    double prg = 0;
+    bool ecologicalAvailable = false;
+    double ecologicalValue = 0;
+    int scenarioCalls = 0;
+    std::map<qint32, bool> carcinogen;  // by analysis index; absent = noncarcinogen
+
+    bool IsSetUp() const override { return true; }
+    bool CalculateRiskValuesForOneContaminant(qint32 c, bool, const runtime::Array1<double>& conc,
+                                              runtime::Array1<double>& risks, QString&) override
+    {
+        risks.ReDim(conc.LBound(), conc.UBound());
+        for (long i = conc.LBound(); i <= conc.UBound(); ++i)
+            risks(i) = conc(i) == modModeling::NoValueMarker ? conc(i) : factor[c] * conc(i);
+        return true;
+    }
+    bool CalculateSingleRiskValue(qint32 c, bool, double conc, double& risk, QString&) override
+    {
+        risk = factor[c] * conc;
+        return true;
+    }
+    double CalculatePRGValue(qint32) override { return prg; }
+    void SelectHumanHealthScenario(qint32, clsErrorReport&) override { ++scenarioCalls; }
+    bool RetrieveEcologicalDecisionValue(const QString&, double& value) override
+    {
+        value = ecologicalValue;
+        return ecologicalAvailable;
+    }
+    bool RetrieveCustomCriterionValue(qint32, double&) override { return false; }
+    bool ReadToxicologicalClassesOfContaminants(const std::vector<qint32>& indexes, std::vector<bool>& rad,
+                                                std::vector<bool>& carc, std::vector<bool>& noncarc,
+                                                QString&) override
+    {
+        rad.assign(indexes.size(), false);
+        carc.clear();
+        noncarc.clear();
+        for (qint32 i : indexes) {
+            carc.push_back(carcinogen[i]);
+            noncarc.push_back(!carcinogen[i]);
+        }
+        return true;
+    }
+};
+
+}  // namespace designstest
