@@ -331,7 +331,7 @@ ProfessionalJudgmentGridInformation RetrieveProfessionalJudgmentGridInformation(
     bool ok = false;
     qint32 bothDefined = 0;
     try {
-        modDatabaseOperations::LoadPriorStorage(db, definitionName + " Storage", ok, probabilities, deviations, nx, ny,
+        modDatabaseOperations::LoadPriorStorage(db, definitionName, ok, probabilities, deviations, nx, ny,
                                                 nz, bothDefined);
     } catch (const std::exception&) {
         ok = false;

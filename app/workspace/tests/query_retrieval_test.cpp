@@ -1,4 +1,8 @@
 #include "app/workspace/modDataQuery.h"
+#include "app/workspace/clsDataSpatialExtent.h"
+#include "app/workspace/modDatabaseOperations_PriorStorage.h"
+#include "app/workspace/modDatabaseOperations_ProfessionalJudgment.h"
+#include "app/workspace/modProfessionalJudgmentDefinitions.h"
 #include "app/workspace/tests/query_fixture.h"
 
 #include "platform/dao/DaoError.h"
@@ -301,4 +305,108 @@ TEST(QueryRetrieval, SelectedDataIsIndexedForTheContaminantQueries)
     EXPECT_TRUE(indexed);
     Retrieve(w, 1);
     EXPECT_EQ(w.db.TableDefs().Item("Selected Data").Indexes().size(), table.Indexes().size());
+}
+
+namespace {
+
+// Two definitions over one extent; only "Smith's prior" has a stored prior, in which three
+// blocks have a probability (one of them without a deviation).
+void AddProfessionalJudgmentDefinitions(Workspace& w)
+{
+    bool ok = false;
+    modDatabaseOperations::CreateProfessionalJudgmentManagerTable(w.db, ok);
+    ASSERT_TRUE(ok);
+    clsDataSpatialExtent defined;
+    defined.setEastingMinimum(0);
+    defined.setEastingMaximum(100);
+    defined.setNorthingMinimum(10);
+    defined.setNorthingMaximum(50);
+    defined.setVerticalMinimum(2);
+    defined.setVerticalMaximum(12);
+    modProfessionalJudgmentDefinitions::AddProfessionalJudgmentDefinition(w.db, "Smith's prior", 0.4, defined, 4, 2, 1);
+    modProfessionalJudgmentDefinitions::AddProfessionalJudgmentDefinition(w.db, "Unstored", 0.7, defined, 5, 4, 2);
+
+    PriorBlockGrid p(4, 2, 1), s(4, 2, 1);
+    for (qint32 y = 1; y <= 2; ++y)
+        for (qint32 x = 1; x <= 4; ++x) {
+            p(x, y, 1) = -1E+20;
+            s(x, y, 1) = 0.1;
+        }
+    p(1, 1, 1) = 0.2;
+    p(4, 1, 1) = 0.9;
+    p(2, 2, 1) = 0.5;
+    s(2, 2, 1) = -1E+20;
+    modDatabaseOperations::SavePriorStorageGrid(w.db, "Smith's prior", ok, p, s, 4, 2, 1);
+    ASSERT_TRUE(ok);
+}
+
+} // namespace
+
+TEST(QueryRetrieval, ProfessionalJudgmentReadsTheDefinitionInsteadOfSamples)
+{
+    Workspace w;
+    w.Add({1, 1, 1, 0});
+    AddProfessionalJudgmentDefinitions(w);
+    w.media.setMediaID(clsMediaData::ProfessionalJudgment);
+    const runtime::Array1<QString> names{"Smith's prior", "Unstored"};
+    struct Case {
+        long item;
+        double threshold;
+        double x, y, z;
+    };
+    for (const Case c : {Case{1, 0.4, 25, 20, 10}, Case{2, 0.7, 20, 10, 5}}) {
+        AnalysisDataArrays data;
+        data.NumberOfData = 3;
+        data.Value = runtime::Array1<double>{7.0, 8.0, 9.0};
+        clsDataSpatialExtent extent;
+        RetrieveDataArraysForAnalysis(w.db, c.item, w.query, w.layout, 3, w.media, w.duplicates, names, true, data,
+                                      extent);
+        EXPECT_EQ(data.NumberOfData, 3) << "the sample count is left as it was";
+        ASSERT_EQ(data.Value.UBound(), 3);
+        EXPECT_EQ(data.Value(3), 0);
+        EXPECT_FALSE(data.IncludeID(1));
+        EXPECT_TRUE(data.ThreeDimensional);
+        EXPECT_EQ(extent.NorthingMinimum(), 10);
+        EXPECT_EQ(extent.VerticalMaximum(), 12);
+        EXPECT_EQ(data.ProfessionalJudgment.Threshold, c.threshold) << c.item;
+        EXPECT_EQ(data.ProfessionalJudgment.BlockSizeX, c.x) << c.item;
+        EXPECT_EQ(data.ProfessionalJudgment.BlockSizeY, c.y) << c.item;
+        EXPECT_EQ(data.ProfessionalJudgment.BlockSizeZ, c.z) << c.item;
+    }
+}
+
+TEST(QueryRetrieval, ProfessionalJudgmentCountsTheBlocksWithAStoredProbability)
+{
+    Workspace w;
+    AddProfessionalJudgmentDefinitions(w);
+    EXPECT_EQ(RetrieveProfessionalJudgmentGridInformation(w.db, "Smith's prior").DefinedBlocks, 3);
+    EXPECT_EQ(RetrieveProfessionalJudgmentGridInformation(w.db, "Unstored").DefinedBlocks, 0);
+    EXPECT_THROW(RetrieveProfessionalJudgmentGridInformation(w.db, "Nobody"), dao::DaoError);
+}
+
+TEST(QueryRetrieval, PooledRecordsetIsOrderedByName)
+{
+    Workspace w;
+    w.Add({3, 1, 1, 0});
+    w.Add({1, 2, 2, 0});
+    w.Add({2, 3, 3, 0});
+    w.Add({1, 4, 4, 0, "1", "1", "SW"});
+    dao::TableDef t("Contaminants Currently Included");
+    t.AppendField(dao::Field("Included", dao::FieldType::Integer));
+    t.AppendField(dao::Field("ChemicalID", dao::FieldType::Long));
+    w.db.TableDefs().Append(t);
+    for (int id = 1; id <= 12; ++id)
+        w.db.Execute("INSERT INTO [Contaminants Currently Included] VALUES (?, ?)", {qint16(-1), qint32(id)});
+
+    auto pooled = OpenSelectedDataRecordset(w.db, w.media, 3, 3 + 2, w.query, w.layout);
+    QStringList names;
+    for (; !pooled.IsEOF(); pooled.MoveNext())
+        names << pooled.Fields("Name").Value().toString();
+    EXPECT_EQ(names, (QStringList{"C1", "C2", "C3"}));
+
+    auto single = OpenSelectedDataRecordset(w.db, w.media, 3, 1, w.query, w.layout);
+    ASSERT_FALSE(single.IsEOF());
+    EXPECT_EQ(single.Fields("Easting").Value().toDouble(), 2);
+    single.MoveNext();
+    EXPECT_EQ(single.Fields("Easting").Value().toDouble(), 4) << "the medium is not a restriction for one contaminant";
 }

@@ -62,4 +62,18 @@ TEST_F(PrimaryColumnsTest, GapInKeysLeavesZero)
     EXPECT_EQ(loaded[3], 3);
 }
 
+TEST_F(PrimaryColumnsTest, AFailedRewriteKeepsTheStoredColumns)
+{
+    CreatePrimaryColumnsTable(db, FourColumnImport);
+    // The database refuses to make the table anew once the old one has been removed.
+    db.Execute("CREATE TRIGGER [RefuseColumns] BEFORE INSERT ON [MSysPlexaFields] WHEN NEW.[TableName] = "
+               "'Primary Columns' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    CreatePrimaryColumnsTable(db, runtime::Array1<qint32>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0));
+    runtime::Array1<qint32> loaded;
+    qint32 count = 0;
+    LoadPrimaryColumns(db, loaded, count);
+    EXPECT_EQ(count, 9);
+    EXPECT_EQ(loaded, FourColumnImport);
+}
+
 }  // namespace
