@@ -1,5 +1,7 @@
+#include "app/ui/forms/frmTheMainForm.h"
+#include "app/ui/forms/modStartup.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 #include "plexa_version.h"
 
@@ -8,10 +10,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Plexa");
     QApplication::setApplicationVersion(PLEXA_VERSION_STRING);
+    // Closing the main window runs Exit, which decides whether the program ends.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    QMainWindow window;
-    window.setWindowTitle("Plexa");
-    window.resize(1200, 800);
-    window.show();
+    std::unique_ptr<frmTheMainForm> mainForm = modStartup::Main();
     return app.exec();
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+namespace ui {
+class EditableGrid;
+}
+
+// The control panel: the tabbed panel that edits the analysis parameters of the current
+// contaminant. What start-up and the file commands need of it lives here: its load (which
+// records the program folder as the working folder and creates the global state), the
+// reset of its entries, disabling, the set-up for an opened workspace, the check and load
+// of its entries before a save, and the progress bar laid over the main window's status
+// bar while a workspace loads or saves. Its parameter pages join with their own issue.
+class frmControlPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmControlPanel(QWidget* parent = nullptr);
+
+    QProgressBar* LoadProgressBar() const { return m_loadProgressBar; }
+    ui::EditableGrid* MultipleModelGrid() const { return m_multipleModelGrid; }
+
+    // Empties what the panel shows of the closed workspace.
+    void ResetFormVariables();
+    // The whole panel is disabled (no workspace open).
+    void DisableAll();
+    // The panel is set up for the open workspace when State().ControlPanelNeedsSetup asks
+    // for it; the panel is enabled again.
+    void SetupAnalyzeForm();
+    // The check of the panel's entries before a save; sets State().LastCheckPassed and
+    // shows the message of the first entry that fails.
+    void HalfwayCheck();
+    // Copies the panel's entries into the current contaminant's parameter objects.
+    void HalfwayLoad();
+
+    static QString NoWorkspaceText();
+
+signals:
+    // The user closed the panel with its close box: it was hidden.
+    void HiddenByUser();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* m_caption;
+    QProgressBar* m_loadProgressBar;
+    ui::EditableGrid* m_multipleModelGrid;
+};

@@ -1,0 +1,483 @@
+#include "app/ui/forms/frmTheMainForm.h"
+
+#include "app/ui/forms/frmAbout.h"
+#include "app/ui/forms/frmControlPanel.h"
+#include "app/ui/forms/frmMap.h"
+#include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
+#include "app/ui/forms/modMiscellaneousCode.h"
+#include "app/ui/forms/modProgramSettings.h"
+#include "app/ui/forms/modFileCommands.h"
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/modGlobalVariables.h"
+#include "app/workspace/modRecentWorkspaces.h"
+#include "platform/ui/Progress.h"
+#include "platform/ui/UiServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace {
+
+QPointer<frmTheMainForm>& TheInstance()
+{
+    static QPointer<frmTheMainForm> instance;
+    return instance;
+}
+
+bool WorkspaceIsOpen() { return State().WorkspaceDatabase.IsOpen(); }
+
+} // namespace
+
+frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName("frmTheMainForm");
+    TheInstance() = this;
+    setWindowTitle("Plexa");
+    m_mdiArea = new QMdiArea;
+    m_mdiArea->setObjectName("MdiArea");
+    setCentralWidget(m_mdiArea);
+    m_statusPanel2 = new QLabel;
+    m_statusPanel2->setObjectName("StatusPanel2");
+    m_statusPanel2->setMinimumWidth(220);
+    statusBar()->setObjectName("StatusBar1");
+    statusBar()->addPermanentWidget(m_statusPanel2);
+    BuildMenus();
+    resize(1200, 800);
+}
+
+frmTheMainForm::~frmTheMainForm()
+{
+    if (m_progressSink)
+        ui::SetProgressSink(nullptr);
+    if (TheInstance() == this)
+        TheInstance() = nullptr;
+}
+
+frmTheMainForm* frmTheMainForm::Instance() { return TheInstance(); }
+
+QAction* frmTheMainForm::AddItem(QMenu* menu, const QString& objectName, const QString& caption,
+                                 const QKeySequence& shortcut)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(objectName);
+    if (!shortcut.isEmpty())
+        item->setShortcut(shortcut);
+    return item;
+}
+
+void frmTheMainForm::BuildMenus()
+{
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("FileMenu");
+    m_newMenu = AddItem(file, "NewMenu", "New", QKeySequence("Ctrl+N"));
+    m_openMenu = AddItem(file, "OpenWorkspaceMenu", "Open", QKeySequence("Ctrl+O"));
+    m_closeMenu = AddItem(file, "CloseMenu", "Close");
+    m_importDataMenu = AddItem(file, "mnuImportData", "Import Data . . .");
+    m_importDataMenu->setVisible(false);
+    m_saveMenu = AddItem(file, "SaveWorkspace", "Save", QKeySequence("Ctrl+S"));
+    m_saveAsMenu = AddItem(file, "SaveAsMenu", "Save As . . .");
+    file->addSeparator();
+    // Printing and the page set-up work on the picture; they join with the drawing pipeline.
+    m_pageSetupMenu = AddItem(file, "PageSetupMenu", "Page Setup");
+    m_printMenu = AddItem(file, "PrintMenu", "Print", QKeySequence("Ctrl+P"));
+    file->addSeparator();
+    for (int i = 1; i <= modRecentWorkspaces::MaximumRecentWorkspaces; ++i) {
+        QAction* item = AddItem(file, QString("mnuPreviousWorkspaceNames%1").arg(i), QString());
+        item->setVisible(false);
+        connect(item, &QAction::triggered, this, [this, i] { mnuPreviousWorkspaceNames_Click(i); });
+        m_recentItems.push_back(item);
+    }
+    m_recentSeparator = file->addSeparator();
+    m_recentSeparator->setObjectName("Separatorbar0");
+    m_recentSeparator->setVisible(false);
+    m_exitMenu = AddItem(file, "ExitMenu", "Exit");
+
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("ViewMenu");
+    m_controlPanelMenu = AddItem(view, "ControlPanelMenu", "Control Panel");
+    m_controlPanelMenu->setCheckable(true);
+    m_controlPanelMenu->setChecked(true);
+    m_graphicsBoxMenu = AddItem(view, "GraphicsBoxMenu", "Graphics Box");
+    m_graphicsBoxMenu->setCheckable(true);
+    // The legend manager and the true 3-D view join with their own windows.
+    m_legendManagerMenu = AddItem(view, "mnuLegendManager", "Legend Manager");
+    m_legendManagerMenu->setCheckable(true);
+    m_legendManagerMenu->setEnabled(false);
+    m_viewThreeDMenu = AddItem(view, "mnuViewThreeD", "View True 3d Model");
+    m_viewThreeDMenu->setCheckable(true);
+    m_viewThreeDMenu->setEnabled(false);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("HelpMenu");
+    QAction* contents = AddItem(help, "ContentsandIndexMenu", "Contents and Index");
+    QAction* webSite = AddItem(help, "mnuPlexaWebSite", "Plexa Web Site");
+    QAction* problem = AddItem(help, "mnuReportAProblem", "Report A Problem");
+    QAction* about = AddItem(help, "AboutPlexaMenu", "About Plexa");
+
+    connect(m_newMenu, &QAction::triggered, this, &frmTheMainForm::NewMenu_Click);
+    connect(m_openMenu, &QAction::triggered, this, &frmTheMainForm::OpenWorkspaceMenu_Click);
+    connect(m_closeMenu, &QAction::triggered, this, &frmTheMainForm::CloseMenu_Click);
+    connect(m_saveMenu, &QAction::triggered, this, &frmTheMainForm::SaveWorkspace_Click);
+    connect(m_saveAsMenu, &QAction::triggered, this, &frmTheMainForm::SaveAsMenu_Click);
+    // Exit closes the window, so the close box and the menu item take the same road.
+    connect(m_exitMenu, &QAction::triggered, this, &QWidget::close);
+    connect(m_controlPanelMenu, &QAction::triggered, this, &frmTheMainForm::ControlPanelMenu_Click);
+    connect(m_graphicsBoxMenu, &QAction::triggered, this, &frmTheMainForm::GraphicsBoxMenu_Click);
+    connect(contents, &QAction::triggered, this, &frmTheMainForm::ContentsandIndexMenu_Click);
+    connect(webSite, &QAction::triggered, this, &frmTheMainForm::mnuPlexaWebSite_Click);
+    connect(problem, &QAction::triggered, this, &frmTheMainForm::mnuReportAProblem_Click);
+    connect(about, &QAction::triggered, this, &frmTheMainForm::AboutPlexaMenu_Click);
+}
+
+QAction* frmTheMainForm::MenuItem(const QString& objectName) const
+{
+    for (QAction* item : findChildren<QAction*>())
+        if (item->objectName() == objectName)
+            return item;
+    return nullptr;
+}
+
+frmControlPanel* frmTheMainForm::ControlPanel()
+{
+    if (!m_controlPanel) {
+        // Loading the panel places it at the top of the frame and creates the global state.
+        m_controlPanel = new frmControlPanel;
+        m_controlPanelFrame = m_mdiArea->addSubWindow(m_controlPanel, Qt::Tool | Qt::WindowTitleHint);
+        m_controlPanelFrame->setWindowTitle("Control Panel");
+        m_controlPanelFrame->resize(m_controlPanel->size());
+        m_controlPanelFrame->move(m_controlPanelFrame->x(), 0);
+        m_controlPanelFrame->hide();
+        connect(m_controlPanel, &frmControlPanel::HiddenByUser, this, [this] { m_controlPanelMenu->setChecked(false); });
+        // The load bar sits over the status bar's second panel.
+        statusBar()->addPermanentWidget(m_controlPanel->LoadProgressBar());
+        m_controlPanel->LoadProgressBar()->hide();
+        m_progressSink = std::make_shared<ui::WidgetProgressSink>(statusBar(), m_controlPanel->LoadProgressBar());
+        ui::SetProgressSink(m_progressSink);
+    }
+    return m_controlPanel;
+}
+
+QMdiSubWindow* frmTheMainForm::ControlPanelFrame()
+{
+    ControlPanel();
+    return m_controlPanelFrame;
+}
+
+frmMap* frmTheMainForm::MapWindow()
+{
+    if (!m_map) {
+        m_map = new frmMap;
+        m_mapFrame = m_mdiArea->addSubWindow(m_map);
+        m_mapFrame->setWindowTitle("");
+        m_mapFrame->resize(720, 540);
+        m_mapFrame->move(0, 0);
+        m_mapFrame->hide();
+        connect(m_map, &frmMap::HiddenByUser, this, [this] { m_graphicsBoxMenu->setChecked(false); });
+    }
+    return m_map;
+}
+
+QMdiSubWindow* frmTheMainForm::MapFrame()
+{
+    MapWindow();
+    return m_mapFrame;
+}
+
+void frmTheMainForm::ShowMapWindow()
+{
+    QMdiSubWindow* frame = MapFrame();
+    if (frame->isMinimized())
+        frame->showNormal();
+    frame->show();
+    m_map->show();
+}
+
+void frmTheMainForm::ShowControlPanel()
+{
+    QMdiSubWindow* frame = ControlPanelFrame();
+    frame->show();
+    m_controlPanel->show();
+    m_controlPanelMenu->setChecked(true);
+}
+
+void frmTheMainForm::SetStatusText(const QString& text)
+{
+    statusBar()->showMessage(text);
+    statusBar()->repaint();
+}
+
+QString frmTheMainForm::StatusText() const { return statusBar()->currentMessage(); }
+
+void frmTheMainForm::ClearStatusPanels()
+{
+    statusBar()->clearMessage();
+    m_statusPanel2->clear();
+}
+
+QStringList frmTheMainForm::RecentWorkspaceItems() const
+{
+    QStringList paths;
+    for (QAction* item : m_recentItems)
+        if (item->isVisible())
+            paths << item->data().toString();
+    return paths;
+}
+
+QAction* frmTheMainForm::RecentWorkspaceItem(int index) const
+{
+    if (index < 1 || index > int(m_recentItems.size()))
+        return nullptr;
+    return m_recentItems[std::size_t(index - 1)];
+}
+
+void frmTheMainForm::LoadRecentWorkspaceList()
+{
+    const QStringList paths = modRecentWorkspaces::LoadRecentWorkspaceList();
+    for (std::size_t i = 0; i < m_recentItems.size(); ++i) {
+        QAction* item = m_recentItems[i];
+        const bool shown = int(i) < paths.size();
+        const QString path = shown ? paths[int(i)] : QString();
+        item->setData(path);
+        // An ampersand in a path is shown as itself, not as a keyboard accelerator.
+        item->setText(QString(path).replace("&", "&&"));
+        item->setVisible(shown);
+    }
+    m_recentSeparator->setVisible(!paths.isEmpty());
+}
+
+void frmTheMainForm::UpdateRecentWorkspaceList()
+{
+    modRecentWorkspaces::UpdateRecentWorkspaceList(modRecentWorkspaces::LoadRecentWorkspaceList(),
+                                                  State().WorkspaceFileName);
+    LoadRecentWorkspaceList();
+}
+
+void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm()
+{
+    const bool open = WorkspaceIsOpen();
+    for (QAction* item : {m_closeMenu, m_saveMenu, m_saveAsMenu})
+        item->setEnabled(open);
+    // No picture can be shown yet, so there is nothing to set up a page for or to print.
+    m_pageSetupMenu->setEnabled(false);
+    m_printMenu->setEnabled(false);
+    if (m_controlPanel)
+        m_controlPanel->setEnabled(open);
+}
+
+bool frmTheMainForm::CheckStoreAndSave()
+{
+    frmControlPanel* panel = ControlPanel();
+    panel->HalfwayCheck();
+    if (!State().LastCheckPassed)
+        return false;
+    panel->HalfwayLoad();
+    return SaveTheWorkspace();
+}
+
+bool frmTheMainForm::OfferToSaveChanges()
+{
+    const ui::MsgResult answer =
+        ui::MsgBox("Would you like to save the changes you made to " + State().WorkspaceFileName + "?",
+                   ui::MsgButtons::YesNoCancel, {}, ui::MsgIcon::Question);
+    if (answer == ui::MsgResult::Cancel)
+        return false;
+    if (answer == ui::MsgResult::Yes)
+        // The panel's entries go in first, as with Save; a failed save keeps everything.
+        return CheckStoreAndSave();
+    return true;
+}
+
+void frmTheMainForm::NewMenu_Click()
+{
+    modMiscellaneousCode::ChangeToWorkingDirectory();
+    if (WorkspaceIsOpen()) {
+        if (!OfferToSaveChanges())
+            return;
+        modMiscellaneousCode::ResetWorkspaceState();
+        m_closeMenu->setEnabled(false);
+    }
+    if (m_startupScreen)
+        m_startupScreen->deleteLater();
+    m_startupScreen = new frmWorkspaceCreationStartupScreen(this);
+    m_startupScreen->show();
+    modGlobalVariables::InitializeGlobalVariables();
+}
+
+void frmTheMainForm::OpenWorkspaceMenu_Click()
+{
+    modMiscellaneousCode::ChangeToWorkingDirectory();
+    if (WorkspaceIsOpen()) {
+        if (!OfferToSaveChanges())
+            return;
+        modMiscellaneousCode::ResetWorkspaceState();
+    }
+    QString path;
+    if (!modFileCommands::AskForWorkspaceToOpen(path))
+        return;
+    State().WorkspaceFileName = path;
+    const QString problem = modFileCommands::OpenProblemMessage(path);
+    modMiscellaneousCode::RememberWorkingFolderOf(path);
+    if (!problem.isEmpty()) {
+        ui::MsgBox(problem);
+        modGlobalVariables::InitializeGlobalVariables();
+        // Nothing is open, so no name may suggest otherwise to Close or Exit.
+        State().WorkspaceFileName.clear();
+        return;
+    }
+    OpenTheWorkspace();
+}
+
+void frmTheMainForm::mnuPreviousWorkspaceNames_Click(int index)
+{
+    QAction* item = RecentWorkspaceItem(index);
+    if (!item)
+        return;
+    const QString path = item->data().toString();
+    modMiscellaneousCode::ChangeToWorkingDirectory();
+    if (WorkspaceIsOpen()) {
+        if (!OfferToSaveChanges())
+            return;
+        modMiscellaneousCode::ResetWorkspaceState();
+    }
+    State().WorkspaceFileName = path;
+    OpenTheWorkspace();
+}
+
+void frmTheMainForm::CloseMenu_Click()
+{
+    if (!OfferToSaveChanges())
+        return;
+    modMiscellaneousCode::ResetWorkspaceState();
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::SaveWorkspace_Click()
+{
+    if (WorkspaceIsOpen())
+        CheckStoreAndSave();
+}
+
+void frmTheMainForm::SaveAsMenu_Click()
+{
+    if (!WorkspaceIsOpen())
+        return;
+    modMiscellaneousCode::ChangeToWorkingDirectory();
+    frmControlPanel* panel = ControlPanel();
+    panel->HalfwayCheck();
+    if (!State().LastCheckPassed)
+        return;
+    panel->HalfwayLoad();
+
+    QString path;
+    if (!modFileCommands::AskForSaveAsTarget(path))
+        return;
+    // Written beside the target and renamed over it only when complete; a failure keeps
+    // the workspace's file name and says why.
+    const bool saved = modFileCommands::SaveWorkspaceAs(path, m_progressSink.get());
+    SetStatusText(State().ReadyStatusText);
+    if (!saved)
+        return;
+    LoadRecentWorkspaceList();
+    setWindowTitle("Plexa (" + State().WorkspaceFileName + ")");
+}
+
+bool frmTheMainForm::ExitMenu_Click()
+{
+    if (!WorkspaceIsOpen())
+        return true;
+    // Cancel, or a save that failed, keeps the program running with the working copy.
+    if (!OfferToSaveChanges())
+        return false;
+    modFileCommands::CloseForExit();
+    return true;
+}
+
+void frmTheMainForm::EndProgram()
+{
+    m_exiting = true;
+    if (m_quitApplicationOnExit)
+        QCoreApplication::quit();
+}
+
+void frmTheMainForm::closeEvent(QCloseEvent* event)
+{
+    if (m_exiting || ExitMenu_Click()) {
+        event->accept();
+        EndProgram();
+        return;
+    }
+    // Cancel (or a save that failed) keeps the program and the workspace as they are.
+    event->ignore();
+}
+
+void frmTheMainForm::ControlPanelMenu_Click()
+{
+    // The item has already flipped its check mark.
+    if (m_controlPanelMenu->isChecked())
+        ShowControlPanel();
+    else
+        ControlPanelFrame()->hide();
+}
+
+void frmTheMainForm::GraphicsBoxMenu_Click()
+{
+    if (m_graphicsBoxMenu->isChecked())
+        ShowMapWindow();
+    else
+        MapFrame()->hide();
+}
+
+void frmTheMainForm::ContentsandIndexMenu_Click()
+{
+    const QString helpFile = modProgramSettings::HelpFilePath();
+    if (!QFileInfo(helpFile).isFile() || !ui::OpenDocument(QUrl::fromLocalFile(helpFile)))
+        ui::MsgBox("An error has occured accessing the help file (Plexa3_Help.hlp).  Make sure that the file exists "
+                   "and is in the application directory (" +
+                   ProgramFolderPath() + ").");
+}
+
+void frmTheMainForm::mnuPlexaWebSite_Click() { ui::OpenDocument(QUrl(modProgramSettings::WebSiteAddress())); }
+
+void frmTheMainForm::mnuReportAProblem_Click() { ui::OpenDocument(QUrl(modProgramSettings::ProblemReportAddress())); }
+
+void frmTheMainForm::AboutPlexaMenu_Click()
+{
+    frmAbout about(this);
+    about.ShowAboutInformation(WorkspaceIsOpen() ? &State().WorkspaceDatabase : nullptr, State().ProgramVersionText);
+}
+
+bool frmTheMainForm::OpenTheWorkspace()
+{
+    ControlPanel();
+    const modFileCommands::OpenOutcome outcome = modFileCommands::OpenWorkspace(m_progressSink.get());
+    SetStatusText(State().ReadyStatusText);
+    if (!outcome.Opened) {
+        modMiscellaneousCode::ResetWorkspaceState();
+        if (outcome.OfferOpenAgain)
+            OpenWorkspaceMenu_Click();
+        return false;
+    }
+    setWindowTitle("Plexa (" + State().WorkspaceFileName + ")");
+    ControlPanel()->SetupAnalyzeForm();
+    ControlMenuAndToolBarPropertiesOfMainForm();
+    LoadRecentWorkspaceList();
+    SetStatusText(State().ReadyStatusText);
+    return true;
+}
+
+bool frmTheMainForm::SaveTheWorkspace()
+{
+    ControlPanel();
+    const bool saved = modFileCommands::SaveWorkspace(m_progressSink.get());
+    SetStatusText(State().ReadyStatusText);
+    return saved;
+}

@@ -1,0 +1,24 @@
+#include "app/ui/forms/frmWorkspaceCreationMessageForm.h"
+
+#include "app/ui/forms/modMiscellaneousCode.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+frmWorkspaceCreationMessageForm::frmWorkspaceCreationMessageForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmWorkspaceCreationMessageForm");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Please wait . . .");
+    auto* layout = new QVBoxLayout(this);
+    m_label = new QLabel;
+    m_label->setObjectName("WorkspaceMessageBox");
+    m_label->setWordWrap(true);
+    m_label->setMinimumWidth(340);
+    layout->addWidget(m_label);
+    adjustSize();
+    modMiscellaneousCode::CenterTheForm(this);
+}
+
+void frmWorkspaceCreationMessageForm::closeEvent(QCloseEvent* event) { event->ignore(); }

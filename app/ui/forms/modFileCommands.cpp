@@ -1,0 +1,106 @@
+#include "app/ui/forms/modFileCommands.h"
+
+#include "app/ui/forms/modCommonFileFunctions.h"
+#include "app/ui/forms/modMiscellaneousCode.h"
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/modCloseWorkspace.h"
+#include "app/workspace/modOpenWorkspace.h"
+#include "app/workspace/modRecentWorkspaces.h"
+#include "app/workspace/modSaveWorkspace.h"
+#include "platform/ui/UiServices.h"
+
+#include <QFileInfo>
+
+namespace modFileCommands {
+
+namespace {
+
+void ShowAll(const QStringList& messages)
+{
+    for (const QString& message : messages)
+        ui::MsgBox(message);
+}
+
+} // namespace
+
+bool AskForWorkspaceToOpen(QString& path)
+{
+    return modCommonFileFunctions::ShowFileDialog(true, QString(), path, "Plexa File (*.pxa)|*.pxa");
+}
+
+QString OpenProblemMessage(const QString& path)
+{
+    using modRecentWorkspaces::FileOpenOutcome;
+    switch (modRecentWorkspaces::TestOpenForReading(path)) {
+    case FileOpenOutcome::Opens:
+        return {};
+    case FileOpenOutcome::BadFileName:
+        return "File name was invalid. Try again.";
+    case FileOpenOutcome::FileNotFound:
+    case FileOpenOutcome::PathNotFound:
+        return "File was not found. Try again.";
+    case FileOpenOutcome::AccessDenied:
+    case FileOpenOutcome::OtherError:
+        break;
+    }
+    return "An error has occured.  Please check the format of the file and file path and retry";
+}
+
+QString WithWorkspaceExtension(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.suffix().isEmpty())
+        return path;
+    return path.endsWith('.') ? path + "pxa" : path + ".pxa";
+}
+
+bool AskForSaveAsTarget(QString& path)
+{
+    QString chosen;
+    if (!modCommonFileFunctions::ShowFileDialog(false, QString(), chosen, "Plexa File (.pxa)|*.pxa"))
+        return false;
+    modMiscellaneousCode::RememberWorkingFolderOf(chosen);
+    chosen = WithWorkspaceExtension(chosen);
+    if (QFileInfo::exists(chosen) &&
+        ui::MsgBox("File already exists.  Overwrite?", ui::MsgButtons::YesNo) != ui::MsgResult::Yes)
+        return false;
+    path = chosen;
+    return true;
+}
+
+OpenOutcome OpenWorkspace(ui::ProgressSink* progress)
+{
+    modOpenWorkspace::OpenRequest request;
+    request.Progress = progress;
+    request.ConfirmConversion = [](const QString& question) {
+        return ui::MsgBox(question, ui::MsgButtons::YesNo, {}, ui::MsgIcon::Question) == ui::MsgResult::Yes;
+    };
+    const modOpenWorkspace::OpenResult result = modOpenWorkspace::OpenTheWorkspace(request);
+    ShowAll(result.Messages);
+    return {result.Succeeded, !result.Succeeded && result.RestartOpenCommand};
+}
+
+bool SaveWorkspace(ui::ProgressSink* progress)
+{
+    modSaveWorkspace::SaveRequest request;
+    request.Progress = progress;
+    const modSaveWorkspace::SaveResult result = modSaveWorkspace::SaveTheWorkspace(request);
+    ShowAll(result.Messages);
+    return result.Succeeded;
+}
+
+bool SaveWorkspaceAs(const QString& path, ui::ProgressSink* progress)
+{
+    modSaveWorkspace::SaveRequest request;
+    request.Progress = progress;
+    const modSaveWorkspace::SaveResult result = modSaveWorkspace::SaveTheWorkspaceAs(path, request);
+    ShowAll(result.Messages);
+    return result.Succeeded;
+}
+
+void CloseForExit()
+{
+    ShowAll(modCloseWorkspace::ExitTheProgram(modCloseWorkspace::SaveAnswer::No).Messages);
+}
+
+} // namespace modFileCommands

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+class ProgressSink;
+}
+
+// The questions and checks of the File commands, and the lifecycle procedures with their
+// messages shown through the UI services.
+namespace modFileCommands {
+
+// The open dialog for a workspace file; true with the chosen path.
+bool AskForWorkspaceToOpen(QString& path);
+// The message for a chosen file that cannot be opened for reading; "" when it can.
+QString OpenProblemMessage(const QString& path);
+
+// The Save As dialog, the extension rule and the overwrite question; true with the target
+// when the workspace may be written there.
+bool AskForSaveAsTarget(QString& path);
+// ".pxa" is added when the file name (not the folders above it) has no extension.
+QString WithWorkspaceExtension(const QString& path);
+
+// Opens State().WorkspaceFileName and shows the opening's messages.
+struct OpenOutcome {
+    bool Opened = false;
+    bool OfferOpenAgain = false;  // the opening failed: the Open command is to be offered again
+};
+OpenOutcome OpenWorkspace(ui::ProgressSink* progress);
+
+// Saves the open workspace over State().WorkspaceFileName, or into path (which then becomes
+// the workspace's file); shows the save's messages. False when it failed: the user's files
+// and the working copy are as before.
+bool SaveWorkspace(ui::ProgressSink* progress);
+bool SaveWorkspaceAs(const QString& path, ui::ProgressSink* progress);
+
+// The workspace is closed without saving for the end of the program (the working copy is
+// deleted); the messages are shown.
+void CloseForExit();
+
+} // namespace modFileCommands

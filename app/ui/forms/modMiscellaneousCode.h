@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+// Small helpers the windows and file commands share: placing windows, the folders file
+// dialogs start in, and returning the program to the state without an open workspace.
+namespace modMiscellaneousCode {
+
+// Centres a top-level window on its screen; a window larger than the screen goes to the
+// top or left edge, never beyond it.
+void CenterTheForm(QWidget* form);
+// The position CenterTheForm gives a window of that size on a screen of that size.
+QPoint CenteredPosition(const QSize& screen, const QSize& window);
+
+// Repaints every child widget of a window at once.
+void RefreshAllControls(QWidget* form);
+
+// 0 when zero is true, else the value as it is.
+QVariant ValueOrZero(const QVariant& value, bool zero);
+
+// The folder in which the user last chose a workspace or layer file. It starts as the
+// program folder.
+QString WorkingFolder();
+void SetWorkingFolder(const QString& folder);
+// Remembers the folder of a file the user has just chosen as the working folder.
+void RememberWorkingFolderOf(const QString& chosenPath);
+
+// The folder the next file dialog opens in. The process's current directory is never
+// changed: file dialogs are told where to start instead.
+QString DialogFolder();
+// File dialogs start in the working folder; when that folder is gone, in the program folder.
+void ChangeToWorkingDirectory();
+// File dialogs start in the program folder.
+void ChangeToProgramDirectory();
+
+// Back to the state with no workspace open: the state is released (closing the workspace
+// and deleting its working copy) and created anew, the windows are cleared, the control
+// panel is disabled and marked for its full set-up, and the command enablement is applied.
+// Works without windows too (the window steps are then skipped).
+void ResetWorkspaceState();
+
+// Sets the control panel up again for the open workspace.
+void ResetupTheAnalyzeForm();
+
+} // namespace modMiscellaneousCode

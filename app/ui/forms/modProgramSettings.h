@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Program-wide settings kept in "plexa.ini" in the program folder: the help file and the
+// two web pages of the Help menu. A missing setting has its default.
+namespace modProgramSettings {
+
+// The help file; by default "Plexa3_HELP.HLP" in the program folder.
+QString HelpFilePath();
+QString WebSiteAddress();
+QString ProblemReportAddress();
+// The text of the About box's link label, which names the web site.
+QString WebSiteInvitation();
+
+void SetHelpFilePath(const QString& path);
+void SetWebSiteAddress(const QString& address);
+void SetProblemReportAddress(const QString& address);
+
+} // namespace modProgramSettings

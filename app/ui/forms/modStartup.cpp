@@ -1,0 +1,39 @@
+#include "app/ui/forms/modStartup.h"
+
+#include "app/ui/forms/frmControlPanel.h"
+#include "app/ui/forms/frmSplash.h"
+#include "app/ui/forms/frmTheMainForm.h"
+#include "app/ui/forms/modMiscellaneousCode.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <cmath>
+
+namespace modStartup {
+
+int ControlPanelLeft(int frameWidth, int panelWidth)
+{
+    return int(std::lround(double(frameWidth) - 1.05 * double(panelWidth)));
+}
+
+std::unique_ptr<frmTheMainForm> Main()
+{
+    auto main = std::make_unique<frmTheMainForm>();
+    main->showMaximized();
+    {
+        frmSplash splash;
+        splash.show();
+        splash.repaint();
+        modMiscellaneousCode::ResetWorkspaceState();
+        main->LoadRecentWorkspaceList();
+        main->ShowMapWindow();
+        QMdiSubWindow* panel = main->ControlPanelFrame();
+        panel->move(ControlPanelLeft(main->MdiArea()->viewport()->width(), panel->width()), panel->y());
+        main->ShowControlPanel();
+        splash.hide();
+    }
+    return main;
+}
+
+} // namespace modStartup

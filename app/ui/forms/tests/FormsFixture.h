@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/ui/forms/frmTheMainForm.h"
+#include "app/ui/forms/modStartup.h"
+#include "app/workspace/ProgramState.h"
+#include "platform/testsupport/TempFolder.h"
+#include "platform/ui/ScriptedAnswererGuard.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A started program in a fresh program folder, with every question answered from a script.
+struct FormsFixture : ::testing::Test {
+    testsupport::TempFolder folder;
+    ProgramStateScope stateScope;
+    ui::ScriptedAnswererGuard answers;
+    std::unique_ptr<frmTheMainForm> main;
+
+    void Start()
+    {
+        main = modStartup::Main();
+        main->SetQuitApplicationOnExit(false);
+    }
+
+    void TearDown() override
+    {
+        main.reset();
+        Flush();
+    }
+
+    // Lets windows unloaded with deleteLater go.
+    static void Flush()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    // The visible top-level window of a form class, or null.
+    template <class Form>
+    static Form* Shown()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
+                return form;
+        return nullptr;
+    }
+
+    // A comma-delimited source of nine columns, the order the column roles start on.
+    QString WriteSamples(const QString& name = "samples.csv") const
+    {
+        return folder.write(name, "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
+                                  "Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
+                                  "Lead,7439-92-1,150,250,1,8,1,SO,3/1/2003\n"
+                                  "Zinc,7440-66-6,110,220,0,40,1,SO,12/31/2002\n"
+                                  "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n");
+    }
+};

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTableWidget>
+
+namespace ui {
+
+// The editable grid the program's windows use for tables of values: a block of text cells
+// whose first FixedRows rows and FixedCols columns are headings (greyed, never edited or
+// selected), addressed by 0-based row and column as the cells of a spreadsheet are.
+// Heading cells are ordinary cells, so the column titles live in row 0 and count in
+// Rows(); Qt's own header bars stay hidden.
+//
+//   ui::EditableGrid grid;
+//   grid.SetCols(3); grid.SetRows(1); grid.SetFixedRows(1); grid.SetFixedCols(0);
+//   grid.SetTextMatrix(0, 0, "Easting");
+//   grid.AddItem("1\t2\t3");           // a new last row from tab-separated texts
+//   grid.SetEditable(true);            // the user may type into the non-heading cells
+//
+// Ctrl+C copies the selected cells as tab-separated lines, Ctrl+V pastes such text from the
+// current cell on (into editable cells only).
+class EditableGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit EditableGrid(QWidget* parent = nullptr);
+
+    int Rows() const { return rowCount(); }
+    void SetRows(int rows);
+    int Cols() const { return columnCount(); }
+    void SetCols(int cols);
+    int FixedRows() const { return m_fixedRows; }
+    void SetFixedRows(int rows);
+    int FixedCols() const { return m_fixedCols; }
+    void SetFixedCols(int cols);
+
+    // Text of a cell; "" for a cell never written. Out-of-range cells read "" and are
+    // ignored when written.
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+
+    // Every cell's text emptied, colours reset; rows, columns and sizes kept.
+    void Clear();
+
+    // The current cell (the one a paste starts from).
+    int Row() const { return currentRow(); }
+    int Col() const { return currentColumn(); }
+    void SetCurrentCell(int row, int col);
+
+    // The selected block (the bounding box of the selected cells, in either direction);
+    // all -1 when nothing is selected.
+    struct CellRange {
+        int firstRow = -1;
+        int lastRow = -1;
+        int firstCol = -1;
+        int lastCol = -1;
+        bool IsEmpty() const { return firstRow < 0; }
+    };
+    CellRange Selection() const;
+    void SetSelection(int firstRow, int firstCol, int lastRow, int lastCol);
+    // The selection spans every non-heading column: whole rows are selected.
+    bool WholeRowsSelected() const;
+
+    // The user may type into the non-heading cells.
+    bool Editable() const { return m_editable; }
+    void SetEditable(bool editable);
+
+    // Sizes and positions in pixels of the grid's viewport; RowPos and ColPos give the top
+    // and left edge of a row or column, scrolled rows and columns included.
+    int RowHeight(int row) const { return rowHeight(row); }
+    void SetRowHeight(int row, int height) { setRowHeight(row, height); }
+    int ColWidth(int col) const { return columnWidth(col); }
+    void SetColWidth(int col, int width) { setColumnWidth(col, width); }
+    int RowPos(int row) const { return rowViewportPosition(row); }
+    int ColPos(int col) const { return columnViewportPosition(col); }
+
+    // Removes a row; the rows below move up. Out-of-range rows are ignored.
+    void RemoveItem(int row);
+    // Adds a row from tab-separated texts at index (the end when -1).
+    void AddItem(const QString& tabSeparatedTexts, int index = -1);
+
+    QColor CellForeColor(int row, int col) const;
+    void SetCellForeColor(int row, int col, const QColor& color);
+    void SetCellBold(int row, int col, bool bold);
+
+    // The selected cells as lines of tab-separated texts.
+    QString SelectedText() const;
+    void CopySelection() const;
+    // Writes tab-separated lines from the current cell on; cells outside the grid or not
+    // editable keep their texts. Returns the number of cells written.
+    int PasteText(const QString& text);
+    int PasteFromClipboard();
+
+signals:
+    // A cell's text was changed by the user (typing or pasting).
+    void CellEdited(int row, int col);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTableWidgetItem* ItemAt(int row, int col);
+    void ApplyCellFlags(int row, int col);
+    void ApplyAllCellFlags();
+    bool IsFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
+    bool IsWritableByUser(int row, int col) const;
+
+    int m_fixedRows = 0;
+    int m_fixedCols = 0;
+    bool m_editable = false;
+    bool m_writingFromCode = false;
+};
+
+} // namespace ui

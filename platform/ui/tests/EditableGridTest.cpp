@@ -1,0 +1,92 @@
+#include "platform/ui/EditableGrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 4 x 3 grid with one heading row and one heading column, the shape the data windows use.
+struct HeadedGrid : ::testing::Test {
+    ui::EditableGrid grid;
+    void SetUp() override
+    {
+        grid.SetCols(3);
+        grid.SetRows(4);
+        grid.SetFixedRows(1);
+        grid.SetFixedCols(1);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                grid.SetTextMatrix(r, c, QString("%1,%2").arg(r).arg(c));
+    }
+};
+
+TEST_F(HeadedGrid, HeadingCellsAreNeverEditableOrSelectable)
+{
+    grid.SetEditable(true);
+    EXPECT_FALSE(grid.item(0, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid.item(2, 0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_TRUE(grid.item(2, 2)->flags() & Qt::ItemIsEditable);
+    grid.SetEditable(false);
+    EXPECT_FALSE(grid.item(2, 2)->flags() & Qt::ItemIsEditable);
+    // Rows added later take the same rules.
+    grid.SetEditable(true);
+    grid.SetRows(6);
+    EXPECT_TRUE(grid.item(5, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(grid.TextMatrix(5, 1), "");
+}
+
+TEST_F(HeadedGrid, RemoveItemMovesRowsUpAndAddItemSplitsTabs)
+{
+    grid.RemoveItem(1);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "2,1");
+    grid.RemoveItem(7); // outside: nothing happens
+    EXPECT_EQ(grid.Rows(), 3);
+
+    grid.AddItem("a\tb\tc\td");
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(3, 0), "a");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "c");
+    grid.AddItem("x", 1);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "x");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "2,1");
+}
+
+TEST_F(HeadedGrid, CopyAndPasteUseTabSeparatedLines)
+{
+    grid.SetSelection(1, 1, 2, 2);
+    EXPECT_EQ(grid.SelectedText(), "1,1\t1,2\n2,1\t2,2");
+    EXPECT_TRUE(grid.WholeRowsSelected());
+    grid.CopySelection();
+    EXPECT_EQ(QApplication::clipboard()->text(), "1,1\t1,2\n2,1\t2,2");
+
+    // A read-only grid takes nothing; an editable one writes from the selection's corner and
+    // drops what falls outside the grid.
+    grid.SetSelection(2, 1, 2, 1);
+    EXPECT_EQ(grid.PasteText("p\tq\tr\nu\tv\n"), 0);
+    grid.SetEditable(true);
+    int edited = 0;
+    QObject::connect(&grid, &ui::EditableGrid::CellEdited, [&edited](int, int) { ++edited; });
+    EXPECT_EQ(grid.PasteText("p\tq\tr\r\nu\tv\r\n"), 4);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "p");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "q");
+    EXPECT_EQ(grid.TextMatrix(3, 1), "u");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "v");
+    EXPECT_EQ(edited, 4);
+    // Writing from code is not a user edit.
+    grid.SetTextMatrix(1, 1, "code");
+    EXPECT_EQ(edited, 4);
+}
+
+TEST_F(HeadedGrid, ClearEmptiesTextsAndColoursButKeepsShape)
+{
+    grid.SetCellForeColor(2, 2, QColor(0, 0, 255));
+    EXPECT_EQ(grid.CellForeColor(2, 2), QColor(0, 0, 255));
+    grid.Clear();
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");
+    EXPECT_NE(grid.CellForeColor(2, 2), QColor(0, 0, 255));
+}
+
+} // namespace
