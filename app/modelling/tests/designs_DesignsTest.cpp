@@ -180,6 +180,66 @@ TEST_F(DesignsTest, DesignsWithoutAValueToRankRefuseTheScheme)
     }
 }
 
+// A spatial selection (the square from (0, 0) to (50, 50) on the 10 x 10 grid): every design
+// places its samples inside it only, never twice at one node.
+TEST_F(DesignsTest, DesignsPlaceSamplesOnlyAtNodesOfTheSelection)
+{
+    modPolygonalCode::PolygonLineArray lines(1, 4);
+    lines.SetLine(1, 1, 0, 0, 50, 0);
+    lines.SetLine(1, 2, 50, 0, 50, 50);
+    lines.SetLine(1, 3, 50, 50, 0, 50);
+    lines.SetLine(1, 4, 0, 50, 0, 0);
+    runtime::Array1<qint32> lineCounts(0, 1);
+    lineCounts(1) = 4;
+    runtime::Array1<qint32> boundaryCounts(0, 1);
+    const runtime::Array1<double> depthLevels = driverstest::Values({0});
+    SpatialSelection selection;
+    selection.Active = true;
+    selection.LineCounts = &lineCounts;
+    selection.Lines = &lines;
+    selection.LevelBoundaryCounts = &boundaryCounts;
+    selection.DepthLevels = &depthLevels;
+
+    struct Case {
+        const char* name;
+        qint32 scheme;
+        std::function<void(Ranked&, NewSamples&, clsErrorReport&)> run;
+    };
+    using namespace modRankedSampleDesigns;
+    const std::vector<Case> cases = {
+        {"adaptive fill", clsGeospatialParameters::InverseDistance,
+         [](Ranked& r, NewSamples& f, clsErrorReport& e) {
+             modAdaptiveFillDesign::CalculateAdaptiveFillSampleLocations(r.inputs.Requested, r.grid, r.inputs.Data,
+                                                                         r.inputs.Separation, r.inputs.Selection, f, e);
+         }},
+        {"estimate rank", clsGeospatialParameters::InverseDistance,
+         [](Ranked& r, NewSamples& f, clsErrorReport& e) {
+             CalculateEstimateRankSampleLocations(r.inputs, 1, 1, nullptr, f, e);
+         }},
+        {"variance rank", clsGeospatialParameters::OrdinaryKriging,
+         [](Ranked& r, NewSamples& f, clsErrorReport& e) { CalculateVarianceRankSampleLocations(r.inputs, f, e); }},
+        {"percentile rank", clsGeospatialParameters::IndicatorKriging,
+         [](Ranked& r, NewSamples& f, clsErrorReport& e) {
+             CalculatePercentileRankSampleLocations(r.inputs, 0.9, f, e);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ranked r(c.scheme, 4);
+        r.inputs.Selection = selection;
+        NewSamples found;
+        clsErrorReport report;
+        c.run(r, found, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        ASSERT_EQ(found.Identified, 4);
+        EXPECT_EQ(Distinct(found).size(), 4u);
+        for (long i = 1; i <= found.Identified; ++i) {
+            EXPECT_LT(found.Easting(i), 50) << i;
+            EXPECT_LT(found.Northing(i), 50) << i;
+        }
+    }
+}
+
 TEST_F(DesignsTest, APassWithoutAnyEstimableQualifyingNodeEndsTheDesign)
 {
     // A search radius that reaches no datum from the qualifying nodes left after the

@@ -157,16 +157,20 @@ TEST_F(EndToEndTest, TheBlockMaskDecidesWhatIsCounted)
     // Only far blocks included: nothing estimable is a failure, not a success.
     runtime::Array1<bool> farOnly(1, 100);
     farOnly(100) = farOnly(99) = true;
-    RunResult r = RunScheme(2, farOnly);
-    EXPECT_EQ(r.report.ErrorID(), 0);
-    EXPECT_FALSE(r.success);
-    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(
-                            "None of the estimates where possible.  Check the parameters and try again.")});
+    for (qint32 scheme : {2, 3, 4, 5}) {
+        messages.clear();
+        RunResult r = RunScheme(scheme, farOnly);
+        EXPECT_EQ(r.report.ErrorID(), 0) << scheme;
+        EXPECT_FALSE(r.success) << scheme;
+        EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(
+                                "None of the estimates where possible.  Check the parameters and try again.")})
+            << scheme;
+    }
     // Only blocks near the data included: no message, success.
     messages.clear();
     runtime::Array1<bool> nearOnly(1, 100);
     nearOnly(1) = nearOnly(SmallWorkspace::NodeAt(45, 45)) = true;
-    r = RunScheme(2, nearOnly);
+    RunResult r = RunScheme(2, nearOnly);
     EXPECT_TRUE(r.success);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(r.estimates(100), Marker);  // every block is estimated whatever its flag

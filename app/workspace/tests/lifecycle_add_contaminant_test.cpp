@@ -22,6 +22,9 @@ TEST_F(LifecycleAddContaminant, PooledItemsKeepTheirParametersThroughSaveAndReop
     for (long m = 1; m <= 9; ++m) {
         s.GeospatialParameters->Item(QString::number(n + m))->setXSize(1000 + m);
         s.CostPerBlock(n + m) = 50 + m;
+        s.IndicatorCutoffs->Item(QString::number(n + m))->setNumberOfCutoffs(1);
+        s.IndicatorCutoffs->Item(QString::number(n + m))->setCutoffValue(1, 200 + m);
+        s.StructuralModels->Item(QString::number(n + m))->BasicCorrelationModels().Item(1)->setNugget(300 + m);
     }
     s.GeospatialParameters->Item("1")->setXSize(5);
 
@@ -48,6 +51,10 @@ TEST_F(LifecycleAddContaminant, PooledItemsKeepTheirParametersThroughSaveAndReop
         SCOPED_TRACE(m);
         EXPECT_DOUBLE_EQ(s.GeospatialParameters->Item(QString::number(c + m))->XSize(), 1000 + m);
         EXPECT_DOUBLE_EQ(s.CostPerBlock(c + m), 50 + m);
+        const QString key = QString::number(c + m);
+        ASSERT_EQ(s.IndicatorCutoffs->Item(key)->NumberOfCutoffs(), 1);
+        EXPECT_DOUBLE_EQ(s.IndicatorCutoffs->Item(key)->CutoffValue(1), 200 + m);
+        EXPECT_DOUBLE_EQ(s.StructuralModels->Item(key)->BasicCorrelationModels().Item(1)->Nugget(), 300 + m);
     }
 
     // In the tables: the same, and after a save and a reopen too.

@@ -123,6 +123,20 @@ TEST_F(LifecycleOpenSave, OpeningLoadsEveryGroupWithTheTextsAndPercentagesInOrde
     EXPECT_TRUE(s.DuplicatesData->DateOptionIsAvailable());
 }
 
+TEST_F(LifecycleOpenSave, AHumanHealthAnalysisSetUpAddsTheRiskText)
+{
+    CreateAndOpen();
+    State().AnalysisTypes->setSetup(2, true);
+    ASSERT_TRUE(Save().Succeeded);
+    ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
+    ASSERT_TRUE(Open(workspace).Succeeded);
+    const qsizetype summaries = log.texts.indexOf("Loading . . . Data Summaries.");
+    ASSERT_GE(summaries, 0);
+    EXPECT_EQ(log.texts.mid(summaries, 3), (QStringList{"Loading . . . Data Summaries.",
+                                                        "Loading . . . Risk Information.",
+                                                        "Loading . . . Id Information."}));
+}
+
 TEST_F(LifecycleOpenSave, RoundTripKeepsEveryChangedSetting)
 {
     CreateAndOpen();
