@@ -8,7 +8,7 @@
 frmMap::frmMap(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmMap");
-    setWindowTitle("");
+    setWindowTitle("Plot");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_label1 = new QLabel;

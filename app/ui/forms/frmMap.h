@@ -7,8 +7,8 @@
 class QLabel;
 class QPushButton;
 
-// The map window (caption "Plot" while a picture is shown): the picture the maps are drawn
-// on. Start-up and the file commands need its showing and hiding, the reset of its
+// The map window (caption "Plot" when it loads; a workspace reset clears it and a 3-D
+// picture puts its title there): the picture the maps are drawn on. Start-up and the file commands need its showing and hiding, the reset of its
 // controls and the removal of user-placed sample points; drawing joins with its own issue.
 class frmMap : public QWidget {
     Q_OBJECT

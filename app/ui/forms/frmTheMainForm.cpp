@@ -177,7 +177,7 @@ frmMap* frmTheMainForm::MapWindow()
     if (!m_map) {
         m_map = new frmMap;
         m_mapFrame = m_mdiArea->addSubWindow(m_map);
-        m_mapFrame->setWindowTitle("");
+        m_mapFrame->setWindowTitle(m_map->windowTitle());
         m_mapFrame->resize(720, 540);
         m_mapFrame->move(0, 0);
         m_mapFrame->hide();

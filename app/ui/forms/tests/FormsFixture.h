@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // A started program in a fresh program folder, with every question answered from a script.
@@ -47,6 +49,29 @@ struct FormsFixture : ::testing::Test {
             if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
                 return form;
         return nullptr;
+    }
+
+    // Answers the next modal window of a form class once it is shown: answer gets the window
+    // and must end its modal run (a click or a close). Call before the code that opens it.
+    template <class Form>
+    static void WhenShown(std::function<void(Form*)> answer)
+    {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        // Gives up after about ten seconds so that a window never shown leaves no poll behind.
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, ticks = 0]() mutable {
+            if (++ticks > 1000) {
+                poll->stop();
+                poll->deleteLater();
+                return;
+            }
+            if (Form* form = Shown<Form>()) {
+                poll->stop();
+                poll->deleteLater();
+                answer(form);
+            }
+        });
+        poll->start();
     }
 
     // A comma-delimited source of nine columns, the order the column roles start on.
