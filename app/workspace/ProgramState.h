@@ -158,6 +158,7 @@ public:
     QString ProgramFolder;
     QString ToxicologicalProfilesDatabase;
     QString ScenarioParametersDatabase;
+    QString RequestedDirectory;  // the folder part of the last checked output-file name
 
     // ---- Flags and settings.
     bool LastCheckPassed = false;

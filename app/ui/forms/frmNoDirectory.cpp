@@ -16,8 +16,7 @@ namespace {
 
 QString& RequestedDirectoryText()
 {
-    static QString requested;
-    return requested;
+    return State().RequestedDirectory;
 }
 
 // The requested folder as the file system names it: both separators the check accepts
