@@ -29,8 +29,9 @@ protected:
         ContaminantRegistry registry{s.NumberOfContaminants, s.ContaminantNames, s.MediaTypeOfContaminant,
                                      s.CasNumbers, s.ContaminantIsLogTransformed};
         ScanResult r = ScanContaminantNames(db, *s.MediaData, total, primary, registry, samples, ImportProgress(&log));
-        if (r.ok)
+        if (r.ok) {
             EXPECT_TRUE(CollectImportedData(db, *s.MediaData, total, primary, registry, samples, ImportProgress()).ok);
+        }
         return r;
     }
 

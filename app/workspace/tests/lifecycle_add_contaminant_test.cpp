@@ -145,8 +145,9 @@ TEST_F(LifecycleAddContaminant, PooledRowsMoveUpWithNullsAsUnset)
     auto fresh = db.OpenRecordset("SELECT * FROM [Geospatial Parameters] WHERE [TableIndexer] = ?",
                                   dao::RecordsetType::Snapshot, {dao::Value(qint32(n + 1))});
     for (int j = 0; j < fresh.FieldCount(); ++j) {
-        if (fresh.Fields(j).Name() != "TableIndexer")
+        if (fresh.Fields(j).Name() != "TableIndexer") {
             EXPECT_DOUBLE_EQ(fresh.Fields(j).Value().toDouble(), -999) << fresh.Fields(j).Name().toStdString();
+        }
     }
 }
 

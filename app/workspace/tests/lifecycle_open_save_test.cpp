@@ -289,8 +289,9 @@ TEST_F(LifecycleOpenSave, AFileThatCannotBeOpenedGivesOneMessageAndNoState)
         EXPECT_FALSE(opened.Succeeded);
         ASSERT_EQ(opened.Messages.size(), 1) << opened.Messages.join('\n').toStdString();
         EXPECT_TRUE(opened.Messages[0].startsWith(c.messageStart)) << opened.Messages[0].toStdString();
-        if (c.restartOpen)
+        if (c.restartOpen) {
             EXPECT_TRUE(opened.Messages[0].endsWith(".  Error opening file " + path + "."));
+        }
         EXPECT_EQ(opened.RestartOpenCommand, c.restartOpen);
         EXPECT_EQ(Digest(path), before);
         const ProgramState& s = State();
