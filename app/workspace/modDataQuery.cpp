@@ -191,6 +191,30 @@ DataQueryCriteria DataQueryCriteria::And(const QString& clause, const std::vecto
     return combined;
 }
 
+namespace {
+
+// The query's date interval and box added to a restriction.
+DataQueryCriteria RestrictedByQuery(DataQueryCriteria c, const clsQueryParameters& query,
+                                    const SelectedDataLayout& layout)
+{
+    if (query.QueryByDate()) {
+        // The interval takes in the whole of its ending day, whatever time a sample carries.
+        const QString date = layout.QualifiedColumn(R::DateRole);
+        c = c.And(date + " >= ? AND " + date + " < ?",
+                  {dao::Value(QueryDate(query.StartingDate())), dao::Value(QueryDate(query.EndingDate()).addDays(1))});
+    }
+    auto box = [&](R::Role role, double low, double high) {
+        const QString column = layout.QualifiedColumn(role);
+        c = c.And("(" + column + " <= ? AND " + column + " >= ?)", {dao::Value(high), dao::Value(low)});
+    };
+    box(R::EastingRole, query.BeginningX(), query.EndingX());
+    box(R::NorthingRole, query.BeginningY(), query.EndingY());
+    box(R::DepthRole, query.BeginningZ(), query.EndingZ());
+    return c;
+}
+
+} // namespace
+
 DataQueryCriteria BuildDataQueryCriteria(const clsMediaData& media, long numberOfContaminants, long chemicalId,
                                          const clsQueryParameters& query, const SelectedDataLayout& layout)
 {
@@ -206,20 +230,17 @@ DataQueryCriteria BuildDataQueryCriteria(const clsMediaData& media, long numberO
                       + " = ?";
         c.Parameters = {dao::Value(qint32(-1)), dao::Value(media.MediaString(media.MediaID()))};
     }
-    if (query.QueryByDate()) {
-        // The interval takes in the whole of its ending day, whatever time a sample carries.
-        const QString date = layout.QualifiedColumn(R::DateRole);
-        c = c.And(date + " >= ? AND " + date + " < ?",
-                  {dao::Value(QueryDate(query.StartingDate())), dao::Value(QueryDate(query.EndingDate()).addDays(1))});
-    }
-    auto box = [&](R::Role role, double low, double high) {
-        const QString column = layout.QualifiedColumn(role);
-        c = c.And("(" + column + " <= ? AND " + column + " >= ?)", {dao::Value(high), dao::Value(low)});
-    };
-    box(R::EastingRole, query.BeginningX(), query.EndingX());
-    box(R::NorthingRole, query.BeginningY(), query.EndingY());
-    box(R::DepthRole, query.BeginningZ(), query.EndingZ());
-    return c;
+    return RestrictedByQuery(std::move(c), query, layout);
+}
+
+DataQueryCriteria BuildContaminantRangeCriteria(long firstContaminant, long lastContaminant,
+                                                const clsQueryParameters& query, const SelectedDataLayout& layout)
+{
+    DataQueryCriteria c;
+    c.Source = kSelectedData;
+    c.Condition = QStringLiteral("[Selected Data].[ChemicalId] >= ? AND [Selected Data].[ChemicalId] <= ?");
+    c.Parameters = {dao::Value(qint32(firstContaminant)), dao::Value(qint32(lastContaminant))};
+    return RestrictedByQuery(std::move(c), query, layout);
 }
 
 void IndexSelectedDataForQueries(dao::Database& db)
@@ -304,13 +325,20 @@ dao::Recordset OpenSelectedDataRecord(dao::Database& db, const clsMediaData& med
 
 void DetermineDataDateRange(dao::Database& db, long dateColumnNumber, QString& earliestDate, QString& latestDate)
 {
-    auto rs = db.OpenRecordset(QStringLiteral("Selected Data"), dao::RecordsetType::Table);
+    const std::vector<dao::Field> fields = db.TableDefs().Item(QStringLiteral("Selected Data")).Fields();
+    const long field = dateColumnNumber - 1;
+    if (field < 0 || field >= long(fields.size()))
+        throw dao::DaoError(dao::err::ItemNotFound, QStringLiteral("Item %1 not found in this collection.").arg(field));
+    // Each distinct value once: samples share few dates. A Null among them, or a value that
+    // is not a date, raises as reading that row would.
+    auto rs = db.OpenRecordset("SELECT DISTINCT " + dao::JetSql::bracket(fields[std::size_t(field)].Name())
+                                   + " FROM " + kSelectedData,
+                               dao::RecordsetType::Snapshot);
     rs.MoveFirst();
-    const int field = int(dateColumnNumber - 1);
-    QDate earliest = rs.Fields(field).Value().toDate().date();
+    QDate earliest = rs.Fields(0).Value().toDate().date();
     QDate latest = earliest;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QDate date = rs.Fields(field).Value().toDate().date();
+        const QDate date = rs.Fields(0).Value().toDate().date();
         earliest = std::min(earliest, date);
         latest = std::max(latest, date);
     }

@@ -39,6 +39,11 @@ struct DataQueryCriteria {
 DataQueryCriteria BuildDataQueryCriteria(const clsMediaData& media, long numberOfContaminants, long chemicalId,
                                          const clsQueryParameters& query, const SelectedDataLayout& layout);
 
+// The rows of contaminants first..last (by ChemicalId) under the query's date interval and
+// box, as BuildDataQueryCriteria restricts each of them: one statement for many contaminants.
+DataQueryCriteria BuildContaminantRangeCriteria(long firstContaminant, long lastContaminant,
+                                                const clsQueryParameters& query, const SelectedDataLayout& layout);
+
 // The samples of one retrieval, elements 1..Count of each array (no elements when Count is
 // 0). Depth is filled only when depths are read. Pooled retrievals give the distinct
 // locations only: values 0, flags false, keys 0.

@@ -93,6 +93,49 @@ std::vector<DuplicateGroupRow> RowsOnLatestDate(const std::vector<DuplicateGroup
 
 } // namespace
 
+namespace {
+
+// Co-location is equality of the stored Doubles: the key compares them exactly (and, as the
+// database does, 0 equal to -0).
+using Location = std::tuple<double, double, double>;
+
+// Where a row lies; nothing when a coordinate is empty (such a row is in no group).
+std::optional<Location> LocationOf(const dao::Value& x, const dao::Value& y, const dao::Value& z)
+{
+    if (x.isNull() || y.isNull() || z.isNull())
+        return std::nullopt;
+    return Location(x.toDouble(), y.toDouble(), z.toDouble());
+}
+
+// The group number of each of one contaminant's rows (given in TableIndexer order): the
+// position from 1 of the group's first member, 0 for a row without a co-located partner.
+std::vector<long> NumberDuplicateGroups(const std::vector<std::optional<Location>>& locations, bool& duplicatesFound)
+{
+    std::map<Location, std::vector<std::size_t>> groups;
+    for (std::size_t position = 0; position < locations.size(); ++position)
+        if (locations[position])
+            groups[*locations[position]].push_back(position);
+    std::vector<long> assigned(locations.size(), 0);
+    for (const auto& [location, members] : groups) {
+        if (members.size() < 2)
+            continue;
+        duplicatesFound = true;
+        const long number = long(members.front()) + 1;
+        for (std::size_t position : members)
+            assigned[position] = number;
+    }
+    return assigned;
+}
+
+// A stored Null is written too: retrieval reads plain samples as DuplicateID 0, so a Null
+// would leave the sample out of every analysis.
+bool NeedsWriting(const dao::Value& stored, long assigned)
+{
+    return stored.isNull() || long(stored.toLong()) != assigned;
+}
+
+} // namespace
+
 void AssignDuplicateIDs(dao::Recordset& rows, bool threeDimensional, const SelectedDataLayout& layout,
                         bool& duplicatesFound, bool& done)
 {
@@ -101,16 +144,6 @@ void AssignDuplicateIDs(dao::Recordset& rows, bool threeDimensional, const Selec
     const QString easting = layout.ColumnName(SelectedDataLayout::EastingRole);
     const QString northing = layout.ColumnName(SelectedDataLayout::NorthingRole);
     const QString depth = layout.ColumnName(SelectedDataLayout::DepthRole);
-
-    struct Row {
-        long stored = 0;
-        long assigned = 0;
-    };
-    std::vector<Row> ids;
-    // Co-location is equality of the stored Doubles: the key compares them exactly (and, as
-    // the database does, 0 equal to -0).
-    using Location = std::tuple<double, double, double>;
-    std::map<Location, std::vector<std::size_t>> groups;
 
     bool any = false;
     try {
@@ -124,30 +157,20 @@ void AssignDuplicateIDs(dao::Recordset& rows, bool threeDimensional, const Selec
         done = true;
         return;
     }
+    std::vector<dao::Value> stored;
+    std::vector<std::optional<Location>> locations;
     for (; !rows.IsEOF(); rows.MoveNext()) {
-        const dao::Value id = rows.Fields(QStringLiteral("DuplicateID")).Value();
-        ids.push_back({id.isNull() ? 0 : long(id.toLong()), 0});
-        const dao::Value x = rows.Fields(easting).Value();
-        const dao::Value y = rows.Fields(northing).Value();
-        const dao::Value z = threeDimensional ? rows.Fields(depth).Value() : dao::Value(0.0);
-        if (x.isNull() || y.isNull() || z.isNull())
-            continue;
-        groups[Location(x.toDouble(), y.toDouble(), z.toDouble())].push_back(ids.size() - 1);
+        stored.push_back(rows.Fields(QStringLiteral("DuplicateID")).Value());
+        locations.push_back(LocationOf(rows.Fields(easting).Value(), rows.Fields(northing).Value(),
+                                       threeDimensional ? rows.Fields(depth).Value() : dao::Value(0.0)));
     }
-    for (const auto& [location, members] : groups) {
-        if (members.size() < 2)
-            continue;
-        duplicatesFound = true;
-        const long number = long(members.front()) + 1;
-        for (std::size_t position : members)
-            ids[position].assigned = number;
-    }
+    const std::vector<long> assigned = NumberDuplicateGroups(locations, duplicatesFound);
     std::size_t position = 0;
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext(), ++position) {
-        if (ids[position].stored == ids[position].assigned)
+        if (!NeedsWriting(stored[position], assigned[position]))
             continue;
         rows.Edit();
-        rows.SetField(QStringLiteral("DuplicateID"), dao::Value(qint32(ids[position].assigned)));
+        rows.SetField(QStringLiteral("DuplicateID"), dao::Value(qint32(assigned[position])));
         rows.Update();
     }
     done = true;
@@ -167,9 +190,43 @@ bool AssignForContaminant(dao::Database& db, const clsMediaData& media, long num
     return found;
 }
 
+// The rows of contaminants 1..n under the query, read by one statement: for each, in
+// TableIndexer order, the key, the stored DuplicateID and the location.
+struct ContaminantRows {
+    std::vector<long> keys;
+    std::vector<dao::Value> stored;
+    std::vector<std::optional<Location>> locations;
+};
+
+std::vector<ContaminantRows> ReadContaminantRows(dao::Database& db, long n, const clsQueryParameters& query,
+                                                 const SelectedDataLayout& layout, bool threeDimensional)
+{
+    using R = SelectedDataLayout;
+    std::vector<ContaminantRows> rows(std::size_t(n) + 1);
+    const auto criteria = modDataQuery::BuildContaminantRangeCriteria(1, n, query, layout);
+    auto rs = db.OpenRecordset("SELECT [Selected Data].[ChemicalId], " + kTableIndexer + ", " + kDuplicateId + ", "
+                                   + layout.QualifiedColumn(R::EastingRole) + ", "
+                                   + layout.QualifiedColumn(R::NorthingRole) + ", "
+                                   + layout.QualifiedColumn(R::DepthRole) + criteria.FromWhere()
+                                   + " ORDER BY [Selected Data].[ChemicalId], " + kTableIndexer,
+                               dao::RecordsetType::Snapshot, criteria.Parameters);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        // A fractional number (stored by plain SQL) is no contaminant's ChemicalId.
+        const dao::Value chemical = rs.Fields(0).Value();
+        if (chemical.type() == dao::ValueType::Double)
+            continue;
+        ContaminantRows& of = rows[std::size_t(chemical.toLong())];
+        of.keys.push_back(rs.Fields(1).Value().toLong());
+        of.stored.push_back(rs.Fields(2).Value());
+        of.locations.push_back(
+            LocationOf(rs.Fields(3).Value(), rs.Fields(4).Value(), threeDimensional ? rs.Fields(5).Value() : dao::Value(0.0)));
+    }
+    return rows;
+}
+
 } // namespace
 
-runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData& media, long numberOfContaminants,
+runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData&, long numberOfContaminants,
                                            const SelectedDataLayout& layout, bool threeDimensional,
                                            const clsQueryParameters& query, LoadProgress* progress)
 {
@@ -182,13 +239,25 @@ runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData
     }
     modDataQuery::IndexSelectedDataForQueries(db);
     dao::Transaction transaction(db);
+    // Every contaminant's rows come from one statement and only the changed numbers are
+    // written, instead of an updatable recordset per contaminant.
+    const std::vector<ContaminantRows> rows =
+        numberOfContaminants >= 1 ? ReadContaminantRows(db, numberOfContaminants, query, layout, threeDimensional)
+                                  : std::vector<ContaminantRows>();
+    const QString update = "UPDATE [Selected Data] SET [DuplicateID] = ? WHERE [TableIndexer] = ?";
     for (long i = 1; i <= numberOfContaminants; ++i) {
         if (progress && i % step == 0) {
             const double percent = double(i) / double(numberOfContaminants) * 100.0;
             progress->SetLabel(label + runtime::Format(percent, QStringLiteral("###")) + "%");
             progress->SetPercentage(int(percent));
         }
-        found(i) = AssignForContaminant(db, media, numberOfContaminants, i, query, layout, threeDimensional);
+        const ContaminantRows& of = rows[std::size_t(i)];
+        bool any = false;
+        const std::vector<long> assigned = NumberDuplicateGroups(of.locations, any);
+        for (std::size_t position = 0; position < assigned.size(); ++position)
+            if (NeedsWriting(of.stored[position], assigned[position]))
+                db.Execute(update, {dao::Value(qint32(assigned[position])), dao::Value(qint32(of.keys[position]))});
+        found(i) = any;
     }
     transaction.Commit();
     if (progress) {

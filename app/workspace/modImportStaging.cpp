@@ -241,31 +241,21 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         kinds[std::size_t(primary(DateRole))] = Kind::Date;
 
     std::vector<dao::Field> fields;
-    QStringList insertFields;
-    QStringList selectList;
     for (long i = 1; i <= c; ++i) {
         switch (kinds[std::size_t(i)]) {
         case Kind::Date: fields.emplace_back(names(i), dao::FieldType::Date); break;
         case Kind::Number: fields.push_back(modTableBuilder::DoubleField(names(i))); break;
         case Kind::Text: fields.push_back(modTableBuilder::TextField(names(i), true)); break;
         }
-        insertFields << names(i);
-        selectList << dao::JetSql::bracket(names(i));
     }
-    if (addDepth) {
+    if (addDepth)
         fields.push_back(modTableBuilder::DoubleField(depthName));
-        insertFields << depthName;
-    }
-    if (addMedia) {
+    if (addMedia)
         fields.push_back(modTableBuilder::TextField(mediaName, true));
-        insertFields << mediaName;
-    }
     fields.push_back(modTableBuilder::LongField(QStringLiteral("DuplicateID")));
     fields.push_back(modTableBuilder::LongField(QStringLiteral("ChemicalId")));
     fields.push_back(modTableBuilder::LongField(QStringLiteral("ContaminantIsIncluded")));
     fields.push_back(modTableBuilder::LongField(modTableBuilder::TableIndexer).SetAutoIncrement(true));
-    insertFields << QStringLiteral("DuplicateID") << QStringLiteral("ChemicalId") << QStringLiteral("ContaminantIsIncluded")
-                 << modTableBuilder::TableIndexer;
     modTableBuilder::DeleteTableIfPresent(db, kSelectedData);
     db.TableDefs().Append(modTableBuilder::DefineTable(kSelectedData, fields));
 
@@ -284,6 +274,15 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
             chemical[std::size_t(key)] = j;
         }
 
+    // The columns read as numbers or dates, in column order.
+    std::vector<long> typed;
+    QStringList typedRead;
+    for (long i = 1; i <= c; ++i)
+        if (kinds[std::size_t(i)] != Kind::Text) {
+            typed.push_back(i);
+            typedRead << dao::JetSql::bracket(names(i));
+        }
+
     double minimum[3] = {1e20, 1e20, 1e20};
     double maximum[3] = {-1e20, -1e20, -1e20};
     const long axisColumn[3] = {primary(EastingRole), primary(NorthingRole), addDepth ? 0 : primary(DepthRole)};
@@ -292,42 +291,42 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
     // The value bound is the date's stored form ("yyyy-MM-dd HH:mm:ss"), made once per text.
     QHash<QString, std::optional<QString>> dates;
 
-    BatchInserter inserter(db, kSelectedData, insertFields);
-    dao::Recordset staged = db.OpenRecordset(QStringLiteral("SELECT ") + selectList.join(QStringLiteral(", "))
-                                                 + QStringLiteral(", ") + dao::JetSql::bracket(modTableBuilder::TableIndexer)
-                                                 + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData)
-                                                 + QStringLiteral(" ORDER BY ")
-                                                 + dao::JetSql::bracket(modTableBuilder::TableIndexer),
-                                             dao::RecordsetType::Snapshot);
-    const long step = ImportProgress::ReportStep(written);
-    long done = 0;
-    for (; !staged.IsEOF(); staged.MoveNext()) {
-        const long key = staged.Fields(int(c)).Value().toLong();
-        if (key < 1 || key > largestKey || newIndex[std::size_t(key)] == 0)
-            continue;
-        std::vector<dao::Value> row;
-        row.reserve(std::size_t(insertFields.size()));
-        bool lost = false;
-        for (long i = 1; i <= c; ++i) {
-            const dao::Value v = staged.Fields(int(i - 1)).Value();
-            switch (kinds[std::size_t(i)]) {
-            case Kind::Text: row.push_back(v); break;
-            case Kind::Number: {
-                double number = 0;
-                if (!v.isNull() && runtime::TryParseNumber(v.toString(), number)) {
-                    row.emplace_back(number);
-                    for (int axis = 0; axis < 3; ++axis)
-                        if (axisColumn[axis] == i) {
-                            minimum[axis] = std::min(minimum[axis], number);
-                            maximum[axis] = std::max(maximum[axis], number);
-                        }
-                } else {
-                    row.push_back(dao::Value::Null());
-                    lost = true;
+    // First the typed values of every staged row that has a place, converted; by new index
+    // (the original row's key, then its typed values).
+    const std::size_t width = typed.size();
+    std::vector<long> keyAt(std::size_t(written) + 1, 0);
+    std::vector<dao::Value> typedValues((std::size_t(written) + 1) * width);
+    {
+        dao::Recordset staged = db.OpenRecordset(
+            QStringLiteral("SELECT ") + dao::JetSql::bracket(modTableBuilder::TableIndexer)
+                + (typedRead.isEmpty() ? QString() : QStringLiteral(", ") + typedRead.join(QStringLiteral(", ")))
+                + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData) + QStringLiteral(" ORDER BY ")
+                + dao::JetSql::bracket(modTableBuilder::TableIndexer),
+            dao::RecordsetType::Snapshot);
+        for (; !staged.IsEOF(); staged.MoveNext()) {
+            const long key = staged.Fields(0).Value().toLong();
+            if (key < 1 || key > largestKey || newIndex[std::size_t(key)] == 0)
+                continue;
+            const std::size_t place = std::size_t(newIndex[std::size_t(key)]);
+            dao::Value* row = typedValues.data() + place * width;
+            bool lost = false;
+            for (std::size_t t = 0; t < typed.size(); ++t) {
+                const long i = typed[t];
+                const dao::Value v = staged.Fields(int(t + 1)).Value();
+                if (kinds[std::size_t(i)] == Kind::Number) {
+                    double number = 0;
+                    if (!v.isNull() && runtime::TryParseNumber(v.toString(), number)) {
+                        row[t] = dao::Value(number);
+                        for (int axis = 0; axis < 3; ++axis)
+                            if (axisColumn[axis] == i) {
+                                minimum[axis] = std::min(minimum[axis], number);
+                                maximum[axis] = std::max(maximum[axis], number);
+                            }
+                    } else {
+                        lost = true;
+                    }
+                    continue;
                 }
-                break;
-            }
-            case Kind::Date: {
                 std::optional<QString> date;
                 if (!v.isNull()) {
                     const QString text = v.toString();
@@ -340,35 +339,68 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                     }
                     date = known.value();
                 }
-                if (date) {
-                    row.emplace_back(*date);
-                } else {
-                    row.push_back(dao::Value::Null());
+                if (date)
+                    row[t] = dao::Value(*date);
+                else
                     lost = true;
-                }
-                break;
             }
-            }
+            keyAt[place] = key;
+            if (lost)
+                unconverted.push_back(key);
         }
+    }
+
+    // Then the rows in their new order, so that each lands at the end of the table; the text
+    // columns go across as stored.
+    QStringList target;
+    QStringList source;
+    for (long i = 1; i <= c; ++i)
+        if (kinds[std::size_t(i)] == Kind::Text) {
+            target << dao::JetSql::bracket(names(i));
+            source << dao::JetSql::bracket(names(i));
+        }
+    for (const long i : typed)
+        target << dao::JetSql::bracket(names(i));
+    if (addDepth)
+        target << dao::JetSql::bracket(depthName);
+    if (addMedia)
+        target << dao::JetSql::bracket(mediaName);
+    target << QStringLiteral("[DuplicateID]") << QStringLiteral("[ChemicalId]") << QStringLiteral("[ContaminantIsIncluded]")
+           << dao::JetSql::bracket(modTableBuilder::TableIndexer);
+    while (source.size() < target.size())
+        source << QStringLiteral("?");
+    const QString insert = QStringLiteral("INSERT INTO ") + dao::JetSql::bracket(kSelectedData) + QStringLiteral(" (")
+                           + target.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
+                           + source.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                           + dao::JetSql::bracket(kOriginalData) + QStringLiteral(" WHERE ")
+                           + dao::JetSql::bracket(modTableBuilder::TableIndexer) + QStringLiteral(" = ?");
+    const long step = ImportProgress::ReportStep(written);
+    long done = 0;
+    std::vector<dao::Value> parameters;
+    parameters.reserve(std::size_t(target.size()) + 1);
+    for (long position = 1; position <= written; ++position) {
+        const long key = keyAt[std::size_t(position)];
+        if (key == 0)
+            continue;
+        parameters.clear();
+        const auto first = typedValues.begin() + std::ptrdiff_t(std::size_t(position) * width);
+        std::move(first, first + std::ptrdiff_t(width), std::back_inserter(parameters));
         if (addDepth)
-            row.emplace_back(0.0);
+            parameters.emplace_back(0.0);
         if (addMedia)
-            row.emplace_back(QStringLiteral("Basic"));
+            parameters.emplace_back(QStringLiteral("Basic"));
         // 0 until the duplicate search puts the sample into a group: retrieval reads the
         // plain samples as those with DuplicateID 0.
-        row.emplace_back(qint32(0));
-        row.emplace_back(qint32(chemical[std::size_t(key)]));
-        row.emplace_back(qint32(-1));
-        row.emplace_back(qint32(newIndex[std::size_t(key)]));
-        inserter.Add(std::move(row));
-        if (lost)
-            unconverted.push_back(key);
+        parameters.emplace_back(qint32(0));
+        parameters.emplace_back(qint32(chemical[std::size_t(key)]));
+        parameters.emplace_back(qint32(-1));
+        parameters.emplace_back(qint32(position));
+        parameters.emplace_back(qint32(key));
+        db.Execute(insert, parameters);
+        ++result.RowsWritten;
         if (++done % step == 0)
             progress.PhrasePercent(phrase, double(done) / double(written) * 100.0);
     }
-    inserter.Flush();
-    staged.Close();
-    result.RowsWritten = inserter.RowsWritten();
 
     // The column list now describes "Selected Data".
     const long newCount = c + (addDepth ? 1 : 0) + (addMedia ? 1 : 0);

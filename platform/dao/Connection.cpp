@@ -114,6 +114,15 @@ void checkObjectName(const QString& name, const char* what)
                            .arg(name, QLatin1String(what)));
 }
 
+QString foldedName(const QString& name)
+{
+    QString folded = name;
+    for (QChar& c : folded)
+        if (c.unicode() < 128)
+            c = c.toLower();
+    return folded;
+}
+
 bool sameName(const QString& a, const QString& b)
 {
     // SQLite folds only ASCII letters in names; matching the same way keeps the layer and
@@ -201,6 +210,8 @@ bool Statement::step()
         return false;
     DaoError failure = conn_.error();
     sqlite3_reset(stmt_);
+    // A failed statement may have undone schema changes along with the rest.
+    conn_.forgetSchema();
     throw failure;
 }
 
@@ -257,7 +268,12 @@ Value Statement::value(int column, std::optional<FieldType> type) const
         raw = Value(sqlite3_column_double(stmt_, column));
     } else {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        raw = Value(QString::fromUtf8(p, sqlite3_column_bytes(stmt_, column)));
+        const int size = sqlite3_column_bytes(stmt_, column);
+        // Text in the stored date form is a date wherever a date may be read.
+        if (!type || *type == FieldType::Date)
+            if (auto d = storedFormDate(p, size))
+                return Value(*d);
+        raw = Value(QString::fromUtf8(p, size));
     }
     if (!type) {
         if (raw.type() == ValueType::Text)
@@ -281,7 +297,30 @@ Value Statement::value(int column, std::optional<FieldType> type) const
     }
 }
 
+// ---- StatementLease -----------------------------------------------------------------
+
+StatementLease::StatementLease(std::shared_ptr<Slot> slot) : slot_(std::move(slot))
+{
+    slot_->lent = true;
+}
+
+StatementLease::~StatementLease()
+{
+    if (!slot_)
+        return;  // moved from
+    slot_->statement->reset();
+    slot_->lent = false;
+}
+
 // ---- Connection ---------------------------------------------------------------------
+
+namespace {
+// Enough for every statement a building or opening procedure repeats; the cache is
+// emptied when it is full (leases keep their statements).
+constexpr qsizetype kCachedStatements = 64;
+constexpr qsizetype kCachedTranslations = 256;
+constexpr qsizetype kCachedSchemaNames = 1024;
+}  // namespace
 
 Connection::Connection(sqlite3* db, const QString& path, bool readOnly) : db_(db), path_(path), readOnly_(readOnly) {}
 
@@ -303,6 +342,9 @@ void Connection::close()
         return;
     // Statements still held by recordsets keep the handle alive until they finish; an
     // open transaction is rolled back.
+    statements_.clear();
+    cookieQuery_.reset();
+    forgetSchema();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     depth_ = 0;
@@ -320,11 +362,79 @@ DaoError Connection::error(const QString& context) const
 
 int Connection::exec(const QString& sql, const std::vector<Value>& params) const
 {
-    Statement st(*this, sql);
-    st.bindAll(params);
-    while (st.step()) {
+    const StatementLease st = statement(sql);
+    st->bindAll(params);
+    while (st->step()) {
     }
     return sqlite3_changes(db_);
+}
+
+StatementLease Connection::statement(const QString& sql) const
+{
+    db();
+    auto found = statements_.constFind(sql);
+    if (found != statements_.constEnd() && !found.value()->lent) {
+        StatementLease::Slot& slot = *found.value();
+        slot.statement->reset();
+        // SQLite prepares a statement again when it next steps after a schema change, but
+        // names and types of its columns read before that would be the old ones.
+        if (slot.statement->columnCount() > 0 && slot.schemaCookie != schemaCookie()) {
+            slot.statement = std::make_unique<Statement>(*this, sql);
+            slot.schemaCookie = schemaCookie();
+        }
+        return StatementLease(found.value());
+    }
+    auto slot = std::make_shared<StatementLease::Slot>();
+    slot->statement = std::make_unique<Statement>(*this, sql);
+    if (slot->statement->columnCount() > 0)
+        slot->schemaCookie = schemaCookie();
+    if (found == statements_.constEnd()) {
+        if (statements_.size() >= kCachedStatements)
+            statements_.clear();
+        statements_.insert(sql, slot);
+    }
+    return StatementLease(slot);
+}
+
+JetSql::Statement Connection::translated(const QString& jetSql) const
+{
+    auto found = translations_.constFind(jetSql);
+    if (found != translations_.constEnd())
+        return found.value();
+    JetSql::Statement st = JetSql::translate(jetSql);
+    if (translations_.size() >= kCachedTranslations)
+        translations_.clear();
+    translations_.insert(jetSql, st);
+    return st;
+}
+
+qint64 Connection::schemaCookie() const
+{
+    if (!cookieQuery_)
+        cookieQuery_ = std::make_unique<Statement>(*this, QStringLiteral("PRAGMA schema_version"));
+    const qint64 cookie = cookieQuery_->step() ? cookieQuery_->columnInt64(0) : 0;
+    cookieQuery_->reset();
+    return cookie;
+}
+
+Connection::SchemaMemo& Connection::schemaMemo() const
+{
+    const qint64 cookie = schemaCookie();
+    if (cookie != schemaCookie_ || schema_.tables.size() >= kCachedSchemaNames) {
+        forgetSchema();
+        schemaCookie_ = cookie;
+    }
+    return schema_;
+}
+
+void Connection::forgetSchema() const
+{
+    schema_.tables.clear();
+    schema_.infos.clear();
+    schemaCookie_ = -1;
+    // After a rollback the cookie can come back to a number an undone schema had.
+    for (const auto& slot : std::as_const(statements_))
+        slot->schemaCookie = -1;
 }
 
 qint64 Connection::changeStamp() const
@@ -351,6 +461,7 @@ void Connection::rollbackTransaction()
     if (depth_ == 0)
         throw DaoError(err::NoTransaction, QStringLiteral("Commit or rollback without a transaction begun."));
     const QString name = JetSql::quoteName(QStringLiteral("plexa%1").arg(depth_));
+    forgetSchema();
     exec(QStringLiteral("ROLLBACK TO %1").arg(name));
     exec(QStringLiteral("RELEASE %1").arg(name));
     --depth_;

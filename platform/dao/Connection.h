@@ -5,8 +5,11 @@
 
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Field.h"
+#include "platform/dao/JetSql.h"
+#include "platform/dao/Schema.h"
 #include "platform/dao/Value.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -48,6 +51,29 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// A statement of the connection's cache, lent to one user at a time and reset (its
+// bindings cleared) when handed back. While lent, a second lease of the same SQL gets a
+// statement of its own.
+class StatementLease {
+public:
+    struct Slot {
+        std::unique_ptr<Statement> statement;
+        bool lent = false;
+        qint64 schemaCookie = -1;  // a query's columns are those of the schema it was prepared under
+    };
+    explicit StatementLease(std::shared_ptr<Slot> slot);
+    ~StatementLease();
+    StatementLease(StatementLease&& other) noexcept = default;
+    StatementLease(const StatementLease&) = delete;
+    StatementLease& operator=(const StatementLease&) = delete;
+    StatementLease& operator=(StatementLease&&) = delete;
+    Statement& operator*() const { return *slot_->statement; }
+    Statement* operator->() const { return slot_->statement.get(); }
+
+private:
+    std::shared_ptr<Slot> slot_;
+};
+
 class Connection {
 public:
     Connection(sqlite3* db, const QString& path, bool readOnly);
@@ -66,6 +92,22 @@ public:
 
     // Runs one statement to its end; returns the rows it changed.
     int exec(const QString& sql, const std::vector<Value>& params = {}) const;
+    // A prepared statement for the SQL (SQLite's dialect), kept for the next caller: the
+    // same statements are run many thousand times while a workspace is built.
+    StatementLease statement(const QString& sql) const;
+    // The engine's SQL translated, remembered by its text.
+    JetSql::Statement translated(const QString& jetSql) const;
+
+    // What the schema functions read, remembered until the schema changes (SQLite's schema
+    // cookie moves), a transaction is rolled back or a statement fails.
+    struct SchemaMemo {
+        QHash<QString, std::optional<QString>> tables;  // by the name with ASCII letters folded
+        QHash<QString, TableInfo> infos;
+    };
+    SchemaMemo& schemaMemo() const;
+    void forgetSchema() const;
+    // SQLite's schema cookie: it moves with every change of the schema.
+    qint64 schemaCookie() const;
     // Grows with every row any statement of this connection changes.
     qint64 changeStamp() const;
 
@@ -79,6 +121,11 @@ private:
     QString path_;
     bool readOnly_;
     int depth_ = 0;
+    mutable QHash<QString, std::shared_ptr<StatementLease::Slot>> statements_;
+    mutable QHash<QString, JetSql::Statement> translations_;
+    mutable SchemaMemo schema_;
+    mutable std::unique_ptr<Statement> cookieQuery_;
+    mutable qint64 schemaCookie_ = -1;
 };
 
 // Makes a group of statements all-or-nothing, inside any transaction already open.
@@ -95,6 +142,9 @@ private:
 
 // Text a Date value is stored as; ordered like the dates it stands for.
 QString dateStorageText(const QDateTime& dt);
+// The date of text in exactly that stored form (UTF-8); nothing for any other text or a
+// date that does not exist.
+std::optional<QDateTime> storedFormDate(const char* utf8, qsizetype size);
 
 // The text of a database object's name a caller gave, refused as Jet refuses it (3125):
 // empty, longer than 64 characters, a leading blank, or one of . ! ` [ ] or a control
@@ -102,5 +152,7 @@ QString dateStorageText(const QDateTime& dt);
 void checkObjectName(const QString& name, const char* what);
 
 bool sameName(const QString& a, const QString& b);
+// The name with ASCII letters in lower case: equal for names sameName matches.
+QString foldedName(const QString& name);
 
 }  // namespace dao::detail

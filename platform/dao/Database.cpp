@@ -279,7 +279,7 @@ dao::TableDefs Database::TableDefs() const
 int Database::Execute(const QString& sql, const std::vector<Value>& params)
 {
     Connection& conn = connection();
-    const JetSql::Statement st = JetSql::translate(sql);
+    const JetSql::Statement st = conn.translated(sql);
     switch (st.kind) {
     case JetSql::Kind::Select:
         throw DaoError(err::CannotExecuteSelect,
@@ -377,7 +377,10 @@ int Database::TransactionDepth() const
 
 void Database::SetSynchronousWrites(bool on)
 {
-    connection().exec(on ? QStringLiteral("PRAGMA synchronous = FULL") : QStringLiteral("PRAGMA synchronous = OFF"));
+    Connection& conn = connection();
+    conn.exec(on ? QStringLiteral("PRAGMA synchronous = FULL") : QStringLiteral("PRAGMA synchronous = OFF"));
+    conn.exec(on ? QStringLiteral("PRAGMA cache_size = -2000") : QStringLiteral("PRAGMA cache_size = -262144"));
+    conn.exec(on ? QStringLiteral("PRAGMA temp_store = DEFAULT") : QStringLiteral("PRAGMA temp_store = MEMORY"));
 }
 
 // ---- DbEngine -----------------------------------------------------------------------

@@ -121,7 +121,8 @@ public:
     void Rollback();
     int TransactionDepth() const;
 
-    // Off suits a working copy: much faster writes, and a crash of the machine (not of
+    // Off suits a working copy: much faster writes (no waiting for the disk, a page cache
+    // of up to 256 MB, temporary journals in memory), and a crash of the machine (not of
     // the program) may lose the file.
     void SetSynchronousWrites(bool on);
 

@@ -5,6 +5,7 @@
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Schema.h"
 
+#include <QHash>
 #include <map>
 #include <optional>
 #include <sqlite3.h>
@@ -22,6 +23,15 @@ struct Column {
     std::optional<FieldType> type;  // none: a computed column that keeps SQLite's type
     QString baseField;              // the table's field it writes to; "" when read-only
 };
+
+// Statements come from the connection's cache and go back to it when the recordset closes:
+// the same tables are opened again and again, one contaminant at a time.
+using Lease = std::unique_ptr<detail::StatementLease>;
+
+Lease lease(const detail::Connection& conn, const QString& sql)
+{
+    return std::make_unique<detail::StatementLease>(conn.statement(sql));
+}
 
 [[noreturn]] void noCurrentRecord()
 {
@@ -50,7 +60,7 @@ struct Recordset::Impl {
     bool keyed = false;
     QString table;
     std::vector<qint64> keys;
-    std::unique_ptr<Statement> fetch;
+    Lease fetch;
     std::unordered_map<qint64, int> keyPos;
     bool keyPosValid = false;
     // ...or copied when opened (other queries).
@@ -62,8 +72,8 @@ struct Recordset::Impl {
     QString orderBy;
     qint64 keysStamp = -1;
     bool keysStale = false;
-    std::map<QString, std::unique_ptr<Statement>> statements;
-    std::map<QString, std::unique_ptr<Statement>> inserts;  // by the fields set, '1' for each
+    std::map<QString, Lease> statements;
+    std::map<QString, Lease> inserts;  // by the fields set, '1' for each
 
     // Current record: a position, or a row found by Seek whose position is worked out
     // only when a move needs it.
@@ -72,6 +82,9 @@ struct Recordset::Impl {
     bool noCurrent = false;
     bool deleted = false;
     bool noMatch = false;
+
+    // Field positions by name (ASCII letters folded), made when a name is first asked for.
+    mutable QHash<QString, int> positions;
 
     mutable qint64 cacheKey = 0;
     mutable qint64 cacheStamp = -1;
@@ -87,9 +100,9 @@ struct Recordset::Impl {
     {
         auto& st = statements[sql];
         if (!st)
-            st = std::make_unique<Statement>(*conn, sql);
-        st->reset();
-        return *st;
+            st = lease(*conn, sql);
+        (*st)->reset();
+        return **st;
     }
 
     void loadKeys()
@@ -159,32 +172,34 @@ struct Recordset::Impl {
         return keys[pos];
     }
 
-    const std::vector<Value>& currentRow() const
+    // The values of the current row, one per column.
+    const Value* currentRow() const
     {
         if (!keyed) {
             if (deleted)
                 recordDeleted();
             if (noCurrent || pos < 0 || pos >= count())
                 noCurrentRecord();
-            return rows[pos];
+            return rows[static_cast<std::size_t>(pos)].data();
         }
         const qint64 key = currentKey();
         const qint64 stamp = conn->changeStamp();
         if (cacheStamp == stamp && cacheKey == key)
-            return cache;
-        fetch->reset();
-        fetch->bind(1, Value(static_cast<long long>(key)));
-        if (!fetch->step()) {
-            fetch->reset();
+            return cache.data();
+        Statement& row = **fetch;
+        row.reset();
+        row.bind(1, Value(static_cast<long long>(key)));
+        if (!row.step()) {
+            row.reset();
             recordDeleted();
         }
         cache.clear();
         for (int i = 0; i < static_cast<int>(columns.size()); ++i)
-            cache.push_back(fetch->value(i, columns[i].type));
-        fetch->reset();
+            cache.push_back(row.value(i, columns[i].type));
+        row.reset();
         cacheKey = key;
         cacheStamp = stamp;
-        return cache;
+        return cache.data();
     }
 
     // A write of this recordset changes the stamp; when the keys were up to date before
@@ -213,9 +228,11 @@ Recordset::Impl& checked(const std::unique_ptr<Recordset::Impl>& d)
 
 void materialize(Recordset::Impl& impl, Statement& query)
 {
+    const int columns = static_cast<int>(impl.columns.size());
     while (query.step()) {
         std::vector<Value> row;
-        for (int i = 0; i < query.columnCount(); ++i)
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int i = 0; i < columns; ++i)
             row.push_back(query.value(i, impl.columns[i].type));
         impl.rows.push_back(std::move(row));
     }
@@ -229,28 +246,27 @@ std::unique_ptr<Recordset::Impl> keyedQuery(const std::shared_ptr<detail::Connec
     auto impl = std::make_unique<Recordset::Impl>();
     impl->conn = conn;
     const QString qualifier = quoteName(s.qualifier);
-    std::unique_ptr<Statement> keys;
+    Lease keys;
     try {
-        keys = std::make_unique<Statement>(*conn, QStringLiteral("SELECT %1._rowid_, %2 FROM %3 %4")
-                                                      .arg(qualifier, s.list, s.from, s.tail));
+        keys = lease(*conn, QStringLiteral("SELECT %1._rowid_, %2 FROM %3 %4").arg(qualifier, s.list, s.from, s.tail));
     } catch (const DaoError&) {
         return nullptr;
     }
     const auto table = detail::findTable(*conn, s.table);
     if (!table)
         return nullptr;
-    for (int i = 1; i < keys->columnCount(); ++i) {
-        if (!detail::sameName(keys->originTable(i), *table))
+    for (int i = 1; i < (*keys)->columnCount(); ++i) {
+        if (!detail::sameName((*keys)->originTable(i), *table))
             return nullptr;
-        impl->columns.push_back({keys->columnName(i), keys->declaredType(i), keys->originColumn(i)});
+        impl->columns.push_back({(*keys)->columnName(i), (*keys)->declaredType(i), (*keys)->originColumn(i)});
     }
     impl->keyed = true;
     impl->table = *table;
-    impl->fetch = std::make_unique<Statement>(
-        *conn, QStringLiteral("SELECT %1 FROM %2 WHERE %3._rowid_ = ?").arg(s.list, s.from, qualifier));
-    keys->bindAll(params);
-    while (keys->step())
-        impl->keys.push_back(keys->columnInt64(0));
+    impl->fetch = lease(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE %3._rowid_ = ?").arg(s.list, s.from, qualifier));
+    Statement& rows = **keys;
+    rows.bindAll(params);
+    while (rows.step())
+        impl->keys.push_back(rows.columnInt64(0));
     return impl;
 }
 
@@ -270,14 +286,13 @@ Recordset Recordset::openTable(const std::shared_ptr<detail::Connection>& conn, 
     }
     const QString list = names.join(QStringLiteral(", "));
     if (type == RecordsetType::Snapshot) {
-        Statement query(*conn, QStringLiteral("SELECT %1 FROM %2").arg(list, quoteName(info.name)));
-        materialize(*impl, query);
+        const detail::StatementLease query = conn->statement(QStringLiteral("SELECT %1 FROM %2").arg(list, quoteName(info.name)));
+        materialize(*impl, *query);
         for (auto& c : impl->columns)
             c.baseField.clear();
     } else {
         impl->keyed = true;
-        impl->fetch =
-            std::make_unique<Statement>(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?").arg(list, quoteName(info.name)));
+        impl->fetch = lease(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?").arg(list, quoteName(info.name)));
         impl->loadKeys();
     }
     return Recordset(std::move(impl));
@@ -286,7 +301,7 @@ Recordset Recordset::openTable(const std::shared_ptr<detail::Connection>& conn, 
 Recordset Recordset::openQuery(const std::shared_ptr<detail::Connection>& conn, const QString& jetSql, RecordsetType type,
                                const std::vector<Value>& params)
 {
-    const JetSql::Statement st = JetSql::translate(jetSql);
+    const JetSql::Statement st = conn->translated(jetSql);
     if (st.kind != JetSql::Kind::Select)
         throw DaoError(err::InvalidArgument, QStringLiteral("Only a SELECT query can be opened as a recordset: %1").arg(jetSql));
     std::unique_ptr<Impl> impl;
@@ -295,7 +310,8 @@ Recordset Recordset::openQuery(const std::shared_ptr<detail::Connection>& conn, 
     if (!impl) {
         impl = std::make_unique<Impl>();
         impl->conn = conn;
-        Statement query(*conn, st.sql);
+        const detail::StatementLease lent = conn->statement(st.sql);
+        Statement& query = *lent;
         query.bindAll(params);
         for (int i = 0; i < query.columnCount(); ++i)
             impl->columns.push_back({query.columnName(i), query.declaredType(i), QString()});
@@ -334,9 +350,11 @@ int Recordset::FieldCount() const
 int Recordset::position(const QString& name) const
 {
     const Impl& r = checked(d);
-    for (int i = 0; i < static_cast<int>(r.columns.size()); ++i)
-        if (detail::sameName(r.columns[i].name, name))
-            return i;
+    if (r.positions.isEmpty())
+        for (int i = static_cast<int>(r.columns.size()) - 1; i >= 0; --i)
+            r.positions.insert(detail::foldedName(r.columns[i].name), i);  // the first of equal names stays
+    if (auto found = r.positions.constFind(detail::foldedName(name)); found != r.positions.constEnd())
+        return found.value();
     throw DaoError(err::ItemNotFound, QStringLiteral("Item '%1' not found in this collection.").arg(name));
 }
 
@@ -702,9 +720,9 @@ void Recordset::Update()
                 sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                           .arg(quoteName(r.table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
             }
-            insert = std::make_unique<Statement>(*r.conn, sql);
+            insert = lease(*r.conn, sql);
         }
-        Statement& st = *insert;
+        Statement& st = **insert;
         st.reset();
         st.bindAll(values);
         st.step();

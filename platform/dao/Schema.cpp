@@ -85,6 +85,8 @@ void writeFieldMeta(Connection& conn, const QString& table, const Field& f)
                              "\"AutoIncrement\") VALUES (?, ?, ?, ?, ?)")
                   .arg(quoteName(kFieldMeta)),
               {table, f.Name(), Value(f.Size()), Value(f.AllowZeroLength() ? 1 : 0), Value(f.AutoIncrement() ? 1 : 0)});
+    // The hidden definitions change without SQLite's schema cookie moving.
+    conn.forgetSchema();
 }
 
 // Creates the index for a table whose fields are known; the caller holds the transaction.
@@ -115,6 +117,7 @@ void createIndex(Connection& conn, const QString& table, const std::vector<Field
                   .arg(quoteName(kIndexMeta)),
               {table, index.Name(), stored.isEmpty() ? Value() : Value(stored), Value(index.Primary() ? 1 : 0),
                Value(index.Unique() ? 1 : 0), Value(index.IgnoreNulls() ? 1 : 0), encodeIndexFields(index.Fields())});
+    conn.forgetSchema();
 }
 
 }  // namespace
@@ -142,11 +145,18 @@ std::optional<FieldType> fieldTypeFromDeclaration(const QString& declared)
 
 std::optional<QString> findTable(const Connection& conn, const QString& name)
 {
-    Statement st(conn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
-    st.bind(1, name);
-    if (!st.step())
-        return std::nullopt;
-    return st.value(0, FieldType::Text).toString();
+    Connection::SchemaMemo& memo = conn.schemaMemo();
+    const QString key = foldedName(name);
+    if (auto known = memo.tables.constFind(key); known != memo.tables.constEnd())
+        return known.value();
+    const StatementLease st =
+        conn.statement(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    st->bind(1, name);
+    std::optional<QString> stored;
+    if (st->step())
+        stored = st->value(0, FieldType::Text).toString();
+    memo.tables.insert(key, stored);
+    return stored;
 }
 
 QStringList userTableNames(const Connection& conn)
@@ -164,7 +174,9 @@ QStringList userTableNames(const Connection& conn)
     return names;
 }
 
-TableInfo tableInfo(const Connection& conn, const QString& name)
+namespace {
+
+TableInfo readTableInfo(const Connection& conn, const QString& name)
 {
     const auto stored = findTable(conn, name);
     if (!stored)
@@ -243,6 +255,22 @@ TableInfo tableInfo(const Connection& conn, const QString& name)
             index.AppendField(xs.value(0, FieldType::Text).toString(), xs.columnInt64(1) != 0);
         info.indexes.push_back(index);
     }
+    return info;
+}
+
+}  // namespace
+
+TableInfo tableInfo(const Connection& conn, const QString& name)
+{
+    const QString key = foldedName(name);
+    {
+        const Connection::SchemaMemo& memo = conn.schemaMemo();
+        if (auto known = memo.infos.constFind(key); known != memo.infos.constEnd())
+            return known.value();
+    }
+    TableInfo info = readTableInfo(conn, name);
+    // Reading the definition runs queries only: the memo still describes this schema.
+    conn.schemaMemo().infos.insert(key, info);
     return info;
 }
 
@@ -369,6 +397,7 @@ void dropTable(Connection& conn, const QString& name)
         conn.exec(QStringLiteral("DELETE FROM %1 WHERE \"TableName\" = ?").arg(quoteName(kIndexMeta)), {*stored});
     }
     atomic.commit();
+    conn.forgetSchema();
 }
 
 }  // namespace dao::detail

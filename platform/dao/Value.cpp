@@ -1,11 +1,13 @@
 #include "platform/dao/Value.h"
 
+#include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace dao {
 
@@ -94,7 +96,65 @@ int expandYear(int year, int digits)
     return year < 30 ? 2000 + year : 1900 + year;
 }
 
+// Reads the form dates are stored in, "yyyy-MM-dd HH:mm:ss" with up to three digits of
+// milliseconds, from characters that at(i) returns; nothing when the text has another form.
+template <class CharAt>
+std::optional<std::pair<QDate, QTime>> readStoredForm(qsizetype size, CharAt at)
+{
+    if (size != 19 && (size < 21 || size > 23))
+        return std::nullopt;
+    auto digits = [&](qsizetype from, qsizetype count, int& value) {
+        value = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const char16_t c = at(i);
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + int(c - u'0');
+        }
+        return true;
+    };
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, ms = 0;
+    if (!digits(0, 4, y) || at(4) != u'-' || !digits(5, 2, mo) || at(7) != u'-' || !digits(8, 2, d) || at(10) != u' '
+        || !digits(11, 2, h) || at(13) != u':' || !digits(14, 2, mi) || at(16) != u':' || !digits(17, 2, sec))
+        return std::nullopt;
+    if (size > 19) {
+        if (at(19) != u'.' || !digits(20, size - 20, ms))
+            return std::nullopt;
+        for (qsizetype i = size - 20; i < 3; ++i)
+            ms *= 10;  // ".5" is 500 milliseconds
+    }
+    return std::pair(QDate(y, mo, d), QTime(h, mi, sec, ms));
+}
+
+// A local date-time costs a look at the system's time zone rules each time one is made;
+// a table's dates repeat, so each distinct date and time is made once per thread.
+std::optional<QDateTime> madeOnce(const std::optional<std::pair<QDate, QTime>>& parts)
+{
+    if (!parts || !parts->first.isValid() || !parts->second.isValid())
+        return std::nullopt;
+    thread_local std::unordered_map<qint64, QDateTime> made;
+    const qint64 key = parts->first.toJulianDay() * 86400000 + parts->second.msecsSinceStartOfDay();
+    auto found = made.find(key);
+    if (found != made.end())
+        return found->second;
+    if (made.size() >= 100000)
+        made.clear();
+    return made.emplace(key, QDateTime(parts->first, parts->second)).first->second;
+}
+
 }  // namespace
+
+namespace detail {
+
+std::optional<QDateTime> storedFormDate(const char* utf8, qsizetype size)
+{
+    const auto parts = readStoredForm(size, [utf8](qsizetype i) { return char16_t(static_cast<unsigned char>(utf8[i])); });
+    if (!parts)
+        return std::nullopt;
+    return madeOnce(parts);
+}
+
+}  // namespace detail
 
 Value::Value(long l) : Value(static_cast<long long>(l)) {}
 
@@ -123,6 +183,8 @@ std::optional<QDateTime> parseDateText(const QString& text)
     static const QRegularExpression timeOnly(QStringLiteral(
         R"(^(\d{1,2}):(\d{2})(?::(\d{2}))?(?:\s*([AaPp])[Mm])?$)"));
     const QString t = text.trimmed();
+    if (const auto stored = readStoredForm(t.size(), [&t](qsizetype i) { return t.at(i).unicode(); }))
+        return madeOnce(stored);
 
     auto build = [](int y, int mo, int d, int h, int mi, int s, int ms, QChar ampm) -> std::optional<QDateTime> {
         if (!ampm.isNull()) {

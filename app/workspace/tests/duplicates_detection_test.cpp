@@ -77,6 +77,28 @@ TEST(DuplicatesDetection, RefindAfterEditing)
     EXPECT_EQ(StoredIds(w, 2), (std::vector<long>{1, 1}));
 }
 
+// Retrieval reads plain samples as DuplicateID 0; a row holding Null must be numbered by both
+// searches, or it drops out of every analysis.
+TEST(DuplicatesDetection, StoredNullsAreWritten)
+{
+    Workspace w;
+    w.Add({1, 1, 1, 0});
+    w.Add({1, 2, 2, 0});
+    w.Add({1, 2, 2, 0});
+    w.Add({2, 5, 5, 0});
+    w.db.Execute("UPDATE [Selected Data] SET [DuplicateID] = Null");
+
+    FindDuplicateSamples(w.db, w.media, 2, w.layout, true, w.query, nullptr);
+    EXPECT_EQ(StoredIds(w, 1), (std::vector<long>{0, 2, 2}));
+    EXPECT_EQ(StoredIds(w, 2), (std::vector<long>{0}));
+    const auto samples = modDataQuery::RetrieveSelectedData(w.db, w.media, w.duplicates, 2, 1, w.query, w.layout, true);
+    EXPECT_EQ(samples.Count, 2);  // the plain sample and the group
+
+    w.db.Execute("UPDATE [Selected Data] SET [DuplicateID] = Null WHERE [ChemicalId] = 2");
+    RefindDuplicatesAfterDataEditing(w.db, w.media, 2, runtime::Array1<long>{2}, w.layout, true);
+    EXPECT_EQ(StoredIds(w, 2), (std::vector<long>{0}));
+}
+
 TEST(DuplicatesPooling, ValueOptionsWithNondetects)
 {
     auto row = [](double value, bool detected) {

@@ -148,6 +148,35 @@ TEST_F(SchemaTest, NamesWithQuotesReachTheEngineAsNames)
     EXPECT_TRUE(db.TableDefs().Names().isEmpty());
 }
 
+// Definitions are remembered between statements; what a rollback or a change of the hidden
+// definitions undoes or adds must show at once.
+TEST_F(SchemaTest, DefinitionsFollowRollbacksAndEveryChange)
+{
+    db.BeginTrans();
+    db.TableDefs().Append(indexedTable("Gone", {text("a")}));
+    EXPECT_EQ(db.TableDefs().Item("Gone").Fields().size(), 2u);
+    db.Rollback();
+    db.Execute("CREATE TABLE [Plain] ([x] INTEGER)");  // the engine's schema counts up again
+    EXPECT_DAO_ERROR(db.OpenRecordset("Gone"), dao::err::NoSuchTable);
+    EXPECT_EQ(db.Execute("SELECT [x] INTO [Gone] FROM [Plain]"), 0);
+    EXPECT_EQ(db.TableDefs().Item("Gone").Fields().size(), 1u);
+
+    db.TableDefs().Append(indexedTable("Kept", {text("b"), text("c")}));
+    TableDef kept = db.TableDefs().Item("Kept");
+    kept.AppendIndex(Index("ByKey").AppendField("TableIndexer"));  // the rowid's order: no engine index
+    EXPECT_EQ(db.TableDefs().Item("Kept").Indexes().size(), 2u);
+
+    // Statements are kept for reuse: the same text after the table changed reads the new one.
+    db.Execute("INSERT INTO [Kept] ([b]) VALUES (?)", {"x"});
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM [Kept]").FieldCount(), 3);
+    db.TableDefs().Delete("Kept");
+    db.TableDefs().Append(indexedTable("Kept", {text("b")}));
+    EXPECT_EQ(db.Execute("INSERT INTO [Kept] ([b]) VALUES (?)", {"y"}), 1);
+    auto rs = db.OpenRecordset("SELECT * FROM [Kept]");
+    ASSERT_EQ(rs.FieldCount(), 2);
+    EXPECT_EQ(rs.Fields("B").Value(), Value("y"));
+}
+
 TEST_F(SchemaTest, DeletedTableCanBeMadeAgainWithTheSameIndexName)
 {
     db.TableDefs().Append(indexedTable("Temporary Selected Data", {text("a")}));
