@@ -16,8 +16,8 @@ namespace modDuplicates {
 
 // Numbers the groups of one contaminant's rows: rows is an open, updatable recordset of
 // that contaminant's rows in TableIndexer order. Co-location compares the stored Doubles
-// exactly; rows with an empty coordinate are in no group. Only rows whose number changes
-// are written. done is false on entry and true at the end; found tells whether any group
+// exactly; rows with an empty coordinate are in no group. Only rows whose number changes,
+// or that hold Null, are written. done is false on entry and true at the end; found tells whether any group
 // exists.
 void AssignDuplicateIDs(dao::Recordset& rows, bool threeDimensional, const SelectedDataLayout& layout,
                         bool& duplicatesFound, bool& done);

@@ -290,8 +290,16 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     QString earliest;
     QString latest;
     run.Step(QStringLiteral("Creating \"Time Intervals\""), [&] {
-        if (state.PrimaryDataColumns(DateRole) <= state.TotalNumberOfImportColumns)
-            modDataQuery::DetermineDataDateRange(db, state.PrimaryDataColumns(DateRole), earliest, latest);
+        // A date column whose values did not all convert (already counted and reported when
+        // "Selected Data" was built) has no range: the intervals keep empty texts.
+        if (state.PrimaryDataColumns(DateRole) <= state.TotalNumberOfImportColumns) {
+            try {
+                modDataQuery::DetermineDataDateRange(db, state.PrimaryDataColumns(DateRole), earliest, latest);
+            } catch (const std::exception&) {
+                earliest.clear();
+                latest.clear();
+            }
+        }
         bool ok = false;
         ops::CreateTimeIntervalsTable(db, earliest, latest, earliest, latest, ok);
         return ok;

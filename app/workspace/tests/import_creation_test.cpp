@@ -290,4 +290,23 @@ TEST_F(ImportCreation, FromATableOfAnotherDatabaseReplacingAnExistingFile)
     EXPECT_EQ(rs.Fields(1).Value().toString(), "6");
 }
 
+// A date that does not convert is counted and reported; it must not cost the whole creation.
+TEST_F(ImportCreation, AnUnreadableDateLeavesTheIntervalsEmptyAndCreates)
+{
+    const QString csv = WriteCsv("dates.csv",
+                                 "name,easting,northing,value,when\n"
+                                 "A,1,2,3,1/5/2003\n"
+                                 "B,4,5,6,not a date\n");
+    const CreationResult r = CreateWorkspaceFromData(Prepare(csv, 3, {}, {1, 6, 2, 3, 6, 4, 6, 6, 5}));
+    ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+    EXPECT_EQ(r.RowsWithUnconvertedValues, 1);
+    EXPECT_FALSE(r.Warnings.isEmpty());
+
+    dao::Database ws = dao::DbEngine::OpenDatabase(target, true);
+    QString a = "x", b = "x", c = "x", d = "x";
+    bool ok = false;
+    ops::LoadTimeIntervals(ws, a, b, c, d, ok);
+    EXPECT_EQ(QStringList({a, b, c, d}), QStringList({"", "", "", ""}));
+}
+
 }  // namespace
