@@ -35,7 +35,7 @@ TEST(ImportRecentWorkspaces, NewestFirstAtMostFourCaseSensitive)
 {
     testsupport::TempFolder folder;
     QStringList list = LoadRecentWorkspaceList();
-    for (const QString& path : {"/w/a.pxa", "/w/b.pxa", "/w/c.pxa"})
+    for (const char* path : {"/w/a.pxa", "/w/b.pxa", "/w/c.pxa"})
         list = UpdateRecentWorkspaceList(list, path);
     EXPECT_EQ(LoadRecentWorkspaceList(), (QStringList{"/w/c.pxa", "/w/b.pxa", "/w/a.pxa"}));
 

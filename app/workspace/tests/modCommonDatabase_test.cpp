@@ -58,8 +58,9 @@ TEST_F(CommonDatabaseTest, RecordCountWalksAndReturnsToTheFirstRecord)
             if (rows > 0)
                 rs.MoveLast();
             EXPECT_EQ(SureWayOfGettingRecordCountButTheRecordPointerIsPlacedAtTheFirstRecord(&rs), rows);
-            if (rows > 0)
+            if (rows > 0) {
                 EXPECT_EQ(rs.Fields("Name").Value(), dao::Value("row 1"));
+            }
         }
     }
 }
