@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <memory>
+
+class QFile;
 
 // Reads a comma-delimited text file record by record.
 //
@@ -26,7 +31,13 @@ public:
         UnterminatedQuote  // a quoted field runs to the end of the file
     };
 
-    // Reads the whole file; false (with ErrorText) when it cannot be read.
+    CsvReader();
+    ~CsvReader();
+    CsvReader(const CsvReader&) = delete;
+    CsvReader& operator=(const CsvReader&) = delete;
+
+    // Opens the file and settles how it is encoded; false (with ErrorText) when it cannot be
+    // read. The text is decoded a piece at a time as records are read.
     bool Open(const QString& path);
     // Reads records from text held in memory.
     void OpenText(const QString& text);
@@ -38,18 +49,30 @@ public:
     // The 1-based line on which the record last read (or the unterminated field) begins.
     qint64 RecordLine() const { return recordLine_; }
     // How far reading has come, as characters of the text read and its whole length.
-    qint64 Position() const { return position_; }
-    qint64 Length() const { return text_.size(); }
+    qint64 Position() const { return base_ + position_; }
+    qint64 Length() const { return length_; }
 
     // The fields of one line of text, read the same way.
     static QStringList SplitLine(const QString& line);
 
 private:
+    Status ReadRecordInWindow(QStringList& fields);
+    bool DecodeMore();
     bool AtLineEnd() const;
     void SkipLineEnd();
     bool SkipBlankLines();
 
+    // The text decoded so far and not yet passed by: text_ starts base_ characters into the
+    // file's text; bytes_ (size byteCount_) is the whole file, decoded from bytesDecoded_ on.
     QString text_;
+    qint64 base_ = 0;
+    qint64 length_ = 0;
+    std::unique_ptr<QFile> file_;
+    QByteArray readBytes_;
+    const char* bytes_ = nullptr;
+    qint64 byteCount_ = 0;
+    qint64 bytesDecoded_ = 0;
+    bool utf8_ = true;
     qint64 position_ = 0;
     qint64 line_ = 1;
     qint64 recordLine_ = 0;

@@ -84,3 +84,36 @@ TEST(ImportCsvReader, ReadsUtf8AndFallsBackToLatin1)
 }
 
 }  // namespace
+
+// A file is decoded a piece at a time: records, quoted line breaks, CR LF pairs and
+// multi-byte characters that straddle a piece edge must read exactly as the same text held
+// in memory. The shifts move the awkward record across the edge byte by byte.
+TEST(ImportCsvReaderFile, RecordsAcrossPieceEdgesReadAsInMemory)
+{
+    testsupport::TempFolder folder;
+    const int pieceBytes = 256 * 1024;
+    for (int shift = 0; shift < 12; ++shift) {
+        QByteArray content = "name,note,value\r\n";
+        for (int i = 0; content.size() < pieceBytes - 24 + shift; ++i)
+            content += "row" + QByteArray::number(i) + ",plain," + QByteArray::number(i) + "\r\n";
+        content += "edge,\"caf\xc3\xa9\r\n\xc3\xbc\xe2\x82\xac \"\"q\"\"\",7\r\n";
+        content += "after,\xc3\xa9t\xc3\xa9,8\r\nlast,x,9";
+        const QString path = folder.write(QStringLiteral("edge%1.csv").arg(shift), content);
+
+        CsvReader file;
+        ASSERT_TRUE(file.Open(path)) << file.ErrorText().toStdString();
+        const Read expected = readAll(QString::fromUtf8(content));
+        QStringList fields;
+        std::size_t k = 0;
+        CsvReader::Status status;
+        while ((status = file.ReadRecord(fields)) == CsvReader::Status::Record) {
+            ASSERT_LT(k, expected.records.size()) << "shift " << shift;
+            EXPECT_EQ(fields, expected.records[k]) << "shift " << shift << " record " << k;
+            EXPECT_EQ(file.RecordLine(), expected.lines[k]) << "shift " << shift << " record " << k;
+            ++k;
+        }
+        EXPECT_EQ(status, CsvReader::Status::End);
+        EXPECT_EQ(k, expected.records.size()) << "shift " << shift;
+        EXPECT_EQ(expected.records.back(), (QStringList{"last", "x", "9"}));
+    }
+}
