@@ -350,57 +350,111 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         }
     }
 
-    // Then the rows in their new order, so that each lands at the end of the table; the text
-    // columns go across as stored.
+    // Then the rows in their new order. A statement per row is slow, so the converted values
+    // wait in a scratch table beside the row each comes from; each group of rows is then
+    // copied in one statement that takes the text columns across from the staged table as
+    // stored (exactly as a per-row copy would). The scratch columns have no declared type, so
+    // the values keep the type they were bound with until they reach "Selected Data".
+    const QString order = QStringLiteral("Selection Order");
+    const auto scratch = [&](const QString& name) { return QStringLiteral("s.") + dao::JetSql::bracket(name); };
+    QStringList scratchColumns{QStringLiteral("[Position] INTEGER PRIMARY KEY"), QStringLiteral("[SourceKey]"),
+                               QStringLiteral("[ChemicalId]")};
+    QStringList scratchNames{QStringLiteral("Position"), QStringLiteral("SourceKey"), QStringLiteral("ChemicalId")};
+    for (std::size_t t = 0; t < width; ++t) {
+        scratchNames << QStringLiteral("Value%1").arg(t + 1);
+        scratchColumns << dao::JetSql::bracket(scratchNames.back());
+    }
+    db.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + dao::JetSql::bracket(order));
+    db.Execute(QStringLiteral("CREATE TEMP TABLE ") + dao::JetSql::bracket(order) + QStringLiteral(" (")
+               + scratchColumns.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    struct ScratchDrop {
+        dao::Database& db;
+        QString name;
+        ~ScratchDrop()
+        {
+            try {
+                db.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + dao::JetSql::bracket(name));
+            } catch (...) {
+                // Only a scratch table is left behind; it goes with the connection.
+            }
+        }
+    } dropScratch{db, order};
+    {
+        BatchInserter fill(db, order, scratchNames);
+        std::vector<dao::Value> row;
+        for (long position = 1; position <= written; ++position) {
+            const long key = keyAt[std::size_t(position)];
+            if (key == 0)
+                continue;
+            row.clear();
+            row.reserve(width + 3);
+            row.emplace_back(qint32(position));
+            row.emplace_back(qint32(key));
+            row.emplace_back(qint32(chemical[std::size_t(key)]));
+            const auto first = typedValues.begin() + std::ptrdiff_t(std::size_t(position) * width);
+            std::move(first, first + std::ptrdiff_t(width), std::back_inserter(row));
+            fill.Add(std::move(row));
+        }
+        fill.Flush();
+    }
+
     QStringList target;
     QStringList source;
     for (long i = 1; i <= c; ++i)
         if (kinds[std::size_t(i)] == Kind::Text) {
             target << dao::JetSql::bracket(names(i));
-            source << dao::JetSql::bracket(names(i));
+            source << QStringLiteral("o.") + dao::JetSql::bracket(names(i));
         }
-    for (const long i : typed)
-        target << dao::JetSql::bracket(names(i));
-    if (addDepth)
+    for (std::size_t t = 0; t < width; ++t) {
+        target << dao::JetSql::bracket(names(typed[t]));
+        source << scratch(scratchNames[int(t) + 3]);
+    }
+    std::vector<dao::Value> constants;
+    if (addDepth) {
         target << dao::JetSql::bracket(depthName);
-    if (addMedia)
+        source << QStringLiteral("?");
+        constants.emplace_back(0.0);
+    }
+    if (addMedia) {
         target << dao::JetSql::bracket(mediaName);
+        source << QStringLiteral("?");
+        constants.emplace_back(QStringLiteral("Basic"));
+    }
+    // DuplicateID is 0 until the duplicate search puts the sample into a group: retrieval
+    // reads the plain samples as those with DuplicateID 0.
     target << QStringLiteral("[DuplicateID]") << QStringLiteral("[ChemicalId]") << QStringLiteral("[ContaminantIsIncluded]")
            << dao::JetSql::bracket(modTableBuilder::TableIndexer);
-    while (source.size() < target.size())
-        source << QStringLiteral("?");
-    const QString insert = QStringLiteral("INSERT INTO ") + dao::JetSql::bracket(kSelectedData) + QStringLiteral(" (")
-                           + target.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
-                           + source.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                           + dao::JetSql::bracket(kOriginalData) + QStringLiteral(" WHERE ")
-                           + dao::JetSql::bracket(modTableBuilder::TableIndexer) + QStringLiteral(" = ?");
+    source << QStringLiteral("?") << scratch(QStringLiteral("ChemicalId")) << QStringLiteral("?")
+           << scratch(QStringLiteral("Position"));
+    constants.emplace_back(qint32(0));
+    constants.emplace_back(qint32(-1));
+    const QString copy = QStringLiteral("INSERT INTO ") + dao::JetSql::bracket(kSelectedData) + QStringLiteral(" (")
+                         + target.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
+                         + source.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + dao::JetSql::bracket(order)
+                         + QStringLiteral(" AS s INNER JOIN ") + dao::JetSql::bracket(kOriginalData)
+                         + QStringLiteral(" AS o ON o.") + dao::JetSql::bracket(modTableBuilder::TableIndexer)
+                         + QStringLiteral(" = s.[SourceKey] WHERE s.[Position] BETWEEN ? AND ? ORDER BY s.[Position]");
     const long step = ImportProgress::ReportStep(written);
     long done = 0;
+    long copiedThrough = 0;
     std::vector<dao::Value> parameters;
-    parameters.reserve(std::size_t(target.size()) + 1);
+    const auto copyThrough = [&](long last) {
+        parameters = constants;
+        parameters.emplace_back(qint32(copiedThrough + 1));
+        parameters.emplace_back(qint32(last));
+        result.RowsWritten += db.Execute(copy, parameters);
+        copiedThrough = last;
+    };
     for (long position = 1; position <= written; ++position) {
-        const long key = keyAt[std::size_t(position)];
-        if (key == 0)
+        if (keyAt[std::size_t(position)] == 0)
             continue;
-        parameters.clear();
-        const auto first = typedValues.begin() + std::ptrdiff_t(std::size_t(position) * width);
-        std::move(first, first + std::ptrdiff_t(width), std::back_inserter(parameters));
-        if (addDepth)
-            parameters.emplace_back(0.0);
-        if (addMedia)
-            parameters.emplace_back(QStringLiteral("Basic"));
-        // 0 until the duplicate search puts the sample into a group: retrieval reads the
-        // plain samples as those with DuplicateID 0.
-        parameters.emplace_back(qint32(0));
-        parameters.emplace_back(qint32(chemical[std::size_t(key)]));
-        parameters.emplace_back(qint32(-1));
-        parameters.emplace_back(qint32(position));
-        parameters.emplace_back(qint32(key));
-        db.Execute(insert, parameters);
-        ++result.RowsWritten;
-        if (++done % step == 0)
+        if (++done % step == 0) {
+            copyThrough(position);
             progress.PhrasePercent(phrase, double(done) / double(written) * 100.0);
+        }
     }
+    if (copiedThrough < written)
+        copyThrough(written);
 
     // The column list now describes "Selected Data".
     const long newCount = c + (addDepth ? 1 : 0) + (addMedia ? 1 : 0);
