@@ -1,6 +1,6 @@
 #include "app/modelling/clsErrorReport.h"
 
-#include "app/modelling/RuntimeFault.h"
+#include "platform/runtime/RuntimeFault.h"
 
 #include <new>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "app/modelling/modStatisticalFunctions.h"
 
-#include "app/modelling/RuntimeFault.h"
+#include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/modMinimumAndMaximum.h"
-#include "app/modelling/modModeling.h"
+#include "app/modelling/parameters/modModeling.h"
 #include "numerics/sevrin/sevrin.h"
 
 #include <cmath>

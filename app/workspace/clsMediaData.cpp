@@ -1,6 +1,6 @@
 #include "app/workspace/clsMediaData.h"
 
-#include "app/modelling/RuntimeFault.h"
+#include "platform/runtime/RuntimeFault.h"
 
 clsMediaData::clsMediaData()
 {

@@ -1,10 +1,10 @@
-#include "app/modelling/clsIndicatorCutoffs.h"
-#include "app/modelling/colBasicCorrelationModels.h"
-#include "app/modelling/modInterpolationDataFile.h"
-#include "app/modelling/modInterpolationDispatch.h"
+#include "app/modelling/parameters/clsIndicatorCutoffs.h"
+#include "app/modelling/parameters/colBasicCorrelationModels.h"
+#include "app/modelling/interpolation/modInterpolationDataFile.h"
+#include "app/modelling/interpolation/modInterpolationDispatch.h"
 #include "app/modelling/modModellingMessages.h"
-#include "app/modelling/modRankedSampleDesigns.h"
-#include "app/modelling/modWorkFolder.h"
+#include "app/modelling/designs/modRankedSampleDesigns.h"
+#include "app/modelling/interpolation/modWorkFolder.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

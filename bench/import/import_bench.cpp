@@ -5,8 +5,8 @@
 
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
-#include "app/workspace/modImportValidation.h"
-#include "app/workspace/modWorkspaceCreation.h"
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/import/modWorkspaceCreation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,7 +52,7 @@ bool writeSamples(const QString& path, int rows)
 }
 
 // Remembers when each stage of the creation began, for the breakdown printed at the end.
-class StageTimer final : public ui::ProgressSink {
+class StageTimer final : public runtime::ProgressSink {
 public:
     void SetStatusText(const QString& text) override
     {

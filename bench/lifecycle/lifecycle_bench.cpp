@@ -3,10 +3,10 @@
 
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
-#include "app/workspace/modImportValidation.h"
-#include "app/workspace/modOpenWorkspace.h"
-#include "app/workspace/modSaveWorkspace.h"
-#include "app/workspace/modWorkspaceCreation.h"
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/lifecycle/modOpenWorkspace.h"
+#include "app/workspace/lifecycle/modSaveWorkspace.h"
+#include "app/workspace/import/modWorkspaceCreation.h"
 
 #include <QCoreApplication>
 #include <QDir>

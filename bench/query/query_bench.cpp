@@ -4,9 +4,9 @@
 // resolved.
 //   query_bench [contaminants] [samples per contaminant] [retrievals]
 
-#include "app/workspace/modDataQuery.h"
-#include "app/workspace/modDatabaseOperations_DuplicateNondetect.h"
-#include "app/workspace/modDuplicates.h"
+#include "app/workspace/query/modDataQuery.h"
+#include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
+#include "app/workspace/query/modDuplicates.h"
 #include "platform/dao/Transaction.h"
 
 #include <QCoreApplication>

@@ -4,6 +4,12 @@
 #
 # numerics_add_library(<name> SOURCES <files...> [COMMON <names...>] [TESTS <files...>])
 # COMMON names sources of numerics/common (without ".cpp") that the library carries.
+if(NOT TARGET numerics_common)
+  # The exchange-file readers and the tail area the libraries share, compiled into each.
+  add_library(numerics_common INTERFACE)
+  plexa_headers(numerics_common numerics/common)
+endif()
+
 function(numerics_add_library name)
   cmake_parse_arguments(L "" "" "SOURCES;COMMON;TESTS" ${ARGN})
   set(sources ${L_SOURCES})
@@ -17,11 +23,12 @@ function(numerics_add_library name)
     VISIBILITY_INLINES_HIDDEN ON
     POSITION_INDEPENDENT_CODE ON
     AUTOMOC OFF)
-  target_include_directories(${name}_objects PUBLIC ${PROJECT_SOURCE_DIR})
+  plexa_headers(${name}_objects numerics/${name})
+  target_link_libraries(${name}_objects PUBLIC numerics_common)
 
   add_library(${name} SHARED)
   target_link_libraries(${name} PRIVATE ${name}_objects)
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  plexa_headers(${name} numerics/${name})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
 
   if(L_TESTS)

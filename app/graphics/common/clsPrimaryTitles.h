@@ -25,7 +25,7 @@ public:
     QString CustomBased(const QString& key) const;
     // Setting a key without an entry adds it.
     void setCustomBased(const QString& key, const QString& text);
-    // Fails with CollectionError for a key that has no entry.
+    // Fails with RuntimeFault for a key that has no entry.
     void DeleteCustomBased(const QString& key);
 
     // index 1: benchmark basis, 2: dose basis; 0 is stored but no rule touches it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/graphics/common/KeyedCollection.h"
+#include "app/graphics/common/PictureCollection.h"
 #include "app/graphics/common/clsAxisFormats.h"
 
 namespace graphics {

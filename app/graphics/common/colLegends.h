@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/graphics/common/KeyedCollection.h"
+#include "app/graphics/common/PictureCollection.h"
 #include "app/graphics/common/clsLegend.h"
 
 namespace graphics {
 
 // The legends of a workspace, in insertion order, keyed by name without regard to case.
-class colLegends : public KeyedCollection<clsLegend> {
+class colLegends : public PictureCollection<clsLegend> {
 public:
     // Appends the legend (a new empty one when none is given) under the key, or without a key
     // when the key is empty. Does not set the legend's Key.
@@ -14,7 +14,7 @@ public:
     {
         if (!legend)
             legend = std::make_shared<clsLegend>();
-        return KeyedCollection<clsLegend>::Add(legend, sKey);
+        return PictureCollection<clsLegend>::Add(legend, sKey);
     }
 };
 

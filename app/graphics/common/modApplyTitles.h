@@ -10,7 +10,7 @@ namespace graphics {
 // code (texts) and from the map's TitleInformation and AxisFormat (placements, fonts, formats),
 // for the selected analysis, the ecological decision basis and the view planes shown. Both
 // sets must be attached before the call (std::invalid_argument otherwise); a code without a
-// title set fails with CollectionError.
+// title set fails with RuntimeFault.
 void ApplyMapTitlesAndFormats(long code, long reserved, clsMapTitleFormats& map, const colTitles& titles,
                               long selectedAnalysis, const PictureViewFlags& picture, long decisionBasis,
                               const TitleKeywordSource& state);

@@ -1,7 +1,7 @@
-#include "app/modelling/RuntimeFault.h"
-#include "app/modelling/clsAnalysisTypes.h"
-#include "app/modelling/clsEcologicalRiskParameters.h"
-#include "app/modelling/clsRiskParameters.h"
+#include "platform/runtime/RuntimeFault.h"
+#include "app/modelling/parameters/clsAnalysisTypes.h"
+#include "app/modelling/parameters/clsEcologicalRiskParameters.h"
+#include "app/modelling/parameters/clsRiskParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/modelling/RuntimeFault.h"
-#include "app/modelling/clsStructuralCorrelationParameters.h"
-#include "app/modelling/colStructuralCorrelations.h"
-#include "app/modelling/colStructuralModels.h"
-#include "app/modelling/modModeling.h"
+#include "platform/runtime/RuntimeFault.h"
+#include "app/modelling/parameters/clsStructuralCorrelationParameters.h"
+#include "app/modelling/parameters/colStructuralCorrelations.h"
+#include "app/modelling/parameters/colStructuralModels.h"
+#include "app/modelling/parameters/modModeling.h"
 
 #include <gtest/gtest.h>
 

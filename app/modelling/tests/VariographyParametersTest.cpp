@@ -1,6 +1,6 @@
-#include "app/modelling/RuntimeFault.h"
-#include "app/modelling/colSetOfVariographyParameters.h"
-#include "app/modelling/modModeling.h"
+#include "platform/runtime/RuntimeFault.h"
+#include "app/modelling/parameters/colSetOfVariographyParameters.h"
+#include "app/modelling/parameters/modModeling.h"
 
 #include <gtest/gtest.h>
 

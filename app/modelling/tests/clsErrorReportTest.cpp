@@ -1,5 +1,5 @@
 #include "app/modelling/clsErrorReport.h"
-#include "app/modelling/RuntimeFault.h"
+#include "platform/runtime/RuntimeFault.h"
 #include "platform/runtime/Array1.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "app/modelling/clsErrorReport.h"
-#include "app/modelling/colGeospatialParameters.h"
-#include "app/modelling/colIndicatorCutoffs.h"
+#include "app/modelling/parameters/colGeospatialParameters.h"
+#include "app/modelling/parameters/colIndicatorCutoffs.h"
 
 #include <gtest/gtest.h>
 

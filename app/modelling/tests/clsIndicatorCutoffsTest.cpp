@@ -1,6 +1,6 @@
-#include "app/modelling/RuntimeFault.h"
-#include "app/modelling/clsIndicatorCutoffs.h"
-#include "app/modelling/colIndicatorCutoffs.h"
+#include "platform/runtime/RuntimeFault.h"
+#include "app/modelling/parameters/clsIndicatorCutoffs.h"
+#include "app/modelling/parameters/colIndicatorCutoffs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/modelling/modCostBenefitCurve.h"
-#include "app/modelling/modExceedanceProbability.h"
-#include "app/modelling/modSiteScaleCostCurve.h"
+#include "app/modelling/designs/modCostBenefitCurve.h"
+#include "app/modelling/designs/modExceedanceProbability.h"
+#include "app/modelling/designs/modSiteScaleCostCurve.h"
 #include "app/modelling/tests/designs_TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "app/modelling/modAdaptiveFillDesign.h"
-#include "app/modelling/modExceedanceProbability.h"
-#include "app/modelling/modNewSampleDesign.h"
-#include "app/modelling/modRankedSampleDesigns.h"
+#include "app/modelling/designs/modAdaptiveFillDesign.h"
+#include "app/modelling/designs/modExceedanceProbability.h"
+#include "app/modelling/designs/modNewSampleDesign.h"
+#include "app/modelling/designs/modRankedSampleDesigns.h"
 #include "app/modelling/tests/designs_TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/modelling/modSampleNodeQualification.h"
+#include "app/modelling/designs/modSampleNodeQualification.h"
 #include "app/modelling/tests/designs_TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/modelling/modPooledDataDesign.h"
-#include "app/modelling/modPooledRiskMap.h"
+#include "app/modelling/designs/modPooledDataDesign.h"
+#include "app/modelling/designs/modPooledRiskMap.h"
 #include "app/modelling/tests/designs_TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/modelling/RiskBridge.h"
-#include "app/modelling/clsIndicatorCutoffs.h"
-#include "app/modelling/colBasicCorrelationModels.h"
-#include "app/modelling/modModeling.h"
-#include "app/modelling/modSampleNodeQualification.h"
+#include "app/modelling/designs/RiskBridge.h"
+#include "app/modelling/parameters/clsIndicatorCutoffs.h"
+#include "app/modelling/parameters/colBasicCorrelationModels.h"
+#include "app/modelling/parameters/modModeling.h"
+#include "app/modelling/designs/modSampleNodeQualification.h"
 #include "app/modelling/tests/drivers_TestSupport.h"
 
 #include <map>

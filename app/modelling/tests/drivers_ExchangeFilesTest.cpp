@@ -1,8 +1,8 @@
-#include "app/modelling/clsBasicCorrelationModel.h"
-#include "app/modelling/colBasicCorrelationModels.h"
-#include "app/modelling/modInterpolationDataFile.h"
-#include "app/modelling/modInterpolationParameterFiles.h"
-#include "app/modelling/modModeling.h"
+#include "app/modelling/parameters/clsBasicCorrelationModel.h"
+#include "app/modelling/parameters/colBasicCorrelationModels.h"
+#include "app/modelling/interpolation/modInterpolationDataFile.h"
+#include "app/modelling/interpolation/modInterpolationParameterFiles.h"
+#include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/tests/drivers_TestSupport.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/modelling/modInterpolationInclusion.h"
+#include "app/modelling/interpolation/modInterpolationInclusion.h"
 #include "app/modelling/tests/drivers_TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "app/modelling/modInterpolationInverseDistance.h"
-#include "app/modelling/modInterpolationNeighbors.h"
-#include "app/modelling/modInterpolationOrdinaryKriging.h"
-#include "app/modelling/modInterpolationPostIK.h"
-#include "app/modelling/modInterpolationRuns.h"
-#include "app/modelling/modModeling.h"
+#include "app/modelling/interpolation/modInterpolationInverseDistance.h"
+#include "app/modelling/interpolation/modInterpolationNeighbors.h"
+#include "app/modelling/interpolation/modInterpolationOrdinaryKriging.h"
+#include "app/modelling/interpolation/modInterpolationPostIK.h"
+#include "app/modelling/interpolation/modInterpolationRuns.h"
+#include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/tests/drivers_TestSupport.h"
 
 #include <gtest/gtest.h>

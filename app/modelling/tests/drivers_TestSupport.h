@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/modelling/clsGeospatialParameters.h"
+#include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/modelling/modModellingMessages.h"
-#include "app/modelling/modWorkFolder.h"
+#include "app/modelling/interpolation/modWorkFolder.h"
 #include "platform/runtime/Array1.h"
 #include "platform/testsupport/TempFolder.h"
 

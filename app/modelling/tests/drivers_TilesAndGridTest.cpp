@@ -1,8 +1,8 @@
-#include "app/modelling/clsIndicatorCutoffs.h"
-#include "app/modelling/modCutoffCDFCheck.h"
-#include "app/modelling/modGridSpecification.h"
-#include "app/modelling/modInterpolationIndicatorKriging.h"
-#include "app/modelling/modInterpolationTiles.h"
+#include "app/modelling/parameters/clsIndicatorCutoffs.h"
+#include "app/modelling/interpolation/modCutoffCDFCheck.h"
+#include "app/modelling/interpolation/modGridSpecification.h"
+#include "app/modelling/interpolation/modInterpolationIndicatorKriging.h"
+#include "app/modelling/interpolation/modInterpolationTiles.h"
 #include "app/modelling/tests/drivers_TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "app/modelling/RuntimeFault.h"
+#include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/modMinimumAndMaximum.h"
-#include "app/modelling/modModeling.h"
+#include "app/modelling/parameters/modModeling.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <QDate>

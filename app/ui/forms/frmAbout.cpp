@@ -2,7 +2,7 @@
 
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/ui/forms/modProgramSettings.h"
-#include "app/workspace/modDatabaseOperations_Version.h"
+#include "app/workspace/tables/modDatabaseOperations_Version.h"
 #include "platform/dao/Database.h"
 #include "platform/ui/UiServices.h"
 

@@ -5,7 +5,7 @@
 #include "app/ui/forms/frmWorkspaceFileChoiceForm.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/workspace/ProgramState.h"
-#include "app/workspace/modWorkspaceCreation.h"
+#include "app/workspace/import/modWorkspaceCreation.h"
 #include "platform/ui/UiServices.h"
 
 #include <QCloseEvent>

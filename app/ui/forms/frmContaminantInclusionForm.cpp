@@ -2,7 +2,7 @@
 
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/workspace/ProgramState.h"
-#include "app/workspace/modNameSorting.h"
+#include "app/workspace/query/modNameSorting.h"
 #include "platform/ui/UiServices.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Progress.h"
+#include "platform/ui/WidgetProgressSink.h"
 
 #include <QDialog>
 
@@ -20,10 +20,10 @@ public:
     // A base name the window would hold; nothing assigns it.
     QString WorkBaseNameString() const { return {}; }
     // Reports sent here go to the label and the bar, and keep the window painting.
-    ui::ProgressSink* Sink() { return m_sink.get(); }
+    runtime::ProgressSink* Sink() { return m_sink.get(); }
 
 private:
     QLabel* m_label;
     QProgressBar* m_bar;
-    std::unique_ptr<ui::ProgressSink> m_sink;
+    std::unique_ptr<runtime::ProgressSink> m_sink;
 };

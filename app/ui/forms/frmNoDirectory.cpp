@@ -1,6 +1,6 @@
 #include "app/ui/forms/frmNoDirectory.h"
 
-#include "app/modelling/modModeling.h"
+#include "app/modelling/parameters/modModeling.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/workspace/ProgramState.h"

@@ -2,8 +2,8 @@
 
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/ui/forms/modPointInformationGrid.h"
-#include "app/workspace/clsDuplicatesData.h"
-#include "app/workspace/modDuplicates.h"
+#include "app/workspace/query/clsDuplicatesData.h"
+#include "app/workspace/query/modDuplicates.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/EditableGrid.h"
 

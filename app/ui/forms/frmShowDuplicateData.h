@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/workspace/modDataQuery.h"
+#include "app/workspace/query/modDataQuery.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/forms/modPointInformationGrid.h"
-#include "app/workspace/clsDuplicatesData.h"
+#include "app/workspace/query/clsDuplicatesData.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 

@@ -9,8 +9,8 @@
 #include "app/ui/forms/modFileCommands.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
-#include "app/workspace/modRecentWorkspaces.h"
-#include "platform/ui/Progress.h"
+#include "app/workspace/lifecycle/modRecentWorkspaces.h"
+#include "platform/ui/WidgetProgressSink.h"
 #include "platform/ui/UiServices.h"
 
 #include <QAction>
@@ -57,7 +57,7 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
 frmTheMainForm::~frmTheMainForm()
 {
     if (m_progressSink)
-        ui::SetProgressSink(nullptr);
+        runtime::SetProgressSink(nullptr);
     if (TheInstance() == this)
         TheInstance() = nullptr;
 }
@@ -161,7 +161,7 @@ frmControlPanel* frmTheMainForm::ControlPanel()
         statusBar()->addPermanentWidget(m_controlPanel->LoadProgressBar());
         m_controlPanel->LoadProgressBar()->hide();
         m_progressSink = std::make_shared<ui::WidgetProgressSink>(statusBar(), m_controlPanel->LoadProgressBar());
-        ui::SetProgressSink(m_progressSink);
+        runtime::SetProgressSink(m_progressSink);
     }
     return m_controlPanel;
 }

@@ -16,7 +16,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-namespace ui {
+namespace runtime {
 class ProgressSink;
 }
 
@@ -126,7 +126,7 @@ private:
     QPointer<QMdiSubWindow> m_mapFrame;
     QPointer<frmWorkspaceCreationStartupScreen> m_startupScreen;
     QLabel* m_statusPanel2 = nullptr;
-    std::shared_ptr<ui::ProgressSink> m_progressSink;
+    std::shared_ptr<runtime::ProgressSink> m_progressSink;
 
     QAction* m_newMenu = nullptr;
     QAction* m_openMenu = nullptr;

@@ -7,7 +7,7 @@
 #include "app/ui/forms/modUserPicksTableFromDatabase.h"
 #include "app/ui/forms/modWizardChecks.h"
 #include "app/workspace/ProgramState.h"
-#include "app/workspace/modImportValidation.h"
+#include "app/workspace/import/modImportValidation.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "app/ui/forms/modCommonFileFunctions.h"
 
 #include "app/ui/forms/modMiscellaneousCode.h"
-#include "app/workspace/modRecentWorkspaces.h"
+#include "app/workspace/lifecycle/modRecentWorkspaces.h"
 #include "platform/ui/UiServices.h"
 
 namespace modCommonFileFunctions {

@@ -3,10 +3,10 @@
 #include "app/ui/forms/modCommonFileFunctions.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/workspace/ProgramState.h"
-#include "app/workspace/modCloseWorkspace.h"
-#include "app/workspace/modOpenWorkspace.h"
-#include "app/workspace/modRecentWorkspaces.h"
-#include "app/workspace/modSaveWorkspace.h"
+#include "app/workspace/lifecycle/modCloseWorkspace.h"
+#include "app/workspace/lifecycle/modOpenWorkspace.h"
+#include "app/workspace/lifecycle/modRecentWorkspaces.h"
+#include "app/workspace/lifecycle/modSaveWorkspace.h"
 #include "platform/ui/UiServices.h"
 
 #include <QFileInfo>
@@ -68,7 +68,7 @@ bool AskForSaveAsTarget(QString& path)
     return true;
 }
 
-OpenOutcome OpenWorkspace(ui::ProgressSink* progress)
+OpenOutcome OpenWorkspace(runtime::ProgressSink* progress)
 {
     modOpenWorkspace::OpenRequest request;
     request.Progress = progress;
@@ -80,7 +80,7 @@ OpenOutcome OpenWorkspace(ui::ProgressSink* progress)
     return {result.Succeeded, !result.Succeeded && result.RestartOpenCommand};
 }
 
-bool SaveWorkspace(ui::ProgressSink* progress)
+bool SaveWorkspace(runtime::ProgressSink* progress)
 {
     modSaveWorkspace::SaveRequest request;
     request.Progress = progress;
@@ -89,7 +89,7 @@ bool SaveWorkspace(ui::ProgressSink* progress)
     return result.Succeeded;
 }
 
-bool SaveWorkspaceAs(const QString& path, ui::ProgressSink* progress)
+bool SaveWorkspaceAs(const QString& path, runtime::ProgressSink* progress)
 {
     modSaveWorkspace::SaveRequest request;
     request.Progress = progress;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace runtime {
 class ProgressSink;
 }
 
@@ -26,13 +26,13 @@ struct OpenOutcome {
     bool Opened = false;
     bool OfferOpenAgain = false;  // the opening failed: the Open command is to be offered again
 };
-OpenOutcome OpenWorkspace(ui::ProgressSink* progress);
+OpenOutcome OpenWorkspace(runtime::ProgressSink* progress);
 
 // Saves the open workspace over State().WorkspaceFileName, or into path (which then becomes
 // the workspace's file); shows the save's messages. False when it failed: the user's files
 // and the working copy are as before.
-bool SaveWorkspace(ui::ProgressSink* progress);
-bool SaveWorkspaceAs(const QString& path, ui::ProgressSink* progress);
+bool SaveWorkspace(runtime::ProgressSink* progress);
+bool SaveWorkspaceAs(const QString& path, runtime::ProgressSink* progress);
 
 // The workspace is closed without saving for the end of the program (the working copy is
 // deleted); the messages are shown.

@@ -2,8 +2,8 @@
 
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/clsMediaData.h"
-#include "app/workspace/clsQueryParameters.h"
-#include "app/workspace/modSelectedDataLayout.h"
+#include "app/workspace/query/clsQueryParameters.h"
+#include "app/workspace/query/modSelectedDataLayout.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 

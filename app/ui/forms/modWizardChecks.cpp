@@ -2,8 +2,8 @@
 
 #include "app/ui/forms/modUserPicksTableFromDatabase.h"
 #include "app/workspace/ProgramState.h"
-#include "app/workspace/modImportValidation.h"
-#include "app/workspace/modRecentWorkspaces.h"
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/lifecycle/modRecentWorkspaces.h"
 #include "platform/ui/UiServices.h"
 
 namespace modWizardChecks {

@@ -1,4 +1,4 @@
-#include "app/workspace/clsDataSpatialExtent.h"
+#include "app/workspace/query/clsDataSpatialExtent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/modelling/clsErrorReport.h"
-#include "app/workspace/clsDuplicatesData.h"
+#include "app/workspace/query/clsDuplicatesData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/workspace/clsQueryParameters.h"
+#include "app/workspace/query/clsQueryParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/workspace/modDatabaseOperations_AxisFormats.h"
-#include "app/workspace/modDatabaseOperations_DefaultAxisFormats.h"
-#include "app/workspace/modDatabaseOperations_DefaultTitles.h"
-#include "app/workspace/modDatabaseOperations_TitleFormats.h"
+#include "app/workspace/tables/modDatabaseOperations_AxisFormats.h"
+#include "app/graphics/common/modDatabaseOperations_DefaultAxisFormats.h"
+#include "app/graphics/common/modDatabaseOperations_DefaultTitles.h"
+#include "app/workspace/tables/modDatabaseOperations_TitleFormats.h"
 
 #include "DisplayTablesFixture.h"
 

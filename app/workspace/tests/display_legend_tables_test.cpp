@@ -1,4 +1,4 @@
-#include "app/workspace/modDatabaseOperations_Legends.h"
+#include "app/workspace/tables/modDatabaseOperations_Legends.h"
 
 #include "platform/runtime/NumberText.h"
 

@@ -1,6 +1,6 @@
-#include "app/workspace/modDatabaseOperations_GISTable.h"
-#include "app/workspace/modDatabaseOperations_HTMLReports.h"
-#include "app/workspace/modDatabaseOperations_Miscellaneous.h"
+#include "app/workspace/tables/modDatabaseOperations_GISTable.h"
+#include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
+#include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
 
 #include "DisplayTablesFixture.h"
 

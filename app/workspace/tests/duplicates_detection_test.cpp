@@ -1,4 +1,4 @@
-#include "app/workspace/modDuplicates.h"
+#include "app/workspace/query/modDuplicates.h"
 #include "app/workspace/tests/query_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +19,11 @@ std::vector<long> StoredIds(Workspace& w, long chemical)
     return ids;
 }
 
-class Progress : public LoadProgress {
+class Progress : public runtime::ProgressSink {
 public:
-    void SetLabel(const QString& text) override { labels.push_back(text); }
-    void SetPercentage(int) override {}
+    void SetStatusText(const QString& text) override { labels.push_back(text); }
+    void SetPercent(double) override {}
+    void EndProgress() override {}
     std::vector<QString> labels;
 };
 

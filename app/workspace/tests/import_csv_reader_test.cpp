@@ -1,4 +1,4 @@
-#include "app/workspace/CsvReader.h"
+#include "app/workspace/import/CsvReader.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "app/workspace/modGlobalVariables.h"
 #include "platform/dao/Database.h"
 #include "platform/testsupport/TempFolder.h"
-#include "platform/ui/Progress.h"
+#include "platform/runtime/Progress.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ protected:
 };
 
 // Keeps the progress texts and percentages, in order.
-class ProgressLog final : public ui::ProgressSink {
+class ProgressLog final : public runtime::ProgressSink {
 public:
     void SetStatusText(const QString& text) override { texts << text; }
     void SetPercent(double percent) override { percents.push_back(percent); }

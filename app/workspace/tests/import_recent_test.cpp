@@ -1,5 +1,5 @@
-#include "app/workspace/modRecentWorkspaces.h"
-#include "app/workspace/modTableBuilder.h"
+#include "app/workspace/lifecycle/modRecentWorkspaces.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/Database.h"
 #include "platform/testsupport/TempFolder.h"
 

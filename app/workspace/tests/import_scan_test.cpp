@@ -1,8 +1,8 @@
-#include "app/workspace/modContaminantScan.h"
-#include "app/workspace/modDatabaseOperations_Levels.h"
-#include "app/workspace/modDatabaseOperations_Boundaries.h"
-#include "app/workspace/modDatabaseOperations_Miscellaneous.h"
-#include "app/workspace/modImportStaging.h"
+#include "app/workspace/import/modContaminantScan.h"
+#include "app/workspace/tables/modDatabaseOperations_Levels.h"
+#include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
+#include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
+#include "app/workspace/import/modImportStaging.h"
 #include "import_fixture.h"
 
 namespace {
@@ -23,14 +23,14 @@ protected:
                                                      withMedia ? 3 : total + 1, total + 1},
                                                     0);
         EXPECT_TRUE(modImportStaging::ConvertImportIntoOriginalData(db, WriteCsv("s.csv", csv), {}, total, names, 0, 3,
-                                                                    QStringLiteral("Original Data"), ImportProgress())
+                                                                    QStringLiteral("Original Data"), runtime::ProgressReport())
                         .ok);
         ProgramState& s = State();
         ContaminantRegistry registry{s.NumberOfContaminants, s.ContaminantNames, s.MediaTypeOfContaminant,
                                      s.CasNumbers, s.ContaminantIsLogTransformed};
-        ScanResult r = ScanContaminantNames(db, *s.MediaData, total, primary, registry, samples, ImportProgress(&log));
+        ScanResult r = ScanContaminantNames(db, *s.MediaData, total, primary, registry, samples, runtime::ProgressReport(&log));
         if (r.ok) {
-            EXPECT_TRUE(CollectImportedData(db, *s.MediaData, total, primary, registry, samples, ImportProgress()).ok);
+            EXPECT_TRUE(CollectImportedData(db, *s.MediaData, total, primary, registry, samples, runtime::ProgressReport()).ok);
         }
         return r;
     }

@@ -1,5 +1,5 @@
-#include "app/workspace/modContaminantScan.h"
-#include "app/workspace/modImportStaging.h"
+#include "app/workspace/import/modContaminantScan.h"
+#include "app/workspace/import/modImportStaging.h"
 #include "import_fixture.h"
 
 namespace {
@@ -24,9 +24,9 @@ protected:
         names = namesOf(header);
         primary = runtime::Array1<long>::FromVector(roles, 0);
         long rows = 0;
-        EXPECT_TRUE(ScanImportTextFile(path, total, rows, ImportProgress()).ok);
+        EXPECT_TRUE(ScanImportTextFile(path, total, rows, runtime::ProgressReport()).ok);
         EXPECT_TRUE(ConvertImportIntoOriginalData(db, path, {}, total, names, rows, 3, QStringLiteral("Original Data"),
-                                                  ImportProgress())
+                                                  runtime::ProgressReport())
                         .ok);
         ProgramState& s = State();
         modContaminantScan::ContaminantRegistry registry{s.NumberOfContaminants, s.ContaminantNames,
@@ -34,12 +34,12 @@ protected:
                                                          s.ContaminantIsLogTransformed};
         modContaminantScan::ImportedSamples samples;
         EXPECT_TRUE(modContaminantScan::ScanContaminantNames(db, *s.MediaData, total, primary, registry, samples,
-                                                             ImportProgress())
+                                                             runtime::ProgressReport())
                         .ok);
         EXPECT_TRUE(modContaminantScan::CollectImportedData(db, *s.MediaData, total, primary, registry, samples,
-                                                            ImportProgress())
+                                                            runtime::ProgressReport())
                         .ok);
-        return ConstructSelectedData(db, s.NumberOfContaminants, samples, total, names, primary, ImportProgress());
+        return ConstructSelectedData(db, s.NumberOfContaminants, samples, total, names, primary, runtime::ProgressReport());
     }
 
     long total = 0;
@@ -50,16 +50,16 @@ protected:
 TEST_F(ImportStaging, ScanCountsTheHeaderAndRefusesShortRowsByLine)
 {
     long rows = 0;
-    EXPECT_TRUE(ScanImportTextFile(WriteCsv("a.csv", "n,x\r\na,1\r\nb,2\r\nc,3\r\n"), 2, rows, ImportProgress()).ok);
+    EXPECT_TRUE(ScanImportTextFile(WriteCsv("a.csv", "n,x\r\na,1\r\nb,2\r\nc,3\r\n"), 2, rows, runtime::ProgressReport()).ok);
     EXPECT_EQ(rows, 4);
 
-    const StagingResult headerOnly = ScanImportTextFile(WriteCsv("b.csv", "n,x\n"), 2, rows, ImportProgress());
+    const StagingResult headerOnly = ScanImportTextFile(WriteCsv("b.csv", "n,x\n"), 2, rows, runtime::ProgressReport());
     EXPECT_FALSE(headerOnly.ok);
     EXPECT_TRUE(headerOnly.messages.isEmpty());
 
     // A short row must not borrow the next row's values: it is refused with its line.
     const StagingResult shortRow =
-        ScanImportTextFile(WriteCsv("c.csv", "n,x,y\na,1,2\nb,1\nc,1,2\nd,1,2\n"), 3, rows, ImportProgress());
+        ScanImportTextFile(WriteCsv("c.csv", "n,x,y\na,1,2\nb,1\nc,1,2\nd,1,2\n"), 3, rows, runtime::ProgressReport());
     EXPECT_FALSE(shortRow.ok);
     ASSERT_EQ(shortRow.messages.size(), 1);
     EXPECT_TRUE(shortRow.messages.first().startsWith(QStringLiteral("Line 3 of the data file has 2 values")))
@@ -71,7 +71,7 @@ TEST_F(ImportStaging, OriginalDataKeepsEveryValueAsTextNumberedInSourceOrder)
     const QString path = WriteCsv("d.csv", "Name,Value\nLead,\"1,5\"\n Zinc ,\n\"Cu\",007\n");
     ProgressLog log;
     const StagingResult r = ConvertImportIntoOriginalData(db, path, {}, 2, namesOf({"Name", "Value"}), 4, 3,
-                                                          QStringLiteral("Original Data"), ImportProgress(&log));
+                                                          QStringLiteral("Original Data"), runtime::ProgressReport(&log));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(Column("SELECT [Name] FROM [Original Data] ORDER BY [TableIndexer]"),
               (QStringList{"Lead", "Zinc", "Cu"}));

@@ -1,6 +1,6 @@
-#include "app/workspace/modCopyExternalTable.h"
-#include "app/workspace/modDataSummaryTables.h"
-#include "app/workspace/modTableBuilder.h"
+#include "app/workspace/import/modCopyExternalTable.h"
+#include "app/workspace/import/modDataSummaryTables.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "import_fixture.h"
 
 namespace {
@@ -19,7 +19,7 @@ TEST_F(ImportSummary, DataSummaryHasContaminantsThenPooledItems)
     for (int k = 1; k <= 9; ++k)
         names(2 + k) = QStringLiteral("All%1").arg(k);
     bool ok = false;
-    BuildDataSummary(db, 2, names, cas, ImportProgress(), ok);
+    BuildDataSummary(db, 2, names, cas, runtime::ProgressReport(), ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(Column("SELECT [Name] FROM [Data Summary] ORDER BY [TableIndexer]").size(), 11);
     EXPECT_EQ(Column("SELECT [Interpolation Method] FROM [Data Summary] ORDER BY [TableIndexer]").mid(0, 3),
@@ -30,7 +30,7 @@ TEST_F(ImportSummary, DataSummaryHasContaminantsThenPooledItems)
     runtime::Array1<long> media = runtime::Array1<long>::FromVector({0, 2, 2}, 0);
     clsMediaData available;
     available.setMediaIsAvailable(9, true);
-    CompleteSummaryTables(db, 2, available, media, ImportProgress(), ok);
+    CompleteSummaryTables(db, 2, available, media, runtime::ProgressReport(), ok);
     ASSERT_TRUE(ok);
     for (int k = 1; k <= 9; ++k)
         EXPECT_EQ(available.MediaIsAvailable(k), k == 2) << k;
@@ -39,7 +39,7 @@ TEST_F(ImportSummary, DataSummaryHasContaminantsThenPooledItems)
 
     bool none = false;
     dao::Database empty = dao::DbEngine::CreateDatabase(folder.file("empty.tmp"));
-    BuildDataSummary(empty, 0, names, cas, ImportProgress(), none);
+    BuildDataSummary(empty, 0, names, cas, runtime::ProgressReport(), none);
     EXPECT_TRUE(none);
     EXPECT_FALSE(empty.TableDefs().Contains("Data Summary"));
 }

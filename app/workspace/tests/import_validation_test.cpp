@@ -1,5 +1,5 @@
-#include "app/workspace/modImportValidation.h"
-#include "app/workspace/modTableBuilder.h"
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/workspace/modAddContaminant.h"
-#include "app/workspace/modTableBuilder.h"
+#include "app/workspace/lifecycle/modAddContaminant.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "lifecycle_fixture.h"
 
 namespace {

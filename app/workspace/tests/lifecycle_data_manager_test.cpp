@@ -1,7 +1,7 @@
-#include "app/workspace/clsDeleteGridSelection.h"
-#include "app/workspace/modDataManagerUtilities.h"
-#include "app/workspace/modDatabaseOperations_Boundaries.h"
-#include "app/workspace/modDatabaseOperations_Levels.h"
+#include "app/workspace/lifecycle/clsDeleteGridSelection.h"
+#include "app/workspace/lifecycle/modDataManagerUtilities.h"
+#include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
+#include "app/workspace/tables/modDatabaseOperations_Levels.h"
 #include "lifecycle_fixture.h"
 
 #include <stdexcept>

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "app/workspace/ProgramState.h"
-#include "app/workspace/modCloseWorkspace.h"
+#include "app/workspace/lifecycle/modCloseWorkspace.h"
 #include "app/workspace/modGlobalVariables.h"
-#include "app/workspace/modImportValidation.h"
-#include "app/workspace/modOpenWorkspace.h"
-#include "app/workspace/modSaveWorkspace.h"
-#include "app/workspace/modWorkspaceCreation.h"
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/lifecycle/modOpenWorkspace.h"
+#include "app/workspace/lifecycle/modSaveWorkspace.h"
+#include "app/workspace/import/modWorkspaceCreation.h"
 #include "import_fixture.h"
 #include "platform/testsupport/TempFolder.h"
-#include "platform/ui/Progress.h"
+#include "platform/runtime/Progress.h"
 
 #include <gtest/gtest.h>
 

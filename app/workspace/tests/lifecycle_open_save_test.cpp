@@ -1,5 +1,5 @@
-#include "app/workspace/modDatabaseOperations_Version.h"
-#include "app/workspace/modTableBuilder.h"
+#include "app/workspace/tables/modDatabaseOperations_Version.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "lifecycle_fixture.h"
 
 #include <QDir>

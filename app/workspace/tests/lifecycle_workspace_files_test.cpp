@@ -1,4 +1,4 @@
-#include "app/workspace/modWorkspaceFiles.h"
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "platform/dao/Database.h"
 #include "platform/testsupport/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "app/workspace/modCommonDatabase.h"
+#include "app/workspace/tables/modCommonDatabase.h"
 
 #include "platform/dao/Database.h"
 #include "platform/testsupport/TempFolder.h"

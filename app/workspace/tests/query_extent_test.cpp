@@ -1,4 +1,4 @@
-#include "app/workspace/modDataSpatialExtent.h"
+#include "app/workspace/query/modDataSpatialExtent.h"
 
 #include <gtest/gtest.h>
 

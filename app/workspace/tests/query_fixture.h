@@ -5,11 +5,11 @@
 // program's own four fields; the non-detect option table; optionally "Contaminants
 // Currently Included".
 
-#include "app/workspace/clsDuplicatesData.h"
+#include "app/workspace/query/clsDuplicatesData.h"
 #include "app/workspace/clsMediaData.h"
-#include "app/workspace/clsQueryParameters.h"
-#include "app/workspace/modDatabaseOperations_DuplicateNondetect.h"
-#include "app/workspace/modSelectedDataLayout.h"
+#include "app/workspace/query/clsQueryParameters.h"
+#include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
+#include "app/workspace/query/modSelectedDataLayout.h"
 #include "platform/dao/Database.h"
 #include "platform/testsupport/TempFolder.h"
 

@@ -1,5 +1,5 @@
-#include "app/workspace/modContaminantInclusion.h"
-#include "app/workspace/modNameSorting.h"
+#include "app/workspace/query/modContaminantInclusion.h"
+#include "app/workspace/query/modNameSorting.h"
 
 #include "platform/dao/DaoError.h"
 #include "platform/testsupport/TempFolder.h"

@@ -1,8 +1,8 @@
-#include "app/workspace/modDataQuery.h"
-#include "app/workspace/clsDataSpatialExtent.h"
-#include "app/workspace/modDatabaseOperations_PriorStorage.h"
-#include "app/workspace/modDatabaseOperations_ProfessionalJudgment.h"
-#include "app/workspace/modProfessionalJudgmentDefinitions.h"
+#include "app/workspace/query/modDataQuery.h"
+#include "app/workspace/query/clsDataSpatialExtent.h"
+#include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
+#include "app/workspace/tables/modDatabaseOperations_ProfessionalJudgment.h"
+#include "app/workspace/tables/modProfessionalJudgmentDefinitions.h"
 #include "app/workspace/tests/query_fixture.h"
 
 #include "platform/dao/DaoError.h"

@@ -1,7 +1,7 @@
-#include "app/workspace/modDatabaseOperations_AnalysisTypes.h"
+#include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
 
-#include "app/modelling/clsAnalysisTypes.h"
-#include "app/workspace/modTableBuilder.h"
+#include "app/modelling/parameters/clsAnalysisTypes.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>

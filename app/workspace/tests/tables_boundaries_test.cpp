@@ -1,4 +1,4 @@
-#include "app/workspace/modDatabaseOperations_Boundaries.h"
+#include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
 
 #include "app/workspace/tests/DisplayTablesFixture.h"
 

@@ -1,10 +1,10 @@
-#include "app/workspace/modDatabaseOperations_CorrelationModels.h"
+#include "app/workspace/tables/modDatabaseOperations_CorrelationModels.h"
 
-#include "app/modelling/clsBasicCorrelationModel.h"
-#include "app/modelling/clsCorrelationModels.h"
-#include "app/modelling/colBasicCorrelationModels.h"
-#include "app/modelling/colStructuralModels.h"
-#include "app/workspace/modTableBuilder.h"
+#include "app/modelling/parameters/clsBasicCorrelationModel.h"
+#include "app/modelling/parameters/clsCorrelationModels.h"
+#include "app/modelling/parameters/colBasicCorrelationModels.h"
+#include "app/modelling/parameters/colStructuralModels.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>

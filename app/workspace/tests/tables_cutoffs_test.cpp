@@ -1,8 +1,8 @@
-#include "app/workspace/modDatabaseOperations_Cutoffs.h"
+#include "app/workspace/tables/modDatabaseOperations_Cutoffs.h"
 
-#include "app/modelling/clsIndicatorCutoffs.h"
-#include "app/modelling/colIndicatorCutoffs.h"
-#include "app/workspace/modTableBuilder.h"
+#include "app/modelling/parameters/clsIndicatorCutoffs.h"
+#include "app/modelling/parameters/colIndicatorCutoffs.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "app/workspace/modDatabaseOperations_DataSummary.h"
+#include "app/workspace/tables/modDatabaseOperations_DataSummary.h"
 
-#include "app/modelling/clsGeospatialParameters.h"
-#include "app/modelling/colGeospatialParameters.h"
-#include "app/workspace/modTableBuilder.h"
+#include "app/modelling/parameters/clsGeospatialParameters.h"
+#include "app/modelling/parameters/colGeospatialParameters.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>

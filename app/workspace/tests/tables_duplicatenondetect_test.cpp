@@ -1,6 +1,6 @@
-#include "app/workspace/modDatabaseOperations_DuplicateNondetect.h"
+#include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 
-#include "app/workspace/clsDuplicatesData.h"
+#include "app/workspace/query/clsDuplicatesData.h"
 #include "app/workspace/tests/DisplayTablesFixture.h"
 
 using namespace modDatabaseOperations;

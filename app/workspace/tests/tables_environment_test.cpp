@@ -1,4 +1,4 @@
-#include "app/workspace/modDatabaseOperations_Environment.h"
+#include "app/workspace/tables/modDatabaseOperations_Environment.h"
 
 #include "app/workspace/tests/DisplayTablesFixture.h"
 

@@ -1,8 +1,8 @@
-#include "app/workspace/modDatabaseOperations_Geospatial.h"
+#include "app/workspace/tables/modDatabaseOperations_Geospatial.h"
 
-#include "app/modelling/clsGeospatialParameters.h"
-#include "app/modelling/colGeospatialParameters.h"
-#include "app/workspace/LoadProgress.h"
+#include "app/modelling/parameters/clsGeospatialParameters.h"
+#include "app/modelling/parameters/colGeospatialParameters.h"
+#include "platform/runtime/Progress.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +13,10 @@ using namespace modDatabaseOperations;
 
 namespace {
 
-struct RecordedProgress : LoadProgress {
-    void SetLabel(const QString& text) override { labels << text; }
-    void SetPercentage(int percent) override { percents.push_back(percent); }
+struct RecordedProgress : runtime::ProgressSink {
+    void SetStatusText(const QString& text) override { labels << text; }
+    void SetPercent(double percent) override { percents.push_back(int(percent)); }
+    void EndProgress() override {}
     QStringList labels;
     std::vector<int> percents;
 };

@@ -1,7 +1,7 @@
-#include "app/workspace/modDatabaseOperations_Media.h"
+#include "app/workspace/tables/modDatabaseOperations_Media.h"
 
 #include "app/workspace/clsMediaData.h"
-#include "app/workspace/modTableBuilder.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>

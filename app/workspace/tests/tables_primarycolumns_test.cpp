@@ -1,6 +1,6 @@
-#include "app/workspace/modDatabaseOperations_PrimaryColumns.h"
+#include "app/workspace/tables/modDatabaseOperations_PrimaryColumns.h"
 
-#include "app/workspace/modTableBuilder.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/workspace/modDatabaseOperations_PriorStorage.h"
+#include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
 
 #include "app/workspace/tests/DisplayTablesFixture.h"
 

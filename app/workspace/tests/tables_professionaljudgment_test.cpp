@@ -1,9 +1,9 @@
-#include "app/workspace/modDatabaseOperations_ProfessionalJudgment.h"
+#include "app/workspace/tables/modDatabaseOperations_ProfessionalJudgment.h"
 
-#include "app/modelling/RuntimeFault.h"
-#include "app/modelling/clsGeospatialParameters.h"
-#include "app/workspace/clsDataSpatialExtent.h"
-#include "app/workspace/modProfessionalJudgmentDefinitions.h"
+#include "platform/runtime/RuntimeFault.h"
+#include "app/modelling/parameters/clsGeospatialParameters.h"
+#include "app/workspace/query/clsDataSpatialExtent.h"
+#include "app/workspace/tables/modProfessionalJudgmentDefinitions.h"
 #include "app/workspace/tests/DisplayTablesFixture.h"
 
 using namespace modDatabaseOperations;

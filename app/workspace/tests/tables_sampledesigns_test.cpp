@@ -1,4 +1,4 @@
-#include "app/workspace/modDatabaseOperations_SampleDesigns.h"
+#include "app/workspace/tables/modDatabaseOperations_SampleDesigns.h"
 
 #include "app/modelling/clsErrorReport.h"
 #include "app/workspace/tests/DisplayTablesFixture.h"

@@ -1,4 +1,4 @@
-#include "app/workspace/modDatabaseOperations_SoftData.h"
+#include "app/workspace/tables/modDatabaseOperations_SoftData.h"
 
 #include "app/workspace/tests/DisplayTablesFixture.h"
 

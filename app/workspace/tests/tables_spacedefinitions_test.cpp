@@ -1,16 +1,17 @@
-#include "app/workspace/modDatabaseOperations_SpaceDefinitions.h"
+#include "app/workspace/tables/modDatabaseOperations_SpaceDefinitions.h"
 
-#include "app/workspace/LoadProgress.h"
+#include "platform/runtime/Progress.h"
 #include "app/workspace/tests/DisplayTablesFixture.h"
 
 using namespace modDatabaseOperations;
 
 namespace {
 
-struct RecordingProgress : LoadProgress {
+struct RecordingProgress : runtime::ProgressSink {
     int percentage = -1;
-    void SetLabel(const QString&) override {}
-    void SetPercentage(int percent) override { percentage = percent; }
+    void SetStatusText(const QString& ) override {}
+    void SetPercent(double percent) override { percentage = int(percent); }
+    void EndProgress() override {}
 };
 
 struct SpaceDefinitionsTable : DisplayTablesFixture {

@@ -1,4 +1,4 @@
-#include "app/workspace/modTableBuilder.h"
+#include "app/workspace/tables/modTableBuilder.h"
 
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Transaction.h"

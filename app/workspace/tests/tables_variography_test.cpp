@@ -1,9 +1,9 @@
-#include "app/workspace/modDatabaseOperations_Variography.h"
+#include "app/workspace/tables/modDatabaseOperations_Variography.h"
 
-#include "app/modelling/clsSetOfVariographyParameters.h"
-#include "app/modelling/clsVariographyParameters.h"
-#include "app/modelling/colSetOfVariographyParameters.h"
-#include "app/modelling/colVariographyParameters.h"
+#include "app/modelling/parameters/clsSetOfVariographyParameters.h"
+#include "app/modelling/parameters/clsVariographyParameters.h"
+#include "app/modelling/parameters/colSetOfVariographyParameters.h"
+#include "app/modelling/parameters/colVariographyParameters.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -174,7 +174,7 @@ TEST_F(ApplyFixture, MissingSetsFail)
     EXPECT_THROW(ApplyMapTitlesAndFormats(9, 0, map, titles, 1, kPlan, 1, state), std::invalid_argument);
     map.AxisFormat = formats;
     map.TitleInformation = titles.Item("9");
-    EXPECT_THROW(ApplyMapTitlesAndFormats(11, 0, map, titles, 1, kPlan, 1, state), CollectionError);
+    EXPECT_THROW(ApplyMapTitlesAndFormats(11, 0, map, titles, 1, kPlan, 1, state), RuntimeFault);
 }
 
 TEST_F(ApplyFixture, GraphTexts)

@@ -174,13 +174,13 @@ TEST(colLegends, KeysAreUniqueWithoutRegardToCase)
 {
     colLegends legends;
     legends.Add(nullptr, QStringLiteral("Risk Scale"));
-    EXPECT_THROW(legends.Add(nullptr, QStringLiteral("risk scale")), CollectionError);
+    EXPECT_THROW(legends.Add(nullptr, QStringLiteral("risk scale")), RuntimeFault);
     EXPECT_EQ(legends.Count(), 1);
     EXPECT_TRUE(legends.Item(QStringLiteral("RISK SCALE")));
     legends.Add(nullptr, QString()); // no key
     EXPECT_EQ(legends.Count(), 2);
-    EXPECT_THROW(legends.Item(3), CollectionError);
-    EXPECT_THROW(legends.Remove(QStringLiteral("Nothing")), CollectionError);
+    EXPECT_THROW(legends.Item(3), RuntimeFault);
+    EXPECT_THROW(legends.Remove(QStringLiteral("Nothing")), RuntimeFault);
     legends.Remove(1);
     EXPECT_EQ(legends.Count(), 1);
 }

@@ -50,7 +50,7 @@ TEST(clsPrimaryTitles, Failures)
     t.setConcentrationBased(QStringLiteral("c"));
     EXPECT_THROW(t.setEcologyBased(3, QStringLiteral("x")), std::out_of_range);
     EXPECT_EQ(t.ConcentrationBased(), "c");
-    EXPECT_THROW(t.DeleteCustomBased(QStringLiteral("1")), CollectionError);
+    EXPECT_THROW(t.DeleteCustomBased(QStringLiteral("1")), RuntimeFault);
     EXPECT_FALSE(t.CustomTitles().Item(QStringLiteral("1")));
 }
 
@@ -70,8 +70,8 @@ TEST(colTitles, KeyedSets)
     colTitles titles;
     auto set = titles.Add(std::make_shared<clsTitles>(), QStringLiteral("12"));
     EXPECT_EQ(set->Key, "12");
-    EXPECT_THROW(titles.Add(std::make_shared<clsTitles>(), QStringLiteral("12")), CollectionError);
-    EXPECT_THROW(titles.Item(QStringLiteral("11")), CollectionError);
+    EXPECT_THROW(titles.Add(std::make_shared<clsTitles>(), QStringLiteral("12")), RuntimeFault);
+    EXPECT_THROW(titles.Item(QStringLiteral("11")), RuntimeFault);
     titles.Item(QStringLiteral("12"))->XTitleXPosition.XYView = 0.7;
     EXPECT_EQ(set->XTitleXPosition.XYView, 0.7); // the collection holds the set itself
 

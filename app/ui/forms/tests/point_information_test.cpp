@@ -3,7 +3,7 @@
 #include "app/ui/forms/frmShowDuplicateData.h"
 #include "app/ui/forms/frmShowPooledDataPointInformation.h"
 #include "app/ui/forms/modPointInformationGrid.h"
-#include "app/workspace/modDatabaseOperations_DuplicateNondetect.h"
+#include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 #include "platform/dao/TableDef.h"
 #include "platform/ui/EditableGrid.h"
 

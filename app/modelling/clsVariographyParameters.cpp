@@ -1,8 +1,0 @@
-#include "app/modelling/clsVariographyParameters.h"
-
-void clsVariographyParameters::ClearParameters()
-{
-    const QString key = cutoffKey_;
-    *this = clsVariographyParameters();
-    cutoffKey_ = key;
-}

@@ -1,0 +1,43 @@
+#include "app/modelling/designs/RiskBridge.h"
+
+#include "app/modelling/parameters/modModeling.h"
+
+#include <cmath>
+
+QString RiskBridgeNotSetUpText()
+{
+    return QStringLiteral("The risk component is not set up, so no risk value can be calculated.");
+}
+
+bool RiskBridgeNotSetUp::CalculateRiskValuesForOneContaminant(qint32, bool, const runtime::Array1<double>&,
+                                                              runtime::Array1<double>&, QString& failure)
+{
+    failure = RiskBridgeNotSetUpText();
+    return false;
+}
+
+bool RiskBridgeNotSetUp::CalculateSingleRiskValue(qint32, bool, double, double&, QString& failure)
+{
+    failure = RiskBridgeNotSetUpText();
+    return false;
+}
+
+void RiskBridgeNotSetUp::SelectHumanHealthScenario(qint32, clsErrorReport& report)
+{
+    report.Stop(RiskBridgeNotSetUpText());
+}
+
+bool RiskBridgeNotSetUp::ReadToxicologicalClassesOfContaminants(const std::vector<qint32>&, std::vector<bool>&,
+                                                                std::vector<bool>&, std::vector<bool>&,
+                                                                QString& failure)
+{
+    failure = RiskBridgeNotSetUpText();
+    return false;
+}
+
+void CorrectHighRiskValues(runtime::Array1<double>& risks)
+{
+    for (double& r : risks)
+        if (r != modModeling::NoValueMarker && r > 0.01)
+            r = 1 - std::exp(-r);
+}

@@ -1,0 +1,120 @@
+#include "app/modelling/designs/modPooledContaminantSelection.h"
+
+#include "app/modelling/interpolation/modInterpolationInclusion.h"
+#include "app/modelling/parameters/modModeling.h"
+
+namespace modPooledContaminantSelection {
+
+namespace {
+
+constexpr qint32 PointRiskPictureContent = 18;
+
+}  // namespace
+
+bool FitsScenario(qint32 radId, qint32 carcId, bool radionuclide, bool carcinogen, bool noncarcinogen)
+{
+    switch (radId) {
+    case 1: return radionuclide;
+    case 2: return !radionuclide && ((carcId == 1 && carcinogen) || (carcId == 2 && noncarcinogen));
+    case 3: return carcinogen;
+    default: return false;
+    }
+}
+
+void SelectContaminantsForPooledRisk(const clsRiskParameters& riskParameters, const PooledCandidates& candidates,
+                                     RiskBridge& risk, qint32& n, runtime::Array1<qint32>& list,
+                                     clsErrorReport& report)
+{
+    n = 0;
+    list.Erase();
+    std::vector<qint32> kept;
+    std::vector<qint32> analysisIndexes;
+    for (long p = 1; p <= candidates.MediumContaminants.UBound(); ++p) {
+        const qint32 c = candidates.MediumContaminants(p);
+        if ((*candidates.ContaminantIncluded)(c) && (*candidates.ContaminantRegistered)(c)) {
+            kept.push_back(c);
+            analysisIndexes.push_back(qint32((*candidates.ContaminantAnalysisIndexes)(c)));
+        }
+    }
+    if (kept.empty())
+        return;
+    std::vector<bool> radionuclide, carcinogen, noncarcinogen;
+    QString failure;
+    if (!risk.ReadToxicologicalClassesOfContaminants(analysisIndexes, radionuclide, carcinogen, noncarcinogen,
+                                                     failure)) {
+        report.Stop(failure);
+        return;
+    }
+    for (std::size_t q = 0; q < kept.size(); ++q)
+        if (FitsScenario(riskParameters.RadId(), riskParameters.CarcId(), radionuclide.at(q), carcinogen.at(q),
+                         noncarcinogen.at(q)))
+            list.Append(kept[q]);
+    n = qint32(list.Count());
+}
+
+void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const PooledCandidates& candidates,
+                                  const PooledSamples& samples,
+                                  const modSampleNodeQualification::SpatialSelection& polygon,
+                                  const clsGeospatialParameters& grid, RiskBridge& risk,
+                                  PooledRiskServices& services, runtime::Array1<double>& pointValues,
+                                  runtime::Array1<bool>& pointFlags, bool& ok)
+{
+    ok = false;
+    clsErrorReport own;
+    RunUnderErrorTrail(own, QStringLiteral("SumPointRiskOverContaminants"), [&] {
+        const qint32 count = samples.NumberOfSamples;
+        pointValues.ReDim(1, count);
+        for (double& v : pointValues)
+            v = modModeling::NoValueMarker;
+        qint32 n = 0;
+        runtime::Array1<qint32> list;
+        SelectContaminantsForPooledRisk(riskParameters, candidates, risk, n, list, own);
+        if (own.ErrorID() != 0)
+            return;
+        for (qint32 j = 1; j <= n; ++j) {
+            const qint32 c = list(j);
+            ContaminantSamples data;
+            QString failure;
+            if (!services.RetrieveDataArraysForAnalysis(c, data, failure)) {
+                own.Stop(failure);
+                return;
+            }
+            runtime::Array1<double> risks;
+            if (!risk.CalculateRiskValuesForOneContaminant(c, false, data.Values, risks, failure)) {
+                own.Stop(failure);
+                return;
+            }
+            for (qint32 i = 1; i <= count; ++i)
+                for (qint32 k = 1; k <= data.Count; ++k) {
+                    const bool same = data.Eastings(k) == (*samples.Eastings)(i)
+                        && data.Northings(k) == (*samples.Northings)(i)
+                        && (!data.ThreeDimensional || data.Depths(k) == (*samples.Depths)(i));
+                    if (!same)
+                        continue;
+                    if (pointValues(i) == modModeling::NoValueMarker)
+                        pointValues(i) = 0;
+                    pointValues(i) += risks(k);
+                    break;
+                }
+        }
+        if (riskParameters.CarcId() == 1)
+            CorrectHighRiskValues(pointValues);
+        pointFlags.ReDim(1, count);
+        if (polygon.Active) {
+            clsErrorReport inclusion;
+            modInterpolationInclusion::DetermineDataInclusion(
+                count, *samples.Eastings, *samples.Northings, *samples.Depths, samples.ThreeDimensional,
+                PointRiskPictureContent, pointFlags, *polygon.LevelBoundaryCounts, *polygon.DepthLevels,
+                *polygon.LineCounts, *polygon.Lines, grid, inclusion);
+        } else {
+            for (bool& f : pointFlags)
+                f = true;
+        }
+        for (qint32 i = 1; i <= count; ++i)
+            if (pointValues(i) == modModeling::NoValueMarker)
+                pointFlags(i) = false;
+        ok = true;
+    });
+}
+
+}  // namespace modPooledContaminantSelection

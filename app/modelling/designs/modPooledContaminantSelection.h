@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/modelling/designs/RiskBridge.h"
+#include "app/modelling/clsErrorReport.h"
+#include "app/modelling/parameters/clsGeospatialParameters.h"
+#include "app/modelling/parameters/clsRiskParameters.h"
+#include "app/modelling/designs/modSampleNodeQualification.h"
+#include "platform/dao/Database.h"
+#include "platform/runtime/Array1.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+// The contaminants a pooled item (N+1..N+9, one per medium) stands for, what the pooled
+// computations ask of the workspace, and the summed risk at the pooled item's samples.
+namespace modPooledContaminantSelection {
+
+// The samples of one contaminant for the current medium and query (elements 1..Count;
+// depths for three-dimensional data) and the box they span.
+struct ContaminantSamples {
+    runtime::Array1<double> Values, Eastings, Northings, Depths;
+    qint32 Count = 0;
+    bool ThreeDimensional = false;
+    double EastingMinimum = 0, EastingMaximum = 0;
+    double NorthingMinimum = 0, NorthingMaximum = 0;
+    double VerticalMinimum = 0, VerticalMaximum = 0;
+};
+
+// What the pooled computations ask of the workspace side of the program: the data
+// retrieval of one contaminant (bound to the current medium, query and duplicate options),
+// the "Results Table" layout, the summary window and the status bar.
+class PooledRiskServices {
+public:
+    virtual ~PooledRiskServices() = default;
+
+    // False with a description when the samples cannot be retrieved.
+    virtual bool RetrieveDataArraysForAnalysis(qint32 contaminantIndex, ContaminantSamples& samples,
+                                               QString& failure) = 0;
+
+    // Replaces "Results Table" with an empty one for n contaminants; ok false and the
+    // message to show when it cannot be made.
+    virtual QString CreateResultsTable(dao::Database& db, qint32 n, bool& ok) = 0;
+
+    // The "Summed Risk Report Summary" window, one row of three texts per contaminant.
+    virtual void ShowSummedRiskReport(const std::vector<std::array<QString, 3>>& rows) = 0;
+
+    // Status bar panels 1 and 2; nothing without a status bar.
+    virtual void SetStatusText(int panel, const QString& text) {}
+
+    // The status text of a program at rest.
+    virtual QString ReadyStatusText() const { return QStringLiteral("Ready"); }
+};
+
+// The candidates of the pooled item's medium and the state that picks among them.
+struct PooledCandidates {
+    // MediaContaminantIndex(p, m) of the current medium m for p = 1..count.
+    runtime::Array1<qint32> MediumContaminants;
+    const runtime::Array1<bool>* ContaminantIncluded = nullptr;
+    const runtime::Array1<bool>* ContaminantRegistered = nullptr;
+    // The TableIndexer of each contaminant's row of "Chemical Parameters".
+    const runtime::Array1<long>* ContaminantAnalysisIndexes = nullptr;
+    const runtime::Array1<QString>* ContaminantNames = nullptr;
+};
+
+// Whether a contaminant of these classes fits analyte type radId and carcinogenic choice
+// carcId: 1 radionuclides; 2 non-radionuclides that are carcinogens (carcId 1) or
+// noncarcinogens (carcId 2); 3 carcinogens whatever carcId; other codes nothing.
+bool FitsScenario(qint32 radId, qint32 carcId, bool radionuclide, bool carcinogen, bool noncarcinogen);
+
+// The included and registered candidates, in candidate order, whose classes fit the risk
+// parameters. A failure to read the classes is recorded as a stop on the trail.
+void SelectContaminantsForPooledRisk(const clsRiskParameters& riskParameters, const PooledCandidates& candidates,
+                                     RiskBridge& risk, qint32& n, runtime::Array1<qint32>& list,
+                                     clsErrorReport& report);
+
+// The pooled item's samples (1..NumberOfSamples) and how their inclusion is decided.
+struct PooledSamples {
+    const runtime::Array1<double>* Eastings = nullptr;
+    const runtime::Array1<double>* Northings = nullptr;
+    const runtime::Array1<double>* Depths = nullptr;
+    qint32 NumberOfSamples = 0;
+    bool ThreeDimensional = false;
+};
+
+// The summed plain risk of the selected contaminants at the pooled item's samples: a
+// contaminant adds the risk of its first sample at exactly the same place (depth too for
+// three-dimensional data); corrected once for carcinogens; a sample nobody measured keeps
+// -1E+20 and is excluded. ok is false when something failed on the way (the arrays as far
+// as they got); nothing reaches the caller's trail.
+void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const PooledCandidates& candidates,
+                                  const PooledSamples& samples,
+                                  const modSampleNodeQualification::SpatialSelection& polygon,
+                                  const clsGeospatialParameters& grid, RiskBridge& risk,
+                                  PooledRiskServices& services, runtime::Array1<double>& pointValues,
+                                  runtime::Array1<bool>& pointFlags, bool& ok);
+
+}  // namespace modPooledContaminantSelection

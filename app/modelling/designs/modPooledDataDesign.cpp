@@ -1,0 +1,139 @@
+#include "app/modelling/designs/modPooledDataDesign.h"
+
+#include "app/modelling/interpolation/ExchangeFiles.h"
+#include "platform/runtime/RuntimeFault.h"
+#include "app/modelling/modModellingMessages.h"
+
+namespace modPooledDataDesign {
+
+using namespace modSampleNodeQualification;
+
+void RetrieveEstimatesFromResultsTable(dao::Database& db, qint32 n, modPooledRiskMap::PointValueTable& estimates,
+                                       qint32 iy, qint32 ix, qint32 iz, qint32 m, qint32 numberOfX,
+                                       qint32 numberOfY, qint32& errorNumber, QString& errorDescription)
+{
+    try {
+        dao::Recordset table = db.OpenRecordset(QStringLiteral("Results Table"), dao::RecordsetType::Table);
+        table.SetIndex(QStringLiteral("TableIndexer"));
+        const qint64 node = qint64(iz - 1) * numberOfX * numberOfY + qint64(iy - 1) * numberOfX + ix;
+        table.Seek(QStringLiteral("="), {dao::Value(static_cast<long long>(node))});
+        if (table.NoMatch())
+            throw RuntimeFault(3021, QStringLiteral("No current record."));
+        for (qint32 j = 1; j <= n; ++j) {
+            const dao::Value value = table.Fields(QString::number(j)).Value();
+            if (value.isNull())
+                throw RuntimeFault::Standard(RuntimeFault::InvalidUseOfNull);
+            estimates(m, j) = value.toDouble();
+        }
+        table.Close();
+    } catch (const RuntimeFault& fault) {
+        errorNumber = fault.number();
+        errorDescription = fault.description();
+    } catch (const std::exception& e) {
+        errorNumber = RuntimeFault::InvalidProcedureCall;
+        errorDescription = QString::fromUtf8(e.what());
+    }
+}
+
+void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::PooledRiskInputs& pooled,
+                                   const DesignSamples& data, const Separation& separation,
+                                   const SpatialSelection& selection, NewSamples& found, clsErrorReport& report)
+{
+    RunUnderErrorTrail(report, QStringLiteral("CalculateSamplesForPooledData"), [&] {
+        const clsGeospatialParameters& grid =
+            *pooled.GeospatialParameters->Item(QString::number(pooled.PooledItemIndex));
+        const bool threeD = data.DataIsThreeDimensional;
+
+        // The inclusion of this design is its own: the caller's sample flags stay as they are.
+        runtime::Array1<bool> dataIncluded = *data.DataIsIncluded;
+        if (!selection.Active) {
+            dataIncluded.ReDim(1, data.DataCount);
+            for (bool& f : dataIncluded)
+                f = true;
+        }
+        DesignSamples own = data;
+        own.DataIsIncluded = &dataIncluded;
+        runtime::Array1<bool> blockIncluded;
+        SetUpBlockInclusion(grid, own, selection, blockIncluded, report);
+        if (report.ErrorID() != 0)
+            return;
+        runtime::Array1<bool> qualifying;
+        qint32 count = 0;
+        IdentifyQualifyingSampleNodes(grid, blockIncluded, count, qualifying, own, separation, report);
+        if (report.ErrorID() != 0)
+            return;
+        if (count < 1) {
+            modModellingMessages::ShowMessage(NoQualifyingNodesText());
+            return;
+        }
+
+        qint32 n = 0;
+        runtime::Array1<qint32> list;
+        modPooledContaminantSelection::SelectContaminantsForPooledRisk(*pooled.RiskParameters, pooled.Candidates,
+                                                                       *pooled.Risk, n, list, report);
+        if (report.ErrorID() != 0)
+            return;
+        modPooledRiskMap::PointValueTable estimates;
+        estimates.ReDim(requested, n);
+
+        modPooledRiskMap::PooledRiskInputs inputs = pooled;
+        inputs.PictureContent = NewSamplePictureContent;
+        inputs.Added.Active = true;
+        inputs.Added.Eastings = &found.Easting;
+        inputs.Added.Northings = &found.Northing;
+        inputs.Added.Depths = &found.Depth;
+        inputs.Added.Values = &estimates;
+
+        for (qint32 m = 1; m <= requested; ++m) {
+            inputs.Added.Count = found.Identified;
+            modPooledRiskMap::PooledRiskResults risk;
+            modPooledRiskMap::PooledRiskMap(inputs, risk, report);
+            if (report.ErrorID() != 0)
+                return;
+            double best = -1e20;
+            Node chosen;
+            bool any = false;
+            for (qint32 k = 1; k <= Layers(grid, threeD); ++k)
+                for (qint32 j = 1; j <= grid.NumberOfY(); ++j)
+                    for (qint32 i = 1; i <= grid.NumberOfX(); ++i) {
+                        const qint64 node = NodeNumber(grid, {i, j, k});
+                        if (!qualifying(node))
+                            continue;
+                        const double v = risk.BlockSums(node);
+                        if (!any || v > best) {
+                            best = v;
+                            chosen = {i, j, k};
+                            any = true;
+                        } else if (v == best) {
+                            chosen = BreakTieBetweenSampleNodes(grid, chosen, {i, j, k}, data, found);
+                        }
+                    }
+            if (!any) {
+                modModellingMessages::ShowMessage(NoMoreQualifyingNodesText(found.Identified));
+                return;
+            }
+            AppendNodeCentre(grid, chosen, threeD, found);
+            const double e = found.Easting(m), nn = found.Northing(m);
+
+            qint32 readBack = 0;
+            QString readBackText;
+            RetrieveEstimatesFromResultsTable(*pooled.Database, n, estimates, chosen.j, chosen.i, chosen.k, m,
+                                              grid.NumberOfX(), grid.NumberOfY(), readBack, readBackText);
+            if (readBack != 0) {
+                // A missing estimate would enter the next ranking as a measured 0.
+                report.RecordFault(readBack,
+                                   QStringLiteral("The estimates of the pooled contaminants could not be read back for "
+                                                  "the new sample location (")
+                                       + ExchangeFileWriter::Number(e) + QStringLiteral(", ") + ExchangeFileWriter::Number(nn)
+                                       + QStringLiteral("): ") + readBackText
+                                       + QStringLiteral(" A contaminant may have no estimate at that block."));
+                return;
+            }
+            if (!DisqualifyAroundLastSample(grid, threeD, qualifying, separation.NewSampleSeparationDistance, count,
+                                            m < requested, found, report))
+                return;
+        }
+    });
+}
+
+}  // namespace modPooledDataDesign

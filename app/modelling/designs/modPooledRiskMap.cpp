@@ -1,0 +1,373 @@
+#include "app/modelling/designs/modPooledRiskMap.h"
+
+#include "app/modelling/interpolation/ExchangeFiles.h"
+#include "platform/runtime/RuntimeFault.h"
+#include "app/modelling/interpolation/modInterpolationDataFile.h"
+#include "app/modelling/interpolation/modInterpolationDispatch.h"
+#include "app/modelling/interpolation/modInterpolationInclusion.h"
+#include "app/modelling/parameters/modModeling.h"
+#include "app/modelling/modModellingMessages.h"
+#include "app/modelling/interpolation/modWorkFolder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace modPooledRiskMap {
+
+using modPooledContaminantSelection::ContaminantSamples;
+
+void PointValueTable::ReDim(qint32 rows, qint32 columns)
+{
+    rows_ = std::max(rows, 0);
+    columns_ = std::max(columns, 0);
+    values_.assign(std::size_t(rows_) * std::size_t(columns_), 0.0);
+}
+
+std::size_t PointValueTable::Offset(qint32 row, qint32 column) const
+{
+    if (row < 1 || row > rows_ || column < 1 || column > columns_)
+        throw RuntimeFault::Standard(RuntimeFault::SubscriptOutOfRange);
+    return std::size_t(row - 1) * std::size_t(columns_) + std::size_t(column - 1);
+}
+
+QString ElapsedTimeText(qint64 seconds)
+{
+    return QString::number(seconds / 3600) + QLatin1Char(':') + QString::number(seconds / 60 % 60) + QLatin1Char(':')
+        + QString::number(seconds % 60);
+}
+
+namespace {
+
+// First and last block of one axis that cover min..max; an edge beyond the grid takes the
+// grid's end block, a box wholly beside the grid gives first > last.
+void FitAxis(double begin, double size, qint32 count, double minimum, double maximum, qint32& first, qint32& last)
+{
+    const double end = begin + count * size;
+    first = minimum < begin ? 1 : count + 1;
+    for (qint32 i = 1; i <= count; ++i)
+        if (begin + (i - 1) * size <= minimum && minimum <= begin + i * size) {
+            first = i;
+            break;
+        }
+    last = maximum > end ? count : 0;
+    for (qint32 i = count; i >= 1; --i)
+        if (begin + (i - 1) * size <= maximum && maximum <= begin + i * size) {
+            last = i;
+            break;
+        }
+}
+
+// The working polygon's extent over levels 1..layers; the depth box is the whole grid.
+void PolygonBox(const modSampleNodeQualification::SpatialSelection& polygon, const clsGeospatialParameters& grid,
+                double& xmin, double& xmax, double& ymin, double& ymax, double& zmin, double& zmax)
+{
+    xmin = ymin = 1e300;
+    xmax = ymax = -1e300;
+    const qint32 layers = std::max(grid.NumberOfZ(), 1);
+    for (qint32 level = 1; level <= layers; ++level)
+        for (qint32 line = 1; line <= (*polygon.LineCounts)(level); ++line) {
+            for (int v : {modPolygonalCode::LineX1, modPolygonalCode::LineX2}) {
+                xmin = std::min(xmin, (*polygon.Lines)(level, line, v));
+                xmax = std::max(xmax, (*polygon.Lines)(level, line, v));
+            }
+            for (int v : {modPolygonalCode::LineY1, modPolygonalCode::LineY2}) {
+                ymin = std::min(ymin, (*polygon.Lines)(level, line, v));
+                ymax = std::max(ymax, (*polygon.Lines)(level, line, v));
+            }
+        }
+    zmin = grid.ZBegin();
+    zmax = grid.ZBegin() + grid.NumberOfZ() * grid.ZSize();
+}
+
+// Appends the added points to "temp.dat" in the four-value layout, value for column j.
+void AppendAddedPoints(const AddedPoints& added, qint32 j, bool threeDimensional, bool logarithm)
+{
+    QFile file(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
+    using W = ExchangeFileWriter;
+    for (qint32 i = 1; i <= added.Count; ++i) {
+        double value = (*added.Values)(i, j);
+        if (logarithm) {
+            if (!(value > 0))
+                throw RuntimeFault::Standard(RuntimeFault::InvalidProcedureCall);
+            value = std::log(value);
+        }
+        const QString z = threeDimensional ? W::Number((*added.Depths)(i)) : W::Integer(0);
+        const QString line = W::Number((*added.Eastings)(i)) + QLatin1Char(' ') + W::Number((*added.Northings)(i))
+            + QLatin1Char(' ') + z + QLatin1Char(' ') + W::Number(value) + QStringLiteral("\r\n");
+        if (file.write(line.toLatin1()) < 0)
+            throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
+    }
+}
+
+}  // namespace
+
+void CopySearchNeighbourhood(const clsGeospatialParameters& from, clsGeospatialParameters& to)
+{
+    to.setInverseDistancePower(from.InverseDistancePower());
+    to.setSearchRadiusAlongMajorAxis(from.SearchRadiusAlongMajorAxis());
+    to.setSearchRadiusAlongMinorAxis(from.SearchRadiusAlongMinorAxis());
+    to.setVerticalSearchRadius(from.VerticalSearchRadius());
+    to.setRotationAngleAboutMajorAxis(from.RotationAngleAboutMajorAxis());
+    to.setMajorAxisVerticalSearchAngle(from.MajorAxisVerticalSearchAngle());
+    to.setMajorAxisHorizontalSearchAngle(from.MajorAxisHorizontalSearchAngle());
+    to.setMinimumData(from.MinimumData());
+    to.setMaximumData(from.MaximumData());
+    to.setOctant(from.Octant());
+    to.setChosenInterpolationScheme(from.ChosenInterpolationScheme());
+}
+
+void FitGridToBox(const clsGeospatialParameters& source, double xmin, double xmax, double ymin, double ymax,
+                  double zmin, double zmax, qint32& firstX, qint32& firstY, qint32& firstZ, qint32& lastX,
+                  qint32& lastY, qint32& lastZ, clsGeospatialParameters& target, bool& ok)
+{
+    if (!(source.XSize() > 0) || !(source.YSize() > 0) || (source.NumberOfZ() > 1 && !(source.ZSize() > 0))) {
+        modModellingMessages::ShowMessage(
+            QStringLiteral("An error occured while calculating the grid specifications.  This may have occured due "
+                           "to a block size that was too large or too small.  Adjust the block size and try again."));
+        firstX = firstY = firstZ = lastX = lastY = lastZ = 0;
+        ok = false;
+        return;
+    }
+    FitAxis(source.XBegin(), source.XSize(), source.NumberOfX(), xmin, xmax, firstX, lastX);
+    FitAxis(source.yBegin(), source.YSize(), source.NumberOfY(), ymin, ymax, firstY, lastY);
+    if (source.NumberOfZ() < 1 || (source.NumberOfZ() == 1 && !(source.ZSize() > 0))) {
+        firstZ = lastZ = 1;
+    } else {
+        FitAxis(source.ZBegin(), source.ZSize(), source.NumberOfZ(), zmin, zmax, firstZ, lastZ);
+    }
+    target.setXBegin(source.XBegin() + (firstX - 1) * source.XSize());
+    target.setyBegin(source.yBegin() + (firstY - 1) * source.YSize());
+    target.setZBegin(source.ZBegin() + (firstZ - 1) * source.ZSize());
+    target.setNumberOfX(std::max(lastX - firstX + 1, 0));
+    target.setNumberOfY(std::max(lastY - firstY + 1, 0));
+    target.setNumberOfZ(std::max(lastZ - firstZ + 1, 0));
+    target.setXSize(source.XSize());
+    target.setYSize(source.YSize());
+    target.setZSize(source.ZSize());
+    ok = true;
+}
+
+void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, clsErrorReport& report)
+{
+    using namespace modPooledContaminantSelection;
+    QElapsedTimer clock;
+    clock.start();
+    results.Success = true;
+    auto& services = *inputs.Services;
+    auto elapsed = [&] { return ElapsedTimeText(clock.elapsed() / 1000); };
+    auto showElapsed = [&] { services.SetStatusText(2, QStringLiteral("Time Expired: ") + elapsed()); };
+
+    const bool finished = RunUnderErrorTrail(report, QStringLiteral("PooledRiskMap"), [&] {
+        const clsGeospatialParameters& grid =
+            *inputs.GeospatialParameters->Item(QString::number(inputs.PooledItemIndex));
+        const qint32 nx = grid.NumberOfX(), ny = grid.NumberOfY(), nz = grid.NumberOfZ();
+        const qint64 blocks = qint64(nx) * ny * nz;
+        results.BlockSums.ReDim(1, blocks);
+        results.CriterionRiskSums.ReDim(1, blocks);
+        results.PointSums.ReDim(1, inputs.Samples.NumberOfSamples);
+
+        qint32 n = 0;
+        runtime::Array1<qint32> list;
+        SelectContaminantsForPooledRisk(*inputs.RiskParameters, inputs.Candidates, *inputs.Risk, n, list, report);
+        if (report.ErrorID() != 0)
+            return;
+        std::vector<qint32> unestimated(std::size_t(n) + 1, 0);
+        std::vector<bool> allZero(std::size_t(n) + 1, false);
+
+        dao::Database& db = *inputs.Database;
+        bool tableMade = false;
+        const QString refusal = services.CreateResultsTable(db, n, tableMade);
+        if (!tableMade) {
+            report.Stop(refusal);
+            return;
+        }
+        const QString resultsTable = QStringLiteral("Results Table");
+        const QString indexer = QStringLiteral("TableIndexer");
+        db.BeginTrans();
+        try {
+            dao::Recordset rows = db.OpenRecordset(resultsTable, dao::RecordsetType::Table);
+            for (qint64 b = 1; b <= blocks; ++b) {
+                rows.AddNew();
+                rows.SetField(indexer, dao::Value(static_cast<long long>(b)));
+                rows.Update();
+            }
+            rows.Close();
+            db.CommitTrans();
+        } catch (...) {
+            db.Rollback();
+            throw;
+        }
+
+        // A failed estimation does not stop the map; it is reported once the map is done.
+        clsErrorReport firstFailure;
+        for (qint32 j = 1; j <= n; ++j) {
+            const qint32 c = list(j);
+            const QString key = QString::number(c);
+            results.Success = false;
+            ContaminantSamples data;
+            QString failure;
+            if (!services.RetrieveDataArraysForAnalysis(c, data, failure)) {
+                report.Stop(failure);
+                return;
+            }
+            runtime::Array1<bool> sampleFlags(1, data.Count);
+            if (inputs.Polygon.Active) {
+                modInterpolationInclusion::DetermineDataInclusion(
+                    data.Count, data.Eastings, data.Northings, data.Depths, data.ThreeDimensional,
+                    inputs.PictureContent, sampleFlags, *inputs.Polygon.LevelBoundaryCounts,
+                    *inputs.Polygon.DepthLevels, *inputs.Polygon.LineCounts, *inputs.Polygon.Lines, grid, report);
+                if (report.ErrorID() != 0)
+                    return;
+            } else {
+                for (bool& f : sampleFlags)
+                    f = true;
+            }
+
+            const clsGeospatialParameters& own = *inputs.GeospatialParameters->Item(key);
+            clsGeospatialParameters sub;
+            CopySearchNeighbourhood(own, sub);
+            double xmin = data.EastingMinimum, xmax = data.EastingMaximum;
+            double ymin = data.NorthingMinimum, ymax = data.NorthingMaximum;
+            double zmin = data.VerticalMinimum, zmax = data.VerticalMaximum;
+            if (inputs.Polygon.Active)
+                PolygonBox(inputs.Polygon, grid, xmin, xmax, ymin, ymax, zmin, zmax);
+            qint32 fx = 0, fy = 0, fz = 0, lx = 0, ly = 0, lz = 0;
+            bool fitted = false;
+            FitGridToBox(grid, xmin, xmax, ymin, ymax, zmin, zmax, fx, fy, fz, lx, ly, lz, sub, fitted);
+            const qint32 nxs = sub.NumberOfX(), nys = sub.NumberOfY(), nzs = sub.NumberOfZ();
+            const qint64 subBlocks = qint64(nxs) * nys * nzs;
+
+            runtime::Array1<bool> blockFlags(1, subBlocks);
+            if (inputs.Polygon.Active && subBlocks > 0)
+                modInterpolationInclusion::DetermineBlocksInsidePolygons(
+                    nxs, sub.XSize(), sub.XBegin(), nys, sub.YSize(), sub.yBegin(), nzs, sub.ZSize(), sub.ZBegin(),
+                    blockFlags, *inputs.Polygon.LineCounts, *inputs.Polygon.Lines);
+            else
+                for (bool& f : blockFlags)
+                    f = true;
+
+            services.SetStatusText(2, QStringLiteral("Time Expired: ") + elapsed());
+            services.SetStatusText(1, QStringLiteral("Processing ") + QString::number(j) + QStringLiteral(" out of ")
+                                          + QString::number(n) + QStringLiteral(" (")
+                                          + (*inputs.Candidates.ContaminantNames)(c) + QStringLiteral(")."));
+            showElapsed();
+            results.Success = true;
+
+            runtime::Array1<double> values, eastings, northings, depths;
+            qint32 included = 0;
+            modInterpolationDataFile::ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
+                data.Values, data.Eastings, data.Northings, data.Depths, sampleFlags, data.ThreeDimensional, values,
+                eastings, northings, depths, inputs.UseOnlySelectedData, included, report);
+            if (report.ErrorID() != 0)
+                return;
+            if (included == 0) {
+                report.Stop(QStringLiteral("No data points were available to complete the map."));
+                return;
+            }
+            const bool logNormal = (*inputs.AssumeLogNormal)(c);
+            const bool logFile = logNormal && own.ChosenInterpolationScheme() == clsGeospatialParameters::OrdinaryKriging;
+            modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, logFile,
+                                                                data.ThreeDimensional, own, report);
+            if (report.ErrorID() != 0)
+                return;
+            if (inputs.Added.Active)
+                AppendAddedPoints(inputs.Added, j, data.ThreeDimensional, logFile);
+            if (!fitted || subBlocks < 1)
+                continue;
+
+            runtime::Array1<double> estimates, variances;
+            clsErrorReport run;
+            run.setErrorLocation(report.ErrorLocation());
+            bool estimated = true;
+            modInterpolationDispatch::ProduceRawContourMap(
+                sub, values, eastings, northings, depths,
+                inputs.StructuralModels->Item(key)->BasicCorrelationModels(), *inputs.IndicatorCutoffs->Item(key),
+                logNormal, data.ThreeDimensional, 1, 1.0, false, estimates, variances, blockFlags, false, run,
+                estimated);
+            if (run.ErrorID() != 0 && firstFailure.ErrorID() == 0)
+                firstFailure = run;
+            results.Success = estimated && run.ErrorID() == 0;
+            showElapsed();
+            if (!results.Success)
+                continue;
+
+            runtime::Array1<double> risks;
+            if (!inputs.Risk->CalculateRiskValuesForOneContaminant(c, false, estimates, risks, failure)) {
+                report.Stop(failure);
+                return;
+            }
+            double criterionRisk = 0;
+            if (inputs.PictureContent == AreaOfConcernPictureContent
+                && !inputs.Risk->CalculateSingleRiskValue(c, false, (*inputs.CriterionConcentrations)(c), criterionRisk,
+                                                          failure)) {
+                report.Stop(failure);
+                return;
+            }
+            bool zero = true;
+            const QString column = QString::number(j);
+            db.BeginTrans();
+            try {
+                dao::Recordset table = db.OpenRecordset(resultsTable, dao::RecordsetType::Table);
+                table.SetIndex(indexer);
+                for (qint32 k = fz; k <= lz; ++k)
+                    for (qint32 y = fy; y <= ly; ++y)
+                        for (qint32 x = fx; x <= lx; ++x) {
+                            const qint64 b = qint64(k - 1) * nx * ny + qint64(y - 1) * nx + x;
+                            const qint64 l = (qint64(k - fz) * nys + (y - fy)) * nxs + (x - fx) + 1;
+                            if (estimates(l) != modModeling::NoValueMarker) {
+                                table.Seek(QStringLiteral("="), {dao::Value(static_cast<long long>(b))});
+                                table.Edit();
+                                table.SetField(column, dao::Value(estimates(l)));
+                                table.Update();
+                                results.BlockSums(b) += risks(l);
+                                results.CriterionRiskSums(b) += criterionRisk;
+                                if (risks(l) != 0)
+                                    zero = false;
+                            } else if (blockFlags(l)) {
+                                ++unestimated[std::size_t(j)];
+                            }
+                        }
+                table.Close();
+                db.CommitTrans();
+            } catch (...) {
+                db.Rollback();
+                throw;
+            }
+            allZero[std::size_t(j)] = zero;
+            showElapsed();
+        }
+
+        if (inputs.RiskParameters->CarcId() == 1) {
+            CorrectHighRiskValues(results.BlockSums);
+            CorrectHighRiskValues(results.CriterionRiskSums);
+        }
+        bool pointsOk = false;
+        SumPointRiskOverContaminants(*inputs.RiskParameters, inputs.Candidates, inputs.Samples, inputs.Polygon, grid,
+                                     *inputs.Risk, services, results.PointSums, results.PointFlags, pointsOk);
+        services.SetStatusText(1, QStringLiteral("Calculating statistics . . . "));
+        showElapsed();
+        services.SetStatusText(1, services.ReadyStatusText());
+        services.SetStatusText(2, QStringLiteral("Total Time: ") + elapsed());
+        if (!inputs.Added.Active) {
+            std::vector<std::array<QString, 3>> rows;
+            for (qint32 j = 1; j <= n; ++j)
+                rows.push_back({(*inputs.Candidates.ContaminantNames)(list(j)),
+                                QString::number(unestimated[std::size_t(j)]),
+                                allZero[std::size_t(j)] ? QStringLiteral("Yes") : QString()});
+            services.ShowSummedRiskReport(rows);
+        }
+        services.SetStatusText(2, QString());
+        results.Success = true;
+        if (firstFailure.ErrorID() != 0)
+            report = firstFailure;
+    });
+    if (!finished && report.ErrorID() == 0)
+        results.Success = false;
+}
+
+}  // namespace modPooledRiskMap

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/modelling/designs/RiskBridge.h"
+#include "app/modelling/clsErrorReport.h"
+#include "app/modelling/parameters/clsGeospatialParameters.h"
+#include "app/modelling/parameters/clsRiskParameters.h"
+#include "app/modelling/parameters/colGeospatialParameters.h"
+#include "app/modelling/parameters/colIndicatorCutoffs.h"
+#include "app/modelling/parameters/colStructuralModels.h"
+#include "app/modelling/designs/modPooledContaminantSelection.h"
+#include "app/modelling/designs/modSampleNodeQualification.h"
+#include "platform/dao/Database.h"
+#include "platform/runtime/Array1.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+// The pooled risk map: the block-by-block sum of the human-health risks of the contaminants
+// a pooled item stands for, each estimated on its own part of the pooled item's grid.
+namespace modPooledRiskMap {
+
+// Values by point 1..rows and selected contaminant 1..columns (the new-sample estimate
+// table of the pooled-data design).
+class PointValueTable {
+public:
+    void ReDim(qint32 rows, qint32 columns);
+    qint32 Rows() const { return rows_; }
+    qint32 Columns() const { return columns_; }
+    double& operator()(qint32 row, qint32 column) { return values_.at(Offset(row, column)); }
+    double operator()(qint32 row, qint32 column) const { return values_.at(Offset(row, column)); }
+
+private:
+    std::size_t Offset(qint32 row, qint32 column) const;
+    qint32 rows_ = 0;
+    qint32 columns_ = 0;
+    std::vector<double> values_;
+};
+
+// Extra data points written into every contaminant's data (the pooled-data design): points
+// 1..Count, their value for selected contaminant j in Values(i, j).
+struct AddedPoints {
+    bool Active = false;
+    qint32 Count = 0;
+    const runtime::Array1<double>* Eastings = nullptr;
+    const runtime::Array1<double>* Northings = nullptr;
+    const runtime::Array1<double>* Depths = nullptr;
+    const PointValueTable* Values = nullptr;
+};
+
+struct PooledRiskInputs {
+    dao::Database* Database = nullptr;
+    // 17 risk map, 10 area of concern (switches the criterion-risk sums on), 12 cost
+    // curve, 13 new-sample design.
+    qint32 PictureContent = 0;
+    qint32 PooledItemIndex = 0;
+    const colGeospatialParameters* GeospatialParameters = nullptr;
+    const colStructuralModels* StructuralModels = nullptr;
+    const colIndicatorCutoffs* IndicatorCutoffs = nullptr;
+    const runtime::Array1<bool>* AssumeLogNormal = nullptr;
+    const clsRiskParameters* RiskParameters = nullptr;
+    modPooledContaminantSelection::PooledCandidates Candidates;
+    modPooledContaminantSelection::PooledSamples Samples;
+    // The pooled item's UseOnlySelectedData entry.
+    bool UseOnlySelectedData = false;
+    // The polygon restriction and the working polygon with the data-level state.
+    modSampleNodeQualification::SpatialSelection Polygon;
+    // Per contaminant index; read for picture content 10 only.
+    const runtime::Array1<double>* CriterionConcentrations = nullptr;
+    AddedPoints Added;
+    RiskBridge* Risk = nullptr;
+    modPooledContaminantSelection::PooledRiskServices* Services = nullptr;
+};
+
+struct PooledRiskResults {
+    runtime::Array1<double> BlockSums;          // 1..nx*ny*nz of the pooled item's grid
+    runtime::Array1<double> CriterionRiskSums;  // likewise; zeros unless content 10
+    runtime::Array1<double> PointSums;          // 1..NumberOfSamples
+    runtime::Array1<bool> PointFlags;
+    bool Success = false;
+};
+
+// The picture content whose criterion-risk sums are computed.
+inline constexpr qint32 AreaOfConcernPictureContent = 10;
+
+// Trail "\PooledRiskMap". Selects the contaminants, rewrites "Results Table" (one row per
+// block, column "j" the estimate of the j-th selected contaminant), estimates each
+// contaminant on the part of the grid its data (or the working polygon) cover, sums the
+// plain risks per block, corrects them once for carcinogens and sums the risk at the
+// samples. A contaminant without included points stops the run ("No data points were
+// available to complete the map."). A contaminant whose estimation fails adds nothing and
+// the run goes on; the first such failure is left on the trail at the end.
+void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, clsErrorReport& report);
+
+// The part of source (same block sizes, blocks aligned) that covers the box: per axis the
+// first block whose span holds the minimum and the last whose span holds the maximum (a
+// value on a boundary takes both neighbours); an edge beyond the grid takes the grid's
+// first or last block. Without layers both depth indices are 1. A block size not above 0
+// shows the grid-specification message and gives ok false and all indices 0.
+void FitGridToBox(const clsGeospatialParameters& source, double xmin, double xmax, double ymin, double ymax,
+                  double zmin, double zmax, qint32& firstX, qint32& firstY, qint32& firstZ, qint32& lastX,
+                  qint32& lastY, qint32& lastZ, clsGeospatialParameters& target, bool& ok);
+
+// A scratch grid's copy of a contaminant's search neighbourhood and scheme: the inverse
+// distance power, the search radii and angles, the minimum and maximum data, the octant and
+// ChosenInterpolationScheme. The grid's own place, counts and block sizes are not touched.
+void CopySearchNeighbourhood(const clsGeospatialParameters& from, clsGeospatialParameters& to);
+
+// "h:m:s" without leading zeros.
+QString ElapsedTimeText(qint64 seconds);
+
+}  // namespace modPooledRiskMap

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "app/modelling/clsErrorReport.h"
+#include "app/modelling/parameters/clsGeospatialParameters.h"
+#include "app/modelling/geometry/PolygonLineArrays.h"
+#include "platform/runtime/Array1.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The nodes (block centres) that may still receive a new sample, shared by every new-sample
+// design, and the inputs those designs have in common.
+namespace modSampleNodeQualification {
+
+// The contaminant's samples as the designs read them (elements 1..DataCount). Depths are
+// read only for three-dimensional data.
+struct DesignSamples {
+    qint32 DataCount = 0;
+    const runtime::Array1<double>* DataEasting = nullptr;
+    const runtime::Array1<double>* DataNorthing = nullptr;
+    const runtime::Array1<double>* DataDepth = nullptr;
+    const runtime::Array1<double>* DataValue = nullptr;
+    // Rewritten by the designs that set inclusions up (see each design).
+    runtime::Array1<bool>* DataIsIncluded = nullptr;
+    bool DataIsThreeDimensional = false;
+    bool UseOnlySelectedData = false;
+
+    double Easting(long i) const { return (*DataEasting)(i); }
+    double Northing(long i) const { return (*DataNorthing)(i); }
+    double Depth(long i) const { return (*DataDepth)(i); }
+    // A sample that counts as data: every one, or with UseOnlySelectedData the flagged ones.
+    bool Counts(long i) const { return !UseOnlySelectedData || (*DataIsIncluded)(i); }
+};
+
+// The contaminant's "Separate by at least" setting and its distance.
+struct Separation {
+    bool SeparateNewSamples = false;
+    double NewSampleSeparationDistance = 0;
+};
+
+// The selectors of a spatial selection as ConfigureSpatialInclusions takes them; with
+// Active false nothing else is read and every node counts as included.
+struct SpatialSelection {
+    bool Active = false;
+    const runtime::Array1<qint32>* LineCounts = nullptr;
+    const modPolygonalCode::PolygonLineArray* Lines = nullptr;
+    const runtime::Array1<qint32>* LevelBoundaryCounts = nullptr;
+    const runtime::Array1<double>* DepthLevels = nullptr;
+};
+
+// The new sample locations of a design, in the order found (elements 1..Identified).
+// Depths stay 0 for two-dimensional data.
+struct NewSamples {
+    qint32 Identified = 0;
+    runtime::Array1<double> Easting;
+    runtime::Array1<double> Northing;
+    runtime::Array1<double> Depth;
+
+    void Clear();
+    // Grows the three arrays by one and stores the location; Identified follows.
+    void Append(double easting, double northing, double depth);
+};
+
+// Picture content of the new-sample map.
+inline constexpr qint32 NewSamplePictureContent = 13;
+
+// The messages of a design that runs out of nodes.
+QString NoQualifyingNodesText();
+QString NoMoreQualifyingNodesText(qint32 identified);
+
+// Node (i, j, k) of the grid: its number, x fastest, and its centre.
+struct Node {
+    qint32 i = 0, j = 0, k = 0;
+};
+qint64 NodeNumber(const clsGeospatialParameters& grid, const Node& node);
+double CentreX(const clsGeospatialParameters& grid, qint32 i);
+double CentreY(const clsGeospatialParameters& grid, qint32 j);
+double CentreZ(const clsGeospatialParameters& grid, qint32 k);
+// NumberOfZ for three-dimensional data, 1 otherwise.
+qint32 Layers(const clsGeospatialParameters& grid, bool threeDimensional);
+
+// Every node included (blockIncluded 1..nx*ny*nz all true) or, under a spatial selection,
+// ConfigureSpatialInclusions for the new-sample map, which also refreshes DataIsIncluded.
+void SetUpBlockInclusion(const clsGeospatialParameters& grid, const DesignSamples& data,
+                         const SpatialSelection& selection, runtime::Array1<bool>& blockIncluded,
+                         clsErrorReport& report);
+
+// Trail "\IdentifyQualifyingSampleNodes". qualifying becomes one flag per block inclusion
+// flag and count the number set: a node qualifies when it is included and, with separation
+// on, no counted sample lies nearer than the separation distance to its centre (a sample
+// exactly at the distance keeps it).
+void IdentifyQualifyingSampleNodes(const clsGeospatialParameters& grid, const runtime::Array1<bool>& blockIncluded,
+                                   qint32& count, runtime::Array1<bool>& qualifying, const DesignSamples& data,
+                                   const Separation& separation, clsErrorReport& report);
+
+// Trail "\IdentifyNewlyDisqualifiedNodes". After a new sample at (e, n, d): every still
+// qualifying node nearer than the distance, or at horizontal distance 0 (its column), drops
+// out, so no node (and in three dimensions no column) receives two samples.
+void IdentifyNewlyDisqualifiedNodes(const clsGeospatialParameters& grid, bool threeDimensional,
+                                    runtime::Array1<bool>& qualifying, double easting, double northing, double depth,
+                                    double separationDistance, qint32& count, clsErrorReport& report);
+
+// Stores the centre of the node as the next new sample (depth 0 for two-dimensional data).
+void AppendNodeCentre(const clsGeospatialParameters& grid, const Node& node, bool threeDimensional, NewSamples& found);
+
+// IdentifyNewlyDisqualifiedNodes around the last new sample. False when the design ends
+// here: a fault on the trail, or no node left while more samples are wanted (after the
+// "no more qualifying" message).
+bool DisqualifyAroundLastSample(const clsGeospatialParameters& grid, bool threeDimensional,
+                                runtime::Array1<bool>& qualifying, double separationDistance, qint32& count,
+                                bool moreWanted, const NewSamples& found, clsErrorReport& report);
+
+// Of two equally ranked nodes the one nearer its nearest sample (every sample, whatever its
+// flag) or new location wins; on equal distances the current best stays.
+Node BreakTieBetweenSampleNodes(const clsGeospatialParameters& grid, const Node& best, const Node& candidate,
+                                const DesignSamples& data, const NewSamples& found);
+
+}  // namespace modSampleNodeQualification

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/modelling/clsErrorReport.h"
+#include "app/modelling/parameters/clsGeospatialParameters.h"
+#include "app/modelling/parameters/clsIndicatorCutoffs.h"
+#include "app/modelling/parameters/colBasicCorrelationModels.h"
+#include "platform/runtime/Array1.h"
+
+#include <QtGlobal>
+
+// The one entry for estimating a contaminant on its block grid.
+namespace modInterpolationDispatch {
+
+// Runs the driver of grid.ChosenInterpolationScheme (trail "\ProduceRawContourMap"):
+// 5 natural neighbour, 4 indicator kriging (with the post-processing option and
+// parameter), 3 ordinary kriging (with the model keyed "OK"; none gives the writer's
+// missing-object fault), 2 inverse distance, 1 nearest neighbour. Estimates (and, for
+// ordinary kriging, variances) are filled; another code runs nothing and leaves them.
+// success is the driver's: false after a failure (recorded in the trail) and when no
+// included block could be estimated with messages on; true when no driver runs.
+void ProduceRawContourMap(const clsGeospatialParameters& grid, const runtime::Array1<double>& values,
+                          const runtime::Array1<double>& eastings, const runtime::Array1<double>& northings,
+                          const runtime::Array1<double>& depths, const colBasicCorrelationModels& models,
+                          const clsIndicatorCutoffs& cutoffs, bool logNormal, bool threeDimensional,
+                          qint32 postProcessingOption, double postProcessingParameter, bool writeDataFile,
+                          runtime::Array1<double>& estimates, runtime::Array1<double>& variances,
+                          const runtime::Array1<bool>& included, bool showMessages, clsErrorReport& report,
+                          bool& success);
+
+}  // namespace modInterpolationDispatch

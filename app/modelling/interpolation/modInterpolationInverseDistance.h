@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/modelling/clsErrorReport.h"
+#include "app/modelling/parameters/clsGeospatialParameters.h"
+#include "app/modelling/interpolation/modInterpolationTiles.h"
+#include "platform/runtime/Array1.h"
+
+#include <QtGlobal>
+
+// Interpolation scheme 2: inverse distance, one run of the routine per tile ("id.par" in,
+// "id.out" back, in the work folder).
+namespace modInterpolationInverseDistance {
+
+// Grids the samples (values, eastings, northings, depths 1..n; depths read only for
+// three-dimensional data) onto the grid: estimates become 1..NumberOfX*NumberOfY*NumberOfZ,
+// -1E+20 where the routine left a block without estimate. "temp.dat" is written first when
+// writeDataFile is set. success is true after a run that estimated something, false after
+// a failure (recorded in the trail) and when CheckForUnestimatedValues found no included
+// block estimable with messages on. Trail segment "\InverseDistanceMethod".
+void InverseDistanceMethod(const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
+                           const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
+                           bool writeDataFile, bool threeDimensional, const clsGeospatialParameters& grid,
+                           const runtime::Array1<bool>& included, runtime::Array1<double>& estimates,
+                           bool showMessages, bool& success, clsErrorReport& report, qint32& unestimatedCount);
+
+// One tile: writes "id.par", runs the routine and reads "id.out" into the tile's nodes (the
+// fourth number of each record; -999 becomes -1E+20). Trail "\CalculateInverseDistanceValues".
+void CalculateInverseDistanceValues(bool threeDimensional, const modInterpolationTiles::GridTile& tile,
+                                    const clsGeospatialParameters& grid, runtime::Array1<double>& estimates,
+                                    clsErrorReport& report);
+
+// Reads "id.out" of one tile into the estimates.
+void ReadInverseDistanceResults(const modInterpolationTiles::GridTile& tile, const clsGeospatialParameters& grid,
+                                runtime::Array1<double>& estimates);
+
+}  // namespace modInterpolationInverseDistance

@@ -1,0 +1,80 @@
+#include "app/modelling/interpolation/modInterpolationRuns.h"
+
+#include "platform/runtime/RuntimeFault.h"
+#include "app/modelling/parameters/modModeling.h"
+#include "app/modelling/modModellingMessages.h"
+#include "app/modelling/interpolation/modWorkFolder.h"
+
+#include <QFile>
+
+namespace modInterpolationRuns {
+
+double FromOutsideMarker(double value)
+{
+    return value == OutsideNoEstimate ? modModeling::NoValueMarker : value;
+}
+
+qint64 NodeNumber(qint32 i, qint32 j, qint32 k, qint32 numberOfX, qint32 numberOfY)
+{
+    return qint64(i) + qint64(numberOfX) * (j - 1) + qint64(numberOfX) * numberOfY * (k - 1);
+}
+
+bool IsUnestimated(double estimate)
+{
+    return estimate == OutsideNoEstimate || estimate == modModeling::NoValueMarker;
+}
+
+void CheckForUnestimatedValues(const runtime::Array1<double>& estimates, const runtime::Array1<bool>& included,
+                               bool showMessages, bool& success, qint32& unestimatedCount)
+{
+    qint32 count = 0;
+    qint64 includedCount = 0;
+    for (long i = 1; i <= estimates.UBound(); ++i) {
+        if (!included(i))
+            continue;
+        ++includedCount;
+        if (IsUnestimated(estimates(i)))
+            ++count;
+    }
+    unestimatedCount = count;
+    if (!showMessages)
+        return;
+    if (includedCount == count) {
+        modModellingMessages::ShowMessage(
+            QStringLiteral("None of the estimates where possible.  Check the parameters and try again."));
+        success = false;
+    } else if (count > 0) {
+        modModellingMessages::ShowMessage(
+            QStringLiteral("There were ") + QString::number(count)
+            + QStringLiteral(" unestimated point(s) that will not be included in the analysis. You may want to check "
+                             "the parameters and try again if this is an unexpected result.  Continuing . . ."));
+    }
+}
+
+bool EstimatesAreUsable(const runtime::Array1<double>& estimates, const runtime::Array1<bool>& included,
+                        bool showMessages, qint32& unestimatedCount)
+{
+    bool usable = true;
+    CheckForUnestimatedValues(estimates, included, showMessages, usable, unestimatedCount);
+    return usable;
+}
+
+void RecordSetUpFault(clsErrorReport& report, const QString& parameterFile)
+{
+    report.RecordCurrentException();
+    report.setErrorDescription(QStringLiteral("An error (") + report.ErrorDescription()
+                               + QStringLiteral(") occured while setting up the model. Please check that temporary files ")
+                               + parameterFile + QStringLiteral(" and temp.dat are not in use by another application."));
+}
+
+void DeleteWorkFile(const QString& name)
+{
+    QFile::remove(modWorkFolder::WorkFile(name));
+}
+
+void RaiseOutsideRoutineFault(qint32 faultNumber, const std::string& message)
+{
+    throw RuntimeFault(faultNumber, QString::fromStdString(message));
+}
+
+}  // namespace modInterpolationRuns

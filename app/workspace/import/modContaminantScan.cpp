@@ -1,0 +1,290 @@
+#include "app/workspace/import/modContaminantScan.h"
+
+#include "app/modelling/parameters/modModeling.h"
+#include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
+#include "app/workspace/tables/modDatabaseOperations_Levels.h"
+#include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/tables/modTableBuilder.h"
+#include "platform/dao/JetSql.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace modContaminantScan {
+
+namespace {
+
+const QString kOriginalData = QStringLiteral("Original Data");
+
+using modImportValidation::CasNumberRole;
+using modImportValidation::MediaRole;
+using modImportValidation::NameRole;
+
+bool hasColumn(const runtime::Array1<long>& primary, long totalColumns, int role)
+{
+    return primary(role) >= 1 && primary(role) <= totalColumns;
+}
+
+QString fieldName(dao::Database& db, long column)
+{
+    const dao::TableDef table = db.TableDefs().Item(kOriginalData);
+    return table.Fields().at(std::size_t(column - 1)).Name();
+}
+
+QString textOf(const dao::Value& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The rows of "Original Data" in TableIndexer order: name, medium code (when a column
+// plays it), CAS number (when a column plays it), TableIndexer last.
+struct StagedColumns {
+    QString name;
+    QString media;  // empty when there is no media column
+    QString cas;
+    int mediaPosition = -1;
+    int casPosition = -1;
+    int keyPosition = 1;
+};
+
+StagedColumns stagedColumns(dao::Database& db, long totalColumns, const runtime::Array1<long>& primary)
+{
+    StagedColumns c;
+    c.name = fieldName(db, primary(NameRole));
+    int next = 1;
+    if (hasColumn(primary, totalColumns, MediaRole)) {
+        c.media = fieldName(db, primary(MediaRole));
+        c.mediaPosition = next++;
+    }
+    if (hasColumn(primary, totalColumns, CasNumberRole)) {
+        c.cas = fieldName(db, primary(CasNumberRole));
+        c.casPosition = next++;
+    }
+    c.keyPosition = next;
+    return c;
+}
+
+dao::Recordset openStagedRows(dao::Database& db, const StagedColumns& c)
+{
+    QStringList list{dao::JetSql::bracket(c.name)};
+    if (c.mediaPosition > 0)
+        list << dao::JetSql::bracket(c.media);
+    if (c.casPosition > 0)
+        list << dao::JetSql::bracket(c.cas);
+    list << dao::JetSql::bracket(modTableBuilder::TableIndexer);
+    return db.OpenRecordset(QStringLiteral("SELECT ") + list.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                                + dao::JetSql::bracket(kOriginalData) + QStringLiteral(" ORDER BY ")
+                                + dao::JetSql::bracket(modTableBuilder::TableIndexer),
+                            dao::RecordsetType::Snapshot);
+}
+
+long stagedRowCount(dao::Database& db)
+{
+    dao::Recordset count =
+        db.OpenRecordset(QStringLiteral("SELECT Count(*) FROM ") + dao::JetSql::bracket(kOriginalData),
+                         dao::RecordsetType::Snapshot);
+    return count.Fields(0).Value().toLong();
+}
+
+// The medium id of a code: the first of 1..9 whose short code equals it exactly; 0 for none.
+qint32 mediumOf(const clsMediaData& media, const QString& code)
+{
+    for (qint32 k = 1; k <= clsMediaData::NumberOfMedia; ++k)
+        if (media.MediaString(k) == code)
+            return k;
+    return 0;
+}
+
+QString registryKey(const QString& name, qint32 medium)
+{
+    return name + QChar(0x1F) + QString::number(medium);
+}
+
+void removeApostrophes(dao::Database& db, const QString& nameField, ScanResult& result)
+{
+    dao::Recordset rows = db.OpenRecordset(QStringLiteral("SELECT ") + dao::JetSql::bracket(nameField)
+                                               + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData)
+                                               + QStringLiteral(" WHERE ") + dao::JetSql::bracket(nameField)
+                                               + QStringLiteral(" Like ?"),
+                                           dao::RecordsetType::Dynaset, {dao::Value(QStringLiteral("*'*"))});
+    if (modTableBuilder::CountRows(rows) <= 0)
+        return;
+    result.messages << QStringLiteral(
+        "At least one name was found with single quotes. These single quotes were deleted from the name.");
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        const QString name = textOf(rows.Fields(0).Value());
+        rows.Edit();
+        rows.SetField(0, dao::Value(modModeling::RemoveApostrophes(name)));
+        rows.Update();
+    }
+}
+
+}  // namespace
+
+ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long totalColumns,
+                                const runtime::Array1<long>& primary, ContaminantRegistry& registry,
+                                ImportedSamples& samples, const runtime::ProgressReport& progress)
+{
+    ScanResult result;
+    const QString phrase = QStringLiteral("Scanning in contaminants ");
+    progress.Percent(0);
+    progress.Label(phrase + QStringLiteral("0%"));
+
+    const StagedColumns columns = stagedColumns(db, totalColumns, primary);
+    removeApostrophes(db, columns.name, result);
+
+    const long rows = stagedRowCount(db);
+    const long step = runtime::ProgressReport::ReportStep(rows);
+    const bool byMedia = columns.mediaPosition > 0;
+    if (!byMedia)
+        media.setMediaIsAvailable(clsMediaData::Basic, true);
+
+    std::vector<QString> names;
+    std::vector<qint32> mediaIds;
+    std::vector<QString> cas;
+    std::vector<long> counts;
+    QHash<QString, long> found;
+
+    dao::Recordset staged = openStagedRows(db, columns);
+    long i = 0;
+    for (; !staged.IsEOF(); staged.MoveNext()) {
+        ++i;
+        const QString name = textOf(staged.Fields(0).Value());
+        qint32 medium = clsMediaData::Basic;
+        if (byMedia) {
+            const QString code = textOf(staged.Fields(columns.mediaPosition).Value());
+            if (!modImportValidation::IsAcceptedMediaCode(code)) {
+                const auto check = modImportValidation::ValidateDataValue(code, primary(MediaRole), primary);
+                result.messages << QStringLiteral("Row ") + QString::number(staged.Fields(columns.keyPosition).Value().toLong())
+                                       + QStringLiteral(" of the data has the media identifier \"") + code
+                                       + QStringLiteral("\".  ") + check.message;
+                result.ok = false;
+                return result;
+            }
+            medium = mediumOf(media, code);
+        }
+        const QString key = registryKey(name, medium);
+        const auto it = found.constFind(key);
+        if (it != found.constEnd()) {
+            ++counts[std::size_t(it.value() - 1)];
+        } else {
+            names.push_back(name);
+            mediaIds.push_back(medium);
+            cas.push_back(columns.casPosition > 0 ? textOf(staged.Fields(columns.casPosition).Value()) : QString());
+            counts.push_back(1);
+            found.insert(key, long(names.size()));
+        }
+        if (i % step == 0)
+            progress.PhrasePercent(phrase, double(i) / double(rows) * 100.0);
+    }
+
+    const long n = long(names.size());
+    registry.NumberOfContaminants = n;
+    registry.ContaminantNames.ReDim(0, n + 9);
+    registry.MediaTypeOfContaminant.ReDim(0, n + 9);
+    registry.CasNumbers.ReDim(0, n);
+    registry.ContaminantIsLogTransformed.ReDim(0, n);
+    samples.SampleCounts.ReDim(0, n + 9);
+    for (long j = 1; j <= n; ++j) {
+        registry.ContaminantNames(j) = names[std::size_t(j - 1)];
+        registry.MediaTypeOfContaminant(j) = mediaIds[std::size_t(j - 1)];
+        registry.CasNumbers(j) = cas[std::size_t(j - 1)];
+        samples.SampleCounts(j) = counts[std::size_t(j - 1)];
+    }
+    for (qint32 k = 1; k <= clsMediaData::NumberOfMedia; ++k)
+        registry.ContaminantNames(n + k) = QStringLiteral("All") + media.FullMediaName(k);
+
+    progress.Percent(100);
+    progress.Label(phrase + QStringLiteral("100%"));
+    result.ok = n > 0;
+    return result;
+}
+
+ScanResult CollectImportedData(dao::Database& db, const clsMediaData& media, long totalColumns,
+                               const runtime::Array1<long>& primary, const ContaminantRegistry& registry,
+                               ImportedSamples& samples, const runtime::ProgressReport& progress)
+{
+    ScanResult result;
+    const QString phrase = QStringLiteral("Collecting Data ");
+    progress.Percent(0);
+    progress.Label(phrase + QStringLiteral("0%"));
+    try {
+        const long n = registry.NumberOfContaminants;
+        samples.LargestSampleCount = 0;
+        for (long j = 1; j <= n; ++j)
+            samples.LargestSampleCount = std::max(samples.LargestSampleCount, samples.SampleCounts(j));
+
+        QHash<QString, long> index;
+        for (long j = 1; j <= n; ++j)
+            index.insert(registryKey(registry.ContaminantNames(j), qint32(registry.MediaTypeOfContaminant(j))), j);
+
+        std::vector<std::vector<long>> rowsOf(std::size_t(n + 10));
+        for (long j = 1; j <= n; ++j)
+            rowsOf[std::size_t(j)].reserve(std::size_t(samples.SampleCounts(j)));
+
+        const StagedColumns columns = stagedColumns(db, totalColumns, primary);
+        const long rows = stagedRowCount(db);
+        const long step = runtime::ProgressReport::ReportStep(rows);
+        dao::Recordset staged = openStagedRows(db, columns);
+        long i = 0;
+        for (; !staged.IsEOF(); staged.MoveNext()) {
+            ++i;
+            const QString name = textOf(staged.Fields(0).Value());
+            const qint32 medium = columns.mediaPosition > 0
+                                      ? mediumOf(media, textOf(staged.Fields(columns.mediaPosition).Value()))
+                                      : qint32(clsMediaData::Basic);
+            const long key = staged.Fields(columns.keyPosition).Value().toLong();
+            const auto it = index.constFind(registryKey(name, medium));
+            if (it == index.constEnd())
+                throw dao::DaoError(dao::err::InvalidArgument,
+                                    QStringLiteral("row %1 belongs to no contaminant").arg(key));
+            rowsOf[std::size_t(it.value())].push_back(key);
+            if (i % step == 0)
+                progress.PhrasePercent(phrase, double(i) / double(rows) * 100.0);
+        }
+
+        samples.SampleRows.ReDim(0, n + 9);
+        for (long j = 1; j <= n; ++j) {
+            samples.SampleCounts(j) = long(rowsOf[std::size_t(j)].size());
+            samples.SampleRows(j) = runtime::Array1<long>::FromVector(rowsOf[std::size_t(j)], 1);
+        }
+        progress.Label(phrase + QStringLiteral("100%"));
+        result.ok = true;
+    } catch (const std::exception& failure) {
+        result.messages << QStringLiteral("An error (") + modTableBuilder::FailureDescription(failure)
+                               + QStringLiteral(") occured while importing data from the external file.  Import "
+                                                "terminating.");
+        result.ok = false;
+    }
+    return result;
+}
+
+runtime::Array1<double> EvenLevels(double minimum, double maximum, long n)
+{
+    runtime::Array1<double> levels(0, n);
+    for (long i = 1; i <= n; ++i)
+        levels(i) = n > 1 ? minimum + (maximum - minimum) * double(i - 1) / double(n - 1) : minimum;
+    return levels;
+}
+
+void CreateDefaultDataLevels(dao::Database& db, long numberOfContaminants, double depthMinimum, double depthMaximum,
+                             double eastingMinimum, double eastingMaximum, double northingMinimum,
+                             double northingMaximum)
+{
+    const auto saved = modDatabaseOperations::SaveNumberOfContaminants(db, numberOfContaminants);
+    if (!saved.ok)
+        throw dao::DaoError(dao::err::EngineError, saved.message);
+    modDatabaseOperations::SaveGlobalBoundaries(db, eastingMinimum, eastingMaximum, northingMinimum, northingMaximum,
+                                                depthMinimum, depthMaximum);
+    runtime::Array1<double> x = EvenLevels(eastingMinimum, eastingMaximum, 5);
+    runtime::Array1<double> y = EvenLevels(northingMinimum, northingMaximum, 5);
+    runtime::Array1<double> z = EvenLevels(depthMinimum, depthMaximum, depthMinimum == depthMaximum ? 2 : 5);
+    modDatabaseOperations::SaveXLevels(db, x);
+    modDatabaseOperations::SaveYLevels(db, y);
+    modDatabaseOperations::SaveZLevels(db, z);
+    modTableBuilder::IgnoringFailure([&] { modTableBuilder::DeleteTableIfPresent(db, kOriginalData); });
+}
+
+}  // namespace modContaminantScan

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/runtime/Progress.h"
+#include "app/workspace/clsMediaData.h"
+#include "platform/dao/Database.h"
+#include "platform/runtime/Array1.h"
+
+#include <QString>
+#include <QStringList>
+
+// Finds the contaminants of a new workspace in its staging table "Original Data", collects
+// the rows of each, and stores the default data levels. A contaminant is one pair of name
+// and medium (compared exactly, letter case included), numbered 1 to N in the order of its
+// first row; item N + m is the pooled item of medium m, named "All" followed by the
+// medium's full name.
+namespace modContaminantScan {
+
+// The rows of each contaminant: SampleCounts(j) rows (j 1..N, bounds 0..N+9) whose
+// "Original Data" TableIndexer values are SampleRows(j)(1..count), in TableIndexer order.
+struct ImportedSamples {
+    long LargestSampleCount = 0;
+    runtime::Array1<long> SampleCounts;
+    runtime::Array1<runtime::Array1<long>> SampleRows;
+};
+
+// The registry the scan builds: the program's per-contaminant arrays, passed by the caller.
+struct ContaminantRegistry {
+    long& NumberOfContaminants;
+    runtime::Array1<QString>& ContaminantNames;     // 0..N+9
+    runtime::Array1<long>& MediaTypeOfContaminant;  // 0..N+9
+    runtime::Array1<QString>& CasNumbers;           // 0..N
+    runtime::Array1<bool>& ContaminantIsLogTransformed;  // 0..N, all false
+};
+
+struct ScanResult {
+    bool ok = false;
+    QStringList messages;  // for the caller to show with an OK button, in order
+};
+
+// Builds the registry from "Original Data" (totalColumns import columns; primary the
+// 1-based column of each role, totalColumns + 1 for none). Apostrophes are removed from the
+// names in the table first, with the message "At least one name was found with single
+// quotes. These single quotes were deleted from the name." once. Without a media column
+// every contaminant has medium 9 ("Basic"), which becomes available. A media value that is
+// not one of the accepted codes refuses the scan with a message naming the row, so no row
+// is left without a contaminant. ok is true when at least one contaminant was found.
+// Failures of the database are raised.
+ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long totalColumns,
+                                const runtime::Array1<long>& primary, ContaminantRegistry& registry,
+                                ImportedSamples& samples, const runtime::ProgressReport& progress);
+
+// Counts the rows of each contaminant again and lists them (SampleRows). ok false, with the
+// message "An error (<description>) occured while importing data from the external file.
+// Import terminating.", when the table cannot be read or a row belongs to no contaminant.
+ScanResult CollectImportedData(dao::Database& db, const clsMediaData& media, long totalColumns,
+                               const runtime::Array1<long>& primary, const ContaminantRegistry& registry,
+                               ImportedSamples& samples, const runtime::ProgressReport& progress);
+
+// n levels evenly spaced from minimum to maximum, elements 1..n of an array 0..n.
+runtime::Array1<double> EvenLevels(double minimum, double maximum, long n);
+
+// Stores the number of contaminants and the data boundaries, five easting and northing
+// levels and five depth levels (two when the depth range is zero), then drops "Original
+// Data". Failures are raised.
+void CreateDefaultDataLevels(dao::Database& db, long numberOfContaminants, double depthMinimum, double depthMaximum,
+                             double eastingMinimum, double eastingMaximum, double northingMinimum,
+                             double northingMaximum);
+
+}  // namespace modContaminantScan

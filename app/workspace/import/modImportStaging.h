@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/runtime/Progress.h"
+#include "app/workspace/import/modContaminantScan.h"
+#include "platform/dao/Database.h"
+#include "platform/runtime/Array1.h"
+
+#include <QString>
+#include <QStringList>
+
+// The two staging steps of a new workspace: the import source copied, every column as text,
+// into "Original Data" (Text fields named as the columns, then TableIndexer numbering the
+// rows 1, 2, ... in source order), and later "Selected Data" built from it contaminant by
+// contaminant: the import columns typed by role (Date for the date, Double for easting,
+// northing and depth, Text for every other), "PlexaDepth<n>" (Double, 0) and
+// "PlexaMedia<n>" (Text, "Basic") when no column plays depth or media, then DuplicateID,
+// ChemicalId, ContaminantIsIncluded (-1) and TableIndexer (all samples of contaminant 1 in
+// source order, then those of contaminant 2, ...).
+//
+// A text source is read record by record (CsvReader): a row whose number of values differs
+// from the header's is refused with its line number, so no value ever lands in another
+// column or row.
+namespace modImportStaging {
+
+struct StagingResult {
+    bool ok = false;
+    QStringList messages;  // for the caller to show with an OK button, in order
+};
+
+// Counts the rows of a text source, the header included (a header and three rows give 4),
+// checking that every row has totalColumns values. A header without rows gives ok false
+// and no message. Progress: "Scanning data " with the share of the file read.
+StagingResult ScanImportTextFile(const QString& path, long totalColumns, long& rowCount,
+                                 const runtime::ProgressReport& progress);
+
+// Counts the rows and fields of a table of another database (opened read-only). A table
+// without rows gives ok false and no message; one that cannot be read, a message.
+StagingResult ScanImportDatabaseTable(const QString& path, const QString& tableName, long& totalColumns,
+                                      long& rowCount, const runtime::ProgressReport& progress);
+
+// Builds targetTableName ("Original Data") from the source: fileType 3 reads the text file
+// (names 1..totalColumns name the fields), fileType 1 copies the table of the database at
+// path. Messages: the refused field name (engine error 3125), a row with the wrong number
+// of values (with its line), or "An error (<description>) has occured in importing the
+// data.". Rows written before a failure stay (the creation discards the whole database).
+StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& path, const QString& sourceTableName,
+                                            long totalColumns, const runtime::Array1<QString>& names, long rowCount,
+                                            qint32 fileType, const QString& targetTableName,
+                                            const runtime::ProgressReport& progress);
+
+// The data extent of "Selected Data".
+struct DataExtent {
+    double EastingMinimum = 0;
+    double EastingMaximum = 0;
+    double NorthingMinimum = 0;
+    double NorthingMaximum = 0;
+    double DepthMinimum = 0;
+    double DepthMaximum = 0;
+};
+
+struct SelectedDataResult {
+    bool ok = false;
+    DataExtent Extent;
+    bool ThreeDimensional = false;
+    long RowsWritten = 0;
+    // Rows in which an easting, northing, depth or date value did not convert (stored empty).
+    long RowsWithUnconvertedValues = 0;
+    runtime::Array1<long> UnconvertedRowNumbers;  // the first few, as "Original Data" TableIndexer values
+    QString Warning;  // the report of those rows, empty when there are none
+};
+
+// "PlexaDepth" or "PlexaMedia" (the stem) followed by the smallest number from 1 that makes
+// it differ from every name (letter case ignored, as the engine matches field names).
+QString DerivedColumnName(const QString& stem, const runtime::Array1<QString>& names, long totalColumns);
+
+// Builds "Selected Data" from "Original Data" and the rows of each contaminant, brings the
+// column count, names and primary columns in line with it (derived columns appended, absent
+// roles at the new count + 1), and returns the extent: easting and northing widened by
+// 0.01 each way when they have a single value, depth 0 to 0 without depth values; three-
+// dimensional when the depth range is not zero. Failures of the database are raised.
+SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCount,
+                                         const modContaminantScan::ImportedSamples& samples, long& totalColumns,
+                                         runtime::Array1<QString>& names, runtime::Array1<long>& primary,
+                                         const runtime::ProgressReport& progress);
+
+}  // namespace modImportStaging

@@ -1,0 +1,188 @@
+#include "app/workspace/import/modImportValidation.h"
+
+#include "app/workspace/import/CsvReader.h"
+#include "app/workspace/tables/modCommonDatabase.h"
+#include "platform/dao/Database.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/NumberText.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace modImportValidation {
+
+namespace {
+
+const QString kOpenFailure =
+    QStringLiteral("An error occured while opening the file or the file is not in the required format.");
+
+QString columnText(long i)
+{
+    return QString::number(i);
+}
+
+bool isNumeric(const QString& value)
+{
+    double number = 0;
+    return runtime::TryParseNumber(value, number);
+}
+
+// The rule of one column name; an empty text when it passes. earlier holds the names of
+// columns 1 to i - 1.
+QString fieldNameFailure(const QString& name, long i, const runtime::Array1<QString>& names)
+{
+    if (name.size() > 64)
+        return QStringLiteral("Header names must be less than 65 characters long.  This violation occured with the field ")
+               + name + QStringLiteral(".");
+    static const std::array<QString, 4> reserved = {QStringLiteral("TableIndexer"), QStringLiteral("ChemicalID"),
+                                                    QStringLiteral("DuplicateID"),
+                                                    QStringLiteral("ContaminantIsIncluded")};
+    for (const QString& word : reserved)
+        if (name.compare(word, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("You may not include the field ") + word
+                   + QStringLiteral(" as input. This is the name of a Plexa controlled field.");
+    if (name.size() > 40)
+        return QStringLiteral("Field names may not exceed 64 characters.  Error was in column number ") + columnText(i)
+               + QStringLiteral(" named ") + name + QStringLiteral(".");
+    if (name.isEmpty())
+        return QStringLiteral("Field Names cannot be null.  Error in column number ") + columnText(i)
+               + QStringLiteral(" named ") + name
+               + QStringLiteral(".  Note check that no quotation marks are in any of the column headers.");
+    if (name.at(0).isDigit())
+        return QStringLiteral("The first element of a field cannot be a number.  Error was in column number ")
+               + columnText(i) + QStringLiteral(" named ") + name + QStringLiteral(".");
+    for (const QChar c : name) {
+        if (c == u'.' || c == u'*' || c == u'!' || c == u'`' || c == u'[' || c == u']' || c == u'"' || c.unicode() < 32)
+            return QStringLiteral("Field names may not include periods (.), asterisks(*),exclamation points (!), "
+                                  "quotation marks (\" and accent grave (`) or brackets ([]). This occured in field ")
+                   + name + QStringLiteral(".");
+    }
+    for (long k = 1; k < i; ++k)
+        if (names(k).compare(name, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Field names must be unique.  Columns ") + columnText(i) + QStringLiteral(" and ")
+                   + columnText(k) + QStringLiteral(" both have the name ") + name;
+    return {};
+}
+
+}  // namespace
+
+CheckResult CheckImportFileCanBeOpened(const QString& path, qint32& fileType)
+{
+    fileType = modCommonDatabase::DetermineImportFileType(path);
+    if (fileType == modCommonDatabase::ImportFileIsText) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {false, kOpenFailure};
+    }
+    return {true, {}};
+}
+
+CheckResult CheckNumberOfImportColumns(const QString& path, qint32 fileType, const QString& tableName,
+                                       long& totalNumberOfImportColumns, runtime::Array1<QString>& names)
+{
+    QStringList read;
+    if (fileType == modCommonDatabase::ImportFileIsDatabase) {
+        try {
+            dao::Database db = dao::DbEngine::OpenDatabase(path, true);
+            const dao::TableDef table = db.TableDefs().Item(tableName);
+            for (const dao::Field& field : table.Fields())
+                read << field.Name();
+            db.Close();
+        } catch (const dao::DaoError& e) {
+            return {false, QStringLiteral("The table ") + tableName + QStringLiteral(" could not be read (")
+                               + e.description() + QStringLiteral(").")};
+        }
+    } else {
+        CsvReader reader;
+        if (!reader.Open(path))
+            return {false, kOpenFailure};
+        if (reader.ReadRecord(read) != CsvReader::Status::Record)
+            return {false, QStringLiteral("The file has no header line naming its columns.")};
+    }
+    totalNumberOfImportColumns = read.size();
+    if (totalNumberOfImportColumns > MaximumImportColumns)
+        return {false, QStringLiteral("You cannot have more than 250 columns of data in your data file.")};
+    if (names.IsAllocated() && names.LBound() == 0)
+        names.ReDimPreserve(totalNumberOfImportColumns);
+    else
+        names.ReDim(0, totalNumberOfImportColumns);
+    for (long i = 1; i <= totalNumberOfImportColumns; ++i)
+        names(i) = read.at(i - 1);
+    return {true, {}};
+}
+
+CheckResult ValidateImportFieldNames(runtime::Array1<QString>& names)
+{
+    for (long i = 1; i <= names.UBound(); ++i) {
+        names(i) = names(i).trimmed();
+        const QString failure = fieldNameFailure(names(i), i, names);
+        if (!failure.isEmpty())
+            return {false, failure};
+    }
+    return {true, {}};
+}
+
+bool IsAcceptedMediaCode(const QString& code)
+{
+    static const std::array<QString, 8> codes = {QStringLiteral("Basic"), QStringLiteral("AIR"), QStringLiteral("SO"),
+                                                 QStringLiteral("SW"),    QStringLiteral("SD"),  QStringLiteral("GW"),
+                                                 QStringLiteral("BIO"),   QStringLiteral("SOFT")};
+    for (const QString& c : codes)
+        if (c == code)
+            return true;
+    return false;
+}
+
+ValueCheck ValidateDataValue(const QString& value, long columnPosition, const runtime::Array1<long>& primary)
+{
+    auto plays = [&](Role role) { return primary(role) == columnPosition; };
+    auto fail = [](qint32 number, const QString& message) { return ValueCheck{false, number, message}; };
+
+    if (plays(DateRole)) {
+        if (value.isEmpty())
+            return fail(8, QStringLiteral("Date value is empty."));
+        if (!runtime::IsDate(value))
+            return fail(8, QStringLiteral("Invalid Date Entry"));
+        return {};
+    }
+    if (plays(NameRole))
+        return value.isEmpty() ? fail(1, QStringLiteral("Contaminant name is empty.")) : ValueCheck{};
+    if (plays(EastingRole))
+        return isNumeric(value) ? ValueCheck{}
+                                : fail(2, QStringLiteral("Easting coordinates has a non numerical or empty value."));
+    if (plays(NorthingRole))
+        return isNumeric(value) ? ValueCheck{}
+                                : fail(3, QStringLiteral("Northing coordinates has a non numerical or empty value."));
+    if (plays(DepthRole))
+        return isNumeric(value)
+                   ? ValueCheck{}
+                   : fail(4, QStringLiteral("Depth coordinates has a non numerical or empty value at line."));
+    if (plays(ValueRole))
+        return isNumeric(value)
+                   ? ValueCheck{}
+                   : fail(5, QStringLiteral("Numerical values are expected for contaminate measurements.  If a sample is "
+                                            "a nondetect enter the detection limit (or 1/2) and use the non detect "
+                                            "qualifier column to denote this as  nondetect."));
+    if (plays(DetectRole)) {
+        double number = 0;
+        if (runtime::TryParseNumber(value, number) && (number == 0.0 || number == 1.0))
+            return {};
+        return fail(6, QStringLiteral("Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers."));
+    }
+    if (plays(MediaRole))
+        return IsAcceptedMediaCode(value)
+                   ? ValueCheck{}
+                   : fail(7, QStringLiteral("Valid media qualifiers are: Basic - Basic, SO - Soil, SD - Sediment, SW - "
+                                            "Surface Water, GW - Groundwater, BIO - Biota, SOFT - Soft or Secondary "
+                                            "Data."));
+    return {};
+}
+
+QString DataValueHint()
+{
+    return QStringLiteral("Check the whole import file in a simple text editor for double quotation marks inside field "
+                          "values, which are read as delimiters, and see \"Data Requirements\" in Help.");
+}
+
+}  // namespace modImportValidation

@@ -1,0 +1,503 @@
+#include "app/workspace/import/modWorkspaceCreation.h"
+
+#include "platform/runtime/Progress.h"
+#include "app/workspace/tables/modCommonDatabase.h"
+#include "app/workspace/modContaminantArrays.h"
+#include "app/workspace/import/modContaminantScan.h"
+#include "app/workspace/query/modDataQuery.h"
+#include "app/workspace/import/modDataSummaryTables.h"
+#include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
+#include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
+#include "app/workspace/tables/modDatabaseOperations_CorrelationModels.h"
+#include "app/workspace/tables/modDatabaseOperations_Cutoffs.h"
+#include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
+#include "app/workspace/tables/modDatabaseOperations_Environment.h"
+#include "app/workspace/tables/modDatabaseOperations_GISTable.h"
+#include "app/workspace/tables/modDatabaseOperations_Geospatial.h"
+#include "app/workspace/tables/modDatabaseOperations_Media.h"
+#include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
+#include "app/workspace/tables/modDatabaseOperations_PrimaryColumns.h"
+#include "app/workspace/tables/modDatabaseOperations_ProfessionalJudgment.h"
+#include "app/workspace/tables/modDatabaseOperations_SampleDesigns.h"
+#include "app/workspace/tables/modDatabaseOperations_SoftData.h"
+#include "app/workspace/tables/modDatabaseOperations_SpaceDefinitions.h"
+#include "app/workspace/tables/modDatabaseOperations_TimeIntervals.h"
+#include "app/workspace/tables/modDatabaseOperations_Variography.h"
+#include "app/workspace/tables/modDatabaseOperations_Version.h"
+#include "app/workspace/query/modDuplicates.h"
+#include "app/workspace/modGlobalVariables.h"
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/query/modSelectedDataLayout.h"
+#include "app/workspace/tables/modTableBuilder.h"
+#include "platform/dao/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <filesystem>
+#include <optional>
+
+namespace modWorkspaceCreation {
+
+namespace {
+
+using namespace modImportValidation;
+namespace ops = modDatabaseOperations;
+
+const QString kSelectedData = QStringLiteral("Selected Data");
+const QString kOriginalData = QStringLiteral("Original Data");
+
+// A step that failed: why, for the result.
+struct StepFailure {
+    QString description;
+};
+
+// Runs the steps of one creation and remembers the first failure.
+class CreationRun {
+public:
+    CreationRun(dao::Database& db, CreationResult& result) : db_(db), result_(result) {}
+
+    // Runs the step unless an earlier one failed. The step returns false (or raises) when it
+    // failed; the listed tables must exist after it.
+    template <class Body>
+    bool Step(const QString& name, Body&& body, const QStringList& requiredTables = {})
+    {
+        if (failed_)
+            return false;
+        QString description;
+        try {
+            if (!body())
+                description = QStringLiteral("the step did not complete");
+        } catch (const std::exception& failure) {
+            description = modTableBuilder::FailureDescription(failure);
+        }
+        if (description.isEmpty()) {
+            for (const QString& table : requiredTables)
+                if (!db_.TableDefs().Contains(table)) {
+                    description = QStringLiteral("the table \"") + table + QStringLiteral("\" was not created");
+                    break;
+                }
+        }
+        if (description.isEmpty())
+            return true;
+        failed_ = true;
+        result_.FailedStep = name;
+        result_.Messages << QStringLiteral("The new workspace could not be created: the step \"") + name
+                                + QStringLiteral("\" failed (") + description
+                                + QStringLiteral(").  No workspace file was written.");
+        return false;
+    }
+
+    bool Failed() const { return failed_; }
+
+private:
+    dao::Database& db_;
+    CreationResult& result_;
+    bool failed_ = false;
+};
+
+void removeFile(const QString& path)
+{
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        QFile::remove(path);
+}
+
+// Compacts the finished database into a new file beside the target and puts it in the
+// target's place; on a failure nothing at the target changes.
+void finalizeInto(const QString& builtPath, const QString& target)
+{
+    const QFileInfo info(target);
+    const QString beside = QDir(info.absolutePath())
+                               .filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".")
+                                         + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".new"));
+    try {
+        dao::DbEngine::CompactDatabase(builtPath, beside);
+        std::filesystem::rename(std::filesystem::path(beside.toStdString()),
+                                std::filesystem::path(info.absoluteFilePath().toStdString()));
+    } catch (...) {
+        removeFile(beside);
+        throw;
+    }
+}
+
+runtime::Array1<qint32> asLongColumns(const runtime::Array1<long>& primary)
+{
+    runtime::Array1<qint32> columns(primary.LBound(), primary.UBound());
+    for (long i = primary.LBound(); i <= primary.UBound(); ++i)
+        columns(i) = qint32(primary(i));
+    return columns;
+}
+
+}  // namespace
+
+QStringList NewWorkspaceTableNames(const QString& firstAnalysisName)
+{
+    return {QStringLiteral("Version"),
+            QStringLiteral("AnalysisTypeTable"),
+            QStringLiteral("Nondetect Option"),
+            QStringLiteral("User Defined Samples"),
+            QStringLiteral("Miscellaneous"),
+            kSelectedData,
+            QStringLiteral("Primary Columns"),
+            QStringLiteral("Time Intervals"),
+            QStringLiteral("Recent Date Queries"),
+            firstAnalysisName + QStringLiteral(" Indexes"),
+            QStringLiteral("Data Summary"),
+            QStringLiteral("Space Definitions"),
+            QStringLiteral("Geospatial Parameters"),
+            QStringLiteral("Correlation Modeling Table"),
+            QStringLiteral("Variography Table"),
+            QStringLiteral("Cutoff Table"),
+            QStringLiteral("Professional Judgment Manager"),
+            QStringLiteral("GIS Table"),
+            QStringLiteral("Soft Data Support"),
+            QStringLiteral("Available Media"),
+            QStringLiteral("Global Boundaries"),
+            QStringLiteral("X Levels"),
+            QStringLiteral("Y Levels"),
+            QStringLiteral("Z Levels"),
+            QStringLiteral("Environment Settings"),
+            QStringLiteral("Duplicate Options")};
+}
+
+CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramState& state)
+{
+    CreationResult result;
+    const runtime::ProgressReport progress(request.Progress);
+    if (!state.MediaData)
+        state.MediaData = std::make_shared<clsMediaData>();
+    if (!state.AnalysisTypes) {
+        state.AnalysisTypes = std::make_shared<clsAnalysisTypes>();
+        state.AnalysisTypes->setNumber(3);
+    }
+    clsMediaData& media = *state.MediaData;
+    const QString target = state.WorkspaceFileName;
+
+    // The temporary database.
+    const QString buildPath = QDir(ProgramFolderPath()).filePath(modGlobalVariables::MakeTemporaryWorkingFileName());
+    removeFile(buildPath);
+    dao::Database db;
+    try {
+        db = dao::DbEngine::CreateDatabase(buildPath);
+        db.SetSynchronousWrites(false);
+    } catch (const dao::DaoError& e) {
+        result.FailedStep = QStringLiteral("Creating the temporary database");
+        result.Messages << QStringLiteral("The new workspace could not be created: the step \"") + result.FailedStep
+                               + QStringLiteral("\" failed (") + e.description()
+                               + QStringLiteral(").  No workspace file was written.");
+        state.WorkspaceFileName.clear();
+        return result;
+    }
+
+    // The scan: the source must be readable, with rows of the header's width.
+    long rowCount = 0;
+    modImportStaging::StagingResult scan;
+    if (request.ImportType == modCommonDatabase::ImportFileIsDatabase)
+        scan = modImportStaging::ScanImportDatabaseTable(request.ImportPath, request.ImportTableName,
+                                                         state.TotalNumberOfImportColumns, rowCount, progress);
+    else
+        scan = modImportStaging::ScanImportTextFile(request.ImportPath, state.TotalNumberOfImportColumns, rowCount,
+                                                    progress);
+    if (!scan.ok) {
+        db.Close();
+        removeFile(buildPath);
+        progress.End();
+        result.Messages << scan.messages;
+        result.ScanFailed = true;
+        result.NotCompleted = false;
+        return result;
+    }
+
+    CreationRun run(db, result);
+    std::optional<dao::Transaction> transaction;
+    transaction.emplace(db);
+    runtime::ProgressSink* loadProgress = progress.Sink();
+    modContaminantScan::ImportedSamples samples;
+    modContaminantScan::ContaminantRegistry registry{state.NumberOfContaminants, state.ContaminantNames,
+                                                     state.MediaTypeOfContaminant, state.CasNumbers,
+                                                     state.ContaminantIsLogTransformed};
+    modImportStaging::SelectedDataResult selected;
+    long& n = state.NumberOfContaminants;
+
+    run.Step(QStringLiteral("Copying the data into \"Original Data\""), [&] {
+        const auto converted = modImportStaging::ConvertImportIntoOriginalData(
+            db, request.ImportPath, request.ImportTableName, state.TotalNumberOfImportColumns,
+            state.ImportColumnNames, rowCount, request.ImportType, kOriginalData, progress);
+        result.Messages << converted.messages;
+        return converted.ok;
+    }, {kOriginalData});
+    run.Step(QStringLiteral("Checking the data"), [&] {
+        return !request.ReviewOriginalData || request.ReviewOriginalData(db, state.PrimaryDataColumns);
+    });
+    run.Step(QStringLiteral("Creating \"Version\""), [&] {
+        ops::CreateVersionTable(db, state.ProgramVersionText);
+        return true;
+    }, {QStringLiteral("Version")});
+    run.Step(QStringLiteral("Creating \"AnalysisTypeTable\""), [&] {
+        bool ok = false;
+        const QString message = ops::SaveAnalysisTypeTable(db, *state.AnalysisTypes, ok);
+        if (!message.isEmpty())
+            result.Messages << message;
+        return ok;
+    }, {QStringLiteral("AnalysisTypeTable")});
+    run.Step(QStringLiteral("Creating \"Nondetect Option\""), [&] {
+        ops::CreateNondetectOptionTable(db);
+        return true;
+    }, {QStringLiteral("Nondetect Option")});
+    run.Step(QStringLiteral("Creating \"User Defined Samples\""), [&] {
+        bool ok = false;
+        ops::CreateUserDefinedSamplesTable(db, ok);
+        return ok;
+    }, {QStringLiteral("User Defined Samples")});
+    run.Step(QStringLiteral("Creating \"Miscellaneous\""), [&] {
+        const auto status = ops::CreateMiscellaneousTable(db);
+        if (!status.ok)
+            throw dao::DaoError(dao::err::EngineError, status.message);
+        return true;
+    }, {QStringLiteral("Miscellaneous")});
+    run.Step(QStringLiteral("Scanning in contaminants"), [&] {
+        const auto scanned = modContaminantScan::ScanContaminantNames(db, media, state.TotalNumberOfImportColumns,
+                                                                      state.PrimaryDataColumns, registry, samples,
+                                                                      progress);
+        result.Messages << scanned.messages;
+        return scanned.ok;
+    });
+    run.Step(QStringLiteral("Sizing the contaminant arrays"), [&] {
+        modContaminantArrays::DimensionImportFlagArrays(double(n), state);
+        return true;
+    });
+    run.Step(QStringLiteral("Collecting data"), [&] {
+        const auto collected = modContaminantScan::CollectImportedData(db, media, state.TotalNumberOfImportColumns,
+                                                                       state.PrimaryDataColumns, registry, samples,
+                                                                       progress);
+        result.Messages << collected.messages;
+        state.LastCheckPassed = collected.ok;
+        return collected.ok;
+    });
+    run.Step(QStringLiteral("Constructing \"Selected Data\""), [&] {
+        selected = modImportStaging::ConstructSelectedData(db, n, samples, state.TotalNumberOfImportColumns,
+                                                           state.ImportColumnNames, state.PrimaryDataColumns, progress);
+        samples = {};
+        return selected.ok;
+    }, {kSelectedData});
+    const modImportStaging::DataExtent& extent = selected.Extent;
+    run.Step(QStringLiteral("Creating \"Primary Columns\""), [&] {
+        ops::CreatePrimaryColumnsTable(db, asLongColumns(state.PrimaryDataColumns));
+        return true;
+    }, {QStringLiteral("Primary Columns")});
+    QString earliest;
+    QString latest;
+    run.Step(QStringLiteral("Creating \"Time Intervals\""), [&] {
+        // A date column whose values did not all convert (already counted and reported when
+        // "Selected Data" was built) has no range: the intervals keep empty texts.
+        if (state.PrimaryDataColumns(DateRole) <= state.TotalNumberOfImportColumns) {
+            try {
+                modDataQuery::DetermineDataDateRange(db, state.PrimaryDataColumns(DateRole), earliest, latest);
+            } catch (const std::exception&) {
+                earliest.clear();
+                latest.clear();
+            }
+        }
+        bool ok = false;
+        ops::CreateTimeIntervalsTable(db, earliest, latest, earliest, latest, ok);
+        return ok;
+    }, {QStringLiteral("Time Intervals")});
+    run.Step(QStringLiteral("Creating \"Recent Date Queries\""), [&] {
+        runtime::Array1<QString> queries(0, 1);
+        queries(1) = earliest + QStringLiteral(" to ") + latest + QStringLiteral(" (All)");
+        bool status = true;
+        ops::SaveRecentDateQueries(db, queries, status);
+        return true;
+    }, {QStringLiteral("Recent Date Queries")});
+    const QString indexTable = state.AnalysisTypes->Name(1) + QStringLiteral(" Indexes");
+    run.Step(QStringLiteral("Creating \"") + indexTable + QStringLiteral("\""), [&] {
+        runtime::Array1<bool> assigned(0, n);
+        runtime::Array1<long> indexes(0, n);
+        for (long i = 1; i <= n; ++i)
+            indexes(i) = i;
+        modDataSummaryTables::CreateAnalysisIndexTable(db, indexTable, state.ContaminantNames, state.CasNumbers,
+                                                       assigned, indexes, n);
+        return true;
+    }, {indexTable});
+    run.Step(QStringLiteral("Creating \"Data Summary\""), [&] {
+        progress.Label(QStringLiteral("Creating Data Summaries"));
+        progress.Percent(0);
+        bool ok = false;
+        modDataSummaryTables::BuildDataSummary(db, n, state.ContaminantNames, state.CasNumbers, progress, ok);
+        return ok;
+    }, {QStringLiteral("Data Summary")});
+    run.Step(QStringLiteral("Searching for duplicates"), [&] {
+        clsQueryParameters query;
+        query.setQueryByDate(false);
+        query.setStartingDate(QString());
+        query.setEndingDate(QString());
+        query.setBeginningX(extent.EastingMinimum);
+        query.setBeginningY(extent.NorthingMinimum);
+        query.setBeginningZ(extent.DepthMinimum);
+        query.setEndingX(extent.EastingMaximum);
+        query.setEndingY(extent.NorthingMaximum);
+        query.setEndingZ(extent.DepthMaximum);
+        SelectedDataLayout layout;
+        layout.PrimaryDataColumns = state.PrimaryDataColumns;
+        layout.ImportColumnNames = state.ImportColumnNames;
+        layout.TotalNumberOfImportColumns = state.TotalNumberOfImportColumns;
+        modDuplicates::FindDuplicateSamples(db, media, n, layout, selected.ThreeDimensional, query, loadProgress);
+        return true;
+    });
+    run.Step(QStringLiteral("Creating \"Space Definitions\""), [&] {
+        ops::SaveSpaceDefinitions(db, SpaceDefinitionArrays{}, loadProgress);
+        return true;
+    }, {QStringLiteral("Space Definitions")});
+    run.Step(QStringLiteral("Creating \"Geospatial Parameters\""), [&] {
+        bool ok = false;
+        ops::CreateGeospatialParametersTable(db, ok, loadProgress);
+        return ok;
+    }, {QStringLiteral("Geospatial Parameters")});
+    run.Step(QStringLiteral("Creating \"Correlation Modeling Table\""), [&] {
+        progress.Label(QStringLiteral("Creating Correlation Modeling Sets"));
+        progress.Percent(0);
+        ops::CreateCorrelationModelingTable(db);
+        progress.Percent(100);
+        ops::WriteDefaultCorrelationModels(qint32(n), db);
+        return true;
+    }, {QStringLiteral("Correlation Modeling Table")});
+    run.Step(QStringLiteral("Creating \"Variography Table\""), [&] {
+        progress.Label(QStringLiteral("Creating Variography Sets"));
+        progress.Percent(0);
+        ops::CreateVariographyTable(db);
+        progress.Percent(100);
+        ops::WriteDefaultVariographyParameters(db, qint32(n));
+        return true;
+    }, {QStringLiteral("Variography Table")});
+    run.Step(QStringLiteral("Creating \"Cutoff Table\""), [&] {
+        progress.Label(QStringLiteral("Creating IK Cutoff Sets"));
+        progress.Percent(0);
+        ops::CreateCutoffTable(db);
+        progress.Percent(100);
+        bool ok = false;
+        ops::CreateProfessionalJudgmentManagerTable(db, ok);
+        if (!ok)
+            return false;
+        ops::WriteDefaultIndicatorCutoffs(db, qint32(n));
+        return true;
+    }, {QStringLiteral("Cutoff Table"), QStringLiteral("Professional Judgment Manager")});
+    run.Step(QStringLiteral("Creating \"GIS Table\""), [&] {
+        bool ok = false;
+        const auto status = ops::CreateGISTable(db, ok);
+        if (!status.ok || !ok)
+            throw dao::DaoError(dao::err::EngineError, status.message);
+        return true;
+    }, {QStringLiteral("GIS Table")});
+    run.Step(QStringLiteral("Creating \"Soft Data Support\""), [&] {
+        runtime::Array1<long> links(0, n + 9);
+        bool ok = false;
+        ops::SaveSoftDataSupport(db, qint32(n), links, ok);
+        return ok;
+    }, {QStringLiteral("Soft Data Support")});
+    run.Step(QStringLiteral("Completing summary tables"), [&] {
+        bool ok = false;
+        modDataSummaryTables::CompleteSummaryTables(db, n, media, state.MediaTypeOfContaminant, progress, ok);
+        return ok;
+    });
+    run.Step(QStringLiteral("Creating \"Available Media\""), [&] {
+        ops::SaveAvailableMedia(db, media);
+        return true;
+    }, {QStringLiteral("Available Media")});
+    run.Step(QStringLiteral("Creating \"Global Boundaries\""), [&] {
+        ops::CreateGlobalBoundariesTable(db);
+        return true;
+    }, {QStringLiteral("Global Boundaries")});
+    run.Step(QStringLiteral("Creating the default data levels"), [&] {
+        modContaminantScan::CreateDefaultDataLevels(db, n, extent.DepthMinimum, extent.DepthMaximum,
+                                                    extent.EastingMinimum, extent.EastingMaximum,
+                                                    extent.NorthingMinimum, extent.NorthingMaximum);
+        return true;
+    }, {QStringLiteral("X Levels"), QStringLiteral("Y Levels"), QStringLiteral("Z Levels")});
+    run.Step(QStringLiteral("Creating \"Environment Settings\""), [&] {
+        ops::CreateEnvironmentSettingsTable(db, 1, true, request.TargetRisk, request.TargetHealthIndex);
+        return true;
+    }, {QStringLiteral("Environment Settings")});
+    run.Step(QStringLiteral("Creating \"Duplicate Options\""), [&] {
+        const long importColumns = long(db.TableDefs().Item(kSelectedData).Fields().size()) - 4;
+        const bool hasDetect = state.PrimaryDataColumns(DetectRole) <= importColumns;
+        bool flag = true;
+        ops::CreateDuplicateOptionsTable(db, hasDetect ? 1 : 0, 0, flag);
+        return true;
+    }, {QStringLiteral("Duplicate Options")});
+    run.Step(QStringLiteral("Writing the default geospatial parameters"), [&] {
+        ops::WriteDefaultGeospatialParameters(qint32(n + 9), db, extent.EastingMinimum, extent.NorthingMinimum,
+                                              extent.DepthMinimum, extent.EastingMaximum, extent.NorthingMaximum,
+                                              extent.DepthMaximum);
+        return true;
+    });
+    run.Step(QStringLiteral("Checking the tables of the new workspace"), [&] {
+        for (const QString& table : NewWorkspaceTableNames(state.AnalysisTypes->Name(1)))
+            if (!db.TableDefs().Contains(table))
+                throw dao::DaoError(dao::err::NoSuchTable, QStringLiteral("\"") + table + QStringLiteral("\" is missing"));
+        return !db.TableDefs().Contains(kOriginalData);
+    });
+    run.Step(QStringLiteral("Saving the new workspace"), [&] {
+        transaction->Commit();
+        transaction.reset();
+        db.Close();
+        return true;
+    });
+
+    if (!run.Failed()) {
+        try {
+            finalizeInto(buildPath, target);
+        } catch (const std::exception& failure) {
+            result.FailedStep = QStringLiteral("Finalizing the workspace file");
+            result.Messages << QStringLiteral("An error (") + modTableBuilder::FailureDescription(failure)
+                                   + QStringLiteral(") has occured while finalizing the Plexa file.");
+        }
+    }
+
+    if (run.Failed() || !result.FailedStep.isEmpty()) {
+        transaction.reset();
+        if (db.IsOpen())
+            db.Close();
+        removeFile(buildPath);
+        progress.End();
+        state.WorkspaceFileName.clear();
+        modGlobalVariables::ReleaseGlobalVariables(state);
+        modGlobalVariables::InitializeGlobalVariables(state);
+        return result;
+    }
+
+    removeFile(buildPath);
+    state.ContaminantIsIncluded.ReDim(0, n + 9);
+    state.ThreeDimensionalFramework = selected.ThreeDimensional;
+    if (state.DataSpatialExtent) {
+        state.DataSpatialExtent->setEastingMinimum(extent.EastingMinimum);
+        state.DataSpatialExtent->setEastingMaximum(extent.EastingMaximum);
+        state.DataSpatialExtent->setNorthingMinimum(extent.NorthingMinimum);
+        state.DataSpatialExtent->setNorthingMaximum(extent.NorthingMaximum);
+        state.DataSpatialExtent->setVerticalMinimum(extent.DepthMinimum);
+        state.DataSpatialExtent->setVerticalMaximum(extent.DepthMaximum);
+    }
+    result.Extent = extent;
+    result.ThreeDimensional = selected.ThreeDimensional;
+    result.RowsWithUnconvertedValues = selected.RowsWithUnconvertedValues;
+    if (!selected.Warning.isEmpty())
+        result.Warnings << selected.Warning;
+    progress.Label(QStringLiteral("Data Import/Conversion (Finished)"));
+    progress.Percent(100);
+    result.Succeeded = true;
+    result.ScanFailed = false;
+    result.NotCompleted = false;
+    if (request.OpenWorkspace) {
+        const QString created = state.WorkspaceFileName;
+        modGlobalVariables::InitializeGlobalVariables(state);
+        state.WorkspaceFileName = created;
+        if (!request.OpenWorkspace(state))
+            result.Messages << QStringLiteral("The new workspace ") + created
+                                   + QStringLiteral(" was created but could not be opened.");
+    }
+    progress.End();
+    return result;
+}
+
+}  // namespace modWorkspaceCreation

@@ -1,0 +1,249 @@
+#include "app/workspace/lifecycle/modDataManagerUtilities.h"
+
+#include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
+#include "app/workspace/tables/modDatabaseOperations_Levels.h"
+#include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
+#include "app/workspace/tables/modTableBuilder.h"
+#include "platform/dao/Index.h"
+#include "platform/dao/JetSql.h"
+#include "platform/dao/Transaction.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace modDataManagerUtilities {
+
+namespace {
+
+using dao::JetSql::bracket;
+
+const QString kTableIndexer = QStringLiteral("TableIndexer");
+const QString kChemicalId = QStringLiteral("ChemicalId");
+
+QString Qualified(const QString& table, const QString& field)
+{
+    return bracket(table) + QLatin1Char('.') + bracket(field);
+}
+
+// The distinct ChemicalIDs of a table; none for an empty table.
+std::vector<dao::Value> DistinctChemicalIds(dao::Database& db, const QString& table)
+{
+    std::vector<dao::Value> ids;
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT DISTINCT %1 FROM %2")
+                                             .arg(Qualified(table, kChemicalId), bracket(table)),
+                                         dao::RecordsetType::Snapshot);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ids.push_back(rs.Fields(0).Value());
+    rs.Close();
+    return ids;
+}
+
+void AppendLevelAbove(runtime::Array1<double>& levels, double value)
+{
+    if (levels(levels.UBound()) < value) {
+        levels.ReDimPreserve(levels.UBound() + 1);
+        levels(levels.UBound()) = value;
+    }
+}
+
+void InsertLevelBelow(runtime::Array1<double>& levels, double value)
+{
+    if (levels(1) > value) {
+        levels.ReDimPreserve(levels.UBound() + 1);
+        for (long i = levels.UBound(); i > 1; --i)
+            levels(i) = levels(i - 1);
+        levels(1) = value;
+    }
+}
+
+} // namespace
+
+void BuildTemporarySelectedData(dao::Database& db, long mediaFieldPosition, long numberOfContaminants,
+                                const QString& mediumCode, long contaminantIndex, bool& ok, QString* error)
+{
+    ok = false;
+    const QString target = bracket(TemporarySelectedDataTable);
+    const QString source = bracket(SelectedDataTable);
+    try {
+        dao::Transaction transaction(db);
+        modTableBuilder::DeleteTableIfPresent(db, TemporarySelectedDataTable);
+        if (contaminantIndex == 0) {
+            db.Execute(QStringLiteral("SELECT * INTO %1 FROM %2 WHERE %3 = 0")
+                           .arg(target, source, Qualified(SelectedDataTable, kTableIndexer)));
+        } else if (contaminantIndex > numberOfContaminants) {
+            dao::Recordset fields = db.OpenRecordset(SelectedDataTable, dao::RecordsetType::Table);
+            const QString mediaField = fields.Fields(int(mediaFieldPosition)).Name();
+            fields.Close();
+            db.Execute(QStringLiteral("SELECT * INTO %1 FROM %2 WHERE %3 = ?")
+                           .arg(target, source, Qualified(SelectedDataTable, mediaField)),
+                       {dao::Value(mediumCode)});
+        } else {
+            db.Execute(QStringLiteral("SELECT * INTO %1 FROM %2 WHERE %3 = ?")
+                           .arg(target, source, Qualified(SelectedDataTable, kChemicalId)),
+                       {dao::Value(qint32(contaminantIndex))});
+        }
+        db.TableDefs().Item(TemporarySelectedDataTable)
+            .AppendIndex(dao::Index(kTableIndexer).SetPrimary(true).SetUnique(true).AppendField(kTableIndexer));
+        transaction.Commit();
+        ok = true;
+    } catch (const std::exception& failure) {
+        if (error)
+            *error = modTableBuilder::FailureDescription(failure);
+    }
+}
+
+void ReplaceRowsByChemicalID(dao::Database& db, const QString& targetTable, const QString& sourceTable)
+{
+    dao::Transaction transaction(db);
+    const std::vector<dao::Value> ids = DistinctChemicalIds(db, sourceTable);
+    if (ids.empty())
+        return;
+    for (const dao::Value& id : ids)
+        db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                       .arg(bracket(targetTable), Qualified(targetTable, kChemicalId)),
+                   {id});
+    QStringList targetFields;
+    QStringList sourceFields;
+    {
+        dao::Recordset source = db.OpenRecordset(sourceTable, dao::RecordsetType::Table);
+        for (int j = 0; j + 1 < source.FieldCount(); ++j) {
+            targetFields << bracket(source.Fields(j).Name());
+            sourceFields << Qualified(sourceTable, source.Fields(j).Name());
+        }
+    }
+    db.Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                   .arg(bracket(targetTable), targetFields.join(QStringLiteral(", ")),
+                        sourceFields.join(QStringLiteral(", ")), bracket(sourceTable)));
+    transaction.Commit();
+}
+
+void FindFieldRange(dao::Database& db, const QString& table, long fieldPosition, double& minimum, double& maximum)
+{
+    dao::Recordset rs = db.OpenRecordset(table, dao::RecordsetType::Table);
+    rs.MoveFirst();
+    minimum = 1E+20;
+    maximum = -1E+20;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const dao::Value value = rs.Fields(int(fieldPosition)).Value();
+        if (value.isNull())
+            continue;
+        const double v = value.toDouble();
+        if (v > maximum)
+            maximum = v;
+        if (v < minimum)
+            minimum = v;
+    }
+    rs.Close();
+}
+
+void BuildCoordinateLevels(double eastingMinimum, double eastingMaximum, double northingMinimum,
+                           double northingMaximum, double verticalMinimum, double verticalMaximum,
+                           runtime::Array1<double>& xLevels, runtime::Array1<double>& yLevels,
+                           runtime::Array1<double>& zLevels, runtime::Array1<long>& levelCounts)
+{
+    struct Axis {
+        runtime::Array1<double>& levels;
+        double minimum;
+        double maximum;
+    };
+    std::array<Axis, 3> axes{{{xLevels, eastingMinimum, eastingMaximum},
+                              {yLevels, northingMinimum, northingMaximum},
+                              {zLevels, verticalMinimum, verticalMaximum}}};
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+        Axis& axis = axes[a];
+        // A count of 0, or an array that holds no level, gets the default levels.
+        if (levelCounts(long(a)) == 0 || !axis.levels.IsAllocated() || axis.levels.UBound() < 1) {
+            axis.levels.ReDim(0, 5);
+            for (long k = 1; k <= 5; ++k)
+                axis.levels(k) = axis.minimum + (axis.maximum - axis.minimum) * double(k - 1) / 4;
+        }
+    }
+    for (Axis& axis : axes) {
+        if (axis.levels.UBound() == 2 && axis.levels(1) == axis.levels(2) && axis.minimum != axis.maximum) {
+            axis.levels(1) = axis.minimum;
+            axis.levels(2) = axis.maximum;
+        }
+    }
+    for (Axis& axis : axes) {
+        AppendLevelAbove(axis.levels, axis.maximum);
+        InsertLevelBelow(axis.levels, axis.minimum);
+    }
+    for (Axis& axis : axes) {
+        if (axis.levels.UBound() == 1) {
+            axis.levels.ReDimPreserve(2);
+            axis.levels(2) = axis.levels(1);
+        }
+    }
+    for (std::size_t a = 0; a < axes.size(); ++a)
+        levelCounts(long(a)) = axes[a].levels.UBound();
+}
+
+void SetQueryParametersFromLevels(clsQueryParameters& query, const runtime::Array1<double>& xLevels,
+                                  const runtime::Array1<double>& yLevels, const runtime::Array1<double>& zLevels)
+{
+    query.setBeginningX(xLevels(1));
+    query.setBeginningY(yLevels(1));
+    query.setBeginningZ(zLevels(1));
+    query.setEndingX(xLevels(xLevels.UBound()));
+    query.setEndingY(yLevels(yLevels.UBound()));
+    query.setEndingZ(zLevels(zLevels.UBound()));
+}
+
+void RecomputeDataExtentsAndLevels(dao::Database& db, const QString& temporaryTable, long numberOfContaminants,
+                                   double eastingMaximum, double eastingMinimum, double northingMaximum,
+                                   double northingMinimum, double verticalMaximum, double verticalMinimum,
+                                   bool& threeDimensional, clsQueryParameters& query, runtime::Array1<double>& xLevels,
+                                   runtime::Array1<double>& yLevels, runtime::Array1<double>& zLevels,
+                                   runtime::Array1<long>& levelCounts)
+{
+    if (DistinctChemicalIds(db, temporaryTable).empty())
+        return;
+    // Work on copies so that a failure to store leaves memory as it was too.
+    runtime::Array1<double> x = xLevels;
+    runtime::Array1<double> y = yLevels;
+    runtime::Array1<double> z = zLevels;
+    runtime::Array1<long> counts = levelCounts;
+    BuildCoordinateLevels(eastingMinimum, eastingMaximum, northingMinimum, northingMaximum, verticalMinimum,
+                          verticalMaximum, x, y, z, counts);
+    {
+        dao::Transaction transaction(db);
+        modDatabaseOperations::SaveXLevels(db, x);
+        modDatabaseOperations::SaveYLevels(db, y);
+        modDatabaseOperations::SaveZLevels(db, z);
+        modDatabaseOperations::SaveGlobalBoundaries(db, eastingMinimum, eastingMaximum, northingMinimum,
+                                                    northingMaximum, verticalMinimum, verticalMaximum);
+        const modDatabaseOperations::DisplayTableStatus status =
+            modDatabaseOperations::SaveNumberOfContaminants(db, numberOfContaminants);
+        if (!status.ok)
+            throw dao::DaoError(dao::err::EngineError, status.message);
+        transaction.Commit();
+    }
+    if (verticalMinimum != verticalMaximum)
+        threeDimensional = true;
+    xLevels = x;
+    yLevels = y;
+    zLevels = z;
+    levelCounts = counts;
+    SetQueryParametersFromLevels(query, xLevels, yLevels, zLevels);
+}
+
+void FindGridCellAtPoint(double x, double y, const GridGeometry& grid, long& row, long& column)
+{
+    auto locate = [](double point, long count, auto position, auto size) -> long {
+        for (long i = 0; i < count; ++i) {
+            if (point <= position(i))
+                return i - 1;
+        }
+        if (count > 0 && point <= position(count - 1) + size(count - 1))
+            return count - 1;
+        return -1;
+    };
+    row = locate(
+        y, grid.Rows(), [&](long i) { return grid.RowPos(i); }, [&](long i) { return grid.RowHeight(i); });
+    column = locate(
+        x, grid.Cols(), [&](long i) { return grid.ColPos(i); }, [&](long i) { return grid.ColWidth(i); });
+}
+
+} // namespace modDataManagerUtilities

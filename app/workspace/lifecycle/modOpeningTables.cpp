@@ -1,0 +1,153 @@
+#include "app/workspace/lifecycle/modOpeningTables.h"
+
+#include "app/workspace/modContaminantArrays.h"
+#include "app/workspace/tables/modDatabaseOperations_Environment.h"
+#include "app/workspace/tables/modDatabaseOperations_GISTable.h"
+#include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
+#include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
+#include "app/workspace/tables/modDatabaseOperations_SpaceDefinitions.h"
+#include "app/workspace/tables/modTableBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace modOpeningTables {
+
+namespace ops = modDatabaseOperations;
+
+namespace {
+
+const QString kSelectedData = QStringLiteral("Selected Data");
+const QString kEnvironmentSettings = QStringLiteral("Environment Settings");
+
+// The fields "Selected Data" carries after the import columns: DuplicateID, ChemicalId,
+// ContaminantIsIncluded and TableIndexer.
+constexpr int kOwnSelectedDataFields = 4;
+
+QString ReportFilePath(const ops::OpenReportList& reports, long i)
+{
+    return QDir(reports.asHTMLReportDirectories(i)).filePath(reports.asHTMLReportNames(i));
+}
+
+// Keeps the reports for which keep(i) is true, renumbered from 1 in their order.
+template <class Keep>
+void KeepReports(ops::OpenReportList& reports, Keep&& keep)
+{
+    runtime::Array1<QString> names(0, 0);
+    runtime::Array1<QString> directories(0, 0);
+    runtime::Array1<QString> temporaryFiles(0, 0);
+    for (long i = 1; i <= reports.alNumberOfReports; ++i) {
+        if (!keep(i))
+            continue;
+        names.Append(reports.asHTMLReportNames(i));
+        directories.Append(reports.asHTMLReportDirectories(i));
+        temporaryFiles.Append(reports.asTemporaryHTMLFiles.IsAllocated() && reports.asTemporaryHTMLFiles.UBound() >= i
+                                  ? reports.asTemporaryHTMLFiles(i)
+                                  : QString());
+    }
+    reports.alNumberOfReports = names.UBound();
+    reports.asHTMLReportNames = names;
+    reports.asHTMLReportDirectories = directories;
+    reports.asTemporaryHTMLFiles = temporaryFiles;
+}
+
+} // namespace
+
+void ReadReportList(QStringList& messages, ProgramState& s)
+{
+    auto reports = std::make_shared<ops::OpenReportList>();
+    const ops::DisplayTableStatus status = ops::ReadHTMLReportsTable(s.WorkspaceDatabase, *reports);
+    if (!status.ok && !status.message.isEmpty())
+        messages << status.message;
+    if (reports->alNumberOfReports > 0) {
+        KeepReports(*reports, [&](long i) { return QFileInfo(ReportFilePath(*reports, i)).isFile(); });
+        for (long i = 1; i <= reports->alNumberOfReports; ++i)
+            reports->asTemporaryHTMLFiles(i) =
+                QDir(reports->asHTMLReportDirectories(i)).filePath(QStringLiteral("tmp%1.html").arg(i));
+        KeepReports(*reports, [&](long i) {
+            const QString temporary = reports->asTemporaryHTMLFiles(i);
+            QFile::remove(temporary);
+            QFile source(ReportFilePath(*reports, i));
+            if (source.copy(temporary))
+                return true;
+            messages << QStringLiteral("The report %1 could not be copied to %2 (%3) and is not opened.")
+                            .arg(QDir::toNativeSeparators(source.fileName()), QDir::toNativeSeparators(temporary),
+                                 source.errorString());
+            return false;
+        });
+        // The temporary names carry the report's number, which has changed for the reports
+        // after a dropped one: name them again and move their copies along.
+        for (long i = 1; i <= reports->alNumberOfReports; ++i) {
+            const QString wanted =
+                QDir(reports->asHTMLReportDirectories(i)).filePath(QStringLiteral("tmp%1.html").arg(i));
+            if (reports->asTemporaryHTMLFiles(i) != wanted) {
+                QFile::remove(wanted);
+                QFile::rename(reports->asTemporaryHTMLFiles(i), wanted);
+                reports->asTemporaryHTMLFiles(i) = wanted;
+            }
+        }
+    }
+    reports->alReportId = reports->alNumberOfReports;
+    reports->abHTMLFileHasChanged.ReDim(0, reports->alNumberOfReports);
+    s.OpenReportList = reports;
+}
+
+void ReadNumberFormats(ProgramState& s)
+{
+    modTableBuilder::IgnoringFailure([&] { ops::LoadNumberFormatTable(s.WorkspaceDatabase, s.StatisticalFormats); });
+}
+
+void ReadImportColumns(ProgramState& s)
+{
+    dao::Recordset table = s.WorkspaceDatabase.OpenRecordset(kSelectedData, dao::RecordsetType::Table);
+    const long count = std::max(0, table.FieldCount() - kOwnSelectedDataFields);
+    runtime::Array1<QString> names(0, count);
+    for (long k = 1; k <= count; ++k)
+        names(k) = table.Fields(int(k - 1)).Name();
+    table.Close();
+    s.TotalNumberOfImportColumns = count;
+    s.ImportColumnNames = names;
+}
+
+void ReadGISLayers(QStringList& messages, ProgramState& s)
+{
+    const ops::GISTableContent content = ops::ReadGISTable(s.WorkspaceDatabase);
+    messages << content.Messages;
+    const long count = long(content.Layers.size());
+    s.GISLayerSettings = runtime::Array1<ops::GISLayerEntry>::FromVector(content.Layers);
+    s.NumberOfGISLayers = count;
+    if (count > 0)
+        s.ShowingGIS = content.ShowingGIS;
+}
+
+void ReadSpaceDefinitions(ProgramState& s)
+{
+    s.SpaceDefinitions = SpaceDefinitionArrays{};
+    ops::LoadSpaceDefinitions(s.WorkspaceDatabase, s.SpaceDefinitions, s.LastCheckPassed);
+    s.NumberOfSpaceDefinitions = s.SpaceDefinitions.NumberOfSpaceDefinitions;
+}
+
+void BuildMediaContaminantLists(ProgramState& s)
+{
+    modContaminantArrays::BuildMediaContaminantLists(s);
+}
+
+void ReadEnvironmentSettings(ProgramState& s)
+{
+    dao::Database& db = s.WorkspaceDatabase;
+    if (!modTableBuilder::IgnoringFailure([&] { db.OpenRecordset(kEnvironmentSettings, dao::RecordsetType::Table); }))
+        ops::CreateEnvironmentSettingsTable(db, 1, s.ShowOnlyRegisteredContaminants, s.RiskParameters->TargetRisk(),
+                                            s.RiskParameters->TargetIndex());
+    double radiusMultiplier = s.RadiusMultiplier;
+    bool showOnlyRegistered = s.ShowOnlyRegisteredContaminants;
+    double targetRisk = s.RiskParameters->TargetRisk();
+    double targetIndex = s.RiskParameters->TargetIndex();
+    ops::LoadEnvironmentSettings(db, radiusMultiplier, showOnlyRegistered, targetRisk, targetIndex);
+    s.RadiusMultiplier = radiusMultiplier;
+    s.ShowOnlyRegisteredContaminants = showOnlyRegistered;
+    s.RiskParameters->setTargetRisk(targetRisk);
+    s.RiskParameters->setTargetIndex(targetIndex);
+}
+
+} // namespace modOpeningTables

@@ -1,0 +1,240 @@
+#include "app/workspace/lifecycle/modSaveWorkspace.h"
+
+#include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
+#include "app/workspace/tables/modDatabaseOperations_AxisFormats.h"
+#include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
+#include "app/workspace/tables/modDatabaseOperations_CorrelationModels.h"
+#include "app/workspace/tables/modDatabaseOperations_Cutoffs.h"
+#include "app/workspace/tables/modDatabaseOperations_DataSummary.h"
+#include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
+#include "app/workspace/tables/modDatabaseOperations_Environment.h"
+#include "app/workspace/tables/modDatabaseOperations_GISTable.h"
+#include "app/workspace/tables/modDatabaseOperations_Geospatial.h"
+#include "app/workspace/tables/modDatabaseOperations_Legends.h"
+#include "app/workspace/tables/modDatabaseOperations_Levels.h"
+#include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
+#include "app/workspace/tables/modDatabaseOperations_PrimaryColumns.h"
+#include "app/workspace/tables/modDatabaseOperations_SoftData.h"
+#include "app/workspace/tables/modDatabaseOperations_SpaceDefinitions.h"
+#include "app/workspace/tables/modDatabaseOperations_TimeIntervals.h"
+#include "app/workspace/tables/modDatabaseOperations_TitleFormats.h"
+#include "app/workspace/tables/modDatabaseOperations_Variography.h"
+#include "app/workspace/tables/modDatabaseOperations_Version.h"
+#include "app/workspace/lifecycle/modRecentWorkspaces.h"
+#include "app/workspace/tables/modTableBuilder.h"
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
+#include "platform/dao/Transaction.h"
+
+namespace modSaveWorkspace {
+
+namespace ops = modDatabaseOperations;
+
+namespace {
+
+// A table procedure that reports its failure through a flag or a status rather than raising.
+[[noreturn]] void Failed(const QString& what)
+{
+    throw dao::DaoError(dao::err::EngineError, what);
+}
+
+void Require(bool ok, const QString& what)
+{
+    if (!ok)
+        Failed(what);
+}
+
+// The status texts of the update: shown while setting them works.
+class UpdateStatus {
+public:
+    UpdateStatus(runtime::ProgressSink* sink, int panelIndex) : sink_(panelIndex >= 1 ? sink : nullptr) {}
+    void Show(const QString& text)
+    {
+        if (!sink_)
+            return;
+        try {
+            sink_->SetStatusText(text);
+        } catch (const std::exception&) {
+            sink_ = nullptr;
+        }
+    }
+
+private:
+    runtime::ProgressSink* sink_;
+};
+
+void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& messages,
+                      ops::HTMLReportFiles* reports, ProgramState& s)
+{
+    const long n = s.NumberOfContaminants;
+    const long customAnalyses = s.AnalysisTypes->Number() - 3;
+    const bool hasDates = s.PrimaryDataColumns.IsAllocated() && s.PrimaryDataColumns.UBound() >= 8
+                          && s.PrimaryDataColumns(8) <= s.TotalNumberOfImportColumns;
+    bool ok = false;
+
+    status.Show(QStringLiteral("Updating Reports . . ."));
+    if (!s.OpenReportList)
+        s.OpenReportList = std::make_shared<ops::OpenReportList>();
+    const ops::DisplayTableStatus reportStatus = ops::SaveHTMLReports(db, *s.OpenReportList, reports);
+    if (!reportStatus.message.isEmpty())
+        messages << reportStatus.message;
+
+    status.Show(QStringLiteral("Updating Number Formats . . ."));
+    ops::SaveNumberFormatTable(db, s.StatisticalFormats);
+    const QString analysisMessage = ops::SaveAnalysisTypeTable(db, *s.AnalysisTypes, ok);
+    Require(ok, analysisMessage);
+
+    status.Show(QStringLiteral("Updating GIS . . ."));
+    ops::SaveGISTable(db, s.NumberOfGISLayers, s.ShowingGIS, s.GISLayerSettings);
+
+    status.Show(QStringLiteral("Updating Summary . . ."));
+    ops::SaveDataSummary(db, qint32(n), s.ContaminantIsLogTransformed, s.ContaminantMayBeIncluded,
+                         *s.GeospatialParameters, s.ContaminantNames, s.CasNumbers);
+    ops::SaveDuplicateOptions(db, *s.DuplicatesData, ok);
+    if (hasDates) {
+        ops::CreateTimeIntervalsTable(db, s.MinimumStartingDate, s.MaximumEndingDate,
+                                      s.QueryParameters->StartingDate(), s.QueryParameters->EndingDate(), ok);
+        Require(ok, QStringLiteral("\"Time Intervals\" could not be written"));
+    }
+    ops::SaveTitleFormats(db, *s.TitleFormats, customAnalyses);
+    ops::SaveAxisFormats(db, *s.AxisFormats, customAnalyses);
+
+    status.Show(QStringLiteral("Updating Space Definitions . . ."));
+    SpaceDefinitionArrays definitions = s.SpaceDefinitions;
+    definitions.NumberOfSpaceDefinitions = s.NumberOfSpaceDefinitions;
+    ops::SaveSpaceDefinitions(db, definitions, nullptr);
+    ops::SaveAllIndicatorCutoffs(db, qint32(n), *s.IndicatorCutoffs);
+
+    status.Show(QStringLiteral("Updating Various . . ."));
+    runtime::Array1<qint32> columns(0, s.PrimaryDataColumns.UBound());
+    for (long r = 0; r <= s.PrimaryDataColumns.UBound(); ++r)
+        columns(r) = qint32(s.PrimaryDataColumns(r));
+    ops::CreatePrimaryColumnsTable(db, columns);
+    ops::SaveXLevels(db, s.XDataLevels);
+    ops::SaveYLevels(db, s.YDataLevels);
+    ops::SaveZLevels(db, s.ZDataLevels);
+    ops::SaveGlobalBoundaries(db, s.GlobalEastingMinimum, s.GlobalEastingMaximum, s.GlobalNorthingMinimum,
+                              s.GlobalNorthingMaximum, s.GlobalVerticalMinimum, s.GlobalVerticalMaximum);
+    ops::SaveMiscellaneous(db, s.PlotRadius, n, s.PaperStyle);
+
+    status.Show(QStringLiteral("Updating Geospatial Parameters . . ."));
+    ops::SaveAllGeospatialParameters(db, qint32(n + 9), *s.GeospatialParameters, s.CustomCleanupGoals,
+                                     s.EcologicalDoseCriteria, s.RemedialConfidenceLevels, s.CostPerBlock,
+                                     s.NumberOfNewSamples, s.PercentileRankParameters,
+                                     s.PostRemediationConcentrations, ok);
+    // The models and variogram settings of the contaminants live in memory while the
+    // workspace is open; without these two they would be lost by a save and a reopen.
+    if (s.StructuralModels)
+        ops::SaveAllCorrelationModels(db, qint32(n), *s.StructuralModels);
+    if (s.VariographyParameterSets)
+        ops::SaveAllVariographyParameters(db, qint32(n), *s.VariographyParameterSets);
+
+    status.Show(QStringLiteral("Updating Legend Parameters. . ."));
+    ops::SaveLegendKeys(db, s.LegendKeys);
+    ops::SaveSoftDataSupport(db, qint32(n), s.SoftDataIndexes, ok);
+    Require(ok, QStringLiteral("\"Soft Data Support\" could not be written"));
+    ops::SaveLegendCollection(db, *s.Legends);
+
+    status.Show(QStringLiteral("Updating Graphics . . ."));
+    ops::UpdateVersionHistory(db, s.ProgramVersionText);
+    if (hasDates) {
+        bool unused = true;
+        ops::SaveRecentDateQueries(db, s.RecentDateQueries, unused);
+    }
+    ops::SaveEnvironmentSettings(db, s.RadiusMultiplier, s.ShowOnlyRegisteredContaminants,
+                                 s.RiskParameters->TargetRisk(), s.RiskParameters->TargetIndex());
+}
+
+} // namespace
+
+QString SaveErrorMessage(const QString& workingCopy, const QString& description)
+{
+    return QStringLiteral("Error while saving ") + workingCopy
+           + QStringLiteral(".  Check that the Plexa file is not open by another application and try again.  The "
+                            "error is (")
+           + description + QStringLiteral(").");
+}
+
+bool UpdateAllWorkspaceTables(dao::Database& db, runtime::ProgressSink* statusTexts, int panelIndex, QStringList& messages,
+                              QString* failureDescription, ops::HTMLReportFiles* reports, ProgramState& s)
+{
+    UpdateStatus status(statusTexts, panelIndex);
+    try {
+        dao::Transaction transaction(db);
+        WriteTableGroups(db, status, messages, reports, s);
+        transaction.Commit();
+    } catch (const std::exception& failure) {
+        messages << QStringLiteral("An error occured while updating.  Terminating . . .");
+        if (failureDescription)
+            *failureDescription = modTableBuilder::FailureDescription(failure);
+        status.Show(QStringLiteral("Terminated."));
+        return false;
+    }
+    status.Show(QStringLiteral("Finished."));
+    return true;
+}
+
+SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
+{
+    SaveResult result;
+    runtime::ProgressSink* progress = request.Progress;
+    if (progress) {
+        progress->SetStatusText(QStringLiteral("Saving ") + s.WorkspaceFileName);
+        progress->SetPercent(0);
+    }
+    const QString workingCopy = s.WorkspaceDatabase.IsOpen() ? s.WorkspaceDatabase.Name() : s.TemporaryWorkingFile;
+    const QString target = s.WorkspaceFileName;
+    auto fail = [&](const QString& description) {
+        result.Messages << SaveErrorMessage(workingCopy, description);
+        return result;
+    };
+    if (target.isEmpty())
+        return fail(QStringLiteral("No file name is set for the workspace"));
+    if (!s.WorkspaceDatabase.IsOpen())
+        return fail(QStringLiteral("The workspace database is not open"));
+
+    if (s.PlexaFileType == 1) {
+        QString description;
+        if (!UpdateAllWorkspaceTables(s.WorkspaceDatabase, progress, 1, result.Messages, &description,
+                                      request.Reports, s))
+            return fail(description);
+    }
+    if (modWorkspaceFiles::IsMarkedReadOnly(target))
+        return fail(QStringLiteral("%1 is read-only").arg(target));
+
+    s.WorkspaceDatabase.Close();
+    QString error;
+    const bool written = modWorkspaceFiles::CompactReplacing(workingCopy, target, error);
+    try {
+        s.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(workingCopy);
+    } catch (const dao::DaoError& e) {
+        result.Messages << SaveErrorMessage(workingCopy, e.description());
+        return result;
+    }
+    if (!written)
+        return fail(error);
+
+    if (progress) {
+        progress->SetPercent(100);
+        progress->EndProgress();
+        progress->SetStatusText(s.ReadyStatusText);
+    }
+    result.Succeeded = true;
+    return result;
+}
+
+SaveResult SaveTheWorkspaceAs(const QString& path, const SaveRequest& request, ProgramState& s)
+{
+    const QString previous = s.WorkspaceFileName;
+    s.WorkspaceFileName = path;
+    SaveResult result = SaveTheWorkspace(request, s);
+    if (!result.Succeeded) {
+        s.WorkspaceFileName = previous;
+        return result;
+    }
+    modTableBuilder::IgnoringFailure([&] {
+        modRecentWorkspaces::UpdateRecentWorkspaceList(modRecentWorkspaces::LoadRecentWorkspaceList(), path);
+    });
+    return result;
+}
+
+} // namespace modSaveWorkspace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
+#include "platform/runtime/Progress.h"
+
+#include <QString>
+#include <QStringList>
+
+// Saving a workspace: every table group is written into the working copy in one
+// transaction, and the working copy is then compacted into a new file beside the user's
+// file, flushed and renamed over it. The user's file is thus either the previous version
+// or the new one, never a mixture or a truncated file; a failure anywhere leaves it as it
+// was and the working copy open, with the program's state unchanged.
+namespace modSaveWorkspace {
+
+struct SaveRequest {
+    runtime::ProgressSink* Progress = nullptr;  // status bar and progress bar; null shows nothing
+    // The report writer and viewer; null while there is none (the report list is still stored).
+    modDatabaseOperations::HTMLReportFiles* Reports = nullptr;
+};
+
+struct SaveResult {
+    bool Succeeded = false;
+    QStringList Messages;  // to show with an OK button, in order
+};
+
+// The message a failed save shows.
+QString SaveErrorMessage(const QString& workingCopy, const QString& description);
+
+// Writes every table group of the state into db, in one transaction, with the status texts
+// "Updating Reports . . ." ... "Finished." when statusTexts is given and panelIndex is 1 or
+// more. On the first failure the transaction is rolled back (db is as before the call), the
+// status "Terminated." is shown, "An error occured while updating.  Terminating . . ." is
+// appended to messages with the reason in failureDescription, and false is returned. Messages
+// of the table procedures that do not stop the update (a report that could not be copied
+// back) are appended too.
+bool UpdateAllWorkspaceTables(dao::Database& db, runtime::ProgressSink* statusTexts, int panelIndex, QStringList& messages,
+                              QString* failureDescription = nullptr,
+                              modDatabaseOperations::HTMLReportFiles* reports = nullptr, ProgramState& state = State());
+
+// Saves the open workspace into state.WorkspaceFileName.
+SaveResult SaveTheWorkspace(const SaveRequest& request = {}, ProgramState& state = State());
+
+// Saves the open workspace into path, which then becomes WorkspaceFileName and heads the
+// recent-workspace list. On a failure WorkspaceFileName stays as it was.
+SaveResult SaveTheWorkspaceAs(const QString& path, const SaveRequest& request = {}, ProgramState& state = State());
+
+} // namespace modSaveWorkspace

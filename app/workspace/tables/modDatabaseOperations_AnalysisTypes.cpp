@@ -1,0 +1,99 @@
+#include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
+
+#include "app/modelling/parameters/clsAnalysisTypes.h"
+#include "app/workspace/tables/modTableBuilder.h"
+#include "platform/runtime/NumberText.h"
+
+#include <optional>
+#include <vector>
+
+namespace modDatabaseOperations {
+
+namespace {
+
+const QString AnalysisTable = QStringLiteral("AnalysisTypeTable");
+const QString NameField = QStringLiteral("AnalysisTypes");
+const QString SetupField = QStringLiteral("Setup");
+const QString NamePositionField = QStringLiteral("NameFieldIndex");
+const QString CasPositionField = QStringLiteral("CasNumberFieldIndex");
+const QString ScreeningField = QStringLiteral("Data Screening Statistic");
+const QString ExposureField = QStringLiteral("Exposure Statistic");
+
+// The built-in analyses, whose column positions the table does not govern.
+constexpr qint32 BuiltInAnalyses = 3;
+
+QString FailureMessage(const std::exception& failure, const char* doing)
+{
+    return QStringLiteral("Error (") + modTableBuilder::FailureDescription(failure) + QStringLiteral(") ")
+           + QString::fromLatin1(doing) + QStringLiteral(" Information. Terminating . . .");
+}
+
+}  // namespace
+
+QString SaveAnalysisTypeTable(dao::Database& db, const clsAnalysisTypes& analysisTypes, bool& ok)
+{
+    using namespace modTableBuilder;
+    ok = false;
+    try {
+        std::vector<Row> rows;
+        for (qint32 i = 1; i <= analysisTypes.Number(); ++i) {
+            rows.push_back({{NameField, analysisTypes.Name(i)},
+                            {SetupField, analysisTypes.Setup(i)},
+                            {ScreeningField, analysisTypes.ScreeningStatistic(i)},
+                            {ExposureField, analysisTypes.ExposureStatistic(i)},
+                            {NamePositionField, runtime::NumberToText(analysisTypes.NamesFieldIndex(i))},
+                            {CasPositionField, runtime::NumberToText(analysisTypes.CasNumberFieldIndex(i))},
+                            {TableIndexer, i}});
+        }
+        ReplaceTable(db,
+                     DefineTable(AnalysisTable, {LongField(TableIndexer), TextField(NameField), BooleanField(SetupField),
+                                                 TextField(NamePositionField), TextField(CasPositionField),
+                                                 LongField(ScreeningField), LongField(ExposureField)}),
+                     rows);
+    } catch (const std::exception& failure) {
+        return FailureMessage(failure, "creating Analysis");
+    }
+    ok = true;
+    return {};
+}
+
+QString LoadAnalysisTypeTable(dao::Database& db, clsAnalysisTypes& analysisTypes, bool& ok)
+{
+    using namespace modTableBuilder;
+    ok = false;
+    try {
+        std::optional<dao::Recordset> table;
+        try {
+            table.emplace(db.OpenRecordset(AnalysisTable, dao::RecordsetType::Table));
+        } catch (const dao::DaoError& failure) {
+            if (failure.number() != dao::err::NoSuchTable)
+                throw;
+            QString message = SaveAnalysisTypeTable(db, analysisTypes, ok);
+            if (!ok)
+                return message;
+            ok = false;
+            table.emplace(db.OpenRecordset(AnalysisTable, dao::RecordsetType::Table));
+        }
+        table->SetIndex(TableIndexer);
+        const qint32 count = CountRows(*table);
+        analysisTypes.setNumber(count);
+        for (qint32 i = 1; i <= count; ++i) {
+            SeekRow(*table, i);
+            analysisTypes.setName(i, RequiredText(table->Fields(NameField).Value()));
+            analysisTypes.setSetup(i, table->Fields(SetupField).Value().toBool());
+            if (i > BuiltInAnalyses) {
+                analysisTypes.setNamesFieldIndex(i, TextAsWholeNumber(table->Fields(NamePositionField).Value()));
+                analysisTypes.setCasNumberFieldIndex(i, TextAsWholeNumber(table->Fields(CasPositionField).Value()));
+            }
+            analysisTypes.setScreeningStatistic(i, table->Fields(ScreeningField).Value().toLong());
+            analysisTypes.setExposureStatistic(i, table->Fields(ExposureField).Value().toLong());
+        }
+        table->Close();
+    } catch (const std::exception& failure) {
+        return FailureMessage(failure, "retrieving analysis");
+    }
+    ok = true;
+    return {};
+}
+
+}  // namespace modDatabaseOperations

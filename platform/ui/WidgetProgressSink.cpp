@@ -1,0 +1,53 @@
+#include "platform/ui/WidgetProgressSink.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// Lets the windows repaint while the work goes on, without taking user input.
+void KeepPainting() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+} // namespace
+
+WidgetProgressSink::WidgetProgressSink(QStatusBar* statusBar, QProgressBar* progressBar, QLabel* label)
+    : m_statusBar(statusBar), m_progressBar(progressBar), m_label(label)
+{
+    if (m_progressBar)
+        m_progressBar->setRange(0, 100);
+}
+
+void WidgetProgressSink::SetStatusText(const QString& text)
+{
+    if (m_statusBar)
+        m_statusBar->showMessage(text);
+    if (m_label)
+        m_label->setText(text);
+    KeepPainting();
+}
+
+void WidgetProgressSink::SetPercent(double percent)
+{
+    if (m_progressBar) {
+        m_progressBar->setVisible(true);
+        m_progressBar->setValue(int(std::lround(runtime::HeldPercent(percent))));
+    }
+    KeepPainting();
+}
+
+void WidgetProgressSink::EndProgress()
+{
+    if (m_progressBar) {
+        m_progressBar->reset();
+        m_progressBar->setVisible(false);
+    }
+    KeepPainting();
+}
+
+} // namespace ui

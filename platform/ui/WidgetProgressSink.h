@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/runtime/Progress.h"
+
+#include <QPointer>
+
+class QLabel;
+class QProgressBar;
+class QStatusBar;
+
+namespace ui {
+
+// Shows the reports in a status bar and, when given, a progress bar (and a label that
+// repeats the status text, as a progress window has). The widgets may be destroyed
+// before the sink; reports to a destroyed widget are dropped.
+class WidgetProgressSink final : public runtime::ProgressSink {
+public:
+    WidgetProgressSink(QStatusBar* statusBar, QProgressBar* progressBar = nullptr, QLabel* label = nullptr);
+    void SetStatusText(const QString& text) override;
+    void SetPercent(double percent) override;
+    void EndProgress() override;
+
+private:
+    QPointer<QStatusBar> m_statusBar;
+    QPointer<QProgressBar> m_progressBar;
+    QPointer<QLabel> m_label;
+};
+
+} // namespace ui

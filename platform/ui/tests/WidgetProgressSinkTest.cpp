@@ -1,0 +1,33 @@
+#include "platform/ui/WidgetProgressSink.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Progress, WidgetSinkShowsTextAndPercentage)
+{
+    QStatusBar statusBar;
+    auto* bar = new QProgressBar;
+    auto* label = new QLabel;
+    ui::WidgetProgressSink sink(&statusBar, bar, label);
+    sink.SetStatusText("Calculating . . . ");
+    sink.SetPercent(42.6);
+    EXPECT_EQ(statusBar.currentMessage(), "Calculating . . . ");
+    EXPECT_EQ(label->text(), "Calculating . . . ");
+    EXPECT_EQ(bar->value(), 43);
+    sink.SetPercent(-5);
+    EXPECT_EQ(bar->value(), 0);
+    sink.EndProgress();
+    EXPECT_TRUE(bar->isHidden());
+
+    delete bar;
+    delete label;
+    sink.SetPercent(10); // widgets gone: dropped, no crash
+    sink.SetStatusText("Ready");
+    EXPECT_EQ(statusBar.currentMessage(), "Ready");
+}
+
+} // namespace
