@@ -66,7 +66,3 @@ ProgramStateScope::~ProgramStateScope()
     CurrentState() = std::move(previous_);
 }
 
-QString ProgramFolderPath()
-{
-    return runtime::ProgramFolder();
-}

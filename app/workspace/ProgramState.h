@@ -270,6 +270,3 @@ private:
     std::unique_ptr<ProgramState> previous_;
 };
 
-// The folder the program writes its own files into: PLEXA_PROGRAM_FOLDER when set, else the
-// per-user application data folder. Created when missing.
-QString ProgramFolderPath();

@@ -1,6 +1,7 @@
 #include "app/workspace/modGlobalVariables.h"
 
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,7 +110,7 @@ QString ReserveTemporaryWorkingFile(const QString& folder, const QDateTime& now)
 
 void InitializeGlobalVariables(ProgramState& s)
 {
-    const QString programFolder = ProgramFolderPath();
+    const QString programFolder = runtime::ProgramFolder();
 
     s.EcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
     s.EcologicalRiskParameters->setDecisionBasis(clsEcologicalRiskParameters::BasedOnBenchmark);

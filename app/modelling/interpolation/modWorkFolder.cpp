@@ -39,15 +39,10 @@ WorkFolderHolder& Holder()
 
 }  // namespace
 
-QString ProgramFolder()
-{
-    return runtime::ProgramFolder();
-}
-
 QString WorkFolder()
 {
     WorkFolderHolder& h = Holder();
-    const QString program = ProgramFolder();
+    const QString program = runtime::ProgramFolder();
     std::lock_guard<std::mutex> guard(h.lock);
     if (h.folder.isEmpty() || h.programFolder != program || !QFileInfo(h.folder).isDir()) {
         h.RemoveLocked();

@@ -11,10 +11,6 @@
 // nothing changes.
 namespace modWorkFolder {
 
-// The folder the program writes its own files into: PLEXA_PROGRAM_FOLDER when set, else
-// the per-user application data folder. Created when missing.
-QString ProgramFolder();
-
 // The work folder: "work-" and the process id inside the program folder. Made on first use
 // (the program asks for it at start), made afresh when it has disappeared or the program
 // folder has changed since (tests point the program folder at a new place), and removed

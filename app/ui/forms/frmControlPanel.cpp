@@ -4,6 +4,7 @@
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -33,7 +34,7 @@ frmControlPanel::frmControlPanel(QWidget* parent) : QWidget(parent)
 
     // Loading the panel records the program folder as the user's working folder and
     // creates the global state.
-    modMiscellaneousCode::SetWorkingFolder(ProgramFolderPath());
+    modMiscellaneousCode::SetWorkingFolder(runtime::ProgramFolder());
     modGlobalVariables::InitializeGlobalVariables();
 }
 

@@ -12,6 +12,7 @@
 #include "app/workspace/lifecycle/modRecentWorkspaces.h"
 #include "platform/ui/WidgetProgressSink.h"
 #include "platform/ui/UiServices.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,14 +53,25 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
     statusBar()->addPermanentWidget(m_statusPanel2);
     BuildMenus();
     resize(1200, 800);
+    modMiscellaneousCode::SetMainWindowHooks({
+        [this] {
+            ControlPanel()->ResetFormVariables();
+            ShowMapWindow();
+            ControlPanel()->DisableAll();
+        },
+        [this] { ControlMenuAndToolBarPropertiesOfMainForm(); },
+        [this] { ControlPanel()->SetupAnalyzeForm(); },
+    });
 }
 
 frmTheMainForm::~frmTheMainForm()
 {
     if (m_progressSink)
         runtime::SetProgressSink(nullptr);
-    if (TheInstance() == this)
+    if (TheInstance() == this) {
         TheInstance() = nullptr;
+        modMiscellaneousCode::SetMainWindowHooks({});
+    }
 }
 
 frmTheMainForm* frmTheMainForm::Instance() { return TheInstance(); }
@@ -442,7 +454,7 @@ void frmTheMainForm::ContentsandIndexMenu_Click()
     if (!QFileInfo(helpFile).isFile() || !ui::OpenDocument(QUrl::fromLocalFile(helpFile)))
         ui::MsgBox("An error has occured accessing the help file (Plexa3_Help.hlp).  Make sure that the file exists "
                    "and is in the application directory (" +
-                   ProgramFolderPath() + ").");
+                   runtime::ProgramFolder() + ").");
 }
 
 void frmTheMainForm::mnuPlexaWebSite_Click() { ui::OpenDocument(QUrl(modProgramSettings::WebSiteAddress())); }

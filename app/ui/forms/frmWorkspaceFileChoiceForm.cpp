@@ -8,6 +8,7 @@
 #include "app/ui/forms/modWizardChecks.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/import/modImportValidation.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,7 +63,7 @@ frmWorkspaceFileChoiceForm::frmWorkspaceFileChoiceForm(QWidget* parent) : Wizard
 void frmWorkspaceFileChoiceForm::FillInFileNames()
 {
     ProgramState& state = State();
-    const QString folder = QDir::toNativeSeparators(ProgramFolderPath());
+    const QString folder = QDir::toNativeSeparators(runtime::ProgramFolder());
     if (state.ImportFileName.isEmpty())
         state.ImportFileName = folder + QDir::separator();
     if (state.WorkspaceFileName.isEmpty())

@@ -1,10 +1,9 @@
 #include "app/ui/forms/modMiscellaneousCode.h"
 
-#include "app/ui/forms/frmControlPanel.h"
-#include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modUserInterface.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace modMiscellaneousCode {
 
@@ -81,7 +81,7 @@ QVariant ValueOrZero(const QVariant& value, bool zero) { return zero ? QVariant(
 QString WorkingFolder()
 {
     if (WorkingFolderValue().isEmpty())
-        return ProgramFolderPath();
+        return runtime::ProgramFolder();
     return WorkingFolderValue();
 }
 
@@ -103,32 +103,40 @@ QString DialogFolder()
 void ChangeToWorkingDirectory()
 {
     const QString folder = WorkingFolder();
-    DialogFolderValue() = QDir(folder).exists() ? folder : ProgramFolderPath();
+    DialogFolderValue() = QDir(folder).exists() ? folder : runtime::ProgramFolder();
 }
 
-void ChangeToProgramDirectory() { DialogFolderValue() = ProgramFolderPath(); }
+void ChangeToProgramDirectory() { DialogFolderValue() = runtime::ProgramFolder(); }
+
+namespace {
+
+MainWindowHooks& Hooks()
+{
+    static MainWindowHooks hooks;
+    return hooks;
+}
+
+void Run(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+} // namespace
+
+void SetMainWindowHooks(MainWindowHooks hooks) { Hooks() = std::move(hooks); }
 
 void ResetWorkspaceState()
 {
     WaitCursor hourglass;
     modGlobalVariables::ReleaseGlobalVariables();
-    frmTheMainForm* main = frmTheMainForm::Instance();
-    if (main) {
-        main->ControlPanel()->ResetFormVariables();
-        main->ShowMapWindow();
-        main->ControlPanel()->DisableAll();
-    }
+    Run(Hooks().ClearForReset);
     modGlobalVariables::InitializeGlobalVariables();
     modUserInterface::ResetUserInterface();
-    if (main)
-        main->ControlMenuAndToolBarPropertiesOfMainForm();
+    Run(Hooks().ApplyCommandRules);
     State().ControlPanelNeedsSetup = true;
 }
 
-void ResetupTheAnalyzeForm()
-{
-    if (frmTheMainForm* main = frmTheMainForm::Instance())
-        main->ControlPanel()->SetupAnalyzeForm();
-}
+void ResetupTheAnalyzeForm() { Run(Hooks().SetupAnalyzeForm); }
 
 } // namespace modMiscellaneousCode

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -37,6 +39,18 @@ QString DialogFolder();
 void ChangeToWorkingDirectory();
 // File dialogs start in the program folder.
 void ChangeToProgramDirectory();
+
+// What the reset and set-up procedures do to the main window. The main window registers them
+// while it exists, so these procedures need not know it (and work without any window).
+struct MainWindowHooks {
+    // Clears the control panel, shows the map window and disables the panel.
+    std::function<void()> ClearForReset;
+    // Applies the menu and toolbar enablement.
+    std::function<void()> ApplyCommandRules;
+    // Sets the control panel up for the open workspace.
+    std::function<void()> SetupAnalyzeForm;
+};
+void SetMainWindowHooks(MainWindowHooks hooks);
 
 // Back to the state with no workspace open: the state is released (closing the workspace
 // and deleting its working copy) and created anew, the windows are cleared, the control

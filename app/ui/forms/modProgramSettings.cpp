@@ -1,6 +1,7 @@
 #include "app/ui/forms/modProgramSettings.h"
 
 #include "app/workspace/ProgramState.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QDir>
 #include <QSettings>
@@ -9,7 +10,7 @@ namespace modProgramSettings {
 
 namespace {
 
-QSettings Store() { return QSettings(QDir(ProgramFolderPath()).filePath("plexa.ini"), QSettings::IniFormat); }
+QSettings Store() { return QSettings(QDir(runtime::ProgramFolder()).filePath("plexa.ini"), QSettings::IniFormat); }
 
 QString Read(const QString& key, const QString& fallback)
 {
@@ -26,7 +27,7 @@ void Write(const QString& key, const QString& value)
 
 } // namespace
 
-QString HelpFilePath() { return Read("Help/HelpFile", QDir(ProgramFolderPath()).filePath("Plexa3_HELP.HLP")); }
+QString HelpFilePath() { return Read("Help/HelpFile", QDir(runtime::ProgramFolder()).filePath("Plexa3_HELP.HLP")); }
 QString WebSiteAddress() { return Read("Help/WebSite", "https://plexa.example.org/"); }
 QString ProblemReportAddress() { return Read("Help/ProblemReport", "https://plexa.example.org/support/"); }
 QString WebSiteInvitation() { return "Visit us on the web at " + WebSiteAddress(); }

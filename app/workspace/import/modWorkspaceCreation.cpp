@@ -30,6 +30,7 @@
 #include "app/workspace/query/modSelectedDataLayout.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/Transaction.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,7 +177,7 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     const QString target = state.WorkspaceFileName;
 
     // The temporary database.
-    const QString buildPath = QDir(ProgramFolderPath()).filePath(modGlobalVariables::MakeTemporaryWorkingFileName());
+    const QString buildPath = QDir(runtime::ProgramFolder()).filePath(modGlobalVariables::MakeTemporaryWorkingFileName());
     removeFile(buildPath);
     dao::Database db;
     try {

@@ -1,3 +1,4 @@
+#include "platform/runtime/ProgramFolder.h"
 #include "app/workspace/lifecycle/modRecentWorkspaces.h"
 
 #include "app/workspace/ProgramState.h"
@@ -43,7 +44,7 @@ void writeRow(dao::Recordset& table, qint32 row, const dao::Value& value)
 
 QString RecentWorkspacesStorePath()
 {
-    return QDir(ProgramFolderPath()).filePath(QStringLiteral("pxafl.ini"));
+    return QDir(runtime::ProgramFolder()).filePath(QStringLiteral("pxafl.ini"));
 }
 
 void CreateRecentWorkspacesStore()

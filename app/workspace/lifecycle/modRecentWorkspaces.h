@@ -7,7 +7,7 @@
 
 // The recent-workspace store and the test of a file the user has chosen.
 //
-// The store is the database "pxafl.ini" in the program folder (ProgramFolderPath), whatever
+// The store is the database "pxafl.ini" in the program folder (runtime::ProgramFolder), whatever
 // the current directory: table "Previous Workspaces" (WorkspaceNames Text, TableIndexer
 // Long, primary) with exactly five rows: row 1 the number of remembered paths (0 to 4) as
 // text, rows 2 to 5 the paths, newest first. The File menu shows the list; this layer only

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/query/DataQueryCriteria.h"
 #include "app/workspace/query/modSelectedDataLayout.h"
 
 #include "platform/dao/Database.h"
@@ -16,19 +17,6 @@
 // duplicate groups applied. Stateless: every call works from its arguments and the option
 // tables of the open workspace. Database errors are raised (dao::DaoError) to the caller.
 namespace modDataQuery {
-
-// The restriction of a query: the row source, the condition (without "WHERE") and one
-// bound value per "?" of the condition. Every value is bound; column names are bracketed.
-struct DataQueryCriteria {
-    QString Source;
-    QString Condition;
-    std::vector<dao::Value> Parameters;
-
-    // " FROM <source> WHERE <condition>".
-    QString FromWhere() const;
-    // The same restriction with " AND <clause>" and the clause's values appended.
-    DataQueryCriteria And(const QString& clause, const std::vector<dao::Value>& values) const;
-};
 
 // The restriction for item chemicalId: a contaminant (1..N) by its ChemicalId; a pooled item
 // (above N) as the included contaminants ("Contaminants Currently Included") whose samples

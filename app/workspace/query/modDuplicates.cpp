@@ -1,6 +1,7 @@
 #include "app/workspace/query/modDuplicates.h"
 
 #include "app/modelling/modStatisticalFunctions.h"
+#include "app/workspace/query/modDataQuery.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Transaction.h"

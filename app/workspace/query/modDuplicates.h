@@ -1,7 +1,12 @@
 #pragma once
 
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/query/DataQueryCriteria.h"
+#include "app/workspace/query/modSelectedDataLayout.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/runtime/Array1.h"
 #include "platform/runtime/Progress.h"
-#include "app/workspace/query/modDataQuery.h"
 
 #include <QDateTime>
 #include <optional>

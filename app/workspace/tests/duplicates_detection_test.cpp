@@ -1,3 +1,4 @@
+#include "app/workspace/query/modDataQuery.h"
 #include "app/workspace/query/modDuplicates.h"
 #include "app/workspace/tests/query_fixture.h"
 

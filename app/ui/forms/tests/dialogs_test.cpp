@@ -15,6 +15,7 @@
 #include "app/workspace/modGlobalVariables.h"
 #include "platform/dao/Database.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -83,7 +84,7 @@ TEST_F(Dialogs, WizardDefaultsPreselectionAndMediaWarning)
     State().ImportFileName.clear();
     State().WorkspaceFileName.clear();
     frmWorkspaceFileChoiceForm* files = new frmWorkspaceFileChoiceForm(main.get());
-    const QString programFolder = QDir::toNativeSeparators(ProgramFolderPath());
+    const QString programFolder = QDir::toNativeSeparators(runtime::ProgramFolder());
     EXPECT_EQ(files->Text1(0)->text(), programFolder + QDir::separator());
     EXPECT_EQ(files->Text1(1)->text(), programFolder + QDir::separator() + "MyPlexaFile.pxa");
 

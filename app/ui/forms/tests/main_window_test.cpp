@@ -7,6 +7,7 @@
 #include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
 #include "app/ui/forms/frmWorkspaceFileChoiceForm.h"
 #include "app/ui/forms/modStartup.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -215,7 +216,7 @@ TEST_F(MainWindow, HelpWithoutItsFileNamesTheProgramFolder)
 {
     Start();
     answers->AnswerMessage(MsgResult::Ok, "Make sure that the file exists and is in the application directory (" +
-                                              ProgramFolderPath() + ").");
+                                              runtime::ProgramFolder() + ").");
     main->ContentsandIndexMenu_Click();
     answers->AnswerOpenDocument(true);
     main->mnuPlexaWebSite_Click();
