@@ -1,6 +1,5 @@
 #include "app/modelling/designs/modRankedSampleDesigns.h"
 
-#include "app/modelling/interpolation/ExchangeFiles.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/designs/modExceedanceProbability.h"
 #include "app/modelling/interpolation/modInterpolationDataFile.h"
@@ -9,9 +8,9 @@
 #include "app/modelling/modModellingMessages.h"
 #include "app/modelling/designs/modPooledDataDesign.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
+#include "platform/gis/ExchangeFiles.h"
 #include "numerics/quvela/quvela.h"
 
-#include <QFile>
 
 #include <cmath>
 #include <functional>
@@ -40,18 +39,15 @@ bool IsKriging(qint32 scheme)
 void AppendProvisionalSample(qint32 scheme, bool threeDimensional, bool logarithm, double easting, double northing,
                              double depth, double value)
 {
-    using W = ExchangeFileWriter;
     if (logarithm) {
         if (!(value > 0))
             throw RuntimeFault::Standard(RuntimeFault::InvalidProcedureCall);
         value = std::log(value);
     }
-    QString line = W::Number(easting) + QLatin1Char(' ') + W::Number(northing) + QLatin1Char(' ');
-    if (scheme != clsGeospatialParameters::NaturalNeighbor)
-        line += (threeDimensional ? W::Number(depth) : W::Integer(1)) + QLatin1Char(' ');
-    line += W::Number(value) + QStringLiteral("\r\n");
-    QFile file(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(line.toLatin1()) < 0)
+    const gis::DataRecord sample{easting, northing, threeDimensional ? depth : 1.0, value};
+    if (!gis::AppendDataRecords(modWorkFolder::WorkFolderPath(), "temp.dat",
+                                scheme != clsGeospatialParameters::NaturalNeighbor, {&sample, 1})
+             .ok())
         throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
 }
 

@@ -1,6 +1,6 @@
 #include "app/modelling/interpolation/modInterpolationNeighbors.h"
 
-#include "app/modelling/interpolation/ExchangeFiles.h"
+#include "app/modelling/interpolation/OutputFileReader.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/interpolation/modInterpolationDataFile.h"
 #include "app/modelling/interpolation/modInterpolationParameterFiles.h"
@@ -95,7 +95,7 @@ void NearestNeighborMethod(const runtime::Array1<double>& values, const runtime:
 
 void ReadNearestNeighborResults(qint64 count, runtime::Array1<double>& estimates)
 {
-    ExchangeFileReader file(modWorkFolder::WorkFile(QStringLiteral("nn.out")));
+    OutputFileReader file(modWorkFolder::WorkFile(QStringLiteral("nn.out")));
     for (qint64 i = 1; i <= count; ++i) {
         const double v = file.Next();
         estimates(i) = v <= NoDatumLimit ? modModeling::NoValueMarker : v;
@@ -155,7 +155,7 @@ void ReadNaturalNeighborResults(const clsGeospatialParameters& grid, runtime::Ar
     const qint32 nx = grid.NumberOfX();
     const qint32 ny = grid.NumberOfY();
     estimates.ReDim(1, qint64(nx) * ny * grid.NumberOfZ());
-    ExchangeFileReader file(modWorkFolder::WorkFile(QStringLiteral("natn.out")));
+    OutputFileReader file(modWorkFolder::WorkFile(QStringLiteral("natn.out")));
     file.SkipLines(6);
     for (qint32 y = ny; y >= 1; --y)
         for (qint32 x = 1; x <= nx; ++x) {
