@@ -286,18 +286,17 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
             if (!fitted || subBlocks < 1)
                 continue;
 
-            runtime::Array1<double> estimates, variances;
             clsErrorReport run;
             run.setErrorLocation(report.ErrorLocation());
-            bool estimated = true;
+            const SampleSet samples{values, eastings, northings, depths, data.ThreeDimensional, {}};
+            GridRunResult gridRun;
             modInterpolationDispatch::ProduceRawContourMap(
-                sub, values, eastings, northings, depths,
-                inputs.StructuralModels->Item(key)->BasicCorrelationModels(), *inputs.IndicatorCutoffs->Item(key),
-                logNormal, data.ThreeDimensional, 1, 1.0, false, estimates, variances, blockFlags, false, run,
-                estimated);
+                sub, blockFlags, inputs.StructuralModels->Item(key)->BasicCorrelationModels(),
+                *inputs.IndicatorCutoffs->Item(key), logNormal, 1, 1.0, false, false, samples, gridRun, run);
+            const runtime::Array1<double>& estimates = gridRun.Estimates;
             if (run.ErrorID() != 0 && firstFailure.ErrorID() == 0)
                 firstFailure = run;
-            results.Success = estimated && run.ErrorID() == 0;
+            results.Success = gridRun.Success && run.ErrorID() == 0;
             showElapsed();
             if (!results.Success)
                 continue;

@@ -111,8 +111,8 @@ void RunFrame(const RankedDesignInputs& in, const Member& member, NewSamples& fo
     // The nearest-neighbour routine reads as many lines of "temp.dat" as it is told there
     // are samples, so its runs are handed the provisional samples too.
     const bool countsSamples = scheme == clsGeospatialParameters::NearestNeighbor;
-    runtime::Array1<double> runValues = values, runEastings = eastings, runNorthings = northings,
-                            runDepths = depths;
+    const SampleSet samples{values, eastings, northings, depths, threeD, {}};
+    SampleSet runSamples = samples;
 
     // The single-block grid of the provisional values: everything but the place is fixed.
     clsGeospatialParameters single;
@@ -130,12 +130,15 @@ void RunFrame(const RankedDesignInputs& in, const Member& member, NewSamples& fo
     const clsIndicatorCutoffs& cutoffs = member.cutoffs ? *member.cutoffs : noCutoffs;
     auto run = [&](const clsGeospatialParameters& g, const runtime::Array1<bool>& flags, runtime::Array1<double>& est,
                    runtime::Array1<double>& var) {
-        bool ok = true;
-        const bool extended = countsSamples;
-        modInterpolationDispatch::ProduceRawContourMap(
-            g, extended ? runValues : values, extended ? runEastings : eastings,
-            extended ? runNorthings : northings, extended ? runDepths : depths, *in.Models, cutoffs,
-            in.AssumeLogNormal, threeD, member.option, member.parameter, false, est, var, flags, false, report, ok);
+        // The arrays go in and come back, so a scheme without variances leaves var as it was.
+        GridRunResult result;
+        result.Estimates = std::move(est);
+        result.Variances = std::move(var);
+        modInterpolationDispatch::ProduceRawContourMap(g, flags, *in.Models, cutoffs, in.AssumeLogNormal,
+                                                       member.option, member.parameter, false, false,
+                                                       countsSamples ? runSamples : samples, result, report);
+        est = std::move(result.Estimates);
+        var = std::move(result.Variances);
     };
 
     for (qint32 p = 1; p <= in.Requested; ++p) {
@@ -181,11 +184,11 @@ void RunFrame(const RankedDesignInputs& in, const Member& member, NewSamples& fo
         if (modInterpolationRuns::IsUnestimated(provisional))
             provisional = estimates(chosenNode);
         AppendProvisionalSample(scheme, threeD, logFile, e, nn, d, provisional);
-        runValues.Append(provisional);
-        runEastings.Append(e);
-        runNorthings.Append(nn);
+        runSamples.Values.Append(provisional);
+        runSamples.Eastings.Append(e);
+        runSamples.Northings.Append(nn);
         if (threeD)
-            runDepths.Append(d);
+            runSamples.Depths.Append(d);
 
         if (!DisqualifyAroundLastSample(grid, threeD, qualifying, in.Separation.NewSampleSeparationDistance, count,
                                         p < in.Requested, found, report))

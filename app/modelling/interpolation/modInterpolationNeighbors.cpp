@@ -61,32 +61,34 @@ void RecordNearestNeighborFault(clsErrorReport& report, NearestNeighborStep step
 
 }  // namespace
 
-void NearestNeighborMethod(const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                           const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                           bool writeDataFile, const clsGeospatialParameters& grid, bool threeDimensional,
-                           const runtime::Array1<bool>& included, runtime::Array1<double>& estimates,
-                           bool showMessages, bool& success, clsErrorReport& report, qint32& unestimatedCount)
+void NearestNeighborMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                           bool writeDataFile, bool showMessages, const SampleSet& samples, GridRunResult& result,
+                           clsErrorReport& report)
 {
+    runtime::Array1<double>& estimates = result.Estimates;
+    bool& success = result.Success;
     clsErrorReport::Trail trail(report, QStringLiteral("NearestNeighborMethod"));
     modInterpolationRuns::DeleteWorkFile(QStringLiteral("nn.out"));
     NearestNeighborStep step = NearestNeighborStep::SettingUp;
     try {
         if (writeDataFile) {
-            modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, false,
-                                                                threeDimensional, grid, report);
+            modInterpolationDataFile::SetupTheTemporaryDataFile(samples.Values, samples.Eastings, samples.Northings,
+                                                                samples.Depths, false, samples.ThreeDimensional, grid,
+                                                                report);
             if (report.ErrorID() != 0) {
                 success = false;
                 return;
             }
         }
-        modInterpolationParameterFiles::WriteNearestNeighborGridFile(grid, qint32(values.UBound()));
+        modInterpolationParameterFiles::WriteNearestNeighborGridFile(grid, qint32(samples.Values.UBound()));
         const qint64 count = included.UBound();
         estimates.ReDim(1, count);
         step = NearestNeighborStep::Library;
         modOutsideRoutines::DoNearNeighbor();
         step = NearestNeighborStep::Results;
         ReadNearestNeighborResults(count, estimates);
-        modInterpolationRuns::CheckForUnestimatedValues(estimates, included, showMessages, success, unestimatedCount);
+        modInterpolationRuns::CheckForUnestimatedValues(estimates, included, showMessages, success,
+                                                        result.UnestimatedCount);
     } catch (...) {
         success = false;
         RecordNearestNeighborFault(report, step);
@@ -122,12 +124,12 @@ NaturalNeighborCall NaturalNeighborCallArguments(const clsGeospatialParameters& 
     return call;
 }
 
-void NaturalNeighborMethod(bool writeDataFile, const clsGeospatialParameters& grid,
-                           const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                           const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                           const runtime::Array1<bool>& included, runtime::Array1<double>& estimates,
-                           bool showMessages, clsErrorReport& report, qint32& unestimatedCount, bool& success)
+void NaturalNeighborMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                           bool writeDataFile, bool showMessages, const SampleSet& samples, GridRunResult& result,
+                           clsErrorReport& report)
 {
+    runtime::Array1<double>& estimates = result.Estimates;
+    bool& success = result.Success;
     success = false;
     RunUnderErrorTrail(report, QStringLiteral("NaturalNeighborMethod"), [&] {
         if (grid.NumberOfZ() > 1) {
@@ -136,8 +138,8 @@ void NaturalNeighborMethod(bool writeDataFile, const clsGeospatialParameters& gr
         }
         modInterpolationRuns::DeleteWorkFile(QStringLiteral("natn.out"));
         if (writeDataFile) {
-            modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, false, false,
-                                                                grid, report);
+            modInterpolationDataFile::SetupTheTemporaryDataFile(samples.Values, samples.Eastings, samples.Northings,
+                                                                samples.Depths, false, false, grid, report);
             if (report.ErrorID() != 0)
                 return;
         }
@@ -146,7 +148,8 @@ void NaturalNeighborMethod(bool writeDataFile, const clsGeospatialParameters& gr
                                      call.xmin, call.xmax, call.xstep, call.ymin, call.ymax, call.ystep, call.option1,
                                      call.option2, call.option3);
         ReadNaturalNeighborResults(grid, estimates);
-        success = modInterpolationRuns::EstimatesAreUsable(estimates, included, showMessages, unestimatedCount);
+        success = modInterpolationRuns::EstimatesAreUsable(estimates, included, showMessages,
+                                                             result.UnestimatedCount);
     });
 }
 
