@@ -85,12 +85,11 @@ int main(int argc, char** argv)
     clsErrorReport report;
     modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, false, false, grid,
                                                         report);
-    runtime::Array1<double> estimates, variances;
-    bool success = true;
+    const SampleSet samples{values, eastings, northings, depths, false, {}};
+    GridRunResult result;
     auto start = std::chrono::steady_clock::now();
-    modInterpolationDispatch::ProduceRawContourMap(grid, values, eastings, northings, depths, models, cutoffs, false,
-                                                   false, 0, 0, false, estimates, variances, blocks, false, report,
-                                                   success);
+    modInterpolationDispatch::ProduceRawContourMap(grid, blocks, models, cutoffs, false, 0, 0, false, false, samples,
+                                                   result, report);
     const double gridRun = Seconds(std::chrono::steady_clock::now() - start);
     clsGeospatialParameters single = grid;
     single.setNumberOfX(1);
@@ -100,9 +99,8 @@ int main(int argc, char** argv)
     const runtime::Array1<bool> one{true};
     start = std::chrono::steady_clock::now();
     for (int i = 0; i < 20; ++i)
-        modInterpolationDispatch::ProduceRawContourMap(single, values, eastings, northings, depths, models, cutoffs,
-                                                       false, false, 0, 0, false, estimates, variances, one, false,
-                                                       report, success);
+        modInterpolationDispatch::ProduceRawContourMap(single, one, models, cutoffs, false, 0, 0, false, false,
+                                                       samples, result, report);
     const double blockRun = Seconds(std::chrono::steady_clock::now() - start) / 20;
     if (report.ErrorID() != 0) {
         std::printf("interpolation failed: %s\n", qPrintable(report.MessageText()));

@@ -1,5 +1,7 @@
 #include "platform/gis/ExchangeFiles.h"
 
+#include "platform/numbertext/NumberTextCore.h"
+
 #include <charconv>
 #include <sstream>
 #include <system_error>
@@ -189,6 +191,135 @@ GridRunStatus ReadDataFile(const std::filesystem::path& folder, const std::strin
         data.value.push_back(value);
     }
     return {};
+}
+
+namespace {
+
+void AppendRecords(ExchangeText& text, bool withDepth, std::span<const DataRecord> records)
+{
+    for (const DataRecord& r : records) {
+        if (withDepth)
+            text.line(r.x, r.y, r.z, r.value);
+        else
+            text.line(r.x, r.y, r.value);
+    }
+}
+
+}  // namespace
+
+GridRunStatus WriteDataFile(const std::filesystem::path& folder, const std::string& name,
+                            const DataFileContents& contents)
+{
+    ExchangeText text;
+    if (contents.header != 0)
+        text.line(contents.header);
+    AppendRecords(text, contents.withDepth, contents.records);
+    return WriteExchangeFile(folder, name, text.text());
+}
+
+GridRunStatus AppendDataRecords(const std::filesystem::path& folder, const std::string& name, bool withDepth,
+                                std::span<const DataRecord> records)
+{
+    ExchangeText text;
+    AppendRecords(text, withDepth, records);
+    std::ofstream out(InFolder(folder, name), std::ios::binary | std::ios::app);
+    if (out)
+        out.write(text.text().data(), static_cast<std::streamsize>(text.text().size()));
+    out.close();
+    if (out.fail())
+        return gridRunFailure(GridRunFault::CannotWrite, name, 0, "cannot add to the file");
+    return {};
+}
+
+GridRunStatus ReadDataFileContents(const std::filesystem::path& folder, const std::string& name, bool withDepth,
+                                   DataFileContents& contents)
+{
+    contents = {};
+    contents.withDepth = withDepth;
+    std::ifstream file(InFolder(folder, name), std::ios::binary);
+    if (!file)
+        return gridRunFailure(GridRunFault::CannotOpen, name, 0, "cannot open the data file");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t firstEnd = text.find('\n');
+    if (withDepth && isLoneNumber(std::string_view(text).substr(0, firstEnd))) {
+        std::istringstream first(text.substr(0, firstEnd));
+        numerics::RecordReader header(first, name);
+        if (!header.read({&contents.header}))
+            return header.status();
+        text.replace(0, firstEnd == std::string::npos ? text.size() : firstEnd, "");
+    }
+    std::istringstream in(std::move(text));
+    numerics::RecordReader reader(in, name);
+    for (;;) {
+        DataRecord r;
+        const auto outcome = withDepth ? reader.next({&r.x, &r.y, &r.z, &r.value}) : reader.next({&r.x, &r.y, &r.value});
+        if (outcome == numerics::RecordReader::Outcome::Failed)
+            return reader.status();
+        if (outcome == numerics::RecordReader::Outcome::End)
+            return {};
+        contents.records.push_back(r);
+    }
+}
+
+ExchangeText& ExchangeText::ellipsoid(const SearchParameters& search)
+{
+    return line(search.azimuth, search.dip, search.rotation, search.horizontalRatio, search.verticalRatio);
+}
+
+ExchangeText& ExchangeText::structures(const VariogramModel& model)
+{
+    for (const Structure& s : model.structures) {
+        line(static_cast<std::int32_t>(s.type), s.range, s.contribution);
+        line(s.azimuth, s.dip, s.rotation, s.horizontalRatio, s.verticalRatio);
+    }
+    return *this;
+}
+
+void ExchangeText::separate(bool& first)
+{
+    if (!first)
+        text_ += ' ';
+    first = false;
+}
+
+void ExchangeText::put(bool& first, double value)
+{
+    separate(first);
+    text_ += numbertext::NumberToText(value);
+}
+
+void ExchangeText::put(bool& first, std::int32_t value)
+{
+    put(first, static_cast<std::int64_t>(value));
+}
+
+void ExchangeText::put(bool& first, std::int64_t value)
+{
+    separate(first);
+    text_ += std::to_string(value);
+}
+
+void ExchangeText::put(bool& first, Quoted value)
+{
+    separate(first);
+    text_ += '\'';
+    text_ += value.name;
+    text_ += '\'';
+}
+
+void ExchangeText::put(bool& first, Verbatim value)
+{
+    separate(first);
+    text_ += value.text;
+}
+
+GridRunStatus WriteExchangeFile(const std::filesystem::path& folder, const std::string& name, std::string_view text)
+{
+    OutputFile file;
+    if (GridRunStatus status = file.open(InFolder(folder, name), name); !status.ok())
+        return status;
+    file.write(text);
+    return file.close();
 }
 
 OutputFile::~OutputFile()

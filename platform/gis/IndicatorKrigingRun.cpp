@@ -75,7 +75,7 @@ GridRunStatus ReadIndicatorParameters(const std::filesystem::path& folder, Indic
     bool read = f.read({&p.dataFile}) && f.readColumns(p.columns)
                 && f.skip(1)  // soft indicator file: never written, never opened
                 && f.read({&p.minimumValue, &p.maximumValue})
-                && f.skip(1)  // the tile's file name: the result always goes to "ik3d.out"
+                && f.read({&p.outputFile})  // the tile's file name: the result always goes to "ik3d.out"
                 && f.skip(1) && f.skip(1)  // debugging level and debug file
                 && f.readGridAxis(p.grid.axes[0]) && f.readGridAxis(p.grid.axes[1])
                 && f.readGridAxis(p.grid.axes[2]) && f.readDataLimits(p.search) && f.readSearchRadius(p.search)
@@ -95,6 +95,37 @@ GridRunStatus ReadIndicatorParameters(const std::filesystem::path& folder, Indic
         p.cutoffs.push_back(std::move(cutoff));
     }
     return read ? GridRunStatus{} : f.status();
+}
+
+GridRunStatus WriteIndicatorParameters(const std::filesystem::path& folder, const IndicatorParameters& p,
+                                       std::size_t blocks)
+{
+    using Quoted = ExchangeText::Quoted;
+    using Verbatim = ExchangeText::Verbatim;
+    ExchangeText text;
+    text.line(Quoted{p.dataFile})
+        .line(p.columns[0], p.columns[1], p.columns[2], p.columns[3])
+        .line(Quoted{"directik"})
+        .line(p.minimumValue, p.maximumValue)
+        .line(Verbatim{p.outputFile})
+        .line(0)
+        .line(Quoted{"ik3d.dbg"})
+        .axis(p.grid.axes[0])
+        .axis(p.grid.axes[1])
+        .axis(p.grid.axes[2])
+        .line(p.search.minimumData, p.search.maximumData)
+        .line(p.search.radius)
+        .ellipsoid(p.search)
+        .line(p.search.octantLimit)
+        .line(Verbatim{"0 0"})
+        .line(1)
+        .line(static_cast<std::int32_t>(p.cutoffs.size()));
+    for (std::size_t k = 0; k < p.cutoffs.size() && k < blocks; ++k) {
+        const IndicatorCutoff& c = p.cutoffs[k];
+        text.line(c.value, c.globalCdf, static_cast<std::int32_t>(c.model.structures.size()), c.model.nugget)
+            .structures(c.model);
+    }
+    return WriteExchangeFile(folder, kParameterFile, text.text());
 }
 
 GridRunStatus RunIndicatorKriging(const std::filesystem::path& folder, unsigned threads)

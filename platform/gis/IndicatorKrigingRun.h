@@ -16,11 +16,20 @@ struct IndicatorCutoff {
     VariogramModel model;
 };
 
+// What "ik3d.par" asks for. The output named on its line 5 is carried, not used: see
+// kIndicatorOutput.
 struct IndicatorParameters : KrigingInputs {
+    std::string outputFile;
     std::vector<IndicatorCutoff> cutoffs;
 };
 
 GridRunStatus ReadIndicatorParameters(const std::filesystem::path& folder, IndicatorParameters& p);
+
+// Writes "ik3d.par" into the folder with the blocks of the first `blocks` cut-offs (every
+// one by default); the count line gives every cut-off whatever `blocks` is. A driver that
+// finds no model for a cut-off stops the file there before it reports the fault.
+GridRunStatus WriteIndicatorParameters(const std::filesystem::path& folder, const IndicatorParameters& p,
+                                       std::size_t blocks = static_cast<std::size_t>(-1));
 
 // The file the indicator run writes, whatever name its parameter file gives: the caller
 // copies it onto the tile's own file.

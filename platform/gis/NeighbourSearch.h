@@ -17,6 +17,8 @@ struct SearchParameters {
     std::int32_t minimumData = 0;
     std::int32_t maximumData = 1;
     std::int32_t octantLimit = 0;
+
+    bool operator==(const SearchParameters&) const = default;
 };
 
 // Octant (1 to 8) of an offset datum minus node, on the unrotated axes.

@@ -21,6 +21,8 @@ GridRunStatus ReadKrigingParameters(const std::filesystem::path& folder, Kriging
     std::array<std::int32_t, 3> discretisation{};
     std::int32_t structures = 0;
     double nugget = 0.0;
+    // Taken as text, as a dropped value would be: the run needs neither.
+    std::string krigingType, mean;
     const bool read = f.read({&p.dataFile}) && f.readColumns(p.columns)
                       && f.read({&p.minimumValue, &p.maximumValue}) && f.read({&p.outputFile})
                       && f.skip(1)  // debugging level
@@ -32,12 +34,44 @@ GridRunStatus ReadKrigingParameters(const std::filesystem::path& folder, Kriging
                                    "the block discretisation must be at least 1 along each axis")
                       && f.readDataLimits(p.search) && f.readOctantLimit(p.search) && f.readSearchRadius(p.search)
                       && f.readSearchEllipsoid(p.search)
-                      && f.skip(2)  // kriging type and mean: always ordinary kriging
+                      && f.read({&krigingType, &mean})  // always ordinary kriging; the mean as text
                       && f.skip(9)  // drift terms, all off
                       && f.skip(1) && f.skip(1) && f.skip(1)  // trend, and two settings without use
                       && f.skip(1) && f.skip(1)  // external drift file (never opened) and its column
                       && f.read({&structures, &nugget}) && f.readModel(structures, nugget, p.model);
+    p.mean = numerics::toDouble(mean).value_or(0.0);
     return read ? GridRunStatus{} : f.status();
+}
+
+GridRunStatus WriteKrigingParameters(const std::filesystem::path& folder, const KrigingParameters& p, bool withModel)
+{
+    using Quoted = ExchangeText::Quoted;
+    using Verbatim = ExchangeText::Verbatim;
+    ExchangeText text;
+    text.line(Quoted{p.dataFile})
+        .line(p.columns[0], p.columns[1], p.columns[2], p.columns[3])
+        .line(p.minimumValue, p.maximumValue)
+        .line(Quoted{p.outputFile})
+        .line(0)
+        .line(Quoted{"kt3d.dbg"})
+        .axis(p.grid.axes[0])
+        .axis(p.grid.axes[1])
+        .axis(p.grid.axes[2])
+        .line(Verbatim{"1 1 1"})  // point estimates: one discretisation point per block
+        .line(p.search.minimumData, p.search.maximumData)
+        .line(p.search.octantLimit)
+        .line(p.search.radius)
+        .ellipsoid(p.search)
+        .line(0, p.mean)
+        .line(Verbatim{"0 0 0 0 0 0 0 0 0"})
+        .line(0)
+        .line(0)
+        .line(4)
+        .line(Quoted{"extdrift.dat"})
+        .line(4);
+    if (withModel)
+        text.line(static_cast<std::int32_t>(p.model.structures.size()), p.model.nugget).structures(p.model);
+    return WriteExchangeFile(folder, kParameterFile, text.text());
 }
 
 void KrigeNode(const DataSet& data, const NeighbourSearch& search, const CovarianceField& field, const Point& node,

@@ -23,14 +23,20 @@ struct KrigingInputs {
     SearchParameters search;
 };
 
-// What "kt3d.par" asks for. The mean on its line 15 is read and not used: the estimate is
-// ordinary kriging of the values in the data file, whatever scale they are on.
+// What "kt3d.par" asks for. The mean on its line 15 is carried and not used: the estimate
+// is ordinary kriging of the values in the data file, whatever scale they are on.
 struct KrigingParameters : KrigingInputs {
     std::string outputFile;
+    double mean = 0.0;
     VariogramModel model;
 };
 
 GridRunStatus ReadKrigingParameters(const std::filesystem::path& folder, KrigingParameters& p);
+
+// Writes "kt3d.par" into the folder. Without `withModel` the file stops before the model's
+// lines: what a driver that finds no model leaves behind before it reports the fault.
+GridRunStatus WriteKrigingParameters(const std::filesystem::path& folder, const KrigingParameters& p,
+                                     bool withModel = true);
 
 // Per-thread buffers of a node's search and kriging system.
 struct KrigingWorker {

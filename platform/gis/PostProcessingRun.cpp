@@ -62,7 +62,8 @@ GridRunStatus ReadPostProcessingParameters(const std::filesystem::path& folder, 
                && f.require(p.cutoffs.empty() || cutoff >= p.cutoffs.back(), "the cut-offs must be in increasing order");
         p.cutoffs.push_back(cutoff);
     }
-    std::array<std::int32_t, 3> nodes{};
+    std::array<std::int32_t, 3>& nodes = p.nodes;
+    nodes = {};
     read = read && f.skip(3)  // volume-support correction: off
            && f.skip(1)       // the data file: the tails need only the data's extremes
            && f.skip(4)       // its columns and trimming limits
@@ -74,6 +75,32 @@ GridRunStatus ReadPostProcessingParameters(const std::filesystem::path& folder, 
            && f.read({&nodes[2]}) && f.require(nodes[2] >= 0, "the node count must not be negative");
     p.nodeCount = static_cast<std::int64_t>(nodes[0]) * nodes[1] * nodes[2];
     return read ? GridRunStatus{} : f.status();
+}
+
+GridRunStatus WritePostProcessingParameters(const std::filesystem::path& folder, const PostProcessingParameters& p)
+{
+    using Quoted = ExchangeText::Quoted;
+    using Verbatim = ExchangeText::Verbatim;
+    ExchangeText text;
+    text.line(Verbatim{p.tileFile})
+        .line(Quoted{p.outputFile})
+        .line(static_cast<std::int32_t>(p.option), p.parameter)
+        .line(static_cast<std::int32_t>(p.cutoffs.size()));
+    for (const double cutoff : p.cutoffs)
+        text.line(cutoff);
+    text.line(Verbatim{"0 1 0"})
+        .line(Quoted{"temp.dat"})
+        .line(4, 0, p.minimum, p.maximum)
+        .line(p.minimum, p.maximum)
+        .line(Verbatim{"1 1"})
+        .line(Verbatim{"1 1"})
+        .line(Verbatim{"1 1"})
+        .line(100)
+        .line(0)
+        .line(p.nodes[0], 1)
+        .line(p.nodes[1], 1)
+        .line(p.nodes[2], 1);
+    return WriteExchangeFile(folder, kParameterFile, text.text());
 }
 
 GridRunStatus RunPostProcessing(const std::filesystem::path& folder)

@@ -44,15 +44,17 @@ bool ContaminantBlockScaleCurve(const CostCurveInputs& in, runtime::Array1<doubl
     costs.ReDim(1, in.NumberOfCleanupLevels);
     levels.ReDim(1, in.NumberOfCleanupLevels);
 
-    runtime::Array1<double> estimates, variances;
+    const SampleSet samples{*in.IncludedValues, *in.IncludedEastings, *in.IncludedNorthings, *in.IncludedDepths,
+                            in.DataIsThreeDimensional, {}};
+    GridRunResult run;
+    const runtime::Array1<double>& estimates = run.Estimates;
+    const runtime::Array1<double>& variances = run.Variances;
     std::function<std::optional<qint32>(qint32, double)> count;
     if (scheme == clsGeospatialParameters::IndicatorKriging) {
-        qint32 tileSize = 0, remX = 0, remY = 0, tilesX = 0, tilesY = 0, unestimated = 0;
-        bool estimated = true;
-        modInterpolationIndicatorKriging::IndicatorKrigingMethod(
-            *in.IncludedValues, *in.IncludedEastings, *in.IncludedNorthings, *in.IncludedDepths, true, grid, included,
-            models, in.DataIsThreeDimensional, 1, 1.0, cutoffs, tileSize, remX, remY, tilesX, tilesY, estimates, true,
-            report, unestimated, estimated);
+        qint32 tileSize = 0, remX = 0, remY = 0, tilesX = 0, tilesY = 0;
+        modInterpolationIndicatorKriging::IndicatorKrigingMethod(grid, included, models, cutoffs, 1, 1.0, true, true,
+                                                                 samples, run, tileSize, remX, remY, tilesX, tilesY,
+                                                                 report);
         if (report.ErrorID() != 0)
             return false;
         const double minimum = modStatisticalFunctions::MinimumOfArray(*in.IncludedValues).value_or(0);
@@ -71,11 +73,8 @@ bool ContaminantBlockScaleCurve(const CostCurveInputs& in, runtime::Array1<doubl
             return CountBlocksAboveLevel(probabilities, included, in.ExceedanceThreshold, Skip);
         };
     } else {
-        bool estimated = true;
-        modInterpolationDispatch::ProduceRawContourMap(grid, *in.IncludedValues, *in.IncludedEastings,
-                                                       *in.IncludedNorthings, *in.IncludedDepths, models, cutoffs,
-                                                       logNormal, in.DataIsThreeDimensional, 1, 1.0, true, estimates,
-                                                       variances, included, true, report, estimated);
+        modInterpolationDispatch::ProduceRawContourMap(grid, included, models, cutoffs, logNormal, 1, 1.0, true, true,
+                                                       samples, run, report);
         if (report.ErrorID() != 0)
             return false;
         if (scheme == clsGeospatialParameters::OrdinaryKriging) {

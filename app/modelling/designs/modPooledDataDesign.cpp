@@ -1,6 +1,6 @@
 #include "app/modelling/designs/modPooledDataDesign.h"
 
-#include "app/modelling/interpolation/ExchangeFiles.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/modModellingMessages.h"
 
@@ -124,7 +124,7 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
                 report.RecordFault(readBack,
                                    QStringLiteral("The estimates of the pooled contaminants could not be read back for "
                                                   "the new sample location (")
-                                       + ExchangeFileWriter::Number(e) + QStringLiteral(", ") + ExchangeFileWriter::Number(nn)
+                                       + runtime::NumberToText(e) + QStringLiteral(", ") + runtime::NumberToText(nn)
                                        + QStringLiteral("): ") + readBackText
                                        + QStringLiteral(" A contaminant may have no estimate at that block."));
                 return;

@@ -1,6 +1,5 @@
 #include "app/modelling/designs/modPooledRiskMap.h"
 
-#include "app/modelling/interpolation/ExchangeFiles.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/interpolation/modInterpolationDataFile.h"
 #include "app/modelling/interpolation/modInterpolationDispatch.h"
@@ -8,12 +7,14 @@
 #include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/modModellingMessages.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
+#include "platform/gis/ExchangeFiles.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <vector>
 
 namespace modPooledRiskMap {
 
@@ -83,25 +84,30 @@ void PolygonBox(const modSampleNodeQualification::SpatialSelection& polygon, con
 }
 
 // Appends the added points to "temp.dat" in the four-value layout, value for column j.
+// Two-dimensional points take a depth of 0. A point whose value cannot be written ends the
+// additions before it, and its fault is the one reported.
 void AppendAddedPoints(const AddedPoints& added, qint32 j, bool threeDimensional, bool logarithm)
 {
-    QFile file(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
-    using W = ExchangeFileWriter;
-    for (qint32 i = 1; i <= added.Count; ++i) {
-        double value = (*added.Values)(i, j);
-        if (logarithm) {
-            if (!(value > 0))
-                throw RuntimeFault::Standard(RuntimeFault::InvalidProcedureCall);
-            value = std::log(value);
+    std::vector<gis::DataRecord> records;
+    std::exception_ptr stop;
+    try {
+        for (qint32 i = 1; i <= added.Count; ++i) {
+            double value = (*added.Values)(i, j);
+            if (logarithm) {
+                if (!(value > 0))
+                    throw RuntimeFault::Standard(RuntimeFault::InvalidProcedureCall);
+                value = std::log(value);
+            }
+            records.push_back({(*added.Eastings)(i), (*added.Northings)(i),
+                               threeDimensional ? (*added.Depths)(i) : 0.0, value});
         }
-        const QString z = threeDimensional ? W::Number((*added.Depths)(i)) : W::Integer(0);
-        const QString line = W::Number((*added.Eastings)(i)) + QLatin1Char(' ') + W::Number((*added.Northings)(i))
-            + QLatin1Char(' ') + z + QLatin1Char(' ') + W::Number(value) + QStringLiteral("\r\n");
-        if (file.write(line.toLatin1()) < 0)
-            throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
+    } catch (...) {
+        stop = std::current_exception();
     }
+    if (!gis::AppendDataRecords(modWorkFolder::WorkFolderPath(), "temp.dat", true, records).ok())
+        throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
+    if (stop)
+        std::rethrow_exception(stop);
 }
 
 }  // namespace
@@ -280,18 +286,17 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
             if (!fitted || subBlocks < 1)
                 continue;
 
-            runtime::Array1<double> estimates, variances;
             clsErrorReport run;
             run.setErrorLocation(report.ErrorLocation());
-            bool estimated = true;
+            const SampleSet samples{values, eastings, northings, depths, data.ThreeDimensional, {}};
+            GridRunResult gridRun;
             modInterpolationDispatch::ProduceRawContourMap(
-                sub, values, eastings, northings, depths,
-                inputs.StructuralModels->Item(key)->BasicCorrelationModels(), *inputs.IndicatorCutoffs->Item(key),
-                logNormal, data.ThreeDimensional, 1, 1.0, false, estimates, variances, blockFlags, false, run,
-                estimated);
+                sub, blockFlags, inputs.StructuralModels->Item(key)->BasicCorrelationModels(),
+                *inputs.IndicatorCutoffs->Item(key), logNormal, 1, 1.0, false, false, samples, gridRun, run);
+            const runtime::Array1<double>& estimates = gridRun.Estimates;
             if (run.ErrorID() != 0 && firstFailure.ErrorID() == 0)
                 firstFailure = run;
-            results.Success = estimated && run.ErrorID() == 0;
+            results.Success = gridRun.Success && run.ErrorID() == 0;
             showElapsed();
             if (!results.Success)
                 continue;

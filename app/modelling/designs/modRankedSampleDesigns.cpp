@@ -1,6 +1,5 @@
 #include "app/modelling/designs/modRankedSampleDesigns.h"
 
-#include "app/modelling/interpolation/ExchangeFiles.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/designs/modExceedanceProbability.h"
 #include "app/modelling/interpolation/modInterpolationDataFile.h"
@@ -9,9 +8,9 @@
 #include "app/modelling/modModellingMessages.h"
 #include "app/modelling/designs/modPooledDataDesign.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
+#include "platform/gis/ExchangeFiles.h"
 #include "numerics/quvela/quvela.h"
 
-#include <QFile>
 
 #include <cmath>
 #include <functional>
@@ -40,18 +39,15 @@ bool IsKriging(qint32 scheme)
 void AppendProvisionalSample(qint32 scheme, bool threeDimensional, bool logarithm, double easting, double northing,
                              double depth, double value)
 {
-    using W = ExchangeFileWriter;
     if (logarithm) {
         if (!(value > 0))
             throw RuntimeFault::Standard(RuntimeFault::InvalidProcedureCall);
         value = std::log(value);
     }
-    QString line = W::Number(easting) + QLatin1Char(' ') + W::Number(northing) + QLatin1Char(' ');
-    if (scheme != clsGeospatialParameters::NaturalNeighbor)
-        line += (threeDimensional ? W::Number(depth) : W::Integer(1)) + QLatin1Char(' ');
-    line += W::Number(value) + QStringLiteral("\r\n");
-    QFile file(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(line.toLatin1()) < 0)
+    const gis::DataRecord sample{easting, northing, threeDimensional ? depth : 1.0, value};
+    if (!gis::AppendDataRecords(modWorkFolder::WorkFolderPath(), "temp.dat",
+                                scheme != clsGeospatialParameters::NaturalNeighbor, {&sample, 1})
+             .ok())
         throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
 }
 
@@ -115,8 +111,8 @@ void RunFrame(const RankedDesignInputs& in, const Member& member, NewSamples& fo
     // The nearest-neighbour routine reads as many lines of "temp.dat" as it is told there
     // are samples, so its runs are handed the provisional samples too.
     const bool countsSamples = scheme == clsGeospatialParameters::NearestNeighbor;
-    runtime::Array1<double> runValues = values, runEastings = eastings, runNorthings = northings,
-                            runDepths = depths;
+    const SampleSet samples{values, eastings, northings, depths, threeD, {}};
+    SampleSet runSamples = samples;
 
     // The single-block grid of the provisional values: everything but the place is fixed.
     clsGeospatialParameters single;
@@ -134,12 +130,15 @@ void RunFrame(const RankedDesignInputs& in, const Member& member, NewSamples& fo
     const clsIndicatorCutoffs& cutoffs = member.cutoffs ? *member.cutoffs : noCutoffs;
     auto run = [&](const clsGeospatialParameters& g, const runtime::Array1<bool>& flags, runtime::Array1<double>& est,
                    runtime::Array1<double>& var) {
-        bool ok = true;
-        const bool extended = countsSamples;
-        modInterpolationDispatch::ProduceRawContourMap(
-            g, extended ? runValues : values, extended ? runEastings : eastings,
-            extended ? runNorthings : northings, extended ? runDepths : depths, *in.Models, cutoffs,
-            in.AssumeLogNormal, threeD, member.option, member.parameter, false, est, var, flags, false, report, ok);
+        // The arrays go in and come back, so a scheme without variances leaves var as it was.
+        GridRunResult result;
+        result.Estimates = std::move(est);
+        result.Variances = std::move(var);
+        modInterpolationDispatch::ProduceRawContourMap(g, flags, *in.Models, cutoffs, in.AssumeLogNormal,
+                                                       member.option, member.parameter, false, false,
+                                                       countsSamples ? runSamples : samples, result, report);
+        est = std::move(result.Estimates);
+        var = std::move(result.Variances);
     };
 
     for (qint32 p = 1; p <= in.Requested; ++p) {
@@ -185,11 +184,11 @@ void RunFrame(const RankedDesignInputs& in, const Member& member, NewSamples& fo
         if (modInterpolationRuns::IsUnestimated(provisional))
             provisional = estimates(chosenNode);
         AppendProvisionalSample(scheme, threeD, logFile, e, nn, d, provisional);
-        runValues.Append(provisional);
-        runEastings.Append(e);
-        runNorthings.Append(nn);
+        runSamples.Values.Append(provisional);
+        runSamples.Eastings.Append(e);
+        runSamples.Northings.Append(nn);
         if (threeD)
-            runDepths.Append(d);
+            runSamples.Depths.Append(d);
 
         if (!DisqualifyAroundLastSample(grid, threeD, qualifying, in.Separation.NewSampleSeparationDistance, count,
                                         p < in.Requested, found, report))

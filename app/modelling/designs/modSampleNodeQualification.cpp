@@ -99,10 +99,14 @@ void SetUpBlockInclusion(const clsGeospatialParameters& grid, const DesignSample
                          clsErrorReport& report)
 {
     if (selection.Active) {
+        // The samples' flags go in and come back: the designs read them from the data.
+        SampleSet samples{data.DataValue ? *data.DataValue : runtime::Array1<double>(), *data.DataEasting,
+                          *data.DataNorthing, *data.DataDepth, data.DataIsThreeDimensional,
+                          std::move(*data.DataIsIncluded)};
         modInterpolationInclusion::ConfigureSpatialInclusions(
-            NewSamplePictureContent, data.DataCount, *data.DataEasting, *data.DataNorthing, *data.DataDepth,
-            data.DataIsThreeDimensional, *selection.LevelBoundaryCounts, *selection.DepthLevels, grid, blockIncluded,
-            *data.DataIsIncluded, *selection.LineCounts, *selection.Lines, report);
+            NewSamplePictureContent, data.DataCount, *selection.LevelBoundaryCounts, *selection.DepthLevels, grid,
+            nullptr, *selection.LineCounts, *selection.Lines, samples, blockIncluded, report);
+        *data.DataIsIncluded = std::move(samples.Included);
         return;
     }
     blockIncluded.ReDim(1, qint64(grid.NumberOfX()) * grid.NumberOfY() * grid.NumberOfZ());

@@ -63,13 +63,13 @@ void CalculateSiteScaleCostCurve(const SiteScaleInputs& inputs, runtime::Array1<
                                  runtime::Array1<double>& costs, clsErrorReport& report)
 {
     RunUnderErrorTrail(report, QStringLiteral("CalculateSiteScaleCostCurve"), [&] {
-        runtime::Array1<double> estimates, variances;
-        bool estimated = true;
-        modInterpolationDispatch::ProduceRawContourMap(
-            *inputs.Grid, *inputs.IncludedValues, *inputs.IncludedEastings, *inputs.IncludedNorthings,
-            *inputs.IncludedDepths, *inputs.Models, *inputs.Cutoffs, inputs.AssumeLogNormal,
-            inputs.DataIsThreeDimensional, 1, 1.0, true, estimates, variances, *inputs.BlockIsIncluded, true, report,
-            estimated);
+        const SampleSet samples{*inputs.IncludedValues, *inputs.IncludedEastings, *inputs.IncludedNorthings,
+                                *inputs.IncludedDepths, inputs.DataIsThreeDimensional, {}};
+        GridRunResult run;
+        modInterpolationDispatch::ProduceRawContourMap(*inputs.Grid, *inputs.BlockIsIncluded, *inputs.Models,
+                                                       *inputs.Cutoffs, inputs.AssumeLogNormal, 1, 1.0, true, true,
+                                                       samples, run, report);
+        const runtime::Array1<double>& estimates = run.Estimates;
         if (report.ErrorID() != 0)
             return;
         const long nodes = inputs.BlockIsIncluded->UBound();

@@ -1,10 +1,11 @@
 #include "app/modelling/interpolation/modInterpolationDataFile.h"
 
-#include "app/modelling/interpolation/ExchangeFiles.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
+#include "platform/gis/ExchangeFiles.h"
 
 #include <cmath>
+#include <exception>
 
 namespace modInterpolationDataFile {
 
@@ -50,29 +51,39 @@ void SetupTheTemporaryDataFile(const runtime::Array1<double>& values, const runt
                                clsErrorReport& report)
 {
     RunUnderErrorTrail(report, QStringLiteral("SetupTheTemporaryDataFile"), [&] {
-        using W = ExchangeFileWriter;
-        ExchangeFileWriter file(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
+        gis::DataFileContents contents;
         const long n = values.UBound();
         const qint32 scheme = grid.ChosenInterpolationScheme();
-        if (scheme >= clsGeospatialParameters::NearestNeighbor && scheme <= clsGeospatialParameters::IndicatorKriging) {
-            if (scheme == clsGeospatialParameters::IndicatorKriging)
-                file.Line(W::Integer(4));
-            const bool takeLogarithm = logNormal && scheme == clsGeospatialParameters::OrdinaryKriging;
-            for (long i = 1; i <= n; ++i) {
-                double v = values(i);
-                if (takeLogarithm) {
-                    if (!(v > 0))
-                        throw RuntimeFault::Standard(RuntimeFault::InvalidProcedureCall);
-                    v = std::log(v);
+        // A sample that cannot be written ends the file before it, and its fault is the one
+        // reported.
+        std::exception_ptr stop;
+        try {
+            if (scheme >= clsGeospatialParameters::NearestNeighbor
+                && scheme <= clsGeospatialParameters::IndicatorKriging) {
+                if (scheme == clsGeospatialParameters::IndicatorKriging)
+                    contents.header = 4;
+                const bool takeLogarithm = logNormal && scheme == clsGeospatialParameters::OrdinaryKriging;
+                for (long i = 1; i <= n; ++i) {
+                    double v = values(i);
+                    if (takeLogarithm) {
+                        if (!(v > 0))
+                            throw RuntimeFault::Standard(RuntimeFault::InvalidProcedureCall);
+                        v = std::log(v);
+                    }
+                    contents.records.push_back({eastings(i), northings(i), threeDimensional ? depths(i) : 1.0, v});
                 }
-                const QString z = threeDimensional ? W::Number(depths(i)) : W::Integer(1);
-                file.Line({W::Number(eastings(i)), W::Number(northings(i)), z, W::Number(v)});
+            } else if (scheme == clsGeospatialParameters::NaturalNeighbor) {
+                contents.withDepth = false;
+                for (long i = 1; i <= n; ++i)
+                    contents.records.push_back({eastings(i), northings(i), 0.0, values(i)});
             }
-        } else if (scheme == clsGeospatialParameters::NaturalNeighbor) {
-            for (long i = 1; i <= n; ++i)
-                file.Line({W::Number(eastings(i)), W::Number(northings(i)), W::Number(values(i))});
+        } catch (...) {
+            stop = std::current_exception();
         }
-        file.Close();
+        if (!gis::WriteDataFile(modWorkFolder::WorkFolderPath(), "temp.dat", contents).ok())
+            throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
+        if (stop)
+            std::rethrow_exception(stop);
     });
 }
 

@@ -8,55 +8,45 @@
 
 namespace modInterpolationDispatch {
 
-void ProduceRawContourMap(const clsGeospatialParameters& grid, const runtime::Array1<double>& values,
-                          const runtime::Array1<double>& eastings, const runtime::Array1<double>& northings,
-                          const runtime::Array1<double>& depths, const colBasicCorrelationModels& models,
-                          const clsIndicatorCutoffs& cutoffs, bool logNormal, bool threeDimensional,
+void ProduceRawContourMap(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                          const colBasicCorrelationModels& models, const clsIndicatorCutoffs& cutoffs, bool logNormal,
                           qint32 postProcessingOption, double postProcessingParameter, bool writeDataFile,
-                          runtime::Array1<double>& estimates, runtime::Array1<double>& variances,
-                          const runtime::Array1<bool>& included, bool showMessages, clsErrorReport& report,
-                          bool& success)
+                          bool showMessages, const SampleSet& samples, GridRunResult& result, clsErrorReport& report)
 {
-    success = true;
+    result.Success = true;
     RunUnderErrorTrail(report, QStringLiteral("ProduceRawContourMap"), [&] {
-        qint32 unestimated = 0;
         switch (grid.ChosenInterpolationScheme()) {
         case clsGeospatialParameters::NaturalNeighbor:
-            modInterpolationNeighbors::NaturalNeighborMethod(writeDataFile, grid, values, eastings, northings, depths,
-                                                             included, estimates, showMessages, report, unestimated,
-                                                             success);
+            modInterpolationNeighbors::NaturalNeighborMethod(grid, included, writeDataFile, showMessages, samples,
+                                                             result, report);
             break;
         case clsGeospatialParameters::IndicatorKriging: {
             qint32 tileSize = 0, remX = 0, remY = 0, tilesX = 0, tilesY = 0;
             modInterpolationIndicatorKriging::IndicatorKrigingMethod(
-                values, eastings, northings, depths, writeDataFile, grid, included, models, threeDimensional,
-                postProcessingOption, postProcessingParameter, cutoffs, tileSize, remX, remY, tilesX, tilesY,
-                estimates, showMessages, report, unestimated, success);
+                grid, included, models, cutoffs, postProcessingOption, postProcessingParameter, writeDataFile,
+                showMessages, samples, result, tileSize, remX, remY, tilesX, tilesY, report);
             break;
         }
         case clsGeospatialParameters::OrdinaryKriging: {
             const auto model = models.BasicModelAssociatedWithCutoffKey(modModeling::OrdinaryKrigingKey());
-            modInterpolationOrdinaryKriging::OrdinaryKrigingMethod(values, eastings, northings, depths, writeDataFile,
-                                                                   grid, included, model.get(), threeDimensional,
-                                                                   logNormal, estimates, variances, showMessages,
-                                                                   success, report, unestimated);
+            modInterpolationOrdinaryKriging::OrdinaryKrigingMethod(grid, included, model.get(), logNormal,
+                                                                   writeDataFile, showMessages, samples, result,
+                                                                   report);
             break;
         }
         case clsGeospatialParameters::InverseDistance:
-            modInterpolationInverseDistance::InverseDistanceMethod(values, eastings, northings, depths, writeDataFile,
-                                                                   threeDimensional, grid, included, estimates,
-                                                                   showMessages, success, report, unestimated);
+            modInterpolationInverseDistance::InverseDistanceMethod(grid, included, writeDataFile, showMessages,
+                                                                   samples, result, report);
             break;
         case clsGeospatialParameters::NearestNeighbor:
-            modInterpolationNeighbors::NearestNeighborMethod(values, eastings, northings, depths, writeDataFile, grid,
-                                                             threeDimensional, included, estimates, showMessages,
-                                                             success, report, unestimated);
+            modInterpolationNeighbors::NearestNeighborMethod(grid, included, writeDataFile, showMessages, samples,
+                                                             result, report);
             break;
         default: break;
         }
     });
     if (report.ErrorID() != 0)
-        success = false;
+        result.Success = false;
 }
 
 }  // namespace modInterpolationDispatch

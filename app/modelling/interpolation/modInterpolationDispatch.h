@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modelling/clsErrorReport.h"
+#include "app/modelling/interpolation/GridRunData.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/modelling/parameters/clsIndicatorCutoffs.h"
 #include "app/modelling/parameters/colBasicCorrelationModels.h"
@@ -18,13 +19,9 @@ namespace modInterpolationDispatch {
 // ordinary kriging, variances) are filled; another code runs nothing and leaves them.
 // success is the driver's: false after a failure (recorded in the trail) and when no
 // included block could be estimated with messages on; true when no driver runs.
-void ProduceRawContourMap(const clsGeospatialParameters& grid, const runtime::Array1<double>& values,
-                          const runtime::Array1<double>& eastings, const runtime::Array1<double>& northings,
-                          const runtime::Array1<double>& depths, const colBasicCorrelationModels& models,
-                          const clsIndicatorCutoffs& cutoffs, bool logNormal, bool threeDimensional,
+void ProduceRawContourMap(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                          const colBasicCorrelationModels& models, const clsIndicatorCutoffs& cutoffs, bool logNormal,
                           qint32 postProcessingOption, double postProcessingParameter, bool writeDataFile,
-                          runtime::Array1<double>& estimates, runtime::Array1<double>& variances,
-                          const runtime::Array1<bool>& included, bool showMessages, clsErrorReport& report,
-                          bool& success);
+                          bool showMessages, const SampleSet& samples, GridRunResult& result, clsErrorReport& report);
 
 }  // namespace modInterpolationDispatch

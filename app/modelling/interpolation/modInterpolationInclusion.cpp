@@ -41,22 +41,21 @@ bool UsesDepthDataLevels(qint32 pictureContent)
     return IsOneOf(pictureContent, {1, 5, 18, 19, 20, 32});
 }
 
-void ConfigureSpatialInclusions(qint32 pictureContent, qint32 n, const runtime::Array1<double>& eastings,
-                                const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                                bool threeDimensional, const runtime::Array1<qint32>& levelBoundaryCounts,
+void ConfigureSpatialInclusions(qint32 pictureContent, qint32 n, const runtime::Array1<qint32>& levelBoundaryCounts,
                                 const runtime::Array1<double>& depthLevels, const clsGeospatialParameters& grid,
-                                runtime::Array1<bool>& blockMask, runtime::Array1<bool>& sampleMask,
+                                const clsGeospatialParameters* professionalJudgmentGrid,
                                 const runtime::Array1<qint32>& lineCounts,
-                                const modPolygonalCode::PolygonLineArray& lines, clsErrorReport& report,
-                                const clsGeospatialParameters* professionalJudgmentGrid)
+                                const modPolygonalCode::PolygonLineArray& lines, SampleSet& samples,
+                                runtime::Array1<bool>& blockMask, clsErrorReport& report)
 {
     RunUnderErrorTrail(report, QStringLiteral("ConfigureSpatialInclusions"), [&] {
         const clsGeospatialParameters& g = professionalJudgmentGrid ? *professionalJudgmentGrid : grid;
         blockMask.ReDim(1, qint64(g.NumberOfX()) * g.NumberOfY() * g.NumberOfZ());
-        sampleMask.ReDim(1, n);
+        samples.Included.ReDim(1, n);
         if (ComputesSampleMask(pictureContent)) {
-            DetermineDataInclusion(n, eastings, northings, depths, threeDimensional, pictureContent, sampleMask,
-                                   levelBoundaryCounts, depthLevels, lineCounts, lines, g, report);
+            DetermineDataInclusion(n, samples.Eastings, samples.Northings, samples.Depths, samples.ThreeDimensional,
+                                   pictureContent, samples.Included, levelBoundaryCounts, depthLevels, lineCounts,
+                                   lines, g, report);
             if (report.ErrorID() != 0)
                 return;
         }
@@ -132,28 +131,25 @@ void DetermineBlocksInsidePolygons(qint32 numberOfX, double xSize, double xBegin
     }
 }
 
-void ExtractIncludedPoints(qint32 n, const runtime::Array1<double>& eastings, const runtime::Array1<double>& northings,
-                           const runtime::Array1<double>& depths, const runtime::Array1<double>& values,
-                           const runtime::Array1<bool>& detected, const runtime::Array1<bool>& sampleMask,
-                           bool threeDimensional, runtime::Array1<double>& outEastings,
-                           runtime::Array1<double>& outNorthings, runtime::Array1<double>& outDepths,
-                           runtime::Array1<double>& outValues, qint32& outCount, runtime::Array1<bool>& outDetected,
+void ExtractIncludedPoints(qint32 n, const runtime::Array1<bool>& detected, const SampleSet& samples,
+                           SampleSet& included, qint32& outCount, runtime::Array1<bool>& outDetected,
                            qint32& nondetectCount)
 {
-    outEastings.Erase();
-    outNorthings.Erase();
-    outDepths.Erase();
-    outValues.Erase();
+    included.Eastings.Erase();
+    included.Northings.Erase();
+    included.Depths.Erase();
+    included.Values.Erase();
+    included.ThreeDimensional = samples.ThreeDimensional;
     outDetected.Erase();
     outCount = 0;
     for (qint32 i = 1; i <= n; ++i) {
-        if (!sampleMask(i))
+        if (!samples.Included(i))
             continue;
-        outEastings.Append(eastings(i));
-        outNorthings.Append(northings(i));
-        if (threeDimensional)
-            outDepths.Append(depths(i));
-        outValues.Append(values(i));
+        included.Eastings.Append(samples.Eastings(i));
+        included.Northings.Append(samples.Northings(i));
+        if (samples.ThreeDimensional)
+            included.Depths.Append(samples.Depths(i));
+        included.Values.Append(samples.Values(i));
         outDetected.Append(detected(i));
         if (!detected(i))
             ++nondetectCount;
@@ -169,10 +165,14 @@ void ProduceGlobalArraysOfIncludedPoints(const runtime::Array1<double>& dataEast
                                          const runtime::Array1<bool>& dataIsIncluded, bool dataHaveDepth,
                                          IncludedPointArrays& included)
 {
-    ExtractIncludedPoints(qint32(dataEasting.UBound()), dataEasting, dataNorthing, dataDepth, postedDataValues,
-                          dataIsDetected, dataIsIncluded, dataHaveDepth, included.IncludedDataEasting,
-                          included.IncludedDataNorthing, included.IncludedDataDepth, included.IncludedDataValue,
-                          included.IncludedDataCount, included.IncludedDataIsDetected, included.IncludedNondetectCount);
+    const SampleSet samples{postedDataValues, dataEasting, dataNorthing, dataDepth, dataHaveDepth, dataIsIncluded};
+    SampleSet copied;
+    ExtractIncludedPoints(qint32(dataEasting.UBound()), dataIsDetected, samples, copied, included.IncludedDataCount,
+                          included.IncludedDataIsDetected, included.IncludedNondetectCount);
+    included.IncludedDataEasting = std::move(copied.Eastings);
+    included.IncludedDataNorthing = std::move(copied.Northings);
+    included.IncludedDataDepth = std::move(copied.Depths);
+    included.IncludedDataValue = std::move(copied.Values);
 }
 
 }  // namespace modInterpolationInclusion

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modelling/clsErrorReport.h"
+#include "app/modelling/interpolation/GridRunData.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/modelling/geometry/PolygonLineArrays.h"
 #include "platform/runtime/Array1.h"
@@ -19,19 +20,18 @@ bool ComputesBlockMask(qint32 pictureContent);
 bool UsesDepthDataLevels(qint32 pictureContent);
 
 // Fills both masks for a step (trail "\ConfigureSpatialInclusions"): blockMask becomes one
-// flag per node of the grid and sampleMask one per sample 1..n, all false; the sample mask
-// is computed for the contents of ComputesSampleMask, the block mask for those of
-// ComputesBlockMask. The grid is `grid`, or professionalJudgmentGrid when the caller passes
-// one (the current medium is professional judgement). levelBoundaryCounts holds elements
-// 0..2 (easting, northing, depth); depthLevels the depth boundaries 1..count.
-void ConfigureSpatialInclusions(qint32 pictureContent, qint32 n, const runtime::Array1<double>& eastings,
-                                const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                                bool threeDimensional, const runtime::Array1<qint32>& levelBoundaryCounts,
+// flag per node of the grid and the samples' inclusion flags one per sample 1..n, all false;
+// the sample flags are computed (from the samples' coordinates) for the contents of
+// ComputesSampleMask, the block mask for those of ComputesBlockMask. The grid is `grid`, or
+// professionalJudgmentGrid when the caller passes one (the current medium is professional
+// judgement; null otherwise). levelBoundaryCounts holds elements 0..2 (easting, northing,
+// depth); depthLevels the depth boundaries 1..count.
+void ConfigureSpatialInclusions(qint32 pictureContent, qint32 n, const runtime::Array1<qint32>& levelBoundaryCounts,
                                 const runtime::Array1<double>& depthLevels, const clsGeospatialParameters& grid,
-                                runtime::Array1<bool>& blockMask, runtime::Array1<bool>& sampleMask,
+                                const clsGeospatialParameters* professionalJudgmentGrid,
                                 const runtime::Array1<qint32>& lineCounts,
-                                const modPolygonalCode::PolygonLineArray& lines, clsErrorReport& report,
-                                const clsGeospatialParameters* professionalJudgmentGrid = nullptr);
+                                const modPolygonalCode::PolygonLineArray& lines, SampleSet& samples,
+                                runtime::Array1<bool>& blockMask, clsErrorReport& report);
 
 // Fills sampleMask(1..n) (which must hold n elements), trail "\DetermineDataInclusion":
 // two-dimensional data are tested against level 1; three-dimensional data against the
@@ -55,15 +55,13 @@ void DetermineBlocksInsidePolygons(qint32 numberOfX, double xSize, double xBegin
                                    runtime::Array1<bool>& blockMask, const runtime::Array1<qint32>& lineCounts,
                                    const modPolygonalCode::PolygonLineArray& lines);
 
-// Copies every flagged sample 1..n, in order, into the out arrays (1..outCount, cleared
-// first); depths only for three-dimensional data; adds one to nondetectCount (not reset
-// here) for each copied sample whose detect flag is false.
-void ExtractIncludedPoints(qint32 n, const runtime::Array1<double>& eastings, const runtime::Array1<double>& northings,
-                           const runtime::Array1<double>& depths, const runtime::Array1<double>& values,
-                           const runtime::Array1<bool>& detected, const runtime::Array1<bool>& sampleMask,
-                           bool threeDimensional, runtime::Array1<double>& outEastings,
-                           runtime::Array1<double>& outNorthings, runtime::Array1<double>& outDepths,
-                           runtime::Array1<double>& outValues, qint32& outCount, runtime::Array1<bool>& outDetected,
+// Copies every sample 1..n flagged in the samples' inclusion flags, in order, into the
+// values and coordinates of `included` (1..outCount, cleared first; its own flags are left
+// alone) and their detect flags into outDetected; depths only for three-dimensional data;
+// adds one to nondetectCount (not reset here) for each copied sample whose detect flag is
+// false.
+void ExtractIncludedPoints(qint32 n, const runtime::Array1<bool>& detected, const SampleSet& samples,
+                           SampleSet& included, qint32& outCount, runtime::Array1<bool>& outDetected,
                            qint32& nondetectCount);
 
 // The included samples the statistics window shows.

@@ -31,15 +31,17 @@ void CalculateEmpiricalCDFAtCutoffs(qint32 count, const runtime::Array1<double>&
     }
 }
 
-void IndicatorKrigingMethod(const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                            const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                            bool writeDataFile, const clsGeospatialParameters& grid,
-                            const runtime::Array1<bool>& included, const colBasicCorrelationModels& models,
-                            bool threeDimensional, qint32 postProcessingOption, double postProcessingParameter,
-                            const clsIndicatorCutoffs& cutoffs, qint32& tileSize, qint32& remX, qint32& remY,
-                            qint32& tilesX, qint32& tilesY, runtime::Array1<double>& results, bool showMessages,
-                            clsErrorReport& report, qint32& unestimatedCount, bool& success)
+void IndicatorKrigingMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                            const colBasicCorrelationModels& models, const clsIndicatorCutoffs& cutoffs,
+                            qint32 postProcessingOption, double postProcessingParameter, bool writeDataFile,
+                            bool showMessages, const SampleSet& samples, GridRunResult& result, qint32& tileSize,
+                            qint32& remX, qint32& remY, qint32& tilesX, qint32& tilesY, clsErrorReport& report)
 {
+    const runtime::Array1<double>& values = samples.Values;
+    const bool threeDimensional = samples.ThreeDimensional;
+    runtime::Array1<double>& results = result.Estimates;
+    bool& success = result.Success;
+    qint32& unestimatedCount = result.UnestimatedCount;
     clsErrorReport::Trail trail(report, QStringLiteral("IndicatorKrigingMethod"));
     success = false;
     try {
@@ -49,7 +51,8 @@ void IndicatorKrigingMethod(const runtime::Array1<double>& values, const runtime
         runtime::Array1<double> cdf;
         CalculateEmpiricalCDFAtCutoffs(numberOfCutoffs, cutoffValues, values, cdf);
         if (writeDataFile) {
-            modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, false,
+            modInterpolationDataFile::SetupTheTemporaryDataFile(values, samples.Eastings, samples.Northings, samples.Depths,
+                                                                false,
                                                                 threeDimensional, grid, report);
             if (report.ErrorID() != 0)
                 return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modelling/clsErrorReport.h"
+#include "app/modelling/interpolation/GridRunData.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/modelling/parameters/clsIndicatorCutoffs.h"
 #include "app/modelling/parameters/colBasicCorrelationModels.h"
@@ -27,14 +28,11 @@ void CalculateEmpiricalCDFAtCutoffs(qint32 count, const runtime::Array1<double>&
 // post-process the same tiles again. success is true after a run that estimated
 // something, false after a failure and when no included block could be estimated with
 // messages on.
-void IndicatorKrigingMethod(const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                            const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                            bool writeDataFile, const clsGeospatialParameters& grid,
-                            const runtime::Array1<bool>& included, const colBasicCorrelationModels& models,
-                            bool threeDimensional, qint32 postProcessingOption, double postProcessingParameter,
-                            const clsIndicatorCutoffs& cutoffs, qint32& tileSize, qint32& remX, qint32& remY,
-                            qint32& tilesX, qint32& tilesY, runtime::Array1<double>& results, bool showMessages,
-                            clsErrorReport& report, qint32& unestimatedCount, bool& success);
+void IndicatorKrigingMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                            const colBasicCorrelationModels& models, const clsIndicatorCutoffs& cutoffs,
+                            qint32 postProcessingOption, double postProcessingParameter, bool writeDataFile,
+                            bool showMessages, const SampleSet& samples, GridRunResult& result, qint32& tileSize,
+                            qint32& remX, qint32& remY, qint32& tilesX, qint32& tilesY, clsErrorReport& report);
 
 // One tile (trail "\CalculateIndicatorKrigingValues"): removes any old "ik3d.out", writes
 // "ik3d.par", runs the routine and copies "ik3d.out" onto the tile's file (replacing it).

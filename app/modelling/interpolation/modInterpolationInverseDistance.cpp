@@ -9,18 +9,20 @@ namespace modInterpolationInverseDistance {
 
 using modInterpolationTiles::GridTile;
 
-void InverseDistanceMethod(const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                           const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                           bool writeDataFile, bool threeDimensional, const clsGeospatialParameters& grid,
-                           const runtime::Array1<bool>& included, runtime::Array1<double>& estimates,
-                           bool showMessages, bool& success, clsErrorReport& report, qint32& unestimatedCount)
+void InverseDistanceMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                           bool writeDataFile, bool showMessages, const SampleSet& samples, GridRunResult& result,
+                           clsErrorReport& report)
 {
+    const bool threeDimensional = samples.ThreeDimensional;
+    runtime::Array1<double>& estimates = result.Estimates;
+    bool& success = result.Success;
     clsErrorReport::Trail trail(report, QStringLiteral("InverseDistanceMethod"));
     modInterpolationRuns::DeleteWorkFile(QStringLiteral("id.out"));
     success = false;
     try {
         if (writeDataFile) {
-            modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, false,
+            modInterpolationDataFile::SetupTheTemporaryDataFile(samples.Values, samples.Eastings, samples.Northings,
+                                                                samples.Depths, false,
                                                                 threeDimensional, grid, report);
             if (report.ErrorID() != 0)
                 return;
@@ -35,7 +37,8 @@ void InverseDistanceMethod(const runtime::Array1<double>& values, const runtime:
             report);
         if (!allTilesRan)
             return;
-        success = modInterpolationRuns::EstimatesAreUsable(estimates, included, showMessages, unestimatedCount);
+        success = modInterpolationRuns::EstimatesAreUsable(estimates, included, showMessages,
+                                                                   result.UnestimatedCount);
     } catch (...) {
         modInterpolationRuns::RecordSetUpFault(report, QStringLiteral("id.par"));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modelling/clsErrorReport.h"
+#include "app/modelling/interpolation/GridRunData.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/modelling/interpolation/modInterpolationTiles.h"
 #include "platform/runtime/Array1.h"
@@ -17,11 +18,9 @@ namespace modInterpolationInverseDistance {
 // writeDataFile is set. success is true after a run that estimated something, false after
 // a failure (recorded in the trail) and when CheckForUnestimatedValues found no included
 // block estimable with messages on. Trail segment "\InverseDistanceMethod".
-void InverseDistanceMethod(const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                           const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                           bool writeDataFile, bool threeDimensional, const clsGeospatialParameters& grid,
-                           const runtime::Array1<bool>& included, runtime::Array1<double>& estimates,
-                           bool showMessages, bool& success, clsErrorReport& report, qint32& unestimatedCount);
+void InverseDistanceMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                           bool writeDataFile, bool showMessages, const SampleSet& samples, GridRunResult& result,
+                           clsErrorReport& report);
 
 // One tile: writes "id.par", runs the routine and reads "id.out" into the tile's nodes (the
 // fourth number of each record; -999 becomes -1E+20). Trail "\CalculateInverseDistanceValues".

@@ -1,6 +1,6 @@
 #include "app/modelling/interpolation/modInterpolationNeighbors.h"
 
-#include "app/modelling/interpolation/ExchangeFiles.h"
+#include "app/modelling/interpolation/OutputFileReader.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/interpolation/modInterpolationDataFile.h"
 #include "app/modelling/interpolation/modInterpolationParameterFiles.h"
@@ -61,32 +61,34 @@ void RecordNearestNeighborFault(clsErrorReport& report, NearestNeighborStep step
 
 }  // namespace
 
-void NearestNeighborMethod(const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                           const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                           bool writeDataFile, const clsGeospatialParameters& grid, bool threeDimensional,
-                           const runtime::Array1<bool>& included, runtime::Array1<double>& estimates,
-                           bool showMessages, bool& success, clsErrorReport& report, qint32& unestimatedCount)
+void NearestNeighborMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                           bool writeDataFile, bool showMessages, const SampleSet& samples, GridRunResult& result,
+                           clsErrorReport& report)
 {
+    runtime::Array1<double>& estimates = result.Estimates;
+    bool& success = result.Success;
     clsErrorReport::Trail trail(report, QStringLiteral("NearestNeighborMethod"));
     modInterpolationRuns::DeleteWorkFile(QStringLiteral("nn.out"));
     NearestNeighborStep step = NearestNeighborStep::SettingUp;
     try {
         if (writeDataFile) {
-            modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, false,
-                                                                threeDimensional, grid, report);
+            modInterpolationDataFile::SetupTheTemporaryDataFile(samples.Values, samples.Eastings, samples.Northings,
+                                                                samples.Depths, false, samples.ThreeDimensional, grid,
+                                                                report);
             if (report.ErrorID() != 0) {
                 success = false;
                 return;
             }
         }
-        modInterpolationParameterFiles::WriteNearestNeighborGridFile(grid, qint32(values.UBound()));
+        modInterpolationParameterFiles::WriteNearestNeighborGridFile(grid, qint32(samples.Values.UBound()));
         const qint64 count = included.UBound();
         estimates.ReDim(1, count);
         step = NearestNeighborStep::Library;
         modOutsideRoutines::DoNearNeighbor();
         step = NearestNeighborStep::Results;
         ReadNearestNeighborResults(count, estimates);
-        modInterpolationRuns::CheckForUnestimatedValues(estimates, included, showMessages, success, unestimatedCount);
+        modInterpolationRuns::CheckForUnestimatedValues(estimates, included, showMessages, success,
+                                                        result.UnestimatedCount);
     } catch (...) {
         success = false;
         RecordNearestNeighborFault(report, step);
@@ -95,7 +97,7 @@ void NearestNeighborMethod(const runtime::Array1<double>& values, const runtime:
 
 void ReadNearestNeighborResults(qint64 count, runtime::Array1<double>& estimates)
 {
-    ExchangeFileReader file(modWorkFolder::WorkFile(QStringLiteral("nn.out")));
+    OutputFileReader file(modWorkFolder::WorkFile(QStringLiteral("nn.out")));
     for (qint64 i = 1; i <= count; ++i) {
         const double v = file.Next();
         estimates(i) = v <= NoDatumLimit ? modModeling::NoValueMarker : v;
@@ -122,12 +124,12 @@ NaturalNeighborCall NaturalNeighborCallArguments(const clsGeospatialParameters& 
     return call;
 }
 
-void NaturalNeighborMethod(bool writeDataFile, const clsGeospatialParameters& grid,
-                           const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                           const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                           const runtime::Array1<bool>& included, runtime::Array1<double>& estimates,
-                           bool showMessages, clsErrorReport& report, qint32& unestimatedCount, bool& success)
+void NaturalNeighborMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                           bool writeDataFile, bool showMessages, const SampleSet& samples, GridRunResult& result,
+                           clsErrorReport& report)
 {
+    runtime::Array1<double>& estimates = result.Estimates;
+    bool& success = result.Success;
     success = false;
     RunUnderErrorTrail(report, QStringLiteral("NaturalNeighborMethod"), [&] {
         if (grid.NumberOfZ() > 1) {
@@ -136,8 +138,8 @@ void NaturalNeighborMethod(bool writeDataFile, const clsGeospatialParameters& gr
         }
         modInterpolationRuns::DeleteWorkFile(QStringLiteral("natn.out"));
         if (writeDataFile) {
-            modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, false, false,
-                                                                grid, report);
+            modInterpolationDataFile::SetupTheTemporaryDataFile(samples.Values, samples.Eastings, samples.Northings,
+                                                                samples.Depths, false, false, grid, report);
             if (report.ErrorID() != 0)
                 return;
         }
@@ -146,7 +148,8 @@ void NaturalNeighborMethod(bool writeDataFile, const clsGeospatialParameters& gr
                                      call.xmin, call.xmax, call.xstep, call.ymin, call.ymax, call.ystep, call.option1,
                                      call.option2, call.option3);
         ReadNaturalNeighborResults(grid, estimates);
-        success = modInterpolationRuns::EstimatesAreUsable(estimates, included, showMessages, unestimatedCount);
+        success = modInterpolationRuns::EstimatesAreUsable(estimates, included, showMessages,
+                                                             result.UnestimatedCount);
     });
 }
 
@@ -155,7 +158,7 @@ void ReadNaturalNeighborResults(const clsGeospatialParameters& grid, runtime::Ar
     const qint32 nx = grid.NumberOfX();
     const qint32 ny = grid.NumberOfY();
     estimates.ReDim(1, qint64(nx) * ny * grid.NumberOfZ());
-    ExchangeFileReader file(modWorkFolder::WorkFile(QStringLiteral("natn.out")));
+    OutputFileReader file(modWorkFolder::WorkFile(QStringLiteral("natn.out")));
     file.SkipLines(6);
     for (qint32 y = ny; y >= 1; --y)
         for (qint32 x = 1; x <= nx; ++x) {

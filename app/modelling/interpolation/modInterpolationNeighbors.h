@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modelling/clsErrorReport.h"
+#include "app/modelling/interpolation/GridRunData.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "platform/runtime/Array1.h"
 
@@ -19,11 +20,9 @@ namespace modInterpolationNeighbors {
 // success becomes false on a failure and when no included block could be estimated with
 // messages on; otherwise it keeps the caller's value. Failures are worded by step:
 // set-up ("\Settingup"), the routine ("\NNDLL"), the results ("\CheckEstimates").
-void NearestNeighborMethod(const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                           const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                           bool writeDataFile, const clsGeospatialParameters& grid, bool threeDimensional,
-                           const runtime::Array1<bool>& included, runtime::Array1<double>& estimates,
-                           bool showMessages, bool& success, clsErrorReport& report, qint32& unestimatedCount);
+void NearestNeighborMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                           bool writeDataFile, bool showMessages, const SampleSet& samples, GridRunResult& result,
+                           clsErrorReport& report);
 
 // Reads "nn.out": one number per block, in node order.
 void ReadNearestNeighborResults(qint64 count, runtime::Array1<double>& estimates);
@@ -35,11 +34,9 @@ QString SingleLayerOnlyText();
 // Natural neighbour (trail "\NaturalNeighborMethod"), for a grid of one layer. success is
 // true after a run that estimated something, false after a failure and when no included
 // block could be estimated with messages on.
-void NaturalNeighborMethod(bool writeDataFile, const clsGeospatialParameters& grid,
-                           const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                           const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                           const runtime::Array1<bool>& included, runtime::Array1<double>& estimates,
-                           bool showMessages, clsErrorReport& report, qint32& unestimatedCount, bool& success);
+void NaturalNeighborMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                           bool writeDataFile, bool showMessages, const SampleSet& samples, GridRunResult& result,
+                           clsErrorReport& report);
 
 // The arguments the natural-neighbour routine is called with: the file names, the grid's
 // outer edges and block sizes, and 1, 0, 0.

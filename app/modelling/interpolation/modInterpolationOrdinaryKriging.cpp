@@ -13,25 +13,26 @@ namespace modInterpolationOrdinaryKriging {
 
 using modInterpolationTiles::GridTile;
 
-void OrdinaryKrigingMethod(const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                           const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                           bool writeDataFile, const clsGeospatialParameters& grid,
-                           const runtime::Array1<bool>& included, const clsBasicCorrelationModel* model,
-                           bool threeDimensional, bool logNormal, runtime::Array1<double>& estimates,
-                           runtime::Array1<double>& variances, bool showMessages, bool& success,
-                           clsErrorReport& report, qint32& unestimatedCount)
+void OrdinaryKrigingMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                           const clsBasicCorrelationModel* model, bool logNormal, bool writeDataFile,
+                           bool showMessages, const SampleSet& samples, GridRunResult& result, clsErrorReport& report)
 {
+    const bool threeDimensional = samples.ThreeDimensional;
+    runtime::Array1<double>& estimates = result.Estimates;
+    runtime::Array1<double>& variances = result.Variances;
+    bool& success = result.Success;
     clsErrorReport::Trail trail(report, QStringLiteral("OrdinaryKrigingMethod"));
     modInterpolationRuns::DeleteWorkFile(QStringLiteral("kt3d.out"));
     success = false;
     try {
         if (writeDataFile) {
-            modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, logNormal,
+            modInterpolationDataFile::SetupTheTemporaryDataFile(samples.Values, samples.Eastings, samples.Northings,
+                                                                samples.Depths, logNormal,
                                                                 threeDimensional, grid, report);
             if (report.ErrorID() != 0)
                 return;
         }
-        const double mean = modInterpolationDataFile::MeanOfArray(values);
+        const double mean = modInterpolationDataFile::MeanOfArray(samples.Values);
         const qint64 nodes = qint64(grid.NumberOfX()) * grid.NumberOfY() * grid.NumberOfZ();
         estimates.ReDim(1, nodes);
         variances.ReDim(1, nodes);
@@ -45,7 +46,8 @@ void OrdinaryKrigingMethod(const runtime::Array1<double>& values, const runtime:
             report);
         if (!allTilesRan)
             return;
-        success = modInterpolationRuns::EstimatesAreUsable(estimates, included, showMessages, unestimatedCount);
+        success = modInterpolationRuns::EstimatesAreUsable(estimates, included, showMessages,
+                                                                   result.UnestimatedCount);
     } catch (...) {
         modInterpolationRuns::RecordSetUpFault(report, QStringLiteral("kt3d.par"));
     }

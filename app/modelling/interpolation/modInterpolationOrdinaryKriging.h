@@ -2,6 +2,7 @@
 
 #include "app/modelling/parameters/clsBasicCorrelationModel.h"
 #include "app/modelling/clsErrorReport.h"
+#include "app/modelling/interpolation/GridRunData.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/modelling/interpolation/modInterpolationTiles.h"
 #include "platform/runtime/Array1.h"
@@ -18,13 +19,9 @@ namespace modInterpolationOrdinaryKriging {
 // missing-object fault). Under logNormal "temp.dat" holds the natural logarithms and every
 // tile is back-transformed after it is read. Line 15 of every tile's file carries the mean
 // of the values as passed. success as for inverse distance. Trail "\OrdinaryKrigingMethod".
-void OrdinaryKrigingMethod(const runtime::Array1<double>& values, const runtime::Array1<double>& eastings,
-                           const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                           bool writeDataFile, const clsGeospatialParameters& grid,
-                           const runtime::Array1<bool>& included, const clsBasicCorrelationModel* model,
-                           bool threeDimensional, bool logNormal, runtime::Array1<double>& estimates,
-                           runtime::Array1<double>& variances, bool showMessages, bool& success,
-                           clsErrorReport& report, qint32& unestimatedCount);
+void OrdinaryKrigingMethod(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
+                           const clsBasicCorrelationModel* model, bool logNormal, bool writeDataFile,
+                           bool showMessages, const SampleSet& samples, GridRunResult& result, clsErrorReport& report);
 
 // One tile (trail "\CalculateOrdinaryKrigingValues").
 void CalculateOrdinaryKrigingValues(bool threeDimensional, const modInterpolationTiles::GridTile& tile,

@@ -1,43 +1,54 @@
 #include "app/modelling/interpolation/modInterpolationParameterFiles.h"
 
-#include "app/modelling/interpolation/ExchangeFiles.h"
-#include "platform/runtime/RuntimeFault.h"
-#include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
+#include "app/modelling/parameters/modModeling.h"
+#include "platform/gis/IndicatorKrigingRun.h"
+#include "platform/gis/InverseDistanceParameters.h"
+#include "platform/gis/NearestNeighbourGrid.h"
+#include "platform/gis/OrdinaryKrigingRun.h"
+#include "platform/gis/PostProcessingRun.h"
+#include "platform/runtime/RuntimeFault.h"
+
+#include <algorithm>
+#include <exception>
 
 namespace modInterpolationParameterFiles {
 
 namespace {
 
-using W = ExchangeFileWriter;
 using modInterpolationTiles::GridTile;
 
-QString Quoted(const char* name)
+// The tile's nodes at the centres of its blocks; two-dimensional data take one layer at 1.
+gis::NodeGrid TileNodes(bool threeDimensional, const clsGeospatialParameters& grid, const GridTile& tile)
 {
-    return QLatin1Char('\'') + QLatin1String(name) + QLatin1Char('\'');
+    gis::NodeGrid nodes;
+    nodes.axes[0] = {tile.nx, tile.x0 + grid.XSize() / 2, grid.XSize()};
+    nodes.axes[1] = {tile.ny, tile.y0 + grid.YSize() / 2, grid.YSize()};
+    nodes.axes[2] = threeDimensional ? gis::GridAxis{tile.nz, tile.z0 + grid.ZSize() / 2, grid.ZSize()}
+                                     : gis::GridAxis{1, 1, 1};
+    return nodes;
 }
 
-// Lines nx xmn xsiz, ny ymn ysiz and nz zmn zsiz (or 1 1 1) of a tile.
-void WriteTileGridLines(ExchangeFileWriter& file, bool threeDimensional, const clsGeospatialParameters& grid,
-                        const GridTile& tile)
+// Two-dimensional data search a flat ellipse: no dip, no rotation, no vertical squeeze.
+gis::SearchParameters Search(bool threeDimensional, const clsGeospatialParameters& grid)
 {
-    file.Line({W::Integer(tile.nx), W::Number(tile.x0 + grid.XSize() / 2), W::Number(grid.XSize())});
-    file.Line({W::Integer(tile.ny), W::Number(tile.y0 + grid.YSize() / 2), W::Number(grid.YSize())});
-    if (threeDimensional)
-        file.Line({W::Integer(tile.nz), W::Number(tile.z0 + grid.ZSize() / 2), W::Number(grid.ZSize())});
-    else
-        file.Line(QStringLiteral("1 1 1"));
-}
-
-void WriteSearchEllipsoidLine(ExchangeFileWriter& file, bool threeDimensional, const clsGeospatialParameters& grid)
-{
-    if (threeDimensional)
-        file.Line({W::Number(grid.MajorAxisHorizontalSearchAngle()), W::Number(grid.MajorAxisVerticalSearchAngle()),
-                   W::Number(grid.RotationAngleAboutMajorAxis()), W::Number(grid.HorizontalSearchAnisotropy()),
-                   W::Number(grid.VerticalSearchAnisotropy())});
-    else
-        file.Line({W::Number(grid.MajorAxisHorizontalSearchAngle()), W::Integer(0), W::Integer(0),
-                   W::Number(grid.HorizontalSearchAnisotropy()), W::Integer(1)});
+    gis::SearchParameters s;
+    s.minimumData = grid.MinimumData();
+    s.maximumData = grid.MaximumData();
+    s.octantLimit = grid.Octant();
+    s.radius = grid.SearchRadiusAlongMajorAxis();
+    s.azimuth = grid.MajorAxisHorizontalSearchAngle();
+    s.horizontalRatio = grid.HorizontalSearchAnisotropy();
+    if (threeDimensional) {
+        s.dip = grid.MajorAxisVerticalSearchAngle();
+        s.rotation = grid.RotationAngleAboutMajorAxis();
+        s.verticalRatio = grid.VerticalSearchAnisotropy();
+    } else {
+        s.dip = 0;
+        s.rotation = 0;
+        s.verticalRatio = 1;
+    }
+    return s;
 }
 
 bool IsUsed(const clsBaseCorrelationModelParameters& s)
@@ -45,23 +56,53 @@ bool IsUsed(const clsBaseCorrelationModelParameters& s)
     return s.StructureId() != qint32(modModeling::UnsetValue);
 }
 
-void WriteStructureLines(ExchangeFileWriter& file, bool threeDimensional, const clsBaseCorrelationModelParameters& s)
+void AddStructure(bool threeDimensional, const clsBaseCorrelationModelParameters& s, gis::VariogramModel& model)
 {
     if (!IsUsed(s))
         return;
-    file.Line({W::Integer(s.StructureId()), W::Number(s.MajorRange()), W::Number(s.Contribution())});
-    if (threeDimensional)
-        file.Line({W::Number(s.HorizontalAngle()), W::Number(s.VerticalAngle()), W::Number(s.RotationAboutMajorAxis()),
-                   W::Number(s.Anisotropy()), W::Number(s.ZAnisotropy())});
-    else
-        file.Line({W::Number(s.HorizontalAngle()), W::Integer(0), W::Integer(0), W::Number(s.Anisotropy()),
-                   W::Integer(1)});
+    gis::Structure structure;
+    structure.type = static_cast<gis::StructureType>(s.StructureId());
+    structure.range = s.MajorRange();
+    structure.contribution = s.Contribution();
+    structure.azimuth = s.HorizontalAngle();
+    structure.horizontalRatio = s.Anisotropy();
+    if (threeDimensional) {
+        structure.dip = s.VerticalAngle();
+        structure.rotation = s.RotationAboutMajorAxis();
+        structure.verticalRatio = s.ZAnisotropy();
+    } else {
+        structure.dip = 0;
+        structure.rotation = 0;
+        structure.verticalRatio = 1;
+    }
+    model.structures.push_back(structure);
 }
 
-void WriteModelStructures(ExchangeFileWriter& file, bool threeDimensional, const clsBasicCorrelationModel& model)
+gis::VariogramModel Model(bool threeDimensional, const clsBasicCorrelationModel& model)
 {
-    WriteStructureLines(file, threeDimensional, model.FirstModel());
-    WriteStructureLines(file, threeDimensional, model.SecondModel());
+    gis::VariogramModel m;
+    m.nugget = model.Nugget();
+    AddStructure(threeDimensional, model.FirstModel(), m);
+    AddStructure(threeDimensional, model.SecondModel(), m);
+    return m;
+}
+
+// The data file, its columns and the limits outside which the kriging runs drop a value.
+void KrigingData(bool threeDimensional, const clsGeospatialParameters& grid, const GridTile& tile,
+                 gis::KrigingInputs& p)
+{
+    p.dataFile = "temp.dat";
+    p.columns = {1, 2, 3, 4};
+    p.minimumValue = modModeling::NoValueMarker;
+    p.maximumValue = -modModeling::NoValueMarker;
+    p.grid = TileNodes(threeDimensional, grid, tile);
+    p.search = Search(threeDimensional, grid);
+}
+
+void Written(const gis::GridRunStatus& status)
+{
+    if (!status.ok())
+        throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
 }
 
 }  // namespace
@@ -75,18 +116,11 @@ void WriteInverseDistanceParametersToFile(bool threeDimensional, const clsGeospa
                                           const GridTile& tile, clsErrorReport& report)
 {
     RunUnderErrorTrail(report, QStringLiteral("WriteInverseDistanceParametersToFile"), [&] {
-        ExchangeFileWriter file(modWorkFolder::WorkFile(QStringLiteral("id.par")));
-        file.Line(Quoted("temp.dat"));
-        file.Line(QStringLiteral("1 2 3 4"));
-        file.Line(Quoted("id.out"));
-        file.Line(Quoted("id.dbg"));
-        WriteTileGridLines(file, threeDimensional, grid, tile);
-        file.Line({W::Integer(grid.MinimumData()), W::Integer(grid.MaximumData())});
-        file.Line(W::Integer(grid.Octant()));
-        file.Line(W::Number(grid.SearchRadiusAlongMajorAxis()));
-        WriteSearchEllipsoidLine(file, threeDimensional, grid);
-        file.Line(W::Number(grid.InverseDistancePower()));
-        file.Close();
+        gis::InverseDistanceParameters p;
+        p.grid = TileNodes(threeDimensional, grid, tile);
+        p.search = Search(threeDimensional, grid);
+        p.power = grid.InverseDistancePower();
+        Written(gis::WriteInverseDistanceParameters(modWorkFolder::WorkFolderPath(), p));
     });
 }
 
@@ -95,33 +129,15 @@ void WriteOrdinaryKrigingParametersToFile(bool threeDimensional, const clsGeospa
                                           clsErrorReport& report)
 {
     RunUnderErrorTrail(report, QStringLiteral("WriteOrdinaryKrigingParametersToFile"), [&] {
-        ExchangeFileWriter file(modWorkFolder::WorkFile(QStringLiteral("kt3d.par")));
-        file.Line(Quoted("temp.dat"));
-        file.Line(QStringLiteral("1 2 3 4"));
-        file.Line({W::Number(modModeling::NoValueMarker), W::Number(-modModeling::NoValueMarker)});
-        file.Line(Quoted("kt3d.out"));
-        file.Line(W::Integer(0));
-        file.Line(Quoted("kt3d.dbg"));
-        WriteTileGridLines(file, threeDimensional, grid, tile);
-        file.Line(QStringLiteral("1 1 1"));
-        file.Line({W::Integer(grid.MinimumData()), W::Integer(grid.MaximumData())});
-        file.Line(W::Integer(grid.Octant()));
-        file.Line(W::Number(grid.SearchRadiusAlongMajorAxis()));
-        WriteSearchEllipsoidLine(file, threeDimensional, grid);
-        file.Line({W::Integer(0), W::Number(mean)});
-        file.Line(QStringLiteral("0 0 0 0 0 0 0 0 0"));
-        file.Line(W::Integer(0));
-        file.Line(W::Integer(0));
-        file.Line(W::Integer(4));
-        file.Line(Quoted("extdrift.dat"));
-        file.Line(W::Integer(4));
-        if (!model) {
-            file.Close();
+        gis::KrigingParameters p;
+        KrigingData(threeDimensional, grid, tile, p);
+        p.outputFile = "kt3d.out";
+        p.mean = mean;
+        if (model)
+            p.model = Model(threeDimensional, *model);
+        Written(gis::WriteKrigingParameters(modWorkFolder::WorkFolderPath(), p, model != nullptr));
+        if (!model)
             throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
-        }
-        file.Line({W::Integer(UsedStructureCount(*model)), W::Number(model->Nugget())});
-        WriteModelStructures(file, threeDimensional, *model);
-        file.Close();
     });
 }
 
@@ -131,33 +147,31 @@ void WriteIndicatorKrigingParametersToFile(bool threeDimensional, const clsGeosp
                                            const GridTile& tile, const QString& tileFileName, clsErrorReport& report)
 {
     RunUnderErrorTrail(report, QStringLiteral("WriteIndicatorKrigingParametersToFile"), [&] {
-        ExchangeFileWriter file(modWorkFolder::WorkFile(QStringLiteral("ik3d.par")));
-        file.Line(Quoted("temp.dat"));
-        file.Line(QStringLiteral("1 2 3 4"));
-        file.Line(Quoted("directik"));
-        file.Line({W::Number(modModeling::NoValueMarker), W::Number(-modModeling::NoValueMarker)});
-        file.Line(tileFileName);
-        file.Line(W::Integer(0));
-        file.Line(Quoted("ik3d.dbg"));
-        WriteTileGridLines(file, threeDimensional, grid, tile);
-        file.Line({W::Integer(grid.MinimumData()), W::Integer(grid.MaximumData())});
-        file.Line(W::Number(grid.SearchRadiusAlongMajorAxis()));
-        WriteSearchEllipsoidLine(file, threeDimensional, grid);
-        file.Line(W::Integer(grid.Octant()));
-        file.Line(QStringLiteral("0 0"));
-        file.Line(W::Integer(1));
-        file.Line(W::Integer(numberOfCutoffs));
-        for (qint32 k = 1; k <= numberOfCutoffs; ++k) {
-            const auto model = models.BasicModelAssociatedWithCutoffKey(modModeling::CutoffKey(cutoffs(k)));
-            if (!model) {
-                file.Close();
-                throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
+        gis::IndicatorParameters p;
+        KrigingData(threeDimensional, grid, tile, p);
+        p.outputFile = tileFileName.toStdString();
+        p.cutoffs.resize(std::size_t(std::max<qint32>(numberOfCutoffs, 0)));
+        // A cut-off that cannot be written ends the file before its block, and its fault is
+        // the one reported.
+        std::size_t blocks = 0;
+        std::exception_ptr stop;
+        try {
+            for (gis::IndicatorCutoff& cutoff : p.cutoffs) {
+                const qint32 k = qint32(blocks) + 1;
+                const auto model = models.BasicModelAssociatedWithCutoffKey(modModeling::CutoffKey(cutoffs(k)));
+                if (!model)
+                    throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
+                cutoff.value = cutoffs(k);
+                cutoff.globalCdf = cdf(k);
+                cutoff.model = Model(threeDimensional, *model);
+                ++blocks;
             }
-            file.Line({W::Number(cutoffs(k)), W::Number(cdf(k)), W::Integer(UsedStructureCount(*model)),
-                       W::Number(model->Nugget())});
-            WriteModelStructures(file, threeDimensional, *model);
+        } catch (...) {
+            stop = std::current_exception();
         }
-        file.Close();
+        Written(gis::WriteIndicatorParameters(modWorkFolder::WorkFolderPath(), p, blocks));
+        if (stop)
+            std::rethrow_exception(stop);
     });
 }
 
@@ -165,35 +179,27 @@ void WritePostIKParametersToFile(qint32 numberOfCutoffs, const runtime::Array1<d
                                  double maximumValue, qint32 tileNx, qint32 tileNy, qint32 numberOfZ,
                                  bool threeDimensional, qint32 option, double parameter, const QString& tileFileName)
 {
-    ExchangeFileWriter file(modWorkFolder::WorkFile(QStringLiteral("postik.par")));
-    file.Line(tileFileName);
-    file.Line(Quoted("postik.out"));
-    file.Line({W::Integer(option), W::Number(parameter)});
-    file.Line(W::Integer(numberOfCutoffs));
+    gis::PostProcessingParameters p;
+    p.tileFile = tileFileName.toStdString();
+    p.outputFile = "postik.out";
+    p.option = static_cast<gis::PostOption>(option);
+    p.parameter = parameter;
     for (qint32 k = 1; k <= numberOfCutoffs; ++k)
-        file.Line(W::Number(cutoffs(k)));
-    file.Line(QStringLiteral("0 1 0"));
-    file.Line(Quoted("temp.dat"));
-    file.Line({W::Integer(4), W::Integer(0), W::Number(minimumValue), W::Number(maximumValue)});
-    file.Line({W::Number(minimumValue), W::Number(maximumValue)});
-    for (int k = 0; k < 3; ++k)
-        file.Line(QStringLiteral("1 1"));
-    file.Line(W::Integer(100));
-    file.Line(W::Integer(0));
-    file.Line({W::Integer(tileNx), W::Integer(1)});
-    file.Line({W::Integer(tileNy), W::Integer(1)});
-    file.Line({W::Integer(threeDimensional ? numberOfZ : 1), W::Integer(1)});
-    file.Close();
+        p.cutoffs.push_back(cutoffs(k));
+    p.minimum = minimumValue;
+    p.maximum = maximumValue;
+    p.nodes = {tileNx, tileNy, threeDimensional ? numberOfZ : 1};
+    Written(gis::WritePostProcessingParameters(modWorkFolder::WorkFolderPath(), p));
 }
 
 void WriteNearestNeighborGridFile(const clsGeospatialParameters& grid, qint32 numberOfSamples)
 {
-    ExchangeFileWriter file(modWorkFolder::WorkFile(QStringLiteral("nn.dat")));
-    file.Line({W::Number(grid.XBegin()), W::Number(grid.yBegin()), W::Number(grid.ZBegin())});
-    file.Line({W::Number(grid.XSize()), W::Number(grid.YSize()), W::Number(grid.ZSize())});
-    file.Line({W::Integer(grid.NumberOfX()), W::Integer(grid.NumberOfY()), W::Integer(grid.NumberOfZ())});
-    file.Line(W::Integer(numberOfSamples));
-    file.Close();
+    gis::NearestNeighbourGrid g;
+    g.grid.axes[0] = {grid.NumberOfX(), grid.XBegin(), grid.XSize()};
+    g.grid.axes[1] = {grid.NumberOfY(), grid.yBegin(), grid.YSize()};
+    g.grid.axes[2] = {grid.NumberOfZ(), grid.ZBegin(), grid.ZSize()};
+    g.sampleCount = numberOfSamples;
+    Written(gis::WriteNearestNeighbourGrid(modWorkFolder::WorkFolderPath(), g));
 }
 
 }  // namespace modInterpolationParameterFiles

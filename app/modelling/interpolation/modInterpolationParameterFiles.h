@@ -10,12 +10,12 @@
 #include <QString>
 #include <QtGlobal>
 
-// The parameter files the drivers write into the work folder for the gridding routines,
-// line for line as the routines read them. Every number goes through the program's one
-// number-to-text conversion; integers are plain decimal; quoted names carry their quotes.
-// Each writer enters the error trail under its own name and records a file that cannot be
-// written; the tile lines carry the centres of the tile's first blocks (lower edge + size
-// / 2); two-dimensional data write the z line "1 1 1" and the angle lines "az 0 0 r 1".
+// The parameter files the drivers write into the work folder for the gridding routines:
+// each procedure translates the parameter model into the routine's parameters and hands
+// them to the file's one writer in platform/gis, which owns the layout. Each writer enters
+// the error trail under its own name and records a file that cannot be written; the tile
+// lines carry the centres of the tile's first blocks (lower edge + size / 2);
+// two-dimensional data write the z line "1 1 1" and the angle lines "az 0 0 r 1".
 namespace modInterpolationParameterFiles {
 
 // "id.par" for one tile (trail "\WriteInverseDistanceParametersToFile").

@@ -1,6 +1,6 @@
 #include "app/modelling/interpolation/modInterpolationTiles.h"
 
-#include "app/modelling/interpolation/ExchangeFiles.h"
+#include "app/modelling/interpolation/OutputFileReader.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
 
@@ -97,7 +97,7 @@ void ReadTileRecords(const QString& fileName, const GridTile& tile, qint32 numbe
                      int valuesPerRecord, const std::function<void(qint64 node, const double* record)>& store,
                      qint32 tileSize)
 {
-    ExchangeFileReader file(modWorkFolder::WorkFile(fileName));
+    OutputFileReader file(modWorkFolder::WorkFile(fileName));
     std::vector<double> record(static_cast<std::size_t>(valuesPerRecord));
     for (qint32 k = 1; k <= tile.nz; ++k)
         for (qint32 j = 1; j <= tile.ny; ++j)

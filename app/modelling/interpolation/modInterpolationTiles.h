@@ -62,7 +62,7 @@ qint64 GridNodeOfTileNode(const GridTile& tile, qint32 i, qint32 j, qint32 k, qi
 
 // Reads one tile's output file of the work folder: valuesPerRecord numbers per tile node, in
 // tile node order (layers, then rows, then columns innermost), and hands each record to
-// store with its grid node. Raises the file faults of ExchangeFileReader.
+// store with its grid node. Raises the file faults of OutputFileReader.
 void ReadTileRecords(const QString& fileName, const GridTile& tile, qint32 numberOfX, qint32 numberOfY,
                      int valuesPerRecord, const std::function<void(qint64 node, const double* record)>& store,
                      qint32 tileSize = TileSize);

@@ -84,7 +84,13 @@ void VariogramModel(qint32 n, bool useInclusion, const runtime::Array1<double>& 
                     clsErrorReport& report)
 {
     clsErrorReport::Trail trail(report, QStringLiteral("VariogramModel"));
-    runtime::Array1<double> x, y, z, v;
+    // The samples the variogram is computed from: those included, depths or 0 in place.
+    SampleSet used;
+    used.ThreeDimensional = threeDimensional;
+    runtime::Array1<double>& x = used.Eastings;
+    runtime::Array1<double>& y = used.Northings;
+    runtime::Array1<double>& z = used.Depths;
+    runtime::Array1<double>& v = used.Values;
     qint32 m = 0;
     try {
         for (qint32 i = 1; i <= n; ++i) {
@@ -118,10 +124,10 @@ void VariogramModel(qint32 n, bool useInclusion, const runtime::Array1<double>& 
         runtime::Array1<double> distances, gammas;
         runtime::Array1<qint32> pairs;
         qint32 kept = 0;
-        CalculateSingleVariogram(m, x, y, z, v, slot, d.lagNumber, d.lagLength, d.lagTolerance, cutoffValue,
-                                 d.horizontalAngle, d.horizontalAngleTolerance, d.horizontalBandwidth, d.zAngle,
-                                 d.zAngleTolerance, d.zBandwidth, distances, gammas, kept, pairs, keepUnpairedLags,
-                                 keepZeroLags, report);
+        CalculateSingleVariogram(m, slot, d.lagNumber, d.lagLength, d.lagTolerance, cutoffValue, d.horizontalAngle,
+                                 d.horizontalAngleTolerance, d.horizontalBandwidth, d.zAngle, d.zAngleTolerance,
+                                 d.zBandwidth, keepUnpairedLags, keepZeroLags, used, distances, gammas, kept, pairs,
+                                 report);
         if (report.ErrorID() != 0)
             return false;
         tables.VariogramLagCount.at(std::size_t(direction)).at(std::size_t(slot)) = kept;
@@ -149,15 +155,12 @@ void VariogramModel(qint32 n, bool useInclusion, const runtime::Array1<double>& 
     }
 }
 
-void CalculateSingleVariogram(qint32 m, const runtime::Array1<double>& eastings,
-                              const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                              const runtime::Array1<double>& values, qint32 slot, qint32 nlag, double lagLength,
-                              double lagTolerance, double cutoffValue, double horizontalAngle,
-                              double horizontalAngleTolerance, double horizontalBandwidth, double zAngle,
-                              double zAngleTolerance, double zBandwidth, runtime::Array1<double>& lagDistances,
-                              runtime::Array1<double>& variogramValues, qint32& keptLagCount,
-                              runtime::Array1<qint32>& pairCounts, bool keepUnpairedLags, bool keepZeroLags,
-                              clsErrorReport& report)
+void CalculateSingleVariogram(qint32 m, qint32 slot, qint32 nlag, double lagLength, double lagTolerance,
+                              double cutoffValue, double horizontalAngle, double horizontalAngleTolerance,
+                              double horizontalBandwidth, double zAngle, double zAngleTolerance, double zBandwidth,
+                              bool keepUnpairedLags, bool keepZeroLags, const SampleSet& samples,
+                              runtime::Array1<double>& lagDistances, runtime::Array1<double>& variogramValues,
+                              qint32& keptLagCount, runtime::Array1<qint32>& pairCounts, clsErrorReport& report)
 {
     clsErrorReport::Trail trail(report, QStringLiteral("CalculateSingleVariogram"));
     std::vector<double> dis, gam, np;
@@ -194,7 +197,7 @@ void CalculateSingleVariogram(qint32 m, const runtime::Array1<double>& eastings,
     const double eps = 1e-6, tmin = modModeling::NoValueMarker, tmax = -modModeling::NoValueMarker;
     const double lags = nlag, one = 1, type = slot == 0 ? 1 : 10, cut = slot == 0 ? 0 : cutoffValue;
     const auto status = variography::gamv3m(
-        &eastings(1), &northings(1), &depths(1), &values(1), &nd, &c5, &dataCapacity, &work, &c4, &c8, &lagCapacity,
+        &samples.Eastings(1), &samples.Northings(1), &samples.Depths(1), &samples.Values(1), &nd, &c5, &dataCapacity, &work, &c4, &c8, &lagCapacity,
         &eps, &horizontalAngle, &horizontalAngleTolerance, &horizontalBandwidth, &zAngle, &zAngleTolerance,
         &zBandwidth, &tmin, &tmax, &lags, &lagLength, &lagTolerance, &one, &one, &one, &one, &type, dis.data(),
         gam.data(), np.data(), &cut);

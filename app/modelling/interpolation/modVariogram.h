@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modelling/clsErrorReport.h"
+#include "app/modelling/interpolation/GridRunData.h"
 #include "app/modelling/parameters/clsVariographyParameters.h"
 #include "platform/runtime/Array1.h"
 
@@ -91,14 +92,11 @@ void VariogramModel(qint32 n, bool useInclusion, const runtime::Array1<double>& 
 // keepZeroLags) their value is exactly 0; the kept lags go to positions 1.. and their
 // number to keptLagCount. Fewer than two kept lags stop with NoPairsText() (ErrorID -1,
 // also shown).
-void CalculateSingleVariogram(qint32 m, const runtime::Array1<double>& eastings,
-                              const runtime::Array1<double>& northings, const runtime::Array1<double>& depths,
-                              const runtime::Array1<double>& values, qint32 slot, qint32 nlag, double lagLength,
-                              double lagTolerance, double cutoffValue, double horizontalAngle,
-                              double horizontalAngleTolerance, double horizontalBandwidth, double zAngle,
-                              double zAngleTolerance, double zBandwidth, runtime::Array1<double>& lagDistances,
-                              runtime::Array1<double>& variogramValues, qint32& keptLagCount,
-                              runtime::Array1<qint32>& pairCounts, bool keepUnpairedLags, bool keepZeroLags,
-                              clsErrorReport& report);
+void CalculateSingleVariogram(qint32 m, qint32 slot, qint32 nlag, double lagLength, double lagTolerance,
+                              double cutoffValue, double horizontalAngle, double horizontalAngleTolerance,
+                              double horizontalBandwidth, double zAngle, double zAngleTolerance, double zBandwidth,
+                              bool keepUnpairedLags, bool keepZeroLags, const SampleSet& samples,
+                              runtime::Array1<double>& lagDistances, runtime::Array1<double>& variogramValues,
+                              qint32& keptLagCount, runtime::Array1<qint32>& pairCounts, clsErrorReport& report);
 
 }  // namespace modVariogram

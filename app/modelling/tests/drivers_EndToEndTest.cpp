@@ -50,6 +50,8 @@ struct SmallWorkspace {
         models.Item(3)->setlsCutoffKey(modModeling::CutoffKey(4));
     }
 
+    SampleSet samples() const { return {values, eastings, northings, depths, false, {}}; }
+
     static qint64 NodeAt(double x, double y) { return qint64(std::floor(x / 10)) + 1 + 10 * qint64(std::floor(y / 10)); }
 };
 
@@ -73,9 +75,12 @@ RunResult RunScheme(qint32 scheme, const runtime::Array1<bool>& included, bool l
 {
     SmallWorkspace w;
     RunResult r;
-    modInterpolationDispatch::ProduceRawContourMap(SearchGrid(scheme), w.values, w.eastings, w.northings, w.depths,
-                                                   w.models, w.cutoffs, logNormal, false, option, parameter, true,
-                                                   r.estimates, r.variances, included, true, r.report, r.success);
+    GridRunResult run;
+    modInterpolationDispatch::ProduceRawContourMap(SearchGrid(scheme), included, w.models, w.cutoffs, logNormal, option,
+                                                   parameter, true, true, w.samples(), run, r.report);
+    r.estimates = std::move(run.Estimates);
+    r.variances = std::move(run.Variances);
+    r.success = run.Success;
     return r;
 }
 
@@ -137,14 +142,14 @@ TEST_F(EndToEndTest, IndicatorKrigingRefusesNinetyLayers)
     SmallWorkspace w;
     clsGeospatialParameters g = SearchGrid(4);
     g.setNumberOfZ(95);
-    runtime::Array1<double> results;
-    qint32 tileSize = 0, remX = 0, remY = 0, tilesX = 0, tilesY = 0, unestimated = 0;
-    bool success = true;
+    GridRunResult run;
+    run.Success = true;
+    const bool& success = run.Success;
+    qint32 tileSize = 0, remX = 0, remY = 0, tilesX = 0, tilesY = 0;
     clsErrorReport report;
-    modInterpolationIndicatorKriging::IndicatorKrigingMethod(w.values, w.eastings, w.northings, w.depths, true, g,
-                                                             AllIncluded(9500), w.models, false, 1, 1, w.cutoffs,
-                                                             tileSize, remX, remY, tilesX, tilesY, results, true,
-                                                             report, unestimated, success);
+    modInterpolationIndicatorKriging::IndicatorKrigingMethod(g, AllIncluded(9500), w.models, w.cutoffs, 1, 1, true,
+                                                             true, w.samples(), run, tileSize, remX, remY, tilesX,
+                                                             tilesY, report);
     EXPECT_EQ(report.ErrorID(), -1);
     EXPECT_EQ(report.ErrorDescription(), QStringLiteral("Number of Z exceed superblock limit. Terminating."));
     EXPECT_EQ(report.ErrorLocation(), QStringLiteral("NA"));
@@ -179,14 +184,15 @@ TEST_F(EndToEndTest, TheBlockMaskDecidesWhatIsCounted)
 TEST_F(EndToEndTest, DispatchFailuresAndUnknownSchemes)
 {
     SmallWorkspace w;
-    runtime::Array1<double> estimates = Values({7}), variances;
-    bool success = false;
+    GridRunResult run;
+    run.Estimates = Values({7});
+    const runtime::Array1<double>& estimates = run.Estimates;
+    const bool& success = run.Success;
     clsErrorReport report;
     report.setErrorLocation(QStringLiteral("\\Map"));
     clsGeospatialParameters g = SearchGrid(0);
-    modInterpolationDispatch::ProduceRawContourMap(g, w.values, w.eastings, w.northings, w.depths, w.models, w.cutoffs,
-                                                   false, false, 1, 1, true, estimates, variances, AllIncluded(100),
-                                                   true, report, success);
+    modInterpolationDispatch::ProduceRawContourMap(g, AllIncluded(100), w.models, w.cutoffs, false, 1, 1, true, true,
+                                                   w.samples(), run, report);
     EXPECT_TRUE(success);
     EXPECT_EQ(report.ErrorLocation(), QStringLiteral("\\Map"));
     EXPECT_EQ(estimates, Values({7}));
@@ -194,9 +200,8 @@ TEST_F(EndToEndTest, DispatchFailuresAndUnknownSchemes)
     // Ordinary kriging without a model keyed "OK".
     w.models.Item(1)->setlsCutoffKey(QStringLiteral("-1E+20"));
     g.setChosenInterpolationScheme(3);
-    modInterpolationDispatch::ProduceRawContourMap(g, w.values, w.eastings, w.northings, w.depths, w.models, w.cutoffs,
-                                                   false, false, 1, 1, true, estimates, variances, AllIncluded(100),
-                                                   true, report, success);
+    modInterpolationDispatch::ProduceRawContourMap(g, AllIncluded(100), w.models, w.cutoffs, false, 1, 1, true, true,
+                                                   w.samples(), run, report);
     EXPECT_FALSE(success);
     EXPECT_EQ(report.ErrorID(), 91);
     EXPECT_EQ(report.ErrorLocation(), QStringLiteral("\\Map\\ProduceRawContourMap\\OrdinaryKrigingMethod\\"
@@ -209,20 +214,18 @@ TEST_F(EndToEndTest, NaturalNeighborNeverReadsAStaleResult)
     clsGeospatialParameters g = SearchGrid(5);
     WriteWorkFile(QStringLiteral("natn.out"), QByteArray("h\nh\nh\nh\nh\nh\n") + QByteArray(100 * 2, '1'));
     QFile::remove(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
-    runtime::Array1<double> estimates;
-    qint32 unestimated = 0;
-    bool success = true;
+    GridRunResult run;
+    run.Success = true;
+    const bool& success = run.Success;
     clsErrorReport report;
-    modInterpolationNeighbors::NaturalNeighborMethod(false, g, w.values, w.eastings, w.northings, w.depths,
-                                                     AllIncluded(100), estimates, true, report, unestimated, success);
+    modInterpolationNeighbors::NaturalNeighborMethod(g, AllIncluded(100), false, true, w.samples(), run, report);
     EXPECT_EQ(report.ErrorID(), 53);
     EXPECT_FALSE(success);
     EXPECT_FALSE(QFile::exists(modWorkFolder::WorkFile(QStringLiteral("natn.out"))));
 
     g.setNumberOfZ(2);
     clsErrorReport layers;
-    modInterpolationNeighbors::NaturalNeighborMethod(true, g, w.values, w.eastings, w.northings, w.depths,
-                                                     AllIncluded(200), estimates, true, layers, unestimated, success);
+    modInterpolationNeighbors::NaturalNeighborMethod(g, AllIncluded(200), true, true, w.samples(), run, layers);
     EXPECT_EQ(layers.ErrorID(), -1);
     EXPECT_EQ(layers.ErrorDescription(), modInterpolationNeighbors::SingleLayerOnlyText());
     EXPECT_FALSE(success);
@@ -232,14 +235,13 @@ TEST_F(EndToEndTest, NearestNeighborFailuresAreWordedByStep)
 {
     SmallWorkspace w;
     clsGeospatialParameters g = SearchGrid(1);
-    runtime::Array1<double> estimates;
-    qint32 unestimated = 0;
-    bool success = true;
+    GridRunResult run;
+    run.Success = true;
+    const bool& success = run.Success;
     clsErrorReport report;
     report.setErrorLocation(QStringLiteral("\\Map"));
     QFile::remove(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
-    modInterpolationNeighbors::NearestNeighborMethod(w.values, w.eastings, w.northings, w.depths, false, g, false,
-                                                     AllIncluded(100), estimates, true, success, report, unestimated);
+    modInterpolationNeighbors::NearestNeighborMethod(g, AllIncluded(100), false, true, w.samples(), run, report);
     EXPECT_FALSE(success);
     EXPECT_EQ(report.ErrorID(), 53);
     EXPECT_EQ(report.ErrorLocation(), QStringLiteral("\\Map\\NearestNeighborMethod\\NNDLL"));
@@ -255,14 +257,12 @@ TEST_F(EndToEndTest, PostProcessingAgainOverTheSameTiles)
     SmallWorkspace w;
     clsGeospatialParameters g = SearchGrid(4);
     g.setNumberOfX(100);  // two tile columns
-    runtime::Array1<double> results;
-    qint32 tileSize = 0, remX = 0, remY = 0, tilesX = 0, tilesY = 0, unestimated = 0;
-    bool success = false;
+    GridRunResult run;
+    qint32 tileSize = 0, remX = 0, remY = 0, tilesX = 0, tilesY = 0;
     clsErrorReport report;
-    modInterpolationIndicatorKriging::IndicatorKrigingMethod(w.values, w.eastings, w.northings, w.depths, true, g,
-                                                             AllIncluded(1000), w.models, false, 1, 1, w.cutoffs,
-                                                             tileSize, remX, remY, tilesX, tilesY, results, false,
-                                                             report, unestimated, success);
+    modInterpolationIndicatorKriging::IndicatorKrigingMethod(g, AllIncluded(1000), w.models, w.cutoffs, 1, 1, true,
+                                                             false, w.samples(), run, tileSize, remX, remY, tilesX,
+                                                             tilesY, report);
     ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
     EXPECT_EQ(tilesX, 1);
     EXPECT_EQ(remX, 10);

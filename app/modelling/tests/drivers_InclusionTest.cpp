@@ -120,10 +120,12 @@ TEST_F(InclusionTest, SampleMaskByLevelsAndPictureContents)
         {18, true, {true, true, false, false}, -1},  // data levels, no block mask
     };
     for (const Case& c : cases) {
-        runtime::Array1<bool> blockMask, sampleMask;
+        runtime::Array1<bool> blockMask;
+        SampleSet samples{{}, east, north, depth, c.threeDimensional, {}};
+        const runtime::Array1<bool>& sampleMask = samples.Included;
         clsErrorReport report;
-        ConfigureSpatialInclusions(c.content, 4, east, north, depth, c.threeDimensional, boundaryCounts, depthLevels,
-                                   grid, blockMask, sampleMask, counts, lines, report);
+        ConfigureSpatialInclusions(c.content, 4, boundaryCounts, depthLevels, grid, nullptr, counts, lines, samples,
+                                   blockMask, report);
         ASSERT_EQ(report.ErrorID(), 0) << c.content;
         ASSERT_EQ(sampleMask.UBound(), 4);
         EXPECT_EQ(blockMask.UBound(), 8);
@@ -140,9 +142,10 @@ TEST_F(InclusionTest, SampleMaskByLevelsAndPictureContents)
 
     // A professional-judgement grid gives the block mask its size.
     clsGeospatialParameters judgement = Grid(3, 3);
-    runtime::Array1<bool> blockMask, sampleMask;
-    ConfigureSpatialInclusions(8, 4, east, north, depth, false, boundaryCounts, depthLevels, grid, blockMask,
-                               sampleMask, counts, lines, report, &judgement);
+    runtime::Array1<bool> blockMask;
+    SampleSet samples{{}, east, north, depth, false, {}};
+    ConfigureSpatialInclusions(8, 4, boundaryCounts, depthLevels, grid, &judgement, counts, lines, samples, blockMask,
+                               report);
     EXPECT_EQ(blockMask.UBound(), 9);
 
     // Fewer polygon levels than grid layers: the subscript fault in the trail.
@@ -151,8 +154,9 @@ TEST_F(InclusionTest, SampleMaskByLevelsAndPictureContents)
     deep.setZSize(1);
     clsErrorReport fault;
     const auto deepSample = Values({4.5});
-    ConfigureSpatialInclusions(7, 1, Values({50}), Values({50}), deepSample, true, boundaryCounts, depthLevels, deep,
-                               blockMask, sampleMask, counts, lines, fault);
+    SampleSet deepSamples{{}, Values({50}), Values({50}), deepSample, true, {}};
+    ConfigureSpatialInclusions(7, 1, boundaryCounts, depthLevels, deep, nullptr, counts, lines, deepSamples, blockMask,
+                               fault);
     EXPECT_EQ(fault.ErrorID(), 9);
     EXPECT_EQ(fault.ErrorLocation(), QStringLiteral("\\ConfigureSpatialInclusions\\DetermineDataInclusion"));
 }

@@ -1,51 +1,11 @@
-#include "app/modelling/interpolation/ExchangeFiles.h"
+#include "app/modelling/interpolation/OutputFileReader.h"
 
-#include "platform/runtime/RuntimeFault.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/RuntimeFault.h"
 
-ExchangeFileWriter::ExchangeFileWriter(const QString& path) : file_(path)
-{
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
-}
+#include <QFile>
 
-ExchangeFileWriter::~ExchangeFileWriter()
-{
-    if (file_.isOpen())
-        file_.close();
-}
-
-QString ExchangeFileWriter::Number(double value)
-{
-    return runtime::NumberToText(value);
-}
-
-QString ExchangeFileWriter::Integer(qint64 value)
-{
-    return QString::number(value);
-}
-
-void ExchangeFileWriter::Line(const QStringList& values)
-{
-    Line(values.join(QLatin1Char(' ')));
-}
-
-void ExchangeFileWriter::Line(const QString& text)
-{
-    const QByteArray bytes = text.toLatin1() + "\r\n";
-    if (file_.write(bytes) != bytes.size())
-        throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
-}
-
-void ExchangeFileWriter::Close()
-{
-    const bool flushed = file_.flush();
-    file_.close();
-    if (!flushed || file_.error() != QFileDevice::NoError)
-        throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
-}
-
-ExchangeFileReader::ExchangeFileReader(const QString& path)
+OutputFileReader::OutputFileReader(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
@@ -55,7 +15,7 @@ ExchangeFileReader::ExchangeFileReader(const QString& path)
     text_ = file.readAll();
 }
 
-void ExchangeFileReader::SkipLines(int count)
+void OutputFileReader::SkipLines(int count)
 {
     for (int k = 0; k < count; ++k) {
         if (pos_ >= text_.size())
@@ -65,7 +25,7 @@ void ExchangeFileReader::SkipLines(int count)
     }
 }
 
-double ExchangeFileReader::Next()
+double OutputFileReader::Next()
 {
     auto isSeparator = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; };
     while (pos_ < text_.size() && isSeparator(text_[pos_]))

@@ -1,0 +1,161 @@
+#include "platform/numbertext/NumberTextCore.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace numbertext {
+
+namespace {
+
+std::string NonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    return value < 0 ? "-Inf" : "Inf";
+}
+
+// The %.15G form: 15 significant digits, trailing zeros dropped, exponent form for
+// exponents of 15 and more or below -4, exponent with sign and at least two digits.
+// std::to_chars never looks at the C locale.
+std::string GeneralDigits(double value)
+{
+    if (value == 0)
+        return "0";
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        if (c == 'e')
+            c = 'E';
+    return text;
+}
+
+enum class ScanResult { NoNumber, Number, OutOfRange };
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads sign, digits, point, digits and an optional exponent from position pos.
+// end receives the position after the number.
+ScanResult ScanNumber(std::string_view text, std::size_t pos, bool allowDExponent, std::size_t& end, double& value)
+{
+    std::string number;
+    std::size_t i = pos;
+    const std::size_t n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            number += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    bool nonZeroMantissa = false;
+    while (i < n && IsDigit(text[i])) {
+        nonZeroMantissa |= text[i] != '0';
+        number += text[i];
+        ++mantissaDigits;
+        ++i;
+    }
+    if (i < n && text[i] == '.') {
+        number += '.';
+        ++i;
+        while (i < n && IsDigit(text[i])) {
+            nonZeroMantissa |= text[i] != '0';
+            number += text[i];
+            ++mantissaDigits;
+            ++i;
+        }
+    }
+    if (mantissaDigits == 0)
+        return ScanResult::NoNumber;
+    bool negativeExponent = false;
+    if (i < n) {
+        const char e = text[i];
+        if (e == 'E' || e == 'e' || (allowDExponent && (e == 'D' || e == 'd'))) {
+            std::size_t j = i + 1;
+            std::string exponent = "E";
+            if (j < n && (text[j] == '+' || text[j] == '-')) {
+                negativeExponent = text[j] == '-';
+                exponent += text[j];
+                ++j;
+            }
+            const std::size_t digitsStart = j;
+            while (j < n && IsDigit(text[j])) {
+                exponent += text[j];
+                ++j;
+            }
+            // An exponent letter without digits is not part of the number.
+            if (j > digitsStart) {
+                number += exponent;
+                i = j;
+            }
+        }
+    }
+    end = i;
+    double parsed = 0;
+    auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small to represent is zero; too large is no value at all.
+        if (negativeExponent || !nonZeroMantissa) {
+            value = number[0] == '-' ? -0.0 : 0.0;
+            return ScanResult::Number;
+        }
+        // The 15-digit text of the largest double rounds above it; it still means that value.
+        long double wide = 0;
+        std::from_chars(number.data(), number.data() + number.size(), wide);
+        constexpr long double largest = std::numeric_limits<double>::max();
+        if (std::fabs(wide) <= largest * (1 + 1e-14L)) {
+            value = wide < 0 ? -double(largest) : double(largest);
+            return ScanResult::Number;
+        }
+        return ScanResult::OutOfRange;
+    }
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size())
+        return ScanResult::NoNumber;
+    value = parsed;
+    return ScanResult::Number;
+}
+
+}  // namespace
+
+std::string NumberToText(double value)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    std::string text = GeneralDigits(value);
+    if (text.rfind("0.", 0) == 0)
+        text.erase(0, 1);
+    else if (text.rfind("-0.", 0) == 0)
+        text.erase(1, 1);
+    return text;
+}
+
+std::string GeneralNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    return GeneralDigits(value);
+}
+
+std::optional<double> LeadingNumber(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    std::size_t end = 0;
+    double value = 0;
+    if (ScanNumber(text, start, true, end, value) != ScanResult::Number)
+        return std::nullopt;
+    return value + 0.0;
+}
+
+std::optional<double> WholeNumber(std::string_view text)
+{
+    std::size_t end = 0;
+    double value = 0;
+    if (ScanNumber(text, 0, false, end, value) != ScanResult::Number || end != text.size())
+        return std::nullopt;
+    return value + 0.0;
+}
+
+}  // namespace numbertext
