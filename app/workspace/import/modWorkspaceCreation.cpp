@@ -252,9 +252,9 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         return ok;
     }, {QStringLiteral("User Defined Samples")});
     run.Step(QStringLiteral("Creating \"Miscellaneous\""), [&] {
-        const auto status = ops::CreateMiscellaneousTable(db);
-        if (!status.ok)
-            throw dao::DaoError(dao::err::EngineError, status.message);
+        const TableStatus status = ops::CreateMiscellaneousTable(db);
+        if (!status.ok())
+            throw dao::DaoError(dao::err::EngineError, status.message());
         return true;
     }, {QStringLiteral("Miscellaneous")});
     run.Step(QStringLiteral("Scanning in contaminants"), [&] {
@@ -384,10 +384,9 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         return true;
     }, {QStringLiteral("Cutoff Table"), QStringLiteral("Professional Judgment Manager")});
     run.Step(QStringLiteral("Creating \"GIS Table\""), [&] {
-        bool ok = false;
-        const auto status = ops::CreateGISTable(db, ok);
-        if (!status.ok || !ok)
-            throw dao::DaoError(dao::err::EngineError, status.message);
+        const TableStatus status = ops::CreateGISTable(db);
+        if (!status.ok())
+            throw dao::DaoError(dao::err::EngineError, status.message());
         return true;
     }, {QStringLiteral("GIS Table")});
     run.Step(QStringLiteral("Creating \"Soft Data Support\""), [&] {

@@ -193,9 +193,9 @@ void AddANewContaminantToTables(const QString& name, const QString& casNumber, d
     ops::SetDefaultVariographyParameters(variography);
     ops::SaveVariographyParameters(db, qint32(m), variography);
 
-    const ops::DisplayTableStatus counted = ops::SaveNumberOfContaminants(db, n + 1);
-    if (!counted.ok)
-        throw dao::DaoError(dao::err::EngineError, counted.message);
+    const TableStatus counted = ops::SaveNumberOfContaminants(db, n + 1);
+    if (!counted.ok())
+        throw dao::DaoError(dao::err::EngineError, counted.message());
     newMedia.setMediaIsAvailable(qint32(medium), true);
     ops::SaveAvailableMedia(db, newMedia);
 

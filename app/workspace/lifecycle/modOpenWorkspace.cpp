@@ -368,9 +368,9 @@ void Opening::LoadParameterGroups()
 
     Loading(QStringLiteral("Legend Definitions."));
     IgnoringFailure([&] {
-        const ops::DisplayTableStatus status = ops::LoadLegendTables(Db(), s_.LegendKeys, *s_.Legends);
-        if (!status.message.isEmpty())
-            result_.Messages << status.message;
+        const TableStatus status = ops::LoadLegendTables(Db(), s_.LegendKeys, *s_.Legends);
+        if (!status.message().isEmpty())
+            result_.Messages << status.message();
     });
 
     result_.WindowCaption = QStringLiteral("Plexa (") + s_.WorkspaceFileName + QStringLiteral(")");

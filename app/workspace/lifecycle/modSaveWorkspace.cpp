@@ -74,9 +74,9 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
     status.Show(QStringLiteral("Updating Reports . . ."));
     if (!s.OpenReportList)
         s.OpenReportList = std::make_shared<ops::OpenReportList>();
-    const ops::DisplayTableStatus reportStatus = ops::SaveHTMLReports(db, *s.OpenReportList, reports);
-    if (!reportStatus.message.isEmpty())
-        messages << reportStatus.message;
+    const TableStatus reportStatus = ops::SaveHTMLReports(db, *s.OpenReportList, reports);
+    if (!reportStatus.message().isEmpty())
+        messages << reportStatus.message();
 
     status.Show(QStringLiteral("Updating Number Formats . . ."));
     ops::SaveNumberFormatTable(db, s.StatisticalFormats);
