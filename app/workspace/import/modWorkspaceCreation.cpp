@@ -236,11 +236,10 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         return true;
     }, {QStringLiteral("Version")});
     run.Step(QStringLiteral("Creating \"AnalysisTypeTable\""), [&] {
-        bool ok = false;
-        const QString message = ops::SaveAnalysisTypeTable(db, *state.AnalysisTypes, ok);
-        if (!message.isEmpty())
-            result.Messages << message;
-        return ok;
+        const TableStatus saved = ops::SaveAnalysisTypeTable(db, *state.AnalysisTypes);
+        if (!saved.message().isEmpty())
+            result.Messages << saved.message();
+        return saved.ok();
     }, {QStringLiteral("AnalysisTypeTable")});
     run.Step(QStringLiteral("Creating \"Nondetect Option\""), [&] {
         ops::CreateNondetectOptionTable(db);

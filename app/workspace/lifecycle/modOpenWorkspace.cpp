@@ -198,15 +198,16 @@ bool Opening::ConvertOlderLayout(qint32 major)
 void Opening::LoadAnalysisTypesAndFormats()
 {
     s_.PlexaFileType = 1;
-    QString message;
-    IgnoringFailure([&] { message = ops::LoadAnalysisTypeTable(Db(), *s_.AnalysisTypes, s_.LastCheckPassed); });
+    TableStatus analysis = TableStatus::Failure();
+    IgnoringFailure([&] { analysis = ops::LoadAnalysisTypeTable(Db(), *s_.AnalysisTypes); });
+    s_.LastCheckPassed = analysis.ok();
     const long custom = s_.AnalysisTypes->Number() - 3;
     IgnoringFailure([&] { ops::LoadTitleFormats(Db(), *s_.TitleFormats, custom); });
     IgnoringFailure([&] { ops::LoadAxisFormats(Db(), *s_.AxisFormats, custom); });
     if (!s_.LastCheckPassed) {
         // The analysis-type load has its own message; the opening's follows it.
-        if (!message.isEmpty())
-            result_.Messages << message;
+        if (!analysis.message().isEmpty())
+            result_.Messages << analysis.message();
         Fail(QString());
     }
 }

@@ -80,8 +80,8 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
 
     status.Show(QStringLiteral("Updating Number Formats . . ."));
     ops::SaveNumberFormatTable(db, s.StatisticalFormats);
-    const QString analysisMessage = ops::SaveAnalysisTypeTable(db, *s.AnalysisTypes, ok);
-    Require(ok, analysisMessage);
+    const TableStatus analysis = ops::SaveAnalysisTypeTable(db, *s.AnalysisTypes);
+    Require(analysis.ok(), analysis.message());
 
     status.Show(QStringLiteral("Updating GIS . . ."));
     ops::SaveGISTable(db, s.NumberOfGISLayers, s.ShowingGIS, s.GISLayerSettings);

@@ -109,9 +109,10 @@ TEST_F(ImportCreation, EndToEndEveryTableReadsBack)
 
     EXPECT_EQ(ops::CheckWorkspaceVersion(ws).text, "Version 3.1.84");
     clsAnalysisTypes types;
+    const TableStatus analysis = ops::LoadAnalysisTypeTable(ws, types);
+    EXPECT_TRUE(analysis.message().isEmpty());
+    EXPECT_TRUE(analysis.ok());
     bool ok = false;
-    EXPECT_TRUE(ops::LoadAnalysisTypeTable(ws, types, ok).isEmpty());
-    EXPECT_TRUE(ok);
     EXPECT_EQ(types.Number(), 3);
     EXPECT_EQ(ops::ReadNondetectOption(ws), 1);
     EXPECT_TRUE(ops::UserDefinedSampleDesignNameExists(ws, "(New)"));
