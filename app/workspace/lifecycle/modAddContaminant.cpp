@@ -249,9 +249,8 @@ QString AddContaminantToGlobalState(long medium, const QString& name, const QStr
     colStructuralModels scratch;
     auto models = scratch.Add(Key(n));
     try {
-        bool ok = false;
-        ops::LoadGeospatialParameters(s.WorkspaceDatabase, qint32(n), *geospatial, goal, dose, confidence, cost,
-                                      newSamples, percentile, postRemediation, ok);
+        static_cast<void>(ops::LoadGeospatialParameters(s.WorkspaceDatabase, qint32(n), *geospatial, goal, dose,
+                                                        confidence, cost, newSamples, percentile, postRemediation));
         ops::LoadIndicatorCutoffs(s.WorkspaceDatabase, qint32(n), *cutoffs);
         ops::LoadVariographyParameters(s.WorkspaceDatabase, qint32(n), *variography);
         ops::LoadCorrelationModel(s.WorkspaceDatabase, qint32(n), models->BasicCorrelationModels());

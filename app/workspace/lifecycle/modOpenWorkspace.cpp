@@ -277,8 +277,7 @@ void Opening::LoadCoreTables()
     modOpeningTables::ReadImportColumns(s_);
     s_.CasNumbers.ReDim(0, s_.NumberOfContaminants + 9);
 
-    bool ok = false;
-    ops::LoadDuplicateOptions(Db(), *s_.DuplicatesData, ok);
+    static_cast<void>(ops::LoadDuplicateOptions(Db(), *s_.DuplicatesData));
     s_.DuplicatesData->setDateOptionIsAvailable(HasRole(8));
     s_.DuplicatesData->setDetectOptionIsAvailable(HasRole(6));
     Percent(5);
@@ -289,10 +288,11 @@ void Opening::LoadCoreTables()
     if (HasRole(8)) {
         QString currentStart;
         QString currentEnd;
-        ops::LoadTimeIntervals(Db(), s_.MinimumStartingDate, s_.MaximumEndingDate, currentStart, currentEnd, ok);
+        static_cast<void>(
+            ops::LoadTimeIntervals(Db(), s_.MinimumStartingDate, s_.MaximumEndingDate, currentStart, currentEnd));
         query.setStartingDate(currentStart);
         query.setEndingDate(currentEnd);
-        ops::LoadRecentDateQueries(Db(), s_.RecentDateQueries, ok);
+        ops::LoadRecentDateQueries(Db(), s_.RecentDateQueries);
     }
 
     Loading(QStringLiteral("Polygon Information."));
@@ -307,8 +307,7 @@ void Opening::LoadParameterGroups()
     s_.CurrentSpaceDefinition = std::min<qint32>(1, s_.NumberOfSpaceDefinitions);
     Percent(10);
 
-    bool ok = false;
-    IgnoringFailure([&] { ops::LoadSoftDataSupport(Db(), qint32(n), s_.SoftDataIndexes, ok); });
+    IgnoringFailure([&] { static_cast<void>(ops::LoadSoftDataSupport(Db(), qint32(n), s_.SoftDataIndexes)); });
     Loading(QStringLiteral("Data Summaries."));
     s_.GeospatialParameters = std::make_shared<colGeospatialParameters>();
     for (long i = 1; i <= n + 9; ++i)
@@ -360,10 +359,10 @@ void Opening::LoadParameterGroups()
 
     Loading(QStringLiteral("Estimation Parameters."));
     IgnoringFailure([&] {
-        ops::LoadAllGeospatialParameters(Db(), qint32(n + 9), *s_.GeospatialParameters, s_.CustomCleanupGoals,
-                                         s_.EcologicalDoseCriteria, s_.RemedialConfidenceLevels, s_.CostPerBlock,
-                                         s_.NumberOfNewSamples, s_.PercentileRankParameters,
-                                         s_.PostRemediationConcentrations, ok);
+        static_cast<void>(ops::LoadAllGeospatialParameters(
+            Db(), qint32(n + 9), *s_.GeospatialParameters, s_.CustomCleanupGoals, s_.EcologicalDoseCriteria,
+            s_.RemedialConfidenceLevels, s_.CostPerBlock, s_.NumberOfNewSamples, s_.PercentileRankParameters,
+            s_.PostRemediationConcentrations));
     });
     Percent(90);
 

@@ -124,7 +124,7 @@ void ReadGISLayers(QStringList& messages, ProgramState& s)
 void ReadSpaceDefinitions(ProgramState& s)
 {
     s.SpaceDefinitions = SpaceDefinitionArrays{};
-    ops::LoadSpaceDefinitions(s.WorkspaceDatabase, s.SpaceDefinitions, s.LastCheckPassed);
+    s.LastCheckPassed = ops::LoadSpaceDefinitions(s.WorkspaceDatabase, s.SpaceDefinitions).ok();
     s.NumberOfSpaceDefinitions = s.SpaceDefinitions.NumberOfSpaceDefinitions;
 }
 

@@ -313,9 +313,7 @@ namespace {
 // blocks have a probability (one of them without a deviation).
 void AddProfessionalJudgmentDefinitions(Workspace& w)
 {
-    bool ok = false;
-    modDatabaseOperations::CreateProfessionalJudgmentManagerTable(w.db, ok);
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(modDatabaseOperations::CreateProfessionalJudgmentManagerTable(w.db).ok());
     clsDataSpatialExtent defined;
     defined.setEastingMinimum(0);
     defined.setEastingMaximum(100);
