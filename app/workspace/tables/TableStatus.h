@@ -37,9 +37,6 @@ public:
         return Failure(std::move(message), error ? error->number() : 0);
     }
 
-    // The failure as the database raised it: its description is the message.
-    static TableStatus Failure(const dao::DaoError& error) { return Failure(error.description(), error.number()); }
-
     bool ok() const noexcept { return ok_; }
     explicit operator bool() const noexcept { return ok_; }
     const QString& message() const noexcept { return message_; }
