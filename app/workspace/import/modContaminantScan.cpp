@@ -274,8 +274,8 @@ void CreateDefaultDataLevels(dao::Database& db, long numberOfContaminants, doubl
                              double northingMaximum)
 {
     const auto saved = modDatabaseOperations::SaveNumberOfContaminants(db, numberOfContaminants);
-    if (!saved.ok)
-        throw dao::DaoError(dao::err::EngineError, saved.message);
+    if (!saved.ok())
+        throw dao::DaoError(dao::err::EngineError, saved.message());
     modDatabaseOperations::SaveGlobalBoundaries(db, eastingMinimum, eastingMaximum, northingMinimum, northingMaximum,
                                                 depthMinimum, depthMaximum);
     runtime::Array1<double> x = EvenLevels(eastingMinimum, eastingMaximum, 5);

@@ -237,25 +237,22 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         return true;
     }, {QStringLiteral("Version")});
     run.Step(QStringLiteral("Creating \"AnalysisTypeTable\""), [&] {
-        bool ok = false;
-        const QString message = ops::SaveAnalysisTypeTable(db, *state.AnalysisTypes, ok);
-        if (!message.isEmpty())
-            result.Messages << message;
-        return ok;
+        const TableStatus saved = ops::SaveAnalysisTypeTable(db, *state.AnalysisTypes);
+        if (!saved.message().isEmpty())
+            result.Messages << saved.message();
+        return saved.ok();
     }, {QStringLiteral("AnalysisTypeTable")});
     run.Step(QStringLiteral("Creating \"Nondetect Option\""), [&] {
         ops::CreateNondetectOptionTable(db);
         return true;
     }, {QStringLiteral("Nondetect Option")});
     run.Step(QStringLiteral("Creating \"User Defined Samples\""), [&] {
-        bool ok = false;
-        ops::CreateUserDefinedSamplesTable(db, ok);
-        return ok;
+        return ops::CreateUserDefinedSamplesTable(db).ok();
     }, {QStringLiteral("User Defined Samples")});
     run.Step(QStringLiteral("Creating \"Miscellaneous\""), [&] {
-        const auto status = ops::CreateMiscellaneousTable(db);
-        if (!status.ok)
-            throw dao::DaoError(dao::err::EngineError, status.message);
+        const TableStatus status = ops::CreateMiscellaneousTable(db);
+        if (!status.ok())
+            throw dao::DaoError(dao::err::EngineError, status.message());
         return true;
     }, {QStringLiteral("Miscellaneous")});
     run.Step(QStringLiteral("Scanning in contaminants"), [&] {
@@ -301,15 +298,12 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
                 latest.clear();
             }
         }
-        bool ok = false;
-        ops::CreateTimeIntervalsTable(db, earliest, latest, earliest, latest, ok);
-        return ok;
+        return ops::CreateTimeIntervalsTable(db, earliest, latest, earliest, latest).ok();
     }, {QStringLiteral("Time Intervals")});
     run.Step(QStringLiteral("Creating \"Recent Date Queries\""), [&] {
         runtime::Array1<QString> queries(0, 1);
         queries(1) = earliest + QStringLiteral(" to ") + latest + QStringLiteral(" (All)");
-        bool status = true;
-        ops::SaveRecentDateQueries(db, queries, status);
+        ops::SaveRecentDateQueries(db, queries);
         return true;
     }, {QStringLiteral("Recent Date Queries")});
     const QString indexTable = state.AnalysisTypes->Name(1) + QStringLiteral(" Indexes");
@@ -352,9 +346,7 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         return true;
     }, {QStringLiteral("Space Definitions")});
     run.Step(QStringLiteral("Creating \"Geospatial Parameters\""), [&] {
-        bool ok = false;
-        ops::CreateGeospatialParametersTable(db, ok, loadProgress);
-        return ok;
+        return ops::CreateGeospatialParametersTable(db, loadProgress).ok();
     }, {QStringLiteral("Geospatial Parameters")});
     run.Step(QStringLiteral("Creating \"Correlation Modeling Table\""), [&] {
         progress.Label(QStringLiteral("Creating Correlation Modeling Sets"));
@@ -377,25 +369,20 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         progress.Percent(0);
         ops::CreateCutoffTable(db);
         progress.Percent(100);
-        bool ok = false;
-        ops::CreateProfessionalJudgmentManagerTable(db, ok);
-        if (!ok)
+        if (!ops::CreateProfessionalJudgmentManagerTable(db).ok())
             return false;
         ops::WriteDefaultIndicatorCutoffs(db, qint32(n));
         return true;
     }, {QStringLiteral("Cutoff Table"), QStringLiteral("Professional Judgment Manager")});
     run.Step(QStringLiteral("Creating \"GIS Table\""), [&] {
-        bool ok = false;
-        const auto status = ops::CreateGISTable(db, ok);
-        if (!status.ok || !ok)
-            throw dao::DaoError(dao::err::EngineError, status.message);
+        const TableStatus status = ops::CreateGISTable(db);
+        if (!status.ok())
+            throw dao::DaoError(dao::err::EngineError, status.message());
         return true;
     }, {QStringLiteral("GIS Table")});
     run.Step(QStringLiteral("Creating \"Soft Data Support\""), [&] {
         runtime::Array1<long> links(0, n + 9);
-        bool ok = false;
-        ops::SaveSoftDataSupport(db, qint32(n), links, ok);
-        return ok;
+        return ops::SaveSoftDataSupport(db, qint32(n), links).ok();
     }, {QStringLiteral("Soft Data Support")});
     run.Step(QStringLiteral("Completing summary tables"), [&] {
         bool ok = false;
@@ -423,8 +410,7 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     run.Step(QStringLiteral("Creating \"Duplicate Options\""), [&] {
         const long importColumns = long(db.TableDefs().Item(kSelectedData).Fields().size()) - 4;
         const bool hasDetect = state.PrimaryDataColumns(DetectRole) <= importColumns;
-        bool flag = true;
-        ops::CreateDuplicateOptionsTable(db, hasDetect ? 1 : 0, 0, flag);
+        ops::CreateDuplicateOptionsTable(db, hasDetect ? 1 : 0, 0);
         return true;
     }, {QStringLiteral("Duplicate Options")});
     run.Step(QStringLiteral("Writing the default geospatial parameters"), [&] {

@@ -193,9 +193,9 @@ void AddANewContaminantToTables(const QString& name, const QString& casNumber, d
     ops::SetDefaultVariographyParameters(variography);
     ops::SaveVariographyParameters(db, qint32(m), variography);
 
-    const ops::DisplayTableStatus counted = ops::SaveNumberOfContaminants(db, n + 1);
-    if (!counted.ok)
-        throw dao::DaoError(dao::err::EngineError, counted.message);
+    const TableStatus counted = ops::SaveNumberOfContaminants(db, n + 1);
+    if (!counted.ok())
+        throw dao::DaoError(dao::err::EngineError, counted.message());
     newMedia.setMediaIsAvailable(qint32(medium), true);
     ops::SaveAvailableMedia(db, newMedia);
 
@@ -249,9 +249,8 @@ QString AddContaminantToGlobalState(long medium, const QString& name, const QStr
     colStructuralModels scratch;
     auto models = scratch.Add(Key(n));
     try {
-        bool ok = false;
-        ops::LoadGeospatialParameters(s.WorkspaceDatabase, qint32(n), *geospatial, goal, dose, confidence, cost,
-                                      newSamples, percentile, postRemediation, ok);
+        static_cast<void>(ops::LoadGeospatialParameters(s.WorkspaceDatabase, qint32(n), *geospatial, goal, dose,
+                                                        confidence, cost, newSamples, percentile, postRemediation));
         ops::LoadIndicatorCutoffs(s.WorkspaceDatabase, qint32(n), *cutoffs);
         ops::LoadVariographyParameters(s.WorkspaceDatabase, qint32(n), *variography);
         ops::LoadCorrelationModel(s.WorkspaceDatabase, qint32(n), models->BasicCorrelationModels());

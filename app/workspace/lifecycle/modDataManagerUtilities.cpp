@@ -214,10 +214,9 @@ void RecomputeDataExtentsAndLevels(dao::Database& db, const QString& temporaryTa
         modDatabaseOperations::SaveZLevels(db, z);
         modDatabaseOperations::SaveGlobalBoundaries(db, eastingMinimum, eastingMaximum, northingMinimum,
                                                     northingMaximum, verticalMinimum, verticalMaximum);
-        const modDatabaseOperations::DisplayTableStatus status =
-            modDatabaseOperations::SaveNumberOfContaminants(db, numberOfContaminants);
-        if (!status.ok)
-            throw dao::DaoError(dao::err::EngineError, status.message);
+        const TableStatus status = modDatabaseOperations::SaveNumberOfContaminants(db, numberOfContaminants);
+        if (!status.ok())
+            throw dao::DaoError(dao::err::EngineError, status.message());
         transaction.Commit();
     }
     if (verticalMinimum != verticalMaximum)

@@ -198,15 +198,16 @@ bool Opening::ConvertOlderLayout(qint32 major)
 void Opening::LoadAnalysisTypesAndFormats()
 {
     s_.PlexaFileType = 1;
-    QString message;
-    IgnoringFailure([&] { message = ops::LoadAnalysisTypeTable(Db(), *s_.AnalysisTypes, s_.LastCheckPassed); });
+    TableStatus analysis = TableStatus::Failure();
+    IgnoringFailure([&] { analysis = ops::LoadAnalysisTypeTable(Db(), *s_.AnalysisTypes); });
+    s_.LastCheckPassed = analysis.ok();
     const long custom = s_.AnalysisTypes->Number() - 3;
     IgnoringFailure([&] { ops::LoadTitleFormats(Db(), *s_.TitleFormats, custom); });
     IgnoringFailure([&] { ops::LoadAxisFormats(Db(), *s_.AxisFormats, custom); });
     if (!s_.LastCheckPassed) {
         // The analysis-type load has its own message; the opening's follows it.
-        if (!message.isEmpty())
-            result_.Messages << message;
+        if (!analysis.message().isEmpty())
+            result_.Messages << analysis.message();
         Fail(QString());
     }
 }
@@ -276,8 +277,7 @@ void Opening::LoadCoreTables()
     modOpeningTables::ReadImportColumns(s_);
     s_.CasNumbers.ReDim(0, s_.NumberOfContaminants + 9);
 
-    bool ok = false;
-    ops::LoadDuplicateOptions(Db(), *s_.DuplicatesData, ok);
+    static_cast<void>(ops::LoadDuplicateOptions(Db(), *s_.DuplicatesData));
     s_.DuplicatesData->setDateOptionIsAvailable(HasRole(8));
     s_.DuplicatesData->setDetectOptionIsAvailable(HasRole(6));
     Percent(5);
@@ -288,10 +288,11 @@ void Opening::LoadCoreTables()
     if (HasRole(8)) {
         QString currentStart;
         QString currentEnd;
-        ops::LoadTimeIntervals(Db(), s_.MinimumStartingDate, s_.MaximumEndingDate, currentStart, currentEnd, ok);
+        static_cast<void>(
+            ops::LoadTimeIntervals(Db(), s_.MinimumStartingDate, s_.MaximumEndingDate, currentStart, currentEnd));
         query.setStartingDate(currentStart);
         query.setEndingDate(currentEnd);
-        ops::LoadRecentDateQueries(Db(), s_.RecentDateQueries, ok);
+        ops::LoadRecentDateQueries(Db(), s_.RecentDateQueries);
     }
 
     Loading(QStringLiteral("Polygon Information."));
@@ -306,8 +307,7 @@ void Opening::LoadParameterGroups()
     s_.CurrentSpaceDefinition = std::min<qint32>(1, s_.NumberOfSpaceDefinitions);
     Percent(10);
 
-    bool ok = false;
-    IgnoringFailure([&] { ops::LoadSoftDataSupport(Db(), qint32(n), s_.SoftDataIndexes, ok); });
+    IgnoringFailure([&] { static_cast<void>(ops::LoadSoftDataSupport(Db(), qint32(n), s_.SoftDataIndexes)); });
     Loading(QStringLiteral("Data Summaries."));
     s_.GeospatialParameters = std::make_shared<colGeospatialParameters>();
     for (long i = 1; i <= n + 9; ++i)
@@ -359,18 +359,18 @@ void Opening::LoadParameterGroups()
 
     Loading(QStringLiteral("Estimation Parameters."));
     IgnoringFailure([&] {
-        ops::LoadAllGeospatialParameters(Db(), qint32(n + 9), *s_.GeospatialParameters, s_.CustomCleanupGoals,
-                                         s_.EcologicalDoseCriteria, s_.RemedialConfidenceLevels, s_.CostPerBlock,
-                                         s_.NumberOfNewSamples, s_.PercentileRankParameters,
-                                         s_.PostRemediationConcentrations, ok);
+        static_cast<void>(ops::LoadAllGeospatialParameters(
+            Db(), qint32(n + 9), *s_.GeospatialParameters, s_.CustomCleanupGoals, s_.EcologicalDoseCriteria,
+            s_.RemedialConfidenceLevels, s_.CostPerBlock, s_.NumberOfNewSamples, s_.PercentileRankParameters,
+            s_.PostRemediationConcentrations));
     });
     Percent(90);
 
     Loading(QStringLiteral("Legend Definitions."));
     IgnoringFailure([&] {
-        const ops::DisplayTableStatus status = ops::LoadLegendTables(Db(), s_.LegendKeys, *s_.Legends);
-        if (!status.message.isEmpty())
-            result_.Messages << status.message;
+        const TableStatus status = ops::LoadLegendTables(Db(), s_.LegendKeys, *s_.Legends);
+        if (!status.message().isEmpty())
+            result_.Messages << status.message();
     });
 
     result_.WindowCaption = QStringLiteral("Plexa (") + s_.WorkspaceFileName + QStringLiteral(")");

@@ -57,9 +57,9 @@ void KeepReports(ops::OpenReportList& reports, Keep&& keep)
 void ReadReportList(QStringList& messages, ProgramState& s)
 {
     auto reports = std::make_shared<ops::OpenReportList>();
-    const ops::DisplayTableStatus status = ops::ReadHTMLReportsTable(s.WorkspaceDatabase, *reports);
-    if (!status.ok && !status.message.isEmpty())
-        messages << status.message;
+    const TableStatus status = ops::ReadHTMLReportsTable(s.WorkspaceDatabase, *reports);
+    if (!status.ok() && !status.message().isEmpty())
+        messages << status.message();
     if (reports->alNumberOfReports > 0) {
         KeepReports(*reports, [&](long i) { return QFileInfo(ReportFilePath(*reports, i)).isFile(); });
         for (long i = 1; i <= reports->alNumberOfReports; ++i)
@@ -124,7 +124,7 @@ void ReadGISLayers(QStringList& messages, ProgramState& s)
 void ReadSpaceDefinitions(ProgramState& s)
 {
     s.SpaceDefinitions = SpaceDefinitionArrays{};
-    ops::LoadSpaceDefinitions(s.WorkspaceDatabase, s.SpaceDefinitions, s.LastCheckPassed);
+    s.LastCheckPassed = ops::LoadSpaceDefinitions(s.WorkspaceDatabase, s.SpaceDefinitions).ok();
     s.NumberOfSpaceDefinitions = s.SpaceDefinitions.NumberOfSpaceDefinitions;
 }
 

@@ -69,19 +69,18 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
     const long customAnalyses = s.AnalysisTypes->Number() - 3;
     const bool hasDates = s.PrimaryDataColumns.IsAllocated() && s.PrimaryDataColumns.UBound() >= 8
                           && s.PrimaryDataColumns(8) <= s.TotalNumberOfImportColumns;
-    bool ok = false;
 
     status.Show(QStringLiteral("Updating Reports . . ."));
     if (!s.OpenReportList)
         s.OpenReportList = std::make_shared<ops::OpenReportList>();
-    const ops::DisplayTableStatus reportStatus = ops::SaveHTMLReports(db, *s.OpenReportList, reports);
-    if (!reportStatus.message.isEmpty())
-        messages << reportStatus.message;
+    const TableStatus reportStatus = ops::SaveHTMLReports(db, *s.OpenReportList, reports);
+    if (!reportStatus.message().isEmpty())
+        messages << reportStatus.message();
 
     status.Show(QStringLiteral("Updating Number Formats . . ."));
     ops::SaveNumberFormatTable(db, s.StatisticalFormats);
-    const QString analysisMessage = ops::SaveAnalysisTypeTable(db, *s.AnalysisTypes, ok);
-    Require(ok, analysisMessage);
+    const TableStatus analysis = ops::SaveAnalysisTypeTable(db, *s.AnalysisTypes);
+    Require(analysis.ok(), analysis.message());
 
     status.Show(QStringLiteral("Updating GIS . . ."));
     ops::SaveGISTable(db, s.NumberOfGISLayers, s.ShowingGIS, s.GISLayerSettings);
@@ -89,11 +88,12 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
     status.Show(QStringLiteral("Updating Summary . . ."));
     ops::SaveDataSummary(db, qint32(n), s.ContaminantIsLogTransformed, s.ContaminantMayBeIncluded,
                          *s.GeospatialParameters, s.ContaminantNames, s.CasNumbers);
-    ops::SaveDuplicateOptions(db, *s.DuplicatesData, ok);
+    static_cast<void>(ops::SaveDuplicateOptions(db, *s.DuplicatesData));
     if (hasDates) {
-        ops::CreateTimeIntervalsTable(db, s.MinimumStartingDate, s.MaximumEndingDate,
-                                      s.QueryParameters->StartingDate(), s.QueryParameters->EndingDate(), ok);
-        Require(ok, QStringLiteral("\"Time Intervals\" could not be written"));
+        const TableStatus intervals =
+            ops::CreateTimeIntervalsTable(db, s.MinimumStartingDate, s.MaximumEndingDate,
+                                          s.QueryParameters->StartingDate(), s.QueryParameters->EndingDate());
+        Require(intervals.ok(), QStringLiteral("\"Time Intervals\" could not be written"));
     }
     ops::SaveTitleFormats(db, *s.TitleFormats, customAnalyses);
     ops::SaveAxisFormats(db, *s.AxisFormats, customAnalyses);
@@ -117,10 +117,10 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
     ops::SaveMiscellaneous(db, s.PlotRadius, n, s.PaperStyle);
 
     status.Show(QStringLiteral("Updating Geospatial Parameters . . ."));
-    ops::SaveAllGeospatialParameters(db, qint32(n + 9), *s.GeospatialParameters, s.CustomCleanupGoals,
-                                     s.EcologicalDoseCriteria, s.RemedialConfidenceLevels, s.CostPerBlock,
-                                     s.NumberOfNewSamples, s.PercentileRankParameters,
-                                     s.PostRemediationConcentrations, ok);
+    static_cast<void>(ops::SaveAllGeospatialParameters(
+        db, qint32(n + 9), *s.GeospatialParameters, s.CustomCleanupGoals, s.EcologicalDoseCriteria,
+        s.RemedialConfidenceLevels, s.CostPerBlock, s.NumberOfNewSamples, s.PercentileRankParameters,
+        s.PostRemediationConcentrations));
     // The models and variogram settings of the contaminants live in memory while the
     // workspace is open; without these two they would be lost by a save and a reopen.
     if (s.StructuralModels)
@@ -130,15 +130,14 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
 
     status.Show(QStringLiteral("Updating Legend Parameters. . ."));
     ops::SaveLegendKeys(db, s.LegendKeys);
-    ops::SaveSoftDataSupport(db, qint32(n), s.SoftDataIndexes, ok);
-    Require(ok, QStringLiteral("\"Soft Data Support\" could not be written"));
+    Require(ops::SaveSoftDataSupport(db, qint32(n), s.SoftDataIndexes).ok(),
+            QStringLiteral("\"Soft Data Support\" could not be written"));
     ops::SaveLegendCollection(db, *s.Legends);
 
     status.Show(QStringLiteral("Updating Graphics . . ."));
     ops::UpdateVersionHistory(db, s.ProgramVersionText);
     if (hasDates) {
-        bool unused = true;
-        ops::SaveRecentDateQueries(db, s.RecentDateQueries, unused);
+        ops::SaveRecentDateQueries(db, s.RecentDateQueries);
     }
     ops::SaveEnvironmentSettings(db, s.RadiusMultiplier, s.ShowOnlyRegisteredContaminants,
                                  s.RiskParameters->TargetRisk(), s.RiskParameters->TargetIndex());

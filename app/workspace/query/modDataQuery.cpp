@@ -346,8 +346,9 @@ ProfessionalJudgmentGridInformation RetrieveProfessionalJudgmentGridInformation(
     bool ok = false;
     qint32 bothDefined = 0;
     try {
-        modDatabaseOperations::LoadPriorStorage(db, definitionName, ok, probabilities, deviations, nx, ny,
-                                                nz, bothDefined);
+        ok = modDatabaseOperations::LoadPriorStorage(db, definitionName, probabilities, deviations, nx, ny, nz,
+                                                     bothDefined)
+                 .ok();
     } catch (const std::exception&) {
         ok = false;
     }

@@ -22,18 +22,19 @@ const QString ExposureField = QStringLiteral("Exposure Statistic");
 // The built-in analyses, whose column positions the table does not govern.
 constexpr qint32 BuiltInAnalyses = 3;
 
-QString FailureMessage(const std::exception& failure, const char* doing)
+TableStatus Failed(const std::exception& failure, const char* doing)
 {
-    return QStringLiteral("Error (") + modTableBuilder::FailureDescription(failure) + QStringLiteral(") ")
-           + QString::fromLatin1(doing) + QStringLiteral(" Information. Terminating . . .");
+    return TableStatus::Failure(QStringLiteral("Error (") + modTableBuilder::FailureDescription(failure)
+                                    + QStringLiteral(") ") + QString::fromLatin1(doing)
+                                    + QStringLiteral(" Information. Terminating . . ."),
+                                failure);
 }
 
 }  // namespace
 
-QString SaveAnalysisTypeTable(dao::Database& db, const clsAnalysisTypes& analysisTypes, bool& ok)
+TableStatus SaveAnalysisTypeTable(dao::Database& db, const clsAnalysisTypes& analysisTypes)
 {
     using namespace modTableBuilder;
-    ok = false;
     try {
         std::vector<Row> rows;
         for (qint32 i = 1; i <= analysisTypes.Number(); ++i) {
@@ -51,16 +52,14 @@ QString SaveAnalysisTypeTable(dao::Database& db, const clsAnalysisTypes& analysi
                                                  LongField(ScreeningField), LongField(ExposureField)}),
                      rows);
     } catch (const std::exception& failure) {
-        return FailureMessage(failure, "creating Analysis");
+        return Failed(failure, "creating Analysis");
     }
-    ok = true;
     return {};
 }
 
-QString LoadAnalysisTypeTable(dao::Database& db, clsAnalysisTypes& analysisTypes, bool& ok)
+TableStatus LoadAnalysisTypeTable(dao::Database& db, clsAnalysisTypes& analysisTypes)
 {
     using namespace modTableBuilder;
-    ok = false;
     try {
         std::optional<dao::Recordset> table;
         try {
@@ -68,10 +67,8 @@ QString LoadAnalysisTypeTable(dao::Database& db, clsAnalysisTypes& analysisTypes
         } catch (const dao::DaoError& failure) {
             if (failure.number() != dao::err::NoSuchTable)
                 throw;
-            QString message = SaveAnalysisTypeTable(db, analysisTypes, ok);
-            if (!ok)
-                return message;
-            ok = false;
+            if (TableStatus saved = SaveAnalysisTypeTable(db, analysisTypes); !saved.ok())
+                return saved;
             table.emplace(db.OpenRecordset(AnalysisTable, dao::RecordsetType::Table));
         }
         table->SetIndex(TableIndexer);
@@ -90,9 +87,8 @@ QString LoadAnalysisTypeTable(dao::Database& db, clsAnalysisTypes& analysisTypes
         }
         table->Close();
     } catch (const std::exception& failure) {
-        return FailureMessage(failure, "retrieving analysis");
+        return Failed(failure, "retrieving analysis");
     }
-    ok = true;
     return {};
 }
 

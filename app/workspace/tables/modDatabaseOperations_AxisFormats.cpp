@@ -78,18 +78,18 @@ void AxisGroup(FormatsRows& rows, clsAxisFormats& s, long n)
 
 void SaveAxisFormats(dao::Database& db, const graphics::colAxisFormats& formats, long customCount)
 {
-    RewriteFormatsTable(db, kAxisFormats, [&](FormatsRows& rows) {
+    static_cast<void>(RewriteFormatsTable(db, kAxisFormats, [&](FormatsRows& rows) {
         for (const auto& set : formats) {
             rows.Text(set->Key);
             AxisGroup(rows, *set, customCount);
         }
-    });
+    }));
 }
 
 void LoadAxisFormats(dao::Database& db, graphics::colAxisFormats& formats, long customCount)
 {
     CreateAxisFormatsCollection(formats);
-    const bool read = ReadFormatsTable(db, kAxisFormats, formats.Count(), [&](FormatsRowReader& reader, const QString& key) {
+    const TableStatus read = ReadFormatsTable(db, kAxisFormats, formats.Count(), [&](FormatsRowReader& reader, const QString& key) {
         // A group whose key names no set is read into a set nobody keeps.
         std::shared_ptr<clsAxisFormats> set = formats.Find(key);
         if (!set)
@@ -97,7 +97,7 @@ void LoadAxisFormats(dao::Database& db, graphics::colAxisFormats& formats, long 
         set->LegendNumberFormat.setAnalysisDependent(true);
         AxisGroup(reader, *set, customCount);
     });
-    if (!read)
+    if (!read.ok())
         SetDefaultAxisFormats(formats, customCount);
 }
 

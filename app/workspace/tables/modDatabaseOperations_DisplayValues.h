@@ -7,6 +7,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
+#include "app/workspace/tables/TableStatus.h"
 #include "app/workspace/tables/modTableBuilder.h"
 
 #include <QString>
@@ -24,15 +25,6 @@ QString StoredBooleanText(bool value);
 bool ReadStoredNumber(const QString& text, double& value);
 bool ReadStoredLong(const QString& text, long& value);
 bool ReadStoredBoolean(const QString& text, bool& value);
-
-// The outcome of a display-state table procedure that reports instead of raising: ok, or the
-// message for the caller to show (this library shows no windows).
-struct DisplayTableStatus {
-    bool ok = true;
-    QString message;
-
-    static DisplayTableStatus Failed(const QString& text) { return {false, text}; }
-};
 
 // A Text field of a display-state table: no size, the zero-length text allowed.
 dao::Field DisplayTextField(const QString& name);

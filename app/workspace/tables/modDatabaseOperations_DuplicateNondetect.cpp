@@ -29,7 +29,7 @@ qint32 ReadValue(dao::Recordset& table, qint32 key)
 
 }  // namespace
 
-void CreateDuplicateOptionsTable(dao::Database& db, qint32 reductionOption, qint32 valueOption, bool& /*runningOk*/)
+void CreateDuplicateOptionsTable(dao::Database& db, qint32 reductionOption, qint32 valueOption)
 {
     using namespace modTableBuilder;
     modTableBuilder::IgnoringFailure([&] {
@@ -45,24 +45,22 @@ void CreateDuplicateOptionsTable(dao::Database& db, qint32 reductionOption, qint
     });
 }
 
-void SaveDuplicateOptions(dao::Database& db, const clsDuplicatesData& duplicates, bool& ok)
+TableStatus SaveDuplicateOptions(dao::Database& db, const clsDuplicatesData& duplicates)
 {
-    ok = false;
     dao::Recordset table = modTableBuilder::OpenIndexed(db, DuplicateOptionsTable);
     WriteValue(table, 1, duplicates.DuplicateReductionOption());
     WriteValue(table, 2, duplicates.ValueOption());
     table.Close();
-    ok = true;
+    return {};
 }
 
-void LoadDuplicateOptions(dao::Database& db, clsDuplicatesData& duplicates, bool& ok)
+TableStatus LoadDuplicateOptions(dao::Database& db, clsDuplicatesData& duplicates)
 {
-    ok = false;
     dao::Recordset table = modTableBuilder::OpenIndexed(db, DuplicateOptionsTable);
     duplicates.setDuplicateReductionOption(ReadValue(table, 1));
     duplicates.setValueOption(ReadValue(table, 2));
     table.Close();
-    ok = true;
+    return {};
 }
 
 void CreateNondetectOptionTable(dao::Database& db)

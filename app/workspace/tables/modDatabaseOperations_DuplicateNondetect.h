@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/workspace/tables/TableStatus.h"
 #include "platform/dao/Database.h"
 
 #include <QtGlobal>
@@ -14,16 +15,16 @@ class clsDuplicatesData;
 namespace modDatabaseOperations {
 
 // Replaces "Duplicate Options" with its two rows. Reports nothing: on a failure the table
-// is left as it was before the call. runningOk is the caller's flag and is not changed.
-void CreateDuplicateOptionsTable(dao::Database& db, qint32 reductionOption, qint32 valueOption, bool& runningOk);
+// is left as it was before the call.
+void CreateDuplicateOptionsTable(dao::Database& db, qint32 reductionOption, qint32 valueOption);
 
-// Writes the two options into rows 1 and 2; the rows must exist. A failure is raised with
-// ok false (row 1 stays written when only row 2 is missing).
-void SaveDuplicateOptions(dao::Database& db, const clsDuplicatesData& duplicates, bool& ok);
+// Writes the two options into rows 1 and 2; the rows must exist. A failure is raised (row 1
+// stays written when only row 2 is missing).
+TableStatus SaveDuplicateOptions(dao::Database& db, const clsDuplicatesData& duplicates);
 
 // Reads rows 1 and 2 into the object; a missing row or a Value that is not a number is
-// raised with ok false (the reduction option is set before row 2 is sought).
-void LoadDuplicateOptions(dao::Database& db, clsDuplicatesData& duplicates, bool& ok);
+// raised (the reduction option is set before row 2 is sought).
+TableStatus LoadDuplicateOptions(dao::Database& db, clsDuplicatesData& duplicates);
 
 // Replaces "Nondetect Option" with its one row, Value 1 (half the reported value). Reports
 // nothing: on a failure the table is left as it was before the call.

@@ -36,9 +36,8 @@ bool ReadWhole(const dao::Recordset& rs, const QString& field, long& value)
 
 } // namespace
 
-DisplayTableStatus CreateGISTable(dao::Database& db, bool& ok)
+TableStatus CreateGISTable(dao::Database& db)
 {
-    ok = false;
     try {
         dao::Transaction transaction(db);
         db.TableDefs().Append(modTableBuilder::DefineTable(
@@ -52,10 +51,10 @@ DisplayTableStatus CreateGISTable(dao::Database& db, bool& ok)
         rs.Close();
         transaction.Commit();
     } catch (const std::exception& e) {
-        return DisplayTableStatus::Failed(
-            QStringLiteral("The table \"GIS Table\" could not be created (%1).").arg(modTableBuilder::FailureDescription(e)));
+        return TableStatus::Failure(
+            QStringLiteral("The table \"GIS Table\" could not be created (%1).").arg(modTableBuilder::FailureDescription(e)),
+            e);
     }
-    ok = true;
     return {};
 }
 

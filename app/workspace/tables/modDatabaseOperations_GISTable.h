@@ -29,9 +29,9 @@ struct GISTableContent {
     QStringList Messages;
 };
 
-// Creates "GIS Table" with its first row (no layers). ok tells whether the table exists; the
-// status carries the reason when it does not.
-DisplayTableStatus CreateGISTable(dao::Database& db, bool& ok);
+// Creates "GIS Table" with its first row (no layers). A failure says why; the table is then
+// left as it was.
+TableStatus CreateGISTable(dao::Database& db);
 
 // Writes the layer count into row 1 and, when there are layers, the shown flag into row 2 and
 // layer j (1-based) into row j, adding the rows that are needed. Failures raise dao::DaoError.

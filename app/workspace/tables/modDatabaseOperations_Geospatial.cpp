@@ -95,9 +95,8 @@ QString ItemKey(qint32 index)
 
 }  // namespace
 
-void CreateGeospatialParametersTable(dao::Database& db, bool& ok, runtime::ProgressSink* progress)
+TableStatus CreateGeospatialParametersTable(dao::Database& db, runtime::ProgressSink* progress)
 {
-    ok = false;
     if (progress) {
         progress->SetPercent(0);
         progress->SetStatusText(QStringLiteral("Constructing Analysis Table 0%"));
@@ -110,28 +109,26 @@ void CreateGeospatialParametersTable(dao::Database& db, bool& ok, runtime::Progr
         progress->SetPercent(100);
         progress->SetStatusText(QStringLiteral("Constructing analysis tables  100%"));
     }
-    ok = true;
+    return {};
 }
 
-void SaveGeospatialParameters(dao::Database& db, qint32 contaminantIndex, double analysisGoal, double doseCriteria,
-                              const clsGeospatialParameters& parameters, double confidence, double costPerBlock,
-                              qint32 newSampleCount, double percentileRank, double postRemediation, bool& ok)
+TableStatus SaveGeospatialParameters(dao::Database& db, qint32 contaminantIndex, double analysisGoal, double doseCriteria,
+                                     const clsGeospatialParameters& parameters, double confidence, double costPerBlock,
+                                     qint32 newSampleCount, double percentileRank, double postRemediation)
 {
-    ok = false;
     const Decisions decisions{analysisGoal, doseCriteria, confidence, costPerBlock,
                               newSampleCount, percentileRank, postRemediation};
     modTableBuilder::SaveKeyedRow(db, GeospatialTable, contaminantIndex, [&](dao::Recordset& row) {
         for (const StoredValue& value : StoredValues())
             row.SetField(value.field, value.get(parameters, decisions));
     });
-    ok = true;
+    return {};
 }
 
-void LoadGeospatialParameters(dao::Database& db, qint32 contaminantIndex, clsGeospatialParameters& parameters,
-                              double& analysisGoal, double& doseCriteria, double& confidence, double& costPerBlock,
-                              qint32& newSampleCount, double& percentileRank, double& postRemediation, bool& ok)
+TableStatus LoadGeospatialParameters(dao::Database& db, qint32 contaminantIndex, clsGeospatialParameters& parameters,
+                                     double& analysisGoal, double& doseCriteria, double& confidence, double& costPerBlock,
+                                     qint32& newSampleCount, double& percentileRank, double& postRemediation)
 {
-    ok = false;
     Decisions decisions{analysisGoal, doseCriteria, confidence, costPerBlock,
                         newSampleCount, percentileRank, postRemediation};
     dao::Recordset row = db.OpenRecordset(
@@ -143,51 +140,52 @@ void LoadGeospatialParameters(dao::Database& db, qint32 contaminantIndex, clsGeo
     if (parameters.ZSize() == 0)
         parameters.setNumberOfZ(1);
     row.Close();
-    ok = true;
+    return {};
 }
 
-void SaveAllGeospatialParameters(dao::Database& db, qint32 rowCount, const colGeospatialParameters& parameters,
-                                 const runtime::Array1<double>& analysisGoalByContaminant,
-                                 const runtime::Array1<double>& doseCriteriaByContaminant,
-                                 const runtime::Array1<double>& confidenceByContaminant,
-                                 const runtime::Array1<double>& costPerBlockByContaminant, qint32 newSampleCount,
-                                 const runtime::Array1<double>& percentileRankByContaminant,
-                                 const runtime::Array1<double>& postRemediationByContaminant, bool& ok)
+TableStatus SaveAllGeospatialParameters(dao::Database& db, qint32 rowCount, const colGeospatialParameters& parameters,
+                                        const runtime::Array1<double>& analysisGoalByContaminant,
+                                        const runtime::Array1<double>& doseCriteriaByContaminant,
+                                        const runtime::Array1<double>& confidenceByContaminant,
+                                        const runtime::Array1<double>& costPerBlockByContaminant, qint32 newSampleCount,
+                                        const runtime::Array1<double>& percentileRankByContaminant,
+                                        const runtime::Array1<double>& postRemediationByContaminant)
 {
-    ok = false;
+    TableStatus status = TableStatus::Failure();
     for (qint32 i = 1; i <= rowCount; ++i) {
-        SaveGeospatialParameters(db, i, analysisGoalByContaminant[i], doseCriteriaByContaminant[i],
-                                 *parameters.Item(ItemKey(i)), confidenceByContaminant[i],
-                                 costPerBlockByContaminant[i], newSampleCount, percentileRankByContaminant[i],
-                                 postRemediationByContaminant[i], ok);
+        status = SaveGeospatialParameters(db, i, analysisGoalByContaminant[i], doseCriteriaByContaminant[i],
+                                          *parameters.Item(ItemKey(i)), confidenceByContaminant[i],
+                                          costPerBlockByContaminant[i], newSampleCount, percentileRankByContaminant[i],
+                                          postRemediationByContaminant[i]);
     }
+    return status;
 }
 
-void LoadAllGeospatialParameters(dao::Database& db, qint32 rowCount, const colGeospatialParameters& parameters,
-                                 runtime::Array1<double>& analysisGoalByContaminant,
-                                 runtime::Array1<double>& doseCriteriaByContaminant,
-                                 runtime::Array1<double>& confidenceByContaminant,
-                                 runtime::Array1<double>& costPerBlockByContaminant, qint32& newSampleCount,
-                                 runtime::Array1<double>& percentileRankByContaminant,
-                                 runtime::Array1<double>& postRemediationByContaminant, bool& ok)
+TableStatus LoadAllGeospatialParameters(dao::Database& db, qint32 rowCount, const colGeospatialParameters& parameters,
+                                        runtime::Array1<double>& analysisGoalByContaminant,
+                                        runtime::Array1<double>& doseCriteriaByContaminant,
+                                        runtime::Array1<double>& confidenceByContaminant,
+                                        runtime::Array1<double>& costPerBlockByContaminant, qint32& newSampleCount,
+                                        runtime::Array1<double>& percentileRankByContaminant,
+                                        runtime::Array1<double>& postRemediationByContaminant)
 {
-    ok = false;
+    TableStatus status = TableStatus::Failure();
     for (qint32 i = 1; i <= rowCount; ++i) {
-        LoadGeospatialParameters(db, i, *parameters.Item(ItemKey(i)), analysisGoalByContaminant[i],
-                                 doseCriteriaByContaminant[i], confidenceByContaminant[i],
-                                 costPerBlockByContaminant[i], newSampleCount, percentileRankByContaminant[i],
-                                 postRemediationByContaminant[i], ok);
+        status = LoadGeospatialParameters(db, i, *parameters.Item(ItemKey(i)), analysisGoalByContaminant[i],
+                                          doseCriteriaByContaminant[i], confidenceByContaminant[i],
+                                          costPerBlockByContaminant[i], newSampleCount, percentileRankByContaminant[i],
+                                          postRemediationByContaminant[i]);
     }
+    return status;
 }
 
-void SetDefaultGeospatialParametersFromExtent(double minimumEasting, double minimumNorthing, double minimumDepth,
-                                              double maximumEasting, double maximumNorthing, double maximumDepth,
-                                              clsGeospatialParameters& parameters, double& analysisGoal,
-                                              double& doseCriteria, double& confidence, double& costPerBlock,
-                                              qint32& newSampleCount, double& percentileRank,
-                                              double& postRemediation, bool& ok)
+TableStatus SetDefaultGeospatialParametersFromExtent(double minimumEasting, double minimumNorthing, double minimumDepth,
+                                                     double maximumEasting, double maximumNorthing, double maximumDepth,
+                                                     clsGeospatialParameters& parameters, double& analysisGoal,
+                                                     double& doseCriteria, double& confidence, double& costPerBlock,
+                                                     qint32& newSampleCount, double& percentileRank,
+                                                     double& postRemediation)
 {
-    ok = false;
     const double eastingRange = maximumEasting - minimumEasting;
     const double northingRange = maximumNorthing - minimumNorthing;
     const double depthRange = maximumDepth - minimumDepth;
@@ -212,7 +210,7 @@ void SetDefaultGeospatialParametersFromExtent(double minimumEasting, double mini
     newSampleCount = 3;
     percentileRank = 0.9;
     postRemediation = 0;
-    ok = true;
+    return {};
 }
 
 void WriteDefaultGeospatialParameters(qint32 rowCount, dao::Database& db, double minimumEasting,
@@ -223,18 +221,16 @@ void WriteDefaultGeospatialParameters(qint32 rowCount, dao::Database& db, double
     double analysisGoal = 0, doseCriteria = 0, confidence = 0, costPerBlock = 0;
     double percentileRank = 0, postRemediation = 0;
     qint32 newSampleCount = 0;
-    bool ok = false;
-    SetDefaultGeospatialParametersFromExtent(minimumEasting, minimumNorthing, minimumDepth, maximumEasting,
-                                             maximumNorthing, maximumDepth, parameters, analysisGoal, doseCriteria,
-                                             confidence, costPerBlock, newSampleCount, percentileRank,
-                                             postRemediation, ok);
+    static_cast<void>(SetDefaultGeospatialParametersFromExtent(
+        minimumEasting, minimumNorthing, minimumDepth, maximumEasting, maximumNorthing, maximumDepth, parameters,
+        analysisGoal, doseCriteria, confidence, costPerBlock, newSampleCount, percentileRank, postRemediation));
     // The vertical search radius keeps the value derived from the depth range.
     parameters.setXSize(100);
     parameters.setYSize(100);
     parameters.setZSize(minimumDepth != maximumDepth ? 100 : 0);
     for (qint32 i = 1; i <= rowCount; ++i) {
-        SaveGeospatialParameters(db, i, analysisGoal, doseCriteria, parameters, confidence, costPerBlock,
-                                 newSampleCount, percentileRank, postRemediation, ok);
+        static_cast<void>(SaveGeospatialParameters(db, i, analysisGoal, doseCriteria, parameters, confidence,
+                                                   costPerBlock, newSampleCount, percentileRank, postRemediation));
     }
 }
 

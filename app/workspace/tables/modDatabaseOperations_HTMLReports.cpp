@@ -24,9 +24,9 @@ void AddCountRow(dao::Recordset& rs, long row, long value)
 
 } // namespace
 
-DisplayTableStatus SaveHTMLReports(dao::Database& db, OpenReportList& reports, HTMLReportFiles* files)
+TableStatus SaveHTMLReports(dao::Database& db, OpenReportList& reports, HTMLReportFiles* files)
 {
-    DisplayTableStatus status;
+    TableStatus status;
     const long n = reports.alNumberOfReports;
     if (n > 0 && files) {
         const long current = reports.alReportId;
@@ -40,7 +40,7 @@ DisplayTableStatus SaveHTMLReports(dao::Database& db, OpenReportList& reports, H
                 continue;
             QString description;
             if (!files->SaveReportFromTemporaryFile(i, description)) {
-                status = DisplayTableStatus::Failed(
+                status = TableStatus::Failure(
                     QStringLiteral("An error ") + description
                     + QStringLiteral(" has occured while updating the file. Some reports may not be saved.  However "
                                      "Plexa will continue to save the rest of the file."));
@@ -76,7 +76,7 @@ void SaveHTMLReportsTable(dao::Database& db, const OpenReportList& reports)
     transaction.Commit();
 }
 
-DisplayTableStatus ReadHTMLReportsTable(dao::Database& db, OpenReportList& reports)
+TableStatus ReadHTMLReportsTable(dao::Database& db, OpenReportList& reports)
 {
     reports = OpenReportList();
     if (!db.TableDefs().Contains(kHTMLReports))
@@ -126,7 +126,7 @@ DisplayTableStatus ReadHTMLReportsTable(dao::Database& db, OpenReportList& repor
     reports.alReportId = n;
     if (problems.isEmpty())
         return {};
-    return DisplayTableStatus::Failed(problems.join(QLatin1Char('\n')) + QStringLiteral("  Those reports are not opened."));
+    return TableStatus::Failure(problems.join(QLatin1Char('\n')) + QStringLiteral("  Those reports are not opened."));
 }
 
 } // namespace modDatabaseOperations

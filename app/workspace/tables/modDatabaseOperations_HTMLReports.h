@@ -37,7 +37,7 @@ public:
 // "HTMLReports". When the viewer's source cannot be written, nothing else happens. When a report
 // file cannot be written, no further report files are, the table is still written, and the
 // status carries the message. Failures writing the table raise dao::DaoError.
-DisplayTableStatus SaveHTMLReports(dao::Database& db, OpenReportList& reports, HTMLReportFiles* files);
+TableStatus SaveHTMLReports(dao::Database& db, OpenReportList& reports, HTMLReportFiles* files);
 
 // Rewrites "HTMLReports": row 1 the number of reports, row 2 the current report, then one row
 // per report with its file name and directory. Failures after the delete raise dao::DaoError.
@@ -46,6 +46,6 @@ void SaveHTMLReportsTable(dao::Database& db, const OpenReportList& reports);
 // Reads the list the open starts from: names and directories, the last report current, no
 // changes, no temporary files yet. A missing table gives the empty list; a row that cannot be
 // read drops that report, and the status says so.
-DisplayTableStatus ReadHTMLReportsTable(dao::Database& db, OpenReportList& reports);
+TableStatus ReadHTMLReportsTable(dao::Database& db, OpenReportList& reports);
 
 } // namespace modDatabaseOperations

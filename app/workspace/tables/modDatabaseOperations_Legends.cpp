@@ -146,7 +146,7 @@ void SaveLegendKeys(dao::Database& db, const graphics::PictureLegendKeyArray& ke
     }
 }
 
-DisplayTableStatus LoadLegendKeys(dao::Database& db, graphics::PictureLegendKeyArray& keys)
+TableStatus LoadLegendKeys(dao::Database& db, graphics::PictureLegendKeyArray& keys)
 {
     if (!db.TableDefs().Contains(kLegendKeys))
         return {};
@@ -157,23 +157,24 @@ DisplayTableStatus LoadLegendKeys(dao::Database& db, graphics::PictureLegendKeyA
         dao::Recordset rs = modTableBuilder::OpenIndexed(db, kLegendKeys);
         for (long i = 1; i <= graphics::kPictureLegendKeyCount; ++i) {
             if (!FindRow(rs, i))
-                return DisplayTableStatus::Failed(
+                return TableStatus::Failure(
                     QStringLiteral("The legend choices of this workspace are incomplete (no row %1).  The default "
                                    "legend choices are used.")
                         .arg(i));
             const dao::Value value = rs.Fields(0).Value();
             if (value.isNull())
-                return DisplayTableStatus::Failed(
+                return TableStatus::Failure(
                     QStringLiteral("The legend choice of picture %1 is empty.  The default legend choices are used.")
                         .arg(i));
             loaded(i) = value.toString();
         }
         rs.Close();
     } catch (const std::exception& e) {
-        return DisplayTableStatus::Failed(
+        return TableStatus::Failure(
             QStringLiteral("The legend choices of this workspace could not be read (%1).  The default legend "
                            "choices are used.")
-                .arg(modTableBuilder::FailureDescription(e)));
+                .arg(modTableBuilder::FailureDescription(e)),
+            e);
     }
     keys = loaded;
     return {};
@@ -214,7 +215,7 @@ void SaveLegendCollection(dao::Database& db, const colLegends& legends)
     }
 }
 
-DisplayTableStatus LoadLegendCollection(dao::Database& db, colLegends& legends)
+TableStatus LoadLegendCollection(dao::Database& db, colLegends& legends)
 {
     if (!db.TableDefs().Contains(kLegendCollection))
         return {};
@@ -247,17 +248,18 @@ DisplayTableStatus LoadLegendCollection(dao::Database& db, colLegends& legends)
             QString problem;
             const auto legend = LegendFromColumnCells(cells, problem);
             if (!legend)
-                return DisplayTableStatus::Failed(
+                return TableStatus::Failure(
                     QStringLiteral("Legend %1 of this workspace could not be read: %2.").arg(column + 1).arg(problem)
                     + keep);
             if (loaded.Contains(legend->Key()))
-                return DisplayTableStatus::Failed(
+                return TableStatus::Failure(
                     QStringLiteral("The workspace holds two legends named %1.").arg(legend->Key()) + keep);
             loaded.Add(legend, legend->Key());
         }
     } catch (const std::exception& e) {
-        return DisplayTableStatus::Failed(
-            QStringLiteral("The legends of this workspace could not be read (%1).").arg(modTableBuilder::FailureDescription(e)) + keep);
+        return TableStatus::Failure(
+            QStringLiteral("The legends of this workspace could not be read (%1).").arg(modTableBuilder::FailureDescription(e)) + keep,
+            e);
     }
     legends = loaded;
     return {};
@@ -275,15 +277,15 @@ std::vector<long> RepairLegendKeys(graphics::PictureLegendKeyArray& keys, const 
     return changed;
 }
 
-DisplayTableStatus LoadLegendTables(dao::Database& db, graphics::PictureLegendKeyArray& keys, colLegends& legends)
+TableStatus LoadLegendTables(dao::Database& db, graphics::PictureLegendKeyArray& keys, colLegends& legends)
 {
     QStringList messages;
-    const DisplayTableStatus keyStatus = LoadLegendKeys(db, keys);
-    if (!keyStatus.ok)
-        messages << keyStatus.message;
-    const DisplayTableStatus legendStatus = LoadLegendCollection(db, legends);
-    if (!legendStatus.ok)
-        messages << legendStatus.message;
+    const TableStatus keyStatus = LoadLegendKeys(db, keys);
+    if (!keyStatus.ok())
+        messages << keyStatus.message();
+    const TableStatus legendStatus = LoadLegendCollection(db, legends);
+    if (!legendStatus.ok())
+        messages << legendStatus.message();
     const std::vector<long> repaired = RepairLegendKeys(keys, legends);
     if (!repaired.empty()) {
         QStringList codes;
@@ -294,7 +296,7 @@ DisplayTableStatus LoadLegendTables(dao::Database& db, graphics::PictureLegendKe
     }
     if (messages.isEmpty())
         return {};
-    return DisplayTableStatus::Failed(messages.join(QLatin1Char('\n')));
+    return TableStatus::Failure(messages.join(QLatin1Char('\n')));
 }
 
 } // namespace modDatabaseOperations

@@ -18,7 +18,7 @@ void SaveLegendKeys(dao::Database& db, const graphics::PictureLegendKeyArray& ke
 
 // Reads keys 1..33 from "Legend Keys". A missing table leaves the keys as they are. A table that
 // cannot be read whole leaves them as they are too and says so in the status.
-DisplayTableStatus LoadLegendKeys(dao::Database& db, graphics::PictureLegendKeyArray& keys);
+TableStatus LoadLegendKeys(dao::Database& db, graphics::PictureLegendKeyArray& keys);
 
 // Rewrites "Legend Collection": TableIndexer, then one Text column per legend in collection
 // order, 9 + 2 x (largest number of categories) rows. A legend whose name cannot be a column
@@ -29,7 +29,7 @@ void SaveLegendCollection(dao::Database& db, const graphics::colLegends& legends
 // Replaces the collection by the legends of "Legend Collection", each with its palette built.
 // All or nothing: when any legend cannot be read, the collection stays as it was and the status
 // says so. A missing table leaves the collection as it is without a message.
-DisplayTableStatus LoadLegendCollection(dao::Database& db, graphics::colLegends& legends);
+TableStatus LoadLegendCollection(dao::Database& db, graphics::colLegends& legends);
 
 // Points every key that names no legend of the collection at "Default Continuous"; returns the
 // picture-content codes changed.
@@ -37,7 +37,7 @@ std::vector<long> RepairLegendKeys(graphics::PictureLegendKeyArray& keys, const 
 
 // The legend part of opening a workspace: the keys, then the legends, then the repair of keys
 // that name missing legends. The status carries every message for the user, one a line.
-DisplayTableStatus LoadLegendTables(dao::Database& db, graphics::PictureLegendKeyArray& keys,
+TableStatus LoadLegendTables(dao::Database& db, graphics::PictureLegendKeyArray& keys,
                                     graphics::colLegends& legends);
 
 // The cells of a legend's column, rows 1 to 9 + 2n.

@@ -89,7 +89,7 @@ void LoadNumberFormatTable(dao::Database& db, StatisticFormatArray& formats)
     }
 }
 
-DisplayTableStatus CreateMiscellaneousTable(dao::Database& db)
+TableStatus CreateMiscellaneousTable(dao::Database& db)
 {
     try {
         dao::Transaction transaction(db);
@@ -115,8 +115,9 @@ DisplayTableStatus CreateMiscellaneousTable(dao::Database& db)
         rs.Close();
         transaction.Commit();
     } catch (const std::exception& e) {
-        return DisplayTableStatus::Failed(
-            QStringLiteral("The table \"Miscellaneous\" could not be created (%1).").arg(modTableBuilder::FailureDescription(e)));
+        return TableStatus::Failure(
+            QStringLiteral("The table \"Miscellaneous\" could not be created (%1).").arg(modTableBuilder::FailureDescription(e)),
+            e);
     }
     return {};
 }
@@ -151,16 +152,17 @@ void LoadMiscellaneous(dao::Database& db, double& plotRadius, long& numberOfCont
     paperStyle = style;
 }
 
-DisplayTableStatus SaveNumberOfContaminants(dao::Database& db, long numberOfContaminants)
+TableStatus SaveNumberOfContaminants(dao::Database& db, long numberOfContaminants)
 {
     try {
         dao::Recordset rs = modTableBuilder::OpenIndexed(db, kMiscellaneous);
         WriteValue(rs, 2, StoredLongText(numberOfContaminants));
         rs.Close();
     } catch (const std::exception& e) {
-        return DisplayTableStatus::Failed(
+        return TableStatus::Failure(
             QStringLiteral("The number of contaminants could not be stored in the table \"Miscellaneous\" (%1).")
-                .arg(modTableBuilder::FailureDescription(e)));
+                .arg(modTableBuilder::FailureDescription(e)),
+            e);
     }
     return {};
 }

@@ -24,7 +24,7 @@ void LoadNumberFormatTable(dao::Database& db, StatisticFormatArray& formats);
 
 // Creates "Miscellaneous" with its three rows ("Plot Radius" 1, "Number Of Contaminants" empty,
 // "PaperStyle" 2). The status says why it failed; a workspace without the table cannot be opened.
-DisplayTableStatus CreateMiscellaneousTable(dao::Database& db);
+TableStatus CreateMiscellaneousTable(dao::Database& db);
 
 // Writes the plot radius, the number of contaminants and the paper style. Failures raise
 // dao::DaoError.
@@ -35,6 +35,6 @@ void SaveMiscellaneous(dao::Database& db, double plotRadius, long numberOfContam
 void LoadMiscellaneous(dao::Database& db, double& plotRadius, long& numberOfContaminants, long& paperStyle);
 
 // Writes the number of contaminants alone. The status says why it failed.
-DisplayTableStatus SaveNumberOfContaminants(dao::Database& db, long numberOfContaminants);
+TableStatus SaveNumberOfContaminants(dao::Database& db, long numberOfContaminants);
 
 } // namespace modDatabaseOperations

@@ -50,11 +50,10 @@ void ForEachBlock(qint32 nx, qint32 ny, qint32 nz, Visit&& visit)
 
 // Replaces the storage table with one row per block, the values given by value(x, y, z, n).
 template <class BlockValues>
-QString SaveStorage(dao::Database& db, const QString& name, bool& ok, qint32 nx, qint32 ny, qint32 nz,
-                    BlockValues&& blockValues)
+TableStatus SaveStorage(dao::Database& db, const QString& name, qint32 nx, qint32 ny, qint32 nz,
+                        BlockValues&& blockValues)
 {
     using namespace modTableBuilder;
-    ok = false;
     try {
         std::vector<Row> rows;
         ForEachBlock(nx, ny, nz, [&](qint32 x, qint32 y, qint32 z, qint32 n) {
@@ -66,16 +65,16 @@ QString SaveStorage(dao::Database& db, const QString& name, bool& ok, qint32 nx,
                                  {DoubleField(ProbabilityField), DoubleField(VarianceField), LongField(TableIndexer)}),
                      rows);
     } catch (const std::exception& failure) {
-        return QStringLiteral("An error (") + FailureDescription(failure)
-            + QStringLiteral(") has occurred updating the Plexa file.");
+        return TableStatus::Failure(QStringLiteral("An error (") + FailureDescription(failure)
+                                        + QStringLiteral(") has occurred updating the Plexa file."),
+                                    failure);
     }
-    ok = true;
-    return QString();
+    return {};
 }
 
 // Seeks every block's row in block-number order and hands it to read(row, x, y, z, n).
 template <class Read>
-void ReadStorage(dao::Database& db, const QString& name, bool& ok, qint32 nx, qint32 ny, qint32 nz, Read&& read)
+TableStatus ReadStorage(dao::Database& db, const QString& name, qint32 nx, qint32 ny, qint32 nz, Read&& read)
 {
     try {
         dao::Recordset table = modTableBuilder::OpenIndexed(db, StorageTableName(name));
@@ -85,10 +84,11 @@ void ReadStorage(dao::Database& db, const QString& name, bool& ok, qint32 nx, qi
             read(table, x, y, z, n);
         });
         table.Close();
-        ok = true;
-    } catch (const std::exception&) {
-        // Any failure leaves ok false and what was read so far.
+    } catch (const std::exception& failure) {
+        // What was read so far stays.
+        return TableStatus::Failure(QString(), failure);
     }
+    return {};
 }
 
 double StoredDouble(const dao::Recordset& row, const QString& field)
@@ -99,46 +99,44 @@ double StoredDouble(const dao::Recordset& row, const QString& field)
     return value.toDouble();
 }
 
-void LoadColumn(dao::Database& db, const QString& name, bool& ok, runtime::Array1<double>& values, qint32 nx,
-                qint32 ny, qint32 nz, const QString& field)
+TableStatus LoadColumn(dao::Database& db, const QString& name, runtime::Array1<double>& values, qint32 nx,
+                       qint32 ny, qint32 nz, const QString& field)
 {
-    ok = false;
     if (!modTableBuilder::IgnoringFailure([&] { values.ReDim(0, long(nx) * ny * nz); }))
-        return;
-    ReadStorage(db, name, ok, nx, ny, nz,
-                [&](const dao::Recordset& row, qint32, qint32, qint32, qint32 n) { values(n) = StoredDouble(row, field); });
+        return TableStatus::Failure();
+    return ReadStorage(db, name, nx, ny, nz,
+                       [&](const dao::Recordset& row, qint32, qint32, qint32, qint32 n) { values(n) = StoredDouble(row, field); });
 }
 
 }  // namespace
 
-QString SavePriorStorageGrid(dao::Database& db, const QString& name, bool& ok, const PriorBlockGrid& probabilities,
-                             const PriorBlockGrid& standardDeviations, qint32 nx, qint32 ny, qint32 nz)
+TableStatus SavePriorStorageGrid(dao::Database& db, const QString& name, const PriorBlockGrid& probabilities,
+                                 const PriorBlockGrid& standardDeviations, qint32 nx, qint32 ny, qint32 nz)
 {
-    return SaveStorage(db, name, ok, nx, ny, nz, [&](qint32 x, qint32 y, qint32 z, qint32) {
+    return SaveStorage(db, name, nx, ny, nz, [&](qint32 x, qint32 y, qint32 z, qint32) {
         return std::pair(probabilities(x, y, z), standardDeviations(x, y, z));
     });
 }
 
-QString SavePriorStorageFromEstimate(dao::Database& db, const QString& name, bool& ok,
-                                     const runtime::Array1<double>& probabilities,
-                                     const runtime::Array1<double>& variances, qint32 nx, qint32 ny, qint32 nz)
+TableStatus SavePriorStorageFromEstimate(dao::Database& db, const QString& name,
+                                         const runtime::Array1<double>& probabilities,
+                                         const runtime::Array1<double>& variances, qint32 nx, qint32 ny, qint32 nz)
 {
-    return SaveStorage(db, name, ok, nx, ny, nz, [&](qint32, qint32, qint32, qint32 n) {
+    return SaveStorage(db, name, nx, ny, nz, [&](qint32, qint32, qint32, qint32 n) {
         const double variance = variances(n);
         return std::pair(probabilities(n), variance > 0 ? std::sqrt(variance) : Undefined);
     });
 }
 
-void LoadPriorStorage(dao::Database& db, const QString& name, bool& ok, PriorBlockGrid& probabilities,
-                      PriorBlockGrid& standardDeviations, qint32 nx, qint32 ny, qint32 nz, qint32& definedBlocks)
+TableStatus LoadPriorStorage(dao::Database& db, const QString& name, PriorBlockGrid& probabilities,
+                             PriorBlockGrid& standardDeviations, qint32 nx, qint32 ny, qint32 nz, qint32& definedBlocks)
 {
-    ok = false;
     if (!modTableBuilder::IgnoringFailure([&] {
             probabilities.ReDim(nx, ny, nz);
             standardDeviations.ReDim(nx, ny, nz);
         }))
-        return;
-    ReadStorage(db, name, ok, nx, ny, nz, [&](const dao::Recordset& row, qint32 x, qint32 y, qint32 z, qint32) {
+        return TableStatus::Failure();
+    return ReadStorage(db, name, nx, ny, nz, [&](const dao::Recordset& row, qint32 x, qint32 y, qint32 z, qint32) {
         const double probability = StoredDouble(row, ProbabilityField);
         probabilities(x, y, z) = probability;
         const double deviation = StoredDouble(row, VarianceField);
@@ -148,16 +146,16 @@ void LoadPriorStorage(dao::Database& db, const QString& name, bool& ok, PriorBlo
     });
 }
 
-void LoadPriorStorageProbability(dao::Database& db, const QString& name, bool& ok, runtime::Array1<double>& values,
-                                 qint32 nx, qint32 ny, qint32 nz)
+TableStatus LoadPriorStorageProbability(dao::Database& db, const QString& name, runtime::Array1<double>& values,
+                                        qint32 nx, qint32 ny, qint32 nz)
 {
-    LoadColumn(db, name, ok, values, nx, ny, nz, ProbabilityField);
+    return LoadColumn(db, name, values, nx, ny, nz, ProbabilityField);
 }
 
-void LoadPriorStorageVariance(dao::Database& db, const QString& name, bool& ok, runtime::Array1<double>& values,
-                              qint32 nx, qint32 ny, qint32 nz)
+TableStatus LoadPriorStorageVariance(dao::Database& db, const QString& name, runtime::Array1<double>& values,
+                                     qint32 nx, qint32 ny, qint32 nz)
 {
-    LoadColumn(db, name, ok, values, nx, ny, nz, VarianceField);
+    return LoadColumn(db, name, values, nx, ny, nz, VarianceField);
 }
 
 }  // namespace modDatabaseOperations

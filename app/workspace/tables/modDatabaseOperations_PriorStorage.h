@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/workspace/tables/TableStatus.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 
@@ -43,32 +44,31 @@ private:
 // an undefined value.
 namespace modDatabaseOperations {
 
-// Replace the storage table with one row per block, all or nothing. ok is false on entry
-// and true when the table is written. On a failure (the table cannot be made, a value cannot
-// be written, an array too small for the block counts) the previous table stays, ok is
-// false and the message to show the user is returned:
-// "An error (<description>) has occurred updating the Plexa file."; "" on success.
+// Replace the storage table with one row per block, all or nothing. On a failure (the table
+// cannot be made, a value cannot be written, an array too small for the block counts) the
+// previous table stays and the message to show the user is
+// "An error (<description>) has occurred updating the Plexa file.".
 //   SavePriorStorageGrid: the two grids as they are.
 //   SavePriorStorageFromEstimate: arrays by block number (1 to nx ny nz); the square root of
 //     each variance above 0 is stored, -1E+20 for any other variance.
-QString SavePriorStorageGrid(dao::Database& db, const QString& name, bool& ok, const PriorBlockGrid& probabilities,
-                             const PriorBlockGrid& standardDeviations, qint32 nx, qint32 ny, qint32 nz);
-QString SavePriorStorageFromEstimate(dao::Database& db, const QString& name, bool& ok,
-                                     const runtime::Array1<double>& probabilities,
-                                     const runtime::Array1<double>& variances, qint32 nx, qint32 ny, qint32 nz);
+TableStatus SavePriorStorageGrid(dao::Database& db, const QString& name, const PriorBlockGrid& probabilities,
+                                 const PriorBlockGrid& standardDeviations, qint32 nx, qint32 ny, qint32 nz);
+TableStatus SavePriorStorageFromEstimate(dao::Database& db, const QString& name,
+                                         const runtime::Array1<double>& probabilities,
+                                         const runtime::Array1<double>& variances, qint32 nx, qint32 ny, qint32 nz);
 
 // Gives both grids the bounds 0 to nx, 0 to ny, 0 to nz (all 0) and fills every block from
 // the table, adding 1 to definedBlocks (not reset here) for each block whose two values are
-// both defined. ok is true when every block was read; any failure (no table, no rows, a
-// missing block, an empty value) ends the reading with ok false, keeping what was read.
-void LoadPriorStorage(dao::Database& db, const QString& name, bool& ok, PriorBlockGrid& probabilities,
-                      PriorBlockGrid& standardDeviations, qint32 nx, qint32 ny, qint32 nz, qint32& definedBlocks);
+// both defined. A success means every block was read; any failure (no table, no rows, a
+// missing block, an empty value) ends the reading, keeping what was read, with no message.
+TableStatus LoadPriorStorage(dao::Database& db, const QString& name, PriorBlockGrid& probabilities,
+                             PriorBlockGrid& standardDeviations, qint32 nx, qint32 ny, qint32 nz, qint32& definedBlocks);
 
 // Give the values the bounds 0 to nx ny nz (all 0) and fill them by block number from the
 // "Probability" (respectively "Variance") column; failures as LoadPriorStorage.
-void LoadPriorStorageProbability(dao::Database& db, const QString& name, bool& ok, runtime::Array1<double>& values,
-                                 qint32 nx, qint32 ny, qint32 nz);
-void LoadPriorStorageVariance(dao::Database& db, const QString& name, bool& ok, runtime::Array1<double>& values,
-                              qint32 nx, qint32 ny, qint32 nz);
+TableStatus LoadPriorStorageProbability(dao::Database& db, const QString& name, runtime::Array1<double>& values,
+                                        qint32 nx, qint32 ny, qint32 nz);
+TableStatus LoadPriorStorageVariance(dao::Database& db, const QString& name, runtime::Array1<double>& values,
+                                     qint32 nx, qint32 ny, qint32 nz);
 
 }  // namespace modDatabaseOperations

@@ -8,10 +8,9 @@
 
 namespace modDatabaseOperations {
 
-void CreateProfessionalJudgmentManagerTable(dao::Database& db, bool& ok)
+TableStatus CreateProfessionalJudgmentManagerTable(dao::Database& db)
 {
     using namespace modTableBuilder;
-    ok = false;
     db.TableDefs().Append(DefineTable(QStringLiteral("Professional Judgment Manager"),
                                       {TextField(QStringLiteral("Name"), true), DoubleField(QStringLiteral("Threshold")),
                                        DoubleField(QStringLiteral("EastingMinimum")),
@@ -24,7 +23,7 @@ void CreateProfessionalJudgmentManagerTable(dao::Database& db, bool& ok)
                                        LongField(QStringLiteral("NorthingBlockResolution")),
                                        LongField(QStringLiteral("VerticalBlockResolution"))},
                                       QString()));
-    ok = true;
+    return {};
 }
 
 void SetGridFromProfessionalJudgmentDefinition(dao::Database& db, const QString& dataSetName,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/workspace/tables/TableStatus.h"
 #include "platform/dao/Database.h"
 
 #include <QString>
@@ -11,9 +12,8 @@ class clsGeospatialParameters;
 // ignored, the name always matched as a value.
 namespace modDatabaseOperations {
 
-// Creates the empty table. ok is false on entry and true at the end; a failure (an
-// existing table among them) is raised.
-void CreateProfessionalJudgmentManagerTable(dao::Database& db, bool& ok);
+// Creates the empty table; a failure (an existing table among them) is raised.
+TableStatus CreateProfessionalJudgmentManagerTable(dao::Database& db);
 
 // Sets the grid's block counts, block sizes and corner from the named definition: counts =
 // the block resolutions, sizes = range / resolution, corner = the minima. No definition of

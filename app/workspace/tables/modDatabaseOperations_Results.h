@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/workspace/tables/TableStatus.h"
 #include "platform/dao/Database.h"
-
-#include <QString>
 #include <QtGlobal>
 
 // "Results Table": the block estimates of a pooled set of contaminants, one Double field per
@@ -14,10 +13,9 @@ namespace modDatabaseOperations {
 constexpr qint32 MaximumPooledContaminants = 255;
 
 // Replaces the table with an empty one for n contaminants. With n above 255 the old table
-// is removed, nothing is created, ok is false and the message "Too many contaminants.  A
-// limit of 255 contaminants may be spatially estimated at once." is returned for the
-// caller to show (this layer has no windows); otherwise the empty text. The database
-// steps run with failures ignored: with n up to 255 ok is true.
-[[nodiscard]] QString CreateResultsTable(dao::Database& db, qint32 n, bool& ok);
+// is removed, nothing is created and the failure's message for the caller to show is "Too
+// many contaminants.  A limit of 255 contaminants may be spatially estimated at once." The
+// database steps run with failures ignored: with n up to 255 the status is a success.
+TableStatus CreateResultsTable(dao::Database& db, qint32 n);
 
 }  // namespace modDatabaseOperations

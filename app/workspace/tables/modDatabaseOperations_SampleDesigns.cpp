@@ -56,10 +56,9 @@ long CountRows(dao::Recordset& table)
 
 }  // namespace
 
-void CreateUserDefinedSamplesTable(dao::Database& db, bool& ok)
+TableStatus CreateUserDefinedSamplesTable(dao::Database& db)
 {
     using namespace modTableBuilder;
-    ok = false;
     db.BeginTrans();
     try {
         db.TableDefs().Append(DefineTable(NamesTable, {TextField(NameField, true)}, QString()));
@@ -69,7 +68,7 @@ void CreateUserDefinedSamplesTable(dao::Database& db, bool& ok)
         throw;
     }
     db.CommitTrans();
-    ok = true;
+    return {};
 }
 
 bool UserDefinedSampleDesignNameExists(dao::Database& db, const QString& designName)

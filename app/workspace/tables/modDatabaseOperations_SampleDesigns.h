@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/workspace/tables/TableStatus.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 
@@ -24,10 +25,9 @@ struct UserSamplePoint {
 // tables apart.
 namespace modDatabaseOperations {
 
-// Creates "User Defined Samples" with its one row "(New)". ok is false on entry and true
-// when the table and its row exist; a failure (an existing table among them) is raised and
-// leaves the database unchanged.
-void CreateUserDefinedSamplesTable(dao::Database& db, bool& ok);
+// Creates "User Defined Samples" with its one row "(New)". A failure (an existing table
+// among them) is raised and leaves the database unchanged.
+TableStatus CreateUserDefinedSamplesTable(dao::Database& db);
 
 // Whether "User Defined Samples" lists the name, letter case ignored ("(New)" included).
 // A missing table is raised.

@@ -2,6 +2,7 @@
 
 #include "app/workspace/tables/modTableBuilder.h"
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -14,22 +15,23 @@ const QString SoftDataIndexField = QStringLiteral("Soft Data Index");
 
 }  // namespace
 
-void SaveSoftDataSupport(dao::Database& db, qint32 numberOfContaminants, const runtime::Array1<long>& links, bool& ok)
+TableStatus SaveSoftDataSupport(dao::Database& db, qint32 numberOfContaminants, const runtime::Array1<long>& links)
 {
     using namespace modTableBuilder;
-    ok = false;
-    ok = IgnoringFailure([&] {
+    try {
         std::vector<Row> rows;
         for (qint32 i = 1; i <= numberOfContaminants; ++i)
             rows.push_back({{SoftDataIndexField, links(i)}, {TableIndexer, i}});
         ReplaceTable(db, DefineTable(SoftDataTable, {LongField(TableIndexer), LongField(SoftDataIndexField)}), rows);
-    });
+    } catch (const std::exception& failure) {
+        return TableStatus::Failure(QString(), failure);
+    }
+    return {};
 }
 
-void LoadSoftDataSupport(dao::Database& db, qint32 numberOfContaminants, runtime::Array1<long>& links, bool& ok)
+TableStatus LoadSoftDataSupport(dao::Database& db, qint32 numberOfContaminants, runtime::Array1<long>& links)
 {
     using modTableBuilder::IgnoringFailure;
-    ok = false;
     links.ReDim(0, long(numberOfContaminants) + 9);
     std::optional<dao::Recordset> table;
     if (IgnoringFailure([&] { table.emplace(modTableBuilder::OpenIndexed(db, SoftDataTable)); })) {
@@ -40,7 +42,7 @@ void LoadSoftDataSupport(dao::Database& db, qint32 numberOfContaminants, runtime
             });
         IgnoringFailure([&] { table->Close(); });
     }
-    ok = true;
+    return {};
 }
 
 }  // namespace modDatabaseOperations

@@ -164,10 +164,9 @@ void SaveSpaceDefinitions(dao::Database& db, const SpaceDefinitionArrays& defini
         progress->SetPercent(20);
 }
 
-void CreateSpaceDefinitionsTable(dao::Database& db, bool& ok)
+TableStatus CreateSpaceDefinitionsTable(dao::Database& db)
 {
     using namespace modTableBuilder;
-    ok = false;
     static const QString columns[] = {QStringLiteral("Space Definition Names"), QStringLiteral("Number of Boxes"),
                                       QStringLiteral("Minimum Easting"),        QStringLiteral("Minimum Northing"),
                                       QStringLiteral("Maximum Easting"),        QStringLiteral("Maximum Northing"),
@@ -186,17 +185,22 @@ void CreateSpaceDefinitionsTable(dao::Database& db, bool& ok)
         throw;
     }
     db.CommitTrans();
-    ok = true;
+    return {};
 }
 
-void LoadSpaceDefinitions(dao::Database& db, SpaceDefinitionArrays& definitions, bool& lastCheckPassed)
+TableStatus LoadSpaceDefinitions(dao::Database& db, SpaceDefinitionArrays& definitions)
 {
     using modTableBuilder::IgnoringFailure;
     std::optional<dao::Recordset> table;
     if (!IgnoringFailure([&] { table.emplace(db.OpenRecordset(SpaceDefinitionsTable, dao::RecordsetType::Table)); })) {
-        IgnoringFailure([&] { CreateSpaceDefinitionsTable(db, lastCheckPassed); });
+        TableStatus placeholder = TableStatus::Failure();
+        try {
+            placeholder = CreateSpaceDefinitionsTable(db);
+        } catch (const std::exception& failure) {
+            placeholder = TableStatus::Failure(QString(), failure);
+        }
         definitions.NumberOfSpaceDefinitions = 0;
-        return;
+        return placeholder;
     }
     // The cell of column d (1-based) in the row keyed key; nothing when it cannot be read.
     auto cell = [&](long key, int d) -> std::optional<dao::Value> {
@@ -258,6 +262,7 @@ void LoadSpaceDefinitions(dao::Database& db, SpaceDefinitionArrays& definitions,
                 }
     }
     IgnoringFailure([&] { table->Close(); });
+    return {};
 }
 
 }  // namespace modDatabaseOperations

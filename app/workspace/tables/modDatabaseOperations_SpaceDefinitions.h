@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/workspace/tables/TableStatus.h"
 #include "platform/dao/Database.h"
 
 #include <QString>
@@ -59,16 +60,15 @@ namespace modDatabaseOperations {
 // progress (when given) is set to 20 at the end.
 void SaveSpaceDefinitions(dao::Database& db, const SpaceDefinitionArrays& definitions, runtime::ProgressSink* progress);
 
-// Creates the placeholder table that reads as no definitions. ok is false on entry and true
-// when the table is complete; a failure (an existing table among them) is raised and leaves
-// the database unchanged.
-void CreateSpaceDefinitionsTable(dao::Database& db, bool& ok);
+// Creates the placeholder table that reads as no definitions. A failure (an existing table
+// among them) is raised and leaves the database unchanged.
+TableStatus CreateSpaceDefinitionsTable(dao::Database& db);
 
 // Reads the table the way opening a workspace does, every failure ignored: a table that
-// cannot be opened is replaced by the placeholder (lastCheckPassed is CreateSpaceDefinitionsTable's
-// flag) and leaves no definitions; a cell that cannot be read leaves its value in memory as
-// it was. Definitions, levels and lines beyond the limits are skipped, later ones are still
-// read from their rows.
-void LoadSpaceDefinitions(dao::Database& db, SpaceDefinitionArrays& definitions, bool& lastCheckPassed);
+// cannot be opened is replaced by the placeholder and leaves no definitions; a cell that
+// cannot be read leaves its value in memory as it was. Definitions, levels and lines beyond
+// the limits are skipped, later ones are still read from their rows. The status fails only
+// when the placeholder could not be made.
+TableStatus LoadSpaceDefinitions(dao::Database& db, SpaceDefinitionArrays& definitions);
 
 }  // namespace modDatabaseOperations

@@ -3,6 +3,7 @@
 #include "app/workspace/tables/modTableBuilder.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace modDatabaseOperations {
@@ -35,11 +36,11 @@ QString ReadInterval(dao::Recordset& table, const QString& rowName)
 
 }  // namespace
 
-void CreateTimeIntervalsTable(dao::Database& db, const QString& minimumStartingDate, const QString& maximumEndingDate,
-                              const QString& currentStartingDate, const QString& currentEndingDate, bool& ok)
+TableStatus CreateTimeIntervalsTable(dao::Database& db, const QString& minimumStartingDate,
+                                     const QString& maximumEndingDate, const QString& currentStartingDate,
+                                     const QString& currentEndingDate)
 {
     using namespace modTableBuilder;
-    ok = false;
     const std::pair<QString, QString> rows[] = {{MinimumStartingDate, minimumStartingDate},
                                                 {MaximumEndingDate, maximumEndingDate},
                                                 {CurrentStartingDate, currentStartingDate},
@@ -47,35 +48,37 @@ void CreateTimeIntervalsTable(dao::Database& db, const QString& minimumStartingD
     std::vector<Row> cells;
     for (const auto& [name, date] : rows)
         cells.push_back({{IntervalsField, date}, {TableIndexer, name}});
-    ok = IgnoringFailure([&] {
+    try {
         ReplaceTable(db, DefineTable(TimeIntervalsTable, {TextField(IntervalsField, true), TextField(TableIndexer)}),
                      cells);
-    });
+    } catch (const std::exception& failure) {
+        return TableStatus::Failure(QString(), failure);
+    }
+    return {};
 }
 
-void SaveDataDateRange(dao::Database& db, const QString& minimumStartingDate, const QString& maximumEndingDate, bool& ok)
+TableStatus SaveDataDateRange(dao::Database& db, const QString& minimumStartingDate, const QString& maximumEndingDate)
 {
     dao::Recordset table = modTableBuilder::OpenIndexed(db, TimeIntervalsTable);
     WriteInterval(table, MinimumStartingDate, minimumStartingDate);
     WriteInterval(table, MaximumEndingDate, maximumEndingDate);
     table.Close();
-    ok = true;
+    return {};
 }
 
-void LoadTimeIntervals(dao::Database& db, QString& minimumStartingDate, QString& maximumEndingDate,
-                       QString& currentStartingDate, QString& currentEndingDate, bool& ok)
+TableStatus LoadTimeIntervals(dao::Database& db, QString& minimumStartingDate, QString& maximumEndingDate,
+                              QString& currentStartingDate, QString& currentEndingDate)
 {
-    ok = false;
     dao::Recordset table = modTableBuilder::OpenIndexed(db, TimeIntervalsTable);
     minimumStartingDate = ReadInterval(table, MinimumStartingDate);
     maximumEndingDate = ReadInterval(table, MaximumEndingDate);
     currentStartingDate = ReadInterval(table, CurrentStartingDate);
     currentEndingDate = ReadInterval(table, CurrentEndingDate);
     table.Close();
-    ok = true;
+    return {};
 }
 
-void SaveRecentDateQueries(dao::Database& db, const runtime::Array1<QString>& queries, bool& /*status*/)
+void SaveRecentDateQueries(dao::Database& db, const runtime::Array1<QString>& queries)
 {
     using namespace modTableBuilder;
     std::vector<Row> rows;
@@ -87,7 +90,7 @@ void SaveRecentDateQueries(dao::Database& db, const runtime::Array1<QString>& qu
     });
 }
 
-void LoadRecentDateQueries(dao::Database& db, runtime::Array1<QString>& queries, bool& /*status*/)
+void LoadRecentDateQueries(dao::Database& db, runtime::Array1<QString>& queries)
 {
     using modTableBuilder::IgnoringFailure;
     dao::Recordset table = modTableBuilder::OpenIndexed(db, RecentQueriesTable);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/workspace/tables/TableStatus.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 
@@ -14,30 +15,29 @@
 //     at indices 1 to n of an array with lower bound 0, one row per entry.
 namespace modDatabaseOperations {
 
-// Replaces "Time Intervals" with its four rows, all or nothing. ok is true only when the
-// table now holds the given dates; on a failure the previous table stays and ok is false.
-void CreateTimeIntervalsTable(dao::Database& db, const QString& minimumStartingDate, const QString& maximumEndingDate,
-                              const QString& currentStartingDate, const QString& currentEndingDate, bool& ok);
+// Replaces "Time Intervals" with its four rows, all or nothing. A success means the table
+// now holds the given dates; on a failure, which has no message, the previous table stays.
+TableStatus CreateTimeIntervalsTable(dao::Database& db, const QString& minimumStartingDate,
+                                     const QString& maximumEndingDate, const QString& currentStartingDate,
+                                     const QString& currentEndingDate);
 
 // Rewrites the two rows of the data range in place; the rows of the current query are not
 // touched. Failures are raised (the minimum row stays written when only the maximum row is
-// missing); ok is set true when both rows are written and otherwise left as it was.
-void SaveDataDateRange(dao::Database& db, const QString& minimumStartingDate, const QString& maximumEndingDate, bool& ok);
+// missing).
+TableStatus SaveDataDateRange(dao::Database& db, const QString& minimumStartingDate, const QString& maximumEndingDate);
 
-// Reads the four rows by name. ok is false on entry and true when all four are read; a
-// missing table or row, or an empty (Null) date, is raised, and the dates read before the
-// failure keep their new values.
-void LoadTimeIntervals(dao::Database& db, QString& minimumStartingDate, QString& maximumEndingDate,
-                       QString& currentStartingDate, QString& currentEndingDate, bool& ok);
+// Reads the four rows by name. A missing table or row, or an empty (Null) date, is raised,
+// and the dates read before the failure keep their new values.
+TableStatus LoadTimeIntervals(dao::Database& db, QString& minimumStartingDate, QString& maximumEndingDate,
+                              QString& currentStartingDate, QString& currentEndingDate);
 
 // Replaces "Recent Date Queries" with entries 1 to the upper bound of the array, all or
-// nothing; an array without elements leaves an empty table. Nothing is reported; status is
-// the caller's flag and is not changed.
-void SaveRecentDateQueries(dao::Database& db, const runtime::Array1<QString>& queries, bool& status);
+// nothing; an array without elements leaves an empty table. Nothing is reported.
+void SaveRecentDateQueries(dao::Database& db, const runtime::Array1<QString>& queries);
 
 // Gives the array the bounds 0 to the number of rows and fills entries 1 to n by
 // TableIndexer. A table that cannot be opened or indexed is raised; after that, a missing
-// position or an empty entry leaves the empty text. status is not changed.
-void LoadRecentDateQueries(dao::Database& db, runtime::Array1<QString>& queries, bool& status);
+// position or an empty entry leaves the empty text.
+void LoadRecentDateQueries(dao::Database& db, runtime::Array1<QString>& queries);
 
 }  // namespace modDatabaseOperations

@@ -177,7 +177,8 @@ void FormatsRowReader::Number(double& value)
         ReadStoredNumber(text, value);
 }
 
-bool RewriteFormatsTable(dao::Database& db, const QString& table, const std::function<void(FormatsRows&)>& writeRows)
+TableStatus RewriteFormatsTable(dao::Database& db, const QString& table,
+                                const std::function<void(FormatsRows&)>& writeRows)
 {
     try {
         dao::Transaction transaction(db);
@@ -191,20 +192,20 @@ bool RewriteFormatsTable(dao::Database& db, const QString& table, const std::fun
             rs.Close();
         }
         transaction.Commit();
-        return true;
-    } catch (const std::exception&) {
-        return false;
+    } catch (const std::exception& failure) {
+        return TableStatus::Failure(QString(), failure);
     }
+    return {};
 }
 
-bool ReadFormatsTable(dao::Database& db, const QString& table, int blockCount,
-                      const std::function<void(FormatsRowReader& rows, const QString& key)>& readBlock)
+TableStatus ReadFormatsTable(dao::Database& db, const QString& table, int blockCount,
+                             const std::function<void(FormatsRowReader& rows, const QString& key)>& readBlock)
 {
     std::optional<dao::Recordset> rs;
     try {
         rs.emplace(modTableBuilder::OpenIndexed(db, table));
-    } catch (const std::exception&) {
-        return false;
+    } catch (const std::exception& failure) {
+        return TableStatus::Failure(QString(), failure);
     }
     FormatsRowReader reader(*rs);
     for (int b = 0; b < blockCount; ++b) {
@@ -213,12 +214,12 @@ bool ReadFormatsTable(dao::Database& db, const QString& table, int blockCount,
         readBlock(reader, key);
     }
     rs->Close();
-    return true;
+    return {};
 }
 
 void SaveTitleFormats(dao::Database& db, const graphics::colTitles& titles, long customCount)
 {
-    RewriteFormatsTable(db, kTitleFormats, [&](FormatsRows& rows) {
+    static_cast<void>(RewriteFormatsTable(db, kTitleFormats, [&](FormatsRows& rows) {
         for (const auto& set : titles) {
             // The writer only reads the set, through the same layout the reader fills.
             clsTitles& s = *set;
@@ -226,13 +227,13 @@ void SaveTitleFormats(dao::Database& db, const graphics::colTitles& titles, long
             TitleBlock(rows, s, customCount);
             DependenceFlags(rows, s);
         }
-    });
+    }));
 }
 
 void LoadTitleFormats(dao::Database& db, graphics::colTitles& titles, long customCount)
 {
     CreateTitlesCollection(titles);
-    const bool read = ReadFormatsTable(db, kTitleFormats, titles.Count(), [&](FormatsRowReader& reader, const QString& key) {
+    const TableStatus read = ReadFormatsTable(db, kTitleFormats, titles.Count(), [&](FormatsRowReader& reader, const QString& key) {
         // A block whose key names no set is read into a set nobody keeps.
         std::shared_ptr<clsTitles> set = titles.Find(key);
         if (!set)
@@ -247,7 +248,7 @@ void LoadTitleFormats(dao::Database& db, graphics::colTitles& titles, long custo
             if (!t->AnalysisDependent())
                 t->setConcentrationBased(t->ConcentrationBased());
     });
-    if (!read)
+    if (!read.ok())
         SetDefaultTitles(titles, customCount);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/graphics/common/colTitles.h"
+#include "app/workspace/tables/TableStatus.h"
 #include "platform/dao/Database.h"
 
 #include <QString>
@@ -71,12 +72,13 @@ private:
 };
 
 // Opens a formats table for reading and hands over its blocks, blockCount of them, each with
-// the text of its key row. False when the table cannot be opened.
-bool ReadFormatsTable(dao::Database& db, const QString& table, int blockCount,
-                      const std::function<void(FormatsRowReader& rows, const QString& key)>& readBlock);
+// the text of its key row. A failure, without a message, when the table cannot be opened.
+TableStatus ReadFormatsTable(dao::Database& db, const QString& table, int blockCount,
+                             const std::function<void(FormatsRowReader& rows, const QString& key)>& readBlock);
 
 // Recreates a formats table ("Title Formats", "Axis Formats") and writes its rows, all or
 // nothing: the old table stays when the new one cannot be written whole.
-bool RewriteFormatsTable(dao::Database& db, const QString& table, const std::function<void(FormatsRows&)>& writeRows);
+TableStatus RewriteFormatsTable(dao::Database& db, const QString& table,
+                                const std::function<void(FormatsRows&)>& writeRows);
 
 } // namespace modDatabaseOperations

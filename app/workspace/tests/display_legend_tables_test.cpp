@@ -56,7 +56,7 @@ TEST_F(LegendTables, DefaultLegendsLayoutAndRoundTrip)
     EXPECT_EQ(Cell("Legend Collection", "Risk Scale", 6), "True");
 
     colLegends loaded;
-    EXPECT_TRUE(LoadLegendCollection(db, loaded).ok);
+    EXPECT_TRUE(LoadLegendCollection(db, loaded).ok());
     ExpectSameLegends(legends, loaded);
 }
 
@@ -77,7 +77,7 @@ TEST_F(LegendTables, NonDefaultLegendsAndAwkwardNames)
     SaveLegendCollection(db, legends);
     EXPECT_EQ(RowCount("Legend Collection"), 37);
     colLegends loaded;
-    ASSERT_TRUE(LoadLegendCollection(db, loaded).ok);
+    ASSERT_TRUE(LoadLegendCollection(db, loaded).ok());
     ExpectSameLegends(legends, loaded);
     EXPECT_EQ(loaded.Item(6)->Key(), "tableindexer");
     EXPECT_EQ(loaded.Item(5)->NumberFormat(), QString());
@@ -87,7 +87,7 @@ TEST_F(LegendTables, EmptyCollection)
 {
     SaveLegendCollection(db, colLegends());
     EXPECT_EQ(RowCount("Legend Collection"), 9);
-    EXPECT_TRUE(LoadLegendCollection(db, legends).ok);
+    EXPECT_TRUE(LoadLegendCollection(db, legends).ok());
     EXPECT_EQ(legends.Count(), 0);
 }
 
@@ -112,9 +112,9 @@ TEST_F(LegendTables, DamagedCollectionKeepsTheDefaultsAndSaysSo)
         PictureLegendKeyArray defaultKeys;
         colLegends current;
         CreateDefaultLegends(defaultKeys, current);
-        const DisplayTableStatus status = LoadLegendCollection(db, current);
-        EXPECT_FALSE(status.ok) << d.column << d.row;
-        EXPECT_FALSE(status.message.isEmpty());
+        const TableStatus status = LoadLegendCollection(db, current);
+        EXPECT_FALSE(status.ok()) << d.column << d.row;
+        EXPECT_FALSE(status.message().isEmpty());
         EXPECT_EQ(current.Count(), 4) << d.column << d.row;
         EXPECT_EQ(current.Item(3)->Key(), "Risk Scale");
     }
@@ -131,7 +131,7 @@ TEST_F(LegendTables, KeysRoundTripAndRepair)
 
     PictureLegendKeyArray loaded;
     CreateDefaultLegends(loaded, legends);
-    EXPECT_TRUE(LoadLegendKeys(db, loaded).ok);
+    EXPECT_TRUE(LoadLegendKeys(db, loaded).ok());
     EXPECT_EQ(loaded(5), "Risk Scale");
     EXPECT_EQ(loaded(33), "");
 
@@ -140,9 +140,9 @@ TEST_F(LegendTables, KeysRoundTripAndRepair)
     SaveLegendKeys(db, keys);
     SaveLegendCollection(db, legends);
     colLegends loadedLegends;
-    const DisplayTableStatus status = LoadLegendTables(db, loaded, loadedLegends);
-    EXPECT_FALSE(status.ok);
-    EXPECT_TRUE(status.message.contains("7, 33"));
+    const TableStatus status = LoadLegendTables(db, loaded, loadedLegends);
+    EXPECT_FALSE(status.ok());
+    EXPECT_TRUE(status.message().contains("7, 33"));
     EXPECT_EQ(loaded(7), "Default Continuous");
     EXPECT_EQ(loaded(33), "Default Continuous");
     EXPECT_EQ(loaded(5), "Risk Scale");
@@ -151,8 +151,8 @@ TEST_F(LegendTables, KeysRoundTripAndRepair)
 TEST_F(LegendTables, MissingTablesKeepDefaultsWithoutMessage)
 {
     keys(3) = "Risk Scale";
-    const DisplayTableStatus status = LoadLegendTables(db, keys, legends);
-    EXPECT_TRUE(status.ok) << status.message.toStdString();
+    const TableStatus status = LoadLegendTables(db, keys, legends);
+    EXPECT_TRUE(status.ok()) << status.message().toStdString();
     EXPECT_EQ(legends.Count(), 4);
     EXPECT_EQ(keys(3), "Risk Scale");
 
@@ -162,6 +162,6 @@ TEST_F(LegendTables, MissingTablesKeepDefaultsWithoutMessage)
     PictureLegendKeyArray fresh;
     colLegends freshLegends;
     CreateDefaultLegends(fresh, freshLegends);
-    EXPECT_FALSE(LoadLegendKeys(db, fresh).ok);
+    EXPECT_FALSE(LoadLegendKeys(db, fresh).ok());
     EXPECT_EQ(fresh(3), "Default Continuous");
 }

@@ -33,7 +33,7 @@ TEST_F(SettingsTables, NumberFormatsRoundTrip)
 
 TEST_F(SettingsTables, MiscellaneousCreateSaveLoad)
 {
-    ASSERT_TRUE(CreateMiscellaneousTable(db).ok);
+    ASSERT_TRUE(CreateMiscellaneousTable(db).ok());
     EXPECT_EQ(Cell("Miscellaneous", "Value", 1), "1");
     EXPECT_EQ(Cell("Miscellaneous", "Value", 2), "<null>");
     EXPECT_EQ(Cell("Miscellaneous", "Value", 3), "2");
@@ -43,7 +43,7 @@ TEST_F(SettingsTables, MiscellaneousCreateSaveLoad)
     EXPECT_THROW(LoadMiscellaneous(db, radius, count, style), dao::DaoError); // no count yet
     EXPECT_EQ(radius, 9);
 
-    ASSERT_TRUE(SaveNumberOfContaminants(db, 7).ok);
+    ASSERT_TRUE(SaveNumberOfContaminants(db, 7).ok());
     EXPECT_EQ(Cell("Miscellaneous", "Value", 1), "1");
     LoadMiscellaneous(db, radius, count, style);
     EXPECT_EQ(radius, 1);
@@ -63,20 +63,18 @@ TEST_F(SettingsTables, MiscellaneousCreateSaveLoad)
 
 TEST_F(SettingsTables, MiscellaneousFailuresAreReported)
 {
-    EXPECT_FALSE(SaveNumberOfContaminants(db, 3).ok); // no table
-    ASSERT_TRUE(CreateMiscellaneousTable(db).ok);
-    const DisplayTableStatus twice = CreateMiscellaneousTable(db);
-    EXPECT_FALSE(twice.ok);
-    EXPECT_FALSE(twice.message.isEmpty());
+    EXPECT_FALSE(SaveNumberOfContaminants(db, 3).ok()); // no table
+    ASSERT_TRUE(CreateMiscellaneousTable(db).ok());
+    const TableStatus twice = CreateMiscellaneousTable(db);
+    EXPECT_FALSE(twice.ok());
+    EXPECT_FALSE(twice.message().isEmpty());
     db.Execute("DELETE FROM [Miscellaneous] WHERE [TableIndexer] = 2");
-    EXPECT_FALSE(SaveNumberOfContaminants(db, 3).ok);
+    EXPECT_FALSE(SaveNumberOfContaminants(db, 3).ok());
 }
 
 TEST_F(SettingsTables, GISTable)
 {
-    bool ok = false;
-    ASSERT_TRUE(CreateGISTable(db, ok).ok);
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(CreateGISTable(db).ok());
     EXPECT_EQ(RowCount("GIS Table"), 1);
     GISTableContent content = ReadGISTable(db);
     EXPECT_TRUE(content.Layers.empty());
@@ -165,14 +163,14 @@ TEST_F(SettingsTables, HTMLReportsRoundTrip)
 {
     OpenReportList list = ThreeReports();
     ScriptedReportFiles files;
-    EXPECT_TRUE(SaveHTMLReports(db, list, &files).ok);
+    EXPECT_TRUE(SaveHTMLReports(db, list, &files).ok());
     EXPECT_EQ(files.calls.join(","), "source 2,reload 2,copy 1,copy 3");
     EXPECT_FALSE(list.abHTMLFileHasChanged(1));
     EXPECT_EQ(RowCount("HTMLReports"), 5);
     EXPECT_EQ(Cell("HTMLReports", "NumberOfReports", 2), "2");
 
     OpenReportList loaded;
-    EXPECT_TRUE(ReadHTMLReportsTable(db, loaded).ok);
+    EXPECT_TRUE(ReadHTMLReportsTable(db, loaded).ok());
     EXPECT_EQ(loaded.alNumberOfReports, 3);
     EXPECT_EQ(loaded.alReportId, 3);
     EXPECT_EQ(loaded.asHTMLReportNames(2), "b.htm");
@@ -181,7 +179,7 @@ TEST_F(SettingsTables, HTMLReportsRoundTrip)
 
     SaveHTMLReportsTable(db, OpenReportList());
     EXPECT_EQ(RowCount("HTMLReports"), 2);
-    EXPECT_TRUE(ReadHTMLReportsTable(db, loaded).ok);
+    EXPECT_TRUE(ReadHTMLReportsTable(db, loaded).ok());
     EXPECT_EQ(loaded.alNumberOfReports, 0);
     EXPECT_EQ(loaded.alReportId, 0);
 }
@@ -191,9 +189,9 @@ TEST_F(SettingsTables, HTMLReportCopyFailures)
     OpenReportList list = ThreeReports();
     ScriptedReportFiles files;
     files.failingReport = 1;
-    const DisplayTableStatus status = SaveHTMLReports(db, list, &files);
-    EXPECT_FALSE(status.ok);
-    EXPECT_TRUE(status.message.contains("Disk full"));
+    const TableStatus status = SaveHTMLReports(db, list, &files);
+    EXPECT_FALSE(status.ok());
+    EXPECT_TRUE(status.message().contains("Disk full"));
     EXPECT_TRUE(list.abHTMLFileHasChanged(3)); // no later report was copied
     EXPECT_EQ(RowCount("HTMLReports"), 5);     // the list is still stored whole
 
@@ -201,20 +199,20 @@ TEST_F(SettingsTables, HTMLReportCopyFailures)
     SaveHTMLReportsTable(db, OpenReportList());
     ScriptedReportFiles stuck;
     stuck.sourceWrites = false;
-    EXPECT_TRUE(SaveHTMLReports(db, list, &stuck).ok);
+    EXPECT_TRUE(SaveHTMLReports(db, list, &stuck).ok());
     EXPECT_EQ(stuck.calls.join(","), "source 2");
     EXPECT_EQ(RowCount("HTMLReports"), 2);
 
     // Without a viewer the changed reports are still copied.
     ScriptedReportFiles noViewer;
     noViewer.viewer = false;
-    SaveHTMLReports(db, list, &noViewer);
+    EXPECT_TRUE(SaveHTMLReports(db, list, &noViewer).ok());
     EXPECT_EQ(noViewer.calls.join(","), "copy 1,copy 3");
 
     // A report row that cannot be read is left out with a message.
     SetCell("HTMLReports", "ReportNames", 4, dao::Value::Null());
     OpenReportList loaded;
-    EXPECT_FALSE(ReadHTMLReportsTable(db, loaded).ok);
+    EXPECT_FALSE(ReadHTMLReportsTable(db, loaded).ok());
     EXPECT_EQ(loaded.alNumberOfReports, 2);
     EXPECT_EQ(loaded.asHTMLReportNames(2), "c.htm");
 }

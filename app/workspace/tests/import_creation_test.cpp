@@ -109,9 +109,9 @@ TEST_F(ImportCreation, EndToEndEveryTableReadsBack)
 
     EXPECT_EQ(ops::CheckWorkspaceVersion(ws).text, "Version 3.1.84");
     clsAnalysisTypes types;
-    bool ok = false;
-    EXPECT_TRUE(ops::LoadAnalysisTypeTable(ws, types, ok).isEmpty());
-    EXPECT_TRUE(ok);
+    const TableStatus analysis = ops::LoadAnalysisTypeTable(ws, types);
+    EXPECT_TRUE(analysis.message().isEmpty());
+    EXPECT_TRUE(analysis.ok());
     EXPECT_EQ(types.Number(), 3);
     EXPECT_EQ(ops::ReadNondetectOption(ws), 1);
     EXPECT_TRUE(ops::UserDefinedSampleDesignNameExists(ws, "(New)"));
@@ -126,11 +126,11 @@ TEST_F(ImportCreation, EndToEndEveryTableReadsBack)
     EXPECT_EQ(primary.ToVector(), (std::vector<qint32>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
     QString minDate, maxDate, curStart, curEnd;
-    ops::LoadTimeIntervals(ws, minDate, maxDate, curStart, curEnd, ok);
+    EXPECT_TRUE(ops::LoadTimeIntervals(ws, minDate, maxDate, curStart, curEnd).ok());
     EXPECT_EQ(QStringList({minDate, maxDate, curStart, curEnd}),
               QStringList({"12/31/2002", "4/1/2003", "12/31/2002", "4/1/2003"}));
     runtime::Array1<QString> queries;
-    ops::LoadRecentDateQueries(ws, queries, ok);
+    ops::LoadRecentDateQueries(ws, queries);
     EXPECT_EQ(queries.ToVector(), (std::vector<QString>{"", "12/31/2002 to 4/1/2003 (All)"}));
 
     auto column = [&](const QString& sql) {
@@ -158,12 +158,11 @@ TEST_F(ImportCreation, EndToEndEveryTableReadsBack)
     EXPECT_TRUE(column("SELECT [Name] FROM [Professional Judgment Manager]").isEmpty());
 
     SpaceDefinitionArrays spaces;
-    bool spaceOk = false;
-    ops::LoadSpaceDefinitions(ws, spaces, spaceOk);
+    EXPECT_TRUE(ops::LoadSpaceDefinitions(ws, spaces).ok());
     EXPECT_EQ(spaces.NumberOfSpaceDefinitions, 0);
     EXPECT_TRUE(ops::ReadGISTable(ws).Layers.empty());
     runtime::Array1<long> links;
-    ops::LoadSoftDataSupport(ws, 3, links, ok);
+    EXPECT_TRUE(ops::LoadSoftDataSupport(ws, 3, links).ok());
     EXPECT_EQ(links.ToVector(), std::vector<long>(13, 0));
     clsMediaData media;
     ops::LoadAvailableMedia(ws, media);
@@ -187,7 +186,7 @@ TEST_F(ImportCreation, EndToEndEveryTableReadsBack)
     EXPECT_EQ(risk, 1E-05);
     EXPECT_EQ(index, 2);
     clsDuplicatesData options;
-    ops::LoadDuplicateOptions(ws, options, ok);
+    EXPECT_TRUE(ops::LoadDuplicateOptions(ws, options).ok());
     EXPECT_EQ(options.DuplicateReductionOption(), 1);
     EXPECT_EQ(options.ValueOption(), 0);
 }
@@ -206,14 +205,13 @@ TEST_F(ImportCreation, FourColumnsWithoutDateOrMedia)
     ops::LoadPrimaryColumns(ws, primary, roles);
     EXPECT_EQ(primary.ToVector(), (std::vector<qint32>{1, 7, 2, 3, 5, 4, 7, 6, 7}));
     QString a = "x", b = "x", c = "x", d = "x";
-    bool ok = false;
-    ops::LoadTimeIntervals(ws, a, b, c, d, ok);
+    EXPECT_TRUE(ops::LoadTimeIntervals(ws, a, b, c, d).ok());
     EXPECT_EQ(QStringList({a, b, c, d}), QStringList({"", "", "", ""}));
     runtime::Array1<QString> queries;
-    ops::LoadRecentDateQueries(ws, queries, ok);
+    ops::LoadRecentDateQueries(ws, queries);
     EXPECT_EQ(queries.ToVector(), (std::vector<QString>{"", " to  (All)"}));
     clsDuplicatesData options;
-    ops::LoadDuplicateOptions(ws, options, ok);
+    EXPECT_TRUE(ops::LoadDuplicateOptions(ws, options).ok());
     EXPECT_EQ(options.DuplicateReductionOption(), 0);
     runtime::Array1<double> z;
     ops::LoadZLevels(ws, z);
@@ -304,8 +302,7 @@ TEST_F(ImportCreation, AnUnreadableDateLeavesTheIntervalsEmptyAndCreates)
 
     dao::Database ws = dao::DbEngine::OpenDatabase(target, true);
     QString a = "x", b = "x", c = "x", d = "x";
-    bool ok = false;
-    ops::LoadTimeIntervals(ws, a, b, c, d, ok);
+    EXPECT_TRUE(ops::LoadTimeIntervals(ws, a, b, c, d).ok());
     EXPECT_EQ(QStringList({a, b, c, d}), QStringList({"", "", "", ""}));
 }
 

@@ -99,7 +99,7 @@ TEST_F(ImportScan, AnUnknownMediaCodeIsRefusedWithItsRow)
 TEST_F(ImportScan, DefaultLevelsAndBoundaries)
 {
     ASSERT_TRUE(Scan("Name,CAS\nA,1\n", false).ok);
-    ASSERT_TRUE(modDatabaseOperations::CreateMiscellaneousTable(db).ok);
+    ASSERT_TRUE(modDatabaseOperations::CreateMiscellaneousTable(db).ok());
     modDatabaseOperations::CreateGlobalBoundariesTable(db);
     CreateDefaultDataLevels(db, 1, 3, 3, 0, 100, 10, 50);
     runtime::Array1<double> x, y, z;

@@ -313,9 +313,7 @@ namespace {
 // blocks have a probability (one of them without a deviation).
 void AddProfessionalJudgmentDefinitions(Workspace& w)
 {
-    bool ok = false;
-    modDatabaseOperations::CreateProfessionalJudgmentManagerTable(w.db, ok);
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(modDatabaseOperations::CreateProfessionalJudgmentManagerTable(w.db).ok());
     clsDataSpatialExtent defined;
     defined.setEastingMinimum(0);
     defined.setEastingMaximum(100);
@@ -336,8 +334,7 @@ void AddProfessionalJudgmentDefinitions(Workspace& w)
     p(4, 1, 1) = 0.9;
     p(2, 2, 1) = 0.5;
     s(2, 2, 1) = -1E+20;
-    modDatabaseOperations::SavePriorStorageGrid(w.db, "Smith's prior", ok, p, s, 4, 2, 1);
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(modDatabaseOperations::SavePriorStorageGrid(w.db, "Smith's prior", p, s, 4, 2, 1).ok());
 }
 
 } // namespace

@@ -39,9 +39,9 @@ clsAnalysisTypes WithTwoCustomAnalyses()
 TEST_F(AnalysisTypeTableTest, MissingTableIsWrittenFromTheObjectAndLoaded)
 {
     clsAnalysisTypes types;
-    bool ok = false;
-    EXPECT_EQ(LoadAnalysisTypeTable(db, types, ok), "");
-    EXPECT_TRUE(ok);
+    const TableStatus status = LoadAnalysisTypeTable(db, types);
+    EXPECT_EQ(status.message(), "");
+    EXPECT_TRUE(status.ok());
     EXPECT_TRUE(db.TableDefs().Contains("AnalysisTypeTable"));
     EXPECT_EQ(types.Number(), 3);
     EXPECT_EQ(types.Name(3), "Ecological");
@@ -53,9 +53,9 @@ TEST_F(AnalysisTypeTableTest, MissingTableIsWrittenFromTheObjectAndLoaded)
 
 TEST_F(AnalysisTypeTableTest, RoundTripReadsPositionsOfCustomAnalysesOnly)
 {
-    bool ok = false;
-    EXPECT_EQ(SaveAnalysisTypeTable(db, WithTwoCustomAnalyses(), ok), "");
-    EXPECT_TRUE(ok);
+    const TableStatus saved = SaveAnalysisTypeTable(db, WithTwoCustomAnalyses());
+    EXPECT_EQ(saved.message(), "");
+    EXPECT_TRUE(saved.ok());
     dao::Recordset row = modTableBuilder::OpenIndexed(db, "AnalysisTypeTable");
     modTableBuilder::SeekRow(row, 2);
     EXPECT_EQ(row.Fields("AnalysisTypes").Value().toString(), "Human Health");
@@ -65,8 +65,9 @@ TEST_F(AnalysisTypeTableTest, RoundTripReadsPositionsOfCustomAnalysesOnly)
 
     clsAnalysisTypes loaded;
     loaded.setNamesFieldIndex(2, 99);
-    EXPECT_EQ(LoadAnalysisTypeTable(db, loaded, ok), "");
-    EXPECT_TRUE(ok);
+    const TableStatus read = LoadAnalysisTypeTable(db, loaded);
+    EXPECT_EQ(read.message(), "");
+    EXPECT_TRUE(read.ok());
     const clsAnalysisTypes expected = WithTwoCustomAnalyses();
     ASSERT_EQ(loaded.Number(), 5);
     for (qint32 i = 1; i <= 5; ++i) {
@@ -83,33 +84,34 @@ TEST_F(AnalysisTypeTableTest, RoundTripReadsPositionsOfCustomAnalysesOnly)
 
 TEST_F(AnalysisTypeTableTest, FailedSaveKeepsThePreviousTable)
 {
-    bool ok = false;
-    ASSERT_EQ(SaveAnalysisTypeTable(db, WithTwoCustomAnalyses(), ok), "");
+    ASSERT_EQ(SaveAnalysisTypeTable(db, WithTwoCustomAnalyses()).message(), "");
     clsAnalysisTypes unnamed = WithTwoCustomAnalyses();
     unnamed.setName(5, "");  // the name field takes no empty text
-    const QString message = SaveAnalysisTypeTable(db, unnamed, ok);
-    EXPECT_FALSE(ok);
+    const TableStatus failed = SaveAnalysisTypeTable(db, unnamed);
+    const QString message = failed.message();
+    EXPECT_FALSE(failed.ok());
     EXPECT_TRUE(message.startsWith("Error (")) << message.toStdString();
     EXPECT_TRUE(message.endsWith(") creating Analysis Information. Terminating . . .")) << message.toStdString();
 
     clsAnalysisTypes loaded;
-    EXPECT_EQ(LoadAnalysisTypeTable(db, loaded, ok), "");
+    EXPECT_EQ(LoadAnalysisTypeTable(db, loaded).message(), "");
     EXPECT_EQ(loaded.Number(), 5);
     EXPECT_EQ(loaded.Name(5), "Site 'B'");
 }
 
 TEST_F(AnalysisTypeTableTest, EmptyPositionFailsOnlyInCustomRows)
 {
-    bool ok = false;
-    ASSERT_EQ(SaveAnalysisTypeTable(db, WithTwoCustomAnalyses(), ok), "");
+    ASSERT_EQ(SaveAnalysisTypeTable(db, WithTwoCustomAnalyses()).message(), "");
     db.Execute("UPDATE [AnalysisTypeTable] SET [NameFieldIndex] = NULL WHERE [TableIndexer] = 2");
     clsAnalysisTypes loaded;
-    EXPECT_EQ(LoadAnalysisTypeTable(db, loaded, ok), "");
-    EXPECT_TRUE(ok);
+    const TableStatus read = LoadAnalysisTypeTable(db, loaded);
+    EXPECT_EQ(read.message(), "");
+    EXPECT_TRUE(read.ok());
 
     db.Execute("UPDATE [AnalysisTypeTable] SET [NameFieldIndex] = NULL WHERE [TableIndexer] = 5");
-    const QString message = LoadAnalysisTypeTable(db, loaded, ok);
-    EXPECT_FALSE(ok);
+    const TableStatus failed = LoadAnalysisTypeTable(db, loaded);
+    const QString message = failed.message();
+    EXPECT_FALSE(failed.ok());
     EXPECT_TRUE(message.endsWith(") retrieving analysis Information. Terminating . . .")) << message.toStdString();
     EXPECT_EQ(loaded.Number(), 5);
     EXPECT_EQ(loaded.Name(5), "Site 'B'");  // read before the failing field

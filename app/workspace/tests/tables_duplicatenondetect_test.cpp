@@ -3,6 +3,8 @@
 #include "app/workspace/query/clsDuplicatesData.h"
 #include "app/workspace/tests/DisplayTablesFixture.h"
 
+#include <optional>
+
 using namespace modDatabaseOperations;
 
 namespace {
@@ -11,10 +13,8 @@ using DuplicateNondetectTables = DisplayTablesFixture;
 
 TEST_F(DuplicateNondetectTables, CreationWritesTheGivenOptionsAndNondetectOne)
 {
-    bool running = true;
-    CreateDuplicateOptionsTable(db, 1, 0, running);
+    CreateDuplicateOptionsTable(db, 1, 0);
     CreateNondetectOptionTable(db);
-    EXPECT_TRUE(running);
 
     const dao::TableDef duplicates = db.TableDefs().Item("Duplicate Options");
     ASSERT_EQ(duplicates.Fields().size(), 3u);
@@ -32,53 +32,48 @@ TEST_F(DuplicateNondetectTables, CreationWritesTheGivenOptionsAndNondetectOne)
 
 TEST_F(DuplicateNondetectTables, OptionsRoundTripIncludingCodesOutOfRange)
 {
-    bool running = true;
-    CreateDuplicateOptionsTable(db, 0, 0, running);
+    CreateDuplicateOptionsTable(db, 0, 0);
     clsDuplicatesData saved;
     saved.setDuplicateReductionOption(7);
     saved.setValueOption(-2);
-    bool ok = false;
-    SaveDuplicateOptions(db, saved, ok);
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(SaveDuplicateOptions(db, saved).ok());
 
     clsDuplicatesData loaded;
-    LoadDuplicateOptions(db, loaded, ok);
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(LoadDuplicateOptions(db, loaded).ok());
     EXPECT_EQ(loaded.DuplicateReductionOption(), 7);
     EXPECT_EQ(loaded.ValueOption(), -2);
 
     // Recreating replaces the stored choice.
-    CreateDuplicateOptionsTable(db, 1, 2, running);
+    CreateDuplicateOptionsTable(db, 1, 2);
     EXPECT_EQ(RowCount("Duplicate Options"), 2);
-    LoadDuplicateOptions(db, loaded, ok);
+    EXPECT_TRUE(LoadDuplicateOptions(db, loaded).ok());
     EXPECT_EQ(loaded.DuplicateReductionOption(), 1);
     EXPECT_EQ(loaded.ValueOption(), 2);
 }
 
 TEST_F(DuplicateNondetectTables, MissingRowsFailWithoutAddingRows)
 {
-    bool running = true;
-    CreateDuplicateOptionsTable(db, 0, 0, running);
+    CreateDuplicateOptionsTable(db, 0, 0);
     clsDuplicatesData data;
     data.setDuplicateReductionOption(3);
     data.setValueOption(2);
-    bool ok = true;
+    std::optional<TableStatus> outcome;
 
     db.Execute("DELETE FROM [Duplicate Options] WHERE [TableIndexer] = 2");
-    EXPECT_THROW(SaveDuplicateOptions(db, data, ok), dao::DaoError);
-    EXPECT_FALSE(ok);
+    EXPECT_THROW(outcome = SaveDuplicateOptions(db, data), dao::DaoError);
+    EXPECT_FALSE(outcome && outcome->ok());
     EXPECT_EQ(Cell("Duplicate Options", "Value", 1), "3");  // row 1 written before the failure
     EXPECT_EQ(RowCount("Duplicate Options"), 1);
 
     clsDuplicatesData loaded;
     loaded.setValueOption(9);
-    EXPECT_THROW(LoadDuplicateOptions(db, loaded, ok), dao::DaoError);
-    EXPECT_FALSE(ok);
+    EXPECT_THROW(outcome = LoadDuplicateOptions(db, loaded), dao::DaoError);
+    EXPECT_FALSE(outcome && outcome->ok());
     EXPECT_EQ(loaded.DuplicateReductionOption(), 3);
     EXPECT_EQ(loaded.ValueOption(), 9);
 
     db.Execute("DELETE FROM [Duplicate Options] WHERE [TableIndexer] = 1");
-    EXPECT_THROW(SaveDuplicateOptions(db, data, ok), dao::DaoError);
+    EXPECT_THROW(static_cast<void>(SaveDuplicateOptions(db, data)), dao::DaoError);
     EXPECT_EQ(RowCount("Duplicate Options"), 0);
 }
 

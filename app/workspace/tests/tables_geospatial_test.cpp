@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace modDatabaseOperations;
 
@@ -32,18 +33,15 @@ class GeospatialTableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        bool ok = false;
-        CreateGeospatialParametersTable(db, ok, nullptr);
-        ASSERT_TRUE(ok);
+        ASSERT_TRUE(CreateGeospatialParametersTable(db, nullptr).ok());
     }
 
     Decisions Load(qint32 index, clsGeospatialParameters& parameters)
     {
         Decisions d;
-        bool ok = false;
-        LoadGeospatialParameters(db, index, parameters, d.goal, d.dose, d.confidence, d.cost, d.newSamples,
-                                 d.percentile, d.post, ok);
-        EXPECT_TRUE(ok);
+        EXPECT_TRUE(LoadGeospatialParameters(db, index, parameters, d.goal, d.dose, d.confidence, d.cost, d.newSamples,
+                                             d.percentile, d.post)
+                        .ok());
         return d;
     }
 
@@ -64,25 +62,23 @@ TEST_F(GeospatialTableTest, TableHasTwentyOneFieldsAndShowsProgress)
     testsupport::TempFolder other;
     dao::Database fresh = dao::DbEngine::CreateDatabase(other.file("other.pxa"));
     RecordedProgress progress;
-    bool ok = false;
-    CreateGeospatialParametersTable(fresh, ok, &progress);
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(CreateGeospatialParametersTable(fresh, &progress).ok());
     EXPECT_EQ(progress.labels, (QStringList{"Constructing Analysis Table 0%", "Constructing analysis tables  100%"}));
     EXPECT_EQ(progress.percents, (std::vector<int>{0, 100}));
 
     // An existing table is a failure and is left alone.
-    EXPECT_THROW(CreateGeospatialParametersTable(fresh, ok, &progress), dao::DaoError);
-    EXPECT_FALSE(ok);
+    std::optional<TableStatus> again;
+    EXPECT_THROW(again = CreateGeospatialParametersTable(fresh, &progress), dao::DaoError);
+    EXPECT_FALSE(again && again->ok());
 }
 
 TEST(GeospatialDefaults, FromTheExtent)
 {
     clsGeospatialParameters p;
     Decisions d;
-    bool ok = false;
-    SetDefaultGeospatialParametersFromExtent(0, 100, 2, 1000, 300, 12, p, d.goal, d.dose, d.confidence, d.cost,
-                                             d.newSamples, d.percentile, d.post, ok);
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(SetDefaultGeospatialParametersFromExtent(0, 100, 2, 1000, 300, 12, p, d.goal, d.dose, d.confidence,
+                                                         d.cost, d.newSamples, d.percentile, d.post)
+                    .ok());
     EXPECT_DOUBLE_EQ(p.XSize(), 20);
     EXPECT_DOUBLE_EQ(p.YSize(), 4);
     EXPECT_DOUBLE_EQ(p.ZSize(), 1);
@@ -155,10 +151,8 @@ TEST_F(GeospatialTableTest, SaveAllAndLoadAllRoundTrip)
         percentile[i] = -999;
         post[i] = 0.5;
     }
-    bool ok = false;
     // A missing row is added by the save.
-    SaveAllGeospatialParameters(db, rows, saved, goal, dose, confidence, cost, 17, percentile, post, ok);
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(SaveAllGeospatialParameters(db, rows, saved, goal, dose, confidence, cost, 17, percentile, post).ok());
 
     colGeospatialParameters loaded;
     for (qint32 i = 1; i <= rows; ++i)
@@ -166,8 +160,9 @@ TEST_F(GeospatialTableTest, SaveAllAndLoadAllRoundTrip)
     runtime::Array1<double> goal2(1, rows), dose2(1, rows), confidence2(1, rows), cost2(1, rows),
         percentile2(1, rows), post2(1, rows);
     qint32 newSamples = 0;
-    LoadAllGeospatialParameters(db, rows, loaded, goal2, dose2, confidence2, cost2, newSamples, percentile2, post2, ok);
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(
+        LoadAllGeospatialParameters(db, rows, loaded, goal2, dose2, confidence2, cost2, newSamples, percentile2, post2)
+            .ok());
     EXPECT_EQ(newSamples, 17);
     EXPECT_EQ(goal2, goal);
     EXPECT_EQ(dose2, dose);
@@ -203,9 +198,9 @@ TEST_F(GeospatialTableTest, LoadingStopsAtAMissingRow)
         items.Add(QString::number(i), std::make_shared<clsGeospatialParameters>());
     runtime::Array1<double> a(1, 3), b(1, 3), c(1, 3), d(1, 3), e(1, 3), f(1, 3);
     qint32 newSamples = 0;
-    bool ok = true;
-    EXPECT_THROW(LoadAllGeospatialParameters(db, 3, items, a, b, c, d, newSamples, e, f, ok), dao::DaoError);
-    EXPECT_FALSE(ok);
+    std::optional<TableStatus> loaded;
+    EXPECT_THROW(loaded = LoadAllGeospatialParameters(db, 3, items, a, b, c, d, newSamples, e, f), dao::DaoError);
+    EXPECT_FALSE(loaded && loaded->ok());
     EXPECT_DOUBLE_EQ(items.Item("2")->XSize(), 100);
     EXPECT_DOUBLE_EQ(items.Item("3")->XSize(), 0);
     EXPECT_DOUBLE_EQ(c[3], 0);

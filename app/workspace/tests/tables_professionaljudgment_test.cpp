@@ -6,6 +6,8 @@
 #include "app/workspace/tables/modProfessionalJudgmentDefinitions.h"
 #include "app/workspace/tests/DisplayTablesFixture.h"
 
+#include <optional>
+
 using namespace modDatabaseOperations;
 using namespace modProfessionalJudgmentDefinitions;
 
@@ -26,9 +28,7 @@ clsDataSpatialExtent Extent(double e0, double e1, double n0, double n1, double v
 struct ProfessionalJudgmentTables : DisplayTablesFixture {
     ProfessionalJudgmentTables()
     {
-        bool ok = false;
-        CreateProfessionalJudgmentManagerTable(db, ok);
-        EXPECT_TRUE(ok);
+        EXPECT_TRUE(CreateProfessionalJudgmentManagerTable(db).ok());
     }
 };
 
@@ -42,9 +42,9 @@ TEST_F(ProfessionalJudgmentTables, EmptyTableWithFieldsInOrder)
     EXPECT_EQ(table.Fields()[10].Type(), dao::FieldType::Long);
     EXPECT_TRUE(table.Indexes().empty());
     EXPECT_EQ(RowCount("Professional Judgment Manager"), 0);
-    bool ok = true;
-    EXPECT_THROW(CreateProfessionalJudgmentManagerTable(db, ok), dao::DaoError);
-    EXPECT_FALSE(ok);
+    std::optional<TableStatus> again;
+    EXPECT_THROW(again = CreateProfessionalJudgmentManagerTable(db), dao::DaoError);
+    EXPECT_FALSE(again && again->ok());
 }
 
 TEST_F(ProfessionalJudgmentTables, DefinitionsRoundTripByNameWithApostrophes)

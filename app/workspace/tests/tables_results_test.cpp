@@ -18,9 +18,9 @@ protected:
 TEST_F(ResultsTableTest, OneFieldPerContaminantThenTheKey)
 {
     for (qint32 n : {0, 3, 255}) {
-        bool ok = false;
-        EXPECT_EQ(CreateResultsTable(db, n, ok), "");
-        EXPECT_TRUE(ok);
+        const TableStatus created = CreateResultsTable(db, n);
+        EXPECT_EQ(created.message(), "");
+        EXPECT_TRUE(created.ok());
         const dao::TableDef table = db.TableDefs().Item("Results Table");
         ASSERT_EQ(qint32(table.Fields().size()), n + 1);
         if (n > 0) {
@@ -37,11 +37,11 @@ TEST_F(ResultsTableTest, OneFieldPerContaminantThenTheKey)
 
 TEST_F(ResultsTableTest, TooManyContaminantsLeavesNoTable)
 {
-    bool ok = true;
-    ASSERT_EQ(CreateResultsTable(db, 2, ok), "");
-    EXPECT_EQ(CreateResultsTable(db, 256, ok),
+    ASSERT_EQ(CreateResultsTable(db, 2).message(), "");
+    const TableStatus refused = CreateResultsTable(db, 256);
+    EXPECT_EQ(refused.message(),
               "Too many contaminants.  A limit of 255 contaminants may be spatially estimated at once.");
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(refused.ok());
     EXPECT_FALSE(db.TableDefs().Contains("Results Table"));
 }
 

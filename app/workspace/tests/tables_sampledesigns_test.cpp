@@ -3,6 +3,8 @@
 #include "app/modelling/clsErrorReport.h"
 #include "app/workspace/tests/DisplayTablesFixture.h"
 
+#include <optional>
+
 using namespace modDatabaseOperations;
 
 namespace {
@@ -12,9 +14,7 @@ struct SampleDesignTables : DisplayTablesFixture {
 
     SampleDesignTables()
     {
-        bool ok = false;
-        CreateUserDefinedSamplesTable(db, ok);
-        EXPECT_TRUE(ok);
+        EXPECT_TRUE(CreateUserDefinedSamplesTable(db).ok());
         trail.setErrorLocation("frmMap");
     }
 
@@ -37,9 +37,9 @@ TEST_F(SampleDesignTables, NewWorkspaceListsOnlyNew)
     EXPECT_EQ(Names(), List({"(New)"}));
     EXPECT_EQ(trail.ErrorID(), 0);
     EXPECT_EQ(trail.ErrorLocation(), "frmMap");
-    bool ok = true;
-    EXPECT_THROW(CreateUserDefinedSamplesTable(db, ok), dao::DaoError);
-    EXPECT_FALSE(ok);
+    std::optional<TableStatus> again;
+    EXPECT_THROW(again = CreateUserDefinedSamplesTable(db), dao::DaoError);
+    EXPECT_FALSE(again && again->ok());
     EXPECT_EQ(RowCount("User Defined Samples"), 1);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/runtime/Progress.h"
 #include "app/workspace/tests/DisplayTablesFixture.h"
 
+#include <optional>
+
 using namespace modDatabaseOperations;
 
 namespace {
@@ -99,9 +101,7 @@ TEST_F(SpaceDefinitionsTable, LayoutOfTwoDefinitions)
     EXPECT_EQ(CellAt(36, 0), "<null>");
 
     SpaceDefinitionArrays loaded;
-    bool lastCheckPassed = true;
-    LoadSpaceDefinitions(db, loaded, lastCheckPassed);
-    EXPECT_TRUE(lastCheckPassed);
+    EXPECT_TRUE(LoadSpaceDefinitions(db, loaded).ok());
     ExpectSame(loaded, defs);
 }
 
@@ -127,8 +127,7 @@ TEST_F(SpaceDefinitionsTable, NamesTheDatabaseRefusesKeepTheirColumnAndTheOldTab
     EXPECT_EQ(columns[4], "TableIndexer");
 
     SpaceDefinitionArrays loaded;
-    bool lastCheckPassed = true;
-    LoadSpaceDefinitions(db, loaded, lastCheckPassed);
+    EXPECT_TRUE(LoadSpaceDefinitions(db, loaded).ok());
     ExpectSame(loaded, defs);
 }
 
@@ -136,9 +135,7 @@ TEST_F(SpaceDefinitionsTable, PlaceholderReadsAsNoDefinitions)
 {
     SpaceDefinitionArrays loaded;
     loaded.NumberOfSpaceDefinitions = 3;
-    bool lastCheckPassed = false;
-    LoadSpaceDefinitions(db, loaded, lastCheckPassed);  // no table: the placeholder is made
-    EXPECT_TRUE(lastCheckPassed);
+    EXPECT_TRUE(LoadSpaceDefinitions(db, loaded).ok());  // no table: the placeholder is made
     EXPECT_EQ(loaded.NumberOfSpaceDefinitions, 0);
     EXPECT_EQ(ColumnNames().first(), "Space Definition Names");
     EXPECT_EQ(ColumnNames().at(2), "Minimum Easting");
@@ -146,12 +143,12 @@ TEST_F(SpaceDefinitionsTable, PlaceholderReadsAsNoDefinitions)
     EXPECT_EQ(ColumnNames().last(), "TableIndexer");
 
     loaded.NumberOfSpaceDefinitions = 3;
-    LoadSpaceDefinitions(db, loaded, lastCheckPassed);
+    EXPECT_TRUE(LoadSpaceDefinitions(db, loaded).ok());
     EXPECT_EQ(loaded.NumberOfSpaceDefinitions, 0);
 
-    bool ok = true;
-    EXPECT_THROW(CreateSpaceDefinitionsTable(db, ok), dao::DaoError);
-    EXPECT_FALSE(ok);
+    std::optional<TableStatus> again;
+    EXPECT_THROW(again = CreateSpaceDefinitionsTable(db), dao::DaoError);
+    EXPECT_FALSE(again && again->ok());
     EXPECT_EQ(RowCount("Space Definitions"), 1);
 
     SpaceDefinitionArrays defs;
@@ -190,8 +187,7 @@ TEST_F(SpaceDefinitionsTable, ReadingSkipsLinesBeyondMemoryAndKeepsItsPlace)
     rs.Close();
 
     SpaceDefinitionArrays loaded;
-    bool lastCheckPassed = true;
-    LoadSpaceDefinitions(db, loaded, lastCheckPassed);
+    EXPECT_TRUE(LoadSpaceDefinitions(db, loaded).ok());
     EXPECT_EQ(loaded.NumberOfSpaceDefinitions, 1);
     EXPECT_EQ(loaded.LineValue(1, 1, 300, 6), 3006);
     EXPECT_EQ(loaded.LineValue(1, 2, 1, 1), 3021);  // level 2 read from the rows after line 301
