@@ -98,8 +98,16 @@ frmColumnDefinitionsForm::frmColumnDefinitionsForm(const modWizardChecks::Source
 
 void frmColumnDefinitionsForm::Combo1_Click()
 {
+    // A list without a choice (emptied while the window goes) or a state that no longer
+    // holds the roles (reset under the window) has nothing to record.
+    ProgramState& state = State();
+    if (state.PrimaryDataColumns.LBound() != 0 || state.PrimaryDataColumns.UBound() != 8)
+        return;
+    for (const QComboBox* combo : m_combos)
+        if (combo->currentIndex() < 0)
+            return;
     for (int role = 0; role < 9; ++role)
-        State().PrimaryDataColumns(role) = m_combos[std::size_t(role)]->currentIndex() + 1;
+        state.PrimaryDataColumns(role) = m_combos[std::size_t(role)]->currentIndex() + 1;
 }
 
 void frmColumnDefinitionsForm::Command3_Click(int index)

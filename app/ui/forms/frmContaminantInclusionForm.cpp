@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 frmContaminantInclusionForm::frmContaminantInclusionForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -63,6 +64,8 @@ void frmContaminantInclusionForm::LoadMediaComboBox()
 {
     const ProgramState& state = State();
     m_mediaIdIndex.ReDim(0, 9);
+    // The list is being filled, not chosen from: the boxes follow once, at the end.
+    const QSignalBlocker filling(m_media);
     m_media->clear();
     if (!state.MediaData)
         return;

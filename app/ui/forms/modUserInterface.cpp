@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -81,6 +82,9 @@ void ClearControls(QWidget* window)
     if (!window)
         return;
     for (QWidget* control : window->findChildren<QWidget*>()) {
+        // Emptying a control is no choice of the user's: its handlers would act on a window
+        // (and a state) that is being torn down.
+        const QSignalBlocker quiet(control);
         if (auto* grid = qobject_cast<ui::EditableGrid*>(control))
             grid->Clear();
         else if (auto* table = qobject_cast<QTableWidget*>(control))

@@ -1,0 +1,136 @@
+#include "FormsFixture.h"
+
+#include "app/ui/forms/frmColumnDefinitionsForm.h"
+#include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
+#include "app/ui/forms/frmWorkspaceFileChoiceForm.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using ui::MsgResult;
+
+enum class Leave { Button, Escape, CloseBox };
+
+struct Wizard : FormsFixture {
+    void SetUp() override { Start(); }
+
+    frmWorkspaceFileChoiceForm* ToFileStep()
+    {
+        main->NewMenu_Click();
+        auto* start = Shown<frmWorkspaceCreationStartupScreen>();
+        EXPECT_NE(start, nullptr);
+        if (!start)
+            return nullptr;
+        start->Command1(1)->click();
+        return Shown<frmWorkspaceFileChoiceForm>();
+    }
+
+    frmColumnDefinitionsForm* ToColumnStep(const QString& source)
+    {
+        frmWorkspaceFileChoiceForm* files = ToFileStep();
+        EXPECT_NE(files, nullptr);
+        if (!files)
+            return nullptr;
+        files->Text1(0)->setText(source);
+        files->Text1(1)->setText(folder.file("Site.pxa"));
+        files->Command2(2)->click();
+        return Shown<frmColumnDefinitionsForm>();
+    }
+
+    // Escape pressed in a list or a text box of the step (where the focus mostly is), else
+    // on the window itself.
+    static void PressEscape(QWidget* window)
+    {
+        QWidget* target = window;
+        if (auto* combo = window->findChild<QComboBox*>())
+            target = combo;
+        else if (auto* box = window->findChild<QLineEdit*>())
+            target = box;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    }
+
+    static void LeaveStep(QWidget* window, QPushButton* cancel, Leave how)
+    {
+        switch (how) {
+        case Leave::Button: cancel->click(); break;
+        case Leave::Escape: PressEscape(window); break;
+        case Leave::CloseBox: window->close(); break;
+        }
+    }
+
+    // No wizard window left, nothing open, and the commands as at start-up.
+    void ExpectNoWorkspaceState()
+    {
+        Flush();
+        EXPECT_EQ(Shown<frmWorkspaceFileChoiceForm>(), nullptr);
+        EXPECT_EQ(Shown<frmColumnDefinitionsForm>(), nullptr);
+        EXPECT_EQ(Shown<frmWorkspaceCreationStartupScreen>(), nullptr);
+        EXPECT_FALSE(State().WorkspaceDatabase.IsOpen());
+        EXPECT_TRUE(State().ImportFileName.isEmpty());
+        EXPECT_EQ(main->windowTitle(), "Plexa");
+        EXPECT_FALSE(main->CloseMenu()->isEnabled());
+        EXPECT_FALSE(main->SaveAsMenu()->isEnabled());
+        EXPECT_TRUE(main->NewMenu()->isEnabled());
+    }
+};
+
+TEST_F(Wizard, EveryStepCanBeLeftByCancelEscapeOrItsCloseBox)
+{
+    const QString source = WriteSamples();
+    for (Leave how : {Leave::Button, Leave::Escape, Leave::CloseBox}) {
+        SCOPED_TRACE(int(how));
+        main->NewMenu_Click();
+        auto* start = Shown<frmWorkspaceCreationStartupScreen>();
+        ASSERT_NE(start, nullptr);
+        LeaveStep(start, start->Command1(0), how);
+        ExpectNoWorkspaceState();
+
+        frmWorkspaceFileChoiceForm* files = ToFileStep();
+        ASSERT_NE(files, nullptr);
+        LeaveStep(files, files->Command2(1), how);
+        ExpectNoWorkspaceState();
+
+        frmColumnDefinitionsForm* columns = ToColumnStep(source);
+        ASSERT_NE(columns, nullptr);
+        LeaveStep(columns, columns->Command3(0), how);
+        ExpectNoWorkspaceState();
+    }
+}
+
+TEST_F(Wizard, BackAndNextAnyNumberOfTimesThenCancelOrFinish)
+{
+    const QString source = WriteSamples();
+    frmColumnDefinitionsForm* columns = ToColumnStep(source);
+    ASSERT_NE(columns, nullptr);
+    // The windows left behind are not flushed in between: each step's reset meets them.
+    for (int round = 0; round < 2; ++round) {
+        columns->Command3(1)->click();
+        auto* files = Shown<frmWorkspaceFileChoiceForm>();
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->Text1(0)->text(), source);
+        files->Command2(2)->click();
+        columns = Shown<frmColumnDefinitionsForm>();
+        ASSERT_NE(columns, nullptr);
+    }
+    columns->Command3(0)->click();
+    ExpectNoWorkspaceState();
+
+    // The wizard runs to its end after all that.
+    columns = ToColumnStep(source);
+    ASSERT_NE(columns, nullptr);
+    const QString shot = QDir::temp().filePath("plexa_wizard_columns.png");
+    EXPECT_TRUE(columns->grab().save(shot));
+    columns->Command3(2)->click();
+    Flush();
+    ASSERT_TRUE(State().WorkspaceDatabase.IsOpen());
+    EXPECT_EQ(State().WorkspaceFileName, folder.file("Site.pxa"));
+    EXPECT_EQ(State().NumberOfContaminants, 2);
+}
+
+} // namespace
