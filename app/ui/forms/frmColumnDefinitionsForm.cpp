@@ -5,6 +5,7 @@
 #include "app/ui/forms/frmWorkspaceFileChoiceForm.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/import/modWorkspaceCreation.h"
 #include "platform/ui/UiServices.h"
 
@@ -137,6 +138,14 @@ void frmColumnDefinitionsForm::Next()
     }
     if (!state.LastCheckPassed)
         return;
+    // The step stays for the user to choose again.
+    const modImportValidation::CheckResult distinct = modImportValidation::CheckRequiredRolesUseDistinctColumns(
+        state.PrimaryDataColumns, state.ImportColumnNames);
+    if (!distinct.ok) {
+        ui::MsgBox(distinct.message, ui::MsgButtons::OkOnly, {}, ui::MsgIcon::Exclamation);
+        state.LastCheckPassed = false;
+        return;
+    }
     hide();
 
     QPointer<frmCreationProgress> progress = new frmCreationProgress(parentWidget());

@@ -123,6 +123,33 @@ CheckResult ValidateImportFieldNames(runtime::Array1<QString>& names)
     return {true, {}};
 }
 
+CheckResult CheckRequiredRolesUseDistinctColumns(const runtime::Array1<long>& primary,
+                                                 const runtime::Array1<QString>& names)
+{
+    struct Named {
+        Role role;
+        const char* name;
+    };
+    static constexpr std::array<Named, 5> roles = {{{EastingRole, "Easting"},
+                                                    {NorthingRole, "Northing"},
+                                                    {DepthRole, "Depth"},
+                                                    {ValueRole, "Value"},
+                                                    {NameRole, "Name"}}};
+    auto columnOf = [&](Role role) {
+        const long position = primary(role);
+        return position >= 1 && position <= names.UBound() ? position : 0L;
+    };
+    for (std::size_t i = 0; i < roles.size(); ++i)
+        for (std::size_t j = i + 1; j < roles.size(); ++j) {
+            const long column = columnOf(roles[i].role);
+            if (column != 0 && column == columnOf(roles[j].role))
+                return {false, QStringLiteral("The column \"%1\" cannot be both the %2 and the %3. Choose a different "
+                                              "column for one of them.")
+                                   .arg(names(column), QLatin1String(roles[i].name), QLatin1String(roles[j].name))};
+        }
+    return {true, {}};
+}
+
 bool IsAcceptedMediaCode(const QString& code)
 {
     static const std::array<QString, 8> codes = {QStringLiteral("Basic"), QStringLiteral("AIR"), QStringLiteral("SO"),

@@ -42,6 +42,13 @@ CheckResult CheckNumberOfImportColumns(const QString& path, qint32 fileType, con
 // names apart.
 CheckResult ValidateImportFieldNames(runtime::Array1<QString>& names);
 
+// One column may play only one of the roles Easting, Northing, Depth, Value and Name. A
+// column that plays two is refused with a message naming the column and both roles (the
+// first pair in that order). A role without a column (position outside 1 to the number of
+// names, as "(None)") pairs with nothing.
+CheckResult CheckRequiredRolesUseDistinctColumns(const runtime::Array1<long>& primaryDataColumns,
+                                                 const runtime::Array1<QString>& columnNames);
+
 // The outcome of a value check: error number 0 (no failure) or 1 to 8 by role.
 struct ValueCheck {
     bool ok = true;

@@ -3,6 +3,7 @@
 #include "app/ui/forms/frmColumnDefinitionsForm.h"
 #include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
 #include "app/ui/forms/frmWorkspaceFileChoiceForm.h"
+#include "app/workspace/import/modImportValidation.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -131,6 +132,56 @@ TEST_F(Wizard, BackAndNextAnyNumberOfTimesThenCancelOrFinish)
     ASSERT_TRUE(State().WorkspaceDatabase.IsOpen());
     EXPECT_EQ(State().WorkspaceFileName, folder.file("Site.pxa"));
     EXPECT_EQ(State().NumberOfContaminants, 2);
+}
+
+TEST(RoleColumns, OneColumnMayPlayOnlyOneOfTheRequiredRoles)
+{
+    // Columns 1 to 4; roles in their order: name, CAS, easting, northing, depth, value,
+    // detect, media, date. Position 5 is "(None)".
+    const auto names = runtime::Array1<QString>::FromVector({"", "Chemical", "X", "Y", "Result"}, 0);
+    struct Case {
+        std::vector<long> roles;
+        const char* message; // empty when the mapping passes
+    } cases[] = {
+        {{1, 5, 2, 3, 5, 4, 5, 5, 5}, ""},
+        // The optional roles may share a column with anything.
+        {{1, 2, 2, 3, 5, 4, 2, 3, 4}, ""},
+        {{1, 5, 2, 2, 5, 4, 5, 5, 5}, "The column \"X\" cannot be both the Easting and the Northing."},
+        {{1, 5, 2, 3, 3, 4, 5, 5, 5}, "The column \"Y\" cannot be both the Northing and the Depth."},
+        {{4, 5, 2, 3, 5, 4, 5, 5, 5}, "The column \"Result\" cannot be both the Value and the Name."},
+        {{1, 5, 1, 3, 5, 4, 5, 5, 5}, "The column \"Chemical\" cannot be both the Easting and the Name."},
+        // A value and a depth both on "(None)" are no clash.
+        {{1, 5, 2, 3, 5, 5, 5, 5, 5}, ""},
+    };
+    for (const Case& c : cases) {
+        const auto result = modImportValidation::CheckRequiredRolesUseDistinctColumns(
+            runtime::Array1<long>::FromVector(c.roles, 0), names);
+        const QString expected = c.message;
+        EXPECT_EQ(result.ok, expected.isEmpty()) << c.message;
+        if (!expected.isEmpty())
+            EXPECT_EQ(result.message, expected + " Choose a different column for one of them.");
+    }
+}
+
+TEST_F(Wizard, AColumnChosenForTwoRequiredRolesIsRefusedOnTheSameStep)
+{
+    frmColumnDefinitionsForm* columns = ToColumnStep(WriteSamples());
+    ASSERT_NE(columns, nullptr);
+    columns->Combo1(3)->setCurrentIndex(columns->Combo1(2)->currentIndex()); // northing on the eastings
+    answers->AnswerMessage(MsgResult::Ok, "The column \"X\" cannot be both the Easting and the Northing.");
+    columns->Command3(2)->click();
+    Flush();
+    EXPECT_TRUE(answers->Failures().isEmpty()) << answers->Failures().join("\n").toStdString();
+    EXPECT_EQ(Shown<frmColumnDefinitionsForm>(), columns);
+    EXPECT_FALSE(State().WorkspaceDatabase.IsOpen());
+    EXPECT_FALSE(QFile::exists(folder.file("Site.pxa")));
+
+    // Corrected on the step, the workspace is made with its own northings.
+    columns->Combo1(3)->setCurrentText("Y");
+    columns->Command3(2)->click();
+    Flush();
+    ASSERT_TRUE(State().WorkspaceDatabase.IsOpen());
+    EXPECT_EQ(State().PrimaryDataColumns(3), 4);
 }
 
 } // namespace
