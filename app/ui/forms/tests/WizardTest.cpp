@@ -2,7 +2,9 @@
 
 #include "app/ui/forms/frmColumnDefinitionsForm.h"
 #include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
+#include "app/ui/forms/frmWorkspaceCreationMessageForm.h"
 #include "app/ui/forms/frmWorkspaceFileChoiceForm.h"
+#include "app/ui/forms/modWizardChecks.h"
 #include "app/workspace/import/modImportValidation.h"
 
 #include <QComboBox>
@@ -132,6 +134,64 @@ TEST_F(Wizard, BackAndNextAnyNumberOfTimesThenCancelOrFinish)
     ASSERT_TRUE(State().WorkspaceDatabase.IsOpen());
     EXPECT_EQ(State().WorkspaceFileName, folder.file("Site.pxa"));
     EXPECT_EQ(State().NumberOfContaminants, 2);
+}
+
+TEST_F(Wizard, TheNewFilesFolderMustTakeAFileBeforeTheSourceIsExamined)
+{
+    const QString source = WriteSamples();
+    const QString plain = folder.write("plain.txt", "not a folder");
+    const QString locked = QDir(folder.path()).filePath("locked");
+    QDir(folder.path()).mkdir("locked");
+    // Root may write anywhere the permission bits forbid, so a refusing folder is played by a probe.
+    modWizardChecks::SetFolderProbe([locked](const QString& f) {
+        return f == locked ? QString("you do not have permission to write there") : modWizardChecks::ProbeFolderForNewFile(f);
+    });
+    struct Restore {
+        ~Restore() { modWizardChecks::SetFolderProbe({}); }
+    } restore;
+    struct Case {
+        QString target;
+        QString folder;
+        QString cause;
+    } cases[] = {
+        {folder.file("missing/Site.pxa"), folder.file("missing"), "the folder does not exist"},
+        {plain + "/Site.pxa", plain, "a part of the path is a file, not a folder"},
+        {locked + "/Site.pxa", locked, "you do not have permission to write there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        frmWorkspaceFileChoiceForm* files = ToFileStep();
+        ASSERT_NE(files, nullptr);
+        files->Text1(0)->setText(source);
+        files->Text1(1)->setText(c.target);
+        answers->AnswerMessage(MsgResult::Ok, "The new Plexa file cannot be created in the folder \"" + c.folder +
+                                                  "\": " + c.cause + ". Choose another folder for it.");
+        files->Command2(2)->click();
+        Flush();
+        EXPECT_TRUE(answers->Failures().isEmpty()) << answers->Failures().join("\n").toStdString();
+        // Refused on the file step, before the source was read.
+        EXPECT_EQ(Shown<frmWorkspaceFileChoiceForm>(), files);
+        EXPECT_EQ(Shown<frmWorkspaceCreationMessageForm>(), nullptr);
+        EXPECT_EQ(Shown<frmColumnDefinitionsForm>(), nullptr);
+        EXPECT_EQ(State().TotalNumberOfImportColumns, 0);
+        EXPECT_FALSE(QFile::exists(c.target));
+        files->Command2(1)->click();
+        ExpectNoWorkspaceState();
+    }
+
+    // A folder that takes files is left as it was.
+    EXPECT_EQ(modWizardChecks::ProbeFolderForNewFile(folder.path()), "");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(".plexa"), QStringList{});
+}
+
+TEST(WorkspaceFolder, AFolderEvenRootCannotWriteToIsNamedWithItsCause)
+{
+    // sysfs refuses new files to everybody, root included.
+    if (!QFileInfo("/sys").isDir() || modWizardChecks::ProbeFolderForNewFile("/sys").isEmpty())
+        GTEST_SKIP() << "no folder here refuses root";
+    const QString message = modWizardChecks::WorkspaceFolderProblem("/sys/Site.pxa");
+    EXPECT_TRUE(message.startsWith("The new Plexa file cannot be created in the folder \"/sys\": ")) << message.toStdString();
+    EXPECT_EQ(modWizardChecks::WorkspaceFolderProblem(QDir::tempPath() + "/Site.pxa"), "");
 }
 
 TEST(RoleColumns, OneColumnMayPlayOnlyOneOfTheRequiredRoles)
