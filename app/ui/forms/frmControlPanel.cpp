@@ -56,12 +56,17 @@ void frmControlPanel::SetupAnalyzeForm()
     ProgramState& state = State();
     if (state.ControlPanelNeedsSetup)
         state.ControlPanelNeedsSetup = false;
-    const bool open = state.WorkspaceDatabase.IsOpen();
-    m_caption->setText(open ? QString("Plexa file: %1\nContaminants: %2")
-                                  .arg(QDir::toNativeSeparators(state.WorkspaceFileName))
-                                  .arg(state.NumberOfContaminants)
-                            : NoWorkspaceText());
-    setEnabled(open);
+    ShowWorkspaceName();
+    setEnabled(state.WorkspaceDatabase.IsOpen());
+}
+
+void frmControlPanel::ShowWorkspaceName()
+{
+    const ProgramState& state = State();
+    m_caption->setText(state.WorkspaceDatabase.IsOpen() ? QString("Plexa file: %1\nContaminants: %2")
+                                                              .arg(QDir::toNativeSeparators(state.WorkspaceFileName))
+                                                              .arg(state.NumberOfContaminants)
+                                                        : NoWorkspaceText());
 }
 
 void frmControlPanel::HalfwayCheck()

@@ -21,6 +21,8 @@ public:
 
     QProgressBar* LoadProgressBar() const { return m_loadProgressBar; }
     ui::EditableGrid* MultipleModelGrid() const { return m_multipleModelGrid; }
+    // The line that names the open workspace.
+    QLabel* WorkspaceCaption() const { return m_caption; }
 
     // Empties what the panel shows of the closed workspace.
     void ResetFormVariables();
@@ -29,6 +31,8 @@ public:
     // The panel is set up for the open workspace when State().ControlPanelNeedsSetup asks
     // for it; the panel is enabled again.
     void SetupAnalyzeForm();
+    // The caption names the workspace's file as it is now (after a Save As too).
+    void ShowWorkspaceName();
     // The check of the panel's entries before a save; sets State().LastCheckPassed and
     // shows the message of the first entry that fails.
     void HalfwayCheck();

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -56,7 +57,8 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
     modMiscellaneousCode::SetMainWindowHooks({
         [this] {
             ControlPanel()->ResetFormVariables();
-            ShowMapWindow();
+            // The map window stays as the user left it: shown or hidden.
+            MapWindow();
             ControlPanel()->DisableAll();
         },
         [this] { ControlMenuAndToolBarPropertiesOfMainForm(); },
@@ -66,6 +68,9 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
 
 frmTheMainForm::~frmTheMainForm()
 {
+    for (QMdiSubWindow* frame : {m_mapFrame.data(), m_controlPanelFrame.data()})
+        if (frame)
+            frame->removeEventFilter(this);
     if (m_progressSink)
         runtime::SetProgressSink(nullptr);
     if (TheInstance() == this) {
@@ -168,7 +173,8 @@ frmControlPanel* frmTheMainForm::ControlPanel()
         m_controlPanelFrame->resize(m_controlPanel->size());
         m_controlPanelFrame->move(m_controlPanelFrame->x(), 0);
         m_controlPanelFrame->hide();
-        connect(m_controlPanel, &frmControlPanel::HiddenByUser, this, [this] { m_controlPanelMenu->setChecked(false); });
+        m_controlPanelMenu->setChecked(false);
+        m_controlPanelFrame->installEventFilter(this);
         // The load bar sits over the status bar's second panel.
         statusBar()->addPermanentWidget(m_controlPanel->LoadProgressBar());
         m_controlPanel->LoadProgressBar()->hide();
@@ -193,7 +199,8 @@ frmMap* frmTheMainForm::MapWindow()
         m_mapFrame->resize(720, 540);
         m_mapFrame->move(0, 0);
         m_mapFrame->hide();
-        connect(m_map, &frmMap::HiddenByUser, this, [this] { m_graphicsBoxMenu->setChecked(false); });
+        m_graphicsBoxMenu->setChecked(false);
+        m_mapFrame->installEventFilter(this);
     }
     return m_map;
 }
@@ -400,6 +407,7 @@ void frmTheMainForm::SaveAsMenu_Click()
         return;
     LoadRecentWorkspaceList();
     setWindowTitle("Plexa (" + State().WorkspaceFileName + ")");
+    ControlPanel()->ShowWorkspaceName();
 }
 
 bool frmTheMainForm::ExitMenu_Click()
@@ -438,6 +446,18 @@ void frmTheMainForm::ControlPanelMenu_Click()
         ShowControlPanel();
     else
         ControlPanelFrame()->hide();
+}
+
+bool frmTheMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        // A window hidden along with the main window (minimised, say) still counts as shown.
+        if (watched == m_mapFrame)
+            m_graphicsBoxMenu->setChecked(!m_mapFrame->isHidden());
+        else if (watched == m_controlPanelFrame)
+            m_controlPanelMenu->setChecked(!m_controlPanelFrame->isHidden());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmTheMainForm::GraphicsBoxMenu_Click()

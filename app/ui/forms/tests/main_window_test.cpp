@@ -6,6 +6,7 @@
 #include "app/ui/forms/frmSplash.h"
 #include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
 #include "app/ui/forms/frmWorkspaceFileChoiceForm.h"
+#include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/ui/forms/modStartup.h"
 #include "platform/runtime/ProgramFolder.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -69,7 +71,7 @@ TEST_F(MainWindow, StartsWithNoWorkspaceAndEverythingThatNeedsOneDisabled)
     EXPECT_TRUE(main->ControlPanelFrame()->isVisible());
     EXPECT_TRUE(main->MapFrame()->isVisible());
     EXPECT_TRUE(main->ControlPanelMenu()->isChecked());
-    EXPECT_FALSE(main->GraphicsBoxMenu()->isChecked());
+    EXPECT_TRUE(main->GraphicsBoxMenu()->isChecked());
     // No recent-workspace store existed: no items, no separator.
     EXPECT_TRUE(main->RecentWorkspaceItems().isEmpty());
     EXPECT_FALSE(main->Separatorbar0()->isVisible());
@@ -167,6 +169,9 @@ TEST_F(MainWindow, SaveAsWritesBesideRenamesAndKeepsTheNameWhenItFails)
     EXPECT_EQ(State().WorkspaceFileName, second + ".pxa");
     EXPECT_TRUE(QFile::exists(second + ".pxa"));
     EXPECT_EQ(main->windowTitle(), "Plexa (" + second + ".pxa)");
+    // The panel names the file the workspace now lives in, as the caption does.
+    EXPECT_TRUE(main->ControlPanel()->WorkspaceCaption()->text().contains(QDir::toNativeSeparators(second + ".pxa")));
+    EXPECT_FALSE(main->ControlPanel()->WorkspaceCaption()->text().contains(created));
     EXPECT_EQ(main->RecentWorkspaceItems().value(0), second + ".pxa");
 
     // An existing target and No: nothing written, the name stays.
@@ -199,11 +204,32 @@ TEST_F(MainWindow, OpenReportsAMissingFileAndLeavesNoWorkspace)
 TEST_F(MainWindow, ViewItemsShowAndHideTheirWindows)
 {
     Start();
-    main->GraphicsBoxMenu()->trigger(); // checks the item; the map was already shown
-    EXPECT_TRUE(main->GraphicsBoxMenu()->isChecked());
-    EXPECT_TRUE(main->MapFrame()->isVisible());
+    // Each item's check mark is its window's visibility, whatever changed it.
     main->GraphicsBoxMenu()->trigger();
     EXPECT_FALSE(main->MapFrame()->isVisible());
+    EXPECT_FALSE(main->GraphicsBoxMenu()->isChecked());
+    main->GraphicsBoxMenu()->trigger();
+    EXPECT_TRUE(main->MapFrame()->isVisible());
+    EXPECT_TRUE(main->GraphicsBoxMenu()->isChecked());
+    main->MapFrame()->close(); // the close box hides the map
+    EXPECT_FALSE(main->MapFrame()->isVisible());
+    EXPECT_FALSE(main->GraphicsBoxMenu()->isChecked());
+
+    // A workspace closed (the state reset) leaves the map as the user left it.
+    modMiscellaneousCode::ResetWorkspaceState();
+    EXPECT_FALSE(main->MapFrame()->isVisible());
+    EXPECT_FALSE(main->GraphicsBoxMenu()->isChecked());
+    main->GraphicsBoxMenu()->trigger();
+    modMiscellaneousCode::ResetWorkspaceState();
+    EXPECT_TRUE(main->MapFrame()->isVisible());
+    EXPECT_TRUE(main->GraphicsBoxMenu()->isChecked());
+
+    // Minimising the main window hides nothing the items stand for.
+    main->showMinimized();
+    FormsFixture::Flush();
+    EXPECT_TRUE(main->GraphicsBoxMenu()->isChecked());
+    EXPECT_TRUE(main->ControlPanelMenu()->isChecked());
+    main->showMaximized();
 
     main->ControlPanelFrame()->close(); // the close box hides the panel and unchecks its item
     EXPECT_FALSE(main->ControlPanelFrame()->isVisible());
