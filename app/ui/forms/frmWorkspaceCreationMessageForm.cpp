@@ -21,4 +21,11 @@ frmWorkspaceCreationMessageForm::frmWorkspaceCreationMessageForm(QWidget* parent
     modMiscellaneousCode::CenterTheForm(this);
 }
 
+void frmWorkspaceCreationMessageForm::showEvent(QShowEvent* event)
+{
+    adjustSize();
+    modMiscellaneousCode::CenterTheForm(this);
+    QDialog::showEvent(event);
+}
+
 void frmWorkspaceCreationMessageForm::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -16,6 +16,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The text is set after the window is made: the window takes its size from it here.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* m_label;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -182,6 +183,22 @@ TEST_F(Wizard, TheNewFilesFolderMustTakeAFileBeforeTheSourceIsExamined)
     // A folder that takes files is left as it was.
     EXPECT_EQ(modWizardChecks::ProbeFolderForNewFile(folder.path()), "");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(".plexa"), QStringList{});
+}
+
+TEST_F(Wizard, PleaseWaitShowsAllOfItsText)
+{
+    auto* waiting = new frmWorkspaceCreationMessageForm(main.get());
+    QLabel* label = waiting->WorkspaceMessageBox();
+    label->setText("Plexa is now scanning you file for proper format and entry values.");
+    waiting->show();
+    Flush();
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing());
+    EXPECT_TRUE(waiting->rect().contains(label->geometry()));
+    const QString shot = QDir::temp().filePath("plexa_please_wait.png");
+    EXPECT_TRUE(waiting->grab().save(shot));
+    waiting->hide();
+    waiting->deleteLater();
 }
 
 TEST(WorkspaceFolder, AFolderEvenRootCannotWriteToIsNamedWithItsCause)
