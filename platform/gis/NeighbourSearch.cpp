@@ -121,27 +121,31 @@ bool NeighbourSearch::select(const Point& node, std::vector<Candidate>& found,
     found.clear();
     selected.clear();
     collect(Apply(matrix_, node), found);
-    if (found.size() < static_cast<std::size_t>(std::max(parameters_.minimumData, 0)))
-        return false;
+    const auto minimum = static_cast<std::size_t>(std::max(parameters_.minimumData, 0));
     const auto maximum = static_cast<std::size_t>(std::max(parameters_.maximumData, 0));
     if (parameters_.octantLimit <= 0) {
         const std::size_t k = std::min(found.size(), maximum);
         std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(k), found.end(), nearerFirst);
         for (std::size_t i = 0; i < k; ++i)
             selected.push_back(found[i].index);
-        return true;
+    } else {
+        std::sort(found.begin(), found.end(), nearerFirst);
+        std::array<std::int32_t, 9> perOctant{};
+        for (const Candidate& c : found) {
+            if (selected.size() >= maximum)
+                break;
+            const Point& p = data_.position[c.index];
+            const int octant = OctantOf(p[0] - node[0], p[1] - node[1], p[2] - node[2]);
+            if (perOctant[octant] >= parameters_.octantLimit)
+                continue;
+            ++perOctant[octant];
+            selected.push_back(c.index);
+        }
     }
-    std::sort(found.begin(), found.end(), nearerFirst);
-    std::array<std::int32_t, 9> perOctant{};
-    for (const Candidate& c : found) {
-        if (selected.size() >= maximum)
-            break;
-        const Point& p = data_.position[c.index];
-        const int octant = OctantOf(p[0] - node[0], p[1] - node[1], p[2] - node[2]);
-        if (perOctant[octant] >= parameters_.octantLimit)
-            continue;
-        ++perOctant[octant];
-        selected.push_back(c.index);
+    // The minimum guards the estimate, so it counts the data the estimate will use.
+    if (selected.size() < minimum) {
+        selected.clear();
+        return false;
     }
     return true;
 }

@@ -37,8 +37,8 @@ public:
     NeighbourSearch(const DataSet& data, const SearchParameters& parameters);
 
     // The data chosen for a node, nearest first (ties in file order), in `selected`.
-    // Every datum within the radius counts toward the minimum, before octants and the
-    // maximum apply; false when fewer are found (and `selected` is then empty).
+    // The minimum applies to the data kept after the octant limit and the maximum; false
+    // when fewer are kept (and `selected` is then empty).
     bool select(const Point& node, std::vector<Candidate>& found, std::vector<std::uint32_t>& selected) const;
 
 private:

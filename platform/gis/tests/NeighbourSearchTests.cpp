@@ -54,7 +54,9 @@ TEST(NeighbourSearch, SelectsByTheRulesOfTheParameterFiles)
     } cases[] = {
         {"nearest first, ties in file order, radius inclusive", params(0, 10, 0), true, {4, 0, 1, 2}},
         {"the maximum cuts the list", params(0, 2, 0), true, {4, 0}},
-        {"the minimum counts every datum found", params(4, 2, 0), true, {4, 0}},
+        {"the minimum counts the data kept under the maximum", params(3, 2, 0), false, {}},
+        {"the minimum counts the data kept under the octant limit", params(4, 10, 1), false, {}},
+        {"a minimum met by the data kept", params(3, 10, 1), true, {4, 1, 2}},
         {"too few within the radius", params(5, 10, 0), false, {}},
         {"one per octant drops the second datum north", params(0, 10, 1), true, {4, 1, 2}},
         {"a north-south ellipse of ratio .5 keeps east-west data within 1.5", params(0, 10, 0, .5), true, {4, 0}},
@@ -123,7 +125,7 @@ TEST(NeighbourSearch, TreeSelectsWhatAScanOfAllDataSelects)
                 expected.push_back(i);
             }
             const bool enough = search.select(node, found, selected);
-            ASSERT_EQ(enough, scan.size() >= 3u);
+            ASSERT_EQ(enough, expected.size() >= 3u);
             if (enough) {
                 ASSERT_EQ(selected, expected);
                 ++checked;
