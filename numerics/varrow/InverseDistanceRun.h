@@ -51,8 +51,4 @@ SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& pa
 // field of 25 (or a single field of 16 for too few data), separated by commas.
 std::string InverseDistanceOutputLine(const NodeResult& node);
 
-// A file name of id.par: one with a folder of its own is used as it stands, a bare one
-// lies in the run's folder.
-std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, const std::string& name);
-
 }  // namespace varrow
