@@ -95,7 +95,7 @@ void KrigeNode(const DataSet& data, const NeighbourSearch& search, const Covaria
 
 GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingInputs& inputs,
                              const std::string& outputName, unsigned threads,
-                             const std::function<NodeWriter(const DataSet& data)>& prepare)
+                             const std::function<NodeWriter(const DataSet& data)>& prepare, SearchMethod method)
 {
     DataSet data;
     if (GridRunStatus status =
@@ -105,7 +105,7 @@ GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingI
     std::filesystem::path outputPath;
     if (GridRunStatus status = numerics::pathInFolder(folder, outputName, outputPath); !status.ok())
         return status;
-    const NeighbourSearch search(data, inputs.search);
+    const NeighbourSearch search(data, inputs.search, method);
     const NodeWriter writeNode = prepare(data);
     OutputFile output;
     if (GridRunStatus status = output.open(outputPath, outputName); !status.ok())
@@ -118,7 +118,7 @@ GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingI
     return output.close();
 }
 
-GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned threads)
+GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned threads, SearchMethod method)
 {
     RemoveStaleOutput(folder / kDefaultOutput);
     try {
@@ -140,7 +140,7 @@ GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned t
                 }
                 text += '\n';
             };
-        });
+        }, method);
     } catch (const std::bad_alloc&) {
         return numerics::gridRunFailure(GridRunFault::OutOfMemory, kParameterFile, 0,
                                         "the data and the grid do not fit into memory");

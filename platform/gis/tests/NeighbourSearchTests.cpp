@@ -100,9 +100,14 @@ TEST(NeighbourSearch, TreeSelectsWhatAScanOfAllDataSelects)
     std::vector<NeighbourSearch::Candidate> found;
     std::vector<std::uint32_t> selected;
     int checked = 0;
-    for (const std::int32_t octants : {0, 2}) {
+    for (const SearchMethod method : {SearchMethod::Nearest, SearchMethod::CollectAndSort})
+    for (const std::int32_t maximum : {4, 20})
+    for (const std::int32_t octants : {0, 1, 2, 6}) {
+        SCOPED_TRACE(::testing::Message() << (method == SearchMethod::Nearest ? "nearest" : "collect and sort")
+                                          << ", maximum " << maximum << ", octant limit " << octants);
         p.octantLimit = octants;
-        const NeighbourSearch search(data, p);
+        p.maximumData = maximum;
+        const NeighbourSearch search(data, p, method);
         for (int n = 0; n < 300; ++n) {
             const Point node{coordinate(random), coordinate(random), coordinate(random) / 10};
             std::vector<std::pair<double, std::uint32_t>> scan;
@@ -116,7 +121,7 @@ TEST(NeighbourSearch, TreeSelectsWhatAScanOfAllDataSelects)
             std::vector<std::uint32_t> expected;
             std::array<int, 9> perOctant{};
             for (const auto& [d2, i] : scan) {
-                if (expected.size() >= 20u)
+                if (expected.size() >= static_cast<std::size_t>(maximum))
                     break;
                 const Point& at = data.position[i];
                 const int o = OctantOf(at[0] - node[0], at[1] - node[1], at[2] - node[2]);
@@ -132,7 +137,7 @@ TEST(NeighbourSearch, TreeSelectsWhatAScanOfAllDataSelects)
             }
         }
     }
-    EXPECT_GT(checked, 500);
+    EXPECT_GT(checked, 3000);
 }
 
 }  // namespace
