@@ -117,12 +117,13 @@ GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder, const
 }
 
 SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& p, DataColumns data,
-                                             const std::function<void(const NodeResult&)>& emit)
+                                             const std::function<void(const NodeResult&)>& emit,
+                                             SuperBlockSizing sizing)
 {
     const float squaredRadius = p.radius * p.radius;
     const RotationMatrix matrix = BuildSearchRotationMatrix(p.azimuth, p.dip, p.rotation, p.horizontalAnisotropy,
                                                             p.verticalAnisotropy);
-    SuperBlockSearch search(p.grid, std::move(data), matrix, squaredRadius);
+    SuperBlockSearch search(p.grid, std::move(data), matrix, squaredRadius, sizing);
 
     const auto& [gx, gy, gz] = p.grid;
     std::vector<SelectedDatum> selected;
