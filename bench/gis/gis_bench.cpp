@@ -3,9 +3,14 @@
 // the neighbour count is set by the maximum (16, 32, 64). Indicator kriging uses five
 // cut-offs, each with a model of its own, so every node solves five systems.
 //
-// Usage: gis_bench [folder]  (default: a fresh folder under the system's temporary folder)
+// First, the two neighbour searches side by side: single-thread ordinary kriging with the
+// bounded nearest search and with the older collect-everything-and-sort search, on search
+// radii holding about 280 and 630 data, with a check that both write the same bytes.
+//
+// Usage: gis_bench [folder [--searches-only]]  (default: a fresh folder under the system's temporary folder)
 
 #include "platform/gis/GisRoutines.h"
+#include "platform/gis/OrdinaryKrigingRun.h"
 
 #include <chrono>
 #include <cmath>
@@ -13,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -50,11 +56,11 @@ std::string gridLines()
     return std::to_string(kNodes) + " .5 1\n" + std::to_string(kNodes) + " .5 1\n1 1 1\n";
 }
 
-void writeKrigingParameters(const fs::path& folder, int maximum)
+void writeKrigingParameters(const fs::path& folder, int maximum, int radius = 40)
 {
     std::ofstream out(folder / "kt3d.par");
     out << "'temp.dat'\n1 2 3 4\n-1E+20 1E+20\n'kt3d.out'\n0\n'kt3d.dbg'\n" << gridLines()
-        << "1 1 1\n4 " << maximum << "\n0\n40\n0 0 0 1 1\n0 1.5\n0 0 0 0 0 0 0 0 0\n0\n0\n4\n'extdrift.dat'\n4\n"
+        << "1 1 1\n4 " << maximum << "\n0\n" << radius << "\n0 0 0 1 1\n0 1.5\n0 0 0 0 0 0 0 0 0\n0\n0\n4\n'extdrift.dat'\n4\n"
         << "2 .05\n1 60 .3\n30 0 0 .6 1\n2 20 .1\n0 0 0 1 1\n";
 }
 
@@ -79,6 +85,39 @@ double nodesPerSecond(const std::function<gis::GridRunStatus()>& run)
     return static_cast<double>(kNodes) * kNodes / seconds;
 }
 
+std::string contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Single-thread ordinary kriging with each search, best of two alternating runs each.
+void compareSearches(const fs::path& folder)
+{
+    writeData(folder, false);
+    std::printf("%-28s %10s %14s %14s %8s %10s\n", "ordinary kriging, 1 thread", "neighbours", "collect+sort",
+                "nearest", "speed-up", "output");
+    for (const int radius : {40, 60}) {
+        for (const int maximum : {16, 32, 64}) {
+            writeKrigingParameters(folder, maximum, radius);
+            double rate[2] = {};
+            std::string output[2];
+            for (int round = 0; round < 2; ++round) {
+                for (int m = 0; m < 2; ++m) {
+                    const gis::SearchMethod method = m == 0 ? gis::SearchMethod::CollectAndSort : gis::SearchMethod::Nearest;
+                    rate[m] = std::max(rate[m], nodesPerSecond([&] { return gis::RunOrdinaryKriging(folder, 1, method); }));
+                    output[m] = contents(folder / "kt3d.out");
+                }
+            }
+            char label[32];
+            std::snprintf(label, sizeof label, "radius %d", radius);
+            std::printf("%-28s %10d %12.0f/s %12.0f/s %7.2fx %10s\n", label, maximum, rate[0], rate[1], rate[1] / rate[0],
+                        output[0] == output[1] ? "identical" : "DIFFERS");
+            std::fflush(stdout);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -88,6 +127,9 @@ int main(int argc, char** argv)
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
 
     std::printf("%d data, %d x %d grid, %u cores\n", kData, kNodes, kNodes, cores);
+    compareSearches(folder);
+    if (argc > 2 && std::string(argv[2]) == "--searches-only")
+        return 0;
     std::printf("%-28s %10s %14s %14s %8s\n", "scheme", "neighbours", "1 thread", "all cores", "speed-up");
     for (const bool indicator : {false, true}) {
         writeData(folder, indicator);

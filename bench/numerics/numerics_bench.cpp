@@ -6,6 +6,10 @@
 // cost a hundred times more at the high end. "examined/node" counts the data whose distance
 // a node computes; "run with files" times a complete run through id.par, temp.dat and
 // id.out; "below min" counts nodes that found fewer than the minimum of data.
+//
+// Then a 3-D tile of 90 x 90 x 89 nodes with 5,000 data, where super-blocks sized by the
+// grid are one node wide: the same search with super-blocks sized by the grid and by the
+// data, side by side, with a check that both give the same output lines.
 
 #include "numerics/varrow/InverseDistanceRun.h"
 #include "numerics/varrow/varrow.h"
@@ -18,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -78,6 +83,47 @@ double seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// The 3-D tile, both sizings; returns false when their outputs differ.
+bool compareSuperBlockSizings()
+{
+    std::mt19937 random(20240917u);
+    std::uniform_real_distribution<float> horizontal(0.0f, 90.0f), vertical(0.0f, 89.0f);
+    std::lognormal_distribution<float> value(0.0f, 1.0f);
+    varrow::DataColumns data;
+    for (int i = 0; i < 5000; ++i) {
+        data.x.push_back(horizontal(random));
+        data.y.push_back(horizontal(random));
+        data.z.push_back(vertical(random));
+        data.value.push_back(value(random));
+    }
+    varrow::InverseDistanceParameters p = parameters(12.0f);
+    p.grid = {varrow::GridAxis{90, 0.5f, 1.0f}, varrow::GridAxis{90, 0.5f, 1.0f}, varrow::GridAxis{89, 0.5f, 1.0f}};
+    const double nodes = 90.0 * 90.0 * 89.0;
+
+    std::printf("\ninverse distance, 90 x 90 x 89 nodes, 5000 data, radius 12, %d to %d neighbours\n",
+                kMinimumData, kMaximumData);
+    std::printf("%-22s %12s %9s %14s %10s %12s\n", "super-blocks", "per axis", "template", "examined/node",
+                "seconds", "nodes/s");
+    std::string lines[2];
+    double elapsed[2] = {};
+    for (int s = 0; s < 2; ++s) {
+        const auto sizing = s == 0 ? varrow::SuperBlockSizing::ByGrid : varrow::SuperBlockSizing::ByData;
+        const auto start = std::chrono::steady_clock::now();
+        const varrow::SuperBlockSearch search = varrow::EstimateInverseDistanceGrid(
+            p, data, [&](const varrow::NodeResult& node) { lines[s] += varrow::InverseDistanceOutputLine(node) + '\n'; },
+            sizing);
+        elapsed[s] = seconds(start);
+        const auto blocks = search.superBlocks();
+        char perAxis[40];
+        std::snprintf(perAxis, sizeof perAxis, "%d x %d x %d", blocks[0], blocks[1], blocks[2]);
+        std::printf("%-22s %12s %9zu %14.1f %10.2f %12.0f\n", s == 0 ? "sized by the grid" : "sized by the data",
+                    perAxis, search.templateSize(), static_cast<double>(search.examinedData()) / nodes, elapsed[s],
+                    nodes / elapsed[s]);
+    }
+    std::printf("speed-up %.1fx, output %s\n", elapsed[0] / elapsed[1], lines[0] == lines[1] ? "identical" : "DIFFERS");
+    return lines[0] == lines[1];
+}
+
 }  // namespace
 
 int main()
@@ -116,5 +162,5 @@ int main()
                     static_cast<double>(search.examinedData()) / nodes, nodes / engine, nodes / run, tooFewData);
     }
     fs::remove_all(folder);
-    return 0;
+    return compareSuperBlockSizings() ? 0 : 1;
 }

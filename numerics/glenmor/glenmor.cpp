@@ -2,6 +2,7 @@
 
 #include "numerics/common/FixedFields.h"
 #include "numerics/common/RecordReader.h"
+#include "numerics/common/WorkFolder.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +40,10 @@ struct Datum {
 
 GridRunStatus readGrid(const std::filesystem::path& folder, Grid& grid)
 {
-    std::ifstream in(folder / kGridFile);
+    std::filesystem::path path;
+    if (GridRunStatus status = numerics::inputInFolder(folder, kGridFile, path); !status.ok())
+        return status;
+    std::ifstream in(path);
     if (!in)
         return gridRunFailure(GridRunFault::CannotOpen, kGridFile, 0, "cannot open the file");
     RecordReader r(in, kGridFile);
@@ -52,6 +56,8 @@ GridRunStatus readGrid(const std::filesystem::path& folder, Grid& grid)
         if (n < 0)
             return gridRunFailure(GridRunFault::BadGrid, kGridFile, 3, "a negative number of blocks");
     }
+    if (!numerics::isGridWithinBound(grid.count[0], grid.count[1], grid.count[2]))
+        return gridRunFailure(GridRunFault::BadGrid, kGridFile, 3, numerics::gridTooLargeMessage());
     if (grid.dataCount < 0)
         return gridRunFailure(GridRunFault::BadValue, kGridFile, 4, "a negative number of data");
     return {};
@@ -59,7 +65,10 @@ GridRunStatus readGrid(const std::filesystem::path& folder, Grid& grid)
 
 GridRunStatus readData(const std::filesystem::path& folder, std::int32_t count, std::vector<Datum>& data)
 {
-    std::ifstream in(folder / kDataFile);
+    std::filesystem::path path;
+    if (GridRunStatus status = numerics::inputInFolder(folder, kDataFile, path); !status.ok())
+        return status;
+    std::ifstream in(path);
     if (!in)
         return gridRunFailure(GridRunFault::CannotOpen, kDataFile, 0, "cannot open the file");
     RecordReader r(in, kDataFile);
@@ -131,6 +140,8 @@ GridRunStatus RunNearNeighbor(const std::filesystem::path& folder)
         return writeGrid(folder, grid, data);
     } catch (const std::bad_alloc&) {
         return gridRunFailure(GridRunFault::OutOfMemory, kDataFile, 0, "the data do not fit into memory");
+    } catch (...) {
+        return numerics::unexpectedFailure(kGridFile, std::current_exception());
     }
 }
 

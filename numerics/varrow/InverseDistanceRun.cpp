@@ -2,6 +2,7 @@
 
 #include "numerics/common/FixedFields.h"
 #include "numerics/common/RecordReader.h"
+#include "numerics/common/WorkFolder.h"
 #include "numerics/varrow/InverseDistanceEstimate.h"
 
 #include <cmath>
@@ -34,6 +35,9 @@ GridRunStatus checkGrid(const InverseDistanceParameters& p)
             return gridRunFailure(GridRunFault::BadGrid, kParameterFile, line, "the node spacing along " + name
                                                                                   + " is 0");
     }
+    if (!numerics::isGridWithinBound(p.grid[0].count, p.grid[1].count, p.grid[2].count))
+        return gridRunFailure(GridRunFault::BadGrid, kParameterFile, kFirstGridLine + 2,
+                              numerics::gridTooLargeMessage());
     return {};
 }
 
@@ -50,15 +54,12 @@ GridRunStatus checkColumns(const InverseDistanceParameters& p)
 
 }  // namespace
 
-std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, const std::string& name)
-{
-    const std::filesystem::path path(name);
-    return path.is_absolute() ? path : folder / path;
-}
-
 GridRunStatus ReadInverseDistanceParameters(const std::filesystem::path& folder, InverseDistanceParameters& p)
 {
-    std::ifstream in(folder / kParameterFile);
+    std::filesystem::path path;
+    if (GridRunStatus status = numerics::inputInFolder(folder, kParameterFile, path); !status.ok())
+        return status;
+    std::ifstream in(path);
     if (!in)
         return gridRunFailure(GridRunFault::CannotOpen, kParameterFile, 0, "cannot open the file");
     RecordReader r(in, kParameterFile);
@@ -83,7 +84,10 @@ GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder, const
                                       DataColumns& data)
 {
     data = {};
-    std::ifstream in(ResolveInFolder(folder, p.dataFile));
+    std::filesystem::path path;
+    if (GridRunStatus status = numerics::inputInFolder(folder, p.dataFile, path); !status.ok())
+        return status;
+    std::ifstream in(path);
     if (!in)
         return gridRunFailure(GridRunFault::CannotOpen, p.dataFile, 0, "cannot open the data file");
     RecordReader r(in, p.dataFile);
@@ -113,12 +117,13 @@ GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder, const
 }
 
 SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& p, DataColumns data,
-                                             const std::function<void(const NodeResult&)>& emit)
+                                             const std::function<void(const NodeResult&)>& emit,
+                                             SuperBlockSizing sizing)
 {
     const float squaredRadius = p.radius * p.radius;
     const RotationMatrix matrix = BuildSearchRotationMatrix(p.azimuth, p.dip, p.rotation, p.horizontalAnisotropy,
                                                             p.verticalAnisotropy);
-    SuperBlockSearch search(p.grid, std::move(data), matrix, squaredRadius);
+    SuperBlockSearch search(p.grid, std::move(data), matrix, squaredRadius, sizing);
 
     const auto& [gx, gy, gz] = p.grid;
     std::vector<SelectedDatum> selected;

@@ -45,14 +45,11 @@ struct NodeResult {
 // Searches and estimates every node, z outermost and x innermost, handing each result to
 // `emit` in that order. Returns the search so callers can inspect its work.
 SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& parameters, DataColumns data,
-                                             const std::function<void(const NodeResult&)>& emit);
+                                             const std::function<void(const NodeResult&)>& emit,
+                                             SuperBlockSizing sizing = SuperBlockSizing::ByData);
 
 // The output line of one node: x, y and z in single fields of 16, the value in a double
 // field of 25 (or a single field of 16 for too few data), separated by commas.
 std::string InverseDistanceOutputLine(const NodeResult& node);
-
-// A file name of id.par: one with a folder of its own is used as it stands, a bare one
-// lies in the run's folder.
-std::filesystem::path ResolveInFolder(const std::filesystem::path& folder, const std::string& name);
 
 }  // namespace varrow

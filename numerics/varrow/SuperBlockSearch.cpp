@@ -79,13 +79,42 @@ float AnisotropicSquaredDistance(float ax, float ay, float az, float bx, float b
 }
 
 SuperBlockSearch::SuperBlockSearch(const std::array<GridAxis, 3>& grid, DataColumns data,
-                                   const RotationMatrix& matrix, float squaredRadius)
+                                   const RotationMatrix& matrix, float squaredRadius, SuperBlockSizing sizing)
     : grid_(grid), data_(std::move(data)), matrix_(matrix), squaredRadius_(squaredRadius)
+{
+    ChooseSuperBlocks(sizing);
+    SetupSuperBlockGrid();
+    BuildSuperBlockSearchTemplate();
+}
+
+void SuperBlockSearch::ChooseSuperBlocks(SuperBlockSizing sizing)
 {
     for (int axis = 0; axis < 3; ++axis)
         blocks_[axis] = std::min(grid_[axis].count, kMaxSuperBlocksPerAxis);
-    SetupSuperBlockGrid();
-    BuildSuperBlockSearchTemplate();
+    if (sizing == SuperBlockSizing::ByGrid)
+        return;
+    // Cubes of equal volume over the axes that have more than one node, as many as give
+    // about kDataPerSuperBlock data each; an axis never gets more than the grid allows.
+    double volume = 1.0;
+    int axes = 0;
+    std::array<double, 3> extent{};
+    for (int axis = 0; axis < 3; ++axis) {
+        extent[axis] = std::fabs(static_cast<double>(grid_[axis].count) * grid_[axis].spacing);
+        if (blocks_[axis] > 1 && extent[axis] > 0.0) {
+            volume *= extent[axis];
+            ++axes;
+        }
+    }
+    if (axes == 0)
+        return;
+    const double wanted = std::max(1.0, static_cast<double>(data_.size()) / kDataPerSuperBlock);
+    const double side = std::pow(volume / wanted, 1.0 / axes);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (blocks_[axis] > 1 && extent[axis] > 0.0 && side > 0.0) {
+            const double count = std::ceil(extent[axis] / side);
+            blocks_[axis] = static_cast<std::int32_t>(std::clamp(count, 1.0, static_cast<double>(blocks_[axis])));
+        }
+    }
 }
 
 std::int32_t SuperBlockSearch::superBlockOf(float coordinate, int axis) const
@@ -108,8 +137,10 @@ float SuperBlockSearch::SuperBlockSize(const GridAxis& g)
 
 void SuperBlockSearch::SetupSuperBlockGrid()
 {
-    for (int axis = 0; axis < 3; ++axis)
-        blockSize_[axis] = SuperBlockSize(grid_[axis]);
+    for (int axis = 0; axis < 3; ++axis) {
+        const GridAxis& g = grid_[axis];
+        blockSize_[axis] = ((g.first + static_cast<float>(g.count) * g.spacing) - g.first) / static_cast<float>(blocks_[axis]);
+    }
     const std::size_t total = static_cast<std::size_t>(blocks_[0]) * blocks_[1] * blocks_[2];
     cumulative_.assign(total, 0);
 
@@ -125,9 +156,12 @@ void SuperBlockSearch::SetupSuperBlockGrid()
         keys[d] = static_cast<float>(index + 1);
         ++cumulative_[index];
     }
+    fileOrder_.resize(n);
+    for (std::size_t d = 0; d < n; ++d)
+        fileOrder_[d] = static_cast<std::uint32_t>(d);
     if (n > 1)
         QuickSortWithCompanions(0, static_cast<std::ptrdiff_t>(n) - 1, keys, data_.x, data_.y, data_.z,
-                                data_.value);
+                                data_.value, fileOrder_);
     for (std::size_t b = 1; b < total; ++b)
         cumulative_[b] += cumulative_[b - 1];
 }
@@ -137,9 +171,23 @@ void SuperBlockSearch::BuildSuperBlockSearchTemplate()
     template_.clear();
     const float limit = kTemplateMargin * squaredRadius_;
     const auto [nsx, nsy, nsz] = blocks_;
-    for (std::int32_t i = -(nsx - 1); i <= nsx - 1; ++i) {
-        for (std::int32_t j = -(nsy - 1); j <= nsy - 1; ++j) {
-            for (std::int32_t k = -(nsz - 1); k <= nsz - 1; ++k) {
+    // A node's home runs from the first super-block to one past the last, so offsets
+    // reach one further down than up. A node lies within half a super-block of its home's lower corner along each axis, so
+    // an offset super-block lies at least this many blocks away along an axis (with a
+    // little room for rounding). No datum within the radius is missed whatever the size of
+    // the super-blocks: the smallest stretch of the search metric bounds the distance.
+    const auto gap = [](std::int32_t offset) {
+        return std::max({0.0, offset - 0.51, -offset - 1.51});
+    };
+    double shortestStretch = 1.0;
+    for (int row = 0; row < 3; ++row)
+        shortestStretch = std::min(shortestStretch, std::sqrt(matrix_[row][0] * matrix_[row][0]
+                                                              + matrix_[row][1] * matrix_[row][1]
+                                                              + matrix_[row][2] * matrix_[row][2]));
+    const double reach = 1.001 * static_cast<double>(squaredRadius_) / (shortestStretch * shortestStretch);
+    for (std::int32_t i = -nsx; i <= nsx - 1; ++i) {
+        for (std::int32_t j = -nsy; j <= nsy - 1; ++j) {
+            for (std::int32_t k = -nsz; k <= nsz - 1; ++k) {
                 // Closest approach of any corner of the home super-block to any corner of
                 // the offset one. A corner difference along an axis is (offset + 0 or 1)
                 // minus (0 or 1), so the 8 x 8 corner pairs give only these 27 vectors.
@@ -153,7 +201,8 @@ void SuperBlockSearch::BuildSuperBlockSearchTemplate()
                                 matrix_);
                             shortest = std::min(shortest, h);
                         }
-                if (shortest <= limit)
+                const double gx = gap(i) * blockSize_[0], gy = gap(j) * blockSize_[1], gz = gap(k) * blockSize_[2];
+                if (shortest <= limit || gx * gx + gy * gy + gz * gz <= reach)
                     template_.push_back({i, j, k});
             }
         }
@@ -197,12 +246,20 @@ void SuperBlockSearch::SearchSuperBlocks(float x0, float y0, float z0, const Sea
 
     if (static_cast<std::int64_t>(foundDistance_.size()) < limits.minimumData || limits.maximumData <= 0)
         return;
-    if (foundDistance_.size() > 1)
-        QuickSortWithCompanions(0, static_cast<std::ptrdiff_t>(foundDistance_.size()) - 1, foundDistance_,
-                                foundPosition_);
+    // Nearest first, equal distances in file order: an order of the data alone, so the
+    // super-blocks and the order they are visited in change nothing.
+    foundRank_.resize(foundDistance_.size());
+    for (std::size_t f = 0; f < foundRank_.size(); ++f)
+        foundRank_[f] = static_cast<std::uint32_t>(f);
+    std::sort(foundRank_.begin(), foundRank_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return foundDistance_[a] < foundDistance_[b]
+               || (foundDistance_[a] == foundDistance_[b]
+                   && fileOrder_[foundPosition_[a]] < fileOrder_[foundPosition_[b]]);
+    });
 
     std::array<std::int32_t, 8> octantCount{};
-    for (const std::size_t d : foundPosition_) {
+    for (const std::uint32_t f : foundRank_) {
+        const std::size_t d = foundPosition_[f];
         const float dx = data_.x[d] - x0;
         const float dy = data_.y[d] - y0;
         const float dz = data_.z[d] - z0;

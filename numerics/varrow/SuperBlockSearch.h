@@ -43,19 +43,28 @@ struct SearchLimits {
     std::int32_t octantLimit = 0;  // 0 or less: no octant search
 };
 
+// How many super-blocks an axis gets.
+enum class SuperBlockSizing {
+    ByData,  // about kDataPerSuperBlock data per super-block, never more blocks than ByGrid
+    ByGrid   // one per node up to 100 per axis: one node wide on small 3-D tiles; kept for comparison
+};
+
 // The data bucketed into a coarse grid of super-blocks over the node grid, with the
 // offsets of the super-blocks that can hold data within the search radius worked out
-// once, so a node examines only nearby data whatever the total number of data.
+// once, so a node examines only nearby data whatever the total number of data. The data a
+// node selects, and their order, do not depend on the super-blocks.
 class SuperBlockSearch {
 public:
     static constexpr std::int32_t kMaxSuperBlocksPerAxis = 100;
+    static constexpr std::size_t kDataPerSuperBlock = 4;
 
     // Takes the data over and reorders them by super-block. Every axis must have at least
     // one node and a non-zero spacing.
     SuperBlockSearch(const std::array<GridAxis, 3>& grid, DataColumns data, const RotationMatrix& matrix,
-                     float squaredRadius);
+                     float squaredRadius, SuperBlockSizing sizing = SuperBlockSizing::ByData);
 
-    // Fills `selected` with the data chosen for the node at (x0, y0, z0), nearest first.
+    // Fills `selected` with the data chosen for the node at (x0, y0, z0), nearest first,
+    // data at equal distance in file order.
     void SearchSuperBlocks(float x0, float y0, float z0, const SearchLimits& limits,
                            std::vector<SelectedDatum>& selected);
 
@@ -63,6 +72,7 @@ public:
     // first node and holds min(count, 100) super-blocks. A grid whose size comes out 0
     // cannot be searched.
     static float SuperBlockSize(const GridAxis& axis);
+    std::array<std::int32_t, 3> superBlocks() const { return blocks_; }
 
     const DataColumns& data() const { return data_; }
     std::size_t templateSize() const { return template_.size(); }
@@ -74,12 +84,14 @@ private:
         std::int32_t i, j, k;
     };
 
+    void ChooseSuperBlocks(SuperBlockSizing sizing);
     void SetupSuperBlockGrid();
     void BuildSuperBlockSearchTemplate();
     std::int32_t superBlockOf(float coordinate, int axis) const;
 
     std::array<GridAxis, 3> grid_;
     DataColumns data_;
+    std::vector<std::uint32_t> fileOrder_;  // of each datum as reordered
     RotationMatrix matrix_;
     float squaredRadius_;
 
@@ -90,6 +102,7 @@ private:
 
     std::vector<float> foundDistance_;
     std::vector<std::size_t> foundPosition_;
+    std::vector<std::uint32_t> foundRank_;
     std::uint64_t examined_ = 0;
 };
 

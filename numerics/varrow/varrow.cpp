@@ -2,6 +2,8 @@
 
 #include "numerics/varrow/InverseDistanceRun.h"
 
+#include "numerics/common/WorkFolder.h"
+
 #include <fstream>
 #include <new>
 
@@ -12,10 +14,15 @@ namespace {
 GridRunStatus writeOutputs(const std::filesystem::path& folder, const InverseDistanceParameters& parameters,
                            DataColumns data)
 {
-    std::ofstream debug(ResolveInFolder(folder, parameters.debugFile), std::ios::trunc);
+    std::filesystem::path debugPath, outputPath;
+    if (GridRunStatus status = numerics::pathInFolder(folder, parameters.debugFile, debugPath); !status.ok())
+        return status;
+    if (GridRunStatus status = numerics::pathInFolder(folder, parameters.outputFile, outputPath); !status.ok())
+        return status;
+    std::ofstream debug(debugPath, std::ios::trunc);
     if (!debug)
         return numerics::gridRunFailure(GridRunFault::CannotWrite, parameters.debugFile, 0, "cannot create the file");
-    std::ofstream output(ResolveInFolder(folder, parameters.outputFile), std::ios::trunc);
+    std::ofstream output(outputPath, std::ios::trunc);
     if (!output)
         return numerics::gridRunFailure(GridRunFault::CannotWrite, parameters.outputFile, 0, "cannot create the file");
 
@@ -53,6 +60,8 @@ GridRunStatus RunInverseDistance(const std::filesystem::path& folder)
     } catch (const std::bad_alloc&) {
         return numerics::gridRunFailure(GridRunFault::OutOfMemory, "id.par", 0,
                                         "the data and the grid do not fit into memory");
+    } catch (...) {
+        return numerics::unexpectedFailure("id.par", std::current_exception());
     }
 }
 

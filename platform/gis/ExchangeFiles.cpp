@@ -10,14 +10,15 @@ namespace gis {
 
 using numerics::gridRunFailure;
 
-std::filesystem::path InFolder(const std::filesystem::path& folder, const std::string& name)
+bool NodeGrid::withinBound() const
 {
-    const std::filesystem::path path(name);
-    return path.is_absolute() ? path : folder / path;
+    return numerics::isGridWithinBound(axes[0].count, axes[1].count, axes[2].count);
 }
 
 std::int64_t NodeGrid::nodeCount() const
 {
+    if (!withinBound())
+        return 0;
     return static_cast<std::int64_t>(axes[0].count) * axes[1].count * axes[2].count;
 }
 
@@ -32,8 +33,14 @@ Point NodeGrid::node(std::int64_t index) const
 }
 
 ParameterFile::ParameterFile(const std::filesystem::path& folder, const std::string& name)
-    : in_(folder / name), reader_(in_, name)
+    : reader_(in_, name)
 {
+    std::filesystem::path path;
+    if (invalid_ = numerics::inputInFolder(folder, name, path); !invalid_.ok()) {
+        failed_ = true;
+        return;
+    }
+    in_.open(path);
     if (!in_) {
         invalid_ = gridRunFailure(GridRunFault::CannotOpen, name, 0, "cannot open the file");
         failed_ = true;
@@ -161,7 +168,10 @@ GridRunStatus ReadDataFile(const std::filesystem::path& folder, const std::strin
                            DataSet& data)
 {
     data = {};
-    std::ifstream file(InFolder(folder, name), std::ios::binary);
+    std::filesystem::path path;
+    if (GridRunStatus status = numerics::inputInFolder(folder, name, path); !status.ok())
+        return status;
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         return gridRunFailure(GridRunFault::CannotOpen, name, 0, "cannot open the data file");
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -220,9 +230,12 @@ GridRunStatus WriteDataFile(const std::filesystem::path& folder, const std::stri
 GridRunStatus AppendDataRecords(const std::filesystem::path& folder, const std::string& name, bool withDepth,
                                 std::span<const DataRecord> records)
 {
+    std::filesystem::path path;
+    if (GridRunStatus status = numerics::pathInFolder(folder, name, path); !status.ok())
+        return status;
     ExchangeText text;
     AppendRecords(text, withDepth, records);
-    std::ofstream out(InFolder(folder, name), std::ios::binary | std::ios::app);
+    std::ofstream out(path, std::ios::binary | std::ios::app);
     if (out)
         out.write(text.text().data(), static_cast<std::streamsize>(text.text().size()));
     out.close();
@@ -236,7 +249,10 @@ GridRunStatus ReadDataFileContents(const std::filesystem::path& folder, const st
 {
     contents = {};
     contents.withDepth = withDepth;
-    std::ifstream file(InFolder(folder, name), std::ios::binary);
+    std::filesystem::path path;
+    if (GridRunStatus status = numerics::inputInFolder(folder, name, path); !status.ok())
+        return status;
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         return gridRunFailure(GridRunFault::CannotOpen, name, 0, "cannot open the data file");
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -315,8 +331,11 @@ void ExchangeText::put(bool& first, Verbatim value)
 
 GridRunStatus WriteExchangeFile(const std::filesystem::path& folder, const std::string& name, std::string_view text)
 {
+    std::filesystem::path path;
+    if (GridRunStatus status = numerics::pathInFolder(folder, name, path); !status.ok())
+        return status;
     OutputFile file;
-    if (GridRunStatus status = file.open(InFolder(folder, name), name); !status.ok())
+    if (GridRunStatus status = file.open(path, name); !status.ok())
         return status;
     file.write(text);
     return file.close();

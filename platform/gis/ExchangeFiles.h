@@ -2,6 +2,7 @@
 
 #include "numerics/common/GridRunStatus.h"
 #include "numerics/common/RecordReader.h"
+#include "numerics/common/WorkFolder.h"
 #include "platform/gis/NeighbourSearch.h"
 #include "platform/gis/VariogramModel.h"
 
@@ -21,9 +22,6 @@ using numerics::GridRunFault;
 using numerics::GridRunStatus;
 using numerics::RecordField;
 
-// A file named in a parameter file: a bare name lies in the work folder.
-std::filesystem::path InFolder(const std::filesystem::path& folder, const std::string& name);
-
 // One axis of a tile: node count, position of the first node and node spacing.
 struct GridAxis {
     std::int32_t count = 0;
@@ -37,7 +35,9 @@ struct GridAxis {
 struct NodeGrid {
     std::array<GridAxis, 3> axes;
 
+    // 0 for a grid beyond numerics::kMaxGridNodes, which the readers refuse.
     std::int64_t nodeCount() const;
+    bool withinBound() const;
     Point node(std::int64_t index) const;
     bool operator==(const NodeGrid&) const = default;
 };

@@ -78,7 +78,8 @@ GridRunStatus ReadIndicatorParameters(const std::filesystem::path& folder, Indic
                 && f.read({&p.outputFile})  // the tile's file name: the result always goes to "ik3d.out"
                 && f.skip(1) && f.skip(1)  // debugging level and debug file
                 && f.readGridAxis(p.grid.axes[0]) && f.readGridAxis(p.grid.axes[1])
-                && f.readGridAxis(p.grid.axes[2]) && f.readDataLimits(p.search) && f.readSearchRadius(p.search)
+                && f.readGridAxis(p.grid.axes[2])
+                && f.require(p.grid.withinBound(), numerics::gridTooLargeMessage()) && f.readDataLimits(p.search) && f.readSearchRadius(p.search)
                 && f.readSearchEllipsoid(p.search) && f.readOctantLimit(p.search)
                 && f.skip(2)  // full indicator kriging, every cut-off with its own model
                 && f.skip(1)  // ordinary kriging of the indicators
@@ -153,6 +154,8 @@ GridRunStatus RunIndicatorKriging(const std::filesystem::path& folder, unsigned 
     } catch (const std::bad_alloc&) {
         return numerics::gridRunFailure(GridRunFault::OutOfMemory, kParameterFile, 0,
                                         "the data and the grid do not fit into memory");
+    } catch (...) {
+        return numerics::unexpectedFailure(kParameterFile, std::current_exception());
     }
 }
 

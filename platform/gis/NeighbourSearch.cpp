@@ -1,7 +1,9 @@
 #include "platform/gis/NeighbourSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <utility>
 
 namespace gis {
 
@@ -39,9 +41,10 @@ int OctantOf(double dx, double dy, double dz)
     return base + 4;
 }
 
-NeighbourSearch::NeighbourSearch(const DataSet& data, const SearchParameters& parameters)
+NeighbourSearch::NeighbourSearch(const DataSet& data, const SearchParameters& parameters, SearchMethod method)
     : data_(data),
       parameters_(parameters),
+      method_(method),
       matrix_(BuildAxisMatrix(parameters.azimuth, parameters.dip, parameters.rotation, parameters.horizontalRatio,
                               parameters.verticalRatio)),
       squaredRadius_(parameters.radius * parameters.radius)
@@ -118,30 +121,135 @@ void NeighbourSearch::collect(const Point& q, std::vector<Candidate>& found) con
 bool NeighbourSearch::select(const Point& node, std::vector<Candidate>& found,
                              std::vector<std::uint32_t>& selected) const
 {
+    return method_ == SearchMethod::Nearest ? nearest(node, found, selected) : collectAndSort(node, found, selected);
+}
+
+// The selection rule: nearest first (ties in file order), at most the octant limit from
+// each octant, at most the maximum in all. The data it keeps from an octant are that
+// octant's nearest, up to the limit and the maximum; so the search keeps, per octant (or
+// for all data without octants), a bounded heap of the nearest seen so far, and passes
+// over every box of the tree farther than what any heap could still take.
+bool NeighbourSearch::nearest(const Point& node, std::vector<Candidate>& found,
+                              std::vector<std::uint32_t>& selected) const
+{
+    found.clear();
+    selected.clear();
+    const auto minimum = static_cast<std::size_t>(std::max(parameters_.minimumData, 0));
+    const auto maximum = static_cast<std::size_t>(std::max(parameters_.maximumData, 0));
+    if (nodes_.empty() || maximum == 0)
+        return minimum == 0;
+    const bool octants = parameters_.octantLimit > 0;
+    const std::size_t groups = octants ? 8 : 1;
+    const std::size_t capacity =
+        std::min({points_.size(), maximum, octants ? static_cast<std::size_t>(parameters_.octantLimit) : maximum});
+    found.resize(groups * capacity);
+    std::array<std::size_t, 8> count{};
+    std::array<double, 8> bound;  // beyond this a group takes nothing more
+    bound.fill(squaredRadius_);
+    double reach = squaredRadius_;  // the largest bound of any group
+
+    const Point q = Apply(matrix_, node);
+    // Depth-first, nearer child first; the tree is at most 33 levels deep, so the stack
+    // holds at most 34 entries.
+    std::array<std::pair<std::uint32_t, double>, 72> stack;
+    std::size_t top = 0;
+    stack[top++] = {0u, squaredDistanceToBox(q, nodes_[0].low, nodes_[0].high)};
+    while (top > 0) {
+        const auto [at, boxDistance] = stack[--top];
+        if (boxDistance > reach)
+            continue;
+        const TreeNode& tree = nodes_[at];
+        if (tree.left != 0) {
+            const TreeNode& left = nodes_[tree.left];
+            const TreeNode& right = nodes_[tree.right];
+            const double dl = squaredDistanceToBox(q, left.low, left.high);
+            const double dr = squaredDistanceToBox(q, right.low, right.high);
+            const bool leftFirst = dl <= dr;
+            const std::pair<std::uint32_t, double> nearer{leftFirst ? tree.left : tree.right, leftFirst ? dl : dr};
+            const std::pair<std::uint32_t, double> farther{leftFirst ? tree.right : tree.left, leftFirst ? dr : dl};
+            if (farther.second <= reach)
+                stack[top++] = farther;
+            if (nearer.second <= reach)
+                stack[top++] = nearer;
+            continue;
+        }
+        for (std::uint32_t i = tree.begin; i < tree.end; ++i) {
+            const std::uint32_t index = indices_[i];
+            const double d2 = SquaredDistance(points_[index], q);
+            if (d2 > reach)
+                continue;
+            std::size_t g = 0;
+            if (octants) {
+                const Point& p = data_.position[index];
+                g = static_cast<std::size_t>(OctantOf(p[0] - node[0], p[1] - node[1], p[2] - node[2]) - 1);
+            }
+            const Candidate c{d2, index};
+            Candidate* heap = found.data() + g * capacity;
+            if (count[g] < capacity) {
+                if (d2 > squaredRadius_)
+                    continue;
+                heap[count[g]++] = c;
+                std::push_heap(heap, heap + count[g], nearerFirst);
+                if (count[g] < capacity)
+                    continue;
+            } else if (nearerFirst(c, heap[0])) {
+                std::pop_heap(heap, heap + capacity, nearerFirst);
+                heap[capacity - 1] = c;
+                std::push_heap(heap, heap + capacity, nearerFirst);
+            } else {
+                continue;
+            }
+            bound[g] = heap[0].squaredDistance;
+            reach = octants ? *std::max_element(bound.begin(), bound.end()) : bound[0];
+        }
+    }
+
+    std::size_t total = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+        std::copy_n(found.begin() + static_cast<std::ptrdiff_t>(g * capacity), count[g],
+                    found.begin() + static_cast<std::ptrdiff_t>(total));
+        total += count[g];
+    }
+    found.resize(total);
+    std::sort(found.begin(), found.end(), nearerFirst);
+    if (std::min(total, maximum) < minimum)
+        return false;
+    for (std::size_t i = 0; i < total && i < maximum; ++i)
+        selected.push_back(found[i].index);
+    return true;
+}
+
+bool NeighbourSearch::collectAndSort(const Point& node, std::vector<Candidate>& found,
+                                     std::vector<std::uint32_t>& selected) const
+{
     found.clear();
     selected.clear();
     collect(Apply(matrix_, node), found);
-    if (found.size() < static_cast<std::size_t>(std::max(parameters_.minimumData, 0)))
-        return false;
+    const auto minimum = static_cast<std::size_t>(std::max(parameters_.minimumData, 0));
     const auto maximum = static_cast<std::size_t>(std::max(parameters_.maximumData, 0));
     if (parameters_.octantLimit <= 0) {
         const std::size_t k = std::min(found.size(), maximum);
         std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(k), found.end(), nearerFirst);
         for (std::size_t i = 0; i < k; ++i)
             selected.push_back(found[i].index);
-        return true;
+    } else {
+        std::sort(found.begin(), found.end(), nearerFirst);
+        std::array<std::int32_t, 9> perOctant{};
+        for (const Candidate& c : found) {
+            if (selected.size() >= maximum)
+                break;
+            const Point& p = data_.position[c.index];
+            const int octant = OctantOf(p[0] - node[0], p[1] - node[1], p[2] - node[2]);
+            if (perOctant[octant] >= parameters_.octantLimit)
+                continue;
+            ++perOctant[octant];
+            selected.push_back(c.index);
+        }
     }
-    std::sort(found.begin(), found.end(), nearerFirst);
-    std::array<std::int32_t, 9> perOctant{};
-    for (const Candidate& c : found) {
-        if (selected.size() >= maximum)
-            break;
-        const Point& p = data_.position[c.index];
-        const int octant = OctantOf(p[0] - node[0], p[1] - node[1], p[2] - node[2]);
-        if (perOctant[octant] >= parameters_.octantLimit)
-            continue;
-        ++perOctant[octant];
-        selected.push_back(c.index);
+    // The minimum guards the estimate, so it counts the data the estimate will use.
+    if (selected.size() < minimum) {
+        selected.clear();
+        return false;
     }
     return true;
 }

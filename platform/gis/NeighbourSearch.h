@@ -24,6 +24,12 @@ struct SearchParameters {
 // Octant (1 to 8) of an offset datum minus node, on the unrotated axes.
 int OctantOf(double dx, double dy, double dz);
 
+// How a node's data are found. Both select the same data in the same order.
+enum class SearchMethod {
+    Nearest,        // a bounded search that keeps only the nearest the limits can use
+    CollectAndSort  // every datum in the ellipsoid, then sorted; kept for comparison
+};
+
 // The data in a k-d tree over their positions in the search ellipsoid's frame, where the
 // anisotropic distance is the plain one. Read-only after construction, so any number of
 // threads may search at once, each with its own buffers.
@@ -34,11 +40,12 @@ public:
         std::uint32_t index;
     };
 
-    NeighbourSearch(const DataSet& data, const SearchParameters& parameters);
+    NeighbourSearch(const DataSet& data, const SearchParameters& parameters,
+                    SearchMethod method = SearchMethod::Nearest);
 
     // The data chosen for a node, nearest first (ties in file order), in `selected`.
-    // Every datum within the radius counts toward the minimum, before octants and the
-    // maximum apply; false when fewer are found (and `selected` is then empty).
+    // The minimum applies to the data kept after the octant limit and the maximum; false
+    // when fewer are kept (and `selected` is then empty).
     bool select(const Point& node, std::vector<Candidate>& found, std::vector<std::uint32_t>& selected) const;
 
 private:
@@ -50,9 +57,12 @@ private:
 
     std::uint32_t build(std::uint32_t begin, std::uint32_t end);
     void collect(const Point& q, std::vector<Candidate>& found) const;
+    bool collectAndSort(const Point& node, std::vector<Candidate>& found, std::vector<std::uint32_t>& selected) const;
+    bool nearest(const Point& node, std::vector<Candidate>& found, std::vector<std::uint32_t>& selected) const;
 
     const DataSet& data_;
     SearchParameters parameters_;
+    SearchMethod method_;
     AxisMatrix matrix_;
     double squaredRadius_;
     std::vector<Point> points_;           // in tree order, in the ellipsoid's frame

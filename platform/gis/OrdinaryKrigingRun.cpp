@@ -29,6 +29,7 @@ GridRunStatus ReadKrigingParameters(const std::filesystem::path& folder, Kriging
                       && f.skip(1)  // debug file: nothing is written to it
                       && f.readGridAxis(p.grid.axes[0]) && f.readGridAxis(p.grid.axes[1])
                       && f.readGridAxis(p.grid.axes[2])
+                      && f.require(p.grid.withinBound(), numerics::gridTooLargeMessage())
                       && f.read({&discretisation[0], &discretisation[1], &discretisation[2]})
                       && f.require(discretisation[0] >= 1 && discretisation[1] >= 1 && discretisation[2] >= 1,
                                    "the block discretisation must be at least 1 along each axis")
@@ -94,17 +95,20 @@ void KrigeNode(const DataSet& data, const NeighbourSearch& search, const Covaria
 
 GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingInputs& inputs,
                              const std::string& outputName, unsigned threads,
-                             const std::function<NodeWriter(const DataSet& data)>& prepare)
+                             const std::function<NodeWriter(const DataSet& data)>& prepare, SearchMethod method)
 {
     DataSet data;
     if (GridRunStatus status =
             ReadDataFile(folder, inputs.dataFile, inputs.columns, inputs.minimumValue, inputs.maximumValue, data);
         !status.ok())
         return status;
-    const NeighbourSearch search(data, inputs.search);
+    std::filesystem::path outputPath;
+    if (GridRunStatus status = numerics::pathInFolder(folder, outputName, outputPath); !status.ok())
+        return status;
+    const NeighbourSearch search(data, inputs.search, method);
     const NodeWriter writeNode = prepare(data);
     OutputFile output;
-    if (GridRunStatus status = output.open(InFolder(folder, outputName), outputName); !status.ok())
+    if (GridRunStatus status = output.open(outputPath, outputName); !status.ok())
         return status;
     std::vector<KrigingWorker> workers(ResolveThreadCount(threads));
     EstimateNodesInOrder(
@@ -114,7 +118,7 @@ GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingI
     return output.close();
 }
 
-GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned threads)
+GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned threads, SearchMethod method)
 {
     RemoveStaleOutput(folder / kDefaultOutput);
     try {
@@ -136,10 +140,12 @@ GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned t
                 }
                 text += '\n';
             };
-        });
+        }, method);
     } catch (const std::bad_alloc&) {
         return numerics::gridRunFailure(GridRunFault::OutOfMemory, kParameterFile, 0,
                                         "the data and the grid do not fit into memory");
+    } catch (...) {
+        return numerics::unexpectedFailure(kParameterFile, std::current_exception());
     }
 }
 

@@ -78,8 +78,11 @@ using NodeWriter =
 // writes every node's record to `outputName` in the folder, on `threads` threads.
 GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingInputs& inputs,
                              const std::string& outputName, unsigned threads,
-                             const std::function<NodeWriter(const DataSet& data)>& prepare);
+                             const std::function<NodeWriter(const DataSet& data)>& prepare,
+                             SearchMethod method = SearchMethod::Nearest);
 
-GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned threads);
+// `method` lets a benchmark set the searches side by side; the output is the same.
+GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned threads,
+                                 SearchMethod method = SearchMethod::Nearest);
 
 }  // namespace gis

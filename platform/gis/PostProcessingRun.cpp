@@ -2,6 +2,7 @@
 
 #include "platform/gis/OrdinaryKrigingRun.h"
 
+#include <algorithm>
 #include <new>
 
 namespace gis {
@@ -72,8 +73,9 @@ GridRunStatus ReadPostProcessingParameters(const std::filesystem::path& folder, 
            && f.skip(1) && f.skip(1)               // integration points and a setting without use
            && f.read({&nodes[0]}) && f.require(nodes[0] >= 0, "the node count must not be negative")
            && f.read({&nodes[1]}) && f.require(nodes[1] >= 0, "the node count must not be negative")
-           && f.read({&nodes[2]}) && f.require(nodes[2] >= 0, "the node count must not be negative");
-    p.nodeCount = static_cast<std::int64_t>(nodes[0]) * nodes[1] * nodes[2];
+           && f.read({&nodes[2]}) && f.require(nodes[2] >= 0, "the node count must not be negative")
+           && f.require(numerics::isGridWithinBound(nodes[0], nodes[1], nodes[2]), numerics::gridTooLargeMessage());
+    p.nodeCount = read ? static_cast<std::int64_t>(nodes[0]) * nodes[1] * nodes[2] : 0;
     return read ? GridRunStatus{} : f.status();
 }
 
@@ -110,7 +112,12 @@ GridRunStatus RunPostProcessing(const std::filesystem::path& folder)
         PostProcessingParameters p;
         if (GridRunStatus status = ReadPostProcessingParameters(folder, p); !status.ok())
             return status;
-        std::ifstream tile(InFolder(folder, p.tileFile));
+        std::filesystem::path tilePath, outputPath;
+        if (GridRunStatus status = numerics::inputInFolder(folder, p.tileFile, tilePath); !status.ok())
+            return status;
+        if (GridRunStatus status = numerics::pathInFolder(folder, p.outputFile, outputPath); !status.ok())
+            return status;
+        std::ifstream tile(tilePath);
         if (!tile)
             return numerics::gridRunFailure(GridRunFault::CannotOpen, p.tileFile, 0, "cannot open the file");
         TileReader reader(tile, p.tileFile);
@@ -119,7 +126,8 @@ GridRunStatus RunPostProcessing(const std::filesystem::path& folder)
         // tile file leaves no output behind.
         const std::size_t width = std::max<std::size_t>(p.cutoffs.size(), 1);
         std::vector<double> results;
-        results.reserve(static_cast<std::size_t>(p.nodeCount));
+        // Grown as the tile is read: the count alone is no reason to take the memory.
+        results.reserve(static_cast<std::size_t>(std::min<std::int64_t>(p.nodeCount, 1 << 20)));
         std::vector<double> record;
         for (std::int64_t node = 0; node < p.nodeCount; ++node) {
             if (!reader.next(width, record))
@@ -132,7 +140,7 @@ GridRunStatus RunPostProcessing(const std::filesystem::path& folder)
         }
 
         OutputFile output;
-        if (GridRunStatus status = output.open(InFolder(folder, p.outputFile), p.outputFile); !status.ok())
+        if (GridRunStatus status = output.open(outputPath, p.outputFile); !status.ok())
             return status;
         std::string text;
         for (const double v : results) {
@@ -144,6 +152,8 @@ GridRunStatus RunPostProcessing(const std::filesystem::path& folder)
     } catch (const std::bad_alloc&) {
         return numerics::gridRunFailure(GridRunFault::OutOfMemory, kParameterFile, 0,
                                         "the tile does not fit into memory");
+    } catch (...) {
+        return numerics::unexpectedFailure(kParameterFile, std::current_exception());
     }
 }
 

@@ -133,7 +133,9 @@ private:
         if (!horizontal || along == 0.0)
             vz = dip_ >= 0.0 ? std::fabs(dz) : -std::fabs(dz);
         const double elevation = std::atan2(vz, horizontal ? dxy : 0.0) / kDegree;
-        const double off = elevation - dip_;
+        // Both are axes, so the offset wraps at 180 degrees: a pair at -80 lies 10 from
+        // the vertical whichever sense of the vertical the dip names.
+        const double off = std::remainder(elevation - dip_, 180.0);
         if (!anyDip_ && !(std::fabs(off) <= dipTolerance_))
             return false;
         return std::fabs(h * std::sin(off * kDegree)) <= bandV_;

@@ -69,6 +69,10 @@ TEST_F(NearNeighbor, ReportsTheFileAndLineThatFailedAndWritesNothing)
          "temp.dat", 3},
         {"datum not a number", "0 0 0\n1 1 1\n2 2 1\n2\n", "1 1 1 1\n2 2 one 2\n", GridRunFault::BadValue,
          "temp.dat", 2},
+        {"more than 100 million blocks", "0 0 0\n1 1 1\n2147483647 2147483647 1\n1\n", "1 1 1 1\n",
+         GridRunFault::BadGrid, "nn.dat", 3},
+        {"block counts whose product passes 64 bits", "0 0 0\n1 1 1\n2147483647 2147483647 2147483647\n1\n",
+         "1 1 1 1\n", GridRunFault::BadGrid, "nn.dat", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,6 +82,10 @@ TEST_F(NearNeighbor, ReportsTheFileAndLineThatFailedAndWritesNothing)
 
     fs::remove(path("temp.dat"));
     write("nn.dat", "0 0 0\n1 1 1\n1 1 1\n1\n");
+    expectFailure(glenmor::RunNearNeighbor(folder()), GridRunFault::CannotOpen, "temp.dat", 0, "nn.out");
+
+    // A folder where the data file belongs.
+    fs::create_directory(path("temp.dat"));
     expectFailure(glenmor::RunNearNeighbor(folder()), GridRunFault::CannotOpen, "temp.dat", 0, "nn.out");
 }
 

@@ -174,7 +174,18 @@ TEST_F(InverseDistanceRun, ReportsTheFileAndLineThatFailedAndWritesNothing)
         {"data file empty", IdPar{}, "", GridRunFault::EndOfFile, "temp.dat", 1},
         {"data file ends inside a record", IdPar{}, "1 2 3 4\n5 6\n", GridRunFault::EndOfFile, "temp.dat", 3},
         {"data value not a number", IdPar{}, "1 2 3 4\n5 6 7 x\n", GridRunFault::BadValue, "temp.dat", 2},
+        {"data file named as a folder", with([](IdPar& p) { p.dataFile = "'sub'"; }), "1 1 1 1\n",
+         GridRunFault::CannotOpen, "sub", 0},
+        {"data file above the work folder", with([](IdPar& p) { p.dataFile = "'../temp.dat'"; }), "1 1 1 1\n",
+         GridRunFault::BadValue, "../temp.dat", 0},
+        {"data file by absolute path", with([](IdPar& p) { p.dataFile = "'/etc/hostname'"; }), "1 1 1 1\n",
+         GridRunFault::BadValue, "/etc/hostname", 0},
+        {"more than 100 million nodes", with([](IdPar& p) { p.x = p.y = "2147483647 0 1"; }), "1 1 1 1\n",
+         GridRunFault::BadGrid, "id.par", 7},
+        {"node counts whose product passes 64 bits", with([](IdPar& p) { p.x = p.y = p.z = "2147483647 0 1"; }),
+         "1 1 1 1\n", GridRunFault::BadGrid, "id.par", 7},
     };
+    fs::create_directory(path("sub"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(path("id.out"));

@@ -126,6 +126,65 @@ TEST(SuperBlockSearch, FindsTheSameNearestDataAsAScanOfAllData)
     }
 }
 
+// A small 3-D tile, where one super-block per node would make them one node wide: any
+// sizing selects every datum in the radius, nearest first and equal distances in file
+// order (repeated places carry different values, so the order shows in the values).
+TEST(SuperBlockSearch, SelectsTheSameDataInFileOrderWhateverTheSuperBlocks)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-2.0f, 22.0f), v(0.0f, 100.0f);
+    DataColumns data;
+    for (int i = 0; i < 700; ++i) {
+        const bool again = i % 10 == 9;
+        data.x.push_back(again ? data.x[i - 3] : place(random));
+        data.y.push_back(again ? data.y[i - 3] : place(random));
+        data.z.push_back(again ? data.z[i - 3] : place(random));
+        data.value.push_back(v(random));
+    }
+    const std::array<GridAxis, 3> g{GridAxis{20, 0.5f, 1.0f}, GridAxis{20, 0.5f, 1.0f}, GridAxis{19, 0.5f, 1.0f}};
+    const RotationMatrix m = BuildSearchRotationMatrix(20.0f, 10.0f, 0.0f, 0.6f, 0.5f);
+    const float radius = 5.0f;
+    SuperBlockSearch byData(g, data, m, radius * radius, SuperBlockSizing::ByData);
+    SuperBlockSearch byGrid(g, data, m, radius * radius, SuperBlockSizing::ByGrid);
+    ASSERT_LT(byData.superBlocks()[0], byGrid.superBlocks()[0]);
+
+    std::uniform_real_distribution<float> node(0.0f, 20.0f);
+    std::vector<SelectedDatum> a, b;
+    for (const SearchLimits limits : {SearchLimits{0, 12, 0}, SearchLimits{0, 40, 2}}) {
+        for (int n = 0; n < 200; ++n) {
+            const float x0 = std::floor(node(random)) + 0.5f, y0 = std::floor(node(random)) + 0.5f,
+                        z0 = std::floor(node(random)) + 0.5f;
+            std::vector<std::pair<float, std::size_t>> inside;
+            for (std::size_t d = 0; d < data.size(); ++d) {
+                const float h = AnisotropicSquaredDistance(x0, y0, z0, data.x[d], data.y[d], data.z[d], m);
+                if (h <= radius * radius)
+                    inside.emplace_back(h, d);
+            }
+            std::sort(inside.begin(), inside.end());
+            std::vector<float> expected;
+            std::array<int, 8> perOctant{};
+            for (const auto& [h, d] : inside) {
+                const float dx = data.x[d] - x0, dy = data.y[d] - y0, dz = data.z[d] - z0;
+                const int octant = (dz < 0.0f ? 4 : 0)
+                                   + (dx <= 0.0f && dy > 0.0f ? 0 : dx > 0.0f && dy >= 0.0f ? 1 : dx < 0.0f && dy <= 0.0f ? 2 : 3);
+                if (limits.octantLimit > 0 && ++perOctant[octant] > limits.octantLimit)
+                    continue;
+                expected.push_back(data.value[d]);
+                if (static_cast<std::int32_t>(expected.size()) >= limits.maximumData)
+                    break;
+            }
+            byData.SearchSuperBlocks(x0, y0, z0, limits, a);
+            byGrid.SearchSuperBlocks(x0, y0, z0, limits, b);
+            ASSERT_EQ(a.size(), expected.size()) << x0 << ' ' << y0 << ' ' << z0;
+            ASSERT_EQ(b.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(a[i].value, expected[i]) << i;
+                EXPECT_EQ(b[i].value, expected[i]) << i;
+            }
+        }
+    }
+}
+
 TEST(SuperBlockSearch, AppliesTheRadiusMinimumMaximumAndOctants)
 {
     // Data at distance 1, 2, ... along the eight compass directions around (5.5, 5.5).

@@ -73,6 +73,36 @@ TEST_F(KrigingRun, NodesWithoutEstimateCarryTheMarkerInBothColumns)
     }
 }
 
+// Three data east of the node (5, 0, 1) share one octant, a fourth lies south of it: one
+// datum per octant keeps two, too few for a minimum of 3 however many lie in the radius.
+TEST_F(KrigingRun, TheMinimumCountsTheDataKeptAfterTheOctantLimit)
+{
+    writeData({{6, 0, 1, 1}, {7, 0, 1, 2}, {8, 0, 1, 3}, {5, -1, 1, 4}});
+    const struct {
+        const char* name;
+        GridRunStatus (*run)(const std::filesystem::path&, unsigned);
+        std::vector<std::string> lines;
+        int octantLine;
+        const char* output;
+        std::size_t width;
+    } routines[] = {
+        {"ordinary", DoKrig, KrigingParameterLines(), 12, "kt3d.out", 5},
+        {"indicator", DoIK, IndicatorParameterLines(), 14, "ik3d.out", 2},
+    };
+    for (const auto& r : routines) {
+        for (const bool enough : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << r.name << (enough ? ", minimum 2" : ", minimum 3"));
+            writeLines(r.name[0] == 'o' ? "kt3d.par" : "ik3d.par",
+                       Changed(r.lines, {{11, enough ? "2 64" : "3 64"}, {r.octantLine, "1"}}));
+            const GridRunStatus status = r.run(folder(), 1);
+            ASSERT_TRUE(status.ok()) << status.message;
+            const std::vector<double> out = numbers(r.output);
+            ASSERT_EQ(out.size(), r.width);
+            EXPECT_EQ(out[r.width - 1] == -999.0, !enough);
+        }
+    }
+}
+
 TEST_F(KrigingRun, PureNuggetGivesTheMeanOfTheSelectedData)
 {
     // The node (5, 0) selects its three nearest data; the farthest two are left out.

@@ -54,7 +54,9 @@ TEST(NeighbourSearch, SelectsByTheRulesOfTheParameterFiles)
     } cases[] = {
         {"nearest first, ties in file order, radius inclusive", params(0, 10, 0), true, {4, 0, 1, 2}},
         {"the maximum cuts the list", params(0, 2, 0), true, {4, 0}},
-        {"the minimum counts every datum found", params(4, 2, 0), true, {4, 0}},
+        {"the minimum counts the data kept under the maximum", params(3, 2, 0), false, {}},
+        {"the minimum counts the data kept under the octant limit", params(4, 10, 1), false, {}},
+        {"a minimum met by the data kept", params(3, 10, 1), true, {4, 1, 2}},
         {"too few within the radius", params(5, 10, 0), false, {}},
         {"one per octant drops the second datum north", params(0, 10, 1), true, {4, 1, 2}},
         {"a north-south ellipse of ratio .5 keeps east-west data within 1.5", params(0, 10, 0, .5), true, {4, 0}},
@@ -98,9 +100,14 @@ TEST(NeighbourSearch, TreeSelectsWhatAScanOfAllDataSelects)
     std::vector<NeighbourSearch::Candidate> found;
     std::vector<std::uint32_t> selected;
     int checked = 0;
-    for (const std::int32_t octants : {0, 2}) {
+    for (const SearchMethod method : {SearchMethod::Nearest, SearchMethod::CollectAndSort})
+    for (const std::int32_t maximum : {4, 20})
+    for (const std::int32_t octants : {0, 1, 2, 6}) {
+        SCOPED_TRACE(::testing::Message() << (method == SearchMethod::Nearest ? "nearest" : "collect and sort")
+                                          << ", maximum " << maximum << ", octant limit " << octants);
         p.octantLimit = octants;
-        const NeighbourSearch search(data, p);
+        p.maximumData = maximum;
+        const NeighbourSearch search(data, p, method);
         for (int n = 0; n < 300; ++n) {
             const Point node{coordinate(random), coordinate(random), coordinate(random) / 10};
             std::vector<std::pair<double, std::uint32_t>> scan;
@@ -114,7 +121,7 @@ TEST(NeighbourSearch, TreeSelectsWhatAScanOfAllDataSelects)
             std::vector<std::uint32_t> expected;
             std::array<int, 9> perOctant{};
             for (const auto& [d2, i] : scan) {
-                if (expected.size() >= 20u)
+                if (expected.size() >= static_cast<std::size_t>(maximum))
                     break;
                 const Point& at = data.position[i];
                 const int o = OctantOf(at[0] - node[0], at[1] - node[1], at[2] - node[2]);
@@ -123,14 +130,14 @@ TEST(NeighbourSearch, TreeSelectsWhatAScanOfAllDataSelects)
                 expected.push_back(i);
             }
             const bool enough = search.select(node, found, selected);
-            ASSERT_EQ(enough, scan.size() >= 3u);
+            ASSERT_EQ(enough, expected.size() >= 3u);
             if (enough) {
                 ASSERT_EQ(selected, expected);
                 ++checked;
             }
         }
     }
-    EXPECT_GT(checked, 500);
+    EXPECT_GT(checked, 3000);
 }
 
 }  // namespace

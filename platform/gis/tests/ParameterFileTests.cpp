@@ -86,7 +86,26 @@ TEST_F(CleanFailure, EachFaultIsReportedAndNoOutputIsLeft)
         {"unknown option", Routine::PostIK, "postik.par", 3, "4 1", F::BadValue, "postik.par", 3},
         {"post-processing cut-offs out of order", Routine::PostIK, "postik.par", 6, "0", F::BadValue, "postik.par", 6},
         {"negative tile width", Routine::PostIK, "postik.par", 17, "-1 1", F::BadValue, "postik.par", 17},
+        {"data file named as a folder", Routine::Krig, "kt3d.par", 1, "'sub'", F::CannotOpen, "sub", 0},
+        {"indicator data file named as a folder", Routine::IK, "ik3d.par", 1, "'sub'", F::CannotOpen, "sub", 0},
+        {"tile file named as a folder", Routine::PostIK, "postik.par", 1, "sub", F::CannotOpen, "sub", 0},
+        {"data file above the work folder", Routine::Krig, "kt3d.par", 1, "'../temp.dat'", F::BadValue, "../temp.dat",
+         0},
+        {"data file by absolute path", Routine::IK, "ik3d.par", 1, "'/etc/hostname'", F::BadValue, "/etc/hostname",
+         0},
+        {"output in a subfolder", Routine::Krig, "kt3d.par", 4, "'sub/kt3d.out'", F::BadValue, "sub/kt3d.out", 0},
+        {"output named ..", Routine::Krig, "kt3d.par", 4, "'..'", F::BadValue, "..", 0},
+        {"tile file above the work folder", Routine::PostIK, "postik.par", 1, "../ik3d11.out", F::BadValue,
+         "../ik3d11.out", 0},
+        {"post-processing output by absolute path", Routine::PostIK, "postik.par", 2, "'/tmp/postik.out'",
+         F::BadValue, "/tmp/postik.out", 0},
+        {"a grid of more than 100 million nodes", Routine::Krig, "kt3d.par", 7, "2147483647 5 1", F::BadValue,
+         "kt3d.par", 9},
+        {"an indicator grid of more than 100 million nodes", Routine::IK, "ik3d.par", 9, "100000001 1 1",
+         F::BadValue, "ik3d.par", 10},
     };
+    // A folder where a file is named.
+    std::filesystem::create_directory(path("sub"));
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
         writeStandardFiles(c);
@@ -97,6 +116,41 @@ TEST_F(CleanFailure, EachFaultIsReportedAndNoOutputIsLeft)
                                      : c.routine == Routine::IK ? DoIK(folder())
                                                                 : DoPostIK(folder());
         expectFailure(status, c.fault, c.failingFile, c.failingLine, output);
+    }
+}
+
+// Node counts whose product passes 2^31 or 2^63 are refused, not wrapped round into a
+// small or negative count that would let a run succeed with an empty output.
+TEST_F(CleanFailure, GridsBeyondTheBoundAreRefusedWhateverTheirProduct)
+{
+    const std::string huge = "2147483647";
+    const struct {
+        const char* name;
+        Routine routine;
+        std::vector<std::pair<int, std::string>> changes;
+        int failingLine;
+    } cases[] = {
+        {"kriging, product beyond 64 bits", Routine::Krig, {{7, huge + " 5 1"}, {8, huge + " 0 1"}, {9, huge + " 1 1"}}, 9},
+        {"kriging, product beyond 32 bits", Routine::Krig, {{7, "65536 5 1"}, {8, "65536 0 1"}}, 9},
+        {"indicator, product beyond 64 bits", Routine::IK, {{8, huge + " 5 1"}, {9, huge + " 0 1"}, {10, huge + " 1 1"}}, 10},
+        {"post-processing, huge by huge by 1", Routine::PostIK, {{17, huge + " 1"}, {18, huge + " 1"}}, 19},
+        {"post-processing, product beyond 64 bits", Routine::PostIK,
+         {{17, huge + " 1"}, {18, huge + " 1"}, {19, huge + " 1"}}, 19},
+    };
+    writeStandardFiles({"none", Routine::Krig, "", 0, "", GridRunFault::None, "", 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* file = c.routine == Routine::Krig ? "kt3d.par" : c.routine == Routine::IK ? "ik3d.par" : "postik.par";
+        const auto lines = c.routine == Routine::Krig ? KrigingParameterLines()
+                           : c.routine == Routine::IK ? IndicatorParameterLines()
+                                                      : PostProcessingParameterLines();
+        writeLines(file, Changed(lines, c.changes));
+        const char* output = c.routine == Routine::Krig ? "kt3d.out" : c.routine == Routine::IK ? "ik3d.out" : "postik.out";
+        const GridRunStatus status = c.routine == Routine::Krig ? DoKrig(folder())
+                                     : c.routine == Routine::IK ? DoIK(folder())
+                                                                : DoPostIK(folder());
+        expectFailure(status, GridRunFault::BadValue, file, c.failingLine, output);
+        writeLines(file, lines);
     }
 }
 

@@ -80,6 +80,34 @@ TEST(ExperimentalVariogram, DirectionDecidesWhichPairsCount)
     }
 }
 
+// A steep pair lies near the vertical axis whichever sign its small horizontal offset
+// has and whichever sense of the vertical the dip names.
+TEST(ExperimentalVariogram, SteepPairsCountForBothSensesOfTheVertical)
+{
+    for (double azimuth : {0.0, 45.0, 90.0, 180.0, 300.0}) {
+        for (double dip : {90.0, -90.0}) {
+            for (double offset : {-0.1, 0.1}) {
+                for (bool alongX : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "azimuth " << azimuth << ", dip " << dip << ", offset "
+                                                    << offset << (alongX ? " in x" : " in y"));
+                    Columns data;
+                    data.add(0, 0, 0, 1);
+                    data.add(alongX ? offset : 0, alongX ? 0 : offset, 10, 3);
+                    VariogramRequest r;
+                    r.direction = {azimuth, 90, 1e20, dip, 45, 1e20};
+                    r.lagCount = 1;
+                    r.lagLength = 10;
+                    r.lagTolerance = 5;
+                    const auto lags = compute(data, r);
+                    ASSERT_EQ(lags.size(), 3u);
+                    EXPECT_EQ(lags[2].pairs, 1);
+                    EXPECT_DOUBLE_EQ(lags[2].value, 2.0);
+                }
+            }
+        }
+    }
+}
+
 TEST(ExperimentalVariogram, CoincidentPairsGoToTheFirstLagOnlyWhateverTheDirection)
 {
     Columns data;
