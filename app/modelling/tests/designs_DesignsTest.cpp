@@ -484,8 +484,8 @@ TEST_F(DesignsTest, IndicatorRankedDesignsTakeTheBlocksInTheOrderOfTheirDistribu
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Row r(clsGeospatialParameters::IndicatorKriging, c.data.back().easting > 30 ? 4 : 3, c.data,
-              qint32(c.expected.size()));
+        const qint32 blocks = qint32(c.data.back().easting / 10) + 1;  // up to the last datum's block
+        Row r(clsGeospatialParameters::IndicatorKriging, blocks, c.data, qint32(c.expected.size()));
         NewSamples found;
         clsErrorReport report;
         c.run(r, found, report);
