@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
 using namespace designstest;
 using driverstest::DriversTest;
 
@@ -163,6 +168,88 @@ TEST_F(CostCurveTest, OrdinaryKrigingCountsByExceedanceProbability)
     EXPECT_NEAR(modExceedanceProbability::ProbabilityOfExceeding(5, 4, 5, false), 0.5, 1e-12);
 }
 
+// Ordinary kriging where every block sees one datum off its centre (a search radius of
+// 4.5 m, the data 2, 3.5 and 1 m away): the estimate is the datum (its logarithm under
+// log-normal) and the variance twice the spherical semivariogram at that distance, so each
+// block's probability of exceeding a level, and with it the curve, is known by hand.
+TEST_F(CostCurveTest, OrdinaryKrigingCountsBlocksWhoseExceedanceProbabilityPassesTheThreshold)
+{
+    const std::vector<double> data = {10, 20, 30}, offsets = {2, 3.5, 1};
+    constexpr double range = 10;
+    const auto phi = [](double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); };
+    struct Case {
+        bool logNormal;
+        double sill, threshold;
+    };
+    for (const Case c : {Case{false, 16, 0.25}, Case{false, 16, 0.75}, Case{true, 1, 0.25}, Case{true, 1, 0.75}}) {
+        SCOPED_TRACE(testing::Message() << "log-normal " << c.logNormal << ", threshold " << c.threshold);
+        CurveWorkspace w(clsGeospatialParameters::OrdinaryKriging);
+        w.values = driverstest::Values({10, 20, 30});
+        w.eastings = driverstest::Values({5, 15, 25});
+        w.northings = driverstest::Values({5 + offsets[0], 5 + offsets[1], 5 + offsets[2]});
+        w.dataIncluded = driverstest::AllIncluded(3);
+        w.in.DataCount = 3;
+        w.in.ExceedanceThreshold = c.threshold;
+        w.logNormal(1) = c.logNormal;
+        clsGeospatialParameters& grid = *w.grids.Item(QStringLiteral("1"));
+        grid.setSearchRadiusAlongMajorAxis(4.5);
+        grid.setSearchRadiusAlongMinorAxis(4.5);
+        auto& structure = w.structural.Item(QStringLiteral("1"))->BasicCorrelationModels().Item(1)->FirstModel();
+        structure.setContribution(c.sill);
+        structure.setMajorRange(range);
+        structure.setMinorRange(range);
+
+        // Each block's mean and variance as the curve sees them, and its probability of
+        // exceeding a level: under log-normal, kriging the logarithms gives mu and s2 and
+        // the block's distribution is log-normal with them.
+        std::vector<double> m(3), v(3);
+        std::vector<std::function<double(double)>> exceeds(3);
+        for (int b = 0; b < 3; ++b) {
+            const double r = offsets[b] / range;
+            const double s2 = 2 * c.sill * (1.5 * r - 0.5 * r * r * r);
+            if (c.logNormal) {
+                const double mu = std::log(data[b]);
+                m[b] = std::exp(mu + s2 / 2);
+                v[b] = std::exp(2 * mu + s2) * (std::exp(s2) - 1);
+                exceeds[b] = [=](double level) { return 1 - phi((std::log(level) - mu) / std::sqrt(s2)); };
+            } else {
+                m[b] = data[b];
+                v[b] = s2;
+                exceeds[b] = [=](double level) { return 1 - phi((level - data[b]) / std::sqrt(s2)); };
+            }
+        }
+
+        runtime::Array1<double> costs, levels;
+        bool success = false;
+        clsErrorReport report;
+        modCostBenefitCurve::CalculateCostBenefitCurve(w.in, costs, levels, success, report);
+        ASSERT_TRUE(success) << report.MessageText().toStdString();
+        ASSERT_EQ(levels.Count(), 21);
+        ASSERT_EQ(costs.Count(), 21);
+        const double low = *std::min_element(m.begin(), m.end()), high = *std::max_element(m.begin(), m.end());
+        std::vector<double> expected, byEstimate, byNormal;
+        for (qint32 i = 1; i <= 21; ++i) {
+            EXPECT_NEAR(levels(i), low + (i - 1) * (high - low) / 20, 1e-6 * high) << i;
+            double n = 0, plain = 0, normal = 0;
+            for (int b = 0; b < 3; ++b) {
+                n += exceeds[b](levels(i)) > c.threshold;
+                plain += m[b] > levels(i);
+                normal += 1 - phi((levels(i) - m[b]) / std::sqrt(v[b])) > c.threshold;
+            }
+            expected.push_back(n * 100);
+            byEstimate.push_back(plain * 100);
+            byNormal.push_back(normal * 100);
+        }
+        std::vector<double> actual(costs.begin(), costs.end());
+        EXPECT_EQ(actual, expected);
+        // The fixture tells the branches apart: neither the estimates alone nor, under
+        // log-normal, a normal distribution of the same moments give this curve.
+        EXPECT_NE(expected, byEstimate);
+        if (c.logNormal)
+            EXPECT_NE(expected, byNormal);
+    }
+}
+
 TEST_F(CostCurveTest, FailuresAreReportedAndNeverLeaveAStaleCurve)
 {
     struct Case {
@@ -207,6 +294,20 @@ TEST_F(CostCurveTest, IndicatorKrigingBuildsAllLevels)
     ASSERT_TRUE(success) << report.MessageText().toStdString();
     ASSERT_EQ(levels.Count(), 21);
     EXPECT_GE(costs(1), costs(21));
+
+    // The blocks lie on the data 1, 3 and 6: each block's distribution is that datum's class
+    // (cut-offs 2 and 4, tails bounded by the data's 1 and 6), uniform within it. The levels
+    // run between the class means 1.5 and 5, and a block counts while its probability of
+    // exceeding the level is above 0.25.
+    const std::vector<std::pair<double, double>> classes = {{1, 2}, {2, 4}, {4, 6}};
+    for (qint32 i = 1; i <= 21; ++i) {
+        const double level = 1.5 + (i - 1) * 3.5 / 20;
+        EXPECT_NEAR(levels(i), level, 1e-9) << i;
+        double n = 0;
+        for (const auto& [low, high] : classes)
+            n += std::clamp((high - level) / (high - low), 0.0, 1.0) > 0.25;
+        EXPECT_EQ(costs(i), n * 100) << "level " << level;
+    }
 }
 
 }  // namespace

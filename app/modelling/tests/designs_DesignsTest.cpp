@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
+#include <string>
 
 using namespace designstest;
 using namespace modSampleNodeQualification;
@@ -300,6 +303,194 @@ TEST_F(DesignsTest, UncertaintyAndPercentileDesignsRunUnderBothKrigingSchemes)
             EXPECT_EQ(found.Identified, 2);
             EXPECT_EQ(Distinct(found).size(), 2u);
         }
+    }
+}
+
+// A row of 10 m blocks along y = 5 whose data lie so near their own block, and a search
+// radius so short, that every block sees only its own data and no provisional sample of
+// another block: each block's estimate and variance are known by hand, and no pass changes
+// those of the blocks still to be ranked.
+struct Datum {
+    double easting, northing, value;
+};
+
+struct Row {
+    Samples data;
+    Models models;
+    clsGeospatialParameters grid;
+    modRankedSampleDesigns::RankedDesignInputs inputs;
+
+    Row(qint32 scheme, qint32 blocks, const std::vector<Datum>& points, qint32 requested)
+        : data({}, {}, {}), models(kRange)
+    {
+        for (const Datum& d : points) {
+            data.eastings.Append(d.easting);
+            data.northings.Append(d.northing);
+            data.values.Append(d.value);
+        }
+        data.included = driverstest::AllIncluded(long(points.size()));
+        models.models.Item(1)->FirstModel().setContribution(kSill);
+        grid = driverstest::Grid(blocks, 1, 0, 0, 10, scheme);
+        grid.setSearchRadiusAlongMajorAxis(4.5);
+        grid.setSearchRadiusAlongMinorAxis(4.5);
+        inputs.Grid = &grid;
+        inputs.Models = &models.models;
+        inputs.Cutoffs = &models.cutoffs;
+        inputs.Requested = requested;
+        inputs.Data = data.Design();
+    }
+
+    static constexpr double kSill = 16, kRange = 10;
+};
+
+std::vector<double> Eastings(const NewSamples& found)
+{
+    std::vector<double> e;
+    for (long i = 1; i <= found.Identified; ++i)
+        e.push_back(found.Easting(i));
+    return e;
+}
+
+// Ordinary kriging from a single datum at distance h: the datum's value, and twice the
+// spherical semivariogram at h.
+double SingleDatumVariance(double h)
+{
+    const double r = h / Row::kRange;
+    return 2 * Row::kSill * (1.5 * r - 0.5 * r * r * r);
+}
+
+double NormalExceedance(double z)
+{
+    return 0.5 * std::erfc(z / std::sqrt(2.0));
+}
+
+// Four blocks, one datum each, at 0.5, 4, 3 and 1 m from the centre: the highest estimate
+// (block 1), the largest variance (block 2) and the best compromise (block 3) all differ.
+const std::vector<double> kOkValues = {10, 6, 8, 4};
+const std::vector<double> kOkOffsets = {0.5, 4, 3, 1};
+
+std::vector<Datum> OkData()
+{
+    std::vector<Datum> d;
+    for (std::size_t b = 0; b < kOkValues.size(); ++b)
+        d.push_back({5 + 10.0 * b, 5 + kOkOffsets[b], kOkValues[b]});
+    return d;
+}
+
+// The block centres in descending order of rank, the first `count` of them.
+std::vector<double> ExpectedOrder(const std::function<double(double m, double v)>& rank, std::size_t count)
+{
+    std::vector<std::size_t> blocks(kOkValues.size());
+    std::iota(blocks.begin(), blocks.end(), 0);
+    auto value = [&](std::size_t b) { return rank(kOkValues[b], SingleDatumVariance(kOkOffsets[b])); };
+    std::sort(blocks.begin(), blocks.end(), [&](std::size_t a, std::size_t b) { return value(a) > value(b); });
+    std::vector<double> e;
+    for (std::size_t i = 0; i < count; ++i)
+        e.push_back(5 + 10.0 * blocks[i]);
+    return e;
+}
+
+TEST_F(DesignsTest, RankedDesignsTakeTheBlocksInTheOrderOfTheirRankValue)
+{
+    using namespace modRankedSampleDesigns;
+    struct Case {
+        std::string name;
+        qint32 scheme;
+        std::function<void(Row&, NewSamples&, clsErrorReport&)> run;
+        std::vector<double> expected;
+    };
+    const auto estimate = [](Row& r, NewSamples& f, clsErrorReport& e) {
+        CalculateEstimateRankSampleLocations(r.inputs, 1, 1, nullptr, f, e);
+    };
+    std::vector<Case> cases = {
+        {"estimate, inverse distance", clsGeospatialParameters::InverseDistance, estimate, {5, 25, 15}},
+        {"estimate, nearest neighbour", clsGeospatialParameters::NearestNeighbor, estimate, {5, 25, 15}},
+        {"estimate, ordinary kriging", clsGeospatialParameters::OrdinaryKriging, estimate, {5, 25, 15}},
+        {"variance", clsGeospatialParameters::OrdinaryKriging,
+         [](Row& r, NewSamples& f, clsErrorReport& e) { CalculateVarianceRankSampleLocations(r.inputs, f, e); },
+         {15, 25, 35}},
+    };
+    // estimate + z_p * sqrt(variance): the weight of the variance grows with p, and so the
+    // order moves from that of the estimates towards that of the variances.
+    struct Percentile {
+        const char* name;
+        double p, z;
+    };
+    const std::vector<Percentile> percentiles = {
+        {"0.6", 0.6, 0.2533471031357997}, {"0.9", 0.9, 1.2815515655446004}, {"0.99", 0.99, 2.3263478740408408}};
+    for (const auto& [name, p, z] : percentiles)
+        cases.push_back({std::string("percentile ") + name, clsGeospatialParameters::OrdinaryKriging,
+                         [p = p](Row& r, NewSamples& f, clsErrorReport& e) {
+                             CalculatePercentileRankSampleLocations(r.inputs, p, f, e);
+                         },
+                         ExpectedOrder([z = z](double m, double v) { return m + z * std::sqrt(v); }, 3)});
+    EXPECT_EQ(cases[4].expected, (std::vector<double>{5, 25, 15}));
+    EXPECT_EQ(cases[5].expected, (std::vector<double>{25, 5, 15}));
+    EXPECT_EQ(cases[6].expected, (std::vector<double>{25, 15, 5}));
+    // The probability of exceeding 9 nearest one half first.
+    cases.push_back({"uncertainty", clsGeospatialParameters::OrdinaryKriging,
+                     [](Row& r, NewSamples& f, clsErrorReport& e) {
+                         CalculateUncertaintyRankSampleLocations(r.inputs, 9, f, e);
+                     },
+                     ExpectedOrder(
+                         [](double m, double v) { return -std::abs(0.5 - NormalExceedance((9 - m) / std::sqrt(v))); },
+                         3)});
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Row r(c.scheme, 4, OkData(), 3);
+        NewSamples found;
+        clsErrorReport report;
+        c.run(r, found, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        EXPECT_EQ(Eastings(found), c.expected);
+        for (long i = 1; i <= found.Identified; ++i)
+            EXPECT_EQ(found.Northing(i), 5);
+    }
+}
+
+// Indicator kriging with cut-offs 2 and 4 and the data between 1 and 6: a block with one
+// datum has all its probability in that datum's class, spread evenly over the class.
+TEST_F(DesignsTest, IndicatorRankedDesignsTakeTheBlocksInTheOrderOfTheirDistribution)
+{
+    using namespace modRankedSampleDesigns;
+    // Block 2 sees 1 and 6 at equal distance: half its probability below 2, half above 4.
+    const std::vector<Datum> mixed = {{5, 6, 1}, {15, 2, 1}, {15, 8, 6}, {25, 6, 3}, {35, 6, 6}};
+    struct Case {
+        std::string name;
+        std::vector<Datum> data;
+        std::function<void(Row&, NewSamples&, clsErrorReport&)> run;
+        std::vector<double> expected;
+    };
+    const std::vector<Case> cases = {
+        // Medians 1.5, 5 and 3.
+        {"estimate", {{5, 6, 1}, {15, 6, 6}, {25, 6, 3}},
+         [](Row& r, NewSamples& f, clsErrorReport& e) {
+             CalculateEstimateRankSampleLocations(r.inputs, 1, 1, nullptr, f, e);
+         },
+         {15, 25, 5}},
+        // 0.3-quantiles 1.3, 1.6, 2.6 and 4.6.
+        {"percentile 0.3", mixed,
+         [](Row& r, NewSamples& f, clsErrorReport& e) { CalculatePercentileRankSampleLocations(r.inputs, 0.3, f, e); },
+         {35, 25, 15}},
+        // 0.9-quantiles 1.9, 5.6, 3.8 and 5.8.
+        {"percentile 0.9", mixed,
+         [](Row& r, NewSamples& f, clsErrorReport& e) { CalculatePercentileRankSampleLocations(r.inputs, 0.9, f, e); },
+         {35, 15, 25}},
+        // Probabilities of exceeding 2.5: 0, 0.5, 0.75 and 1.
+        {"uncertainty", mixed,
+         [](Row& r, NewSamples& f, clsErrorReport& e) { CalculateUncertaintyRankSampleLocations(r.inputs, 2.5, f, e); },
+         {15, 25}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 blocks = qint32(c.data.back().easting / 10) + 1;  // up to the last datum's block
+        Row r(clsGeospatialParameters::IndicatorKriging, blocks, c.data, qint32(c.expected.size()));
+        NewSamples found;
+        clsErrorReport report;
+        c.run(r, found, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        EXPECT_EQ(Eastings(found), c.expected);
     }
 }
 
