@@ -66,6 +66,19 @@ void RemoveEmptyReservation(const QString& path)
         QFile::remove(path);
 }
 
+// The copies the opening made of the workspace's reports live in the user's folders; they
+// belong to this opening and go with it.
+void RemoveReportCopies(const ProgramState& s)
+{
+    if (!s.OpenReportList || !s.OpenReportList->asTemporaryHTMLFiles.IsAllocated())
+        return;
+    const runtime::Array1<QString>& copies = s.OpenReportList->asTemporaryHTMLFiles;
+    for (long i = copies.LBound(); i <= copies.UBound(); ++i) {
+        if (!copies(i).isEmpty())
+            QFile::remove(copies(i));
+    }
+}
+
 } // namespace
 
 QString MakeTemporaryWorkingFileName(const QString& dateTimeText)
@@ -244,6 +257,7 @@ void ReleaseGlobalVariables(ProgramState& s)
     }
     if (!s.TemporaryWorkingFile.isEmpty())
         QFile::remove(s.TemporaryWorkingFile);
+    RemoveReportCopies(s);
 
     const QString versionText = s.ProgramVersionText;
     s = ProgramState();

@@ -31,9 +31,9 @@ QString ReserveTemporaryWorkingFile(const QString& folder, const QDateTime& now 
 // held, so two creations in a row leave one fresh set of objects.
 void InitializeGlobalVariables(ProgramState& state = State());
 
-// Closes the workspace database, deletes the working copy and returns every workspace
-// variable to its empty value, except: ShowOnlyRegisteredContaminants, UseDefaultThreeDView,
-// ShowNumberOfPairedPoints, ShowZeroPairedPoints and ShowZeroValuedPoints become true,
+// Closes the workspace database, deletes the working copy and the report copies the opening
+// made, and returns every workspace variable to its empty value, except:
+// ShowOnlyRegisteredContaminants, UseDefaultThreeDView, ShowNumberOfPairedPoints, ShowZeroPairedPoints and ShowZeroValuedPoints become true,
 // DecisionFramework 1, and GISLayers holds two empty elements (0 and 1). ProgramVersionText
 // is kept. Never fails: a database already closed or a file already gone is skipped.
 void ReleaseGlobalVariables(ProgramState& state = State());
