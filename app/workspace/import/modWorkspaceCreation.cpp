@@ -177,7 +177,7 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     const QString target = state.WorkspaceFileName;
 
     // The temporary database.
-    const QString buildPath = QDir(runtime::ProgramFolder()).filePath(modGlobalVariables::MakeTemporaryWorkingFileName());
+    const QString buildPath = modGlobalVariables::ReserveTemporaryWorkingFile(runtime::ProgramFolder());
     removeFile(buildPath);
     dao::Database db;
     try {

@@ -141,6 +141,7 @@ void Opening::Reset()
 void Opening::MakeWorkingCopy()
 {
     const QString source = s_.WorkspaceFileName;
+    modWorkspaceFiles::RemoveStaleSavingFilesBeside(source);
     IgnoringFailure([&] { QFile::remove(s_.TemporaryWorkingFile); });
     QString error;
     if (!modWorkspaceFiles::CopyToNewWritableFile(source, s_.TemporaryWorkingFile, error))

@@ -200,6 +200,7 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
     if (modWorkspaceFiles::IsMarkedReadOnly(target))
         return fail(QStringLiteral("%1 is read-only").arg(target));
 
+    modWorkspaceFiles::RemoveStaleSavingFilesBeside(target);
     s.WorkspaceDatabase.Close();
     QString error;
     const bool written = modWorkspaceFiles::CompactReplacing(workingCopy, target, error);

@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <unistd.h>
 
 namespace modWorkspaceFiles {
@@ -52,7 +55,53 @@ bool PutInPlace(const QString& pending, const QString& target, QString& error)
     return true;
 }
 
+// The entries of folder matching pattern whose first capture is the id of a process that has
+// ended, each with what SQLite keeps beside a database.
+QStringList RemoveEntriesOfEndedProcesses(const QString& folder, const QRegularExpression& pattern, bool folders)
+{
+    QStringList removed;
+    const QDir dir(folder);
+    const QDir::Filters filter = (folders ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files) | QDir::Hidden;
+    for (const QString& name : dir.entryList(filter)) {
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (!match.hasMatch())
+            continue;
+        bool ok = false;
+        const qint64 pid = match.captured(1).toLongLong(&ok);
+        if (!ok || ProcessIsRunning(pid))
+            continue;
+        const QString path = dir.filePath(name);
+        const bool gone = folders ? QDir(path).removeRecursively() : QFile::remove(path);
+        if (gone)
+            removed << name;
+    }
+    return removed;
+}
+
 } // namespace
+
+bool ProcessIsRunning(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+QStringList RemoveFilesOfEndedProcesses(const QString& programFolder)
+{
+    static const QRegularExpression workingFile(QStringLiteral(R"(^pxa[0-9]+\.([0-9]+)(?:_[0-9]+)?\.tmp(?:-journal|-wal|-shm)?$)"));
+    static const QRegularExpression workFolder(QStringLiteral(R"(^work-([0-9]+)$)"));
+    return RemoveEntriesOfEndedProcesses(programFolder, workingFile, false)
+           + RemoveEntriesOfEndedProcesses(programFolder, workFolder, true);
+}
+
+QStringList RemoveStaleSavingFilesBeside(const QString& workspace)
+{
+    const QFileInfo info(workspace);
+    const QRegularExpression pending(QStringLiteral("^\\.%1\\.([0-9]+)\\.saving(?:-journal|-wal|-shm)?$")
+                                         .arg(QRegularExpression::escape(info.fileName())));
+    return RemoveEntriesOfEndedProcesses(info.absolutePath(), pending, false);
+}
 
 QString PendingPathBeside(const QString& target)
 {

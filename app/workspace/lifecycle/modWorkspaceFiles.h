@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Putting a workspace file in place without ever leaving the user's file half-written: the
 // new content goes into a new file beside the target, is flushed to the disk, checked, and
@@ -25,5 +26,18 @@ bool IsMarkedReadOnly(const QString& path);
 
 // The path beside target under which a new version of it is written before the rename.
 QString PendingPathBeside(const QString& target);
+
+// Whether a process of that id is running (a process of another user counts as running).
+bool ProcessIsRunning(qint64 pid);
+
+// Removes, from the program folder, what a copy of the program that is no longer running
+// left there: its reserved working files and working copies ("pxa<date>.<pid>[_n].tmp"),
+// their journals, and its work folder ("work-<pid>"). Files of running copies, and files
+// whose owner cannot be told, stay. Returns the names removed. Run once at start-up.
+QStringList RemoveFilesOfEndedProcesses(const QString& programFolder);
+
+// Removes the unfinished new versions (PendingPathBeside) of workspace whose writer is no
+// longer running, with their journals. Returns the names removed.
+QStringList RemoveStaleSavingFilesBeside(const QString& workspace);
 
 } // namespace modWorkspaceFiles
