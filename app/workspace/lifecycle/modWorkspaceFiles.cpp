@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -78,7 +79,52 @@ QStringList RemoveEntriesOfEndedProcesses(const QString& folder, const QRegularE
     return removed;
 }
 
+// The hidden file beside the target means nothing to the user: whatever reason an attempt
+// gives names the target instead.
+class NamingTheTarget {
+public:
+    NamingTheTarget(const QString& pending, const QString& target, QString& error)
+        : pending_(pending), target_(target), error_(error)
+    {
+    }
+    ~NamingTheTarget()
+    {
+        error_.replace(pending_, target_);
+        error_.replace(QDir::toNativeSeparators(pending_), QDir::toNativeSeparators(target_));
+        error_.replace(QFileInfo(pending_).fileName(), QFileInfo(target_).fileName());
+    }
+
+private:
+    QString pending_;
+    QString target_;
+    QString& error_;
+};
+
 } // namespace
+
+QString WriteFailureCause(const QString& target, const QString& error)
+{
+    const QFileInfo info(target);
+    if (IsMarkedReadOnly(target))
+        return QStringLiteral("The file %1 is read-only.").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+    // Trying is the only test that holds for every user and file system (a superuser, a
+    // read-only mount); the probe carries this process's id, so it never meets another's.
+    QFile probe(QDir(folder).filePath(QStringLiteral(".plexa-probe.%1").arg(QCoreApplication::applicationPid())));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !probe.exists())
+        return QStringLiteral("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(folder));
+    const bool probeWritten = probe.write("x", 1) == 1 && probe.flush();
+    probe.close();
+    probe.remove();
+    const QStorageInfo storage(folder);
+    if (!probeWritten || error.contains(QLatin1String("disk is full"), Qt::CaseInsensitive)
+        || error.contains(QLatin1String("No space left"), Qt::CaseInsensitive)
+        || (storage.isValid() && storage.bytesAvailable() == 0))
+        return QStringLiteral("The disk holding %1 is full.").arg(QDir::toNativeSeparators(folder));
+    return {};
+}
 
 bool ProcessIsRunning(qint64 pid)
 {
@@ -112,6 +158,7 @@ QString PendingPathBeside(const QString& target)
 bool CompactReplacing(const QString& source, const QString& target, QString& error)
 {
     const QString pending = PendingPathBeside(target);
+    const NamingTheTarget naming(pending, target, error);
     QFile::remove(pending);
     try {
         dao::DbEngine::CompactDatabase(source, pending);
@@ -135,6 +182,7 @@ bool CompactReplacing(const QString& source, const QString& target, QString& err
 bool CopyReplacing(const QString& source, const QString& target, QString& error)
 {
     const QString pending = PendingPathBeside(target);
+    const NamingTheTarget naming(pending, target, error);
     QFile::remove(pending);
     QFile file(source);
     if (!file.copy(pending)) {

@@ -6,7 +6,8 @@
 // Putting a workspace file in place without ever leaving the user's file half-written: the
 // new content goes into a new file beside the target, is flushed to the disk, checked, and
 // then renamed over the target in one step. Until the rename the target is untouched; after
-// it the target is complete. Every function returns false with the reason in error.
+// it the target is complete. Every function returns false with the reason in error; the
+// reason names the target, never the hidden file beside it.
 namespace modWorkspaceFiles {
 
 // Writes a compacted copy of the database source to target, replacing target. source must
@@ -23,6 +24,11 @@ bool CopyToNewWritableFile(const QString& source, const QString& target, QString
 // Whether the file is marked read-only: its owner has no write permission. (The test reads
 // the mark itself, not whether this process could write anyway.)
 bool IsMarkedReadOnly(const QString& path);
+
+// Why writing a new version of target failed, as a sentence for the user, given the error the
+// attempt gave: the file is marked read-only, its folder does not exist or takes no new file,
+// or the disk is full. Empty when none of these is the cause.
+QString WriteFailureCause(const QString& target, const QString& error);
 
 // The path beside target under which a new version of it is written before the rename.
 QString PendingPathBeside(const QString& target);

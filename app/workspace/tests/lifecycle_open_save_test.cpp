@@ -184,7 +184,7 @@ TEST_F(LifecycleOpenSave, AFailedTableUpdateLeavesTheFileByteIdenticalAndTheStat
     EXPECT_FALSE(saved.Succeeded);
     ASSERT_EQ(saved.Messages.size(), 2);
     EXPECT_EQ(saved.Messages[0], "An error occured while updating.  Terminating . . .");
-    EXPECT_TRUE(saved.Messages[1].startsWith("Error while saving " + s.TemporaryWorkingFile));
+    EXPECT_TRUE(saved.Messages[1].startsWith("Error while saving " + workspace + ".  Check that"));
     EXPECT_EQ(saveLog.texts.last(), "Terminated.");
     EXPECT_EQ(Digest(workspace), before);
 
