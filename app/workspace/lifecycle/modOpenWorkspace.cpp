@@ -94,6 +94,7 @@ private:
 
     // The failure path: the one message, then everything of this opening is dropped.
     void Reset();
+    QString FailureMessage(QString description) const;
 
     const OpenRequest& request_;
     ProgramState& s_;
@@ -119,15 +120,24 @@ OpenResult Opening::Run()
         result_.Succeeded = true;
         return result_;
     } catch (const OpeningFailure& failure) {
-        result_.Messages << failure.description + QStringLiteral(".  Error opening file ") + s_.WorkspaceFileName
-                                + QStringLiteral(".");
+        result_.Messages << FailureMessage(failure.description);
     } catch (const std::exception& failure) {
-        result_.Messages << modTableBuilder::FailureDescription(failure) + QStringLiteral(".  Error opening file ")
-                                + s_.WorkspaceFileName + QStringLiteral(".");
+        result_.Messages << FailureMessage(modTableBuilder::FailureDescription(failure));
     }
     result_.RestartOpenCommand = true;
     Reset();
     return result_;
+}
+
+QString Opening::FailureMessage(QString description) const
+{
+    // What fails is mostly the working copy, a name of ours the user never chose: the
+    // message names the user's file, and its sentence ends once.
+    if (!s_.TemporaryWorkingFile.isEmpty())
+        description.replace(s_.TemporaryWorkingFile, s_.WorkspaceFileName);
+    while (description.endsWith(QLatin1Char('.')))
+        description.chop(1);
+    return description + QStringLiteral(".  Error opening file ") + s_.WorkspaceFileName + QStringLiteral(".");
 }
 
 void Opening::Reset()
