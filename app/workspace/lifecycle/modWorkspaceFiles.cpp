@@ -162,12 +162,14 @@ bool CompactReplacing(const QString& source, const QString& target, QString& err
     QFile::remove(pending);
     try {
         dao::DbEngine::CompactDatabase(source, pending);
-        // The new file must open as a database before it may replace anything.
+        // The new file must open as a sound database before it may replace anything.
         dao::Database check = dao::DbEngine::OpenDatabase(pending, true);
         const bool complete = check.TableDefs().Count() > 0;
+        const QStringList problems = check.QuickCheckProblems();
         check.Close();
-        if (!complete) {
-            error = QStringLiteral("The compacted copy holds no tables");
+        if (!complete || !problems.isEmpty()) {
+            error = complete ? QStringLiteral("The compacted copy failed its check (%1)").arg(problems.join(QStringLiteral("; ")))
+                             : QStringLiteral("The compacted copy holds no tables");
             QFile::remove(pending);
             return false;
         }
