@@ -3,6 +3,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,19 @@ void RemoveEmptyReservation(const QString& path)
         QFile::remove(path);
 }
 
+// The copies the opening made of the workspace's reports live in the user's folders; they
+// belong to this opening and go with it.
+void RemoveReportCopies(const ProgramState& s)
+{
+    if (!s.OpenReportList || !s.OpenReportList->asTemporaryHTMLFiles.IsAllocated())
+        return;
+    const runtime::Array1<QString>& copies = s.OpenReportList->asTemporaryHTMLFiles;
+    for (long i = copies.LBound(); i <= copies.UBound(); ++i) {
+        if (!copies(i).isEmpty())
+            QFile::remove(copies(i));
+    }
+}
+
 } // namespace
 
 QString MakeTemporaryWorkingFileName(const QString& dateTimeText)
@@ -91,10 +105,12 @@ QString ReserveTemporaryWorkingFile(const QString& folder, const QDateTime& now)
 {
     QDir().mkpath(folder);
     const QString name = MakeTemporaryWorkingFileName(runtime::GeneralDateText(now));
-    const QString stem = name.left(name.size() - 4);
+    // The process's id in the name tells, after a crash, whose file it was: the start-up
+    // clean-up removes it once that process is gone and leaves a running copy's alone.
+    const QString stem = name.left(name.size() - 4) + QLatin1Char('.') + QString::number(QCoreApplication::applicationPid());
     constexpr int kAttempts = 1000;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const QString candidate = attempt == 0 ? name : stem + QLatin1Char('_') + QString::number(attempt) + ".tmp";
+        const QString candidate = attempt == 0 ? stem + ".tmp" : stem + QLatin1Char('_') + QString::number(attempt) + ".tmp";
         const QString path = QDir(folder).filePath(candidate);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -244,6 +260,7 @@ void ReleaseGlobalVariables(ProgramState& s)
     }
     if (!s.TemporaryWorkingFile.isEmpty())
         QFile::remove(s.TemporaryWorkingFile);
+    RemoveReportCopies(s);
 
     const QString versionText = s.ProgramVersionText;
     s = ProgramState();

@@ -18,11 +18,11 @@ QString MakeTemporaryWorkingFileName(const QString& dateTimeText);
 // The name for the current date and time.
 QString MakeTemporaryWorkingFileName();
 
-// Creates an empty file in folder under a fresh temporary name and returns its path. The
-// name comes from MakeTemporaryWorkingFileName; when another copy of the program (or an
-// earlier reset within the same second) already holds that name, "_1", "_2", ... is put
-// before ".tmp" until the file can be created exclusively. Throws std::runtime_error when
-// no file can be created.
+// Creates an empty file in folder under a fresh temporary name and returns its path: the
+// name of MakeTemporaryWorkingFileName with "." + the process's id put before ".tmp"
+// ("pxa12152024448128077.4242.tmp"); when an earlier reservation within the same second
+// already holds that name, "_1", "_2", ... follows the id until the file can be created
+// exclusively. Throws std::runtime_error when no file can be created.
 QString ReserveTemporaryWorkingFile(const QString& folder, const QDateTime& now = QDateTime::currentDateTime());
 
 // Creates the global objects with their settings and sets the variables that have a
@@ -31,9 +31,9 @@ QString ReserveTemporaryWorkingFile(const QString& folder, const QDateTime& now 
 // held, so two creations in a row leave one fresh set of objects.
 void InitializeGlobalVariables(ProgramState& state = State());
 
-// Closes the workspace database, deletes the working copy and returns every workspace
-// variable to its empty value, except: ShowOnlyRegisteredContaminants, UseDefaultThreeDView,
-// ShowNumberOfPairedPoints, ShowZeroPairedPoints and ShowZeroValuedPoints become true,
+// Closes the workspace database, deletes the working copy and the report copies the opening
+// made, and returns every workspace variable to its empty value, except:
+// ShowOnlyRegisteredContaminants, UseDefaultThreeDView, ShowNumberOfPairedPoints, ShowZeroPairedPoints and ShowZeroValuedPoints become true,
 // DecisionFramework 1, and GISLayers holds two empty elements (0 and 1). ProgramVersionText
 // is kept. Never fails: a database already closed or a file already gone is skipped.
 void ReleaseGlobalVariables(ProgramState& state = State());

@@ -1,5 +1,5 @@
 // Builds a workspace of 200,000 samples of 50 contaminants (soil and groundwater), then times
-// opening it and saving it, each three times, and prints the times.
+// the integrity check, opening it and saving it, each three times, and prints the times.
 
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
@@ -75,6 +75,17 @@ int main(int argc, char** argv)
     }
     std::printf("workspace of %d samples, %d contaminants: %.1f MB (created in %.2f s)\n", kSamples, kContaminants,
                 QFileInfo(workspace).size() / 1048576.0, timer.elapsed() / 1000.0);
+
+    // What the integrity check costs: opening runs it on the working copy, saving on the
+    // compacted copy, each once.
+    for (int run = 1; run <= 3; ++run) {
+        dao::Database check = dao::DbEngine::OpenDatabase(workspace, true);
+        timer.restart();
+        const QStringList problems = check.QuickCheckProblems();
+        std::printf("quick check %d: %.3f s (%s)\n", run, timer.elapsed() / 1000.0,
+                    problems.isEmpty() ? "sound" : qPrintable(problems.join("; ")));
+        check.Close();
+    }
 
     for (int run = 1; run <= 3; ++run) {
         modGlobalVariables::ReleaseGlobalVariables(s);

@@ -383,6 +383,23 @@ void Database::SetSynchronousWrites(bool on)
     conn.exec(on ? QStringLiteral("PRAGMA temp_store = DEFAULT") : QStringLiteral("PRAGMA temp_store = MEMORY"));
 }
 
+QStringList Database::QuickCheckProblems() const
+{
+    Connection& conn = connection();
+    QStringList problems;
+    try {
+        detail::Statement check(conn, QStringLiteral("PRAGMA quick_check(10)"));
+        while (check.step()) {
+            const QString line = check.value(0, std::nullopt).toString();
+            if (line != QLatin1String("ok"))
+                problems << line;
+        }
+    } catch (const DaoError& e) {
+        problems << e.description();
+    }
+    return problems;
+}
+
 // ---- DbEngine -----------------------------------------------------------------------
 
 Database DbEngine::CreateDatabase(const QString& path)

@@ -121,6 +121,11 @@ public:
     void Rollback();
     int TransactionDepth() const;
 
+    // SQLite's quick check of the file's structure (pages, records, free list; indexes are not
+    // compared with their tables): empty when sound, else the problems found (at most ten).
+    // A file damaged beyond reading gives its error as the one problem.
+    QStringList QuickCheckProblems() const;
+
     // Off suits a working copy: much faster writes (no waiting for the disk, a page cache
     // of up to 256 MB, temporary journals in memory), and a crash of the machine (not of
     // the program) may lose the file.

@@ -40,6 +40,7 @@ QString OpenProblemMessage(const QString& path)
     case FileOpenOutcome::PathNotFound:
         return "File was not found. Try again.";
     case FileOpenOutcome::AccessDenied:
+        return "The file " + path + " cannot be read (access denied).  Try again.";
     case FileOpenOutcome::OtherError:
         break;
     }

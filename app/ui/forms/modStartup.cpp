@@ -4,6 +4,8 @@
 #include "app/ui/forms/frmSplash.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,6 +27,7 @@ std::unique_ptr<frmTheMainForm> Main()
         frmSplash splash;
         splash.show();
         splash.repaint();
+        modWorkspaceFiles::RemoveFilesOfEndedProcesses(runtime::ProgramFolder());
         modMiscellaneousCode::ResetWorkspaceState();
         main->LoadRecentWorkspaceList();
         main->ShowMapWindow();

@@ -26,6 +26,7 @@
 #include "app/workspace/tables/modDatabaseOperations_Version.h"
 #include "app/workspace/query/modDuplicates.h"
 #include "app/workspace/modGlobalVariables.h"
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/query/modSelectedDataLayout.h"
 #include "app/workspace/tables/modTableBuilder.h"
@@ -106,20 +107,14 @@ void removeFile(const QString& path)
 }
 
 // Compacts the finished database into a new file beside the target and puts it in the
-// target's place; on a failure nothing at the target changes.
+// target's place; on a failure nothing at the target changes, and the reason names the
+// target and the cause, never the file beside it.
 void finalizeInto(const QString& builtPath, const QString& target)
 {
-    const QFileInfo info(target);
-    const QString beside = QDir(info.absolutePath())
-                               .filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".")
-                                         + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".new"));
-    try {
-        dao::DbEngine::CompactDatabase(builtPath, beside);
-        std::filesystem::rename(std::filesystem::path(beside.toStdString()),
-                                std::filesystem::path(info.absoluteFilePath().toStdString()));
-    } catch (...) {
-        removeFile(beside);
-        throw;
+    QString error;
+    if (!modWorkspaceFiles::CompactReplacing(builtPath, target, error)) {
+        const QString cause = modWorkspaceFiles::WriteFailureCause(target, error);
+        throw dao::DaoError(dao::err::DiskError, cause.isEmpty() ? error : error + QStringLiteral("  ") + cause);
     }
 }
 
@@ -177,7 +172,7 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     const QString target = state.WorkspaceFileName;
 
     // The temporary database.
-    const QString buildPath = QDir(runtime::ProgramFolder()).filePath(modGlobalVariables::MakeTemporaryWorkingFileName());
+    const QString buildPath = modGlobalVariables::ReserveTemporaryWorkingFile(runtime::ProgramFolder());
     removeFile(buildPath);
     dao::Database db;
     try {

@@ -88,12 +88,14 @@ private:
     void LoadAnalysisTypesAndFormats();
     void LoadReportsAndDesigns();
     void LoadCoreTables();
+    void CheckNumberOfContaminants();
     void LoadParameterGroups();
     void LoadFirstItem();
     void Finish();
 
     // The failure path: the one message, then everything of this opening is dropped.
     void Reset();
+    QString FailureMessage(QString description) const;
 
     const OpenRequest& request_;
     ProgramState& s_;
@@ -119,15 +121,24 @@ OpenResult Opening::Run()
         result_.Succeeded = true;
         return result_;
     } catch (const OpeningFailure& failure) {
-        result_.Messages << failure.description + QStringLiteral(".  Error opening file ") + s_.WorkspaceFileName
-                                + QStringLiteral(".");
+        result_.Messages << FailureMessage(failure.description);
     } catch (const std::exception& failure) {
-        result_.Messages << modTableBuilder::FailureDescription(failure) + QStringLiteral(".  Error opening file ")
-                                + s_.WorkspaceFileName + QStringLiteral(".");
+        result_.Messages << FailureMessage(modTableBuilder::FailureDescription(failure));
     }
     result_.RestartOpenCommand = true;
     Reset();
     return result_;
+}
+
+QString Opening::FailureMessage(QString description) const
+{
+    // What fails is mostly the working copy, a name of ours the user never chose: the
+    // message names the user's file, and its sentence ends once.
+    if (!s_.TemporaryWorkingFile.isEmpty())
+        description.replace(s_.TemporaryWorkingFile, s_.WorkspaceFileName);
+    while (description.endsWith(QLatin1Char('.')))
+        description.chop(1);
+    return description + QStringLiteral(".  Error opening file ") + s_.WorkspaceFileName + QStringLiteral(".");
 }
 
 void Opening::Reset()
@@ -141,11 +152,18 @@ void Opening::Reset()
 void Opening::MakeWorkingCopy()
 {
     const QString source = s_.WorkspaceFileName;
+    modWorkspaceFiles::RemoveStaleSavingFilesBeside(source);
     IgnoringFailure([&] { QFile::remove(s_.TemporaryWorkingFile); });
     QString error;
     if (!modWorkspaceFiles::CopyToNewWritableFile(source, s_.TemporaryWorkingFile, error))
         Fail(error);
     s_.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(s_.TemporaryWorkingFile);
+    // A damaged file may still open and load in part; editing and saving it would carry the
+    // damage on, so it is refused before anything is read.
+    const QStringList problems = Db().QuickCheckProblems();
+    if (!problems.isEmpty())
+        Fail(QStringLiteral("The file is damaged and cannot be opened for editing (%1)")
+                 .arg(problems.join(QStringLiteral("; "))));
 }
 
 bool Opening::CheckVersion()
@@ -232,6 +250,7 @@ void Opening::LoadCoreTables()
 {
     ops::LoadAvailableMedia(Db(), *s_.MediaData);
     ops::LoadMiscellaneous(Db(), s_.PlotRadius, s_.NumberOfContaminants, s_.PaperStyle);
+    CheckNumberOfContaminants();
     modContaminantArrays::DimensionContaminantArrays(s_);
 
     ops::LoadGlobalBoundaries(Db(), s_.GlobalEastingMinimum, s_.GlobalEastingMaximum, s_.GlobalNorthingMinimum,
@@ -298,6 +317,23 @@ void Opening::LoadCoreTables()
     Loading(QStringLiteral("Polygon Information."));
     if (s_.NumberOfGISLayers == 0)
         s_.ShowingGIS = false;
+}
+
+void Opening::CheckNumberOfContaminants()
+{
+    // The number sizes every per-contaminant array and bounds every loop of the opening: one
+    // damaged number must not make it allocate or loop without end, so it is held against the
+    // rows the contaminants really have.
+    long rows = 0;
+    IgnoringFailure([&] {
+        dao::Recordset count = Db().OpenRecordset(QStringLiteral("SELECT Count(*) FROM [Data Summary]"));
+        rows = count.Fields(0).Value().toLong();
+        count.Close();
+    });
+    if (s_.NumberOfContaminants < 0 || s_.NumberOfContaminants > rows)
+        Fail(QStringLiteral("The workspace table \"Miscellaneous\" gives %1 contaminants, but \"Data Summary\" holds %2")
+                 .arg(s_.NumberOfContaminants)
+                 .arg(rows));
 }
 
 void Opening::LoadParameterGroups()

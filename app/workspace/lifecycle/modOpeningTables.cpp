@@ -8,6 +8,7 @@
 #include "app/workspace/tables/modDatabaseOperations_SpaceDefinitions.h"
 #include "app/workspace/tables/modTableBuilder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +53,40 @@ void KeepReports(ops::OpenReportList& reports, Keep&& keep)
     reports.asTemporaryHTMLFiles = temporaryFiles;
 }
 
+// Copies a report into a new file of its folder (the viewer resolves the report's relative
+// links from there). The name carries this process's id and is taken only when no file holds
+// it, so neither a file of the user's nor another running copy's report is ever overwritten.
+// An empty result when no copy could be made; a partial copy is removed.
+QString CopyReportExclusively(const QString& report, const QString& folder)
+{
+    QFile source(report);
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 pid = QCoreApplication::applicationPid();
+    constexpr int kAttempts = 1000;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        const QString path = QDir(folder).filePath(QStringLiteral("tmp%1_%2.html").arg(pid).arg(attempt));
+        QFile copy(path);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(path))
+                continue;
+            return {};
+        }
+        bool written = true;
+        while (written && !source.atEnd()) {
+            const QByteArray block = source.read(1 << 20);
+            written = !block.isEmpty() && copy.write(block) == block.size();
+        }
+        written = written && copy.flush();
+        copy.close();
+        if (written && copy.error() == QFileDevice::NoError)
+            return path;
+        QFile::remove(path);
+        return {};
+    }
+    return {};
+}
+
 } // namespace
 
 void ReadReportList(QStringList& messages, ProgramState& s)
@@ -62,31 +97,15 @@ void ReadReportList(QStringList& messages, ProgramState& s)
         messages << status.message();
     if (reports->alNumberOfReports > 0) {
         KeepReports(*reports, [&](long i) { return QFileInfo(ReportFilePath(*reports, i)).isFile(); });
-        for (long i = 1; i <= reports->alNumberOfReports; ++i)
-            reports->asTemporaryHTMLFiles(i) =
-                QDir(reports->asHTMLReportDirectories(i)).filePath(QStringLiteral("tmp%1.html").arg(i));
+        bool copyFailed = false;
         KeepReports(*reports, [&](long i) {
-            const QString temporary = reports->asTemporaryHTMLFiles(i);
-            QFile::remove(temporary);
-            QFile source(ReportFilePath(*reports, i));
-            if (source.copy(temporary))
-                return true;
-            messages << QStringLiteral("The report %1 could not be copied to %2 (%3) and is not opened.")
-                            .arg(QDir::toNativeSeparators(source.fileName()), QDir::toNativeSeparators(temporary),
-                                 source.errorString());
-            return false;
+            const QString copy = CopyReportExclusively(ReportFilePath(*reports, i), reports->asHTMLReportDirectories(i));
+            reports->asTemporaryHTMLFiles(i) = copy;
+            copyFailed = copyFailed || copy.isEmpty();
+            return !copy.isEmpty();
         });
-        // The temporary names carry the report's number, which has changed for the reports
-        // after a dropped one: name them again and move their copies along.
-        for (long i = 1; i <= reports->alNumberOfReports; ++i) {
-            const QString wanted =
-                QDir(reports->asHTMLReportDirectories(i)).filePath(QStringLiteral("tmp%1.html").arg(i));
-            if (reports->asTemporaryHTMLFiles(i) != wanted) {
-                QFile::remove(wanted);
-                QFile::rename(reports->asTemporaryHTMLFiles(i), wanted);
-                reports->asTemporaryHTMLFiles(i) = wanted;
-            }
-        }
+        if (copyFailed)
+            messages << QStringLiteral("An error has occured while incorporating previously created reports.");
     }
     reports->alReportId = reports->alNumberOfReports;
     reports->abHTMLFileHasChanged.ReDim(0, reports->alNumberOfReports);

@@ -10,6 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace modRecentWorkspaces {
@@ -139,14 +144,17 @@ FileOpenOutcome TestOpenForReading(const QString& path, QString* description)
             return outcome(FileOpenOutcome::PathNotFound, QStringLiteral("Path not found"));
         return outcome(FileOpenOutcome::FileNotFound, QStringLiteral("File not found"));
     }
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        file.close();
+    // The system's own answer, since QFile reports a refused permission as a plain open error.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
         return outcome(FileOpenOutcome::Opens, QString());
     }
-    if (file.error() == QFileDevice::PermissionsError)
-        return outcome(FileOpenOutcome::AccessDenied, file.errorString());
-    return outcome(FileOpenOutcome::OtherError, file.errorString());
+    const int error = errno;
+    const QString text = QString::fromLocal8Bit(std::strerror(error));
+    if (error == EACCES || error == EPERM)
+        return outcome(FileOpenOutcome::AccessDenied, text);
+    return outcome(FileOpenOutcome::OtherError, text);
 }
 
 QString CheckSelectedFileName(const QString& kind, const QString& path, bool quiet, bool& passed,

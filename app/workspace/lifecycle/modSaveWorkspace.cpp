@@ -25,6 +25,8 @@
 #include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "platform/dao/Transaction.h"
 
+#include <QDir>
+
 namespace modSaveWorkspace {
 
 namespace ops = modDatabaseOperations;
@@ -145,12 +147,13 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
 
 } // namespace
 
-QString SaveErrorMessage(const QString& workingCopy, const QString& description)
+QString SaveErrorMessage(const QString& workspaceFile, const QString& description, const QString& cause)
 {
-    return QStringLiteral("Error while saving ") + workingCopy
-           + QStringLiteral(".  Check that the Plexa file is not open by another application and try again.  The "
-                            "error is (")
-           + description + QStringLiteral(").");
+    const QString advice =
+        cause.isEmpty() ? QStringLiteral("Check that the Plexa file is not open by another application and try again.")
+                        : cause;
+    return QStringLiteral("Error while saving ") + QDir::toNativeSeparators(workspaceFile) + QStringLiteral(".  ")
+           + advice + QStringLiteral("  The error is (") + description + QStringLiteral(").");
 }
 
 bool UpdateAllWorkspaceTables(dao::Database& db, runtime::ProgressSink* statusTexts, int panelIndex, QStringList& messages,
@@ -182,8 +185,9 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
     }
     const QString workingCopy = s.WorkspaceDatabase.IsOpen() ? s.WorkspaceDatabase.Name() : s.TemporaryWorkingFile;
     const QString target = s.WorkspaceFileName;
-    auto fail = [&](const QString& description) {
-        result.Messages << SaveErrorMessage(workingCopy, description);
+    // The working copy is ours, not the user's: the messages name the user's file.
+    auto fail = [&](const QString& description, const QString& cause = {}) {
+        result.Messages << SaveErrorMessage(target, description, cause);
         return result;
     };
     if (target.isEmpty())
@@ -198,19 +202,22 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
             return fail(description);
     }
     if (modWorkspaceFiles::IsMarkedReadOnly(target))
-        return fail(QStringLiteral("%1 is read-only").arg(target));
+        return fail(QStringLiteral("%1 is read-only").arg(target), modWorkspaceFiles::WriteFailureCause(target, {}));
 
+    modWorkspaceFiles::RemoveStaleSavingFilesBeside(target);
     s.WorkspaceDatabase.Close();
     QString error;
     const bool written = modWorkspaceFiles::CompactReplacing(workingCopy, target, error);
     try {
         s.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(workingCopy);
     } catch (const dao::DaoError& e) {
-        result.Messages << SaveErrorMessage(workingCopy, e.description());
+        // The workspace can no longer be edited: say so, naming the user's file.
+        result.Messages << SaveErrorMessage(target, QString(e.description()).replace(workingCopy, QStringLiteral("the working copy")),
+                                            QStringLiteral("The workspace could not be opened again after saving."));
         return result;
     }
     if (!written)
-        return fail(error);
+        return fail(error, modWorkspaceFiles::WriteFailureCause(target, error));
 
     if (progress) {
         progress->SetPercent(100);

@@ -25,8 +25,10 @@ struct SaveResult {
     QStringList Messages;  // to show with an OK button, in order
 };
 
-// The message a failed save shows.
-QString SaveErrorMessage(const QString& workingCopy, const QString& description);
+// The message a failed save of workspaceFile shows. With a known cause (a sentence, see
+// modWorkspaceFiles::WriteFailureCause) the cause takes the place of the advice to check
+// that no other application holds the file.
+QString SaveErrorMessage(const QString& workspaceFile, const QString& description, const QString& cause = {});
 
 // Writes every table group of the state into db, in one transaction, with the status texts
 // "Updating Reports . . ." ... "Finished." when statusTexts is given and panelIndex is 1 or

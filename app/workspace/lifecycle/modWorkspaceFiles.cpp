@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <unistd.h>
 
 namespace modWorkspaceFiles {
@@ -52,7 +56,98 @@ bool PutInPlace(const QString& pending, const QString& target, QString& error)
     return true;
 }
 
+// The entries of folder matching pattern whose first capture is the id of a process that has
+// ended, each with what SQLite keeps beside a database.
+QStringList RemoveEntriesOfEndedProcesses(const QString& folder, const QRegularExpression& pattern, bool folders)
+{
+    QStringList removed;
+    const QDir dir(folder);
+    const QDir::Filters filter = (folders ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files) | QDir::Hidden;
+    for (const QString& name : dir.entryList(filter)) {
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (!match.hasMatch())
+            continue;
+        bool ok = false;
+        const qint64 pid = match.captured(1).toLongLong(&ok);
+        if (!ok || ProcessIsRunning(pid))
+            continue;
+        const QString path = dir.filePath(name);
+        const bool gone = folders ? QDir(path).removeRecursively() : QFile::remove(path);
+        if (gone)
+            removed << name;
+    }
+    return removed;
+}
+
+// The hidden file beside the target means nothing to the user: whatever reason an attempt
+// gives names the target instead.
+class NamingTheTarget {
+public:
+    NamingTheTarget(const QString& pending, const QString& target, QString& error)
+        : pending_(pending), target_(target), error_(error)
+    {
+    }
+    ~NamingTheTarget()
+    {
+        error_.replace(pending_, target_);
+        error_.replace(QDir::toNativeSeparators(pending_), QDir::toNativeSeparators(target_));
+        error_.replace(QFileInfo(pending_).fileName(), QFileInfo(target_).fileName());
+    }
+
+private:
+    QString pending_;
+    QString target_;
+    QString& error_;
+};
+
 } // namespace
+
+QString WriteFailureCause(const QString& target, const QString& error)
+{
+    const QFileInfo info(target);
+    if (IsMarkedReadOnly(target))
+        return QStringLiteral("The file %1 is read-only.").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+    // Trying is the only test that holds for every user and file system (a superuser, a
+    // read-only mount); the probe carries this process's id, so it never meets another's.
+    QFile probe(QDir(folder).filePath(QStringLiteral(".plexa-probe.%1").arg(QCoreApplication::applicationPid())));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !probe.exists())
+        return QStringLiteral("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(folder));
+    const bool probeWritten = probe.write("x", 1) == 1 && probe.flush();
+    probe.close();
+    probe.remove();
+    const QStorageInfo storage(folder);
+    if (!probeWritten || error.contains(QLatin1String("disk is full"), Qt::CaseInsensitive)
+        || error.contains(QLatin1String("No space left"), Qt::CaseInsensitive)
+        || (storage.isValid() && storage.bytesAvailable() == 0))
+        return QStringLiteral("The disk holding %1 is full.").arg(QDir::toNativeSeparators(folder));
+    return {};
+}
+
+bool ProcessIsRunning(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+QStringList RemoveFilesOfEndedProcesses(const QString& programFolder)
+{
+    static const QRegularExpression workingFile(QStringLiteral(R"(^pxa[0-9]+\.([0-9]+)(?:_[0-9]+)?\.tmp(?:-journal|-wal|-shm)?$)"));
+    static const QRegularExpression workFolder(QStringLiteral(R"(^work-([0-9]+)$)"));
+    return RemoveEntriesOfEndedProcesses(programFolder, workingFile, false)
+           + RemoveEntriesOfEndedProcesses(programFolder, workFolder, true);
+}
+
+QStringList RemoveStaleSavingFilesBeside(const QString& workspace)
+{
+    const QFileInfo info(workspace);
+    const QRegularExpression pending(QStringLiteral("^\\.%1\\.([0-9]+)\\.saving(?:-journal|-wal|-shm)?$")
+                                         .arg(QRegularExpression::escape(info.fileName())));
+    return RemoveEntriesOfEndedProcesses(info.absolutePath(), pending, false);
+}
 
 QString PendingPathBeside(const QString& target)
 {
@@ -63,15 +158,18 @@ QString PendingPathBeside(const QString& target)
 bool CompactReplacing(const QString& source, const QString& target, QString& error)
 {
     const QString pending = PendingPathBeside(target);
+    const NamingTheTarget naming(pending, target, error);
     QFile::remove(pending);
     try {
         dao::DbEngine::CompactDatabase(source, pending);
-        // The new file must open as a database before it may replace anything.
+        // The new file must open as a sound database before it may replace anything.
         dao::Database check = dao::DbEngine::OpenDatabase(pending, true);
         const bool complete = check.TableDefs().Count() > 0;
+        const QStringList problems = check.QuickCheckProblems();
         check.Close();
-        if (!complete) {
-            error = QStringLiteral("The compacted copy holds no tables");
+        if (!complete || !problems.isEmpty()) {
+            error = complete ? QStringLiteral("The compacted copy failed its check (%1)").arg(problems.join(QStringLiteral("; ")))
+                             : QStringLiteral("The compacted copy holds no tables");
             QFile::remove(pending);
             return false;
         }
@@ -86,6 +184,7 @@ bool CompactReplacing(const QString& source, const QString& target, QString& err
 bool CopyReplacing(const QString& source, const QString& target, QString& error)
 {
     const QString pending = PendingPathBeside(target);
+    const NamingTheTarget naming(pending, target, error);
     QFile::remove(pending);
     QFile file(source);
     if (!file.copy(pending)) {

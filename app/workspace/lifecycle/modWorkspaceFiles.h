@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Putting a workspace file in place without ever leaving the user's file half-written: the
 // new content goes into a new file beside the target, is flushed to the disk, checked, and
 // then renamed over the target in one step. Until the rename the target is untouched; after
-// it the target is complete. Every function returns false with the reason in error.
+// it the target is complete. Every function returns false with the reason in error; the
+// reason names the target, never the hidden file beside it.
 namespace modWorkspaceFiles {
 
 // Writes a compacted copy of the database source to target, replacing target. source must
@@ -23,7 +25,25 @@ bool CopyToNewWritableFile(const QString& source, const QString& target, QString
 // the mark itself, not whether this process could write anyway.)
 bool IsMarkedReadOnly(const QString& path);
 
+// Why writing a new version of target failed, as a sentence for the user, given the error the
+// attempt gave: the file is marked read-only, its folder does not exist or takes no new file,
+// or the disk is full. Empty when none of these is the cause.
+QString WriteFailureCause(const QString& target, const QString& error);
+
 // The path beside target under which a new version of it is written before the rename.
 QString PendingPathBeside(const QString& target);
+
+// Whether a process of that id is running (a process of another user counts as running).
+bool ProcessIsRunning(qint64 pid);
+
+// Removes, from the program folder, what a copy of the program that is no longer running
+// left there: its reserved working files and working copies ("pxa<date>.<pid>[_n].tmp"),
+// their journals, and its work folder ("work-<pid>"). Files of running copies, and files
+// whose owner cannot be told, stay. Returns the names removed. Run once at start-up.
+QStringList RemoveFilesOfEndedProcesses(const QString& programFolder);
+
+// Removes the unfinished new versions (PendingPathBeside) of workspace whose writer is no
+// longer running, with their journals. Returns the names removed.
+QStringList RemoveStaleSavingFilesBeside(const QString& workspace);
 
 } // namespace modWorkspaceFiles

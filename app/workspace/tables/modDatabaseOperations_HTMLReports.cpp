@@ -86,26 +86,37 @@ TableStatus ReadHTMLReportsTable(dao::Database& db, OpenReportList& reports)
     QStringList directories;
     try {
         dao::Recordset rs = modTableBuilder::OpenIndexed(db, kHTMLReports);
-        long stored = 0;
+        long stored = -1;
         if (!FindRow(rs, 1) || rs.Fields(kNumberOfReports).Value().isNull()) {
             problems << QStringLiteral("The number of reports could not be read.");
         } else {
             stored = rs.Fields(kNumberOfReports).Value().toLong();
         }
-        for (long i = 1; i <= stored; ++i) {
-            std::optional<QString> name;
-            std::optional<QString> directory;
-            if (FindRow(rs, i + 2)) {
-                name = CellText(rs, kReportNames);
-                directory = CellText(rs, kReportDirectories);
-            }
+        // The stored number is only a claim: the rows that are there are read, so a damaged
+        // number can neither make the open run for ever nor give a message per missing row.
+        long rows = 0;
+        bool hasRows = true;
+        try {
+            rs.MoveFirst();
+        } catch (const dao::DaoError&) {
+            hasRows = false;
+        }
+        for (; hasRows && !rs.IsEOF(); rs.MoveNext()) {
+            const long row = rs.Fields(kTableIndexer).Value().toLong();
+            if (row < 3 || (stored >= 0 && row > stored + 2))
+                continue;
+            ++rows;
+            const std::optional<QString> name = CellText(rs, kReportNames);
+            const std::optional<QString> directory = CellText(rs, kReportDirectories);
             if (!name || !directory || name->isEmpty()) {
-                problems << QStringLiteral("Report %1 of this workspace could not be read.").arg(i);
+                problems << QStringLiteral("Report %1 of this workspace could not be read.").arg(row - 2);
                 continue;
             }
             names << *name;
             directories << *directory;
         }
+        if (stored >= 0 && rows != stored)
+            problems << QStringLiteral("The workspace lists %1 reports, but holds %2.").arg(stored).arg(rows);
         rs.Close();
     } catch (const std::exception& e) {
         problems << QStringLiteral("The report list could not be read (%1).").arg(modTableBuilder::FailureDescription(e));

@@ -45,7 +45,8 @@ void SaveHTMLReportsTable(dao::Database& db, const OpenReportList& reports);
 
 // Reads the list the open starts from: names and directories, the last report current, no
 // changes, no temporary files yet. A missing table gives the empty list; a row that cannot be
-// read drops that report, and the status says so.
+// read drops that report, and the status says so. The report rows that are there are read,
+// whatever number row 1 claims; a claim that differs from them is told once.
 TableStatus ReadHTMLReportsTable(dao::Database& db, OpenReportList& reports);
 
 } // namespace modDatabaseOperations

@@ -184,7 +184,7 @@ TEST_F(LifecycleOpenSave, AFailedTableUpdateLeavesTheFileByteIdenticalAndTheStat
     EXPECT_FALSE(saved.Succeeded);
     ASSERT_EQ(saved.Messages.size(), 2);
     EXPECT_EQ(saved.Messages[0], "An error occured while updating.  Terminating . . .");
-    EXPECT_TRUE(saved.Messages[1].startsWith("Error while saving " + s.TemporaryWorkingFile));
+    EXPECT_TRUE(saved.Messages[1].startsWith("Error while saving " + workspace + ".  Check that"));
     EXPECT_EQ(saveLog.texts.last(), "Terminated.");
     EXPECT_EQ(Digest(workspace), before);
 
@@ -253,7 +253,8 @@ TEST_F(LifecycleOpenSave, AFileThatCannotBeOpenedGivesOneMessageAndNoState)
         return path;
     };
     const std::vector<Case> cases = {
-        {"text file", [&] { return folder.write("notes.pxa", "just some text\n"); }, "", true},
+        {"text file", [&] { return folder.write("notes.pxa", "just some text\n"); },
+         "'%1' is not a database (unrecognized database format).  Error opening file ", true},
         {"other database",
          [&] {
              const QString path = folder.file("other.pxa");
@@ -288,10 +289,15 @@ TEST_F(LifecycleOpenSave, AFileThatCannotBeOpenedGivesOneMessageAndNoState)
         const modOpenWorkspace::OpenResult opened = Open(path);
         EXPECT_FALSE(opened.Succeeded);
         ASSERT_EQ(opened.Messages.size(), 1) << opened.Messages.join('\n').toStdString();
-        EXPECT_TRUE(opened.Messages[0].startsWith(c.messageStart)) << opened.Messages[0].toStdString();
+        EXPECT_TRUE(opened.Messages[0].startsWith(QString(c.messageStart).replace("%1", path)))
+            << opened.Messages[0].toStdString();
         if (c.restartOpen) {
             EXPECT_TRUE(opened.Messages[0].endsWith(".  Error opening file " + path + "."));
         }
+        // The working copy is ours: the message names the user's file, in sentences that end once.
+        EXPECT_FALSE(opened.Messages[0].contains("pxa") && opened.Messages[0].contains(".tmp"))
+            << opened.Messages[0].toStdString();
+        EXPECT_FALSE(opened.Messages[0].contains("..")) << opened.Messages[0].toStdString();
         EXPECT_EQ(opened.RestartOpenCommand, c.restartOpen);
         EXPECT_EQ(Digest(path), before);
         const ProgramState& s = State();

@@ -2,6 +2,7 @@
 
 #include "platform/testsupport/TempFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -23,8 +24,9 @@ TEST(StateTemporaryName, ReservedExclusivelyWithinOneSecond)
     const QDateTime now(QDate(2024, 12, 15), QTime(16, 48, 12));
     const QString first = ReserveTemporaryWorkingFile(folder.path(), now);
     const QString second = ReserveTemporaryWorkingFile(folder.path(), now);
-    EXPECT_EQ(QFileInfo(first).fileName(), "pxa12152024448128077.tmp");
-    EXPECT_EQ(QFileInfo(second).fileName(), "pxa12152024448128077_1.tmp");
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    EXPECT_EQ(QFileInfo(first).fileName(), "pxa12152024448128077." + pid + ".tmp");
+    EXPECT_EQ(QFileInfo(second).fileName(), "pxa12152024448128077." + pid + "_1.tmp");
     EXPECT_TRUE(QFileInfo::exists(first) && QFileInfo::exists(second));
 }
 
