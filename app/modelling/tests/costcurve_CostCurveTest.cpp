@@ -245,8 +245,9 @@ TEST_F(CostCurveTest, OrdinaryKrigingCountsBlocksWhoseExceedanceProbabilityPasse
         // The fixture tells the branches apart: neither the estimates alone nor, under
         // log-normal, a normal distribution of the same moments give this curve.
         EXPECT_NE(expected, byEstimate);
-        if (c.logNormal)
+        if (c.logNormal) {
             EXPECT_NE(expected, byNormal);
+        }
     }
 }
 

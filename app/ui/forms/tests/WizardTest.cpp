@@ -235,8 +235,9 @@ TEST(RoleColumns, OneColumnMayPlayOnlyOneOfTheRequiredRoles)
             runtime::Array1<long>::FromVector(c.roles, 0), names);
         const QString expected = c.message;
         EXPECT_EQ(result.ok, expected.isEmpty()) << c.message;
-        if (!expected.isEmpty())
+        if (!expected.isEmpty()) {
             EXPECT_EQ(result.message, expected + " Choose a different column for one of them.");
+        }
     }
 }
 
