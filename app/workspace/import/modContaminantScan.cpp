@@ -156,10 +156,12 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
         if (byMedia) {
             const QString code = textOf(staged.Fields(columns.mediaPosition).Value());
             if (!modImportValidation::IsAcceptedMediaCode(code)) {
-                const auto check = modImportValidation::ValidateDataValue(code, primary(MediaRole), primary);
+                // The list comes from the media rule itself, not from the value check by
+                // column: a column that also plays another role would be checked by that
+                // role's rule and give no list.
                 result.messages << QStringLiteral("Row ") + QString::number(staged.Fields(columns.keyPosition).Value().toLong())
                                        + QStringLiteral(" of the data has the media identifier \"") + code
-                                       + QStringLiteral("\".  ") + check.message;
+                                       + QStringLiteral("\".  ") + modImportValidation::MediaCodeMessage();
                 result.ok = false;
                 return result;
             }

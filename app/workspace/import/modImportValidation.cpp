@@ -123,15 +123,39 @@ CheckResult ValidateImportFieldNames(runtime::Array1<QString>& names)
     return {true, {}};
 }
 
+namespace {
+
+// The codes imported data may carry and what each stands for: the one list both the check
+// and its message are made from, so the message never leaves out a code the check takes.
+struct MediaCode {
+    const char* code;
+    const char* meaning;
+};
+constexpr std::array<MediaCode, 8> kMediaCodes = {{{"Basic", "Basic"},
+                                                   {"SO", "Soil"},
+                                                   {"SD", "Sediment"},
+                                                   {"SW", "Surface Water"},
+                                                   {"GW", "Groundwater"},
+                                                   {"BIO", "Biota"},
+                                                   {"AIR", "Air"},
+                                                   {"SOFT", "Soft or Secondary Data"}}};
+
+}  // namespace
+
 bool IsAcceptedMediaCode(const QString& code)
 {
-    static const std::array<QString, 8> codes = {QStringLiteral("Basic"), QStringLiteral("AIR"), QStringLiteral("SO"),
-                                                 QStringLiteral("SW"),    QStringLiteral("SD"),  QStringLiteral("GW"),
-                                                 QStringLiteral("BIO"),   QStringLiteral("SOFT")};
-    for (const QString& c : codes)
-        if (c == code)
+    for (const MediaCode& c : kMediaCodes)
+        if (code == QLatin1StringView(c.code))
             return true;
     return false;
+}
+
+QString MediaCodeMessage()
+{
+    QStringList listed;
+    for (const MediaCode& c : kMediaCodes)
+        listed << QLatin1StringView(c.code) + QStringLiteral(" - ") + QLatin1StringView(c.meaning);
+    return QStringLiteral("Valid media qualifiers are: ") + listed.join(QStringLiteral(", ")) + QStringLiteral(".");
 }
 
 ValueCheck ValidateDataValue(const QString& value, long columnPosition, const runtime::Array1<long>& primary)
@@ -171,11 +195,7 @@ ValueCheck ValidateDataValue(const QString& value, long columnPosition, const ru
         return fail(6, QStringLiteral("Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers."));
     }
     if (plays(MediaRole))
-        return IsAcceptedMediaCode(value)
-                   ? ValueCheck{}
-                   : fail(7, QStringLiteral("Valid media qualifiers are: Basic - Basic, SO - Soil, SD - Sediment, SW - "
-                                            "Surface Water, GW - Groundwater, BIO - Biota, SOFT - Soft or Secondary "
-                                            "Data."));
+        return IsAcceptedMediaCode(value) ? ValueCheck{} : fail(7, MediaCodeMessage());
     return {};
 }
 

@@ -58,6 +58,9 @@ ValueCheck ValidateDataValue(const QString& value, long columnPosition, const ru
 // SW, SD, GW, BIO, SOFT.
 bool IsAcceptedMediaCode(const QString& code);
 
+// The message that goes with a refused media code: every accepted code and its meaning.
+QString MediaCodeMessage();
+
 // The hint that goes with a refused value: how to look for stray quotation marks.
 QString DataValueHint();
 

@@ -132,6 +132,13 @@ TEST(ImportValidation, ValueRulesByRole)
     }
     EXPECT_EQ(ValidateDataValue({}, 9, primary).message, QStringLiteral("Date value is empty."));
     EXPECT_EQ(ValidateDataValue(QStringLiteral("soon"), 9, primary).message, QStringLiteral("Invalid Date Entry"));
+    // A refused media code lists every code the rule accepts, and only those.
+    const QString mediaMessage = ValidateDataValue(QStringLiteral("PJ"), 8, primary).message;
+    EXPECT_EQ(mediaMessage, MediaCodeMessage());
+    for (const char* code : {"Basic", "SO", "SD", "SW", "GW", "BIO", "AIR", "SOFT", "PJ"})
+        EXPECT_EQ(mediaMessage.contains(QStringLiteral(" %1 - ").arg(QLatin1String(code))),
+                  IsAcceptedMediaCode(QLatin1String(code)))
+            << code;
     EXPECT_EQ(ValidateDataValue(QStringLiteral("2"), 7, primary).message,
               QStringLiteral("Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers."));
 }
