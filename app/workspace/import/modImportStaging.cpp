@@ -52,15 +52,24 @@ QString importErrorMessage(const QString& description)
 // Reads the data records (the header skipped) and hands each to row; stops at the first
 // record whose number of values differs, with its message.
 template <class RowHandler>
-bool readDataRecords(CsvReader& reader, long totalColumns, QStringList& messages, RowHandler&& row)
+bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, QStringList& messages, RowHandler&& row)
 {
     QStringList fields;
-    if (reader.ReadRecord(fields) != CsvReader::Status::Record)
+    const auto tooLong = [&] {
+        messages << RecordTooLongMessage(path, reader.RecordLine(), reader.StoppedInsideQuotes());
+        return false;
+    };
+    const CsvReader::Status header = reader.ReadRecord(fields);
+    if (header == CsvReader::Status::RecordTooLong)
+        return tooLong();
+    if (header != CsvReader::Status::Record)
         return false;  // no header
     for (;;) {
         const CsvReader::Status status = reader.ReadRecord(fields);
         if (status == CsvReader::Status::End)
             return true;
+        if (status == CsvReader::Status::RecordTooLong)
+            return tooLong();
         if (status == CsvReader::Status::UnterminatedQuote) {
             messages << unterminatedQuoteMessage(reader.RecordLine());
             return false;
@@ -85,14 +94,14 @@ StagingResult ScanImportTextFile(const QString& path, long totalColumns, long& r
     progress.Label(phrase + QStringLiteral("0%"));
     CsvReader reader;
     if (!reader.Open(path)) {
-        result.messages << importErrorMessage(reader.ErrorText());
+        result.messages << (reader.NotText() ? reader.ErrorText() : importErrorMessage(reader.ErrorText()));
         return result;
     }
     rowCount = 1;
     const qint64 length = std::max<qint64>(1, reader.Length());
     const qint64 step = std::max<qint64>(1, length / 20);
     qint64 nextReport = step;
-    const bool complete = readDataRecords(reader, totalColumns, result.messages, [&](const QStringList&) {
+    const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const QStringList&) {
         ++rowCount;
         if (reader.Position() >= nextReport) {
             progress.PhrasePercent(phrase, double(reader.Position()) / double(length) * 100.0);
@@ -164,14 +173,14 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
 
         CsvReader reader;
         if (!reader.Open(path)) {
-            result.messages << importErrorMessage(reader.ErrorText());
+            result.messages << (reader.NotText() ? reader.ErrorText() : importErrorMessage(reader.ErrorText()));
             return result;
         }
         fieldNames << modTableBuilder::TableIndexer;
         BatchInserter inserter(db, targetTableName, fieldNames);
         long n = 0;
         const double total = double(std::max<long>(1, rowCount - 1));
-        const bool complete = readDataRecords(reader, totalColumns, result.messages, [&](const QStringList& values) {
+        const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const QStringList& values) {
             std::vector<dao::Value> row;
             row.reserve(std::size_t(totalColumns) + 1);
             for (const QString& v : values)

@@ -6,7 +6,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/NumberText.h"
 
-#include <QFile>
+#include <QDir>
 
 #include <array>
 
@@ -71,9 +71,11 @@ CheckResult CheckImportFileCanBeOpened(const QString& path, qint32& fileType)
 {
     fileType = modCommonDatabase::DetermineImportFileType(path);
     if (fileType == modCommonDatabase::ImportFileIsText) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {false, kOpenFailure};
+        // Opening settles whether the file is text at all, before any header rule is tried
+        // on what a binary file happens to hold.
+        CsvReader reader;
+        if (!reader.Open(path))
+            return {false, reader.NotText() ? reader.ErrorText() : kOpenFailure};
     }
     return {true, {}};
 }
@@ -96,8 +98,11 @@ CheckResult CheckNumberOfImportColumns(const QString& path, qint32 fileType, con
     } else {
         CsvReader reader;
         if (!reader.Open(path))
-            return {false, kOpenFailure};
-        if (reader.ReadRecord(read) != CsvReader::Status::Record)
+            return {false, reader.NotText() ? reader.ErrorText() : kOpenFailure};
+        const CsvReader::Status status = reader.ReadRecord(read);
+        if (status == CsvReader::Status::RecordTooLong)
+            return {false, RecordTooLongMessage(path, reader.RecordLine(), reader.StoppedInsideQuotes())};
+        if (status != CsvReader::Status::Record)
             return {false, QStringLiteral("The file has no header line naming its columns.")};
     }
     totalNumberOfImportColumns = read.size();
@@ -197,6 +202,22 @@ ValueCheck ValidateDataValue(const QString& value, long columnPosition, const ru
     if (plays(MediaRole))
         return IsAcceptedMediaCode(value) ? ValueCheck{} : fail(7, MediaCodeMessage());
     return {};
+}
+
+QString RecordTooLongMessage(const QString& path, qint64 line, bool insideQuotes)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (insideQuotes)
+        return QStringLiteral("Line %1 of the data file %2 opens a double quotation mark that is not closed within "
+                              "1 MB, so the rest of the file would be read as one value.  This problem needs to be "
+                              "fixed outside of Plexa.")
+            .arg(line)
+            .arg(file);
+    return QStringLiteral("Line %1 of the data file %2 begins a row longer than 1 MB, which no row of sample data "
+                          "needs (check that the file has line ends).  This problem needs to be fixed outside of "
+                          "Plexa.")
+        .arg(line)
+        .arg(file);
 }
 
 QString DataValueHint()
