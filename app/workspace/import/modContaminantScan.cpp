@@ -1,6 +1,5 @@
 #include "app/workspace/import/modContaminantScan.h"
 
-#include "app/modelling/parameters/modModeling.h"
 #include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
 #include "app/workspace/tables/modDatabaseOperations_Levels.h"
 #include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
@@ -102,25 +101,6 @@ QString registryKey(const QString& name, qint32 medium)
     return name + QChar(0x1F) + QString::number(medium);
 }
 
-void removeApostrophes(dao::Database& db, const QString& nameField, ScanResult& result)
-{
-    dao::Recordset rows = db.OpenRecordset(QStringLiteral("SELECT ") + dao::JetSql::bracket(nameField)
-                                               + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData)
-                                               + QStringLiteral(" WHERE ") + dao::JetSql::bracket(nameField)
-                                               + QStringLiteral(" Like ?"),
-                                           dao::RecordsetType::Dynaset, {dao::Value(QStringLiteral("*'*"))});
-    if (modTableBuilder::CountRows(rows) <= 0)
-        return;
-    result.messages << QStringLiteral(
-        "At least one name was found with single quotes. These single quotes were deleted from the name.");
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        const QString name = textOf(rows.Fields(0).Value());
-        rows.Edit();
-        rows.SetField(0, dao::Value(modModeling::RemoveApostrophes(name)));
-        rows.Update();
-    }
-}
-
 }  // namespace
 
 ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long totalColumns,
@@ -132,8 +112,9 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
     progress.Percent(0);
     progress.Label(phrase + QStringLiteral("0%"));
 
+    // Names are kept as written: an apostrophe can be all that tells two contaminants apart
+    // ("4,4'-DDT" and "4,4-DDT"), and every statement binds names as values.
     const StagedColumns columns = stagedColumns(db, totalColumns, primary);
-    removeApostrophes(db, columns.name, result);
 
     const long rows = stagedRowCount(db);
     const long step = runtime::ProgressReport::ReportStep(rows);

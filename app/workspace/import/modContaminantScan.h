@@ -38,9 +38,8 @@ struct ScanResult {
 };
 
 // Builds the registry from "Original Data" (totalColumns import columns; primary the
-// 1-based column of each role, totalColumns + 1 for none). Apostrophes are removed from the
-// names in the table first, with the message "At least one name was found with single
-// quotes. These single quotes were deleted from the name." once. Without a media column
+// 1-based column of each role, totalColumns + 1 for none). Names are kept exactly as
+// written, apostrophes included. Without a media column
 // every contaminant has medium 9 ("Basic"), which becomes available. A media value that is
 // not one of the accepted codes refuses the scan with a message naming the row, so no row
 // is left without a contaminant. ok is true when at least one contaminant was found.

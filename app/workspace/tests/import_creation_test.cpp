@@ -218,6 +218,32 @@ TEST_F(ImportCreation, FourColumnsWithoutDateOrMedia)
     EXPECT_EQ(z.ToVector(), (std::vector<double>{0, 0, 0}));
 }
 
+// An apostrophe can be all that tells two contaminants apart; every table keeps the name
+// as written.
+TEST_F(ImportCreation, NamesKeepTheirApostrophesInEveryTable)
+{
+    const QString csv = WriteCsv("ddt.csv",
+                                 "Chemical,CAS,X,Y,Result\n"
+                                 "\"4,4'-DDT\",50-29-3,100,200,1.5\n"
+                                 "\"4,4-DDT\",789-02-6,110,210,2.5\n"
+                                 "\"4,4'-DDT\",50-29-3,120,220,3.5\n");
+    const CreationResult r = CreateWorkspaceFromData(Prepare(csv, 3, {}, {1, 2, 3, 4, 6, 5, 6, 6, 6}));
+    ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+    EXPECT_TRUE(r.Messages.isEmpty()) << r.Messages.join('\n').toStdString();
+    ASSERT_EQ(State().NumberOfContaminants, 2);
+    EXPECT_EQ(State().ContaminantNames(1), QStringLiteral("4,4'-DDT"));
+    EXPECT_EQ(State().ContaminantNames(2), QStringLiteral("4,4-DDT"));
+
+    db.Close();
+    db = dao::DbEngine::OpenDatabase(target, true);
+    EXPECT_EQ(Column("SELECT [Name] FROM [Data Summary] WHERE [TableIndexer] <= 2 ORDER BY [TableIndexer]"),
+              (QStringList{"4,4'-DDT", "4,4-DDT"}));
+    EXPECT_EQ(Column("SELECT [Assigned Contaminant Names] FROM [General Indexes] ORDER BY [TableIndexer]"),
+              (QStringList{"4,4'-DDT", "4,4-DDT"}));
+    EXPECT_EQ(Column("SELECT [Chemical] & '|' & [ChemicalId] FROM [Selected Data] ORDER BY [TableIndexer]"),
+              (QStringList{"4,4'-DDT|1", "4,4'-DDT|1", "4,4-DDT|2"}));
+}
+
 TEST_F(ImportCreation, AFailedStepLeavesTheExistingFileAndNoBuildFiles)
 {
     QFile old(target);

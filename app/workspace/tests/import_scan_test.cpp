@@ -81,17 +81,21 @@ TEST_F(ImportScan, WithoutMediaEveryContaminantIsBasic)
     EXPECT_TRUE(s.MediaData->MediaIsAvailable(9));
 }
 
-TEST_F(ImportScan, ApostrophesAreRemovedWithOneMessage)
+TEST_F(ImportScan, ApostrophesAreKeptSoNamesThatDifferByOneStayApart)
 {
-    const ScanResult r = Scan("Name,CAS\nO'Brien's acid,1\nLead,2\nO'Brien's acid,3\n", false);
+    const ScanResult r =
+        Scan("Name,CAS\n\"4,4'-DDT\",50-29-3\n\"4,4-DDT\",789-02-6\nO'Brien's acid,1\n\"4,4'-DDT\",50-29-3\n", false);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.messages, QStringList{QStringLiteral(
-                              "At least one name was found with single quotes. These single quotes were deleted from "
-                              "the name.")});
-    EXPECT_EQ(State().ContaminantNames(1), QStringLiteral("OBriens acid"));
-    EXPECT_EQ(State().NumberOfContaminants, 2);
+    EXPECT_TRUE(r.messages.isEmpty());
+    const ProgramState& s = State();
+    ASSERT_EQ(s.NumberOfContaminants, 3);
+    EXPECT_EQ(s.ContaminantNames(1), QStringLiteral("4,4'-DDT"));
+    EXPECT_EQ(s.ContaminantNames(2), QStringLiteral("4,4-DDT"));
+    EXPECT_EQ(s.ContaminantNames(3), QStringLiteral("O'Brien's acid"));
+    EXPECT_EQ(s.CasNumbers(2), QStringLiteral("789-02-6"));
+    EXPECT_EQ(samples.SampleRows(1).ToVector(), (std::vector<long>{1, 4}));
     EXPECT_EQ(Column("SELECT [Name] FROM [Original Data] ORDER BY [TableIndexer]"),
-              (QStringList{"OBriens acid", "Lead", "OBriens acid"}));
+              (QStringList{"4,4'-DDT", "4,4-DDT", "O'Brien's acid", "4,4'-DDT"}));
 }
 
 TEST_F(ImportScan, AnUnknownMediaCodeIsRefusedWithItsRowAndEveryValidCode)
