@@ -49,6 +49,36 @@ Lease lease(const detail::Connection& conn, const QString& sql)
                    QStringLiteral("Operation is not supported for this type of object (%1).").arg(QLatin1String(what)));
 }
 
+// How the rows of a table are addressed. SQLite answers to rowid, _rowid_ and oid for a
+// table's row key only while no column takes that name; a column that does would be read
+// in its place, so the first name still free is used, and the INTEGER PRIMARY KEY field
+// (the row key under its own name) where the columns take all three. None when neither
+// is there.
+std::optional<QString> rowKeyOf(const detail::TableInfo& info)
+{
+    for (const char* alias : {"_rowid_", "rowid", "oid"}) {
+        const QString name = QString::fromLatin1(alias);
+        bool taken = false;
+        for (const auto& f : info.fields)
+            taken = taken || detail::sameName(f.Name(), name);
+        if (!taken)
+            return name;
+    }
+    if (!info.rowidField.isEmpty())
+        return quoteName(info.rowidField);
+    return std::nullopt;
+}
+
+QString rowKeyFor(const detail::TableInfo& info)
+{
+    if (auto key = rowKeyOf(info))
+        return *key;
+    throw DaoError(err::NotSupported,
+                   QStringLiteral("The rows of table '%1' cannot be addressed: its fields take the names rowid, "
+                                  "_rowid_ and oid, and none of its fields is an INTEGER PRIMARY KEY.")
+                       .arg(info.name));
+}
+
 }  // namespace
 
 struct Recordset::Impl {
@@ -59,6 +89,7 @@ struct Recordset::Impl {
     // Rows read through the table's rowids (tables and single-table queries)...
     bool keyed = false;
     QString table;
+    QString rowKey;  // the name that addresses the table's rows (see rowKeyOf)
     std::vector<qint64> keys;
     Lease fetch;
     std::unordered_map<qint64, int> keyPos;
@@ -107,7 +138,7 @@ struct Recordset::Impl {
 
     void loadKeys()
     {
-        Statement& st = statement(QStringLiteral("SELECT _rowid_ FROM %1%2").arg(quoteName(table), orderBy));
+        Statement& st = statement(QStringLiteral("SELECT %1 FROM %2%3").arg(rowKey, quoteName(table), orderBy));
         keys.clear();
         while (st.step())
             keys.push_back(st.columnInt64(0));
@@ -246,15 +277,19 @@ std::unique_ptr<Recordset::Impl> keyedQuery(const std::shared_ptr<detail::Connec
     auto impl = std::make_unique<Recordset::Impl>();
     impl->conn = conn;
     const QString qualifier = quoteName(s.qualifier);
-    Lease keys;
-    try {
-        keys = lease(*conn, QStringLiteral("SELECT %1._rowid_, %2 FROM %3 %4").arg(qualifier, s.list, s.from, s.tail));
-    } catch (const DaoError&) {
-        return nullptr;
-    }
     const auto table = detail::findTable(*conn, s.table);
     if (!table)
         return nullptr;
+    const auto rowKey = rowKeyOf(detail::tableInfo(*conn, *table));
+    if (!rowKey)
+        return nullptr;
+    impl->rowKey = *rowKey;
+    Lease keys;
+    try {
+        keys = lease(*conn, QStringLiteral("SELECT %1.%2, %3 FROM %4 %5").arg(qualifier, *rowKey, s.list, s.from, s.tail));
+    } catch (const DaoError&) {
+        return nullptr;
+    }
     for (int i = 1; i < (*keys)->columnCount(); ++i) {
         if (!detail::sameName((*keys)->originTable(i), *table))
             return nullptr;
@@ -262,7 +297,7 @@ std::unique_ptr<Recordset::Impl> keyedQuery(const std::shared_ptr<detail::Connec
     }
     impl->keyed = true;
     impl->table = *table;
-    impl->fetch = lease(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE %3._rowid_ = ?").arg(s.list, s.from, qualifier));
+    impl->fetch = lease(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE %3.%4 = ?").arg(s.list, s.from, qualifier, *rowKey));
     Statement& rows = **keys;
     rows.bindAll(params);
     while (rows.step())
@@ -292,7 +327,8 @@ Recordset Recordset::openTable(const std::shared_ptr<detail::Connection>& conn, 
             c.baseField.clear();
     } else {
         impl->keyed = true;
-        impl->fetch = lease(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?").arg(list, quoteName(info.name)));
+        impl->rowKey = rowKeyFor(info);
+        impl->fetch = lease(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(list, quoteName(info.name), impl->rowKey));
         impl->loadKeys();
     }
     return Recordset(std::move(impl));
@@ -534,7 +570,7 @@ void Recordset::SetIndex(const QString& indexName)
         r.indexFields.emplace_back(field.Name(), field.Type());
         order << quoteName(field.Name()) + (f.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     }
-    r.orderBy = QStringLiteral(" ORDER BY %1, _rowid_").arg(order.join(QStringLiteral(", ")));
+    r.orderBy = QStringLiteral(" ORDER BY %1, %2").arg(order.join(QStringLiteral(", ")), r.rowKey);
     r.clearCurrent();
     r.noMatch = false;
     r.loadKeys();
@@ -581,10 +617,10 @@ void Recordset::Seek(const QString& comparison, const std::vector<Value>& keys)
         where = QStringLiteral("(%1) %2 (%3)").arg(columns.join(QStringLiteral(", ")), op, marks.join(QStringLiteral(", ")));
         const QString direction = op.startsWith(QLatin1Char('>')) ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
         order = QStringLiteral(" ORDER BY ") + columns.join(direction + QStringLiteral(", ")) + direction
-                + QStringLiteral(", _rowid_") + direction;
+                + QStringLiteral(", ") + r.rowKey + direction;
     }
-    Statement& st =
-        r.statement(QStringLiteral("SELECT _rowid_ FROM %1 WHERE %2%3 LIMIT 1").arg(quoteName(r.table), where, order));
+    Statement& st = r.statement(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1").arg(r.rowKey, quoteName(r.table), where, order));
     st.bindAll(bound);
     const bool found = st.step();
     const qint64 key = found ? st.columnInt64(0) : 0;
@@ -744,8 +780,8 @@ void Recordset::Update()
         QStringList assignments;
         for (const auto& n : names)
             assignments << n + QStringLiteral(" = ?");
-        Statement& st = r.statement(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?")
-                                        .arg(quoteName(r.table), assignments.join(QStringLiteral(", "))));
+        Statement& st = r.statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                        .arg(quoteName(r.table), assignments.join(QStringLiteral(", ")), r.rowKey));
         values.push_back(Value(static_cast<long long>(r.editKey)));
         st.bindAll(values);
         st.step();
@@ -776,7 +812,7 @@ void Recordset::Delete()
     const qint64 key = r.currentKey();
     r.settlePosition();
     const qint64 stampBefore = r.conn->changeStamp();
-    Statement& st = r.statement(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoteName(r.table)));
+    Statement& st = r.statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteName(r.table), r.rowKey));
     st.bind(1, Value(static_cast<long long>(key)));
     st.step();
     st.reset();

@@ -244,6 +244,42 @@ TEST_F(ImportCreation, NamesKeepTheirApostrophesInEveryTable)
               (QStringList{"4,4'-DDT|1", "4,4'-DDT|1", "4,4-DDT|2"}));
 }
 
+// Columns may take the names the database also answers to for its row key; the staged
+// rows still open, walk and edit one by one in the check of the data.
+TEST_F(ImportCreation, ColumnsNamedLikeTheRowKeyImportAndEditRowByRow)
+{
+    const QString csv = WriteCsv("rowkey.csv",
+                                 "Chemical,X,Y,Result,_rowid_,OID,rowid\n"
+                                 "Lead,100,200,1.5,9,a,x\n"
+                                 "Zinc,110,210,2.5,9,a,x\n"
+                                 "Lead,120,220,3.5,b,b,x\n");
+    CreationRequest request = Prepare(csv, 3, {}, {1, 8, 2, 3, 8, 4, 8, 8, 8});
+    QStringList walked;
+    request.ReviewOriginalData = [&](dao::Database& staged, const runtime::Array1<long>&) {
+        auto rs = staged.OpenRecordset(QStringLiteral("Original Data"), dao::RecordsetType::Dynaset);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            walked << rs.Fields(QStringLiteral("Chemical")).Value().toString() + u'|'
+                          + rs.Fields(QStringLiteral("_rowid_")).Value().toString();
+            if (walked.size() == 2) {
+                rs.Edit();
+                rs.SetField(QStringLiteral("Chemical"), dao::Value(QStringLiteral("Copper")));
+                rs.Update();
+            }
+        }
+        return true;
+    };
+    const CreationResult r = CreateWorkspaceFromData(request);
+    ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+    EXPECT_EQ(walked, (QStringList{"Lead|9", "Zinc|9", "Lead|b"}));
+    EXPECT_EQ(State().NumberOfContaminants, 2);
+    EXPECT_EQ(State().ContaminantNames(2), QStringLiteral("Copper"));
+
+    db.Close();
+    db = dao::DbEngine::OpenDatabase(target, true);
+    EXPECT_EQ(Column("SELECT [Chemical] & '|' & [_rowid_] & '|' & [OID] FROM [Selected Data] ORDER BY [TableIndexer]"),
+              (QStringList{"Lead|9|a", "Lead|b|b", "Copper|9|a"}));
+}
+
 TEST_F(ImportCreation, AFailedStepLeavesTheExistingFileAndNoBuildFiles)
 {
     QFile old(target);
