@@ -126,6 +126,7 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
     std::vector<qint32> mediaIds;
     std::vector<QString> cas;
     std::vector<long> counts;
+    std::vector<std::vector<long>> rowsOf;
     QHash<QString, long> found;
 
     dao::Recordset staged = openStagedRows(db, columns);
@@ -149,14 +150,17 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
             medium = mediumOf(media, code);
         }
         const QString key = registryKey(name, medium);
+        const long row = staged.Fields(columns.keyPosition).Value().toLong();
         const auto it = found.constFind(key);
         if (it != found.constEnd()) {
             ++counts[std::size_t(it.value() - 1)];
+            rowsOf[std::size_t(it.value() - 1)].push_back(row);
         } else {
             names.push_back(name);
             mediaIds.push_back(medium);
             cas.push_back(columns.casPosition > 0 ? textOf(staged.Fields(columns.casPosition).Value()) : QString());
             counts.push_back(1);
+            rowsOf.push_back({row});
             found.insert(key, long(names.size()));
         }
         if (i % step == 0)
@@ -170,11 +174,15 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
     registry.CasNumbers.ReDim(0, n);
     registry.ContaminantIsLogTransformed.ReDim(0, n);
     samples.SampleCounts.ReDim(0, n + 9);
+    samples.SampleRows.ReDim(0, n + 9);
+    samples.LargestSampleCount = 0;
     for (long j = 1; j <= n; ++j) {
         registry.ContaminantNames(j) = names[std::size_t(j - 1)];
         registry.MediaTypeOfContaminant(j) = mediaIds[std::size_t(j - 1)];
         registry.CasNumbers(j) = cas[std::size_t(j - 1)];
         samples.SampleCounts(j) = counts[std::size_t(j - 1)];
+        samples.SampleRows(j) = runtime::Array1<long>::FromVector(rowsOf[std::size_t(j - 1)], 1);
+        samples.LargestSampleCount = std::max(samples.LargestSampleCount, samples.SampleCounts(j));
     }
     for (qint32 k = 1; k <= clsMediaData::NumberOfMedia; ++k)
         registry.ContaminantNames(n + k) = QStringLiteral("All") + media.FullMediaName(k);
