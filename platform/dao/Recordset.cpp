@@ -94,8 +94,11 @@ struct Recordset::Impl {
     Lease fetch;
     std::unordered_map<qint64, int> keyPos;
     bool keyPosValid = false;
-    // ...or copied when opened (other queries).
+    // ...or copied when opened (other queries)...
     std::vector<std::vector<Value>> rows;
+    // ...or, forward-only, read from the statement as the walk goes: rows holds the current
+    // row alone, and nothing once the statement has run out.
+    Lease stream;
 
     // Table type: the current index and the order it gives.
     QString indexName;
@@ -126,6 +129,22 @@ struct Recordset::Impl {
     std::vector<std::optional<Value>> buffer;
 
     int count() const { return static_cast<int>(keyed ? keys.size() : rows.size()); }
+
+    // Forward-only: the next row of the statement becomes the current one.
+    void streamNext()
+    {
+        Statement& query = **stream;
+        if (!query.step()) {
+            rows.clear();
+            query.reset();
+            return;
+        }
+        rows.resize(1);
+        std::vector<Value>& row = rows.front();
+        row.resize(columns.size());
+        for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+            row[static_cast<std::size_t>(i)] = query.value(i, columns[i].type);
+    }
 
     Statement& statement(const QString& sql)
     {
@@ -320,7 +339,12 @@ Recordset Recordset::openTable(const std::shared_ptr<detail::Connection>& conn, 
         names << quoteName(f.Name());
     }
     const QString list = names.join(QStringLiteral(", "));
-    if (type == RecordsetType::Snapshot) {
+    if (type == RecordsetType::ForwardOnly) {
+        for (auto& c : impl->columns)
+            c.baseField.clear();
+        impl->stream = lease(*conn, QStringLiteral("SELECT %1 FROM %2").arg(list, quoteName(info.name)));
+        impl->streamNext();
+    } else if (type == RecordsetType::Snapshot) {
         const detail::StatementLease query = conn->statement(QStringLiteral("SELECT %1 FROM %2").arg(list, quoteName(info.name)));
         materialize(*impl, *query);
         for (auto& c : impl->columns)
@@ -343,6 +367,16 @@ Recordset Recordset::openQuery(const std::shared_ptr<detail::Connection>& conn, 
     std::unique_ptr<Impl> impl;
     if (type == RecordsetType::Dynaset && st.simple)
         impl = keyedQuery(conn, *st.simple, params);
+    if (!impl && type == RecordsetType::ForwardOnly) {
+        impl = std::make_unique<Impl>();
+        impl->conn = conn;
+        impl->stream = lease(*conn, st.sql);
+        Statement& query = **impl->stream;
+        query.bindAll(params);
+        for (int i = 0; i < query.columnCount(); ++i)
+            impl->columns.push_back({query.columnName(i), query.declaredType(i), QString()});
+        impl->streamNext();
+    }
     if (!impl) {
         impl = std::make_unique<Impl>();
         impl->conn = conn;
@@ -472,6 +506,8 @@ void Recordset::SetField(int position, const Value& value)
 void Recordset::MoveFirst()
 {
     Impl& r = checked(d);
+    if (r.stream)
+        notSupported("MoveFirst on a forward-only recordset");
     r.clearCurrent();
     if (r.type == RecordsetType::Table && r.tableChanged())
         r.loadKeys();
@@ -483,6 +519,8 @@ void Recordset::MoveFirst()
 void Recordset::MoveLast()
 {
     Impl& r = checked(d);
+    if (r.stream)
+        notSupported("MoveLast on a forward-only recordset");
     r.clearCurrent();
     if (r.type == RecordsetType::Table && r.tableChanged())
         r.loadKeys();
@@ -496,6 +534,12 @@ void Recordset::MoveLast()
 void Recordset::MoveNext()
 {
     Impl& r = checked(d);
+    if (r.stream) {
+        if (r.rows.empty())
+            noCurrentRecord();
+        r.streamNext();
+        return;
+    }
     if (r.deleted) {
         // The rows after the deleted one moved up into its place already.
         r.clearCurrent();
@@ -513,6 +557,8 @@ void Recordset::MoveNext()
 void Recordset::MovePrevious()
 {
     Impl& r = checked(d);
+    if (r.stream)
+        notSupported("MovePrevious on a forward-only recordset");
     if (r.deleted) {
         r.clearCurrent();
         --r.pos;
@@ -673,6 +719,8 @@ bool findFrom(Recordset& rs, Recordset::Impl& r, int start, const Recordset::Pre
 bool Recordset::FindFirst(const Predicate& accept)
 {
     Impl& r = checked(d);
+    if (r.stream)
+        notSupported("Find on a forward-only recordset");
     if (r.type == RecordsetType::Table && r.tableChanged()) {
         r.settlePosition();
         r.loadKeys();
@@ -683,6 +731,8 @@ bool Recordset::FindFirst(const Predicate& accept)
 bool Recordset::FindNext(const Predicate& accept)
 {
     Impl& r = checked(d);
+    if (r.stream)
+        notSupported("Find on a forward-only recordset");
     if (r.deleted)
         return findFrom(*this, r, r.pos, accept);
     r.settlePosition();

@@ -76,7 +76,7 @@ dao::Recordset openStagedRows(dao::Database& db, const StagedColumns& c)
     return db.OpenRecordset(QStringLiteral("SELECT ") + list.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                                 + dao::JetSql::bracket(kOriginalData) + QStringLiteral(" ORDER BY ")
                                 + dao::JetSql::bracket(modTableBuilder::TableIndexer),
-                            dao::RecordsetType::Snapshot);
+                            dao::RecordsetType::ForwardOnly);
 }
 
 long stagedRowCount(dao::Database& db)

@@ -311,7 +311,7 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                 + (typedRead.isEmpty() ? QString() : QStringLiteral(", ") + typedRead.join(QStringLiteral(", ")))
                 + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData) + QStringLiteral(" ORDER BY ")
                 + dao::JetSql::bracket(modTableBuilder::TableIndexer),
-            dao::RecordsetType::Snapshot);
+            dao::RecordsetType::ForwardOnly);
         for (; !staged.IsEOF(); staged.MoveNext()) {
             const long key = staged.Fields(0).Value().toLong();
             if (key < 1 || key > largestKey || newIndex[std::size_t(key)] == 0)

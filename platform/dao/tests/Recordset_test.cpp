@@ -355,6 +355,38 @@ TEST_F(RecordsetTest, FieldsNamedLikeTheRowKeyDoNotTakeOverRowAddressing)
     EXPECT_EQ(column("SELECT Name FROM Shadowed ORDER BY Name"), (std::vector<Value>{Value("a"), Value("b")}));
 }
 
+TEST_F(RecordsetTest, ForwardOnlyWalksOnceAndReadsOnly)
+{
+    db.TableDefs().Append(indexedTable("Original Data", {text("Name"), Field("X", FieldType::Double)}));
+    addRows("Original Data", {{{"Name", "a"}, {"X", 1.5}}, {{"Name", "b"}, {"X", 2.5}}, {{"Name", "c"}, {"X", 3.5}}});
+    struct Case {
+        const char* source;
+        std::vector<Value> params;
+        std::vector<Value> names;
+    };
+    const Case cases[] = {
+        {"Original Data", {}, {Value("a"), Value("b"), Value("c")}},
+        {"SELECT Name, X FROM [Original Data] WHERE X > ? ORDER BY TableIndexer DESC", {Value(2)}, {Value("c"), Value("b")}},
+        {"SELECT Name, X FROM [Original Data] WHERE X > ?", {Value(9)}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        auto rs = db.OpenRecordset(c.source, RecordsetType::ForwardOnly, c.params);
+        EXPECT_FALSE(rs.Updatable());
+        std::vector<Value> names;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            names.push_back(rs.Fields("name").Value());
+            EXPECT_EQ(rs.Fields(1).Value(), column(QStringLiteral("SELECT X FROM [Original Data] WHERE Name = ?"), 0,
+                                                    {names.back()})[0]);
+        }
+        EXPECT_EQ(names, c.names);
+        EXPECT_DAO_ERROR(rs.MoveNext(), dao::err::NoCurrentRecord);
+        EXPECT_DAO_ERROR(rs.Fields(0).Value(), dao::err::NoCurrentRecord);
+        EXPECT_DAO_ERROR(rs.MoveFirst(), dao::err::NotSupported);
+        EXPECT_DAO_ERROR(rs.AddNew(), dao::err::ReadOnly);
+    }
+}
+
 TEST_F(RecordsetTest, ClosedDatabaseInvalidatesItsRecordsets)
 {
     db.TableDefs().Append(indexedTable("Version", {text("Version")}));
