@@ -112,18 +112,20 @@ bool CsvReader::Open(const QString& path)
     }
 
     // A single fault anywhere makes the whole file Latin-1, so the file is checked through
-    // before any of it is handed out; each piece is decoded again when it is reached.
-    utf8_ = true;
-    length_ = 0;
-    QString scratch;
-    for (qint64 from = 0; from < byteCount_ && utf8_;) {
-        const qint64 to = pieceEnd(bytes_, byteCount_, from);
-        scratch.resize(0);
-        utf8_ = appendPiece(scratch, bytes_, from, to, true);
-        if (from == 0)
-            length_ -= leadingMarks(scratch);
-        length_ += scratch.size();
-        from = to;
+    // before any of it is handed out; each piece is decoded when it is reached. The length
+    // in characters (UTF-16 units, for the share read) is counted from the bytes: one for
+    // each byte that begins a character, two for one of four bytes.
+    utf8_ = QByteArrayView(bytes_, byteCount_).isValidUtf8();
+    if (utf8_) {
+        qint64 units = 0;
+        for (qint64 i = 0; i < byteCount_; ++i) {
+            const uchar b = uchar(bytes_[i]);
+            units += ((b & 0xC0) != 0x80 ? 1 : 0) + (b >= 0xF0 ? 1 : 0);
+        }
+        qint64 marks = 0;
+        while (marks < 2 && byteCount_ >= 3 * (marks + 1) && std::memcmp(bytes_ + 3 * marks, "\xEF\xBB\xBF", 3) == 0)
+            ++marks;
+        length_ = units - marks;
     }
     if (!utf8_) {
         length_ = byteCount_;

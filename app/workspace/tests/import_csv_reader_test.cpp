@@ -92,6 +92,29 @@ QByteArray bytesOf(const char (&text)[N])
     return QByteArray(text, qsizetype(N - 1));
 }
 
+// The share read reaches the whole at the end, whatever the characters take in bytes.
+TEST(ImportCsvReader, LengthIsTheTextsLengthInCharacters)
+{
+    testsupport::TempFolder folder;
+    const QByteArray texts[] = {
+        "a,b\n1,2\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBFName\nS\xC3\xA9l\xE2\x82\xAC,\xF0\x9F\x98\x80\n",
+        "Name\nS\xE9l\xE9nium\n",
+    };
+    int n = 0;
+    for (const QByteArray& text : texts) {
+        CsvReader reader;
+        ASSERT_TRUE(reader.Open(folder.write(QStringLiteral("len%1.csv").arg(++n), text)));
+        QStringList fields;
+        while (reader.ReadRecord(fields) == CsvReader::Status::Record) {
+        }
+        EXPECT_EQ(reader.Position(), reader.Length()) << text.toStdString();
+    }
+    CsvReader marked;
+    ASSERT_TRUE(marked.Open(folder.file(QStringLiteral("len2.csv"))));
+    EXPECT_EQ(marked.Length(), QStringLiteral("Name\nS\u00e9l\u20ac,").size() + 2 + 1);
+}
+
 TEST(ImportCsvReader, OnlyTextFilesOpen)
 {
     testsupport::TempFolder folder;
