@@ -299,6 +299,20 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
     // Sample dates repeat across many rows; each distinct text is read once.
     // The value bound is the date's stored form ("yyyy-MM-dd HH:mm:ss"), made once per text.
     QHash<QString, std::optional<QString>> dates;
+    // Coordinates repeat as well, one location holding the samples of many contaminants;
+    // the texts seen are kept up to a bound, past which the rest are parsed as they come.
+    QHash<QString, std::optional<double>> numbers;
+    constexpr qsizetype kMostKeptNumbers = 1 << 16;
+    const auto numberOf = [&](const QString& text) -> std::optional<double> {
+        if (const auto known = numbers.constFind(text); known != numbers.constEnd())
+            return known.value();
+        double number = 0;
+        const std::optional<double> parsed =
+            runtime::TryParseNumber(text, number) ? std::optional(number) : std::nullopt;
+        if (numbers.size() < kMostKeptNumbers)
+            numbers.insert(text, parsed);
+        return parsed;
+    };
 
     // First the typed values of every staged row that has a place, converted; by new index
     // (the original row's key, then its typed values).
@@ -323,8 +337,9 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                 const long i = typed[t];
                 const dao::Value v = staged.Fields(int(t + 1)).Value();
                 if (kinds[std::size_t(i)] == Kind::Number) {
-                    double number = 0;
-                    if (!v.isNull() && runtime::TryParseNumber(v.toString(), number)) {
+                    const std::optional<double> parsed = v.isNull() ? std::nullopt : numberOf(v.toString());
+                    if (parsed) {
+                        const double number = *parsed;
                         row[t] = dao::Value(number);
                         for (int axis = 0; axis < 3; ++axis)
                             if (axisColumn[axis] == i) {
