@@ -49,6 +49,36 @@ Lease lease(const detail::Connection& conn, const QString& sql)
                    QStringLiteral("Operation is not supported for this type of object (%1).").arg(QLatin1String(what)));
 }
 
+// How the rows of a table are addressed. SQLite answers to rowid, _rowid_ and oid for a
+// table's row key only while no column takes that name; a column that does would be read
+// in its place, so the first name still free is used, and the INTEGER PRIMARY KEY field
+// (the row key under its own name) where the columns take all three. None when neither
+// is there.
+std::optional<QString> rowKeyOf(const detail::TableInfo& info)
+{
+    for (const char* alias : {"_rowid_", "rowid", "oid"}) {
+        const QString name = QString::fromLatin1(alias);
+        bool taken = false;
+        for (const auto& f : info.fields)
+            taken = taken || detail::sameName(f.Name(), name);
+        if (!taken)
+            return name;
+    }
+    if (!info.rowidField.isEmpty())
+        return quoteName(info.rowidField);
+    return std::nullopt;
+}
+
+QString rowKeyFor(const detail::TableInfo& info)
+{
+    if (auto key = rowKeyOf(info))
+        return *key;
+    throw DaoError(err::NotSupported,
+                   QStringLiteral("The rows of table '%1' cannot be addressed: its fields take the names rowid, "
+                                  "_rowid_ and oid, and none of its fields is an INTEGER PRIMARY KEY.")
+                       .arg(info.name));
+}
+
 }  // namespace
 
 struct Recordset::Impl {
@@ -59,12 +89,16 @@ struct Recordset::Impl {
     // Rows read through the table's rowids (tables and single-table queries)...
     bool keyed = false;
     QString table;
+    QString rowKey;  // the name that addresses the table's rows (see rowKeyOf)
     std::vector<qint64> keys;
     Lease fetch;
     std::unordered_map<qint64, int> keyPos;
     bool keyPosValid = false;
-    // ...or copied when opened (other queries).
+    // ...or copied when opened (other queries)...
     std::vector<std::vector<Value>> rows;
+    // ...or, forward-only, read from the statement as the walk goes: rows holds the current
+    // row alone, and nothing once the statement has run out.
+    Lease stream;
 
     // Table type: the current index and the order it gives.
     QString indexName;
@@ -96,6 +130,22 @@ struct Recordset::Impl {
 
     int count() const { return static_cast<int>(keyed ? keys.size() : rows.size()); }
 
+    // Forward-only: the next row of the statement becomes the current one.
+    void streamNext()
+    {
+        Statement& query = **stream;
+        if (!query.step()) {
+            rows.clear();
+            query.reset();
+            return;
+        }
+        rows.resize(1);
+        std::vector<Value>& row = rows.front();
+        row.resize(columns.size());
+        for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+            row[static_cast<std::size_t>(i)] = query.value(i, columns[i].type);
+    }
+
     Statement& statement(const QString& sql)
     {
         auto& st = statements[sql];
@@ -107,7 +157,7 @@ struct Recordset::Impl {
 
     void loadKeys()
     {
-        Statement& st = statement(QStringLiteral("SELECT _rowid_ FROM %1%2").arg(quoteName(table), orderBy));
+        Statement& st = statement(QStringLiteral("SELECT %1 FROM %2%3").arg(rowKey, quoteName(table), orderBy));
         keys.clear();
         while (st.step())
             keys.push_back(st.columnInt64(0));
@@ -246,15 +296,19 @@ std::unique_ptr<Recordset::Impl> keyedQuery(const std::shared_ptr<detail::Connec
     auto impl = std::make_unique<Recordset::Impl>();
     impl->conn = conn;
     const QString qualifier = quoteName(s.qualifier);
-    Lease keys;
-    try {
-        keys = lease(*conn, QStringLiteral("SELECT %1._rowid_, %2 FROM %3 %4").arg(qualifier, s.list, s.from, s.tail));
-    } catch (const DaoError&) {
-        return nullptr;
-    }
     const auto table = detail::findTable(*conn, s.table);
     if (!table)
         return nullptr;
+    const auto rowKey = rowKeyOf(detail::tableInfo(*conn, *table));
+    if (!rowKey)
+        return nullptr;
+    impl->rowKey = *rowKey;
+    Lease keys;
+    try {
+        keys = lease(*conn, QStringLiteral("SELECT %1.%2, %3 FROM %4 %5").arg(qualifier, *rowKey, s.list, s.from, s.tail));
+    } catch (const DaoError&) {
+        return nullptr;
+    }
     for (int i = 1; i < (*keys)->columnCount(); ++i) {
         if (!detail::sameName((*keys)->originTable(i), *table))
             return nullptr;
@@ -262,7 +316,7 @@ std::unique_ptr<Recordset::Impl> keyedQuery(const std::shared_ptr<detail::Connec
     }
     impl->keyed = true;
     impl->table = *table;
-    impl->fetch = lease(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE %3._rowid_ = ?").arg(s.list, s.from, qualifier));
+    impl->fetch = lease(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE %3.%4 = ?").arg(s.list, s.from, qualifier, *rowKey));
     Statement& rows = **keys;
     rows.bindAll(params);
     while (rows.step())
@@ -285,14 +339,20 @@ Recordset Recordset::openTable(const std::shared_ptr<detail::Connection>& conn, 
         names << quoteName(f.Name());
     }
     const QString list = names.join(QStringLiteral(", "));
-    if (type == RecordsetType::Snapshot) {
+    if (type == RecordsetType::ForwardOnly) {
+        for (auto& c : impl->columns)
+            c.baseField.clear();
+        impl->stream = lease(*conn, QStringLiteral("SELECT %1 FROM %2").arg(list, quoteName(info.name)));
+        impl->streamNext();
+    } else if (type == RecordsetType::Snapshot) {
         const detail::StatementLease query = conn->statement(QStringLiteral("SELECT %1 FROM %2").arg(list, quoteName(info.name)));
         materialize(*impl, *query);
         for (auto& c : impl->columns)
             c.baseField.clear();
     } else {
         impl->keyed = true;
-        impl->fetch = lease(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?").arg(list, quoteName(info.name)));
+        impl->rowKey = rowKeyFor(info);
+        impl->fetch = lease(*conn, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(list, quoteName(info.name), impl->rowKey));
         impl->loadKeys();
     }
     return Recordset(std::move(impl));
@@ -307,6 +367,16 @@ Recordset Recordset::openQuery(const std::shared_ptr<detail::Connection>& conn, 
     std::unique_ptr<Impl> impl;
     if (type == RecordsetType::Dynaset && st.simple)
         impl = keyedQuery(conn, *st.simple, params);
+    if (!impl && type == RecordsetType::ForwardOnly) {
+        impl = std::make_unique<Impl>();
+        impl->conn = conn;
+        impl->stream = lease(*conn, st.sql);
+        Statement& query = **impl->stream;
+        query.bindAll(params);
+        for (int i = 0; i < query.columnCount(); ++i)
+            impl->columns.push_back({query.columnName(i), query.declaredType(i), QString()});
+        impl->streamNext();
+    }
     if (!impl) {
         impl = std::make_unique<Impl>();
         impl->conn = conn;
@@ -436,6 +506,8 @@ void Recordset::SetField(int position, const Value& value)
 void Recordset::MoveFirst()
 {
     Impl& r = checked(d);
+    if (r.stream)
+        notSupported("MoveFirst on a forward-only recordset");
     r.clearCurrent();
     if (r.type == RecordsetType::Table && r.tableChanged())
         r.loadKeys();
@@ -447,6 +519,8 @@ void Recordset::MoveFirst()
 void Recordset::MoveLast()
 {
     Impl& r = checked(d);
+    if (r.stream)
+        notSupported("MoveLast on a forward-only recordset");
     r.clearCurrent();
     if (r.type == RecordsetType::Table && r.tableChanged())
         r.loadKeys();
@@ -460,6 +534,12 @@ void Recordset::MoveLast()
 void Recordset::MoveNext()
 {
     Impl& r = checked(d);
+    if (r.stream) {
+        if (r.rows.empty())
+            noCurrentRecord();
+        r.streamNext();
+        return;
+    }
     if (r.deleted) {
         // The rows after the deleted one moved up into its place already.
         r.clearCurrent();
@@ -477,6 +557,8 @@ void Recordset::MoveNext()
 void Recordset::MovePrevious()
 {
     Impl& r = checked(d);
+    if (r.stream)
+        notSupported("MovePrevious on a forward-only recordset");
     if (r.deleted) {
         r.clearCurrent();
         --r.pos;
@@ -534,7 +616,7 @@ void Recordset::SetIndex(const QString& indexName)
         r.indexFields.emplace_back(field.Name(), field.Type());
         order << quoteName(field.Name()) + (f.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     }
-    r.orderBy = QStringLiteral(" ORDER BY %1, _rowid_").arg(order.join(QStringLiteral(", ")));
+    r.orderBy = QStringLiteral(" ORDER BY %1, %2").arg(order.join(QStringLiteral(", ")), r.rowKey);
     r.clearCurrent();
     r.noMatch = false;
     r.loadKeys();
@@ -581,10 +663,10 @@ void Recordset::Seek(const QString& comparison, const std::vector<Value>& keys)
         where = QStringLiteral("(%1) %2 (%3)").arg(columns.join(QStringLiteral(", ")), op, marks.join(QStringLiteral(", ")));
         const QString direction = op.startsWith(QLatin1Char('>')) ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
         order = QStringLiteral(" ORDER BY ") + columns.join(direction + QStringLiteral(", ")) + direction
-                + QStringLiteral(", _rowid_") + direction;
+                + QStringLiteral(", ") + r.rowKey + direction;
     }
-    Statement& st =
-        r.statement(QStringLiteral("SELECT _rowid_ FROM %1 WHERE %2%3 LIMIT 1").arg(quoteName(r.table), where, order));
+    Statement& st = r.statement(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1").arg(r.rowKey, quoteName(r.table), where, order));
     st.bindAll(bound);
     const bool found = st.step();
     const qint64 key = found ? st.columnInt64(0) : 0;
@@ -637,6 +719,8 @@ bool findFrom(Recordset& rs, Recordset::Impl& r, int start, const Recordset::Pre
 bool Recordset::FindFirst(const Predicate& accept)
 {
     Impl& r = checked(d);
+    if (r.stream)
+        notSupported("Find on a forward-only recordset");
     if (r.type == RecordsetType::Table && r.tableChanged()) {
         r.settlePosition();
         r.loadKeys();
@@ -647,6 +731,8 @@ bool Recordset::FindFirst(const Predicate& accept)
 bool Recordset::FindNext(const Predicate& accept)
 {
     Impl& r = checked(d);
+    if (r.stream)
+        notSupported("Find on a forward-only recordset");
     if (r.deleted)
         return findFrom(*this, r, r.pos, accept);
     r.settlePosition();
@@ -744,8 +830,8 @@ void Recordset::Update()
         QStringList assignments;
         for (const auto& n : names)
             assignments << n + QStringLiteral(" = ?");
-        Statement& st = r.statement(QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?")
-                                        .arg(quoteName(r.table), assignments.join(QStringLiteral(", "))));
+        Statement& st = r.statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                        .arg(quoteName(r.table), assignments.join(QStringLiteral(", ")), r.rowKey));
         values.push_back(Value(static_cast<long long>(r.editKey)));
         st.bindAll(values);
         st.step();
@@ -776,7 +862,7 @@ void Recordset::Delete()
     const qint64 key = r.currentKey();
     r.settlePosition();
     const qint64 stampBefore = r.conn->changeStamp();
-    Statement& st = r.statement(QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?").arg(quoteName(r.table)));
+    Statement& st = r.statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteName(r.table), r.rowKey));
     st.bind(1, Value(static_cast<long long>(key)));
     st.step();
     st.reset();

@@ -21,6 +21,10 @@ enum class RecordsetType {
     Table,     // a table by name: live, ordered by the current Index, with Seek
     Dynaset,   // a table or query; rows fixed when opened, rows added here appear at the end
     Snapshot,  // a read-only copy of a query's rows
+    // A table's or query's rows read one at a time as MoveNext reaches them, none held
+    // beyond the current one: for one walk from start to end over many rows. Read-only;
+    // MoveFirst, MoveLast, MovePrevious and Find raise 3251.
+    ForwardOnly,
 };
 
 enum class EditMode { None, Edit, AddNew };

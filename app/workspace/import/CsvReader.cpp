@@ -1,9 +1,11 @@
 #include "app/workspace/import/CsvReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -56,6 +58,20 @@ bool appendPiece(QString& text, const char* bytes, qint64 from, qint64 to, bool 
     return !decoder.hasError();
 }
 
+// A byte no Latin-1 text holds: a control character other than tab, the line and page ends
+// and the old end-of-file mark some editors still write.
+bool isControlByte(uchar b)
+{
+    return b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != '\v' && b != 0x1A;
+}
+
+QString notTextMessage(const QString& path, const QString& cause)
+{
+    return QStringLiteral("The file %1 is not a text file (%2), so it cannot be read as comma-delimited data.  Choose "
+                          "the comma-delimited text file of the samples.")
+        .arg(QDir::toNativeSeparators(path), cause);
+}
+
 }  // namespace
 
 CsvReader::CsvReader() = default;
@@ -87,22 +103,39 @@ bool CsvReader::Open(const QString& path)
     }
     file_ = std::move(file);
 
-    // A single fault anywhere makes the whole file Latin-1, so the file is checked through
-    // before any of it is handed out; each piece is decoded again when it is reached.
-    utf8_ = true;
-    length_ = 0;
-    QString scratch;
-    for (qint64 from = 0; from < byteCount_ && utf8_;) {
-        const qint64 to = pieceEnd(bytes_, byteCount_, from);
-        scratch.resize(0);
-        utf8_ = appendPiece(scratch, bytes_, from, to, true);
-        if (from == 0)
-            length_ -= leadingMarks(scratch);
-        length_ += scratch.size();
-        from = to;
+    // A NUL byte is in no text this reads; were it let through, a program or a picture
+    // would be refused later for a header it never had.
+    if (byteCount_ > 0 && std::memchr(bytes_, 0, std::size_t(byteCount_))) {
+        error_ = notTextMessage(path, QStringLiteral("it holds NUL bytes, as programs, pictures and UTF-16 text do"));
+        notText_ = true;
+        return false;
     }
-    if (!utf8_)
+
+    // A single fault anywhere makes the whole file Latin-1, so the file is checked through
+    // before any of it is handed out; each piece is decoded when it is reached. The length
+    // in characters (UTF-16 units, for the share read) is counted from the bytes: one for
+    // each byte that begins a character, two for one of four bytes.
+    utf8_ = QByteArrayView(bytes_, byteCount_).isValidUtf8();
+    if (utf8_) {
+        qint64 units = 0;
+        for (qint64 i = 0; i < byteCount_; ++i) {
+            const uchar b = uchar(bytes_[i]);
+            units += ((b & 0xC0) != 0x80 ? 1 : 0) + (b >= 0xF0 ? 1 : 0);
+        }
+        qint64 marks = 0;
+        while (marks < 2 && byteCount_ >= 3 * (marks + 1) && std::memcmp(bytes_ + 3 * marks, "\xEF\xBB\xBF", 3) == 0)
+            ++marks;
+        length_ = units - marks;
+    }
+    if (!utf8_) {
         length_ = byteCount_;
+        for (qint64 i = 0; i < byteCount_; ++i)
+            if (isControlByte(uchar(bytes_[i]))) {
+                error_ = notTextMessage(path, QStringLiteral("it is neither UTF-8 nor Latin-1 text"));
+                notText_ = true;
+                return false;
+            }
+    }
     DecodeMore();
     if (utf8_)
         text_.remove(0, leadingMarks(text_));
@@ -116,6 +149,7 @@ bool CsvReader::DecodeMore()
     // What has been passed by is dropped, so the text held stays about one piece long.
     text_.remove(0, position_);
     base_ += position_;
+    scan_ -= position_;
     position_ = 0;
     const qint64 to = pieceEnd(bytes_, byteCount_, bytesDecoded_);
     appendPiece(text_, bytes_, bytesDecoded_, to, utf8_);
@@ -137,7 +171,11 @@ void CsvReader::OpenText(const QString& text)
     position_ = 0;
     line_ = 1;
     recordLine_ = 0;
+    scan_ = 0;
+    scanState_ = Scan::FieldStart;
     error_.clear();
+    notText_ = false;
+    stoppedInQuotes_ = false;
 }
 
 bool CsvReader::AtLineEnd() const
@@ -162,7 +200,9 @@ void CsvReader::SkipLineEnd()
     ++line_;
 }
 
-// Passes over lines that hold only blanks; false at the end of the text.
+// Passes over lines that hold only blanks, and the blanks that begin the next record (no
+// part of its first value); false at the end of the text held, the blanks passed by so the
+// next piece goes on from there. A CR at that end waits for the LF that may follow.
 bool CsvReader::SkipBlankLines()
 {
     const QChar* data = text_.constData();
@@ -171,30 +211,106 @@ bool CsvReader::SkipBlankLines()
         qint64 p = position_;
         while (p < size && isBlank(data[p]))
             ++p;
+        position_ = p;
         if (p < size && data[p] != u'\n' && data[p] != u'\r')
             return true;
-        position_ = p;
         if (position_ >= size)
+            return false;
+        if (data[p] == u'\r' && p + 1 >= size && bytesDecoded_ < byteCount_)
             return false;
         SkipLineEnd();
     }
     return false;
 }
 
+// Searches on from scan_ for the end of the record that starts at position_, following
+// the quoting as ReadRecordInWindow does: true when the line end that ends it is in the
+// text held (with what follows a CR, which may be its LF), false when the text held ends
+// first.
+bool CsvReader::FindRecordEnd()
+{
+    const QChar* data = text_.constData();
+    const qint64 size = text_.size();
+    Scan state = scanState_;
+    qint64 p = scan_;
+    for (; p < size; ++p) {
+        const QChar c = data[p];
+        if (state == Scan::Quoted) {
+            if (c == u'"')
+                state = Scan::QuoteInQuoted;
+            continue;
+        }
+        if (state == Scan::QuoteInQuoted && c == u'"') {
+            state = Scan::Quoted;  // "" stands for one mark
+            continue;
+        }
+        if (state == Scan::FieldStart && isBlank(c))
+            continue;
+        if (state == Scan::FieldStart && c == u'"') {
+            state = Scan::Quoted;
+            continue;
+        }
+        // Unquoted text, or text after a closing mark.
+        if (c == u',') {
+            state = Scan::FieldStart;
+        } else if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && p + 1 >= size)
+                break;
+            scan_ = p;
+            scanState_ = state;
+            return true;
+        } else {
+            state = Scan::Unquoted;
+        }
+    }
+    scan_ = p;
+    scanState_ = state;
+    return false;
+}
+
 CsvReader::Status CsvReader::ReadRecord(QStringList& fields)
 {
-    // A record is read from the text held; when reading it reached the end of that text
-    // while more of the file is left, the record may go on, so it is read again with more.
     for (;;) {
-        const qint64 start = position_;
-        const qint64 line = line_;
-        const Status status = ReadRecordInWindow(fields);
-        if (position_ < text_.size() || bytesDecoded_ >= byteCount_)
-            return status;
-        position_ = start;
-        line_ = line;
+        if (SkipBlankLines())
+            break;
+        if (!DecodeMore()) {
+            fields.clear();
+            return Status::End;
+        }
+    }
+    recordLine_ = line_;
+    const qint64 line = line_;
+    const qint64 start = base_ + position_;
+    const auto bounded = [&](Status status) {
+        if (status == Status::Record && base_ + position_ - start > MaximumRecordLength + 2) {
+            stoppedInQuotes_ = false;
+            recordLine_ = line;
+            return Status::RecordTooLong;
+        }
+        return status;
+    };
+
+    // Nearly every record ends inside the text held and is read straight away.
+    Status status = ReadRecordInWindow(fields);
+    if (position_ < text_.size() || bytesDecoded_ >= byteCount_)
+        return bounded(status);
+
+    // This one runs on past it: its end is found first, searching each new piece once,
+    // and then it is read in one go.
+    position_ = start - base_;
+    line_ = line;
+    scan_ = position_;
+    scanState_ = Scan::FieldStart;
+    while (!FindRecordEnd() && bytesDecoded_ < byteCount_) {
+        if (base_ + scan_ - start > MaximumRecordLength) {
+            recordLine_ = line;
+            stoppedInQuotes_ = scanState_ == Scan::Quoted;
+            return Status::RecordTooLong;
+        }
         DecodeMore();
     }
+    status = ReadRecordInWindow(fields);
+    return bounded(status);
 }
 
 CsvReader::Status CsvReader::ReadRecordInWindow(QStringList& fields)

@@ -22,14 +22,24 @@ class QFile;
 // marks of a quoted one, are not part of the value. Lines end with CR LF, LF or CR. A line
 // that holds nothing but blanks is no record. The file is read as UTF-8 (a byte-order mark
 // is skipped); a file that is not valid UTF-8 is read as Latin-1, so plain ASCII and older
-// 8-bit files read as they were written.
+// 8-bit files read as they were written. A file that is neither is not text and does not
+// open: one holding a NUL byte (a program, a picture, UTF-16), or one that is not UTF-8 and
+// holds control bytes no Latin-1 text has.
+//
+// Each record is read once however long it is, and a record longer than
+// MaximumRecordLength characters is refused: no row of sample data comes near it, while an
+// unclosed quotation mark or a file without line ends would otherwise make all of a large
+// file one record.
 class CsvReader {
 public:
     enum class Status {
-        Record,            // fields holds the next record
-        End,               // no record is left
-        UnterminatedQuote  // a quoted field runs to the end of the file
+        Record,             // fields holds the next record
+        End,                // no record is left
+        UnterminatedQuote,  // a quoted field runs to the end of the file
+        RecordTooLong       // the record from RecordLine() runs past MaximumRecordLength; reading stops
     };
+
+    static constexpr qint64 MaximumRecordLength = qint64(1) << 20;
 
     CsvReader();
     ~CsvReader();
@@ -43,6 +53,10 @@ public:
     void OpenText(const QString& text);
 
     QString ErrorText() const { return error_; }
+    // Open failed because the file is not text (ErrorText names the file and why).
+    bool NotText() const { return notText_; }
+    // With RecordTooLong: whether a quoted value was still open where reading stopped.
+    bool StoppedInsideQuotes() const { return stoppedInQuotes_; }
 
     Status ReadRecord(QStringList& fields);
 
@@ -56,7 +70,11 @@ public:
     static QStringList SplitLine(const QString& line);
 
 private:
+    // Where the search for a record's end stands (see FindRecordEnd).
+    enum class Scan { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+
     Status ReadRecordInWindow(QStringList& fields);
+    bool FindRecordEnd();
     bool DecodeMore();
     bool AtLineEnd() const;
     void SkipLineEnd();
@@ -76,5 +94,11 @@ private:
     qint64 position_ = 0;
     qint64 line_ = 1;
     qint64 recordLine_ = 0;
+    // The search for the end of a record that runs past the text held: how far it has come
+    // (a position in text_) and in what state, so each new piece is searched only once.
+    qint64 scan_ = 0;
+    Scan scanState_ = Scan::FieldStart;
     QString error_;
+    bool notText_ = false;
+    bool stoppedInQuotes_ = false;
 };

@@ -1,6 +1,5 @@
 #include "app/workspace/import/modContaminantScan.h"
 
-#include "app/modelling/parameters/modModeling.h"
 #include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
 #include "app/workspace/tables/modDatabaseOperations_Levels.h"
 #include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
@@ -77,7 +76,7 @@ dao::Recordset openStagedRows(dao::Database& db, const StagedColumns& c)
     return db.OpenRecordset(QStringLiteral("SELECT ") + list.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                                 + dao::JetSql::bracket(kOriginalData) + QStringLiteral(" ORDER BY ")
                                 + dao::JetSql::bracket(modTableBuilder::TableIndexer),
-                            dao::RecordsetType::Snapshot);
+                            dao::RecordsetType::ForwardOnly);
 }
 
 long stagedRowCount(dao::Database& db)
@@ -102,25 +101,6 @@ QString registryKey(const QString& name, qint32 medium)
     return name + QChar(0x1F) + QString::number(medium);
 }
 
-void removeApostrophes(dao::Database& db, const QString& nameField, ScanResult& result)
-{
-    dao::Recordset rows = db.OpenRecordset(QStringLiteral("SELECT ") + dao::JetSql::bracket(nameField)
-                                               + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData)
-                                               + QStringLiteral(" WHERE ") + dao::JetSql::bracket(nameField)
-                                               + QStringLiteral(" Like ?"),
-                                           dao::RecordsetType::Dynaset, {dao::Value(QStringLiteral("*'*"))});
-    if (modTableBuilder::CountRows(rows) <= 0)
-        return;
-    result.messages << QStringLiteral(
-        "At least one name was found with single quotes. These single quotes were deleted from the name.");
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        const QString name = textOf(rows.Fields(0).Value());
-        rows.Edit();
-        rows.SetField(0, dao::Value(modModeling::RemoveApostrophes(name)));
-        rows.Update();
-    }
-}
-
 }  // namespace
 
 ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long totalColumns,
@@ -132,8 +112,9 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
     progress.Percent(0);
     progress.Label(phrase + QStringLiteral("0%"));
 
+    // Names are kept as written: an apostrophe can be all that tells two contaminants apart
+    // ("4,4'-DDT" and "4,4-DDT"), and every statement binds names as values.
     const StagedColumns columns = stagedColumns(db, totalColumns, primary);
-    removeApostrophes(db, columns.name, result);
 
     const long rows = stagedRowCount(db);
     const long step = runtime::ProgressReport::ReportStep(rows);
@@ -145,6 +126,7 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
     std::vector<qint32> mediaIds;
     std::vector<QString> cas;
     std::vector<long> counts;
+    std::vector<std::vector<long>> rowsOf;
     QHash<QString, long> found;
 
     dao::Recordset staged = openStagedRows(db, columns);
@@ -156,24 +138,29 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
         if (byMedia) {
             const QString code = textOf(staged.Fields(columns.mediaPosition).Value());
             if (!modImportValidation::IsAcceptedMediaCode(code)) {
-                const auto check = modImportValidation::ValidateDataValue(code, primary(MediaRole), primary);
+                // The list comes from the media rule itself, not from the value check by
+                // column: a column that also plays another role would be checked by that
+                // role's rule and give no list.
                 result.messages << QStringLiteral("Row ") + QString::number(staged.Fields(columns.keyPosition).Value().toLong())
                                        + QStringLiteral(" of the data has the media identifier \"") + code
-                                       + QStringLiteral("\".  ") + check.message;
+                                       + QStringLiteral("\".  ") + modImportValidation::MediaCodeMessage();
                 result.ok = false;
                 return result;
             }
             medium = mediumOf(media, code);
         }
         const QString key = registryKey(name, medium);
+        const long row = staged.Fields(columns.keyPosition).Value().toLong();
         const auto it = found.constFind(key);
         if (it != found.constEnd()) {
             ++counts[std::size_t(it.value() - 1)];
+            rowsOf[std::size_t(it.value() - 1)].push_back(row);
         } else {
             names.push_back(name);
             mediaIds.push_back(medium);
             cas.push_back(columns.casPosition > 0 ? textOf(staged.Fields(columns.casPosition).Value()) : QString());
             counts.push_back(1);
+            rowsOf.push_back({row});
             found.insert(key, long(names.size()));
         }
         if (i % step == 0)
@@ -187,11 +174,15 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
     registry.CasNumbers.ReDim(0, n);
     registry.ContaminantIsLogTransformed.ReDim(0, n);
     samples.SampleCounts.ReDim(0, n + 9);
+    samples.SampleRows.ReDim(0, n + 9);
+    samples.LargestSampleCount = 0;
     for (long j = 1; j <= n; ++j) {
         registry.ContaminantNames(j) = names[std::size_t(j - 1)];
         registry.MediaTypeOfContaminant(j) = mediaIds[std::size_t(j - 1)];
         registry.CasNumbers(j) = cas[std::size_t(j - 1)];
         samples.SampleCounts(j) = counts[std::size_t(j - 1)];
+        samples.SampleRows(j) = runtime::Array1<long>::FromVector(rowsOf[std::size_t(j - 1)], 1);
+        samples.LargestSampleCount = std::max(samples.LargestSampleCount, samples.SampleCounts(j));
     }
     for (qint32 k = 1; k <= clsMediaData::NumberOfMedia; ++k)
         registry.ContaminantNames(n + k) = QStringLiteral("All") + media.FullMediaName(k);

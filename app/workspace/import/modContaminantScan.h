@@ -38,18 +38,20 @@ struct ScanResult {
 };
 
 // Builds the registry from "Original Data" (totalColumns import columns; primary the
-// 1-based column of each role, totalColumns + 1 for none). Apostrophes are removed from the
-// names in the table first, with the message "At least one name was found with single
-// quotes. These single quotes were deleted from the name." once. Without a media column
+// 1-based column of each role, totalColumns + 1 for none). Names are kept exactly as
+// written, apostrophes included. Without a media column
 // every contaminant has medium 9 ("Basic"), which becomes available. A media value that is
 // not one of the accepted codes refuses the scan with a message naming the row, so no row
-// is left without a contaminant. ok is true when at least one contaminant was found.
+// is left without a contaminant. The same pass lists the rows of each contaminant
+// (samples complete, as CollectImportedData would leave them). ok is true when at least
+// one contaminant was found.
 // Failures of the database are raised.
 ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long totalColumns,
                                 const runtime::Array1<long>& primary, ContaminantRegistry& registry,
                                 ImportedSamples& samples, const runtime::ProgressReport& progress);
 
-// Counts the rows of each contaminant again and lists them (SampleRows). ok false, with the
+// Counts the rows of each contaminant again and lists them (SampleRows), for a registry
+// that did not come from ScanContaminantNames with these samples. ok false, with the
 // message "An error (<description>) occured while importing data from the external file.
 // Import terminating.", when the table cannot be read or a row belongs to no contaminant.
 ScanResult CollectImportedData(dao::Database& db, const clsMediaData& media, long totalColumns,

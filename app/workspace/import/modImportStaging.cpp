@@ -52,15 +52,24 @@ QString importErrorMessage(const QString& description)
 // Reads the data records (the header skipped) and hands each to row; stops at the first
 // record whose number of values differs, with its message.
 template <class RowHandler>
-bool readDataRecords(CsvReader& reader, long totalColumns, QStringList& messages, RowHandler&& row)
+bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, QStringList& messages, RowHandler&& row)
 {
     QStringList fields;
-    if (reader.ReadRecord(fields) != CsvReader::Status::Record)
+    const auto tooLong = [&] {
+        messages << RecordTooLongMessage(path, reader.RecordLine(), reader.StoppedInsideQuotes());
+        return false;
+    };
+    const CsvReader::Status header = reader.ReadRecord(fields);
+    if (header == CsvReader::Status::RecordTooLong)
+        return tooLong();
+    if (header != CsvReader::Status::Record)
         return false;  // no header
     for (;;) {
         const CsvReader::Status status = reader.ReadRecord(fields);
         if (status == CsvReader::Status::End)
             return true;
+        if (status == CsvReader::Status::RecordTooLong)
+            return tooLong();
         if (status == CsvReader::Status::UnterminatedQuote) {
             messages << unterminatedQuoteMessage(reader.RecordLine());
             return false;
@@ -85,14 +94,14 @@ StagingResult ScanImportTextFile(const QString& path, long totalColumns, long& r
     progress.Label(phrase + QStringLiteral("0%"));
     CsvReader reader;
     if (!reader.Open(path)) {
-        result.messages << importErrorMessage(reader.ErrorText());
+        result.messages << (reader.NotText() ? reader.ErrorText() : importErrorMessage(reader.ErrorText()));
         return result;
     }
     rowCount = 1;
     const qint64 length = std::max<qint64>(1, reader.Length());
     const qint64 step = std::max<qint64>(1, length / 20);
     qint64 nextReport = step;
-    const bool complete = readDataRecords(reader, totalColumns, result.messages, [&](const QStringList&) {
+    const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const QStringList&) {
         ++rowCount;
         if (reader.Position() >= nextReport) {
             progress.PhrasePercent(phrase, double(reader.Position()) / double(length) * 100.0);
@@ -164,14 +173,14 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
 
         CsvReader reader;
         if (!reader.Open(path)) {
-            result.messages << importErrorMessage(reader.ErrorText());
+            result.messages << (reader.NotText() ? reader.ErrorText() : importErrorMessage(reader.ErrorText()));
             return result;
         }
         fieldNames << modTableBuilder::TableIndexer;
         BatchInserter inserter(db, targetTableName, fieldNames);
         long n = 0;
         const double total = double(std::max<long>(1, rowCount - 1));
-        const bool complete = readDataRecords(reader, totalColumns, result.messages, [&](const QStringList& values) {
+        const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const QStringList& values) {
             std::vector<dao::Value> row;
             row.reserve(std::size_t(totalColumns) + 1);
             for (const QString& v : values)
@@ -290,6 +299,20 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
     // Sample dates repeat across many rows; each distinct text is read once.
     // The value bound is the date's stored form ("yyyy-MM-dd HH:mm:ss"), made once per text.
     QHash<QString, std::optional<QString>> dates;
+    // Coordinates repeat as well, one location holding the samples of many contaminants;
+    // the texts seen are kept up to a bound, past which the rest are parsed as they come.
+    QHash<QString, std::optional<double>> numbers;
+    constexpr qsizetype kMostKeptNumbers = 1 << 16;
+    const auto numberOf = [&](const QString& text) -> std::optional<double> {
+        if (const auto known = numbers.constFind(text); known != numbers.constEnd())
+            return known.value();
+        double number = 0;
+        const std::optional<double> parsed =
+            runtime::TryParseNumber(text, number) ? std::optional(number) : std::nullopt;
+        if (numbers.size() < kMostKeptNumbers)
+            numbers.insert(text, parsed);
+        return parsed;
+    };
 
     // First the typed values of every staged row that has a place, converted; by new index
     // (the original row's key, then its typed values).
@@ -302,7 +325,7 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                 + (typedRead.isEmpty() ? QString() : QStringLiteral(", ") + typedRead.join(QStringLiteral(", ")))
                 + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData) + QStringLiteral(" ORDER BY ")
                 + dao::JetSql::bracket(modTableBuilder::TableIndexer),
-            dao::RecordsetType::Snapshot);
+            dao::RecordsetType::ForwardOnly);
         for (; !staged.IsEOF(); staged.MoveNext()) {
             const long key = staged.Fields(0).Value().toLong();
             if (key < 1 || key > largestKey || newIndex[std::size_t(key)] == 0)
@@ -314,8 +337,9 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                 const long i = typed[t];
                 const dao::Value v = staged.Fields(int(t + 1)).Value();
                 if (kinds[std::size_t(i)] == Kind::Number) {
-                    double number = 0;
-                    if (!v.isNull() && runtime::TryParseNumber(v.toString(), number)) {
+                    const std::optional<double> parsed = v.isNull() ? std::nullopt : numberOf(v.toString());
+                    if (parsed) {
+                        const double number = *parsed;
                         row[t] = dao::Value(number);
                         for (int axis = 0; axis < 3; ++axis)
                             if (axisColumn[axis] == i) {

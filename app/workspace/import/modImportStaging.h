@@ -19,7 +19,7 @@
 //
 // A text source is read record by record (CsvReader): a row whose number of values differs
 // from the header's is refused with its line number, so no value ever lands in another
-// column or row.
+// column or row; so is a record longer than CsvReader allows.
 namespace modImportStaging {
 
 struct StagingResult {
@@ -41,8 +41,9 @@ StagingResult ScanImportDatabaseTable(const QString& path, const QString& tableN
 // Builds targetTableName ("Original Data") from the source: fileType 3 reads the text file
 // (names 1..totalColumns name the fields), fileType 1 copies the table of the database at
 // path. Messages: the refused field name (engine error 3125), a row with the wrong number
-// of values (with its line), or "An error (<description>) has occured in importing the
-// data.". Rows written before a failure stay (the creation discards the whole database).
+// of values, a quotation mark never closed or a record past CsvReader's bound (each with
+// its line), a file that is not text, or "An error (<description>) has occured in
+// importing the data.". Rows written before a failure stay (the creation discards the whole database).
 StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& path, const QString& sourceTableName,
                                             long totalColumns, const runtime::Array1<QString>& names, long rowCount,
                                             qint32 fileType, const QString& targetTableName,

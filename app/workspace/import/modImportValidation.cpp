@@ -6,7 +6,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/NumberText.h"
 
-#include <QFile>
+#include <QDir>
 
 #include <array>
 
@@ -71,9 +71,11 @@ CheckResult CheckImportFileCanBeOpened(const QString& path, qint32& fileType)
 {
     fileType = modCommonDatabase::DetermineImportFileType(path);
     if (fileType == modCommonDatabase::ImportFileIsText) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {false, kOpenFailure};
+        // Opening settles whether the file is text at all, before any header rule is tried
+        // on what a binary file happens to hold.
+        CsvReader reader;
+        if (!reader.Open(path))
+            return {false, reader.NotText() ? reader.ErrorText() : kOpenFailure};
     }
     return {true, {}};
 }
@@ -96,8 +98,11 @@ CheckResult CheckNumberOfImportColumns(const QString& path, qint32 fileType, con
     } else {
         CsvReader reader;
         if (!reader.Open(path))
-            return {false, kOpenFailure};
-        if (reader.ReadRecord(read) != CsvReader::Status::Record)
+            return {false, reader.NotText() ? reader.ErrorText() : kOpenFailure};
+        const CsvReader::Status status = reader.ReadRecord(read);
+        if (status == CsvReader::Status::RecordTooLong)
+            return {false, RecordTooLongMessage(path, reader.RecordLine(), reader.StoppedInsideQuotes())};
+        if (status != CsvReader::Status::Record)
             return {false, QStringLiteral("The file has no header line naming its columns.")};
     }
     totalNumberOfImportColumns = read.size();
@@ -150,15 +155,39 @@ CheckResult CheckRequiredRolesUseDistinctColumns(const runtime::Array1<long>& pr
     return {true, {}};
 }
 
+namespace {
+
+// The codes imported data may carry and what each stands for: the one list both the check
+// and its message are made from, so the message never leaves out a code the check takes.
+struct MediaCode {
+    const char* code;
+    const char* meaning;
+};
+constexpr std::array<MediaCode, 8> kMediaCodes = {{{"Basic", "Basic"},
+                                                   {"SO", "Soil"},
+                                                   {"SD", "Sediment"},
+                                                   {"SW", "Surface Water"},
+                                                   {"GW", "Groundwater"},
+                                                   {"BIO", "Biota"},
+                                                   {"AIR", "Air"},
+                                                   {"SOFT", "Soft or Secondary Data"}}};
+
+}  // namespace
+
 bool IsAcceptedMediaCode(const QString& code)
 {
-    static const std::array<QString, 8> codes = {QStringLiteral("Basic"), QStringLiteral("AIR"), QStringLiteral("SO"),
-                                                 QStringLiteral("SW"),    QStringLiteral("SD"),  QStringLiteral("GW"),
-                                                 QStringLiteral("BIO"),   QStringLiteral("SOFT")};
-    for (const QString& c : codes)
-        if (c == code)
+    for (const MediaCode& c : kMediaCodes)
+        if (code == QLatin1StringView(c.code))
             return true;
     return false;
+}
+
+QString MediaCodeMessage()
+{
+    QStringList listed;
+    for (const MediaCode& c : kMediaCodes)
+        listed << QLatin1StringView(c.code) + QStringLiteral(" - ") + QLatin1StringView(c.meaning);
+    return QStringLiteral("Valid media qualifiers are: ") + listed.join(QStringLiteral(", ")) + QStringLiteral(".");
 }
 
 ValueCheck ValidateDataValue(const QString& value, long columnPosition, const runtime::Array1<long>& primary)
@@ -198,12 +227,24 @@ ValueCheck ValidateDataValue(const QString& value, long columnPosition, const ru
         return fail(6, QStringLiteral("Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers."));
     }
     if (plays(MediaRole))
-        return IsAcceptedMediaCode(value)
-                   ? ValueCheck{}
-                   : fail(7, QStringLiteral("Valid media qualifiers are: Basic - Basic, SO - Soil, SD - Sediment, SW - "
-                                            "Surface Water, GW - Groundwater, BIO - Biota, SOFT - Soft or Secondary "
-                                            "Data."));
+        return IsAcceptedMediaCode(value) ? ValueCheck{} : fail(7, MediaCodeMessage());
     return {};
+}
+
+QString RecordTooLongMessage(const QString& path, qint64 line, bool insideQuotes)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (insideQuotes)
+        return QStringLiteral("Line %1 of the data file %2 opens a double quotation mark that is not closed within "
+                              "1 MB, so the rest of the file would be read as one value.  This problem needs to be "
+                              "fixed outside of Plexa.")
+            .arg(line)
+            .arg(file);
+    return QStringLiteral("Line %1 of the data file %2 begins a row longer than 1 MB, which no row of sample data "
+                          "needs (check that the file has line ends).  This problem needs to be fixed outside of "
+                          "Plexa.")
+        .arg(line)
+        .arg(file);
 }
 
 QString DataValueHint()

@@ -26,7 +26,8 @@ struct CheckResult {
 
 // Classifies the source: 1 when it opens as a database, else 3 (comma-delimited text). A
 // text source that cannot be read is refused with "An error occured while opening the file
-// or the file is not in the required format.".
+// or the file is not in the required format."; one that is not text at all (see CsvReader)
+// with a message that names the file and says so.
 CheckResult CheckImportFileCanBeOpened(const QString& path, qint32& fileType);
 
 // Counts the columns and reads their names into entries 1 to n of names (bounds 0 to n):
@@ -64,6 +65,13 @@ ValueCheck ValidateDataValue(const QString& value, long columnPosition, const ru
 // The media codes imported data may carry (exact, letter case included): Basic, AIR, SO,
 // SW, SD, GW, BIO, SOFT.
 bool IsAcceptedMediaCode(const QString& code);
+
+// The message that goes with a refused media code: every accepted code and its meaning.
+QString MediaCodeMessage();
+
+// The refusal of a record of the text file at path longer than CsvReader allows, naming the
+// line it begins on; insideQuotes when a quoted value was still open where reading stopped.
+QString RecordTooLongMessage(const QString& path, qint64 line, bool insideQuotes);
 
 // The hint that goes with a refused value: how to look for stray quotation marks.
 QString DataValueHint();

@@ -210,7 +210,7 @@ std::vector<ContaminantRows> ReadContaminantRows(dao::Database& db, long n, cons
                                    + layout.QualifiedColumn(R::NorthingRole) + ", "
                                    + layout.QualifiedColumn(R::DepthRole) + criteria.FromWhere()
                                    + " ORDER BY [Selected Data].[ChemicalId], " + kTableIndexer,
-                               dao::RecordsetType::Snapshot, criteria.Parameters);
+                               dao::RecordsetType::ForwardOnly, criteria.Parameters);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         // A fractional number (stored by plain SQL) is no contaminant's ChemicalId.
         const dao::Value chemical = rs.Fields(0).Value();

@@ -218,6 +218,68 @@ TEST_F(ImportCreation, FourColumnsWithoutDateOrMedia)
     EXPECT_EQ(z.ToVector(), (std::vector<double>{0, 0, 0}));
 }
 
+// An apostrophe can be all that tells two contaminants apart; every table keeps the name
+// as written.
+TEST_F(ImportCreation, NamesKeepTheirApostrophesInEveryTable)
+{
+    const QString csv = WriteCsv("ddt.csv",
+                                 "Chemical,CAS,X,Y,Result\n"
+                                 "\"4,4'-DDT\",50-29-3,100,200,1.5\n"
+                                 "\"4,4-DDT\",789-02-6,110,210,2.5\n"
+                                 "\"4,4'-DDT\",50-29-3,120,220,3.5\n");
+    const CreationResult r = CreateWorkspaceFromData(Prepare(csv, 3, {}, {1, 2, 3, 4, 6, 5, 6, 6, 6}));
+    ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+    EXPECT_TRUE(r.Messages.isEmpty()) << r.Messages.join('\n').toStdString();
+    ASSERT_EQ(State().NumberOfContaminants, 2);
+    EXPECT_EQ(State().ContaminantNames(1), QStringLiteral("4,4'-DDT"));
+    EXPECT_EQ(State().ContaminantNames(2), QStringLiteral("4,4-DDT"));
+
+    db.Close();
+    db = dao::DbEngine::OpenDatabase(target, true);
+    EXPECT_EQ(Column("SELECT [Name] FROM [Data Summary] WHERE [TableIndexer] <= 2 ORDER BY [TableIndexer]"),
+              (QStringList{"4,4'-DDT", "4,4-DDT"}));
+    EXPECT_EQ(Column("SELECT [Assigned Contaminant Names] FROM [General Indexes] ORDER BY [TableIndexer]"),
+              (QStringList{"4,4'-DDT", "4,4-DDT"}));
+    EXPECT_EQ(Column("SELECT [Chemical] & '|' & [ChemicalId] FROM [Selected Data] ORDER BY [TableIndexer]"),
+              (QStringList{"4,4'-DDT|1", "4,4'-DDT|1", "4,4-DDT|2"}));
+}
+
+// Columns may take the names the database also answers to for its row key; the staged
+// rows still open, walk and edit one by one in the check of the data.
+TEST_F(ImportCreation, ColumnsNamedLikeTheRowKeyImportAndEditRowByRow)
+{
+    const QString csv = WriteCsv("rowkey.csv",
+                                 "Chemical,X,Y,Result,_rowid_,OID,rowid\n"
+                                 "Lead,100,200,1.5,9,a,x\n"
+                                 "Zinc,110,210,2.5,9,a,x\n"
+                                 "Lead,120,220,3.5,b,b,x\n");
+    CreationRequest request = Prepare(csv, 3, {}, {1, 8, 2, 3, 8, 4, 8, 8, 8});
+    QStringList walked;
+    request.ReviewOriginalData = [&](dao::Database& staged, const runtime::Array1<long>&) {
+        auto rs = staged.OpenRecordset(QStringLiteral("Original Data"), dao::RecordsetType::Dynaset);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            walked << rs.Fields(QStringLiteral("Chemical")).Value().toString() + u'|'
+                          + rs.Fields(QStringLiteral("_rowid_")).Value().toString();
+            if (walked.size() == 2) {
+                rs.Edit();
+                rs.SetField(QStringLiteral("Chemical"), dao::Value(QStringLiteral("Copper")));
+                rs.Update();
+            }
+        }
+        return true;
+    };
+    const CreationResult r = CreateWorkspaceFromData(request);
+    ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+    EXPECT_EQ(walked, (QStringList{"Lead|9", "Zinc|9", "Lead|b"}));
+    EXPECT_EQ(State().NumberOfContaminants, 2);
+    EXPECT_EQ(State().ContaminantNames(2), QStringLiteral("Copper"));
+
+    db.Close();
+    db = dao::DbEngine::OpenDatabase(target, true);
+    EXPECT_EQ(Column("SELECT [Chemical] & '|' & [_rowid_] & '|' & [OID] FROM [Selected Data] ORDER BY [TableIndexer]"),
+              (QStringList{"Lead|9|a", "Lead|b|b", "Copper|9|a"}));
+}
+
 TEST_F(ImportCreation, AFailedStepLeavesTheExistingFileAndNoBuildFiles)
 {
     QFile old(target);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace {
 
 struct Read {
@@ -83,7 +85,145 @@ TEST(ImportCsvReader, ReadsUtf8AndFallsBackToLatin1)
     EXPECT_FALSE(missing.ErrorText().isEmpty());
 }
 
+// Every byte of a literal, NUL bytes included.
+template <std::size_t N>
+QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+// The share read reaches the whole at the end, whatever the characters take in bytes.
+TEST(ImportCsvReader, LengthIsTheTextsLengthInCharacters)
+{
+    testsupport::TempFolder folder;
+    const QByteArray texts[] = {
+        "a,b\n1,2\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBFName\nS\xC3\xA9l\xE2\x82\xAC,\xF0\x9F\x98\x80\n",
+        "Name\nS\xE9l\xE9nium\n",
+    };
+    int n = 0;
+    for (const QByteArray& text : texts) {
+        CsvReader reader;
+        ASSERT_TRUE(reader.Open(folder.write(QStringLiteral("len%1.csv").arg(++n), text)));
+        QStringList fields;
+        while (reader.ReadRecord(fields) == CsvReader::Status::Record) {
+        }
+        EXPECT_EQ(reader.Position(), reader.Length()) << text.toStdString();
+    }
+    CsvReader marked;
+    ASSERT_TRUE(marked.Open(folder.file(QStringLiteral("len2.csv"))));
+    EXPECT_EQ(marked.Length(), QStringLiteral("Name\nS\u00e9l\u20ac,").size() + 2 + 1);
+}
+
+TEST(ImportCsvReader, OnlyTextFilesOpen)
+{
+    testsupport::TempFolder folder;
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"program", bytesOf("\x7F" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x03\x00>\x00Name,X\n"), false},
+        {"UTF-16 text", bytesOf("\xFF\xFEN\x00" "a\x00,\x00X\x00\n\x00"), false},
+        {"NUL in UTF-8 text", bytesOf("Name,X\nA\x00,1\n"), false},
+        {"not UTF-8, control bytes", bytesOf("Name,X\n\xFF\x01\x02\x03,1\n"), false},
+        {"UTF-8", bytesOf("Name,X\nS\xC3\xA9l\xC3\xA9nium,1\n"), true},
+        {"Latin-1", bytesOf("Name,X\nS\xE9l\xE9nium,1\n"), true},
+        {"Windows quotes, tab, form feed, end mark", bytesOf("Name,X\n\x93" "A\x94\t,1\f\n\x1A"), true},
+        {"empty", QByteArray(), true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = folder.write(QStringLiteral("source%1.dat").arg(++n), c.bytes);
+        CsvReader reader;
+        EXPECT_EQ(reader.Open(path), c.opens);
+        EXPECT_EQ(reader.NotText(), !c.opens);
+        if (!c.opens) {
+            EXPECT_TRUE(reader.ErrorText().contains(QDir::toNativeSeparators(path))) << reader.ErrorText().toStdString();
+            EXPECT_TRUE(reader.ErrorText().contains(QStringLiteral("is not a text file")));
+        }
+    }
+}
+
 }  // namespace
+
+// Records far longer than a piece are read once each: a record up to the bound reads as
+// written, one beyond it is refused with the line it begins on, and neither an unclosed
+// quotation mark nor a file without line ends turns all of a file of megabytes into one
+// record.
+TEST(ImportCsvReaderFile, LongRecordsAreReadOnceAndBounded)
+{
+    testsupport::TempFolder folder;
+    const qint64 bound = CsvReader::MaximumRecordLength;
+    QByteArray rows;
+    for (int i = 0; rows.size() < 3'000'000; ++i)
+        rows += "row" + QByteArray::number(i) + ",1,2\n";
+
+    // Just inside the bound: a quoted value with line ends and doubled marks across many
+    // pieces, after a run of blanks longer than a piece.
+    QByteArray value;
+    while (value.size() < bound - 1000)
+        value += "abc \"\"q\"\" \r\n";
+    const QString fits = folder.write(QStringLiteral("fits.csv"), "h1,h2\n" + QByteArray(600'000, ' ') + "x,\"" + value + "\"\n" + rows);
+    {
+        CsvReader reader;
+        ASSERT_TRUE(reader.Open(fits));
+        QStringList fields;
+        ASSERT_EQ(reader.ReadRecord(fields), CsvReader::Status::Record);
+        ASSERT_EQ(reader.ReadRecord(fields), CsvReader::Status::Record);
+        EXPECT_EQ(reader.RecordLine(), 2);
+        ASSERT_EQ(fields.size(), 2);
+        QString expected = QString::fromLatin1(value);
+        expected.replace(QStringLiteral("\"\""), QStringLiteral("\"")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        EXPECT_TRUE(fields.at(1) == expected);
+        const qint64 valueLines = value.count('\n');
+        ASSERT_EQ(reader.ReadRecord(fields), CsvReader::Status::Record);
+        EXPECT_EQ(fields, (QStringList{"row0", "1", "2"}));
+        EXPECT_EQ(reader.RecordLine(), 3 + valueLines);
+        qint64 count = 1;
+        CsvReader::Status status;
+        while ((status = reader.ReadRecord(fields)) == CsvReader::Status::Record)
+            ++count;
+        EXPECT_EQ(status, CsvReader::Status::End);
+        EXPECT_EQ(count, rows.count('\n'));
+    }
+
+    struct Case {
+        const char* label;
+        QByteArray text;
+        qint64 line;
+        bool insideQuotes;
+    };
+    const Case cases[] = {
+        {"an unclosed quotation mark", "a,b\n1,2\n3,\"open\n" + rows, 3, true},
+        {"no line ends", "a,b\n" + QByteArray(3'000'000, 'x'), 2, false},
+        {"a header without line ends", QByteArray(3'000'000, 'h'), 1, false},
+        {"one row just past the bound", "a,b\n1,2\n" + QByteArray(bound + 10, 'y') + ",3\n4,5\n", 3, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CsvReader reader;
+        ASSERT_TRUE(reader.Open(folder.write(QStringLiteral("long%1.csv").arg(++n), c.text)));
+        QStringList fields;
+        CsvReader::Status status;
+        while ((status = reader.ReadRecord(fields)) == CsvReader::Status::Record) {
+        }
+        EXPECT_EQ(status, CsvReader::Status::RecordTooLong);
+        EXPECT_EQ(reader.RecordLine(), c.line);
+        EXPECT_EQ(reader.StoppedInsideQuotes(), c.insideQuotes);
+    }
+
+    // Held in memory, the same bound holds.
+    CsvReader memory;
+    memory.OpenText(QStringLiteral("a\n") + QString(bound + 10, u'z') + QStringLiteral("\n"));
+    QStringList fields;
+    EXPECT_EQ(memory.ReadRecord(fields), CsvReader::Status::Record);
+    EXPECT_EQ(memory.ReadRecord(fields), CsvReader::Status::RecordTooLong);
+    EXPECT_EQ(memory.RecordLine(), 2);
+}
 
 // A file is decoded a piece at a time: records, quoted line breaks, CR LF pairs and
 // multi-byte characters that straddle a piece edge must read exactly as the same text held

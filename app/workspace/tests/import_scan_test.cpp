@@ -3,7 +3,10 @@
 #include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
 #include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
 #include "app/workspace/import/modImportStaging.h"
+#include "app/workspace/import/modImportValidation.h"
 #include "import_fixture.h"
+
+#include <optional>
 
 namespace {
 
@@ -12,7 +15,8 @@ using namespace modContaminantScan;
 class ImportScan : public ImportFixture {
 protected:
     // Stages name, CAS and (optionally) media columns and scans them.
-    ScanResult Scan(const QString& csv, bool withMedia)
+    // alsoMedia names a role that the media column plays as well.
+    ScanResult Scan(const QString& csv, bool withMedia, std::optional<int> alsoMedia = std::nullopt)
     {
         const QStringList header = withMedia ? QStringList{"Name", "CAS", "Media"} : QStringList{"Name", "CAS"};
         runtime::Array1<QString> names(0, header.size());
@@ -22,6 +26,8 @@ protected:
         primary = runtime::Array1<long>::FromVector({1, 2, total + 1, total + 1, total + 1, total + 1, total + 1,
                                                      withMedia ? 3 : total + 1, total + 1},
                                                     0);
+        if (alsoMedia)
+            primary(*alsoMedia) = 3;
         EXPECT_TRUE(modImportStaging::ConvertImportIntoOriginalData(db, WriteCsv("s.csv", csv), {}, total, names, 0, 3,
                                                                     QStringLiteral("Original Data"), runtime::ProgressReport())
                         .ok);
@@ -75,25 +81,37 @@ TEST_F(ImportScan, WithoutMediaEveryContaminantIsBasic)
     EXPECT_TRUE(s.MediaData->MediaIsAvailable(9));
 }
 
-TEST_F(ImportScan, ApostrophesAreRemovedWithOneMessage)
+TEST_F(ImportScan, ApostrophesAreKeptSoNamesThatDifferByOneStayApart)
 {
-    const ScanResult r = Scan("Name,CAS\nO'Brien's acid,1\nLead,2\nO'Brien's acid,3\n", false);
+    const ScanResult r =
+        Scan("Name,CAS\n\"4,4'-DDT\",50-29-3\n\"4,4-DDT\",789-02-6\nO'Brien's acid,1\n\"4,4'-DDT\",50-29-3\n", false);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.messages, QStringList{QStringLiteral(
-                              "At least one name was found with single quotes. These single quotes were deleted from "
-                              "the name.")});
-    EXPECT_EQ(State().ContaminantNames(1), QStringLiteral("OBriens acid"));
-    EXPECT_EQ(State().NumberOfContaminants, 2);
+    EXPECT_TRUE(r.messages.isEmpty());
+    const ProgramState& s = State();
+    ASSERT_EQ(s.NumberOfContaminants, 3);
+    EXPECT_EQ(s.ContaminantNames(1), QStringLiteral("4,4'-DDT"));
+    EXPECT_EQ(s.ContaminantNames(2), QStringLiteral("4,4-DDT"));
+    EXPECT_EQ(s.ContaminantNames(3), QStringLiteral("O'Brien's acid"));
+    EXPECT_EQ(s.CasNumbers(2), QStringLiteral("789-02-6"));
+    EXPECT_EQ(samples.SampleRows(1).ToVector(), (std::vector<long>{1, 4}));
     EXPECT_EQ(Column("SELECT [Name] FROM [Original Data] ORDER BY [TableIndexer]"),
-              (QStringList{"OBriens acid", "Lead", "OBriens acid"}));
+              (QStringList{"4,4'-DDT", "4,4-DDT", "O'Brien's acid", "4,4'-DDT"}));
 }
 
-TEST_F(ImportScan, AnUnknownMediaCodeIsRefusedWithItsRow)
+TEST_F(ImportScan, AnUnknownMediaCodeIsRefusedWithItsRowAndEveryValidCode)
 {
-    const ScanResult r = Scan("Name,CAS,Media\nA,1,SO\nB,2,PJ\n", true);
-    EXPECT_FALSE(r.ok);
-    ASSERT_EQ(r.messages.size(), 1);
-    EXPECT_TRUE(r.messages.first().startsWith(QStringLiteral("Row 2 of the data has the media identifier \"PJ\".")));
+    // The media column alone, and also marked as the date column (whose rule would be
+    // checked first by a check by column).
+    for (const std::optional<int> also : {std::optional<int>(), std::optional<int>(modImportValidation::DateRole)}) {
+        SCOPED_TRACE(also ? "media column also the date column" : "media column alone");
+        const ScanResult r = Scan("Name,CAS,Media\nA,1,SO\nB,2,PJ\n", true, also);
+        EXPECT_FALSE(r.ok);
+        ASSERT_EQ(r.messages.size(), 1);
+        EXPECT_TRUE(r.messages.first().startsWith(QStringLiteral("Row 2 of the data has the media identifier \"PJ\".")));
+        for (const char* code : {"Basic", "SO", "SD", "SW", "GW", "BIO", "AIR", "SOFT"})
+            EXPECT_TRUE(r.messages.first().contains(QStringLiteral(" %1 - ").arg(QLatin1String(code))))
+                << code << ": " << r.messages.first().toStdString();
+    }
 }
 
 TEST_F(ImportScan, DefaultLevelsAndBoundaries)

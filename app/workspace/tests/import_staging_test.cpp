@@ -1,6 +1,9 @@
 #include "app/workspace/import/modContaminantScan.h"
 #include "app/workspace/import/modImportStaging.h"
+#include "app/workspace/import/modImportValidation.h"
 #include "import_fixture.h"
+
+#include <QDir>
 
 namespace {
 
@@ -64,6 +67,24 @@ TEST_F(ImportStaging, ScanCountsTheHeaderAndRefusesShortRowsByLine)
     ASSERT_EQ(shortRow.messages.size(), 1);
     EXPECT_TRUE(shortRow.messages.first().startsWith(QStringLiteral("Line 3 of the data file has 2 values")))
         << shortRow.messages.first().toStdString();
+}
+
+TEST_F(ImportStaging, AQuoteLeftOpenInALargeFileIsRefusedWithItsLine)
+{
+    QByteArray text = "n,x\na,1\nb,\"open\n";
+    while (text.size() < 3'000'000)
+        text += "c,1\n";
+    const QString path = folder.write(QStringLiteral("open.csv"), text);
+    const QString expected = modImportValidation::RecordTooLongMessage(path, 3, true);
+    long rows = 0;
+    const StagingResult scanned = ScanImportTextFile(path, 2, rows, runtime::ProgressReport());
+    EXPECT_FALSE(scanned.ok);
+    EXPECT_EQ(scanned.messages, QStringList{expected});
+    const StagingResult converted = ConvertImportIntoOriginalData(db, path, {}, 2, namesOf({"n", "x"}), 0, 3,
+                                                                  QStringLiteral("Original Data"), runtime::ProgressReport());
+    EXPECT_FALSE(converted.ok);
+    EXPECT_EQ(converted.messages, QStringList{expected});
+    EXPECT_TRUE(expected.contains(QStringLiteral("Line 3 of the data file ") + QDir::toNativeSeparators(path)));
 }
 
 TEST_F(ImportStaging, OriginalDataKeepsEveryValueAsTextNumberedInSourceOrder)

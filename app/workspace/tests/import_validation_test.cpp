@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace {
 
 using namespace modImportValidation;
@@ -48,6 +50,35 @@ TEST(ImportValidation, ColumnCountReadsQuotedHeaderAndRefuses251)
 
     const QString empty = folder.write(QStringLiteral("empty.csv"), "");
     EXPECT_FALSE(CheckNumberOfImportColumns(empty, 3, {}, total, names).ok);
+}
+
+// What is not a file of text lines is refused for what it is, naming the file, before any
+// header rule reads its bytes as column names.
+TEST(ImportValidation, ASourceThatIsNotTextOrHasNoLineEndsIsRefusedForWhatItIs)
+{
+    testsupport::TempFolder folder;
+    QByteArray program("\x7F" "ELF\x02\x01\x01", 7);
+    program += QByteArray(64, '\0') + "\x03\x00>\x00\x01\x00\x00\x00" + QByteArray(200, '\xA0');
+    const QString binary = folder.write(QStringLiteral("samples.csv"), program);
+    qint32 type = 0;
+    const CheckResult opened = CheckImportFileCanBeOpened(binary, type);
+    EXPECT_FALSE(opened.ok);
+    EXPECT_EQ(type, 3);
+    EXPECT_TRUE(opened.message.startsWith(QStringLiteral("The file ") + QDir::toNativeSeparators(binary)
+                                          + QStringLiteral(" is not a text file (it holds NUL bytes")))
+        << opened.message.toStdString();
+    long total = 0;
+    runtime::Array1<QString> names;
+    EXPECT_EQ(CheckNumberOfImportColumns(binary, type, {}, total, names).message, opened.message);
+
+    // A header without line ends is one record of the whole file, refused at the bound.
+    const QString endless = folder.write(QStringLiteral("endless.csv"), QByteArray(3'000'000, 'h'));
+    ASSERT_TRUE(CheckImportFileCanBeOpened(endless, type).ok);
+    const CheckResult header = CheckNumberOfImportColumns(endless, type, {}, total, names);
+    EXPECT_FALSE(header.ok);
+    EXPECT_EQ(header.message, RecordTooLongMessage(endless, 1, false));
+    EXPECT_TRUE(header.message.startsWith(QStringLiteral("Line 1 of the data file ") + QDir::toNativeSeparators(endless)))
+        << header.message.toStdString();
 }
 
 TEST(ImportValidation, ColumnCountOfADatabaseTable)
@@ -132,6 +163,13 @@ TEST(ImportValidation, ValueRulesByRole)
     }
     EXPECT_EQ(ValidateDataValue({}, 9, primary).message, QStringLiteral("Date value is empty."));
     EXPECT_EQ(ValidateDataValue(QStringLiteral("soon"), 9, primary).message, QStringLiteral("Invalid Date Entry"));
+    // A refused media code lists every code the rule accepts, and only those.
+    const QString mediaMessage = ValidateDataValue(QStringLiteral("PJ"), 8, primary).message;
+    EXPECT_EQ(mediaMessage, MediaCodeMessage());
+    for (const char* code : {"Basic", "SO", "SD", "SW", "GW", "BIO", "AIR", "SOFT", "PJ"})
+        EXPECT_EQ(mediaMessage.contains(QStringLiteral(" %1 - ").arg(QLatin1String(code))),
+                  IsAcceptedMediaCode(QLatin1String(code)))
+            << code;
     EXPECT_EQ(ValidateDataValue(QStringLiteral("2"), 7, primary).message,
               QStringLiteral("Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers."));
 }

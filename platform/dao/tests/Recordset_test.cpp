@@ -274,6 +274,119 @@ TEST_F(RecordsetTest, SingleTableQueriesAreUpdatableOthersAreNot)
     EXPECT_EQ(computed.Fields("Highest").Value(), Value(9));
 }
 
+// A field may take a name SQLite also answers to for the row key; the rows must still be
+// addressed one by one. The field's values repeat and are not numbers, so reading or
+// writing through the field instead of the key would reach the wrong row or none.
+TEST_F(RecordsetTest, FieldsNamedLikeTheRowKeyDoNotTakeOverRowAddressing)
+{
+    struct Case {
+        const char* label;
+        QStringList taken;
+        bool withKeyField;
+    };
+    const Case cases[] = {
+        {"_rowid_", {"_rowid_"}, false},
+        {"rowid", {"rowid"}, false},
+        {"OID", {"OID"}, false},
+        {"all three, with an auto-increment key", {"_rowid_", "RowID", "oid"}, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString table = QStringLiteral("Samples%1").arg(++n);
+        std::vector<Field> fields{text("Name")};
+        for (const QString& name : c.taken)
+            fields.push_back(text(name));
+        TableDef t(table);
+        if (c.withKeyField) {
+            t = indexedTable(table, fields);
+        } else {
+            for (const auto& f : fields)
+                t.AppendField(f);
+        }
+        t.AppendIndex(Index("ByName").AppendField("Name"));
+        db.TableDefs().Append(t);
+        const QString taken = c.taken.first();
+        addRows(table, {{{"Name", "a"}, {taken, "7"}}, {{"Name", "b"}, {taken, "7"}}, {{"Name", "c"}, {taken, "x"}}});
+
+        std::vector<Value> read;
+        for (auto rs = db.OpenRecordset(table, RecordsetType::Dynaset); !rs.IsEOF(); rs.MoveNext())
+            read.push_back(rs.Fields("Name").Value());
+        EXPECT_EQ(read, (std::vector<Value>{Value("a"), Value("b"), Value("c")}));
+
+        auto rs = db.OpenRecordset(table, RecordsetType::Dynaset);
+        rs.MoveNext();
+        rs.Edit();
+        rs.SetField("Name", "B");
+        rs.Update();
+        rs.MoveNext();
+        rs.Delete();
+        EXPECT_EQ(column(QStringLiteral("SELECT Name FROM [%1] ORDER BY Name").arg(table)),
+                  (std::vector<Value>{Value("a"), Value("B")}));
+
+        auto seek = db.OpenRecordset(table, RecordsetType::Table);
+        seek.SetIndex("ByName");
+        seek.Seek("=", {Value("a")});
+        ASSERT_FALSE(seek.NoMatch());
+        EXPECT_EQ(seek.Fields("Name").Value(), Value("a"));
+        seek.MoveNext();
+        EXPECT_EQ(seek.Fields("Name").Value(), Value("B"));
+
+        auto query = db.OpenRecordset(QStringLiteral("SELECT t.* FROM [%1] AS t WHERE t.Name = ?").arg(table),
+                                      RecordsetType::Dynaset, {Value("a")});
+        ASSERT_TRUE(query.Updatable());
+        query.Edit();
+        query.SetField("Name", "A");
+        query.Update();
+        EXPECT_EQ(column(QStringLiteral("SELECT Name FROM [%1] ORDER BY Name").arg(table)),
+                  (std::vector<Value>{Value("A"), Value("B")}));
+    }
+
+    // Fields that take all three names and no key field to fall back on: the table cannot be
+    // opened for writing, and a query on it reads its rows as a copy.
+    TableDef plain("Shadowed");
+    for (const char* name : {"Name", "rowid", "_rowid_", "oid"})
+        plain.AppendField(text(name));
+    db.TableDefs().Append(plain);
+    db.Execute("INSERT INTO Shadowed (Name, rowid, _rowid_, oid) VALUES ('a', '1', '1', '1'), ('b', '1', '1', '1')");
+    EXPECT_DAO_ERROR(db.OpenRecordset("Shadowed", RecordsetType::Dynaset), dao::err::NotSupported);
+    auto copy = db.OpenRecordset("SELECT Name FROM Shadowed ORDER BY Name", RecordsetType::Dynaset);
+    EXPECT_FALSE(copy.Updatable());
+    EXPECT_EQ(column("SELECT Name FROM Shadowed ORDER BY Name"), (std::vector<Value>{Value("a"), Value("b")}));
+}
+
+TEST_F(RecordsetTest, ForwardOnlyWalksOnceAndReadsOnly)
+{
+    db.TableDefs().Append(indexedTable("Original Data", {text("Name"), Field("X", FieldType::Double)}));
+    addRows("Original Data", {{{"Name", "a"}, {"X", 1.5}}, {{"Name", "b"}, {"X", 2.5}}, {{"Name", "c"}, {"X", 3.5}}});
+    struct Case {
+        const char* source;
+        std::vector<Value> params;
+        std::vector<Value> names;
+    };
+    const Case cases[] = {
+        {"Original Data", {}, {Value("a"), Value("b"), Value("c")}},
+        {"SELECT Name, X FROM [Original Data] WHERE X > ? ORDER BY TableIndexer DESC", {Value(2)}, {Value("c"), Value("b")}},
+        {"SELECT Name, X FROM [Original Data] WHERE X > ?", {Value(9)}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        auto rs = db.OpenRecordset(c.source, RecordsetType::ForwardOnly, c.params);
+        EXPECT_FALSE(rs.Updatable());
+        std::vector<Value> names;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            names.push_back(rs.Fields("name").Value());
+            EXPECT_EQ(rs.Fields(1).Value(), column(QStringLiteral("SELECT X FROM [Original Data] WHERE Name = ?"), 0,
+                                                    {names.back()})[0]);
+        }
+        EXPECT_EQ(names, c.names);
+        EXPECT_DAO_ERROR(rs.MoveNext(), dao::err::NoCurrentRecord);
+        EXPECT_DAO_ERROR(rs.Fields(0).Value(), dao::err::NoCurrentRecord);
+        EXPECT_DAO_ERROR(rs.MoveFirst(), dao::err::NotSupported);
+        EXPECT_DAO_ERROR(rs.AddNew(), dao::err::ReadOnly);
+    }
+}
+
 TEST_F(RecordsetTest, ClosedDatabaseInvalidatesItsRecordsets)
 {
     db.TableDefs().Append(indexedTable("Version", {text("Version")}));
