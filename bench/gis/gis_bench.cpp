@@ -7,7 +7,9 @@
 // bounded nearest search and with the older collect-everything-and-sort search, on search
 // radii holding about 280 and 630 data, with a check that both write the same bytes.
 //
-// Usage: gis_bench [folder [--searches-only]]  (default: a fresh folder under the system's temporary folder)
+// Usage: gis_bench [folder [--searches-only | --nearest-only radius maximum]]
+// (default folder: a fresh one under the system's temporary folder). --nearest-only runs
+// the nearest search alone on one case, three times, for a profiler.
 
 #include "platform/gis/GisRoutines.h"
 #include "platform/gis/OrdinaryKrigingRun.h"
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -127,6 +130,15 @@ int main(int argc, char** argv)
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
 
     std::printf("%d data, %d x %d grid, %u cores\n", kData, kNodes, kNodes, cores);
+    if (argc > 4 && std::string(argv[2]) == "--nearest-only") {
+        writeData(folder, false);
+        writeKrigingParameters(folder, std::atoi(argv[4]), std::atoi(argv[3]));
+        double rate = 0.0;
+        for (int round = 0; round < 3; ++round)
+            rate = std::max(rate, nodesPerSecond([&] { return gis::RunOrdinaryKriging(folder, 1); }));
+        std::printf("nearest, radius %s, %s neighbours: %.0f/s\n", argv[3], argv[4], rate);
+        return 0;
+    }
     compareSearches(folder);
     if (argc > 2 && std::string(argv[2]) == "--searches-only")
         return 0;

@@ -10,6 +10,9 @@
 // Then a 3-D tile of 90 x 90 x 89 nodes with 5,000 data, where super-blocks sized by the
 // grid are one node wide: the same search with super-blocks sized by the grid and by the
 // data, side by side, with a check that both give the same output lines.
+//
+// Usage: numerics_bench [--tile | --tile-by-data]: the 3-D tile alone, or only its run
+// with super-blocks sized by the data (best of three, for a profiler).
 
 #include "numerics/varrow/InverseDistanceRun.h"
 #include "numerics/varrow/varrow.h"
@@ -83,8 +86,9 @@ double seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// The 3-D tile, both sizings; returns false when their outputs differ.
-bool compareSuperBlockSizings()
+// The 3-D tile, both sizings (or only the one by the data); returns false when their
+// outputs differ.
+bool compareSuperBlockSizings(bool byDataOnly)
 {
     std::mt19937 random(20240917u);
     std::uniform_real_distribution<float> horizontal(0.0f, 90.0f), vertical(0.0f, 89.0f);
@@ -106,6 +110,19 @@ bool compareSuperBlockSizings()
                 "seconds", "nodes/s");
     std::string lines[2];
     double elapsed[2] = {};
+    if (byDataOnly) {
+        double best = 1e300, examined = 0.0;
+        for (int round = 0; round < 3; ++round) {
+            std::string text;
+            const auto start = std::chrono::steady_clock::now();
+            const varrow::SuperBlockSearch search = varrow::EstimateInverseDistanceGrid(
+                p, data, [&](const varrow::NodeResult& node) { text += varrow::InverseDistanceOutputLine(node) + '\n'; });
+            best = std::min(best, seconds(start));
+            examined = static_cast<double>(search.examinedData()) / nodes;
+        }
+        std::printf("sized by the data: %.2f s, %.0f nodes/s, %.1f examined/node\n", best, nodes / best, examined);
+        return true;
+    }
     for (int s = 0; s < 2; ++s) {
         const auto sizing = s == 0 ? varrow::SuperBlockSizing::ByGrid : varrow::SuperBlockSizing::ByData;
         const auto start = std::chrono::steady_clock::now();
@@ -126,8 +143,11 @@ bool compareSuperBlockSizings()
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (only == "--tile" || only == "--tile-by-data")
+        return compareSuperBlockSizings(only == "--tile-by-data") ? 0 : 1;
     const fs::path folder = fs::temp_directory_path() / ("plexa-numerics-bench-" + std::to_string(getpid()));
     fs::create_directories(folder);
     const double nodes = static_cast<double>(kNodes) * kNodes;
@@ -162,5 +182,5 @@ int main()
                     static_cast<double>(search.examinedData()) / nodes, nodes / engine, nodes / run, tooFewData);
     }
     fs::remove_all(folder);
-    return compareSuperBlockSizings() ? 0 : 1;
+    return compareSuperBlockSizings(false) ? 0 : 1;
 }

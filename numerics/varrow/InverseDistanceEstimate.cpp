@@ -20,7 +20,10 @@ double EstimateInverseDistanceAtNode(const std::vector<SelectedDatum>& selected,
         // Rounding can put a datum the search found on the radius just beyond it here.
         if (d > radius)
             continue;
-        const float w = static_cast<float>(std::pow(static_cast<double>(d), power));
+        // The square of a single-precision number is exact in double precision, so for
+        // the usual power of 2 the product is what pow returns, without its cost.
+        const double wide = static_cast<double>(d);
+        const float w = static_cast<float>(power == 2.0 ? wide * wide : std::pow(wide, power));
         weightSum += 1.0 / static_cast<double>(w);
         estimate += (1.0 / static_cast<double>(w)) * static_cast<double>(datum.value);
     }

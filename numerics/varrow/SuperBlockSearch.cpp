@@ -3,7 +3,9 @@
 #include "numerics/varrow/QuickSortWithCompanions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace varrow {
 
@@ -80,11 +82,14 @@ float AnisotropicSquaredDistance(float ax, float ay, float az, float bx, float b
 
 SuperBlockSearch::SuperBlockSearch(const std::array<GridAxis, 3>& grid, DataColumns data,
                                    const RotationMatrix& matrix, float squaredRadius, SuperBlockSizing sizing)
-    : grid_(grid), data_(std::move(data)), matrix_(matrix), squaredRadius_(squaredRadius)
+    : grid_(grid), data_(std::move(data)), matrix_(matrix), squaredRadius_(squaredRadius), sizing_(sizing)
 {
     ChooseSuperBlocks(sizing);
     SetupSuperBlockGrid();
-    BuildSuperBlockSearchTemplate();
+    if (sizing == SuperBlockSizing::ByGrid)
+        BuildSuperBlockSearchTemplate();
+    else
+        PrepareRowScan();
 }
 
 void SuperBlockSearch::ChooseSuperBlocks(SuperBlockSizing sizing)
@@ -164,6 +169,73 @@ void SuperBlockSearch::SetupSuperBlockGrid()
                                 data_.value, fileOrder_);
     for (std::size_t b = 1; b < total; ++b)
         cumulative_[b] += cumulative_[b - 1];
+    positionOf_.resize(n);
+    for (std::size_t d = 0; d < n; ++d)
+        positionOf_[fileOrder_[d]] = static_cast<std::uint32_t>(d);
+}
+
+void SuperBlockSearch::PrepareRowScan()
+{
+    // The rows of the search matrix are orthogonal, so its smallest row length is its
+    // smallest stretch: no datum in the ellipsoid lies farther than plainReach_ in plain
+    // distance. The ellipsoid's half extent along axis a is the radius times the length
+    // of column a of the inverse, whose columns are the rows divided by their squared
+    // lengths. Both get a thousandth more for the rounding of the single-precision test.
+    double shortestStretch = 1.0;
+    std::array<double, 3> squaredLength{};
+    for (int row = 0; row < 3; ++row) {
+        squaredLength[row] = matrix_[row][0] * matrix_[row][0] + matrix_[row][1] * matrix_[row][1]
+                             + matrix_[row][2] * matrix_[row][2];
+        shortestStretch = std::min(shortestStretch, std::sqrt(squaredLength[row]));
+    }
+    const double radius = std::sqrt(static_cast<double>(squaredRadius_));
+    plainReach_ = 1.002 * static_cast<double>(squaredRadius_) / (shortestStretch * shortestStretch);
+    for (int axis = 0; axis < 3; ++axis) {
+        double sum = 0.0;
+        for (int row = 0; row < 3; ++row) {
+            const double c = matrix_[row][axis] / squaredLength[row];
+            sum += c * c;
+        }
+        halfExtent_[axis] = std::min(std::sqrt(plainReach_), 1.001 * radius * std::sqrt(sum));
+        if (!std::isfinite(halfExtent_[axis]))
+            halfExtent_[axis] = std::numeric_limits<double>::infinity();
+        // A datum's super-block comes from single-precision arithmetic on its coordinate,
+        // so it may lie a few units of the last place beyond the block's edge.
+        const GridAxis& g = grid_[axis];
+        edgeRoom_[axis] = 1e-5 * (std::fabs(static_cast<double>(g.first))
+                                  + std::fabs(static_cast<double>(g.count) * g.spacing)
+                                  + std::fabs(static_cast<double>(blockSize_[axis])));
+    }
+}
+
+std::array<std::int32_t, 2> SuperBlockSearch::blocksReaching(int axis, double low, double high) const
+{
+    // In units of super-blocks from the first node; the edge super-blocks hold everything
+    // beyond the grid, so a bound beyond it is clamped into the edge super-block.
+    const double n = blocks_[axis];
+    const double a = (low - grid_[axis].first) / blockSize_[axis];
+    const double b = (high - grid_[axis].first) / blockSize_[axis];
+    const auto clampedBlock = [n](double t) {
+        t = std::isnan(t) ? 0.0 : std::clamp(t, 0.0, n - 1.0);
+        return static_cast<std::int32_t>(t) + 1;
+    };
+    double from = std::min(a, b), to = std::max(a, b);
+    if (std::isnan(from) || std::isnan(to)) {
+        from = 0.0;
+        to = n;
+    }
+    return {clampedBlock(from), clampedBlock(to)};
+}
+
+double SuperBlockSearch::gapToBlock(int axis, std::int32_t b, double coordinate) const
+{
+    constexpr double kEndless = std::numeric_limits<double>::infinity();
+    const GridAxis& g = grid_[axis];
+    const double size = blockSize_[axis];
+    const double c1 = b == 1 ? (size > 0 ? -kEndless : kEndless) : g.first + (b - 1) * size;
+    const double c2 = b == blocks_[axis] ? (size > 0 ? kEndless : -kEndless) : g.first + b * size;
+    const double low = std::min(c1, c2) - edgeRoom_[axis], high = std::max(c1, c2) + edgeRoom_[axis];
+    return coordinate < low ? low - coordinate : (coordinate > high ? coordinate - high : 0.0);
 }
 
 void SuperBlockSearch::BuildSuperBlockSearchTemplate()
@@ -209,10 +281,54 @@ void SuperBlockSearch::BuildSuperBlockSearchTemplate()
     }
 }
 
-void SuperBlockSearch::SearchSuperBlocks(float x0, float y0, float z0, const SearchLimits& limits,
-                                         std::vector<SelectedDatum>& selected)
+// Non-negative distances order as their bits do; the file order breaks ties.
+std::uint64_t SuperBlockSearch::keyOf(float squaredDistance, std::size_t position) const
 {
-    selected.clear();
+    return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(squaredDistance)) << 32) | fileOrder_[position];
+}
+
+void SuperBlockSearch::examine(std::size_t begin, std::size_t end, float x0, float y0, float z0)
+{
+    examined_ += end - begin;
+    // About half the data examined lie within the radius, so each key is written and kept
+    // or not without a branch, which would mispredict half the time.
+    std::size_t found = foundKey_.size();
+    foundKey_.resize(found + (end - begin));
+    std::uint64_t* keys = foundKey_.data();
+    for (std::size_t d = begin; d < end; ++d) {
+        const float h = AnisotropicSquaredDistance(x0, y0, z0, data_.x[d], data_.y[d], data_.z[d], matrix_);
+        keys[found] = keyOf(h, d);
+        found += h <= squaredRadius_ ? 1 : 0;
+    }
+    foundKey_.resize(found);
+}
+
+void SuperBlockSearch::scanRows(float x0, float y0, float z0)
+{
+    const double ry = halfExtent_[1] + edgeRoom_[1], rz = halfExtent_[2] + edgeRoom_[2];
+    const auto [y1, y2] = blocksReaching(1, y0 - ry, y0 + ry);
+    const auto [z1, z2] = blocksReaching(2, z0 - rz, z0 + rz);
+    const std::size_t nx = static_cast<std::size_t>(blocks_[0]);
+    const std::size_t ny = static_cast<std::size_t>(blocks_[1]);
+    for (std::int32_t bz = z1; bz <= z2; ++bz) {
+        const double gz = gapToBlock(2, bz, z0);
+        for (std::int32_t by = y1; by <= y2; ++by) {
+            const double gy = gapToBlock(1, by, y0);
+            const double left = plainReach_ - gy * gy - gz * gz;
+            if (left < 0.0)
+                continue;
+            const double reach = std::min(std::sqrt(left), halfExtent_[0]) + edgeRoom_[0];
+            const auto [x1, x2] = blocksReaching(0, x0 - reach, x0 + reach);
+            const std::size_t row = (static_cast<std::size_t>(by - 1) + static_cast<std::size_t>(bz - 1) * ny) * nx;
+            const std::size_t first = row + static_cast<std::size_t>(x1 - 1);
+            examine(first == 0 ? 0 : cumulative_[first - 1], cumulative_[row + static_cast<std::size_t>(x2 - 1)], x0,
+                    y0, z0);
+        }
+    }
+}
+
+void SuperBlockSearch::visitTemplate(float x0, float y0, float z0)
+{
     const std::array<float, 3> node{x0, y0, z0};
     std::array<std::int64_t, 3> home{};
     for (int axis = 0; axis < 3; ++axis) {
@@ -222,8 +338,6 @@ void SuperBlockSearch::SearchSuperBlocks(float x0, float y0, float z0, const Sea
         home[axis] = static_cast<std::int64_t>(std::clamp(f, -1e9f, 1e9f)) + 1;
     }
 
-    foundDistance_.clear();
-    foundPosition_.clear();
     for (const Offset& offset : template_) {
         const std::int64_t bx = home[0] + offset.i;
         const std::int64_t by = home[1] + offset.j;
@@ -232,34 +346,44 @@ void SuperBlockSearch::SearchSuperBlocks(float x0, float y0, float z0, const Sea
             continue;
         const std::size_t index = static_cast<std::size_t>(bx - 1) + static_cast<std::size_t>(by - 1) * blocks_[0]
                                   + static_cast<std::size_t>(bz - 1) * blocks_[0] * blocks_[1];
-        const std::size_t begin = index == 0 ? 0 : cumulative_[index - 1];
+        // Most of these super-blocks are empty or hold a datum or two: a branch per datum
+        // costs less here than making room for every datum of the block.
         const std::size_t end = cumulative_[index];
-        examined_ += end - begin;
-        for (std::size_t d = begin; d < end; ++d) {
+        for (std::size_t d = index == 0 ? 0 : cumulative_[index - 1]; d < end; ++d) {
+            ++examined_;
             const float h = AnisotropicSquaredDistance(x0, y0, z0, data_.x[d], data_.y[d], data_.z[d], matrix_);
-            if (h <= squaredRadius_) {
-                foundDistance_.push_back(h);
-                foundPosition_.push_back(d);
-            }
+            if (h <= squaredRadius_)
+                foundKey_.push_back(keyOf(h, d));
         }
     }
+}
 
-    if (static_cast<std::int64_t>(foundDistance_.size()) < limits.minimumData || limits.maximumData <= 0)
+void SuperBlockSearch::SearchSuperBlocks(float x0, float y0, float z0, const SearchLimits& limits,
+                                         std::vector<SelectedDatum>& selected)
+{
+    selected.clear();
+    foundKey_.clear();
+    if (sizing_ == SuperBlockSizing::ByGrid)
+        visitTemplate(x0, y0, z0);
+    else
+        scanRows(x0, y0, z0);
+
+    if (static_cast<std::int64_t>(foundKey_.size()) < limits.minimumData || limits.maximumData <= 0)
         return;
     // Nearest first, equal distances in file order: an order of the data alone, so the
     // super-blocks and the order they are visited in change nothing.
-    foundRank_.resize(foundDistance_.size());
-    for (std::size_t f = 0; f < foundRank_.size(); ++f)
-        foundRank_[f] = static_cast<std::uint32_t>(f);
-    std::sort(foundRank_.begin(), foundRank_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return foundDistance_[a] < foundDistance_[b]
-               || (foundDistance_[a] == foundDistance_[b]
-                   && fileOrder_[foundPosition_[a]] < fileOrder_[foundPosition_[b]]);
-    });
+    // Without octants only the first `maximum` are ever looked at.
+    auto sortedEnd = foundKey_.end();
+    if (limits.octantLimit <= 0 && foundKey_.size() > static_cast<std::size_t>(limits.maximumData)) {
+        sortedEnd = foundKey_.begin() + limits.maximumData;
+        std::nth_element(foundKey_.begin(), sortedEnd - 1, foundKey_.end());
+    }
+    std::sort(foundKey_.begin(), sortedEnd);
 
     std::array<std::int32_t, 8> octantCount{};
-    for (const std::uint32_t f : foundRank_) {
-        const std::size_t d = foundPosition_[f];
+    for (auto k = foundKey_.begin(); k != sortedEnd; ++k) {
+        const std::uint64_t key = *k;
+        const std::size_t d = positionOf_[static_cast<std::uint32_t>(key)];
         const float dx = data_.x[d] - x0;
         const float dy = data_.y[d] - y0;
         const float dz = data_.z[d] - z0;

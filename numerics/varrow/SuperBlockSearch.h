@@ -49,14 +49,17 @@ enum class SuperBlockSizing {
     ByGrid   // one per node up to 100 per axis: one node wide on small 3-D tiles; kept for comparison
 };
 
-// The data bucketed into a coarse grid of super-blocks over the node grid, with the
-// offsets of the super-blocks that can hold data within the search radius worked out
-// once, so a node examines only nearby data whatever the total number of data. The data a
-// node selects, and their order, do not depend on the super-blocks.
+// The data bucketed into a coarse grid of super-blocks over the node grid, so a node
+// examines only nearby data whatever the total number of data. Super-blocks sized by the
+// data are scanned a row at a time: each row along x of super-blocks near the node is cut
+// to the stretch that can reach the search ellipsoid from this very node, and that
+// stretch is one run of data. Sized by the grid, the super-blocks are visited through the
+// offsets worked out once for any node of a super-block. The data a node selects, and
+// their order, depend on neither.
 class SuperBlockSearch {
 public:
     static constexpr std::int32_t kMaxSuperBlocksPerAxis = 100;
-    static constexpr std::size_t kDataPerSuperBlock = 4;
+    static constexpr std::size_t kDataPerSuperBlock = 2;
 
     // Takes the data over and reorders them by super-block. Every axis must have at least
     // one node and a non-zero spacing.
@@ -87,7 +90,17 @@ private:
     void ChooseSuperBlocks(SuperBlockSizing sizing);
     void SetupSuperBlockGrid();
     void BuildSuperBlockSearchTemplate();
+    void PrepareRowScan();
     std::int32_t superBlockOf(float coordinate, int axis) const;
+    // The super-blocks along an axis that may hold data with a coordinate in [low, high]
+    // (empty when first > last).
+    std::array<std::int32_t, 2> blocksReaching(int axis, double low, double high) const;
+    // How far a coordinate lies from the data of super-block b along an axis (0 within).
+    double gapToBlock(int axis, std::int32_t b, double coordinate) const;
+    std::uint64_t keyOf(float squaredDistance, std::size_t position) const;
+    void examine(std::size_t begin, std::size_t end, float x0, float y0, float z0);
+    void scanRows(float x0, float y0, float z0);
+    void visitTemplate(float x0, float y0, float z0);
 
     std::array<GridAxis, 3> grid_;
     DataColumns data_;
@@ -99,10 +112,16 @@ private:
     std::array<float, 3> blockSize_{};       // their size along x, y, z
     std::vector<std::size_t> cumulative_;    // data in super-blocks 1..b, for each b
     std::vector<Offset> template_;
+    SuperBlockSizing sizing_;
+    // The row scan's bounds: the squared reach in plain distance of any datum in the
+    // ellipsoid, the ellipsoid's half extent along each axis, and the rounding room
+    // given to a super-block's edges.
+    double plainReach_ = 0.0;
+    std::array<double, 3> halfExtent_{};
+    std::array<double, 3> edgeRoom_{};
 
-    std::vector<float> foundDistance_;
-    std::vector<std::size_t> foundPosition_;
-    std::vector<std::uint32_t> foundRank_;
+    std::vector<std::uint32_t> positionOf_;  // of each datum in file order, as reordered
+    std::vector<std::uint64_t> foundKey_;
     std::uint64_t examined_ = 0;
 };
 

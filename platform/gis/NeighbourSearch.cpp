@@ -11,10 +11,13 @@ namespace {
 
 constexpr std::uint32_t kLeafSize = 8;
 
-bool nearerFirst(const NeighbourSearch::Candidate& a, const NeighbourSearch::Candidate& b)
-{
-    return a.squaredDistance < b.squaredDistance || (a.squaredDistance == b.squaredDistance && a.index < b.index);
-}
+// An object rather than a function, so the heap and sort calls inline the comparison.
+constexpr struct {
+    bool operator()(const NeighbourSearch::Candidate& a, const NeighbourSearch::Candidate& b) const
+    {
+        return a.squaredDistance < b.squaredDistance || (a.squaredDistance == b.squaredDistance && a.index < b.index);
+    }
+} nearerFirst;
 
 // Squared distance from q to the box [low, high]; 0 inside it.
 double squaredDistanceToBox(const Point& q, const Point& low, const Point& high)

@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace gis {
 
 // The ordinary kriging system of one node (weights summing to 1), factorised by LU with
-// partial pivoting. One object per thread: it keeps its matrices between nodes.
+// partial pivoting. One object per thread: it keeps its matrices between nodes, and with
+// them the covariances among the last node's data for each field, which the next node
+// (sharing most of its data with its neighbour) takes over instead of computing again.
 class OrdinaryKrigingSystem {
 public:
     // Solves for the weights of the data `selected` toward `node`, which coincides with
@@ -36,6 +39,19 @@ public:
     }
 
 private:
+    // The covariance matrix of the last node solved with one field, and its data.
+    struct KeptCovariances {
+        std::uint64_t field = 0;
+        std::vector<std::uint32_t> selected;
+        Eigen::MatrixXd matrix;
+    };
+
+    KeptCovariances& keptFor(const CovarianceField& field);
+    void fillMatrix(const CovarianceField& field, std::span<const std::uint32_t> selected, const KeptCovariances& kept);
+
+    std::vector<KeptCovariances> kept_;
+    std::size_t nextToReplace_ = 0;
+    std::vector<std::int32_t> rowOf_;  // per datum: its row in the kept matrix in use, or -1
     Eigen::MatrixXd matrix_;
     Eigen::VectorXd rightSide_;
     Eigen::VectorXd solution_;

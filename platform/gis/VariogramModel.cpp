@@ -1,6 +1,14 @@
 #include "platform/gis/VariogramModel.h"
 
+#include <atomic>
+
 namespace gis {
+
+namespace {
+
+std::atomic<std::uint64_t> lastFieldIdentity{0};
+
+}  // namespace
 
 double VariogramModel::sill() const
 {
@@ -11,7 +19,7 @@ double VariogramModel::sill() const
 }
 
 CovarianceField::CovarianceField(const VariogramModel& model, const DataSet& data)
-    : model_(model), data_(data), sill_(model.sill())
+    : model_(model), data_(data), sill_(model.sill()), identity_(++lastFieldIdentity)
 {
     for (const Structure& s : model_.structures)
         matrices_.push_back(BuildAxisMatrix(s.azimuth, s.dip, s.rotation, s.horizontalRatio, s.verticalRatio));

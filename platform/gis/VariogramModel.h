@@ -3,6 +3,7 @@
 #include "platform/gis/GeometryTypes.h"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace gis {
@@ -59,6 +60,10 @@ public:
 
     double sill() const { return sill_; }
     double nugget() const { return model_.nugget; }
+    std::size_t dataCount() const { return frames_.size(); }
+    // Distinct for every field constructed (a copy shares it, as it gives the same
+    // covariances), so a kriging system can tell whose covariances it keeps.
+    std::uint64_t identity() const { return identity_; }
 
     // A point carried into every structure's frame, for covarianceToPoint.
     Frames framesOf(const Point& p) const;
@@ -77,6 +82,7 @@ private:
     std::vector<Frames> frames_;
     const DataSet& data_;
     double sill_ = 0.0;
+    std::uint64_t identity_ = 0;
 };
 
 }  // namespace gis

@@ -257,3 +257,80 @@ TEST(InverseDistanceEstimate, WeighsByInverseAnisotropicDistance)
 }
 
 }  // namespace
+
+// The row scan cuts each row of super-blocks to what can reach the ellipsoid from the node:
+// whatever the ellipsoid, the direction of an axis, or where the node and the data lie
+// against the grid, no datum in the radius may be cut off, and the selection is the one
+// a scan of all data makes.
+TEST(SuperBlockSearch, RowScanMissesNoDatumWhateverTheEllipsoidAndGrid)
+{
+    const struct {
+        const char* name;
+        std::array<GridAxis, 3> grid;
+        RotationMatrix matrix;
+        float radius;
+        SearchLimits limits;
+    } cases[] = {
+        {"flat, rotated and dipping ellipsoid",
+         {GridAxis{30, 0.5f, 1.0f}, GridAxis{30, 0.5f, 1.0f}, GridAxis{20, 0.5f, 1.0f}},
+         BuildSearchRotationMatrix(40.0f, 30.0f, 20.0f, 0.5f, 0.1f), 9.0f, {0, 25, 0}},
+        {"long thin ellipsoid across the axes", {GridAxis{30, 0.5f, 1.0f}, GridAxis{30, 0.5f, 1.0f}, GridAxis{20, 0.5f, 1.0f}},
+         BuildSearchRotationMatrix(125.0f, -50.0f, 0.0f, 0.15f, 0.3f), 14.0f, {1, 40, 3}},
+        {"axes running downward", {GridAxis{30, 29.5f, -1.0f}, GridAxis{30, 0.5f, 1.0f}, GridAxis{20, 19.5f, -1.0f}},
+         BuildSearchRotationMatrix(10.0f, 0.0f, 0.0f, 0.7f, 0.5f), 6.0f, {0, 30, 0}},
+        {"a single layer over data at every depth", {GridAxis{30, 0.5f, 1.0f}, GridAxis{30, 0.5f, 1.0f}, GridAxis{1, 10.0f, 1.0f}},
+         BuildSearchRotationMatrix(0.0f, 0.0f, 0.0f, 1.0f, 1.0f), 7.0f, {0, 100, 0}},
+        {"large coordinates", {GridAxis{30, 500000.5f, 1.0f}, GridAxis{30, 4000000.5f, 1.0f}, GridAxis{20, 0.5f, 1.0f}},
+         BuildSearchRotationMatrix(0.0f, 0.0f, 0.0f, 1.0f, 1.0f), 5.0f, {0, 100, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Data over the grid and beyond it on every side, some on the grid's nodes.
+        std::mt19937 random(3);
+        std::uniform_real_distribution<float> u(-0.3f, 1.3f);
+        const auto along = [&](int axis, float t) {
+            const GridAxis& g = c.grid[axis];
+            return g.first + t * static_cast<float>(g.count) * g.spacing;
+        };
+        DataColumns data;
+        for (int i = 0; i < 3000; ++i) {
+            const bool onNode = i % 7 == 0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const GridAxis& g = c.grid[axis];
+                const float v = onNode ? g.first + static_cast<float>(i % g.count) * g.spacing : along(axis, u(random));
+                (axis == 0 ? data.x : axis == 1 ? data.y : data.z).push_back(v);
+            }
+            data.value.push_back(static_cast<float>(i));
+        }
+        SuperBlockSearch search(c.grid, data, c.matrix, c.radius * c.radius);
+        std::vector<SelectedDatum> selected;
+        for (int n = 0; n < 150; ++n) {
+            // Nodes of the grid, and points a little outside it.
+            const float x0 = along(0, u(random)), y0 = along(1, u(random)), z0 = along(2, u(random));
+            std::vector<std::pair<float, std::size_t>> inside;
+            for (std::size_t d = 0; d < data.size(); ++d) {
+                const float h = AnisotropicSquaredDistance(x0, y0, z0, data.x[d], data.y[d], data.z[d], c.matrix);
+                if (h <= c.radius * c.radius)
+                    inside.emplace_back(h, d);
+            }
+            std::sort(inside.begin(), inside.end());
+            std::vector<float> expected;
+            std::array<int, 8> perOctant{};
+            for (const auto& [h, d] : inside) {
+                const float dx = data.x[d] - x0, dy = data.y[d] - y0, dz = data.z[d] - z0;
+                const int octant = (dz < 0.0f ? 4 : 0)
+                                   + (dx <= 0.0f && dy > 0.0f ? 0 : dx > 0.0f && dy >= 0.0f ? 1 : dx < 0.0f && dy <= 0.0f ? 2 : 3);
+                if (c.limits.octantLimit > 0 && ++perOctant[octant] > c.limits.octantLimit)
+                    continue;
+                expected.push_back(data.value[d]);
+                if (static_cast<std::int32_t>(expected.size()) >= c.limits.maximumData)
+                    break;
+            }
+            search.SearchSuperBlocks(x0, y0, z0, c.limits, selected);
+            std::vector<float> got;
+            for (const SelectedDatum& s : selected)
+                got.push_back(s.value);
+            ASSERT_EQ(got, expected) << "node " << x0 << ' ' << y0 << ' ' << z0;
+        }
+    }
+}
