@@ -85,6 +85,26 @@ std::optional<QDateTime> storedDate(const QString& text)
     return parseDateText(text);
 }
 
+// The text narrowed into memory of SQLite's allocator (for it to free), or null when the text
+// is not all ASCII or the memory is not there.
+char* asciiCopy(const QString& text)
+{
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= units[i];
+    if (any >= 0x80)
+        return nullptr;
+    char* copy = static_cast<char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size) + 1));
+    if (!copy)
+        return nullptr;
+    for (qsizetype i = 0; i < size; ++i)
+        copy[i] = static_cast<char>(units[i]);
+    copy[size] = 0;
+    return copy;
+}
+
 Value integerValue(qint64 i)
 {
     return Value(static_cast<long long>(i));
@@ -175,10 +195,21 @@ void Statement::bind(int position, const Value& value)
     case ValueType::Double: rc = sqlite3_bind_double(stmt_, position, value.toDouble()); break;
     case ValueType::Text:
     case ValueType::Date: {
-        const QByteArray text =
-            value.type() == ValueType::Date ? dateStorageText(value.toDate()).toUtf8() : value.toString().toUtf8();
+        const QString text = value.type() == ValueType::Date ? dateStorageText(value.toDate()) : value.toString();
         // A zero-length text must stay text, never become Null.
-        rc = sqlite3_bind_text(stmt_, position, text.isEmpty() ? "" : text.constData(), static_cast<int>(text.size()),
+        if (text.isEmpty()) {
+            rc = sqlite3_bind_text(stmt_, position, "", 0, SQLITE_STATIC);
+            break;
+        }
+        // Bulk inserts bind millions of texts: ASCII text is narrowed straight into a buffer
+        // SQLite takes over (one allocation, no second copy); other text is converted first.
+        if (char* owned = asciiCopy(text)) {
+            rc = sqlite3_bind_text64(stmt_, position, owned, static_cast<sqlite3_uint64>(text.size()), sqlite3_free,
+                                     SQLITE_UTF8);
+            break;
+        }
+        const QByteArray utf8Text = text.toUtf8();
+        rc = sqlite3_bind_text(stmt_, position, utf8Text.constData(), static_cast<int>(utf8Text.size()),
                                SQLITE_TRANSIENT);
         break;
     }

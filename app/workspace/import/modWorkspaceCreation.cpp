@@ -178,6 +178,10 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     try {
         db = dao::DbEngine::CreateDatabase(buildPath);
         db.SetSynchronousWrites(false);
+        // The build file is private and made afresh: a failed creation deletes it, and the
+        // user's file is replaced only by its verified compacted copy, so its rollback
+        // journal needs no file of its own.
+        db.Execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
     } catch (const dao::DaoError& e) {
         result.FailedStep = QStringLiteral("Creating the temporary database");
         result.Messages << QStringLiteral("The new workspace could not be created: the step \"") + result.FailedStep

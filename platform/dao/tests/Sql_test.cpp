@@ -195,3 +195,33 @@ TEST_F(SqlTest, TransactionsCommitOrLeaveTheDatabaseAsItWas)
 }
 
 }  // namespace
+
+// Texts are bound by two routes (ASCII narrowed directly, anything else converted); every
+// kind must arrive as the same text, an empty one still text and never Null.
+TEST_F(SqlTest, BoundTextsArriveUnchanged)
+{
+    const QString cases[] = {
+        QString(""),
+        QString("Lead"),
+        QString::fromUtf8("Blei \xc3\xbc Zink \xe2\x82\xac"),
+        QString::fromUtf8("\xf0\x9f\x98\x80 outside the basic plane"),
+        QString(250, QChar('x')),
+        QString("tab\there\x7f"),
+    };
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        db.Execute("DELETE FROM [Data Summary]");
+        EXPECT_EQ(db.Execute("INSERT INTO [Data Summary] ([Name], [ChemicalId]) VALUES (?, 9)", {text}), 1);
+        auto rs = db.OpenRecordset("SELECT [Name], Length([Name]) AS Size FROM [Data Summary] WHERE [Name] = ?",
+                                   dao::RecordsetType::Snapshot, {text});
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_FALSE(rs.Fields(0).Value().isNull());
+        EXPECT_EQ(rs.Fields(0).Value().toString(), text);
+        EXPECT_EQ(rs.Fields(1).Value().toLong(), text.toUcs4().size());
+    }
+    // A date is bound as its stored text.
+    db.Execute("DELETE FROM [Data Summary]");
+    db.Execute("INSERT INTO [Data Summary] ([Name], [ChemicalId]) VALUES (?, 1)", {Value(QDate(2003, 6, 30))});
+    auto rs = db.OpenRecordset("SELECT [Name] FROM [Data Summary]", dao::RecordsetType::Snapshot);
+    EXPECT_EQ(rs.Fields(0).Value().toString(), QString("2003-06-30 00:00:00"));
+}
