@@ -110,11 +110,7 @@ TEST_F(LifecycleLeftovers, FailedAndCancelledCreationsLeaveOnlyTheCurrentReserva
     const QString csv = folder.write("samples.csv", kLifecycleSamples);
     for (bool cancel : {false, true}) {
         SCOPED_TRACE(cancel ? "cancelled" : "failed");
-        s.WorkspaceFileName = workspace;
-        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
-                                                                    s.ImportColumnNames)
-                        .ok);
-        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+        ASSERT_NO_FATAL_FAILURE(PrepareCreation(workspace, csv));
         modWorkspaceCreation::CreationRequest request;
         request.ImportPath = cancel ? csv : folder.file("missing.csv");
         request.ReviewOriginalData = [](dao::Database&, const runtime::Array1<long>&) { return false; };

@@ -75,14 +75,9 @@ TEST_F(LifecycleSaveMessages, SaveNamesTheUsersFileAndTheCause)
 
 TEST_F(LifecycleSaveMessages, ACreationThatCannotBePutInPlaceNamesTheTarget)
 {
-    ProgramState& s = State();
     const QString csv = folder.write("samples.csv", kLifecycleSamples);
     const QString target = "/proc/self/new.pxa";
-    s.WorkspaceFileName = target;
-    ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
-                                                                s.ImportColumnNames)
-                    .ok);
-    s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+    ASSERT_NO_FATAL_FAILURE(PrepareCreation(target, csv));
     modWorkspaceCreation::CreationRequest request;
     request.ImportPath = csv;
     const modWorkspaceCreation::CreationResult created = modWorkspaceCreation::CreateWorkspaceFromData(request);

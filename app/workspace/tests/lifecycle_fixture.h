@@ -45,15 +45,22 @@ protected:
     void TearDown() override { modGlobalVariables::ReleaseGlobalVariables(State()); }
 
     // Creates the workspace file and opens it (opening reports to log).
-    void CreateAndOpen(const char* csvText = kLifecycleSamples)
+    // The state a creation from csv into target starts from: the target named, the CSV's
+    // columns read and the nine roles given columns 1 to 9.
+    static void PrepareCreation(const QString& target, const QString& csv)
     {
         ProgramState& s = State();
-        const QString csv = folder.write(QStringLiteral("samples.csv"), QByteArray(csvText));
-        s.WorkspaceFileName = workspace;
+        s.WorkspaceFileName = target;
         ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
                                                                     s.ImportColumnNames)
                         .ok);
         s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+    }
+
+    void CreateAndOpen(const char* csvText = kLifecycleSamples)
+    {
+        const QString csv = folder.write(QStringLiteral("samples.csv"), QByteArray(csvText));
+        ASSERT_NO_FATAL_FAILURE(PrepareCreation(workspace, csv));
         modWorkspaceCreation::CreationRequest request;
         request.ImportPath = csv;
         request.OpenWorkspace = [&](ProgramState& state) {

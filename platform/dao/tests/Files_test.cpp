@@ -1,48 +1,15 @@
 #include "DaoFixture.h"
+#include "platform/testsupport/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
-#include <functional>
-#include <grp.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using dao::DbEngine;
 using dao::Value;
 
 namespace {
-
-// Runs check as a user whom file permissions bind, owning path: here when this process is not
-// the superuser, else in a child process that hands path to "nobody" and drops to that user.
-bool AsUnprivilegedOwnerOf(const QString& path, const std::function<bool()>& check)
-{
-    if (::geteuid() != 0)
-        return check();
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody) {
-        ADD_FAILURE() << "no user \"nobody\" to drop to";
-        return false;
-    }
-    const QByteArray file = QFile::encodeName(path);
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::chown(file.constData(), nobody->pw_uid, nobody->pw_gid) != 0 || ::chmod(folder.constData(), 0711) != 0) {
-        ADD_FAILURE() << "the file cannot be handed to \"nobody\"";
-        return false;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool dropped =
-            ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0;
-        ::_exit(dropped && ::geteuid() != 0 && check() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 class FilesTest : public DaoTest {
 protected:
@@ -113,7 +80,8 @@ TEST_F(FilesTest, ReadOnlyDatabaseRefusesWrites)
     // File permissions do not bind the superuser, which is how the tests run in CI: the
     // permission half then runs in a child process as an unprivileged user who owns the file.
     QFile::setPermissions(path, QFileDevice::ReadOwner);
-    const bool refusedForWriting = AsUnprivilegedOwnerOf(path, [&] {
+    QString why;
+    const bool refusedForWriting = testsupport::AsUnprivilegedUser(QFileInfo(path).absolutePath(), path, [&] {
         bool refused = false;
         try {
             DbEngine::OpenDatabase(path);
@@ -127,8 +95,8 @@ TEST_F(FilesTest, ReadOnlyDatabaseRefusesWrites)
             readable = false;
         }
         return refused && readable;
-    });
-    EXPECT_TRUE(refusedForWriting) << "a file without write permission must open read-only only";
+    }, &why);
+    EXPECT_TRUE(refusedForWriting) << "a file without write permission must open read-only only " << qPrintable(why);
 }
 
 TEST_F(FilesTest, FileLockedByAnotherWriterIsInUse)
