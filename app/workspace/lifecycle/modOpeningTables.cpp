@@ -1,5 +1,6 @@
 #include "app/workspace/lifecycle/modOpeningTables.h"
 
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "app/workspace/modContaminantArrays.h"
 #include "app/workspace/tables/modDatabaseOperations_Environment.h"
 #include "app/workspace/tables/modDatabaseOperations_GISTable.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 
@@ -97,6 +99,15 @@ void ReadReportList(QStringList& messages, ProgramState& s)
         messages << status.message();
     if (reports->alNumberOfReports > 0) {
         KeepReports(*reports, [&](long i) { return QFileInfo(ReportFilePath(*reports, i)).isFile(); });
+        // Copies a crashed run left beside the reports go before new ones are made.
+        QSet<QString> swept;
+        for (long i = 1; i <= reports->alNumberOfReports; ++i) {
+            const QString folder = reports->asHTMLReportDirectories(i);
+            if (!swept.contains(folder)) {
+                swept.insert(folder);
+                modWorkspaceFiles::RemoveReportCopiesOfEndedProcesses(folder);
+            }
+        }
         bool copyFailed = false;
         KeepReports(*reports, [&](long i) {
             const QString copy = CopyReportExclusively(ReportFilePath(*reports, i), reports->asHTMLReportDirectories(i));

@@ -141,6 +141,12 @@ QStringList RemoveFilesOfEndedProcesses(const QString& programFolder)
            + RemoveEntriesOfEndedProcesses(programFolder, workFolder, true);
 }
 
+QStringList RemoveReportCopiesOfEndedProcesses(const QString& folder)
+{
+    static const QRegularExpression copy(QStringLiteral(R"(^tmp([0-9]+)_[0-9]+\.html$)"));
+    return RemoveEntriesOfEndedProcesses(folder, copy, false);
+}
+
 QStringList RemoveStaleSavingFilesBeside(const QString& workspace)
 {
     const QFileInfo info(workspace);

@@ -42,6 +42,10 @@ bool ProcessIsRunning(qint64 pid);
 // whose owner cannot be told, stay. Returns the names removed. Run once at start-up.
 QStringList RemoveFilesOfEndedProcesses(const QString& programFolder);
 
+// Removes, from a report's folder, the copies that opening made ("tmp<pid>_<n>.html") whose
+// program is no longer running, as a crash leaves them. Returns the names removed.
+QStringList RemoveReportCopiesOfEndedProcesses(const QString& folder);
+
 // Removes the unfinished new versions (PendingPathBeside) of workspace whose writer is no
 // longer running, with their journals. Returns the names removed.
 QStringList RemoveStaleSavingFilesBeside(const QString& workspace);

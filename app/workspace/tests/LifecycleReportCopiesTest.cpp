@@ -1,9 +1,13 @@
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
 #include "lifecycle_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +102,37 @@ TEST_F(LifecycleReportCopies, AReportThatCannotBeCopiedIsLeftOutWithTheMessage)
     ASSERT_EQ(reports.alNumberOfReports, 1);
     EXPECT_EQ(reports.asHTMLReportNames(1), "kept.html");
     EXPECT_EQ(Content(reports.asTemporaryHTMLFiles(1)), "<p>kept</p>");
+}
+
+// Copies a crashed run left beside the reports go at the next open; a running copy's stay, and
+// so does every file not named as a copy.
+TEST_F(LifecycleReportCopies, OpeningSweepsTheCopiesOfEndedRuns)
+{
+    CreateAndOpen();
+    ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const QString reportsFolder = folder.file("reports");
+    QDir().mkpath(reportsFolder);
+    folder.write("reports/first.html", "<p>first</p>");
+    const QString crashed = QStringLiteral("tmp%1_").arg(ended);
+    folder.write("reports/" + crashed + "1.html", "left");
+    folder.write("reports/" + crashed + "2.html", "left");
+    const QString running = QStringLiteral("tmp%1_7.html").arg(QCoreApplication::applicationPid());
+    folder.write("reports/" + running, "a running copy's");
+    folder.write("reports/" + crashed + "1.htm", "mine");
+    folder.write("reports/tmp1.html", "mine");
+    StoreReports({{reportsFolder, "first.html"}});
+
+    ASSERT_TRUE(Open(workspace).Succeeded);
+    const QStringList files = FilesIn(reportsFolder);
+    EXPECT_FALSE(files.contains(crashed + "1.html"));
+    EXPECT_FALSE(files.contains(crashed + "2.html"));
+    for (const QString& kept : {running, crashed + "1.htm", QStringLiteral("tmp1.html"), QStringLiteral("first.html")})
+        EXPECT_TRUE(files.contains(kept)) << kept.toStdString();
 }
 
 } // namespace
