@@ -193,65 +193,6 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
     return result;
 }
 
-ScanResult CollectImportedData(dao::Database& db, const clsMediaData& media, long totalColumns,
-                               const runtime::Array1<long>& primary, const ContaminantRegistry& registry,
-                               ImportedSamples& samples, const runtime::ProgressReport& progress)
-{
-    ScanResult result;
-    const QString phrase = QStringLiteral("Collecting Data ");
-    progress.Percent(0);
-    progress.Label(phrase + QStringLiteral("0%"));
-    try {
-        const long n = registry.NumberOfContaminants;
-        samples.LargestSampleCount = 0;
-        for (long j = 1; j <= n; ++j)
-            samples.LargestSampleCount = std::max(samples.LargestSampleCount, samples.SampleCounts(j));
-
-        QHash<QString, long> index;
-        for (long j = 1; j <= n; ++j)
-            index.insert(registryKey(registry.ContaminantNames(j), qint32(registry.MediaTypeOfContaminant(j))), j);
-
-        std::vector<std::vector<long>> rowsOf(std::size_t(n + 10));
-        for (long j = 1; j <= n; ++j)
-            rowsOf[std::size_t(j)].reserve(std::size_t(samples.SampleCounts(j)));
-
-        const StagedColumns columns = stagedColumns(db, totalColumns, primary);
-        const long rows = stagedRowCount(db);
-        const long step = runtime::ProgressReport::ReportStep(rows);
-        dao::Recordset staged = openStagedRows(db, columns);
-        long i = 0;
-        for (; !staged.IsEOF(); staged.MoveNext()) {
-            ++i;
-            const QString name = textOf(staged.Fields(0).Value());
-            const qint32 medium = columns.mediaPosition > 0
-                                      ? mediumOf(media, textOf(staged.Fields(columns.mediaPosition).Value()))
-                                      : qint32(clsMediaData::Basic);
-            const long key = staged.Fields(columns.keyPosition).Value().toLong();
-            const auto it = index.constFind(registryKey(name, medium));
-            if (it == index.constEnd())
-                throw dao::DaoError(dao::err::InvalidArgument,
-                                    QStringLiteral("row %1 belongs to no contaminant").arg(key));
-            rowsOf[std::size_t(it.value())].push_back(key);
-            if (i % step == 0)
-                progress.PhrasePercent(phrase, double(i) / double(rows) * 100.0);
-        }
-
-        samples.SampleRows.ReDim(0, n + 9);
-        for (long j = 1; j <= n; ++j) {
-            samples.SampleCounts(j) = long(rowsOf[std::size_t(j)].size());
-            samples.SampleRows(j) = runtime::Array1<long>::FromVector(rowsOf[std::size_t(j)], 1);
-        }
-        progress.Label(phrase + QStringLiteral("100%"));
-        result.ok = true;
-    } catch (const std::exception& failure) {
-        result.messages << QStringLiteral("An error (") + modTableBuilder::FailureDescription(failure)
-                               + QStringLiteral(") occured while importing data from the external file.  Import "
-                                                "terminating.");
-        result.ok = false;
-    }
-    return result;
-}
-
 runtime::Array1<double> EvenLevels(double minimum, double maximum, long n)
 {
     runtime::Array1<double> levels(0, n);

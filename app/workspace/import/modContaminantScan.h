@@ -43,20 +43,12 @@ struct ScanResult {
 // every contaminant has medium 9 ("Basic"), which becomes available. A media value that is
 // not one of the accepted codes refuses the scan with a message naming the row, so no row
 // is left without a contaminant. The same pass lists the rows of each contaminant
-// (samples complete, as CollectImportedData would leave them). ok is true when at least
+// (samples complete). ok is true when at least
 // one contaminant was found.
 // Failures of the database are raised.
 ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long totalColumns,
                                 const runtime::Array1<long>& primary, ContaminantRegistry& registry,
                                 ImportedSamples& samples, const runtime::ProgressReport& progress);
-
-// Counts the rows of each contaminant again and lists them (SampleRows), for a registry
-// that did not come from ScanContaminantNames with these samples. ok false, with the
-// message "An error (<description>) occured while importing data from the external file.
-// Import terminating.", when the table cannot be read or a row belongs to no contaminant.
-ScanResult CollectImportedData(dao::Database& db, const clsMediaData& media, long totalColumns,
-                               const runtime::Array1<long>& primary, const ContaminantRegistry& registry,
-                               ImportedSamples& samples, const runtime::ProgressReport& progress);
 
 // n levels evenly spaced from minimum to maximum, elements 1..n of an array 0..n.
 runtime::Array1<double> EvenLevels(double minimum, double maximum, long n);

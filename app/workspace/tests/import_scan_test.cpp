@@ -34,11 +34,7 @@ protected:
         ProgramState& s = State();
         ContaminantRegistry registry{s.NumberOfContaminants, s.ContaminantNames, s.MediaTypeOfContaminant,
                                      s.CasNumbers, s.ContaminantIsLogTransformed};
-        ScanResult r = ScanContaminantNames(db, *s.MediaData, total, primary, registry, samples, runtime::ProgressReport(&log));
-        if (r.ok) {
-            EXPECT_TRUE(CollectImportedData(db, *s.MediaData, total, primary, registry, samples, runtime::ProgressReport()).ok);
-        }
-        return r;
+        return ScanContaminantNames(db, *s.MediaData, total, primary, registry, samples, runtime::ProgressReport(&log));
     }
 
     long total = 0;

@@ -39,9 +39,6 @@ protected:
         EXPECT_TRUE(modContaminantScan::ScanContaminantNames(db, *s.MediaData, total, primary, registry, samples,
                                                              runtime::ProgressReport())
                         .ok);
-        EXPECT_TRUE(modContaminantScan::CollectImportedData(db, *s.MediaData, total, primary, registry, samples,
-                                                            runtime::ProgressReport())
-                        .ok);
         return ConstructSelectedData(db, s.NumberOfContaminants, samples, total, names, primary, runtime::ProgressReport());
     }
 
