@@ -37,7 +37,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 #include <optional>
 
 namespace modWorkspaceCreation {
