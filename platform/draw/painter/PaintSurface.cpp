@@ -3,10 +3,10 @@
 #include <QLineF>
 #include <QPaintDevice>
 #include <QStringList>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace draw {
 
@@ -34,21 +34,13 @@ QColor ToQColor(Color color)
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-PaintSurface::PaintSurface(QString name) : m_name(std::move(name))
+PaintSurface::PaintSurface(QString name) : SurfaceState(std::move(name), 1, 1)
 {
-    m_font.setFamily(QStringLiteral("Arial"));
-    m_font.setPointSizeF(8.25);
+    m_font.setFamily(FontName());
+    m_font.setPointSizeF(FontSize());
 }
 
 PaintSurface::~PaintSurface() = default;
-
-void PaintSurface::setScale(double left, double top, double width, double height)
-{
-    m_left = left;
-    m_top = top;
-    m_width = width;
-    m_height = height;
-}
 
 int PaintSurface::Width() const
 {
@@ -60,22 +52,6 @@ int PaintSurface::Height() const
 {
     const QPaintDevice* device = Device();
     return device ? std::max(0, device->height()) : 0;
-}
-
-QPointF PaintSurface::ToDevice(QPointF user) const
-{
-    const double px = m_width == 0 ? 0 : (user.x() - m_left) / m_width * Width();
-    const double py = m_height == 0 ? 0 : (user.y() - m_top) / m_height * Height();
-    return {px, py};
-}
-
-QPointF PaintSurface::FromDevice(QPointF device) const
-{
-    const int w = Width();
-    const int h = Height();
-    const double x = w == 0 ? m_left : m_left + device.x() / w * m_width;
-    const double y = h == 0 ? m_top : m_top + device.y() / h * m_height;
-    return {x, y};
 }
 
 QPainter* PaintSurface::Painter()
@@ -96,8 +72,8 @@ QPainter* PaintSurface::Painter()
     m_painterPen.reset();
     m_painterBrush.reset();
     m_painterFontSet = false;
-    if (m_clip.on)
-        m_painter.setClipRect(m_clip.deviceRect);
+    if (Clip().on)
+        m_painter.setClipRect(Clip().deviceRect);
     return &m_painter;
 }
 
@@ -119,13 +95,7 @@ void PaintSurface::FillDevice(const QColor& color)
     painter->restore();
 }
 
-void PaintSurface::HomeTextPosition()
-{
-    m_currentX = m_left;
-    m_currentY = m_top;
-}
-
-void PaintSurface::UsePen(QPainter& painter, Color color) { UsePen(painter, PenKey{color, m_drawStyle, m_drawWidth}); }
+void PaintSurface::UsePen(QPainter& painter, Color color) { UsePen(painter, PenKey{color, DrawStyle(), DrawWidth()}); }
 
 void PaintSurface::UsePen(QPainter& painter, const PenKey& key)
 {
@@ -146,6 +116,12 @@ void PaintSurface::UseBrush(QPainter& painter, bool filled, Color color)
     m_painterBrush = key;
 }
 
+QPainter* PaintSurface::PainterEndingAt(double x, double y)
+{
+    MoveTo(x, y);
+    return Painter();
+}
+
 QRectF PaintSurface::DeviceRect(double x1, double y1, double x2, double y2) const
 {
     return QRectF(ToDevice({x1, y1}), ToDevice({x2, y2})).normalized();
@@ -153,9 +129,7 @@ QRectF PaintSurface::DeviceRect(double x1, double y1, double x2, double y2) cons
 
 void PaintSurface::Line(double x1, double y1, double x2, double y2, Color color)
 {
-    m_currentX = x2;
-    m_currentY = y2;
-    QPainter* painter = Painter();
+    QPainter* painter = PainterEndingAt(x2, y2);
     if (!painter)
         return;
     UsePen(*painter, color);
@@ -170,35 +144,32 @@ void PaintSurface::Lines(std::span<const Segment> segments, Color color)
     UsePen(*painter, color);
     // Mapped in chunks so that a very large layer needs no second copy of itself.
     constexpr std::size_t kChunk = 4096;
-    QVarLengthArray<QLineF, kChunk> lines;
+    std::vector<QLineF> lines;
+    lines.reserve(std::min(segments.size(), kChunk));
     for (std::size_t start = 0; start < segments.size(); start += kChunk) {
         const std::size_t end = std::min(segments.size(), start + kChunk);
         lines.clear();
         for (std::size_t i = start; i < end; ++i) {
             const Segment& s = segments[i];
-            lines.append(QLineF(ToDevice({s.x1, s.y1}), ToDevice({s.x2, s.y2})));
+            lines.emplace_back(QLineF(ToDevice({s.x1, s.y1}), ToDevice({s.x2, s.y2})));
         }
-        painter->drawLines(lines.constData(), int(lines.size()));
+        painter->drawLines(lines.data(), int(lines.size()));
     }
 }
 
 void PaintSurface::Box(double x1, double y1, double x2, double y2, Color color)
 {
-    m_currentX = x2;
-    m_currentY = y2;
-    QPainter* painter = Painter();
+    QPainter* painter = PainterEndingAt(x2, y2);
     if (!painter)
         return;
     UsePen(*painter, color);
-    UseBrush(*painter, m_fillStyle == Fill::Solid, m_fillColor);
+    UseBrush(*painter, FillStyle() == Fill::Solid, FillColor());
     painter->drawRect(DeviceRect(x1, y1, x2, y2));
 }
 
 void PaintSurface::FilledBox(double x1, double y1, double x2, double y2, Color color)
 {
-    m_currentX = x2;
-    m_currentY = y2;
-    QPainter* painter = Painter();
+    QPainter* painter = PainterEndingAt(x2, y2);
     if (!painter)
         return;
     // Filled by pixel centres, so the boxes of a block grid tile without gaps or overlaps.
@@ -207,41 +178,42 @@ void PaintSurface::FilledBox(double x1, double y1, double x2, double y2, Color c
 
 void PaintSurface::Circle(double x, double y, double radius, Color color)
 {
-    m_currentX = x;
-    m_currentY = y;
-    QPainter* painter = Painter();
+    QPainter* painter = PainterEndingAt(x, y);
     if (!painter)
         return;
     // The radius is measured along x, so the circle stays round when the axes' scales differ.
-    const double r = m_width == 0 ? 0 : std::abs(radius / m_width * Width());
+    const double r = std::abs(ToDevice({x + radius, y}).x() - ToDevice({x, y}).x());
     UsePen(*painter, color);
-    UseBrush(*painter, m_fillStyle == Fill::Solid, m_fillColor);
+    UseBrush(*painter, FillStyle() == Fill::Solid, FillColor());
     painter->drawEllipse(ToDevice({x, y}), r, r);
 }
 
 void PaintSurface::setFontName(const QString& value)
 {
+    SurfaceState::setFontName(value);
     m_font.setFamily(value);
     FontChanged();
 }
 
 void PaintSurface::setFontSize(double value)
 {
-    // A size of nothing cannot be set on a font; the size in force stays.
     if (!(value > 0) || !std::isfinite(value))
         return;
+    SurfaceState::setFontSize(value);
     m_font.setPointSizeF(value);
     FontChanged();
 }
 
 void PaintSurface::setFontBold(bool value)
 {
+    SurfaceState::setFontBold(value);
     m_font.setBold(value);
     FontChanged();
 }
 
 void PaintSurface::setFontItalic(bool value)
 {
+    SurfaceState::setFontItalic(value);
     m_font.setItalic(value);
     FontChanged();
 }
@@ -262,27 +234,24 @@ const QFontMetricsF& PaintSurface::Metrics() const
     return *m_metrics;
 }
 
+// A device of no size is not measured: it has no resolution to measure with.
 double PaintSurface::TextWidth(const QString& text) const
 {
-    const int w = Width();
-    if (w == 0)
+    if (Width() == 0)
         return 0;
     double pixels = 0;
     for (const QString& line : TextLines(text))
         pixels = std::max(pixels, Metrics().horizontalAdvance(line));
-    return pixels * std::abs(m_width) / w;
+    return PixelsToUserX(pixels);
 }
 
 double PaintSurface::TextHeight(const QString& text) const
 {
-    const int h = Height();
-    if (h == 0)
+    if (Height() == 0)
         return 0;
     const qsizetype lines = text.count(u'\n') + 1;
-    return Metrics().height() * double(lines) * std::abs(m_height) / h;
+    return PixelsToUserY(Metrics().height() * double(lines));
 }
-
-double PaintSurface::LineHeightUser() const { return TextHeight(QStringLiteral("X")); }
 
 void PaintSurface::Print(const QString& text)
 {
@@ -294,24 +263,20 @@ void PaintSurface::Print(const QString& text)
                 m_painterFontSet = true;
             }
             // Text is written in the fore colour whatever the drawing style and width.
-            UsePen(*painter, PenKey{m_foreColor, Pen::Solid, 1});
+            UsePen(*painter, PenKey{ForeColor(), Pen::Solid, 1});
             const QFontMetricsF& metrics = Metrics();
-            const QPointF topLeft = ToDevice({m_currentX, m_currentY});
+            const QPointF topLeft = ToDevice({CurrentX(), CurrentY()});
             for (qsizetype i = 0; i < lines.size(); ++i)
                 painter->drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent() + i * metrics.height()),
                                   lines[i]);
         }
     }
-    // Down by what was written, in the direction the scale runs (up the page when the height
-    // is negative), and back to the left of the scale.
-    const double down = LineHeightUser() * double(lines.size());
-    m_currentY += m_height < 0 ? -down : down;
-    m_currentX = m_left;
+    NextTextLine(TextHeight(QStringLiteral("X")) * double(lines.size()));
 }
 
 void PaintSurface::setClip(const ClipState& value)
 {
-    m_clip = value;
+    StoreClip(value);
     if (!m_painter.isActive())
         return;
     if (value.on)

@@ -105,12 +105,10 @@ TEST(PrinterSurface, IsNeverClearedAndMapsTheScaleOntoThePrintablePage)
     EXPECT_NEAR(corner.x(), printer.Width(), 1e-9);
     EXPECT_NEAR(corner.y(), printer.Height(), 1e-9);
 
-    printer.Line(0, 0, 10, 10, draw::kBlack);
-    printer.setCurrentX(5);
-    printer.setCurrentY(7);
+    printer.Line(0, 0, 10, 10, draw::kBlack); // leaves the position at its end
     printer.Cls();
-    EXPECT_EQ(printer.CurrentX(), 5);
-    EXPECT_EQ(printer.CurrentY(), 7);
+    EXPECT_EQ(printer.CurrentX(), 10);
+    EXPECT_EQ(printer.CurrentY(), 10);
     printer.EndDoc();
 }
 
