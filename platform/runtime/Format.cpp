@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -368,7 +369,57 @@ QString NamedFormat(double value, const QString& name, bool& known)
     return {};
 }
 
+// A character of a section outside quotes and escapes that Format would show as itself
+// where the pattern means a date, a time or a text.
+bool IsDateTimeOrTextPlaceholder(QChar c)
+{
+    static const QString kPlaceholders = QStringLiteral("dmyhnswqct:/@&<>!");
+    return kPlaceholders.contains(c.toLower());
+}
+
+bool SectionIsSupported(const QString& section)
+{
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QChar c = section[i];
+        if (c == u'\\') {
+            ++i;
+        } else if (c == u'"') {
+            const qsizetype close = section.indexOf(u'"', i + 1);
+            i = close < 0 ? section.size() : close;
+        } else if (c.toLower() == u'a') {
+            // AM/PM, A/P and AMPM mark a time; any other "a" is shown as itself.
+            const QString rest = section.mid(i).toLower();
+            if (rest.startsWith(u"am/pm") || rest.startsWith(u"a/p") || rest.startsWith(u"ampm"))
+                return false;
+        } else if ((c == u'E' || c == u'e') && i + 1 < section.size()
+                   && (section[i + 1] == u'+' || section[i + 1] == u'-')) {
+            ++i;
+        } else if (IsDateTimeOrTextPlaceholder(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool IsSupportedNumberFormat(const QString& pattern)
+{
+    bool named = false;
+    NamedFormat(0, pattern, named);
+    if (named || pattern.isEmpty())
+        return true;
+    static const QStringList kDateAndTimeFormats{
+        QStringLiteral("general date"), QStringLiteral("long date"), QStringLiteral("medium date"),
+        QStringLiteral("short date"), QStringLiteral("long time"), QStringLiteral("medium time"),
+        QStringLiteral("short time")};
+    if (kDateAndTimeFormats.contains(pattern.toLower()))
+        return false;
+    const QStringList sections = Sections(pattern);
+    if (sections.size() > 4)
+        return false;
+    return std::all_of(sections.begin(), sections.end(), SectionIsSupported);
+}
 
 QString Format(double value, const QString& pattern)
 {

@@ -25,6 +25,15 @@ namespace runtime {
 // whatever the machine's locale.
 QString Format(double value, const QString& pattern);
 
+// Whether Format gives a pattern its meaning: false for what it shows only as plain
+// characters, so that callers can say the format is not supported instead of drawing it.
+// Not supported: the date and time formats ("General Date", "Long Date", "Medium Date",
+// "Short Date", "Long Time", "Medium Time", "Short Time"), date and time placeholders
+// (d m y h n s w q c t, AM/PM, A/P, AMPM) and separators (":" and "/"), the text placeholders
+// (@ & < > !), and more than four sections. What stands in double quotes or after "\" is
+// plain text and always fine; so are the named number formats and an empty pattern.
+bool IsSupportedNumberFormat(const QString& pattern);
+
 // Format of a text: a text holding a number (TryParseNumber) is formatted as that
 // number; any other text is returned unchanged.
 QString Format(const QString& text, const QString& pattern);

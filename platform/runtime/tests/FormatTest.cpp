@@ -92,3 +92,40 @@ TEST(Format, RoundingForDisplayThroughPatternAndBack)
 }
 
 } // namespace
+
+namespace {
+
+struct SupportCase {
+    const char* pattern;
+    bool supported;
+};
+
+void PrintTo(const SupportCase& c, std::ostream* os) { *os << "\"" << c.pattern << "\""; }
+
+class NumberFormatSupport : public ::testing::TestWithParam<SupportCase> {};
+
+TEST_P(NumberFormatSupport, NamesWhatFormatDoesNotGiveItsMeaning)
+{
+    EXPECT_EQ(runtime::IsSupportedNumberFormat(QString::fromLatin1(GetParam().pattern)), GetParam().supported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Supported, NumberFormatSupport,
+    ::testing::Values(
+        SupportCase{"", true}, SupportCase{"General Number", true}, SupportCase{"currency", true},
+        SupportCase{"Fixed", true}, SupportCase{"Standard", true}, SupportCase{"Percent", true},
+        SupportCase{"Scientific", true}, SupportCase{"Yes/No", true}, SupportCase{"#.#E-###", true},
+        SupportCase{"#.###E-###", true}, SupportCase{"#.##E+##", true}, SupportCase{"0.0e-00", true},
+        SupportCase{"###.####", true}, SupportCase{"#,##0,.0", true}, SupportCase{"0.00%", true},
+        SupportCase{"0.0;(0.0);\"zero\"", true}, SupportCase{"\"$\"0.00 \\k", true}, SupportCase{"$0.00", true},
+        SupportCase{"0 \"a;b\"", true}, SupportCase{"0 \"mg/kg\"", true}, SupportCase{"0\\/0", true},
+        SupportCase{"0;0;0;\"null\"", true}, SupportCase{"0.0 E", true}));
+
+INSTANTIATE_TEST_SUITE_P(NotSupported, NumberFormatSupport,
+    ::testing::Values(
+        SupportCase{"Short Date", false}, SupportCase{"long time", false}, SupportCase{"General Date", false},
+        SupportCase{"dd/mm/yyyy", false}, SupportCase{"hh:nn:ss", false}, SupportCase{"0 mg/kg", false},
+        SupportCase{"0.00 h", false}, SupportCase{"0 AM/PM", false}, SupportCase{"0 a/p", false},
+        SupportCase{"@@@", false}, SupportCase{">&", false}, SupportCase{"!0", false},
+        SupportCase{"0;0;0;0;0", false}, SupportCase{"0.0;ddd", false}));
+
+} // namespace
