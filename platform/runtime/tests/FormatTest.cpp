@@ -109,7 +109,7 @@ TEST_P(NumberFormatSupport, NamesWhatFormatDoesNotGiveItsMeaning)
     EXPECT_EQ(runtime::IsSupportedNumberFormat(QString::fromLatin1(GetParam().pattern)), GetParam().supported);
 }
 
-INSTANTIATE_TEST_SUITE_P(Supported, NumberFormatSupport,
+INSTANTIATE_TEST_SUITE_P(Patterns, NumberFormatSupport,
     ::testing::Values(
         SupportCase{"", true}, SupportCase{"General Number", true}, SupportCase{"currency", true},
         SupportCase{"Fixed", true}, SupportCase{"Standard", true}, SupportCase{"Percent", true},
@@ -118,10 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Supported, NumberFormatSupport,
         SupportCase{"###.####", true}, SupportCase{"#,##0,.0", true}, SupportCase{"0.00%", true},
         SupportCase{"0.0;(0.0);\"zero\"", true}, SupportCase{"\"$\"0.00 \\k", true}, SupportCase{"$0.00", true},
         SupportCase{"0 \"a;b\"", true}, SupportCase{"0 \"mg/kg\"", true}, SupportCase{"0\\/0", true},
-        SupportCase{"0;0;0;\"null\"", true}, SupportCase{"0.0 E", true}));
-
-INSTANTIATE_TEST_SUITE_P(NotSupported, NumberFormatSupport,
-    ::testing::Values(
+        SupportCase{"0;0;0;\"null\"", true}, SupportCase{"0.0 E", true},
+        // Dates, times, texts and too many sections.
         SupportCase{"Short Date", false}, SupportCase{"long time", false}, SupportCase{"General Date", false},
         SupportCase{"dd/mm/yyyy", false}, SupportCase{"hh:nn:ss", false}, SupportCase{"0 mg/kg", false},
         SupportCase{"0.00 h", false}, SupportCase{"0 AM/PM", false}, SupportCase{"0 a/p", false},
