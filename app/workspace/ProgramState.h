@@ -22,13 +22,23 @@
 //   NumberOfRetrievedData / DataCount / NumberOfSamples -> NumberOfData,
 //   PrimaryColumnIndex -> PrimaryDataColumns, DataColumnNames -> ImportColumnNames,
 //   NumberOfDataColumns -> TotalNumberOfImportColumns, PictureContentCode -> PictureContent,
+//   CurrentPictureContent -> PictureContent,
 //   NullPictureIsShown -> ANullPictureIsPresent, DataHaveDepth / DepthColumnExists ->
 //   ThreeDimensionalFramework, ThreeDimensionalData / DataAreThreeDimensional ->
-//   DataIsThreeDimensional.
+//   DataIsThreeDimensional. Of the drawing pipeline's names: its layer-bounds routines'
+//   ThreeDimensionalData -> ThreeDimensionalFramework, while its loaders' ThreeDimensionalData
+//   and ThreeDimensionalPicture -> DataIsThreeDimensional;
+//   XLevels / XDataLevelBounds -> XDataLevels (likewise Y and Z), LevelCounts / DataLevelCount
+//   -> DataLevelCounts;
+//   CurrentDepthLevel / CurrentNorthingLevel / CurrentEastingLevel -> CurrentXYDataLevel /
+//   CurrentXZDataLevel / CurrentYZDataLevel;
+//   per contaminant: CurrentZLayer / CurrentGridLayer -> CurrentZLayerIndex, CurrentYLayer /
+//   CurrentXZGridLayer -> CurrentYLayerIndex, CurrentXLayer / CurrentYZGridLayer -> CurrentXLayerIndex;
+//   GISLayerArray / DXFLayers -> GISLayers, GISLayerCount -> NumberOfGISLayers.
 //
 // Objects of subsystems that do not exist yet are held in typed slots (std::shared_ptr to a
 // declared class) that stay empty until their subsystem creates them in
-// InitializeGlobalVariables: PictureProperties, DocumentationObjects,
+// InitializeGlobalVariables: DocumentationObjects,
 // ReportViewer, UserSamples, the GIS layers and the five human-health component objects.
 //
 // Only the user-interface thread touches the state.
@@ -47,6 +57,7 @@
 #include "app/workspace/query/clsDataSpatialExtent.h"
 #include "app/workspace/query/clsDuplicatesData.h"
 #include "app/workspace/clsMediaData.h"
+#include "app/workspace/clsPictureProperties.h"
 #include "app/workspace/query/clsQueryParameters.h"
 #include "app/workspace/tables/modDatabaseOperations_GISTable.h"
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
@@ -61,7 +72,6 @@
 #include <array>
 #include <memory>
 
-class clsPictureProperties;
 class clsDocumentationObjects;
 class clsGISDraw;
 class colUserSamples;
@@ -100,7 +110,7 @@ public:
     std::shared_ptr<clsDuplicatesData> DuplicatesData;
     std::shared_ptr<clsQueryParameters> QueryParameters;
     std::shared_ptr<clsDataSpatialExtent> DataSpatialExtent;
-    std::shared_ptr<clsPictureProperties> PictureProperties;  // picture tools
+    std::shared_ptr<clsPictureProperties> PictureProperties;
     std::shared_ptr<graphics::colLegends> Legends;
     std::shared_ptr<graphics::colTitles> TitleFormats;
     std::shared_ptr<graphics::colAxisFormats> AxisFormats;
@@ -138,11 +148,8 @@ public:
     double GlobalVerticalMinimum = 0;
     double GlobalVerticalMaximum = 0;
     double PlotRadius = 1;
-    // Picture settings stored with the workspace; they belong to the picture-properties object
-    // and are held here, with its defaults, until that object exists.
-    double RadiusMultiplier = 1;
-    long PaperStyle = 2;
-    bool ShowingGIS = false;
+    // The picture settings stored with the workspace (RadiusMultiplier, PaperStyle, ShowingGIS)
+    // live in PictureProperties.
     runtime::Array1<QString> UserDefinedSampleDesignNames;  // 1..n
     runtime::Array1<QString> RecentDateQueries;             // 1..n
     runtime::Array1<long> SoftDataIndexes;                  // 0..N+9
@@ -196,6 +203,11 @@ public:
     runtime::Array1<double> XDataLevels;
     runtime::Array1<double> YDataLevels;
     runtime::Array1<double> ZDataLevels;
+    // The data level shown as the slice of each view (1-based; the drawing takes 0 or one
+    // beyond the levels as 1 and writes the correction back).
+    long CurrentXYDataLevel = 0;
+    long CurrentXZDataLevel = 0;
+    long CurrentYZDataLevel = 0;
     QString MaximumEndingDate;
     QString MinimumStartingDate;
 

@@ -144,6 +144,10 @@ void InitializeGlobalVariables(ProgramState& s)
 
     s.DataSpatialExtent = std::make_shared<clsDataSpatialExtent>();
 
+    s.PictureProperties = std::make_shared<clsPictureProperties>();
+    s.PictureProperties->RadiusMultiplier = 1;
+    s.PictureProperties->PaperStyle = 2;
+
     // A name unique to the second is not unique enough when two copies of the program share
     // the folder: the file is reserved exclusively, so no other copy can take it.
     const QString earlierReservation = s.TemporaryWorkingFile;

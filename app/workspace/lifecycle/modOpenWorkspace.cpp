@@ -249,7 +249,7 @@ void Opening::LoadReportsAndDesigns()
 void Opening::LoadCoreTables()
 {
     ops::LoadAvailableMedia(Db(), *s_.MediaData);
-    ops::LoadMiscellaneous(Db(), s_.PlotRadius, s_.NumberOfContaminants, s_.PaperStyle);
+    ops::LoadMiscellaneous(Db(), s_.PlotRadius, s_.NumberOfContaminants, s_.PictureProperties->PaperStyle);
     CheckNumberOfContaminants();
     modContaminantArrays::DimensionContaminantArrays(s_);
 
@@ -316,7 +316,7 @@ void Opening::LoadCoreTables()
 
     Loading(QStringLiteral("Polygon Information."));
     if (s_.NumberOfGISLayers == 0)
-        s_.ShowingGIS = false;
+        s_.PictureProperties->ShowingGIS = false;
 }
 
 void Opening::CheckNumberOfContaminants()

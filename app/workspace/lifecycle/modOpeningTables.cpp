@@ -148,7 +148,7 @@ void ReadGISLayers(QStringList& messages, ProgramState& s)
     s.GISLayerSettings = runtime::Array1<ops::GISLayerEntry>::FromVector(content.Layers);
     s.NumberOfGISLayers = count;
     if (count > 0)
-        s.ShowingGIS = content.ShowingGIS;
+        s.PictureProperties->ShowingGIS = content.ShowingGIS;
 }
 
 void ReadSpaceDefinitions(ProgramState& s)
@@ -169,12 +169,12 @@ void ReadEnvironmentSettings(ProgramState& s)
     if (!modTableBuilder::IgnoringFailure([&] { db.OpenRecordset(kEnvironmentSettings, dao::RecordsetType::Table); }))
         ops::CreateEnvironmentSettingsTable(db, 1, s.ShowOnlyRegisteredContaminants, s.RiskParameters->TargetRisk(),
                                             s.RiskParameters->TargetIndex());
-    double radiusMultiplier = s.RadiusMultiplier;
+    double radiusMultiplier = s.PictureProperties->RadiusMultiplier;
     bool showOnlyRegistered = s.ShowOnlyRegisteredContaminants;
     double targetRisk = s.RiskParameters->TargetRisk();
     double targetIndex = s.RiskParameters->TargetIndex();
     ops::LoadEnvironmentSettings(db, radiusMultiplier, showOnlyRegistered, targetRisk, targetIndex);
-    s.RadiusMultiplier = radiusMultiplier;
+    s.PictureProperties->RadiusMultiplier = radiusMultiplier;
     s.ShowOnlyRegisteredContaminants = showOnlyRegistered;
     s.RiskParameters->setTargetRisk(targetRisk);
     s.RiskParameters->setTargetIndex(targetIndex);

@@ -85,7 +85,7 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
     Require(analysis.ok(), analysis.message());
 
     status.Show(QStringLiteral("Updating GIS . . ."));
-    ops::SaveGISTable(db, s.NumberOfGISLayers, s.ShowingGIS, s.GISLayerSettings);
+    ops::SaveGISTable(db, s.NumberOfGISLayers, s.PictureProperties->ShowingGIS, s.GISLayerSettings);
 
     status.Show(QStringLiteral("Updating Summary . . ."));
     ops::SaveDataSummary(db, qint32(n), s.ContaminantIsLogTransformed, s.ContaminantMayBeIncluded,
@@ -116,7 +116,7 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
     ops::SaveZLevels(db, s.ZDataLevels);
     ops::SaveGlobalBoundaries(db, s.GlobalEastingMinimum, s.GlobalEastingMaximum, s.GlobalNorthingMinimum,
                               s.GlobalNorthingMaximum, s.GlobalVerticalMinimum, s.GlobalVerticalMaximum);
-    ops::SaveMiscellaneous(db, s.PlotRadius, n, s.PaperStyle);
+    ops::SaveMiscellaneous(db, s.PlotRadius, n, s.PictureProperties->PaperStyle);
 
     status.Show(QStringLiteral("Updating Geospatial Parameters . . ."));
     static_cast<void>(ops::SaveAllGeospatialParameters(
@@ -141,7 +141,7 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
     if (hasDates) {
         ops::SaveRecentDateQueries(db, s.RecentDateQueries);
     }
-    ops::SaveEnvironmentSettings(db, s.RadiusMultiplier, s.ShowOnlyRegisteredContaminants,
+    ops::SaveEnvironmentSettings(db, s.PictureProperties->RadiusMultiplier, s.ShowOnlyRegisteredContaminants,
                                  s.RiskParameters->TargetRisk(), s.RiskParameters->TargetIndex());
 }
 

@@ -136,6 +136,9 @@ TEST(LifecycleCoordinateLevels, LevelsCoverTheBounds)
         {"collapsed pair spread", {3, 3}, 1, 4, {1, 4}},
         {"single level", {5}, 5, 5, {5, 5}},
         {"single level inside", {5}, 1, 9, {1, 5, 9}},
+        {"no levels, no extent", {}, 3, 3, {3, 3, 3, 3, 3}},
+        {"collapsed pair without extent stays", {3, 3}, 3, 3, {3, 3}},
+        {"unsorted levels compared at their ends only", {10, 0}, 0, 10, {0, 10, 0, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +155,13 @@ TEST(LifecycleCoordinateLevels, LevelsCoverTheBounds)
         got.erase(got.begin());
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(counts(2), long(c.expected.size()));
+
+        // Levels that already fit the data stay as they are.
+        const runtime::Array1<double> first = x;
+        const runtime::Array1<long> firstCounts = counts;
+        BuildCoordinateLevels(c.minimum, c.maximum, c.minimum, c.maximum, c.minimum, c.maximum, x, y, z, counts);
+        EXPECT_EQ(x, first);
+        EXPECT_EQ(counts, firstCounts);
     }
 }
 

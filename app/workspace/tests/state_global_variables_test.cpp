@@ -84,6 +84,30 @@ TEST(StateGlobalVariables, TwoCreationsInARowLeaveOneReservation)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
+TEST(StateGlobalVariables, EachCreationStartsAFreshPictureState)
+{
+    testsupport::TempFolder folder;
+    ProgramStateScope scope;
+    const clsPictureProperties fresh;
+    EXPECT_TRUE(!fresh.ShowingXY && !fresh.ShowingXZ && !fresh.ShowingYZ && !fresh.ThePictureIsZoomed);
+    EXPECT_EQ(fresh.RadiusMultiplier, 0);
+    EXPECT_EQ(fresh.PaperStyle, 0);
+    EXPECT_EQ(fresh.CurrentMainTitle, "");
+
+    InitializeGlobalVariables();
+    State().PictureProperties->ShowingGIS = true;
+    State().PictureProperties->ZoomScaleWidth = 40;
+    State().PictureProperties->RadiusMultiplier = 3;
+    InitializeGlobalVariables();
+    const clsPictureProperties& picture = *State().PictureProperties;
+    EXPECT_EQ(picture.RadiusMultiplier, 1);
+    EXPECT_EQ(picture.PaperStyle, 2);
+    EXPECT_FALSE(picture.ShowingGIS);
+    EXPECT_EQ(picture.ZoomScaleWidth, 0);
+    ReleaseGlobalVariables();
+    EXPECT_FALSE(State().PictureProperties);
+}
+
 TEST(StateGlobalVariables, ReleaseClosesDeletesAndEmpties)
 {
     testsupport::TempFolder folder;
