@@ -110,8 +110,10 @@ std::optional<Refused> ReadText(const std::filesystem::path& file, std::string& 
     return std::nullopt;
 }
 
-// The groups up to the end marker EOF. A file without that marker is incomplete.
-std::optional<Refused> Tokenize(std::string_view text, std::vector<Group>& groups)
+// Hands each group up to the end marker EOF to `accept`, in order, and stops at the first refusal.
+// A file without that marker is incomplete.
+template <class Accept>
+std::optional<Refused> Tokenize(std::string_view text, Accept&& accept)
 {
     if (text.substr(0, 18) == "AutoCAD Binary DXF")
         return Refused{"is a binary DXF file; only DXF files written as text are read."};
@@ -143,7 +145,8 @@ std::optional<Refused> Tokenize(std::string_view text, std::vector<Group>& group
         std::string_view value;
         if (!nextLine(value))
             return Refused{"is incomplete: it ends after the group code on line " + std::to_string(codeLineNumber) + "."};
-        groups.push_back(Group{int(*code), value, codeLineNumber});
+        if (auto refused = accept(Group{int(*code), value, codeLineNumber}))
+            return refused;
         if (*code == 0 && Trimmed(value) == "EOF")
             return std::nullopt;
     }
@@ -155,40 +158,46 @@ std::optional<Refused> Tokenize(std::string_view text, std::vector<Group>& group
 // count matching the vertices given. dxflib then reads what was checked and nothing else.
 class LineWork {
 public:
-    std::optional<Refused> Build(const std::vector<Group>& groups)
+    LineWork() { out_ << "0\nSECTION\n2\nENTITIES\n"; }
+
+    // Takes the file's groups one by one; only the entity at hand is held.
+    std::optional<Refused> Accept(const Group& g)
     {
-        out_ << "0\nSECTION\n2\nENTITIES\n";
-        std::string_view section;
-        std::size_t entityStart = 0;
-        bool inEntity = false;
-        for (std::size_t i = 0; i < groups.size(); ++i) {
-            const Group& g = groups[i];
-            if (g.code != 0)
-                continue;
-            if (inEntity) {
-                if (auto refused = Entity({groups.data() + entityStart, i - entityStart}))
-                    return refused;
-                inEntity = false;
-            }
-            const std::string_view kind = Trimmed(g.value);
-            if (kind == "SECTION") {
-                section = {};
-                if (i + 1 < groups.size() && groups[i + 1].code == 2)
-                    section = Trimmed(groups[i + 1].value);
-            } else if (kind == "ENDSEC" || kind == "EOF") {
-                EndSequence();
-                section = {};
-            } else if (section == "ENTITIES") {
-                entityStart = i;
-                inEntity = true;
-            }
+        const bool sectionName = expectSectionName_;
+        expectSectionName_ = false;
+        if (g.code != 0) {
+            if (sectionName && g.code == 2)
+                section_ = std::string(Trimmed(g.value));
+            else if (!entity_.empty())
+                entity_.push_back(g);
+            return std::nullopt;
         }
-        EndSequence();
-        out_ << "0\nENDSEC\n0\nEOF\n";
+        if (!entity_.empty()) {
+            std::optional<Refused> refused = Entity(entity_);
+            entity_.clear();
+            if (refused)
+                return refused;
+        }
+        const std::string_view kind = Trimmed(g.value);
+        if (kind == "SECTION") {
+            section_.clear();
+            expectSectionName_ = true;
+        } else if (kind == "ENDSEC" || kind == "EOF") {
+            EndSequence();
+            section_.clear();
+        } else if (section_ == "ENTITIES") {
+            entity_.push_back(g);
+        }
         return std::nullopt;
     }
 
-    std::string Text() const { return out_.str(); }
+    // The checked text, once the end marker has been accepted.
+    std::string Finish()
+    {
+        EndSequence();
+        out_ << "0\nENDSEC\n0\nEOF\n";
+        return out_.str();
+    }
 
 private:
     using Groups = std::span<const Group>;
@@ -319,6 +328,9 @@ private:
 
     std::ostringstream out_;
     bool polylineOpen_ = false;
+    std::string section_;
+    bool expectSectionName_ = false;
+    std::vector<Group> entity_;
 };
 
 // Receives what dxflib reads and turns it into segments.
@@ -371,15 +383,11 @@ std::optional<Refused> ReadSegments(const std::filesystem::path& file, std::vect
         std::string text;
         if (auto refused = ReadText(file, text))
             return refused;
-        std::vector<Group> groups;
-        if (auto refused = Tokenize(text, groups))
-            return refused;
         LineWork lineWork;
-        if (auto refused = lineWork.Build(groups))
+        if (auto refused = Tokenize(text, [&](const Group& g) { return lineWork.Accept(g); }))
             return refused;
-        groups.clear();
-        text.clear();
-        std::istringstream checked(lineWork.Text());
+        std::string().swap(text);
+        std::istringstream checked(lineWork.Finish());
         DL_Dxf dxf;
         SegmentCollector collector(segments);
         if (!dxf.in(checked, &collector))
