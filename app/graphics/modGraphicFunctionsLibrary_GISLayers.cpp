@@ -2,9 +2,6 @@
 
 #include "app/workspace/ProgramState.h"
 
-// The layer class lives in the picture model; this walk over the program's layers is built
-// with it.
-#if __has_include("app/graphics/common/clsGISDraw.h")
 #include "app/graphics/common/clsGISDraw.h"
 
 namespace modGraphicFunctionsLibrary {
@@ -16,4 +13,3 @@ bool AnyGISLayerOn()
 }
 
 } // namespace modGraphicFunctionsLibrary
-#endif

@@ -133,12 +133,10 @@ public:
     std::shared_ptr<colUserSamples> UserSamples;            // by the judgemental sample tool
     std::shared_ptr<modDatabaseOperations::OpenReportList> OpenReportList;  // by opening a workspace
     dao::Database WorkspaceDatabase;
+    // The GIS layers 1..NumberOfGISLayers; each keeps its own file, colour and flag, which
+    // the save writes to "GIS Table".
     runtime::Array1<std::shared_ptr<clsGISDraw>> GISLayers;
     long NumberOfGISLayers = 0;
-
-    // What the workspace keeps of each GIS layer (1..NumberOfGISLayers): the layer objects
-    // that draw them are made from these.
-    runtime::Array1<modDatabaseOperations::GISLayerEntry> GISLayerSettings;
 
     // ---- Workspace settings that opening reads and saving writes back.
     double GlobalEastingMinimum = 0;

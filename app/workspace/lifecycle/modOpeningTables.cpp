@@ -4,6 +4,8 @@
 #include "app/workspace/modContaminantArrays.h"
 #include "app/workspace/tables/modDatabaseOperations_Environment.h"
 #include "app/workspace/tables/modDatabaseOperations_GISTable.h"
+#include "app/graphics/common/clsGISDraw.h"
+#include "platform/runtime/RuntimeFault.h"
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
 #include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
 #include "app/workspace/tables/modDatabaseOperations_SpaceDefinitions.h"
@@ -144,8 +146,36 @@ void ReadGISLayers(QStringList& messages, ProgramState& s)
 {
     const ops::GISTableContent content = ops::ReadGISTable(s.WorkspaceDatabase);
     messages << content.Messages;
-    const long count = long(content.Layers.size());
-    s.GISLayerSettings = runtime::Array1<ops::GISLayerEntry>::FromVector(content.Layers);
+    std::vector<std::shared_ptr<clsGISDraw>> layers;
+    for (const ops::GISLayerEntry& stored : content.Layers) {
+        // A layer that cannot be created (no viewer layer class) ends the opening.
+        auto layer = std::make_shared<clsGISDraw>();
+        layer->setDXFFile(stored.DXFFile);
+        layer->setLayerColor(draw::Color(stored.LayerColor));
+        layer->setLayerOn(stored.LayerOn);
+        // A layer whose file is gone stays, unread, so that the next save keeps it; the reader
+        // has said so already.
+        if (!stored.FileMissing) {
+            QString cause;
+            try {
+                layer->Translate();
+            } catch (const RuntimeFault& fault) {
+                cause = fault.description();
+            }
+            if (!layer->Translated()) {
+                QString message = QStringLiteral("Error interpreting the DXF file ") + stored.DXFFile +
+                                  QStringLiteral(".  This layer will not be included.");
+                if (!cause.isEmpty())
+                    message += QLatin1Char('\n') + cause;
+                messages << message;
+                s.LastCheckPassed = false;
+                continue;
+            }
+        }
+        layers.push_back(std::move(layer));
+    }
+    const long count = long(layers.size());
+    s.GISLayers = runtime::Array1<std::shared_ptr<clsGISDraw>>::FromVector(layers);
     s.NumberOfGISLayers = count;
     if (count > 0)
         s.PictureProperties->ShowingGIS = content.ShowingGIS;

@@ -28,9 +28,12 @@ void ReadNumberFormats(ProgramState& state = State());
 // ImportColumnNames 1..that count. A missing "Selected Data" is raised.
 void ReadImportColumns(ProgramState& state = State());
 
-// The GIS layers of "GIS Table" into GISLayerSettings and NumberOfGISLayers, with
-// ShowingGIS from the table when it holds layers. A missing table is raised; a layer whose
-// file is missing is kept (so that saving does not lose it) with a message.
+// The GIS layers of "GIS Table": one clsGISDraw per stored layer in GISLayers (1..) and
+// NumberOfGISLayers, each with its file, colour and flag and its file read, with ShowingGIS
+// from the table when it keeps layers. A missing table is raised, and so is a layer that cannot
+// be created. A layer whose file is missing is kept unread (so that saving does not lose it)
+// with a message; one whose file cannot be read as DXF is dropped with a message and
+// LastCheckPassed false.
 void ReadGISLayers(QStringList& messages, ProgramState& state = State());
 
 // SpaceDefinitions and NumberOfSpaceDefinitions from "Space Definitions", every failure

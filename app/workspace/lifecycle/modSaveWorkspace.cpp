@@ -85,7 +85,7 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
     Require(analysis.ok(), analysis.message());
 
     status.Show(QStringLiteral("Updating GIS . . ."));
-    ops::SaveGISTable(db, s.NumberOfGISLayers, s.PictureProperties->ShowingGIS, s.GISLayerSettings);
+    ops::SaveGISLayers(db, s.NumberOfGISLayers, s.PictureProperties->ShowingGIS, s.GISLayers);
 
     status.Show(QStringLiteral("Updating Summary . . ."));
     ops::SaveDataSummary(db, qint32(n), s.ContaminantIsLogTransformed, s.ContaminantMayBeIncluded,

@@ -1,5 +1,8 @@
 #include "app/workspace/tables/modDatabaseOperations_GISTable.h"
 
+#include "app/graphics/common/clsGISDraw.h"
+#include "platform/runtime/RuntimeFault.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -92,6 +95,19 @@ void SaveGISTable(dao::Database& db, long numberOfLayers, bool showingGIS, const
     }
     rs.Close();
     transaction.Commit();
+}
+
+void SaveGISLayers(dao::Database& db, long numberOfLayers, bool showingGIS,
+                   const runtime::Array1<std::shared_ptr<clsGISDraw>>& layers)
+{
+    std::vector<GISLayerEntry> entries;
+    for (long j = 1; j <= numberOfLayers; ++j) {
+        const std::shared_ptr<clsGISDraw>& layer = layers(j);
+        if (!layer)
+            throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
+        entries.push_back(GISLayerEntry{layer->DXFFile(), long(layer->LayerColor()), layer->LayerOn()});
+    }
+    SaveGISTable(db, numberOfLayers, showingGIS, runtime::Array1<GISLayerEntry>::FromVector(entries));
 }
 
 GISTableContent ReadGISTable(dao::Database& db)

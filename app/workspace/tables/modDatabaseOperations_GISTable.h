@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
+
+class clsGISDraw;
 
 namespace modDatabaseOperations {
 
@@ -37,6 +40,10 @@ TableStatus CreateGISTable(dao::Database& db);
 // layer j (1-based) into row j, adding the rows that are needed. Failures raise dao::DaoError.
 void SaveGISTable(dao::Database& db, long numberOfLayers, bool showingGIS,
                   const runtime::Array1<GISLayerEntry>& layers);
+// SaveGISTable from the layer objects 1..numberOfLayers, each giving its DXFFile, LayerColor
+// and LayerOn. A missing layer raises RuntimeFault before anything is written.
+void SaveGISLayers(dao::Database& db, long numberOfLayers, bool showingGIS,
+                   const runtime::Array1<std::shared_ptr<clsGISDraw>>& layers);
 
 // Reads the layers. A workspace without the table raises dao::DaoError (it cannot be opened).
 // A row that cannot be read is skipped with a message; a layer whose file is missing is kept,
