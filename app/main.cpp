@@ -1,5 +1,6 @@
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modStartup.h"
+#include "viewer3d/Modules/clsGISStructurePrint.h"
 
 #include <QApplication>
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(PLEXA_VERSION_STRING);
     // Closing the main window runs Exit, which decides whether the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The classes the program creates by identifier, before anything can open a workspace.
+    viewer3d::RegisterClasses();
 
     std::unique_ptr<frmTheMainForm> mainForm = modStartup::Main();
     return app.exec();
