@@ -1,0 +1,79 @@
+#include "platform/draw/painter/PrinterSurface.h"
+
+#include "platform/ui/UiServices.h"
+
+#include <QDir>
+#include <QPageLayout>
+
+namespace draw {
+
+PrinterSurface::PrinterSurface(QPrinter& printer) : PaintSurface(QStringLiteral("Printer")), m_printer(&printer)
+{
+    StartingScale();
+}
+
+PrinterSurface::PrinterSurface(const ui::PrintDialogResult& choice, const QString& pdfFileWithoutPrinter)
+    : PaintSurface(QStringLiteral("Printer")), m_ownPrinter(std::make_unique<QPrinter>()),
+      m_printer(m_ownPrinter.get())
+{
+    ui::ApplyToPrinter(choice, *m_printer);
+    // Where printing has no printer, Qt's printer starts out as a PDF writer without a file.
+    const bool pdfWithoutFile = m_printer->outputFormat() == QPrinter::PdfFormat && m_printer->outputFileName().isEmpty();
+    const bool noPrinter = m_printer->outputFormat() == QPrinter::NativeFormat
+        && (m_printer->printerName().isEmpty() || !m_printer->isValid());
+    if (pdfWithoutFile || noPrinter)
+        UsePdfFile(pdfFileWithoutPrinter);
+    StartingScale();
+}
+
+PrinterSurface::PrinterSurface(const QString& pdfFile)
+    : PaintSurface(QStringLiteral("Printer")), m_ownPrinter(std::make_unique<QPrinter>()),
+      m_printer(m_ownPrinter.get())
+{
+    UsePdfFile(pdfFile);
+    StartingScale();
+}
+
+PrinterSurface::~PrinterSurface()
+{
+    // A job still open when the surface goes is ended, so that its page is not lost.
+    EndPainting();
+}
+
+void PrinterSurface::UsePdfFile(const QString& file)
+{
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(file);
+}
+
+void PrinterSurface::StartingScale()
+{
+    setScale(0, 0, Width(), Height());
+    HomeTextPosition();
+}
+
+QString PrinterSurface::OutputFile() const
+{
+    return m_printer->outputFormat() == QPrinter::PdfFormat ? m_printer->outputFileName() : QString();
+}
+
+void PrinterSurface::setOrientation(Orientation value)
+{
+    // The page is laid out once the job has started.
+    if (IsPainting())
+        return;
+    m_printer->setPageOrientation(value == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void PrinterSurface::PaintingCouldNotStart()
+{
+    const QString file = OutputFile();
+    if (file.isEmpty())
+        m_failure = QStringLiteral("The printer \"%1\" could not start the print job.").arg(m_printer->printerName());
+    else
+        m_failure = QStringLiteral("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(file));
+}
+
+void PrinterSurface::EndDoc() { EndPainting(); }
+
+} // namespace draw

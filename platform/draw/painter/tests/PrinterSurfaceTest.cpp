@@ -1,0 +1,164 @@
+#include "platform/draw/painter/PrinterSurface.h"
+
+#include "platform/testsupport/TempFolder.h"
+#include "platform/ui/UiServices.h"
+
+#include <QFile>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+using draw::PrinterSurface;
+
+struct PdfPages {
+    bool isPdf = false;
+    int pages = 0;
+    double width = 0;  // of the first page's media box, in points
+    double height = 0;
+};
+
+// Reads the page objects of a PDF written by the printer: no stream needs unpacking.
+PdfPages ReadPdf(const QString& file)
+{
+    PdfPages result;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return result;
+    const QByteArray bytes = f.readAll();
+    result.isPdf = bytes.startsWith("%PDF");
+    const QString text = QString::fromLatin1(bytes);
+    static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![s\w]))"));
+    auto it = page.globalMatch(text);
+    while (it.hasNext()) {
+        it.next();
+        ++result.pages;
+    }
+    static const QRegularExpression box(
+        QStringLiteral(R"(/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])"));
+    const auto m = box.match(text);
+    if (m.hasMatch()) {
+        result.width = m.captured(3).toDouble() - m.captured(1).toDouble();
+        result.height = m.captured(4).toDouble() - m.captured(2).toDouble();
+    }
+    return result;
+}
+
+void DrawAPage(draw::Surface& surface)
+{
+    surface.setScale(0, 100, 100, -100);
+    surface.setFillStyle(draw::Fill::Solid);
+    surface.setFillColor(draw::RGB(200, 0, 0));
+    surface.Box(10, 90, 90, 10, draw::kBlack);
+    surface.setCurrentX(10);
+    surface.setCurrentY(95);
+    surface.Print(QStringLiteral("Estimation"));
+}
+
+TEST(PrinterSurface, APrintedDrawingIsOnePdfPage)
+{
+    testsupport::TempFolder folder;
+    const QString file = folder.file(QStringLiteral("map.pdf"));
+    {
+        PrinterSurface printer(file);
+        EXPECT_TRUE(printer.IsPrinter());
+        EXPECT_EQ(printer.OutputFile(), file);
+        DrawAPage(printer);
+        printer.EndDoc();
+        EXPECT_TRUE(printer.FailureText().isEmpty());
+    }
+    const PdfPages pdf = ReadPdf(file);
+    EXPECT_TRUE(pdf.isPdf);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_GT(pdf.height, pdf.width);
+}
+
+TEST(PrinterSurface, OrientationCountsOnlyBeforeTheJobStarts)
+{
+    testsupport::TempFolder folder;
+    const QString landscape = folder.file(QStringLiteral("landscape.pdf"));
+    {
+        PrinterSurface printer(landscape);
+        const int portraitWidth = printer.Width();
+        printer.Cls(); // clears nothing and starts nothing
+        printer.setOrientation(draw::Orientation::Landscape);
+        EXPECT_GT(printer.Width(), portraitWidth);
+        DrawAPage(printer);
+        printer.setOrientation(draw::Orientation::Portrait); // the page is laid out by now
+        printer.EndDoc();
+    }
+    const PdfPages pdf = ReadPdf(landscape);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_GT(pdf.width, pdf.height);
+}
+
+TEST(PrinterSurface, IsNeverClearedAndMapsTheScaleOntoThePrintablePage)
+{
+    testsupport::TempFolder folder;
+    PrinterSurface printer(folder.file(QStringLiteral("page.pdf")));
+    ASSERT_GT(printer.Width(), 0);
+    ASSERT_GT(printer.Height(), 0);
+    EXPECT_EQ(printer.Width(), printer.Printer().width());
+    printer.setScale(-40, 120, 280, -140);
+    const QPointF corner = printer.ToDevice({240, -20});
+    EXPECT_NEAR(corner.x(), printer.Width(), 1e-9);
+    EXPECT_NEAR(corner.y(), printer.Height(), 1e-9);
+
+    printer.Line(0, 0, 10, 10, draw::kBlack);
+    printer.setCurrentX(5);
+    printer.setCurrentY(7);
+    printer.Cls();
+    EXPECT_EQ(printer.CurrentX(), 5);
+    EXPECT_EQ(printer.CurrentY(), 7);
+    printer.EndDoc();
+}
+
+TEST(PrinterSurface, AFileThatCannotBeWrittenIsSaidByName)
+{
+    testsupport::TempFolder folder;
+    const QString file = folder.file(QStringLiteral("no such folder/map.pdf"));
+    PrinterSurface printer(file);
+    DrawAPage(printer);
+    printer.EndDoc();
+    EXPECT_TRUE(printer.FailureText().contains(QStringLiteral("map.pdf"))) << printer.FailureText().toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(PrinterSurface, ThePrintDialogsChoicesSetUpTheJob)
+{
+    testsupport::TempFolder folder;
+    ui::PrintDialogResult choice;
+    choice.cancelled = false;
+    choice.outputFile = folder.file(QStringLiteral("chosen.pdf"));
+    choice.landscape = true;
+    {
+        PrinterSurface printer(choice, folder.file(QStringLiteral("fallback.pdf")));
+        EXPECT_EQ(printer.OutputFile(), choice.outputFile);
+        DrawAPage(printer);
+        printer.EndDoc();
+    }
+    const PdfPages chosen = ReadPdf(choice.outputFile);
+    EXPECT_EQ(chosen.pages, 1);
+    EXPECT_GT(chosen.width, chosen.height);
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("fallback.pdf"))));
+}
+
+TEST(PrinterSurface, WithoutAPrinterTheJobGoesIntoTheCallersPdf)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer; nothing is printed on it";
+    testsupport::TempFolder folder;
+    ui::PrintDialogResult choice;
+    choice.cancelled = false;
+    const QString fallback = folder.file(QStringLiteral("fallback.pdf"));
+    {
+        PrinterSurface printer(choice, fallback);
+        EXPECT_EQ(printer.OutputFile(), fallback);
+        DrawAPage(printer);
+        printer.EndDoc();
+    }
+    EXPECT_EQ(ReadPdf(fallback).pages, 1);
+}
+
+} // namespace
