@@ -47,6 +47,7 @@
 #include "app/graphics/common/colLegends.h"
 #include "app/graphics/common/colTitles.h"
 #include "app/graphics/common/modDefaultLegends.h"
+#include "app/modelling/geometry/PolygonLineArrays.h"
 #include "app/modelling/parameters/clsAnalysisTypes.h"
 #include "app/modelling/parameters/clsEcologicalRiskParameters.h"
 #include "app/modelling/parameters/clsRiskParameters.h"
@@ -192,6 +193,18 @@ public:
     QString GeneratingGraphicStatusText;
     QString ReadyStatusText;
     runtime::Array1<QString> LegendKeys;
+    // ---- Map tools and screening.
+    bool SelectToolIsOn = false;
+    bool SpaceDefinitionManagerIsOn = false;
+    // The map commands set it for the data screen and clear it for every other map command.
+    bool DataScreenActive = false;
+    double DataScreenValue = 0;
+    // The polygon of the map window being drawn, edited and applied.
+    modPolygonalCode::WorkingPolygonArrays WorkingPolygons;
+    // Level lines over the maps, per axis (easting, northing, depth); off until switched on.
+    bool ShowXDataLevelLines = false;
+    bool ShowYDataLevelLines = false;
+    bool ShowZDataLevelLines = false;
 
     // ---- Statistics window.
     runtime::Array1<QString> StatisticalFormats;
