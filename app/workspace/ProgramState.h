@@ -34,7 +34,10 @@
 //   CurrentXZDataLevel / CurrentYZDataLevel;
 //   per contaminant: CurrentZLayer / CurrentGridLayer -> CurrentZLayerIndex, CurrentYLayer /
 //   CurrentXZGridLayer -> CurrentYLayerIndex, CurrentXLayer / CurrentYZGridLayer -> CurrentXLayerIndex;
-//   GISLayerArray / DXFLayers -> GISLayers, GISLayerCount -> NumberOfGISLayers.
+//   GISLayerArray / DXFLayers -> GISLayers, GISLayerCount -> NumberOfGISLayers;
+//   SelectToolIsOn -> SelectToolOn, SpaceDefinitionManagerIsOn / SpaceDefinitionIsOn ->
+//   SpaceDefinitionToolOn, DataScreenActive -> DataScreenIsShown, DataScreenValue -> DecisionValue,
+//   ScreenFlags -> DataScreenFlags.
 //
 // Objects of subsystems that do not exist yet are held in typed slots (std::shared_ptr to a
 // declared class) that stay empty until their subsystem creates them in
@@ -47,6 +50,7 @@
 #include "app/graphics/common/colLegends.h"
 #include "app/graphics/common/colTitles.h"
 #include "app/graphics/common/modDefaultLegends.h"
+#include "app/modelling/geometry/PolygonLineArrays.h"
 #include "app/modelling/parameters/clsAnalysisTypes.h"
 #include "app/modelling/parameters/clsEcologicalRiskParameters.h"
 #include "app/modelling/parameters/clsRiskParameters.h"
@@ -190,6 +194,19 @@ public:
     QString GeneratingGraphicStatusText;
     QString ReadyStatusText;
     runtime::Array1<QString> LegendKeys;
+    // ---- Map tools and screening.
+    bool SelectToolOn = false;
+    bool SpaceDefinitionToolOn = false;
+    // The map commands set it for the data screen and clear it for every other map command.
+    bool DataScreenIsShown = false;
+    // The value the last data screen compared with.
+    double DecisionValue = 0;
+    // The polygon of the map window being drawn, edited and applied.
+    modPolygonalCode::WorkingPolygonArrays WorkingPolygons;
+    // Level lines over the maps, per axis (easting, northing, depth); off until switched on.
+    bool ShowXDataLevelLines = false;
+    bool ShowYDataLevelLines = false;
+    bool ShowZDataLevelLines = false;
 
     // ---- Statistics window.
     runtime::Array1<QString> StatisticalFormats;

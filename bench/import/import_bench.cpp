@@ -54,7 +54,7 @@ bool writeSamples(const QString& path, int rows)
 // Remembers when each stage of the creation began, for the breakdown printed at the end.
 class StageTimer final : public runtime::ProgressSink {
 public:
-    void SetStatusText(const QString& text) override
+    void SetStatusText(const QString& text, int = 1) override
     {
         QString stage = text;
         while (!stage.isEmpty() && (stage.back().isDigit() || stage.back() == u'%' || stage.back() == u' '))

@@ -13,7 +13,7 @@ namespace {
 
 class SilentProgressSink final : public ProgressSink {
 public:
-    void SetStatusText(const QString&) override {}
+    void SetStatusText(const QString&, int) override {}
     void SetPercent(double) override {}
     void EndProgress() override {}
 };
@@ -49,9 +49,9 @@ ScopedProgressSink::ScopedProgressSink(std::shared_ptr<ProgressSink> sink) : m_p
 
 ScopedProgressSink::~ScopedProgressSink() { SetProgressSink(std::move(m_previous)); }
 
-void RecordingProgressSink::SetStatusText(const QString& text)
+void RecordingProgressSink::SetStatusText(const QString& text, int panel)
 {
-    m_reports.push_back({Report::Kind::Status, text, 0});
+    m_reports.push_back({Report::Kind::Status, text, 0, panel});
 }
 
 void RecordingProgressSink::SetPercent(double percent)
@@ -66,6 +66,15 @@ QStringList RecordingProgressSink::StatusTexts() const
     QStringList texts;
     for (const Report& r : m_reports)
         if (r.kind == Report::Kind::Status)
+            texts << r.text;
+    return texts;
+}
+
+QStringList RecordingProgressSink::StatusTextsOf(int panel) const
+{
+    QStringList texts;
+    for (const Report& r : m_reports)
+        if (r.kind == Report::Kind::Status && r.panel == panel)
             texts << r.text;
     return texts;
 }

@@ -13,7 +13,9 @@ namespace runtime {
 class ProgressSink {
 public:
     virtual ~ProgressSink() = default;
-    virtual void SetStatusText(const QString& text) = 0;
+    // The text of one panel of the status bar: 1 the main text, 2 the map's panel of the main
+    // window. Overrides keep the same default so that a call reads the same through any type.
+    virtual void SetStatusText(const QString& text, int panel = 1) = 0;
     // 0 to 100; values outside are held to that range.
     virtual void SetPercent(double percent) = 0;
     // The work has ended: the percentage is no longer shown.
@@ -47,14 +49,18 @@ public:
         enum class Kind { Status, Percent, End } kind;
         QString text;
         double percent = 0;
+        int panel = 1;
     };
 
-    void SetStatusText(const QString& text) override;
+    void SetStatusText(const QString& text, int panel = 1) override;
     void SetPercent(double percent) override;
     void EndProgress() override;
 
     const std::vector<Report>& Reports() const { return m_reports; }
+    // The status texts of every panel, in order.
     QStringList StatusTexts() const;
+    // The status texts of one panel, in order.
+    QStringList StatusTextsOf(int panel) const;
     std::vector<double> Percents() const;
     QString LastStatusText() const;
     bool Ended() const;

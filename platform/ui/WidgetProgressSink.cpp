@@ -23,12 +23,18 @@ WidgetProgressSink::WidgetProgressSink(QStatusBar* statusBar, QProgressBar* prog
         m_progressBar->setRange(0, 100);
 }
 
-void WidgetProgressSink::SetStatusText(const QString& text)
+void WidgetProgressSink::setSecondPanel(QLabel* panel) { m_secondPanel = panel; }
+
+void WidgetProgressSink::SetStatusText(const QString& text, int panel)
 {
-    if (m_statusBar)
-        m_statusBar->showMessage(text);
-    if (m_label)
-        m_label->setText(text);
+    if (panel == 2 && m_secondPanel) {
+        m_secondPanel->setText(text);
+    } else {
+        if (m_statusBar)
+            m_statusBar->showMessage(text);
+        if (m_label)
+            m_label->setText(text);
+    }
     KeepPainting();
 }
 

@@ -16,7 +16,11 @@ namespace ui {
 class WidgetProgressSink final : public runtime::ProgressSink {
 public:
     WidgetProgressSink(QStatusBar* statusBar, QProgressBar* progressBar = nullptr, QLabel* label = nullptr);
-    void SetStatusText(const QString& text) override;
+    // The label that shows the status text of panel 2 (the main window's second panel).
+    void setSecondPanel(QLabel* panel);
+    // Panel 1 goes to the status bar (and the label); panel 2 to its label, or to the status
+    // bar when the sink has none, so that no text is lost.
+    void SetStatusText(const QString& text, int panel = 1) override;
     void SetPercent(double percent) override;
     void EndProgress() override;
 
@@ -24,6 +28,7 @@ private:
     QPointer<QStatusBar> m_statusBar;
     QPointer<QProgressBar> m_progressBar;
     QPointer<QLabel> m_label;
+    QPointer<QLabel> m_secondPanel;
 };
 
 } // namespace ui

@@ -178,7 +178,9 @@ frmControlPanel* frmTheMainForm::ControlPanel()
         // The load bar sits over the status bar's second panel.
         statusBar()->addPermanentWidget(m_controlPanel->LoadProgressBar());
         m_controlPanel->LoadProgressBar()->hide();
-        m_progressSink = std::make_shared<ui::WidgetProgressSink>(statusBar(), m_controlPanel->LoadProgressBar());
+        auto sink = std::make_shared<ui::WidgetProgressSink>(statusBar(), m_controlPanel->LoadProgressBar());
+        sink->setSecondPanel(m_statusPanel2);
+        m_progressSink = sink;
         runtime::SetProgressSink(m_progressSink);
     }
     return m_controlPanel;

@@ -22,7 +22,7 @@ std::vector<long> StoredIds(Workspace& w, long chemical)
 
 class Progress : public runtime::ProgressSink {
 public:
-    void SetStatusText(const QString& text) override { labels.push_back(text); }
+    void SetStatusText(const QString& text, int = 1) override { labels.push_back(text); }
     void SetPercent(double) override {}
     void EndProgress() override {}
     std::vector<QString> labels;

@@ -48,7 +48,7 @@ protected:
 // Keeps the progress texts and percentages, in order.
 class ProgressLog final : public runtime::ProgressSink {
 public:
-    void SetStatusText(const QString& text) override { texts << text; }
+    void SetStatusText(const QString& text, int = 1) override { texts << text; }
     void SetPercent(double percent) override { percents.push_back(percent); }
     void EndProgress() override { ended = true; }
 

@@ -15,7 +15,7 @@ using namespace modDatabaseOperations;
 namespace {
 
 struct RecordedProgress : runtime::ProgressSink {
-    void SetStatusText(const QString& text) override { labels << text; }
+    void SetStatusText(const QString& text, int = 1) override { labels << text; }
     void SetPercent(double percent) override { percents.push_back(int(percent)); }
     void EndProgress() override {}
     QStringList labels;

@@ -11,7 +11,7 @@ namespace {
 
 struct RecordingProgress : runtime::ProgressSink {
     int percentage = -1;
-    void SetStatusText(const QString& ) override {}
+    void SetStatusText(const QString&, int = 1) override {}
     void SetPercent(double percent) override { percentage = int(percent); }
     void EndProgress() override {}
 };

@@ -30,4 +30,19 @@ TEST(Progress, WidgetSinkShowsTextAndPercentage)
     EXPECT_EQ(statusBar.currentMessage(), "Ready");
 }
 
+TEST(Progress, WidgetSinkShowsTheSecondPanelInItsLabel)
+{
+    QStatusBar statusBar;
+    QLabel panel2;
+    ui::WidgetProgressSink sink(&statusBar);
+    sink.SetStatusText("Generating Graphic . . . ", 2); // no second panel yet: the status bar shows it
+    EXPECT_EQ(statusBar.currentMessage(), "Generating Graphic . . . ");
+
+    sink.setSecondPanel(&panel2);
+    sink.SetStatusText("Ready");
+    sink.SetStatusText("Cleanup goal 5/Blocks: 2 x 2 x 1=4", 2);
+    EXPECT_EQ(panel2.text(), "Cleanup goal 5/Blocks: 2 x 2 x 1=4");
+    EXPECT_EQ(statusBar.currentMessage(), "Ready");
+}
+
 } // namespace

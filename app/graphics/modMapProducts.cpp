@@ -1,0 +1,23 @@
+#include "app/graphics/modMapProducts.h"
+
+#include "app/graphics/common/MapWindowHost.h"
+#include "app/workspace/ProgramState.h"
+
+namespace modMapProducts {
+
+void ShowPolygonLinesOnMap(graphics::MapWindowHost& form)
+{
+    const ProgramState& s = State();
+    if (!s.PictureProperties || !s.PictureProperties->ShowingXY)
+        return;
+    if (!s.SelectToolOn && !s.SpaceDefinitionToolOn)
+        return;
+    if (!form.PolygonIsFinished() && !form.PolygonIsBeingEdited())
+        return;
+    const modPolygonalCode::WorkingPolygonArrays& polygon = s.WorkingPolygons;
+    if (polygon.WorkingPolygonLineCount(polygon.CurrentPolygonLevel) < 1)
+        return;
+    form.ShowPolygonLineControls(true);
+}
+
+} // namespace modMapProducts
