@@ -16,28 +16,60 @@
 //   ProgramStateScope scope;                 // State() is now a fresh object
 //   modGlobalVariables::InitializeGlobalVariables();
 //
-// Names. The members carry the names the start-up and global-state design gives them. Other
-// parts of the design name some of them differently; they are the same variables:
+// Names. The members carry the names the start-up and global-state design gives them; where
+// it names none, the name of the part that owns the variable. Other parts of the design name
+// some of them differently; they are the same variables (never a second one):
 //   DataEasting -> DataX, DataNorthing -> DataY, DataDepth -> DataZ, DataValue -> DataValues,
 //   NumberOfRetrievedData / DataCount / NumberOfSamples -> NumberOfData,
 //   PrimaryColumnIndex -> PrimaryDataColumns, DataColumnNames -> ImportColumnNames,
 //   NumberOfDataColumns -> TotalNumberOfImportColumns, PictureContentCode -> PictureContent,
-//   CurrentPictureContent -> PictureContent,
-//   NullPictureIsShown -> ANullPictureIsPresent, DataHaveDepth / DepthColumnExists ->
-//   ThreeDimensionalFramework, ThreeDimensionalData / DataAreThreeDimensional ->
-//   DataIsThreeDimensional. Of the drawing pipeline's names: its layer-bounds routines'
-//   ThreeDimensionalData -> ThreeDimensionalFramework, while its loaders' ThreeDimensionalData
-//   and ThreeDimensionalPicture -> DataIsThreeDimensional;
+//   CurrentPictureContent -> PictureContent, NullPictureIsShown -> ANullPictureIsPresent.
+// Three dimensions:
+//   DataHaveDepth / DepthColumnExists / WorkspaceIsThreeDimensional, and the layer-bounds
+//   routines' ThreeDimensionalData -> ThreeDimensionalFramework (the workspace has depth);
+//   ThreeDimensionalData / DataAreThreeDimensional / ThreeDimensionalPicture, and the
+//   loaders' ThreeDimensionalData -> DataIsThreeDimensional (the current data are 3-D).
+// Levels and layers:
 //   XLevels / XDataLevelBounds -> XDataLevels (likewise Y and Z), LevelCounts / DataLevelCount
-//   -> DataLevelCounts;
-//   CurrentDepthLevel / CurrentNorthingLevel / CurrentEastingLevel -> CurrentXYDataLevel /
-//   CurrentXZDataLevel / CurrentYZDataLevel;
-//   per contaminant: CurrentZLayer / CurrentGridLayer -> CurrentZLayerIndex, CurrentYLayer /
-//   CurrentXZGridLayer -> CurrentYLayerIndex, CurrentXLayer / CurrentYZGridLayer -> CurrentXLayerIndex;
-//   GISLayerArray / DXFLayers -> GISLayers, GISLayerCount -> NumberOfGISLayers;
-//   SelectToolIsOn -> SelectToolOn, SpaceDefinitionManagerIsOn / SpaceDefinitionIsOn ->
-//   SpaceDefinitionToolOn, DataScreenActive -> DataScreenIsShown, DataScreenValue -> DecisionValue,
+//   / NumberOfDataLevels / NumberOfLevelsPerAxis -> DataLevelCounts;
+//   CurrentDepthLevel / XYViewLevel -> CurrentXYDataLevel, CurrentNorthingLevel / XZViewLevel
+//   -> CurrentXZDataLevel, CurrentEastingLevel / YZViewLevel -> CurrentYZDataLevel;
+//   per contaminant: CurrentZLayer / CurrentGridLayer / GridLayer -> CurrentZLayerIndex,
+//   CurrentYLayer / CurrentXZGridLayer / GridNorthingSlice -> CurrentYLayerIndex, CurrentXLayer
+//   / CurrentYZGridLayer / GridEastingSlice -> CurrentXLayerIndex.
+// Contaminant lists:
+//   ContaminantsOfMedium / MediumContaminantIndex / alMediaTypeContaminantArray ->
+//   MediaTypeContaminantArray, indexed (position, medium) wherever it is written;
+//   MediumContaminantCount / NumberOfContaminantsInMedium -> NumberOfMediaContaminants.
+// GIS: GISLayerArray / DXFLayers -> GISLayers, GISLayerCount -> NumberOfGISLayers.
+// Map interaction (the names of the map window's interaction state):
+//   SelectToolIsOn -> SelectToolOn; SpaceDefinitionManagerIsOn / SpaceDefinitionToolIsOn /
+//   SpaceDefinitionIsOn -> SpaceDefinitionToolOn; PolygonDrawingInProgress ->
+//   PolygonIsBeingDrawn; PolygonEditMode -> PolygonIsBeingEdited; PolygonSelectionApplied /
+//   PolygonIsApplied -> PolygonIsFinished; PolygonClipboardIsFilled -> PolygonClipboardFilled;
+//   ShiftPictureMode -> ShiftMode; JudgementalSamplingMode / JudgmentalSamplingIsOn ->
+//   PlacingUserDefinedSamples; JudgmentalSamplesAreStored -> JudgementalDesignIsSaved;
+//   SkipPanelSetupOnPaint -> ControlPanelSetupSuppressed.
+// Data screen: DataScreenActive -> DataScreenIsShown, DataScreenValue -> DecisionValue,
 //   ScreenFlags -> DataScreenFlags.
+// Working polygons and space definitions:
+//   PolygonDrawMode -> SpaceDefinitionIsBeingDrawn; SpaceDefinitionLayeringDiffers ->
+//   SpaceDefinitionLayeringMismatch; WorkingPolygon, WorkingPolygonLineCount (WorkingPolygonLines),
+//   WorkingPolygonNumberOfLevels (NumberOfPolygonLevels, WorkingPolygonLevelCount) and
+//   CurrentPolygonLevel -> the fields of WorkingPolygons;
+//   SpaceDefinitionNames / SpaceDefinitionNumberOfLevels (SpaceDefinitionLevelCounts) /
+//   SpaceDefinitionLineCount (SpaceDefinitionLineCounts) / SpaceDefinitionLines -> Name,
+//   LevelCount, LineCount and LineValue of SpaceDefinitions, and NumberOfSpaceDefinitions is
+//   SpaceDefinitions.NumberOfSpaceDefinitions.
+// Sample designs:
+//   ChosenSampleDesign / NewSampleDesign / NewSampleDesignMethod -> SampleDesignMethod;
+//   SelectedSampleDesign / JudgementalDesignName -> JudgmentalDesignName;
+//   NewSampleCount (of the control panel) / RequestedNumberOfNewSamples -> NewSamplesRequested;
+//   NewSamplesIdentified / NumberOfNewSampleLocations / NumberOfNewSamples (of the map
+//   commands) / NewSampleCount (of the map window) -> NewSamples.Identified, and
+//   NewSampleEasting / NewSampleX (likewise Northing / Y, Depth / Z) -> NewSamples.Easting
+//   (.Northing, .Depth). Mind the traps: NewSampleCount and NumberOfNewSamples mean the
+//   requested count in one part and the identified count in another.
 //
 // Objects of subsystems that do not exist yet are held in typed slots (std::shared_ptr to a
 // declared class) that stay empty until their subsystem creates them in
@@ -58,6 +90,8 @@
 #include "app/modelling/parameters/colIndicatorCutoffs.h"
 #include "app/modelling/parameters/colSetOfVariographyParameters.h"
 #include "app/modelling/parameters/colStructuralModels.h"
+#include "app/modelling/designs/modSampleNodeQualification.h"
+#include "app/modelling/geometry/PolygonLineArrays.h"
 #include "app/workspace/query/clsDataSpatialExtent.h"
 #include "app/workspace/query/clsDuplicatesData.h"
 #include "app/workspace/clsMediaData.h"
@@ -155,9 +189,56 @@ public:
     runtime::Array1<QString> UserDefinedSampleDesignNames;  // 1..n
     runtime::Array1<QString> RecentDateQueries;             // 1..n
     runtime::Array1<long> SoftDataIndexes;                  // 0..N+9
-    SpaceDefinitionArrays SpaceDefinitions;  // its count mirrors NumberOfSpaceDefinitions
+    // The named space definitions; NumberOfSpaceDefinitions is the store's own count.
+    SpaceDefinitionArrays SpaceDefinitions;
     qint32 CurrentSpaceDefinition = 0;
-    qint32 NumberOfNewSamples = 0;
+    // The working polygons: the copy of a definition (or the selection) that is drawn,
+    // edited, shown and applied. Not stored with the workspace.
+    modPolygonalCode::WorkingPolygonArrays WorkingPolygons;
+    // A new polygon set is pending (drawn level by level until "Finished").
+    bool SpaceDefinitionIsBeingDrawn = false;
+    // The levels of the definition or of the working polygons do not fit the picture's.
+    bool SpaceDefinitionLayeringMismatch = false;
+    // The polygon clipboard: x1, y1, x2, y2 of each copied line (lines 0..n, values 0..4).
+    runtime::Array1<runtime::Array1<double>> PolygonClipboardLines;
+    double PolygonClipboardLineCount = 0;
+
+    // ---- Sample designs. The number of new samples asked for is stored with every
+    // contaminant; the locations found by the last design are not stored.
+    qint32 NewSamplesRequested = 0;
+    // 1 Estimate Rank, 2 Percentile Rank, 3 Uncertainty, 4 Variance Rank, 5 Adaptive Fill,
+    // 6 Judgmental.
+    qint32 SampleDesignMethod = 0;
+    QString JudgmentalDesignName;  // the user-defined design chosen on the control panel
+    modSampleNodeQualification::NewSamples NewSamples;
+    // The block grid starts at depth 0 instead of the data's vertical minimum.
+    bool StartEstimationAtDepthZero = false;
+
+    // ---- Map interaction: picture tools, polygon tools, the judgemental design. A release
+    // clears every one except ShiftMode and the zoom-box corners, which keep their values.
+    bool ZoomInMode = false;   // the next zoom box zooms in
+    bool ZoomOutMode = false;  // the next zoom box zooms out
+    bool ShiftMode = false;    // each left-button drag shifts the picture
+    bool ZoomBoxIsBeingDrawn = false;
+    double ZoomBoxStartX = 0;
+    double ZoomBoxStartY = 0;
+    double ZoomBoxEndX = 0;
+    double ZoomBoxEndY = 0;
+    bool SelectToolOn = false;
+    bool SpaceDefinitionToolOn = false;
+    // The polygon of the current level: drawn click by click, its vertices shown for
+    // dragging, or finished and applied.
+    bool PolygonIsBeingDrawn = false;
+    bool PolygonIsBeingEdited = false;
+    bool PolygonIsFinished = false;
+    bool PolygonClipboardFilled = false;
+    qint16 SelectedVertex = 0;  // vertex picked on the edited polygon, 0 none
+    double InsertVertexX = 0;   // where "Insert a Vertex" inserts
+    double InsertVertexY = 0;
+    // The user-placed design is stored; while false during placing, most commands are off.
+    bool JudgementalDesignIsSaved = false;
+    // While set, the control panel's repaint does not re-run its full set-up.
+    bool ControlPanelSetupSuppressed = false;
 
     // ---- Workspace file.
     QString WorkspaceFileName;
@@ -188,21 +269,16 @@ public:
     long NumberOfCostCurvePoints = 0;
     long NumberOfHistogramClasses = 0;
     long CurrentCutoffIndex = 0;
-    qint16 NumberOfSpaceDefinitions = 0;
     QString LoadingStatusText;
     QString CalculatingStatusText;
     QString GeneratingGraphicStatusText;
     QString ReadyStatusText;
     runtime::Array1<QString> LegendKeys;
-    // ---- Map tools and screening.
-    bool SelectToolOn = false;
-    bool SpaceDefinitionToolOn = false;
+    // ---- Screening.
     // The map commands set it for the data screen and clear it for every other map command.
     bool DataScreenIsShown = false;
     // The value the last data screen compared with.
     double DecisionValue = 0;
-    // The polygon of the map window being drawn, edited and applied.
-    modPolygonalCode::WorkingPolygonArrays WorkingPolygons;
     // Level lines over the maps, per axis (easting, northing, depth); off until switched on.
     bool ShowXDataLevelLines = false;
     bool ShowYDataLevelLines = false;

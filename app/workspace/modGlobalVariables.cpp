@@ -197,7 +197,7 @@ void InitializeGlobalVariables(ProgramState& s)
 
     for (long m = 1; m <= 9; ++m)
         s.NumberOfMediaContaminants(m) = 0;
-    s.NumberOfSpaceDefinitions = 0;
+    s.SpaceDefinitions.NumberOfSpaceDefinitions = 0;
 
     s.StatisticNames.ReDim(0, kNumberOfStatistics);
     s.StatisticIsSelected.ReDim(0, kNumberOfStatistics);
@@ -267,8 +267,17 @@ void ReleaseGlobalVariables(ProgramState& s)
     RemoveReportCopies(s);
 
     const QString versionText = s.ProgramVersionText;
+    // "Shift Picture" and the last zoom box outlive a workspace: the mode stays on until the
+    // user toggles it, and the corners are only ever overwritten by the next zoom box.
+    const bool shiftMode = s.ShiftMode;
+    const double zoomBox[] = {s.ZoomBoxStartX, s.ZoomBoxStartY, s.ZoomBoxEndX, s.ZoomBoxEndY};
     s = ProgramState();
     s.ProgramVersionText = versionText;
+    s.ShiftMode = shiftMode;
+    s.ZoomBoxStartX = zoomBox[0];
+    s.ZoomBoxStartY = zoomBox[1];
+    s.ZoomBoxEndX = zoomBox[2];
+    s.ZoomBoxEndY = zoomBox[3];
 
     s.ShowOnlyRegisteredContaminants = true;
     s.UseDefaultThreeDView = true;

@@ -34,8 +34,8 @@ void InitializeGlobalVariables(ProgramState& state = State());
 // Closes the workspace database, deletes the working copy and the report copies the opening
 // made, and returns every workspace variable to its empty value, except:
 // ShowOnlyRegisteredContaminants, UseDefaultThreeDView, ShowNumberOfPairedPoints, ShowZeroPairedPoints and ShowZeroValuedPoints become true,
-// DecisionFramework 1, and GISLayers holds two empty elements (0 and 1). ProgramVersionText
-// is kept. Never fails: a database already closed or a file already gone is skipped.
+// DecisionFramework 1, and GISLayers holds two empty elements (0 and 1). ProgramVersionText,
+// ShiftMode and the zoom-box corners are kept. Never fails: a database already closed or a file already gone is skipped.
 void ReleaseGlobalVariables(ProgramState& state = State());
 
 } // namespace modGlobalVariables

@@ -138,4 +138,23 @@ void SortRowCrossings(std::vector<double>& crossings)
     std::stable_sort(crossings.begin(), crossings.end());
 }
 
+PolygonalExtents DeterminePolygonalExtents(const PolygonLineArray& structure, const runtime::Array1<qint32>& lineCounts,
+                                           qint32 numberOfLevels)
+{
+    PolygonalExtents e;
+    const qint32 levels = std::min({numberOfLevels, structure.UpperLevel(), qint32(lineCounts.UBound())});
+    for (qint32 level = 1; level <= levels; ++level) {
+        const qint32 lines = std::min(lineCounts(level), structure.UpperLine());
+        for (qint32 line = 1; line <= lines; ++line) {
+            e.XMinimum = std::min(e.XMinimum, structure(level, line, LineX1));
+            e.XMaximum = std::max(e.XMaximum, structure(level, line, LineX2));
+            e.YMinimum = std::min(e.YMinimum, structure(level, line, LineY1));
+            e.YMaximum = std::max(e.YMaximum, structure(level, line, LineY2));
+            e.ZMinimum = std::min(e.ZMinimum, structure(level, line, LineZLow));
+            e.ZMaximum = std::max(e.ZMaximum, structure(level, line, LineZHigh));
+        }
+    }
+    return e;
+}
+
 }  // namespace modPolygonalCode

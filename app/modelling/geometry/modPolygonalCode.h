@@ -51,6 +51,23 @@ void FindEndpointsOfEdgesAtVertex(qint32 p, qint32 n, double& ox, double& oy, do
 void ClassifyEdgeDirectionsAtVertex(double ox, double oy, double vx, double vy, double fx, double fy, double& d1,
                                     double& d2, qint32& code);
 
+// The extents of every vertex of the polygons: over levels 1..numberOfLevels and lines
+// 1..lineCounts(level), the smallest x1 and largest x2, the smallest y1 and largest y2, the
+// smallest z-low and largest z-high (each vertex of a closed polygon starts one line and ends
+// another, so these are the extents of all vertices). With no lines the minima stay 1E+20 and
+// the maxima -1E+20. The level count is bounded by the arrays, so a count beyond them reads
+// no data that is not there.
+struct PolygonalExtents {
+    double XMinimum = 1E+20;
+    double XMaximum = -1E+20;
+    double YMinimum = 1E+20;
+    double YMaximum = -1E+20;
+    double ZMinimum = 1E+20;
+    double ZMaximum = -1E+20;
+};
+PolygonalExtents DeterminePolygonalExtents(const PolygonLineArray& structure, const runtime::Array1<qint32>& lineCounts,
+                                           qint32 numberOfLevels);
+
 // Sorts one row's crossings ascending in place; equal values keep their order. The list
 // has no size limit.
 void SortRowCrossings(std::vector<double>& crossings);

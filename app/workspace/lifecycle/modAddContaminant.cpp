@@ -243,7 +243,7 @@ QString AddContaminantToGlobalState(long medium, const QString& name, const QStr
     // What the tables hold for the new contaminant, read before anything in memory changes.
     auto geospatial = std::make_shared<clsGeospatialParameters>();
     double goal = 0, dose = 0, confidence = 0, cost = 0, percentile = 0, postRemediation = 0;
-    qint32 newSamples = s.NumberOfNewSamples;
+    qint32 newSamples = s.NewSamplesRequested;
     auto cutoffs = std::make_shared<clsIndicatorCutoffs>();
     auto variography = std::make_shared<clsSetOfVariographyParameters>();
     colStructuralModels scratch;

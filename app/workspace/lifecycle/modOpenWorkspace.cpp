@@ -340,7 +340,7 @@ void Opening::LoadParameterGroups()
 {
     const long n = s_.NumberOfContaminants;
     IgnoringFailure([&] { modOpeningTables::ReadSpaceDefinitions(s_); });
-    s_.CurrentSpaceDefinition = std::min<qint32>(1, s_.NumberOfSpaceDefinitions);
+    s_.CurrentSpaceDefinition = std::min<qint32>(1, s_.SpaceDefinitions.NumberOfSpaceDefinitions);
     Percent(10);
 
     IgnoringFailure([&] { static_cast<void>(ops::LoadSoftDataSupport(Db(), qint32(n), s_.SoftDataIndexes)); });
@@ -397,7 +397,7 @@ void Opening::LoadParameterGroups()
     IgnoringFailure([&] {
         static_cast<void>(ops::LoadAllGeospatialParameters(
             Db(), qint32(n + 9), *s_.GeospatialParameters, s_.CustomCleanupGoals, s_.EcologicalDoseCriteria,
-            s_.RemedialConfidenceLevels, s_.CostPerBlock, s_.NumberOfNewSamples, s_.PercentileRankParameters,
+            s_.RemedialConfidenceLevels, s_.CostPerBlock, s_.NewSamplesRequested, s_.PercentileRankParameters,
             s_.PostRemediationConcentrations));
     });
     Percent(90);

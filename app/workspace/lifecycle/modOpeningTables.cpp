@@ -185,7 +185,6 @@ void ReadSpaceDefinitions(ProgramState& s)
 {
     s.SpaceDefinitions = SpaceDefinitionArrays{};
     s.LastCheckPassed = ops::LoadSpaceDefinitions(s.WorkspaceDatabase, s.SpaceDefinitions).ok();
-    s.NumberOfSpaceDefinitions = s.SpaceDefinitions.NumberOfSpaceDefinitions;
 }
 
 void BuildMediaContaminantLists(ProgramState& s)

@@ -36,7 +36,7 @@ void ReadImportColumns(ProgramState& state = State());
 // LastCheckPassed false.
 void ReadGISLayers(QStringList& messages, ProgramState& state = State());
 
-// SpaceDefinitions and NumberOfSpaceDefinitions from "Space Definitions", every failure
+// SpaceDefinitions (with its count) from "Space Definitions", every failure
 // ignored; a missing table is created empty (LastCheckPassed tells whether that worked).
 void ReadSpaceDefinitions(ProgramState& state = State());
 

@@ -101,9 +101,7 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
     ops::SaveAxisFormats(db, *s.AxisFormats, customAnalyses);
 
     status.Show(QStringLiteral("Updating Space Definitions . . ."));
-    SpaceDefinitionArrays definitions = s.SpaceDefinitions;
-    definitions.NumberOfSpaceDefinitions = s.NumberOfSpaceDefinitions;
-    ops::SaveSpaceDefinitions(db, definitions, nullptr);
+    ops::SaveSpaceDefinitions(db, s.SpaceDefinitions, nullptr);
     ops::SaveAllIndicatorCutoffs(db, qint32(n), *s.IndicatorCutoffs);
 
     status.Show(QStringLiteral("Updating Various . . ."));
@@ -121,7 +119,7 @@ void WriteTableGroups(dao::Database& db, UpdateStatus& status, QStringList& mess
     status.Show(QStringLiteral("Updating Geospatial Parameters . . ."));
     static_cast<void>(ops::SaveAllGeospatialParameters(
         db, qint32(n + 9), *s.GeospatialParameters, s.CustomCleanupGoals, s.EcologicalDoseCriteria,
-        s.RemedialConfidenceLevels, s.CostPerBlock, s.NumberOfNewSamples, s.PercentileRankParameters,
+        s.RemedialConfidenceLevels, s.CostPerBlock, s.NewSamplesRequested, s.PercentileRankParameters,
         s.PostRemediationConcentrations));
     // The models and variogram settings of the contaminants live in memory while the
     // workspace is open; without these two they would be lost by a save and a reopen.

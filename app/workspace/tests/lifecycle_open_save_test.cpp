@@ -37,8 +37,9 @@ void ChangeSettings(ProgramState& s)
     s.ContaminantIsLogTransformed(2) = true;
     s.PlotRadius = 3;
     s.PictureProperties->PaperStyle = 1;
+    s.NewSamplesRequested = 9;
     s.SoftDataIndexes(1) = 2;
-    s.NumberOfSpaceDefinitions = 1;
+    s.SpaceDefinitions.NumberOfSpaceDefinitions = 1;
     s.SpaceDefinitions.Name(1) = QStringLiteral("Pit");
     s.SpaceDefinitions.LevelCount(1) = 1;
     s.SpaceDefinitions.LineCount(1, 1) = 1;
@@ -72,8 +73,9 @@ void CheckChangedSettings(const ProgramState& s)
     EXPECT_TRUE(s.ContaminantIsLogTransformed(2));
     EXPECT_DOUBLE_EQ(s.PlotRadius, 3);
     EXPECT_EQ(s.PictureProperties->PaperStyle, 1);
+    EXPECT_EQ(s.NewSamplesRequested, 9);
     EXPECT_EQ(s.SoftDataIndexes(1), 2);
-    ASSERT_EQ(s.NumberOfSpaceDefinitions, 1);
+    ASSERT_EQ(s.SpaceDefinitions.NumberOfSpaceDefinitions, 1);
     EXPECT_EQ(s.SpaceDefinitions.Name(1), "Pit");
     EXPECT_DOUBLE_EQ(s.SpaceDefinitions.LineValue(1, 1, 1, 6), 60);
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/ui/logic/WindowInterface.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class frmTheMainForm;
+
+// The windows' side of uilogic::WindowInterface: questions through ui::MsgBox, the new-name
+// dialog of a space definition, the main window's rule pass and its toolbar keys. The
+// redraw, the panel refresh and the Space Definition Manager's list belong to windows that
+// register them as they are built; until one is registered its call has nothing to act on.
+class MainWindowCalls : public uilogic::WindowInterface {
+public:
+    explicit MainWindowCalls(frmTheMainForm* main);
+
+    std::function<void(bool)> redraw;
+    std::function<void()> refreshControlPanel;
+    std::function<void()> updateSpaceDefinitionForm;
+
+    void PressToolbarKey(const QString& key) override;
+    void ApplyRules() override;
+    void Redraw(bool twoDimensionalOnly) override;
+    void RefreshControlPanel() override;
+    uilogic::QuestionAnswer Ask(const QString& text, uilogic::QuestionButtons buttons) override;
+    void AskForNewDefinitionName() override;
+    void UpdateSpaceDefinitionForm() override;
+
+private:
+    QPointer<frmTheMainForm> m_main;
+};

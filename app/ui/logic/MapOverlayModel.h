@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+// What lies on top of the map picture besides the drawing itself: the line controls that show
+// the working polygon of the current level, and the circles that mark its vertices while they
+// are edited. The map window draws them from here; the polygon code places them. Element k of
+// PolygonLineControls shows working line k + 1. Element 0 of each list always exists (hidden
+// when unused), as a control array's first element does.
+namespace uilogic {
+
+struct OverlayLine {
+    double X1 = 0;
+    double Y1 = 0;
+    double X2 = 0;
+    double Y2 = 0;
+    bool Visible = false;
+};
+
+struct OverlayCircle {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+    bool Visible = false;
+};
+
+struct MapOverlayModel {
+    std::vector<OverlayLine> PolygonLineControls = std::vector<OverlayLine>(1);
+    std::vector<OverlayCircle> VertexCircle = std::vector<OverlayCircle>(1);
+
+    // The visible line controls.
+    int VisibleLineCount() const
+    {
+        int n = 0;
+        for (const OverlayLine& line : PolygonLineControls)
+            n += line.Visible ? 1 : 0;
+        return n;
+    }
+};
+
+} // namespace uilogic
