@@ -23,7 +23,8 @@
 //   NumberOfRetrievedData / DataCount / NumberOfSamples -> NumberOfData,
 //   PrimaryColumnIndex -> PrimaryDataColumns, DataColumnNames -> ImportColumnNames,
 //   NumberOfDataColumns -> TotalNumberOfImportColumns, PictureContentCode -> PictureContent,
-//   CurrentPictureContent -> PictureContent, NullPictureIsShown -> ANullPictureIsPresent.
+//   CurrentPictureContent -> PictureContent, NullPictureIsShown -> ANullPictureIsPresent,
+//   WorkspaceFileMode / WorkspaceState / WorkspaceFileType -> PlexaFileType (1 while a workspace is open).
 // Three dimensions:
 //   DataHaveDepth / DepthColumnExists / WorkspaceIsThreeDimensional, and the layer-bounds
 //   routines' ThreeDimensionalData -> ThreeDimensionalFramework (the workspace has depth);
