@@ -78,7 +78,7 @@ DrawingContext DrawingContextFromState(draw::Surface* surface, MapWindowHost* ma
     c.CurrentDepthLevel = &s.CurrentXYDataLevel;
     c.CurrentNorthingLevel = &s.CurrentXZDataLevel;
     c.CurrentEastingLevel = &s.CurrentYZDataLevel;
-    c.DataScreenValue = s.DataScreenValue;
+    c.DataScreenValue = s.DecisionValue;
 
     if (s.GeospatialParameters && s.GeospatialParameters->Contains(key))
         c.Grid = s.GeospatialParameters->Item(key).get();

@@ -379,13 +379,12 @@ public:
     long BlocksToRemediate = 0;
     double AreaToRemediate = 0;
     long SupportingSampleCount = 0;  // hard samples posted on the professional-judgement maps
-    double DataScreenValue = 0;      // the screening value of the data screens
     // Title keywords: 1 block scale, 2 site scale; whether the decision rests on an analysis
     // rather than on concentrations; the custom criterion shown in titles.
     long DecisionScaleCode = 0;
     bool AnalysisBasedDecisionAnalysis = false;
-    QString CustomCriteriaName;
-    double CustomCriteriaValue = 0;
+    QString CustomCriterionFieldName;
+    double CustomCriterionValue = 0;
 };
 
 // The current program state.

@@ -61,8 +61,8 @@ public:
     // True when the current item is a pooled item rather than a contaminant.
     virtual bool CurrentItemIsPooled() const = 0;
     virtual long ChosenInterpolationScheme() const = 0;
-    virtual QString CustomCriteriaName() const = 0;
-    virtual double CustomCriteriaValue() const = 0;
+    virtual QString CustomCriterionFieldName() const = 0;
+    virtual double CustomCriterionValue() const = 0;
 
     virtual PictureViewFlags ViewFlags() const = 0;
     // Bounds of the slice shown on the data pictures.

@@ -164,9 +164,9 @@ TitleKeywordValue EvaluateTitleKeyword(const QString& keyword, long axisCode, lo
     if (exact("Benchmark Value"))
         return eco ? TitleKeywordValue(eco->BenchmarkValue) : TitleKeywordValue();
     if (exact("Custom Criteria Name"))
-        return Quietly([&]() -> TitleKeywordValue { return state.CustomCriteriaName(); });
+        return Quietly([&]() -> TitleKeywordValue { return state.CustomCriterionFieldName(); });
     if (exact("Custom Criteria Value"))
-        return Quietly([&]() -> TitleKeywordValue { return state.CustomCriteriaValue(); });
+        return Quietly([&]() -> TitleKeywordValue { return state.CustomCriterionValue(); });
     if (exact("Scenario"))
         return Choose(scenarioId, {"Res", "Ind", "Ag", "Rec", "Exc"});
     if (exact("Pathway"))

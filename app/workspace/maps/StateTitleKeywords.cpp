@@ -68,8 +68,7 @@ long StateTitleKeywords::AgeId() const
 
 long StateTitleKeywords::NewSampleDesignMethod() const
 {
-    // The design method is not part of this state; "Sample Scheme" then names no scheme.
-    return 0;
+    return State().SampleDesignMethod;
 }
 
 const graphics::EcologicalTitleValues* StateTitleKeywords::EcologicalRiskParameters() const
@@ -136,14 +135,14 @@ long StateTitleKeywords::ChosenInterpolationScheme() const
     return CurrentGrid().ChosenInterpolationScheme();
 }
 
-QString StateTitleKeywords::CustomCriteriaName() const
+QString StateTitleKeywords::CustomCriterionFieldName() const
 {
-    return State().CustomCriteriaName;
+    return State().CustomCriterionFieldName;
 }
 
-double StateTitleKeywords::CustomCriteriaValue() const
+double StateTitleKeywords::CustomCriterionValue() const
 {
-    return State().CustomCriteriaValue;
+    return State().CustomCriterionValue;
 }
 
 graphics::PictureViewFlags StateTitleKeywords::ViewFlags() const

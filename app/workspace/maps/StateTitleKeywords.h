@@ -26,8 +26,8 @@ public:
     QString FullMediaName() const override;
     bool CurrentItemIsPooled() const override;
     long ChosenInterpolationScheme() const override;
-    QString CustomCriteriaName() const override;
-    double CustomCriteriaValue() const override;
+    QString CustomCriterionFieldName() const override;
+    double CustomCriterionValue() const override;
 
     graphics::PictureViewFlags ViewFlags() const override;
     double XCrossMin() const override;

@@ -107,4 +107,11 @@ void DevelopDataPlotMap(const WorkingPolygon& polygon, clsErrorReport& report)
     });
 }
 
+WorkingPolygon CurrentWorkingPolygon()
+{
+    const ProgramState& s = State();
+    return {s.SelectToolOn || s.SpaceDefinitionToolOn, &s.WorkingPolygons.WorkingPolygonLineCount,
+            &s.WorkingPolygons.WorkingPolygon};
+}
+
 }  // namespace modMapProductsOfState

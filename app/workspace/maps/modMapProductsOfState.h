@@ -20,6 +20,10 @@ struct WorkingPolygon {
     const modPolygonalCode::PolygonLineArray* Lines = nullptr;
 };
 
+// The restriction as the state holds it: on while the select or space-definition tool is on,
+// over the state's working polygons.
+WorkingPolygon CurrentWorkingPolygon();
+
 // A contaminant without grid, models or cut-offs records the lookup fault on the trail.
 void DevelopEstimationMap(const modMapProducts::StatusText& status, const WorkingPolygon& polygon, bool& success,
                           clsErrorReport& report);

@@ -63,8 +63,8 @@ struct FakeTitleState : graphics::TitleKeywordSource {
     }
     bool CurrentItemIsPooled() const override { return pooled; }
     long ChosenInterpolationScheme() const override { return scheme; }
-    QString CustomCriteriaName() const override { return criteriaName; }
-    double CustomCriteriaValue() const override { return criteriaValue; }
+    QString CustomCriterionFieldName() const override { return criteriaName; }
+    double CustomCriterionValue() const override { return criteriaValue; }
     graphics::PictureViewFlags ViewFlags() const override { return views; }
     double XCrossMin() const override { return xCross[0]; }
     double XCrossMax() const override { return xCross[1]; }
