@@ -53,6 +53,9 @@
 //   SkipPanelSetupOnPaint -> ControlPanelSetupSuppressed.
 // Data screen: DataScreenActive -> DataScreenIsShown, DataScreenValue -> DecisionValue,
 //   ScreenFlags -> DataScreenFlags.
+// Decisions: DecisionScale / DecisionScaleCode -> DecisionFramework (1 block, 2 site);
+//   UseAnalysisDecisionGoal / AnalysisBasedDecisionAnalysis -> UseAnalysisCriteria;
+//   CustomCriteriaValue / CustomCriteriaName -> CustomCriterionValue / CustomCriterionFieldName.
 // Working polygons and space definitions:
 //   PolygonDrawMode -> SpaceDefinitionIsBeingDrawn; SpaceDefinitionLayeringDiffers ->
 //   SpaceDefinitionLayeringMismatch; WorkingPolygon, WorkingPolygonLineCount (WorkingPolygonLines),
@@ -379,10 +382,9 @@ public:
     long BlocksToRemediate = 0;
     double AreaToRemediate = 0;
     long SupportingSampleCount = 0;  // hard samples posted on the professional-judgement maps
-    // Title keywords: 1 block scale, 2 site scale; whether the decision rests on an analysis
-    // rather than on concentrations; the custom criterion shown in titles.
-    long DecisionScaleCode = 0;
-    bool AnalysisBasedDecisionAnalysis = false;
+    // Whether decision pictures take the selected analysis' goal rather than concentrations.
+    bool UseAnalysisCriteria = false;
+    // The custom criterion last chosen and the column that supplied it; titles show them.
     QString CustomCriterionFieldName;
     double CustomCriterionValue = 0;
 };

@@ -95,12 +95,12 @@ double StateTitleKeywords::CurrentCutoffValue() const
 
 long StateTitleKeywords::DecisionScaleCode() const
 {
-    return State().DecisionScaleCode;
+    return State().DecisionFramework;
 }
 
 bool StateTitleKeywords::AnalysisBasedDecisionAnalysis() const
 {
-    return State().AnalysisBasedDecisionAnalysis;
+    return State().UseAnalysisCriteria;
 }
 
 QString StateTitleKeywords::SelectedAnalysisName() const
