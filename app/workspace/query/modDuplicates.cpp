@@ -192,7 +192,8 @@ bool AssignForContaminant(dao::Database& db, const clsMediaData& media, long num
 }
 
 // The rows of contaminants 1..n under the query, read by one statement: for each, in
-// TableIndexer order, the key, the stored DuplicateID and the location.
+// TableIndexer order, the key, the stored DuplicateID and the location. One walk in
+// TableIndexer order gives each contaminant's rows in that order too, without a sort.
 struct ContaminantRows {
     std::vector<long> keys;
     std::vector<dao::Value> stored;
@@ -209,7 +210,7 @@ std::vector<ContaminantRows> ReadContaminantRows(dao::Database& db, long n, cons
                                    + layout.QualifiedColumn(R::EastingRole) + ", "
                                    + layout.QualifiedColumn(R::NorthingRole) + ", "
                                    + layout.QualifiedColumn(R::DepthRole) + criteria.FromWhere()
-                                   + " ORDER BY [Selected Data].[ChemicalId], " + kTableIndexer,
+                                   + " ORDER BY " + kTableIndexer,
                                dao::RecordsetType::ForwardOnly, criteria.Parameters);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         // A fractional number (stored by plain SQL) is no contaminant's ChemicalId.
@@ -238,7 +239,6 @@ runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData
         progress->SetStatusText(label);
         progress->SetPercent(0);
     }
-    modDataQuery::IndexSelectedDataForQueries(db);
     dao::Transaction transaction(db);
     // Every contaminant's rows come from one statement and only the changed numbers are
     // written, instead of an updatable recordset per contaminant.
@@ -260,6 +260,9 @@ runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData
                 db.Execute(update, {dao::Value(qint32(assigned[position])), dao::Value(qint32(of.keys[position]))});
         found(i) = any;
     }
+    // The index for the queries is built once the numbers are written: without it the rows
+    // above are one walk through the table, and the few changed numbers need no upkeep.
+    modDataQuery::IndexSelectedDataForQueries(db);
     transaction.Commit();
     if (progress) {
         progress->SetStatusText(QStringLiteral("Finished"));
