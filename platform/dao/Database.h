@@ -165,6 +165,8 @@ public:
 private:
     friend class DbEngine;
     friend class Transaction;
+    friend class RowReader;
+    friend class RowWriter;
     explicit Database(std::shared_ptr<detail::Connection> conn);
     detail::Connection& connection() const;
     std::shared_ptr<detail::Connection> conn_;
