@@ -1,12 +1,12 @@
 #include "app/workspace/import/modImportStaging.h"
 
-#include "app/workspace/tables/BatchInserter.h"
 #include "app/workspace/import/CsvReader.h"
 #include "app/workspace/tables/modCommonDatabase.h"
 #include "app/workspace/import/modCopyExternalTable.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/RowWriter.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/NumberText.h"
 
@@ -294,20 +294,18 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
             return result;
         }
         fieldNames << modTableBuilder::TableIndexer;
-        BatchInserter inserter(db, targetTableName, fieldNames);
+        dao::RowWriter inserter(db, targetTableName, fieldNames);
         long n = 0;
         const double total = double(std::max<long>(1, rowCount - 1));
+        const int keyField = int(totalColumns);
         const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const QStringList& values) {
-            std::vector<dao::Value> row;
-            row.reserve(std::size_t(totalColumns) + 1);
-            for (const QString& v : values)
-                row.emplace_back(v);
-            row.emplace_back(qint32(++n));
-            inserter.Add(std::move(row));
+            for (int i = 0; i < keyField; ++i)
+                inserter.SetText(i, values[i]);
+            inserter.SetInteger(keyField, ++n);
+            inserter.Insert();
             if (n % kConversionReportRows == 0)
                 progress.PhrasePercent(phrase, std::min(100.0, double(n) / total * 100.0));
         });
-        inserter.Flush();
         if (!complete)
             return result;
         progress.Percent(100);
@@ -435,16 +433,18 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         }
     } dropScratch{db, order};
     {
-        BatchInserter fill(db, order, {QStringLiteral("Position"), QStringLiteral("SourceKey"), QStringLiteral("ChemicalId")});
+        dao::RowWriter fill(db, order, {QStringLiteral("Position"), QStringLiteral("SourceKey"), QStringLiteral("ChemicalId")});
         std::vector<long> keyAt(std::size_t(written) + 1, 0);
         for (long key = 1; key <= largestKey; ++key)
             if (newIndex[std::size_t(key)] != 0)
                 keyAt[std::size_t(newIndex[std::size_t(key)])] = key;
         for (long position = 1; position <= written; ++position) {
             const long key = keyAt[std::size_t(position)];
-            fill.Add({dao::Value(qint32(position)), dao::Value(qint32(key)), dao::Value(qint32(chemical[std::size_t(key)]))});
+            fill.SetInteger(0, position);
+            fill.SetInteger(1, key);
+            fill.SetInteger(2, chemical[std::size_t(key)]);
+            fill.Insert();
         }
-        fill.Flush();
     }
     db.CreateFunction(kConversionFunction, 3, [&conversion](dao::FunctionCall& call) { conversion.Convert(call); });
 

@@ -4,6 +4,7 @@
 #include "app/workspace/query/modDataQuery.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
@@ -206,22 +207,32 @@ std::vector<ContaminantRows> ReadContaminantRows(dao::Database& db, long n, cons
     using R = SelectedDataLayout;
     std::vector<ContaminantRows> rows(std::size_t(n) + 1);
     const auto criteria = modDataQuery::BuildContaminantRangeCriteria(1, n, query, layout);
-    auto rs = db.OpenRecordset("SELECT [Selected Data].[ChemicalId], " + kTableIndexer + ", " + kDuplicateId + ", "
-                                   + layout.QualifiedColumn(R::EastingRole) + ", "
-                                   + layout.QualifiedColumn(R::NorthingRole) + ", "
-                                   + layout.QualifiedColumn(R::DepthRole) + criteria.FromWhere()
-                                   + " ORDER BY " + kTableIndexer,
-                               dao::RecordsetType::ForwardOnly, criteria.Parameters);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    dao::RowReader rs(db, "SELECT [Selected Data].[ChemicalId], " + kTableIndexer + ", " + kDuplicateId + ", "
+                              + layout.QualifiedColumn(R::EastingRole) + ", " + layout.QualifiedColumn(R::NorthingRole)
+                              + ", " + layout.QualifiedColumn(R::DepthRole) + criteria.FromWhere() + " ORDER BY "
+                              + kTableIndexer,
+                      criteria.Parameters);
+    // Whole numbers and Nulls are read as stored; anything else as a recordset reads it.
+    const auto valueAt = [&rs](int column) {
+        switch (rs.StorageOf(column)) {
+        case dao::RowReader::Storage::Null: return dao::Value();
+        case dao::RowReader::Storage::Integer: return dao::Value(static_cast<long long>(rs.Integer(column)));
+        default: return rs.Value(column);
+        }
+    };
+    const auto coordinateAt = [&rs](int column) {
+        return rs.StorageOf(column) == dao::RowReader::Storage::Double ? dao::Value(rs.Double(column)) : rs.Value(column);
+    };
+    while (rs.Next()) {
         // A fractional number (stored by plain SQL) is no contaminant's ChemicalId.
-        const dao::Value chemical = rs.Fields(0).Value();
+        const dao::Value chemical = valueAt(0);
         if (chemical.type() == dao::ValueType::Double)
             continue;
         ContaminantRows& of = rows[std::size_t(chemical.toLong())];
-        of.keys.push_back(rs.Fields(1).Value().toLong());
-        of.stored.push_back(rs.Fields(2).Value());
-        of.locations.push_back(
-            LocationOf(rs.Fields(3).Value(), rs.Fields(4).Value(), threeDimensional ? rs.Fields(5).Value() : dao::Value(0.0)));
+        of.keys.push_back(long(rs.Integer(1)));
+        of.stored.push_back(valueAt(2));
+        of.locations.push_back(LocationOf(coordinateAt(3), coordinateAt(4),
+                                          threeDimensional ? coordinateAt(5) : dao::Value(0.0)));
     }
     return rows;
 }
