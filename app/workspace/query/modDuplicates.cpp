@@ -10,7 +10,7 @@
 #include "platform/runtime/Format.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 #include <tuple>
 
 namespace modDuplicates {
@@ -113,18 +113,26 @@ std::optional<Location> LocationOf(const dao::Value& x, const dao::Value& y, con
 // position from 1 of the group's first member, 0 for a row without a co-located partner.
 std::vector<long> NumberDuplicateGroups(const std::vector<std::optional<Location>>& locations, bool& duplicatesFound)
 {
-    std::map<Location, std::vector<std::size_t>> groups;
+    // Sorted by location, then position, each group's members lie together with its first
+    // member ahead: one sort instead of a tree node per row.
+    std::vector<std::pair<Location, std::size_t>> placed;
+    placed.reserve(locations.size());
     for (std::size_t position = 0; position < locations.size(); ++position)
         if (locations[position])
-            groups[*locations[position]].push_back(position);
+            placed.emplace_back(*locations[position], position);
+    std::sort(placed.begin(), placed.end());
     std::vector<long> assigned(locations.size(), 0);
-    for (const auto& [location, members] : groups) {
-        if (members.size() < 2)
-            continue;
-        duplicatesFound = true;
-        const long number = long(members.front()) + 1;
-        for (std::size_t position : members)
-            assigned[position] = number;
+    for (std::size_t first = 0; first < placed.size();) {
+        std::size_t end = first + 1;
+        while (end < placed.size() && !(placed[first].first < placed[end].first))
+            ++end;
+        if (end - first >= 2) {
+            duplicatesFound = true;
+            const long number = long(placed[first].second) + 1;
+            for (std::size_t k = first; k < end; ++k)
+                assigned[placed[k].second] = number;
+        }
+        first = end;
     }
     return assigned;
 }
