@@ -11,7 +11,6 @@
 #include "platform/runtime/NumberText.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,8 +96,8 @@ struct TextHash {
 
 // The conversion of the columns typed by role (numbers or dates) while "Selected Data" is
 // filled, with what it learns on the way: the extent of the axes and the rows in which a
-// value did not convert. The rows arrive in their new order, so among equal values (0 and
-// -0) the one of the earliest staged row is kept, as a walk in source order would.
+// value did not convert. The rows arrive in their new order; neither depends on it (a
+// number read is never -0, so equal bounds are the same number).
 class TypedColumnConversion {
 public:
     explicit TypedColumnConversion(std::size_t columns) : isDate_(columns, false), axes_(columns) {}
@@ -131,17 +130,13 @@ public:
         }
         call.SetDouble(*number);
         for (const int axis : axes_[std::size_t(column)]) {
-            Bound& low = minimum_[axis];
-            if (*number < low.value || (*number == low.value && key < low.key))
-                low = {*number, key};
-            Bound& high = maximum_[axis];
-            if (*number > high.value || (*number == high.value && key < high.key))
-                high = {*number, key};
+            minimum_[axis] = std::min(minimum_[axis], *number);
+            maximum_[axis] = std::max(maximum_[axis], *number);
         }
     }
 
-    double Minimum(int axis) const { return minimum_[axis].value; }
-    double Maximum(int axis) const { return maximum_[axis].value; }
+    double Minimum(int axis) const { return minimum_[axis]; }
+    double Maximum(int axis) const { return maximum_[axis]; }
 
     // The staged rows (TableIndexer) with a value that did not convert, each once, ascending.
     std::vector<long> TakeUnconvertedRows()
@@ -153,11 +148,6 @@ public:
     }
 
 private:
-    struct Bound {
-        double value;
-        long key;
-    };
-
     // Sample dates repeat across many rows: each distinct text is read once, into the
     // date's stored form ("yyyy-MM-dd HH:mm:ss").
     const std::optional<std::string>& dateOf(std::string_view text)
@@ -190,12 +180,8 @@ private:
     static constexpr std::size_t kMostKeptNumbers = 1 << 16;
     std::vector<bool> isDate_;
     std::vector<std::vector<int>> axes_;
-    Bound minimum_[3] = {{1e20, std::numeric_limits<long>::max()},
-                         {1e20, std::numeric_limits<long>::max()},
-                         {1e20, std::numeric_limits<long>::max()}};
-    Bound maximum_[3] = {{-1e20, std::numeric_limits<long>::max()},
-                         {-1e20, std::numeric_limits<long>::max()},
-                         {-1e20, std::numeric_limits<long>::max()}};
+    double minimum_[3] = {1e20, 1e20, 1e20};
+    double maximum_[3] = {-1e20, -1e20, -1e20};
     std::vector<long> unconverted_;
     std::unordered_map<std::string, std::optional<std::string>, TextHash, std::equal_to<>> dates_;
     std::unordered_map<std::string, std::optional<double>, TextHash, std::equal_to<>> numbers_;
