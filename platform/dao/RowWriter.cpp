@@ -23,6 +23,7 @@ RowWriter::RowWriter(const Database& db, const QString& tableName, const QString
                                                  + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", "))
                                                  + QStringLiteral(")"));
     statement_ = std::make_unique<detail::StatementLease>(conn.statement(st.sql));
+    buffers_.resize(std::size_t(fieldCount_));
 }
 
 RowWriter::~RowWriter() = default;
@@ -57,22 +58,25 @@ void RowWriter::SetText(int field, QStringView text)
         check(sqlite3_bind_text(stmt, field + 1, "", 0, SQLITE_STATIC));
         return;
     }
-    // Most texts of a load are ASCII: narrowed into one buffer kept for the next, which
-    // SQLite copies, instead of a conversion and an allocation of ours per value.
+    // Most texts of a load are ASCII: narrowed into the field's own buffer, kept for the
+    // next row, which SQLite reads in place when the row is inserted (no copy of its own).
+    if (field < 0 || field >= fieldCount_)
+        check(SQLITE_RANGE);
+    QByteArray& buffer = buffers_[std::size_t(field)];
     const qsizetype size = text.size();
     const char16_t* units = text.utf16();
     char16_t any = 0;
     for (qsizetype i = 0; i < size; ++i)
         any |= units[i];
     if (any < 0x80) {
-        buffer_.resize(size);
-        char* out = buffer_.data();
+        buffer.resize(size);
+        char* out = buffer.data();
         for (qsizetype i = 0; i < size; ++i)
             out[i] = char(units[i]);
     } else {
-        buffer_ = text.toUtf8();
+        buffer = text.toUtf8();
     }
-    check(sqlite3_bind_text64(stmt, field + 1, buffer_.constData(), sqlite3_uint64(buffer_.size()), SQLITE_TRANSIENT,
+    check(sqlite3_bind_text64(stmt, field + 1, buffer.constData(), sqlite3_uint64(buffer.size()), SQLITE_STATIC,
                               SQLITE_UTF8));
 }
 

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <vector>
 
 namespace dao {
 
@@ -43,7 +44,7 @@ private:
     std::shared_ptr<detail::Connection> conn_;
     std::unique_ptr<detail::StatementLease> statement_;
     int fieldCount_;
-    QByteArray buffer_;
+    std::vector<QByteArray> buffers_;  // a text field's value until the row is inserted
     long written_ = 0;
 };
 
