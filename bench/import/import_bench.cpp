@@ -1,7 +1,9 @@
 // Builds a new workspace from a comma-delimited file of sample results (200,000 rows of 9
 // columns unless given) and loads the same file into a table with the sqlite3 shell's
 // .import, then prints both times and their ratio.
-//   import_bench [rows]
+//   import_bench [rows [kept.pxa [samples.csv]]]
+// With a second argument the new workspace is also copied there (to compare the tables two
+// builds write); with a third, that file is imported instead of the generated one.
 
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
@@ -80,8 +82,9 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("PLEXA_PROGRAM_FOLDER", dir.path().toLocal8Bit());
-    const QString csv = dir.filePath("samples.csv");
-    if (!writeSamples(csv, rows)) {
+    const QString kept = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString csv = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.filePath("samples.csv");
+    if (argc <= 3 && !writeSamples(csv, rows)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(csv));
         return 1;
     }
@@ -113,6 +116,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "creation failed at %s: %s\n", qPrintable(result.FailedStep),
                      qPrintable(result.Messages.join(QStringLiteral("\n"))));
         return 1;
+    }
+
+    if (!kept.isEmpty()) {
+        QFile::remove(kept);
+        if (!QFile::copy(state.WorkspaceFileName, kept))
+            std::fprintf(stderr, "cannot copy the workspace to %s\n", qPrintable(kept));
+        for (const QString& warning : result.Warnings)
+            std::printf("warning: %s\n", qPrintable(warning));
+        const auto& e = result.Extent;
+        std::printf("extent: %.17g %.17g %.17g %.17g %.17g %.17g, three-dimensional: %d\n", e.EastingMinimum,
+                    e.EastingMaximum, e.NorthingMinimum, e.NorthingMaximum, e.DepthMinimum, e.DepthMaximum,
+                    int(result.ThreeDimensional));
     }
 
     // The shell's plain load of the same file into a new database.

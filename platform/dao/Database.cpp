@@ -66,6 +66,11 @@ void nzFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_value(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
 }
 
+void deleteFunctionBody(void* body)
+{
+    delete static_cast<Database::FunctionBody*>(body);
+}
+
 void registerFunctions(sqlite3* db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -241,6 +246,95 @@ void TableDefs::Delete(const QString& name)
 // ---- Database -----------------------------------------------------------------------
 
 Database::Database(std::shared_ptr<detail::Connection> conn) : conn_(std::move(conn)) {}
+
+struct FunctionCallAccess {
+    static FunctionCall make(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+    {
+        return FunctionCall(ctx, argc, reinterpret_cast<void**>(argv));
+    }
+    static sqlite3_value* argument(const FunctionCall& call, int i)
+    {
+        if (i < 0 || i >= call.argc_)
+            throw DaoError(err::InvalidArgument, QStringLiteral("The function has no argument %1.").arg(i + 1));
+        return static_cast<sqlite3_value*>(call.argv_[i]);
+    }
+    static sqlite3_context* context(const FunctionCall& call) { return static_cast<sqlite3_context*>(call.context_); }
+};
+
+namespace {
+
+void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    // Nothing may unwind through SQLite: a failure becomes the statement's error.
+    try {
+        FunctionCall call = FunctionCallAccess::make(ctx, argc, argv);
+        (*static_cast<Database::FunctionBody*>(sqlite3_user_data(ctx)))(call);
+    } catch (const DaoError& e) {
+        sqlite3_result_error(ctx, e.description().toUtf8().constData(), -1);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(ctx);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+}  // namespace
+
+bool FunctionCall::IsNull(int argument) const
+{
+    return sqlite3_value_type(FunctionCallAccess::argument(*this, argument)) == SQLITE_NULL;
+}
+
+std::string_view FunctionCall::Text(int argument) const
+{
+    sqlite3_value* v = FunctionCallAccess::argument(*this, argument);
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    if (!p)
+        return {};
+    return {p, std::size_t(sqlite3_value_bytes(v))};
+}
+
+qint64 FunctionCall::Integer(int argument) const
+{
+    return sqlite3_value_int64(FunctionCallAccess::argument(*this, argument));
+}
+
+void FunctionCall::SetNull()
+{
+    sqlite3_result_null(FunctionCallAccess::context(*this));
+}
+
+void FunctionCall::SetDouble(double value)
+{
+    sqlite3_result_double(FunctionCallAccess::context(*this), value);
+}
+
+void FunctionCall::SetText(std::string_view utf8)
+{
+    sqlite3_result_text64(FunctionCallAccess::context(*this), utf8.empty() ? "" : utf8.data(), utf8.size(),
+                          SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void Database::CreateFunction(const QString& name, int argumentCount, FunctionBody body)
+{
+    Connection& conn = connection();
+    auto* owned = new FunctionBody(std::move(body));
+    // SQLite frees the body when the function is replaced or deleted, or the database
+    // closes, and also when the registration itself fails.
+    if (sqlite3_create_function_v2(conn.db(), name.toUtf8().constData(), argumentCount, SQLITE_UTF8, owned,
+                                   callFunction, nullptr, nullptr, deleteFunctionBody)
+        != SQLITE_OK)
+        conn.raise(name);
+}
+
+void Database::DeleteFunction(const QString& name, int argumentCount)
+{
+    Connection& conn = connection();
+    if (sqlite3_create_function_v2(conn.db(), name.toUtf8().constData(), argumentCount, SQLITE_UTF8, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        conn.raise(name);
+}
 
 detail::Connection& Database::connection() const
 {

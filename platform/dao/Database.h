@@ -39,7 +39,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace dao {
@@ -91,6 +93,27 @@ private:
     QStringList names_;
 };
 
+// One call of a function registered with Database::CreateFunction: its arguments as SQLite
+// holds them, read without making Values (a bulk statement calls it once a row), and its
+// result. Without a Set... call the result is Null.
+class FunctionCall {
+public:
+    int ArgumentCount() const { return argc_; }
+    bool IsNull(int argument) const;
+    std::string_view Text(int argument) const;  // UTF-8; a number as SQLite writes it as text
+    qint64 Integer(int argument) const;
+    void SetNull();
+    void SetDouble(double value);
+    void SetText(std::string_view utf8);
+
+private:
+    friend struct FunctionCallAccess;
+    FunctionCall(void* context, int argc, void** argv) : context_(context), argc_(argc), argv_(argv) {}
+    void* context_;
+    int argc_;
+    void** argv_;
+};
+
 class Database {
 public:
     Database() = default;
@@ -126,6 +149,14 @@ public:
     // A file damaged beyond reading gives its error as the one problem.
     QStringList QuickCheckProblems() const;
 
+    // Makes name(arg1, ..., argN) callable in this database's statements until DeleteFunction
+    // or Close, so a conversion a procedure applies to every row can run inside one
+    // statement. The body must not use this database; what it raises fails the statement
+    // with its message. A name SQLite or the layer already defines is replaced.
+    using FunctionBody = std::function<void(FunctionCall& call)>;
+    void CreateFunction(const QString& name, int argumentCount, FunctionBody body);
+    void DeleteFunction(const QString& name, int argumentCount);
+
     // Off suits a working copy: much faster writes (no waiting for the disk, a page cache
     // of up to 256 MB, temporary journals in memory), and a crash of the machine (not of
     // the program) may lose the file.
@@ -134,6 +165,8 @@ public:
 private:
     friend class DbEngine;
     friend class Transaction;
+    friend class RowReader;
+    friend class RowWriter;
     explicit Database(std::shared_ptr<detail::Connection> conn);
     detail::Connection& connection() const;
     std::shared_ptr<detail::Connection> conn_;

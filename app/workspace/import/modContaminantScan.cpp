@@ -6,9 +6,12 @@
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/RowReader.h"
 
-#include <QHash>
-
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace modContaminantScan {
@@ -30,11 +33,6 @@ QString fieldName(dao::Database& db, long column)
 {
     const dao::TableDef table = db.TableDefs().Item(kOriginalData);
     return table.Fields().at(std::size_t(column - 1)).Name();
-}
-
-QString textOf(const dao::Value& v)
-{
-    return v.isNull() ? QString() : v.toString();
 }
 
 // The rows of "Original Data" in TableIndexer order: name, medium code (when a column
@@ -65,7 +63,7 @@ StagedColumns stagedColumns(dao::Database& db, long totalColumns, const runtime:
     return c;
 }
 
-dao::Recordset openStagedRows(dao::Database& db, const StagedColumns& c)
+std::unique_ptr<dao::RowReader> openStagedRows(dao::Database& db, const StagedColumns& c)
 {
     QStringList list{dao::JetSql::bracket(c.name)};
     if (c.mediaPosition > 0)
@@ -73,10 +71,10 @@ dao::Recordset openStagedRows(dao::Database& db, const StagedColumns& c)
     if (c.casPosition > 0)
         list << dao::JetSql::bracket(c.cas);
     list << dao::JetSql::bracket(modTableBuilder::TableIndexer);
-    return db.OpenRecordset(QStringLiteral("SELECT ") + list.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                                + dao::JetSql::bracket(kOriginalData) + QStringLiteral(" ORDER BY ")
-                                + dao::JetSql::bracket(modTableBuilder::TableIndexer),
-                            dao::RecordsetType::ForwardOnly);
+    return std::make_unique<dao::RowReader>(db, QStringLiteral("SELECT ") + list.join(QStringLiteral(", "))
+                                                    + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData)
+                                                    + QStringLiteral(" ORDER BY ")
+                                                    + dao::JetSql::bracket(modTableBuilder::TableIndexer));
 }
 
 long stagedRowCount(dao::Database& db)
@@ -96,10 +94,19 @@ qint32 mediumOf(const clsMediaData& media, const QString& code)
     return 0;
 }
 
-QString registryKey(const QString& name, qint32 medium)
+// A staged text as written: Null reads as "".
+QString textOf(const dao::RowReader& rows, int column)
 {
-    return name + QChar(0x1F) + QString::number(medium);
+    const std::string_view text = rows.Text(column);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
+
+// A contaminant is its name and medium; the key is the name's bytes as stored, then the
+// medium, so that a row costs no text of its own unless it brings a new contaminant.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
 
 }  // namespace
 
@@ -127,41 +134,55 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
     std::vector<QString> cas;
     std::vector<long> counts;
     std::vector<std::vector<long>> rowsOf;
-    QHash<QString, long> found;
+    std::unordered_map<std::string, long, KeyHash, std::equal_to<>> found;
+    // Each distinct medium code is checked once: its medium, or 0 for a refused code.
+    std::unordered_map<std::string, qint32, KeyHash, std::equal_to<>> mediumOfCode;
+    std::string key;
 
-    dao::Recordset staged = openStagedRows(db, columns);
+    const std::unique_ptr<dao::RowReader> staged = openStagedRows(db, columns);
     long i = 0;
-    for (; !staged.IsEOF(); staged.MoveNext()) {
+    while (staged->Next()) {
         ++i;
-        const QString name = textOf(staged.Fields(0).Value());
         qint32 medium = clsMediaData::Basic;
         if (byMedia) {
-            const QString code = textOf(staged.Fields(columns.mediaPosition).Value());
-            if (!modImportValidation::IsAcceptedMediaCode(code)) {
+            const std::string_view code = staged->Text(columns.mediaPosition);
+            auto known = mediumOfCode.find(code);
+            if (known == mediumOfCode.end()) {
+                const QString text = textOf(*staged, columns.mediaPosition);
+                known = mediumOfCode
+                            .emplace(std::string(code),
+                                     modImportValidation::IsAcceptedMediaCode(text) ? mediumOf(media, text) : -1)
+                            .first;
+            }
+            if (known->second < 0) {
                 // The list comes from the media rule itself, not from the value check by
                 // column: a column that also plays another role would be checked by that
                 // role's rule and give no list.
-                result.messages << QStringLiteral("Row ") + QString::number(staged.Fields(columns.keyPosition).Value().toLong())
-                                       + QStringLiteral(" of the data has the media identifier \"") + code
-                                       + QStringLiteral("\".  ") + modImportValidation::MediaCodeMessage();
+                result.messages << QStringLiteral("Row ") + QString::number(long(staged->Integer(columns.keyPosition)))
+                                       + QStringLiteral(" of the data has the media identifier \"")
+                                       + textOf(*staged, columns.mediaPosition) + QStringLiteral("\".  ")
+                                       + modImportValidation::MediaCodeMessage();
                 result.ok = false;
                 return result;
             }
-            medium = mediumOf(media, code);
+            medium = known->second;
         }
-        const QString key = registryKey(name, medium);
-        const long row = staged.Fields(columns.keyPosition).Value().toLong();
-        const auto it = found.constFind(key);
-        if (it != found.constEnd()) {
-            ++counts[std::size_t(it.value() - 1)];
-            rowsOf[std::size_t(it.value() - 1)].push_back(row);
+        const std::string_view name = staged->Text(0);
+        key.assign(name);
+        key += char(0x1F);
+        key += std::to_string(medium);
+        const long row = long(staged->Integer(columns.keyPosition));
+        const auto it = found.find(key);
+        if (it != found.end()) {
+            ++counts[std::size_t(it->second - 1)];
+            rowsOf[std::size_t(it->second - 1)].push_back(row);
         } else {
-            names.push_back(name);
+            names.push_back(textOf(*staged, 0));
             mediaIds.push_back(medium);
-            cas.push_back(columns.casPosition > 0 ? textOf(staged.Fields(columns.casPosition).Value()) : QString());
+            cas.push_back(columns.casPosition > 0 ? textOf(*staged, columns.casPosition) : QString());
             counts.push_back(1);
             rowsOf.push_back({row});
-            found.insert(key, long(names.size()));
+            found.emplace(key, long(names.size()));
         }
         if (i % step == 0)
             progress.PhrasePercent(phrase, double(i) / double(rows) * 100.0);

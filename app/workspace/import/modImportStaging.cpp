@@ -1,19 +1,20 @@
 #include "app/workspace/import/modImportStaging.h"
 
-#include "app/workspace/tables/BatchInserter.h"
 #include "app/workspace/import/CsvReader.h"
 #include "app/workspace/tables/modCommonDatabase.h"
 #include "app/workspace/import/modCopyExternalTable.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/RowWriter.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/NumberText.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace modImportStaging {
@@ -83,6 +84,108 @@ bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, 
 }
 
 enum class Kind { Text, Number, Date };
+
+// Called in the statement that copies the rows into "Selected Data" as
+// PlexaTypedValue(typed column, staged text, staged row's TableIndexer).
+const QString kConversionFunction = QStringLiteral("PlexaTypedValue");
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// The conversion of the columns typed by role (numbers or dates) while "Selected Data" is
+// filled, with what it learns on the way: the extent of the axes and the rows in which a
+// value did not convert. The rows arrive in their new order; neither depends on it (a
+// number read is never -0, so equal bounds are the same number).
+class TypedColumnConversion {
+public:
+    explicit TypedColumnConversion(std::size_t columns) : isDate_(columns, false), axes_(columns) {}
+
+    void SetIsDate(std::size_t column, bool isDate) { isDate_[column] = isDate; }
+    void AddAxis(std::size_t column, int axis) { axes_[column].push_back(axis); }
+
+    void Convert(dao::FunctionCall& call)
+    {
+        const qint64 column = call.Integer(0);
+        if (column < 0 || column >= qint64(isDate_.size()))
+            throw dao::DaoError(dao::err::InvalidArgument, QStringLiteral("No typed column %1.").arg(column));
+        const long key = long(call.Integer(2));
+        if (call.IsNull(1)) {
+            unconverted_.push_back(key);
+            return;
+        }
+        const std::string_view text = call.Text(1);
+        if (isDate_[std::size_t(column)]) {
+            if (const std::optional<std::string>& date = dateOf(text))
+                call.SetText(*date);
+            else
+                unconverted_.push_back(key);
+            return;
+        }
+        const std::optional<double> number = numberOf(text);
+        if (!number) {
+            unconverted_.push_back(key);
+            return;
+        }
+        call.SetDouble(*number);
+        for (const int axis : axes_[std::size_t(column)]) {
+            minimum_[axis] = std::min(minimum_[axis], *number);
+            maximum_[axis] = std::max(maximum_[axis], *number);
+        }
+    }
+
+    double Minimum(int axis) const { return minimum_[axis]; }
+    double Maximum(int axis) const { return maximum_[axis]; }
+
+    // The staged rows (TableIndexer) with a value that did not convert, each once, ascending.
+    std::vector<long> TakeUnconvertedRows()
+    {
+        std::vector<long> rows = std::move(unconverted_);
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        return rows;
+    }
+
+private:
+    // Sample dates repeat across many rows: each distinct text is read once, into the
+    // date's stored form ("yyyy-MM-dd HH:mm:ss").
+    const std::optional<std::string>& dateOf(std::string_view text)
+    {
+        if (const auto known = dates_.find(text); known != dates_.end())
+            return known->second;
+        QDateTime parsed;
+        std::optional<std::string> stored;
+        if (runtime::TryParseDateTime(QString::fromUtf8(text.data(), qsizetype(text.size())), parsed))
+            stored = parsed.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+        return dates_.emplace(std::string(text), std::move(stored)).first->second;
+    }
+
+    // Coordinates repeat as well, one location holding the samples of many contaminants;
+    // the texts seen are kept up to a bound, past which the rest are parsed as they come.
+    std::optional<double> numberOf(std::string_view text)
+    {
+        if (const auto known = numbers_.find(text); known != numbers_.end())
+            return known->second;
+        double number = 0;
+        const std::optional<double> parsed =
+            runtime::TryParseNumber(QString::fromUtf8(text.data(), qsizetype(text.size())), number)
+                ? std::optional(number)
+                : std::nullopt;
+        if (numbers_.size() < kMostKeptNumbers)
+            numbers_.emplace(std::string(text), parsed);
+        return parsed;
+    }
+
+    static constexpr std::size_t kMostKeptNumbers = 1 << 16;
+    std::vector<bool> isDate_;
+    std::vector<std::vector<int>> axes_;
+    double minimum_[3] = {1e20, 1e20, 1e20};
+    double maximum_[3] = {-1e20, -1e20, -1e20};
+    std::vector<long> unconverted_;
+    std::unordered_map<std::string, std::optional<std::string>, TextHash, std::equal_to<>> dates_;
+    std::unordered_map<std::string, std::optional<double>, TextHash, std::equal_to<>> numbers_;
+};
 
 }  // namespace
 
@@ -177,20 +280,18 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
             return result;
         }
         fieldNames << modTableBuilder::TableIndexer;
-        BatchInserter inserter(db, targetTableName, fieldNames);
+        dao::RowWriter inserter(db, targetTableName, fieldNames);
         long n = 0;
         const double total = double(std::max<long>(1, rowCount - 1));
+        const int keyField = int(totalColumns);
         const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const QStringList& values) {
-            std::vector<dao::Value> row;
-            row.reserve(std::size_t(totalColumns) + 1);
-            for (const QString& v : values)
-                row.emplace_back(v);
-            row.emplace_back(qint32(++n));
-            inserter.Add(std::move(row));
+            for (int i = 0; i < keyField; ++i)
+                inserter.SetText(i, values[i]);
+            inserter.SetInteger(keyField, ++n);
+            inserter.Insert();
             if (n % kConversionReportRows == 0)
                 progress.PhrasePercent(phrase, std::min(100.0, double(n) / total * 100.0));
         });
-        inserter.Flush();
         if (!complete)
             return result;
         progress.Percent(100);
@@ -283,114 +384,27 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
             chemical[std::size_t(key)] = j;
         }
 
-    // The columns read as numbers or dates, in column order.
+    // The columns read as numbers or dates, in column order, and the axes each one feeds.
     std::vector<long> typed;
-    QStringList typedRead;
     for (long i = 1; i <= c; ++i)
-        if (kinds[std::size_t(i)] != Kind::Text) {
+        if (kinds[std::size_t(i)] != Kind::Text)
             typed.push_back(i);
-            typedRead << dao::JetSql::bracket(names(i));
-        }
-
-    double minimum[3] = {1e20, 1e20, 1e20};
-    double maximum[3] = {-1e20, -1e20, -1e20};
     const long axisColumn[3] = {primary(EastingRole), primary(NorthingRole), addDepth ? 0 : primary(DepthRole)};
-    std::vector<long> unconverted;
-    // Sample dates repeat across many rows; each distinct text is read once.
-    // The value bound is the date's stored form ("yyyy-MM-dd HH:mm:ss"), made once per text.
-    QHash<QString, std::optional<QString>> dates;
-    // Coordinates repeat as well, one location holding the samples of many contaminants;
-    // the texts seen are kept up to a bound, past which the rest are parsed as they come.
-    QHash<QString, std::optional<double>> numbers;
-    constexpr qsizetype kMostKeptNumbers = 1 << 16;
-    const auto numberOf = [&](const QString& text) -> std::optional<double> {
-        if (const auto known = numbers.constFind(text); known != numbers.constEnd())
-            return known.value();
-        double number = 0;
-        const std::optional<double> parsed =
-            runtime::TryParseNumber(text, number) ? std::optional(number) : std::nullopt;
-        if (numbers.size() < kMostKeptNumbers)
-            numbers.insert(text, parsed);
-        return parsed;
-    };
-
-    // First the typed values of every staged row that has a place, converted; by new index
-    // (the original row's key, then its typed values).
-    const std::size_t width = typed.size();
-    std::vector<long> keyAt(std::size_t(written) + 1, 0);
-    std::vector<dao::Value> typedValues((std::size_t(written) + 1) * width);
-    {
-        dao::Recordset staged = db.OpenRecordset(
-            QStringLiteral("SELECT ") + dao::JetSql::bracket(modTableBuilder::TableIndexer)
-                + (typedRead.isEmpty() ? QString() : QStringLiteral(", ") + typedRead.join(QStringLiteral(", ")))
-                + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData) + QStringLiteral(" ORDER BY ")
-                + dao::JetSql::bracket(modTableBuilder::TableIndexer),
-            dao::RecordsetType::ForwardOnly);
-        for (; !staged.IsEOF(); staged.MoveNext()) {
-            const long key = staged.Fields(0).Value().toLong();
-            if (key < 1 || key > largestKey || newIndex[std::size_t(key)] == 0)
-                continue;
-            const std::size_t place = std::size_t(newIndex[std::size_t(key)]);
-            dao::Value* row = typedValues.data() + place * width;
-            bool lost = false;
-            for (std::size_t t = 0; t < typed.size(); ++t) {
-                const long i = typed[t];
-                const dao::Value v = staged.Fields(int(t + 1)).Value();
-                if (kinds[std::size_t(i)] == Kind::Number) {
-                    const std::optional<double> parsed = v.isNull() ? std::nullopt : numberOf(v.toString());
-                    if (parsed) {
-                        const double number = *parsed;
-                        row[t] = dao::Value(number);
-                        for (int axis = 0; axis < 3; ++axis)
-                            if (axisColumn[axis] == i) {
-                                minimum[axis] = std::min(minimum[axis], number);
-                                maximum[axis] = std::max(maximum[axis], number);
-                            }
-                    } else {
-                        lost = true;
-                    }
-                    continue;
-                }
-                std::optional<QString> date;
-                if (!v.isNull()) {
-                    const QString text = v.toString();
-                    auto known = dates.constFind(text);
-                    if (known == dates.constEnd()) {
-                        QDateTime parsed;
-                        known = dates.insert(text, runtime::TryParseDateTime(text, parsed)
-                                                       ? std::optional(parsed.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                                                       : std::nullopt);
-                    }
-                    date = known.value();
-                }
-                if (date)
-                    row[t] = dao::Value(*date);
-                else
-                    lost = true;
-            }
-            keyAt[place] = key;
-            if (lost)
-                unconverted.push_back(key);
-        }
+    TypedColumnConversion conversion(typed.size());
+    for (std::size_t t = 0; t < typed.size(); ++t) {
+        conversion.SetIsDate(t, kinds[std::size_t(typed[t])] == Kind::Date);
+        for (int axis = 0; axis < 3; ++axis)
+            if (axisColumn[axis] == typed[t])
+                conversion.AddAxis(t, axis);
     }
 
-    // Then the rows in their new order. A statement per row is slow, so the converted values
-    // wait in a scratch table beside the row each comes from; each group of rows is then
-    // copied in one statement that takes the text columns across from the staged table as
-    // stored (exactly as a per-row copy would). The scratch columns have no declared type, so
-    // the values keep the type they were bound with until they reach "Selected Data".
+    // Where each staged row goes waits in a scratch table; one statement per group of rows
+    // then copies the rows in their new order, the text columns as stored and the typed ones
+    // converted by a function of this connection on the way.
     const QString order = QStringLiteral("Selection Order");
-    const auto scratch = [&](const QString& name) { return QStringLiteral("s.") + dao::JetSql::bracket(name); };
-    QStringList scratchColumns{QStringLiteral("[Position] INTEGER PRIMARY KEY"), QStringLiteral("[SourceKey]"),
-                               QStringLiteral("[ChemicalId]")};
-    QStringList scratchNames{QStringLiteral("Position"), QStringLiteral("SourceKey"), QStringLiteral("ChemicalId")};
-    for (std::size_t t = 0; t < width; ++t) {
-        scratchNames << QStringLiteral("Value%1").arg(t + 1);
-        scratchColumns << dao::JetSql::bracket(scratchNames.back());
-    }
     db.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + dao::JetSql::bracket(order));
-    db.Execute(QStringLiteral("CREATE TEMP TABLE ") + dao::JetSql::bracket(order) + QStringLiteral(" (")
-               + scratchColumns.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    db.Execute(QStringLiteral("CREATE TEMP TABLE ") + dao::JetSql::bracket(order)
+               + QStringLiteral(" ([Position] INTEGER PRIMARY KEY, [SourceKey], [ChemicalId])"));
     struct ScratchDrop {
         dao::Database& db;
         QString name;
@@ -398,29 +412,27 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         {
             try {
                 db.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + dao::JetSql::bracket(name));
+                db.DeleteFunction(kConversionFunction, 3);
             } catch (...) {
-                // Only a scratch table is left behind; it goes with the connection.
+                // Only a scratch table and a function are left behind; they go with the connection.
             }
         }
     } dropScratch{db, order};
     {
-        BatchInserter fill(db, order, scratchNames);
-        std::vector<dao::Value> row;
+        dao::RowWriter fill(db, order, {QStringLiteral("Position"), QStringLiteral("SourceKey"), QStringLiteral("ChemicalId")});
+        std::vector<long> keyAt(std::size_t(written) + 1, 0);
+        for (long key = 1; key <= largestKey; ++key)
+            if (newIndex[std::size_t(key)] != 0)
+                keyAt[std::size_t(newIndex[std::size_t(key)])] = key;
         for (long position = 1; position <= written; ++position) {
             const long key = keyAt[std::size_t(position)];
-            if (key == 0)
-                continue;
-            row.clear();
-            row.reserve(width + 3);
-            row.emplace_back(qint32(position));
-            row.emplace_back(qint32(key));
-            row.emplace_back(qint32(chemical[std::size_t(key)]));
-            const auto first = typedValues.begin() + std::ptrdiff_t(std::size_t(position) * width);
-            std::move(first, first + std::ptrdiff_t(width), std::back_inserter(row));
-            fill.Add(std::move(row));
+            fill.SetInteger(0, position);
+            fill.SetInteger(1, key);
+            fill.SetInteger(2, chemical[std::size_t(key)]);
+            fill.Insert();
         }
-        fill.Flush();
     }
+    db.CreateFunction(kConversionFunction, 3, [&conversion](dao::FunctionCall& call) { conversion.Convert(call); });
 
     QStringList target;
     QStringList source;
@@ -429,9 +441,11 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
             target << dao::JetSql::bracket(names(i));
             source << QStringLiteral("o.") + dao::JetSql::bracket(names(i));
         }
-    for (std::size_t t = 0; t < width; ++t) {
+    for (std::size_t t = 0; t < typed.size(); ++t) {
         target << dao::JetSql::bracket(names(typed[t]));
-        source << scratch(scratchNames[int(t) + 3]);
+        source << kConversionFunction + QStringLiteral("(%1, o.").arg(t) + dao::JetSql::bracket(names(typed[t]))
+                      + QStringLiteral(", o.") + dao::JetSql::bracket(modTableBuilder::TableIndexer)
+                      + QStringLiteral(")");
     }
     std::vector<dao::Value> constants;
     if (addDepth) {
@@ -448,8 +462,8 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
     // reads the plain samples as those with DuplicateID 0.
     target << QStringLiteral("[DuplicateID]") << QStringLiteral("[ChemicalId]") << QStringLiteral("[ContaminantIsIncluded]")
            << dao::JetSql::bracket(modTableBuilder::TableIndexer);
-    source << QStringLiteral("?") << scratch(QStringLiteral("ChemicalId")) << QStringLiteral("?")
-           << scratch(QStringLiteral("Position"));
+    source << QStringLiteral("?") << QStringLiteral("s.[ChemicalId]") << QStringLiteral("?")
+           << QStringLiteral("s.[Position]");
     constants.emplace_back(qint32(0));
     constants.emplace_back(qint32(-1));
     const QString copy = QStringLiteral("INSERT INTO ") + dao::JetSql::bracket(kSelectedData) + QStringLiteral(" (")
@@ -459,26 +473,22 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                          + QStringLiteral(" AS o ON o.") + dao::JetSql::bracket(modTableBuilder::TableIndexer)
                          + QStringLiteral(" = s.[SourceKey] WHERE s.[Position] BETWEEN ? AND ? ORDER BY s.[Position]");
     const long step = runtime::ProgressReport::ReportStep(written);
-    long done = 0;
-    long copiedThrough = 0;
     std::vector<dao::Value> parameters;
-    const auto copyThrough = [&](long last) {
+    for (long first = 1; first <= written; first += step) {
+        const long last = std::min(written, first + step - 1);
         parameters = constants;
-        parameters.emplace_back(qint32(copiedThrough + 1));
+        parameters.emplace_back(qint32(first));
         parameters.emplace_back(qint32(last));
         result.RowsWritten += db.Execute(copy, parameters);
-        copiedThrough = last;
-    };
-    for (long position = 1; position <= written; ++position) {
-        if (keyAt[std::size_t(position)] == 0)
-            continue;
-        if (++done % step == 0) {
-            copyThrough(position);
-            progress.PhrasePercent(phrase, double(done) / double(written) * 100.0);
-        }
+        progress.PhrasePercent(phrase, double(last) / double(written) * 100.0);
     }
-    if (copiedThrough < written)
-        copyThrough(written);
+    std::vector<long> unconverted = conversion.TakeUnconvertedRows();
+    double minimum[3];
+    double maximum[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        minimum[axis] = conversion.Minimum(axis);
+        maximum[axis] = conversion.Maximum(axis);
+    }
 
     // The column list now describes "Selected Data".
     const long newCount = c + (addDepth ? 1 : 0) + (addMedia ? 1 : 0);

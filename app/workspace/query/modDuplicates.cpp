@@ -4,12 +4,13 @@
 #include "app/workspace/query/modDataQuery.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 #include <tuple>
 
 namespace modDuplicates {
@@ -112,18 +113,26 @@ std::optional<Location> LocationOf(const dao::Value& x, const dao::Value& y, con
 // position from 1 of the group's first member, 0 for a row without a co-located partner.
 std::vector<long> NumberDuplicateGroups(const std::vector<std::optional<Location>>& locations, bool& duplicatesFound)
 {
-    std::map<Location, std::vector<std::size_t>> groups;
+    // Sorted by location, then position, each group's members lie together with its first
+    // member ahead: one sort instead of a tree node per row.
+    std::vector<std::pair<Location, std::size_t>> placed;
+    placed.reserve(locations.size());
     for (std::size_t position = 0; position < locations.size(); ++position)
         if (locations[position])
-            groups[*locations[position]].push_back(position);
+            placed.emplace_back(*locations[position], position);
+    std::sort(placed.begin(), placed.end());
     std::vector<long> assigned(locations.size(), 0);
-    for (const auto& [location, members] : groups) {
-        if (members.size() < 2)
-            continue;
-        duplicatesFound = true;
-        const long number = long(members.front()) + 1;
-        for (std::size_t position : members)
-            assigned[position] = number;
+    for (std::size_t first = 0; first < placed.size();) {
+        std::size_t end = first + 1;
+        while (end < placed.size() && !(placed[first].first < placed[end].first))
+            ++end;
+        if (end - first >= 2) {
+            duplicatesFound = true;
+            const long number = long(placed[first].second) + 1;
+            for (std::size_t k = first; k < end; ++k)
+                assigned[placed[k].second] = number;
+        }
+        first = end;
     }
     return assigned;
 }
@@ -192,7 +201,8 @@ bool AssignForContaminant(dao::Database& db, const clsMediaData& media, long num
 }
 
 // The rows of contaminants 1..n under the query, read by one statement: for each, in
-// TableIndexer order, the key, the stored DuplicateID and the location.
+// TableIndexer order, the key, the stored DuplicateID and the location. One walk in
+// TableIndexer order gives each contaminant's rows in that order too, without a sort.
 struct ContaminantRows {
     std::vector<long> keys;
     std::vector<dao::Value> stored;
@@ -205,22 +215,32 @@ std::vector<ContaminantRows> ReadContaminantRows(dao::Database& db, long n, cons
     using R = SelectedDataLayout;
     std::vector<ContaminantRows> rows(std::size_t(n) + 1);
     const auto criteria = modDataQuery::BuildContaminantRangeCriteria(1, n, query, layout);
-    auto rs = db.OpenRecordset("SELECT [Selected Data].[ChemicalId], " + kTableIndexer + ", " + kDuplicateId + ", "
-                                   + layout.QualifiedColumn(R::EastingRole) + ", "
-                                   + layout.QualifiedColumn(R::NorthingRole) + ", "
-                                   + layout.QualifiedColumn(R::DepthRole) + criteria.FromWhere()
-                                   + " ORDER BY [Selected Data].[ChemicalId], " + kTableIndexer,
-                               dao::RecordsetType::ForwardOnly, criteria.Parameters);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    dao::RowReader rs(db, "SELECT [Selected Data].[ChemicalId], " + kTableIndexer + ", " + kDuplicateId + ", "
+                              + layout.QualifiedColumn(R::EastingRole) + ", " + layout.QualifiedColumn(R::NorthingRole)
+                              + ", " + layout.QualifiedColumn(R::DepthRole) + criteria.FromWhere() + " ORDER BY "
+                              + kTableIndexer,
+                      criteria.Parameters);
+    // Whole numbers and Nulls are read as stored; anything else as a recordset reads it.
+    const auto valueAt = [&rs](int column) {
+        switch (rs.StorageOf(column)) {
+        case dao::RowReader::Storage::Null: return dao::Value();
+        case dao::RowReader::Storage::Integer: return dao::Value(static_cast<long long>(rs.Integer(column)));
+        default: return rs.Value(column);
+        }
+    };
+    const auto coordinateAt = [&rs](int column) {
+        return rs.StorageOf(column) == dao::RowReader::Storage::Double ? dao::Value(rs.Double(column)) : rs.Value(column);
+    };
+    while (rs.Next()) {
         // A fractional number (stored by plain SQL) is no contaminant's ChemicalId.
-        const dao::Value chemical = rs.Fields(0).Value();
+        const dao::Value chemical = valueAt(0);
         if (chemical.type() == dao::ValueType::Double)
             continue;
         ContaminantRows& of = rows[std::size_t(chemical.toLong())];
-        of.keys.push_back(rs.Fields(1).Value().toLong());
-        of.stored.push_back(rs.Fields(2).Value());
-        of.locations.push_back(
-            LocationOf(rs.Fields(3).Value(), rs.Fields(4).Value(), threeDimensional ? rs.Fields(5).Value() : dao::Value(0.0)));
+        of.keys.push_back(long(rs.Integer(1)));
+        of.stored.push_back(valueAt(2));
+        of.locations.push_back(LocationOf(coordinateAt(3), coordinateAt(4),
+                                          threeDimensional ? coordinateAt(5) : dao::Value(0.0)));
     }
     return rows;
 }
@@ -238,7 +258,6 @@ runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData
         progress->SetStatusText(label);
         progress->SetPercent(0);
     }
-    modDataQuery::IndexSelectedDataForQueries(db);
     dao::Transaction transaction(db);
     // Every contaminant's rows come from one statement and only the changed numbers are
     // written, instead of an updatable recordset per contaminant.
@@ -260,6 +279,9 @@ runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData
                 db.Execute(update, {dao::Value(qint32(assigned[position])), dao::Value(qint32(of.keys[position]))});
         found(i) = any;
     }
+    // The index for the queries is built once the numbers are written: without it the rows
+    // above are one walk through the table, and the few changed numbers need no upkeep.
+    modDataQuery::IndexSelectedDataForQueries(db);
     transaction.Commit();
     if (progress) {
         progress->SetStatusText(QStringLiteral("Finished"));

@@ -158,4 +158,20 @@ TEST_F(ImportStaging, CoordinatesAndDatesThatDoNotConvertAreCountedAndReported)
     EXPECT_EQ(r.Extent.EastingMaximum, 4.0);
 }
 
+// Rows are converted in their new (contaminant) order, yet each row that lost a value is
+// counted and listed once, in source order.
+TEST_F(ImportStaging, UnconvertedRowsAndExtentDoNotDependOnTheNewOrder)
+{
+    const SelectedDataResult r =
+        Build("n,e,nn,d,v,t\nA,5,2,0,3,1/2/2003\nB,-0,2,5,3,1/3/2003\nA,0,5,2,3,2003-01-04\nB,x,2,1,3,someday\n"
+              "A,y,2,1,3,1/3/2003\n",
+              {"n", "e", "nn", "d", "v", "t"}, {1, 7, 2, 3, 4, 5, 7, 7, 6});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.RowsWithUnconvertedValues, 2);
+    EXPECT_EQ(r.UnconvertedRowNumbers.ToVector(), (std::vector<long>{4, 5}));
+    EXPECT_EQ(Column("SELECT [e] FROM [Selected Data] ORDER BY [TableIndexer]"), (QStringList{"5", "0", "", "0", ""}));
+    EXPECT_EQ(r.Extent.EastingMinimum, 0.0);
+    EXPECT_EQ(r.Extent.EastingMaximum, 5.0);
+}
+
 }  // namespace

@@ -225,3 +225,47 @@ TEST_F(SqlTest, BoundTextsArriveUnchanged)
     auto rs = db.OpenRecordset("SELECT [Name] FROM [Data Summary]", dao::RecordsetType::Snapshot);
     EXPECT_EQ(rs.Fields(0).Value().toString(), QString("2003-06-30 00:00:00"));
 }
+
+// A function the caller registers runs inside the statement, sees each argument as SQLite
+// holds it and returns Null, a number or a text; a failure in it fails the statement with
+// its message; once deleted its name is unknown again.
+TEST_F(SqlTest, RegisteredFunctionsRunInsideStatements)
+{
+    std::vector<std::string> seen;
+    db.CreateFunction("Tagged", 2, [&](dao::FunctionCall& call) {
+        if (call.IsNull(0))
+            return;  // Null
+        seen.emplace_back(call.Text(0));
+        if (call.Text(0) == "Zinc")
+            call.SetDouble(double(call.Integer(1)) / 2);
+        else if (call.Text(0) == "O'Brien")
+            throw dao::DaoError(dao::err::InvalidArgument, QStringLiteral("no apostrophes"));
+        else
+            call.SetText(std::string(call.Text(0)) + "\xc3\xbc" + std::string(call.Text(1)));
+    });
+    EXPECT_EQ(column("SELECT Tagged(Name, ChemicalId) FROM [Selected Data] WHERE ChemicalId IN (1, 2) ORDER BY "
+                     "TableIndexer"),
+              (std::vector<Value>{QString::fromUtf8("Lead\xc3\xbc" "1"), QString::fromUtf8("lead\xc3\xbc" "1"), 1.0}));
+    EXPECT_EQ(column("SELECT Tagged(Null, 1) FROM [Data Summary] WHERE ChemicalId = 1"), (std::vector<Value>{Value()}));
+    // A number argument reads as its text.
+    EXPECT_EQ(column("SELECT Tagged(Value, 2) FROM [Selected Data] WHERE ChemicalId = 2"),
+              (std::vector<Value>{QString::fromUtf8("1.0\xc3\xbc" "2")}));
+
+    EXPECT_EQ(db.Execute("INSERT INTO [Data Summary] ([Name], [ChemicalId]) SELECT Tagged(Name, 4), ChemicalId FROM "
+                         "[Selected Data] WHERE ChemicalId = 2"),
+              1);
+    EXPECT_EQ(column("SELECT Name FROM [Data Summary] WHERE ChemicalId = 2 ORDER BY TableIndexer"),
+              (std::vector<Value>{"Zinc", "2.0"}));
+
+    try {
+        db.Execute("UPDATE [Selected Data] SET Name = Tagged(Name, 0)");
+        ADD_FAILURE() << "the failing call did not fail the statement";
+    } catch (const dao::DaoError& e) {
+        EXPECT_TRUE(e.description().contains("no apostrophes")) << e.description().toStdString();
+    }
+    EXPECT_EQ(column("SELECT Name FROM [Selected Data] WHERE ChemicalId = 1 ORDER BY TableIndexer"),
+              (std::vector<Value>{"Lead", "lead"}));
+
+    db.DeleteFunction("Tagged", 2);
+    EXPECT_DAO_ERROR(column("SELECT Tagged(Name, 1) FROM [Selected Data]"), dao::err::EngineError);
+}
