@@ -15,6 +15,7 @@ EditableGridView::EditableGridView(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     // Fixed row heights: the view never measures every row of a large table.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

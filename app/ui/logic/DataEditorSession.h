@@ -48,7 +48,7 @@ public:
     bool ByContaminant = false;
     bool AutomaticErrorChecking = false;
     long NumberOfDataImportColumns = 0;
-    runtime::Array1<long> PrimaryDataColumn{0, 8};   // role -> 1-based field number
+    runtime::Array1<long> PrimaryDataColumn = runtime::Array1<long>(0, 8); // role -> 1-based field number
     runtime::Array1<long> FieldIndicesToSuppress;     // 1-based list of 0-based field indices
     runtime::Array1<long> ChemicalIdNumbers;          // 1-based, one per listed contaminant
     runtime::Array1<QString> ContaminantNames;
