@@ -1,5 +1,7 @@
 #include "app/ui/forms/frmColumnDefinitionsForm.h"
 
+#include "app/ui/forms/DataEditorForImport.h"
+
 #include "app/ui/forms/frmCreationProgress.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/frmWorkspaceFileChoiceForm.h"
@@ -160,6 +162,16 @@ void frmColumnDefinitionsForm::Next()
         request.TargetHealthIndex = state.RiskParameters->TargetIndex();
     }
     request.Progress = progress->Sink();
+    request.ReviewOriginalData = [progress](dao::Database& db, const runtime::Array1<long>& primaryDataColumns) {
+        if (progress)
+            progress->hide();
+        const long importColumns = long(db.TableDefs().Item("Original Data").Fields().size()) - 1;
+        bool ok = false;
+        ShowDataEditorForImport(db, primaryDataColumns, importColumns, "Original Data", ok);
+        if (progress)
+            progress->show();
+        return ok;
+    };
     request.OpenWorkspace = [progress](ProgramState&) {
         if (progress)
             progress->hide();

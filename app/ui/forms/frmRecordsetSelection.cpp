@@ -4,7 +4,10 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 
+#include <QCloseEvent>
 #include <QDialogButtonBox>
+
+#include <algorithm>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -32,8 +35,10 @@ frmRecordsetSelection::frmRecordsetSelection(QWidget* parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &frmRecordsetSelection::Cancel_Click);
     layout->addWidget(buttons, 2, 0, 1, 2);
     connect(m_tables, &QListWidget::currentTextChanged, this, [this](const QString& table) {
-        if (!table.isEmpty())
-            PreviewTable(table);
+        if (!table.isEmpty()) {
+            bool previewed = false;
+            ObtainPreviewOfRecordSet(m_database, table, *m_preview, previewed);
+        }
     });
     resize(760, 420);
 }
@@ -42,11 +47,18 @@ bool frmRecordsetSelection::ListTables()
 {
     m_tableName.clear();
     m_tables->clear();
-    m_database = dao::DbEngine::OpenDatabase(m_databaseName, true);
+    try {
+        m_database = dao::DbEngine::OpenDatabase(m_databaseName, true);
+    } catch (const dao::DaoError& error) {
+        ui::MsgBox("The database " + m_databaseName + " could not be opened: " + error.description(),
+                   ui::MsgButtons::OkOnly, {}, ui::MsgIcon::Exclamation);
+        hide();
+        return false;
+    }
     QStringList names;
     const dao::TableDefs tables = m_database.TableDefs();
     for (const QString& name : tables.Names())
-        if (!name.startsWith("MSys", Qt::CaseInsensitive))
+        if (!name.startsWith("MSys"))
             names << name;
     if (names.isEmpty()) {
         ui::MsgBox("There are no tables in this database.  Terminating import.");
@@ -68,27 +80,41 @@ void frmRecordsetSelection::LaunchDatabasePreviewForm()
     exec();
 }
 
-void frmRecordsetSelection::PreviewTable(const QString& table)
+void frmRecordsetSelection::ObtainPreviewOfRecordSet(dao::Database& db, const QString& recordSetName,
+                                                     ui::EditableGrid& grid, bool& previewSuccessful)
 {
-    m_preview->Clear();
-    m_preview->SetRows(0);
-    dao::Recordset rows = m_database.OpenRecordset(table, dao::RecordsetType::Dynaset);
-    const int fields = rows.FieldCount();
-    m_preview->SetCols(fields);
-    m_preview->SetRows(1);
-    m_preview->SetFixedRows(1);
-    for (int f = 0; f < fields; ++f)
-        m_preview->SetTextMatrix(0, f, rows.Fields(f).Name());
+    previewSuccessful = false;
+    grid.Clear();
+    grid.SetRows(0);
+    grid.SetCols(0);
     try {
-        rows.MoveFirst();
-    } catch (const dao::DaoError&) {
-        return; // no rows: the headings alone
-    }
-    for (int shown = 0; !rows.IsEOF() && shown < PreviewRows; rows.MoveNext(), ++shown) {
-        const int row = m_preview->Rows();
-        m_preview->SetRows(row + 1);
-        for (int f = 0; f < fields; ++f)
-            m_preview->SetTextMatrix(row, f, rows.Fields(f).Value().toString());
+        dao::Recordset rows = db.OpenRecordset(recordSetName, dao::RecordsetType::Dynaset);
+        long records = 0;
+        if (!rows.IsEOF()) {
+            for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
+                ++records;
+            rows.MoveFirst();
+        }
+        const int fields = std::min(rows.FieldCount(), PreviewSize);
+        const int shown = int(std::min<long>(records, PreviewSize));
+        if (shown > 0 && fields > 0) {
+            grid.SetCols(fields);
+            grid.SetRows(shown + 1);
+            grid.SetFixedRows(1);
+            for (int f = 0; f < fields; ++f)
+                grid.SetTextMatrix(0, f, rows.Fields(f).Name());
+            for (int r = 1; r <= shown; ++r) {
+                for (int f = 0; f < fields; ++f)
+                    grid.SetTextMatrix(r, f, rows.Fields(f).Value().toString());
+                if (r < shown)
+                    rows.MoveNext();
+            }
+        }
+        previewSuccessful = true;
+    } catch (const std::exception&) {
+        grid.Clear();
+        grid.SetRows(0);
+        grid.SetCols(0);
     }
 }
 
@@ -104,8 +130,15 @@ void frmRecordsetSelection::Cancel_Click()
     done(QDialog::Rejected);
 }
 
+void frmRecordsetSelection::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloadPermitted)
+        event->ignore();
+}
+
 void frmRecordsetSelection::UnloadTheForm()
 {
+    m_unloadPermitted = true;
     if (m_database.IsOpen())
         m_database.Close();
     close();

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCloseEvent;
 class QLabel;
 class QListWidget;
 namespace ui {
@@ -23,8 +24,8 @@ public:
     QString TableName() const { return m_tableName; }
 
     // Lists the tables and, when there are any, shows the window modally until the user
-    // confirms or cancels. A database without tables is reported and nothing is shown.
-    // Errors of the database reach the caller.
+    // confirms or cancels. A database without tables, or one that cannot be opened, is
+    // reported and nothing is shown.
     void LaunchDatabasePreviewForm();
     // The listing step alone: false (after the message) when there are no tables.
     bool ListTables();
@@ -36,11 +37,21 @@ public:
     void OK_Click();
     void Cancel_Click();
 
-    // Rows shown in the preview at most.
-    static constexpr int PreviewRows = 100;
+    // Fills the grid with a heading row of field names and the first records, at most
+    // PreviewSize records of the first PreviewSize fields; an empty table leaves the grid
+    // empty. A table that cannot be read leaves it empty too, with previewSuccessful false.
+    static void ObtainPreviewOfRecordSet(dao::Database& db, const QString& recordSetName, ui::EditableGrid& grid,
+                                         bool& previewSuccessful);
+
+    static constexpr int PreviewSize = 10;
+
+protected:
+    // The frame's close box is refused: the user leaves with OK or Cancel.
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override { Cancel_Click(); }
 
 private:
-    void PreviewTable(const QString& table);
+    bool m_unloadPermitted = false;
 
     QString m_databaseName;
     QString m_tableName;

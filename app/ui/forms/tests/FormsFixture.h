@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/forms/frmDataEditor.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modStartup.h"
 #include "app/workspace/ProgramState.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,13 @@ struct FormsFixture : ::testing::Test {
             }
         });
         poll->start();
+    }
+
+    // Workspace creation shows the imported rows in the data editor: the next one shown is
+    // submitted as it stands.
+    static void SubmitTheDataEditorWhenShown()
+    {
+        WhenShown<frmDataEditor>([](frmDataEditor* editor) { editor->Command1()->click(); });
     }
 
     // A comma-delimited source of nine columns, the order the column roles start on.

@@ -130,6 +130,7 @@ TEST_F(Wizard, BackAndNextAnyNumberOfTimesThenCancelOrFinish)
     ASSERT_NE(columns, nullptr);
     const QString shot = QDir::temp().filePath("plexa_wizard_columns.png");
     EXPECT_TRUE(columns->grab().save(shot));
+    SubmitTheDataEditorWhenShown();
     columns->Command3(2)->click();
     Flush();
     ASSERT_TRUE(State().WorkspaceDatabase.IsOpen());
@@ -256,6 +257,7 @@ TEST_F(Wizard, AColumnChosenForTwoRequiredRolesIsRefusedOnTheSameStep)
 
     // Corrected on the step, the workspace is made with its own northings.
     columns->Combo1(3)->setCurrentText("Y");
+    SubmitTheDataEditorWhenShown();
     columns->Command3(2)->click();
     Flush();
     ASSERT_TRUE(State().WorkspaceDatabase.IsOpen());

@@ -48,6 +48,7 @@ struct MainWindow : FormsFixture {
         EXPECT_NE(columns, nullptr);
         if (!columns)
             return {};
+        SubmitTheDataEditorWhenShown();
         columns->Command3_Click(2);
         Flush();
         return State().WorkspaceFileName;
