@@ -4,6 +4,8 @@
 #include "app/ui/logic/CorrelationModelGrid.h"
 #include "app/ui/logic/VariographyGrid.h"
 
+#include <algorithm>
+
 namespace uilogic {
 
 namespace {
@@ -143,7 +145,10 @@ void FillInCutoffs(ControlPanelModel& panel, const clsIndicatorCutoffs& cutoffs,
 {
     panel.ClearList(PanelControl::cmbCutoff);
     panel.AddItem(PanelControl::cmbCutoff, modModeling::OrdinaryKrigingKey());
-    for (qint32 slot = 1; slot <= clsIndicatorCutoffs::HighestSlot; ++slot) {
+    // Slots beyond the count hold no cut-off, whatever they read: a set never given its
+    // count reads 0 in every slot.
+    const qint32 last = std::min(cutoffs.NumberOfCutoffs(), clsIndicatorCutoffs::HighestSlot);
+    for (qint32 slot = 1; slot <= last; ++slot) {
         if (cutoffs.CutoffValue(slot) != modModeling::UnsetValue)
             panel.AddItem(PanelControl::cmbCutoff, modModeling::CutoffKey(cutoffs.CutoffValue(slot)));
     }
