@@ -24,6 +24,14 @@ public:
     bool CompleteModeling(qint32 slot) const;
     void setCompleteModeling(qint32 slot, bool value);
 
+    // Sets CompleteModeling of the slot: true when its nugget is set, structure 1 or 2 is
+    // used and each used one of the two passes CorrelationParametersForSpecificSubModelAreValid.
+    // Only whether values are set counts, not their ranges. A slot outside 0 to 10 faults.
+    void DetermineCompleteModelingValue(qint32 slot, bool threeDimensional);
+    // One structure of a slot has its ranges, contribution and horizontal angle set and, for
+    // a 3-D model, its vertical angle, z anisotropy and rotation too.
+    bool CorrelationParametersForSpecificSubModelAreValid(qint32 slot, qint32 structure, bool threeDimensional) const;
+
     qint32 StructureId(qint32 slot, qint32 structure) const { return Get(structureId_, slot, structure); }
     void setStructureId(qint32 slot, qint32 structure, qint32 v) { Set(structureId_, slot, structure, v); }
     double MajorRange(qint32 slot, qint32 structure) const { return Get(majorRange_, slot, structure); }

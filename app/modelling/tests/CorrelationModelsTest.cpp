@@ -168,4 +168,62 @@ TEST(clsStructuralCorrelationParameters, NewObjectAndOutOfRangeAccess)
     EXPECT_EQ(col.Count(), 1);
 }
 
+TEST(clsStructuralCorrelationParameters, CompletenessAsksOnlyThatUsedStructuresAreSet)
+{
+    struct Case {
+        const char* what;
+        bool nuggetSet;
+        bool firstUsed, firstHorizontal, firstVertical;
+        bool secondUsed, secondHorizontal;
+        bool threeDimensional;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"no structure used", true, false, false, false, false, false, false, false},
+        {"nugget unset", false, true, true, true, false, false, false, false},
+        {"2-D ignores unset vertical values", true, true, true, false, false, false, false, true},
+        {"3-D needs the vertical values", true, true, true, false, false, false, true, false},
+        {"3-D with vertical values", true, true, true, true, false, false, true, true},
+        {"used second structure incomplete", true, true, true, false, true, false, false, false},
+        {"only the second structure used", true, false, false, false, true, true, false, true},
+        {"first structure used but unset", true, true, false, false, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsStructuralCorrelationParameters p;
+        const qint32 slot = 4;
+        p.setCompleteModeling(slot, true);  // a verdict of an earlier run must not survive
+        if (c.nuggetSet)
+            p.setNugget(slot, 0.1);
+        // A third structure never counts, whatever it holds.
+        p.setStructureId(slot, 3, 1);
+        if (c.firstUsed)
+            p.setStructureId(slot, 1, 2);
+        if (c.firstHorizontal) {
+            p.setMajorRange(slot, 1, 100);
+            p.setMinorRange(slot, 1, 50);
+            p.setContribution(slot, 1, 1);
+            p.setHorizontalAngle(slot, 1, 0);
+        }
+        if (c.firstVertical) {
+            p.setVerticalAngle(slot, 1, 0);
+            p.setZAnisotropy(slot, 1, 0.1);
+            p.setRotationAboutMajorAxis(slot, 1, 0);
+        }
+        if (c.secondUsed)
+            p.setStructureId(slot, 2, 1);
+        if (c.secondHorizontal) {
+            p.setMajorRange(slot, 2, 10);
+            p.setMinorRange(slot, 2, 10);
+            p.setContribution(slot, 2, 0.5);
+            p.setHorizontalAngle(slot, 2, 90);
+        }
+        p.DetermineCompleteModelingValue(slot, c.threeDimensional);
+        EXPECT_EQ(p.CompleteModeling(slot), c.complete);
+        EXPECT_FALSE(p.CompleteModeling(slot - 1)) << "only the given slot is judged";
+    }
+    clsStructuralCorrelationParameters p;
+    EXPECT_THROW(p.DetermineCompleteModelingValue(11, false), RuntimeFault);
+}
+
 } // namespace

@@ -39,6 +39,18 @@ void MainWindowCalls::RefreshControlPanel()
         refreshControlPanel();
 }
 
+void MainWindowCalls::TurnOffSpaceDefinitionManagerForNewDataQuery()
+{
+    if (turnOffSpaceDefinitionManager)
+        turnOffSpaceDefinitionManager();
+}
+
+void MainWindowCalls::TurnOffSelectToolForNewDataQuery()
+{
+    if (turnOffSelectTool)
+        turnOffSelectTool();
+}
+
 uilogic::QuestionAnswer MainWindowCalls::Ask(const QString& text, uilogic::QuestionButtons buttons)
 {
     ui::MsgButtons shown = ui::MsgButtons::OkOnly;

@@ -19,11 +19,16 @@ public:
     std::function<void(bool)> redraw;
     std::function<void()> refreshControlPanel;
     std::function<void()> updateSpaceDefinitionForm;
+    // The map window's tool releases, registered by the window that owns the tools.
+    std::function<void()> turnOffSpaceDefinitionManager;
+    std::function<void()> turnOffSelectTool;
 
     void PressToolbarKey(const QString& key) override;
     void ApplyRules() override;
     void Redraw(bool twoDimensionalOnly) override;
     void RefreshControlPanel() override;
+    void TurnOffSpaceDefinitionManagerForNewDataQuery() override;
+    void TurnOffSelectToolForNewDataQuery() override;
     uilogic::QuestionAnswer Ask(const QString& text, uilogic::QuestionButtons buttons) override;
     void AskForNewDefinitionName() override;
     void UpdateSpaceDefinitionForm() override;

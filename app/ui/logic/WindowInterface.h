@@ -25,6 +25,10 @@ public:
     virtual void Redraw(bool twoDimensionalOnly) = 0;
     // Makes the control panel show the current state again.
     virtual void RefreshControlPanel() = 0;
+    // Release the map window's Space Definition Manager and Select tools before the data are
+    // queried or drawn anew (the manager stores or drops its working polygons).
+    virtual void TurnOffSpaceDefinitionManagerForNewDataQuery() = 0;
+    virtual void TurnOffSelectToolForNewDataQuery() = 0;
 
     // A message box: the text, its buttons, the answer.
     virtual QuestionAnswer Ask(const QString& text, QuestionButtons buttons) = 0;

@@ -19,6 +19,8 @@ struct FakeWindows : uilogic::WindowInterface {
     void ApplyRules() override { calls << "rules"; }
     void Redraw(bool twoDimensionalOnly) override { calls << (twoDimensionalOnly ? "redraw 2d" : "redraw"); }
     void RefreshControlPanel() override { calls << "panel"; }
+    void TurnOffSpaceDefinitionManagerForNewDataQuery() override { calls << "manager off"; }
+    void TurnOffSelectToolForNewDataQuery() override { calls << "select off"; }
     uilogic::QuestionAnswer Ask(const QString& text, uilogic::QuestionButtons) override
     {
         questions << text;
