@@ -44,6 +44,15 @@
 // InitializeGlobalVariables: DocumentationObjects,
 // ReportViewer, UserSamples, the GIS layers and the five human-health component objects.
 //
+// Map products and pictures: PostedValueArray -> DataResultValues, ResultValueArray /
+// BlockValueArray -> ResultValues, ResultIncludedArray / BlockIncludeArray -> IncludeFlags,
+// SampleIncludedArray / DataIncludeFlags -> DataIsIncluded, SampleXArray / SampleEastings ->
+// DataX (likewise Y / Northings, Z / Depths), SampleValues -> DataValues, CleanupGoal ->
+// DecisionThreshold, BlocksToCleanCount -> BlocksToRemediate, VolumeToCleanTotal ->
+// AreaToRemediate, BayesianSampleCount -> SupportingSampleCount; the map products'
+// ThreeDimensionalData -> ThreeDimensionalFramework and ThreeDimensionalPicture ->
+// DataIsThreeDimensional; AssumeLogNormal -> ContaminantIsLogTransformed.
+//
 // Only the user-interface thread touches the state.
 
 #include "app/graphics/common/colAxisFormats.h"
@@ -280,6 +289,26 @@ public:
     runtime::Array1<bool> DataIsDetected;
     runtime::Array1<bool> DataIsIncluded;
     runtime::Array1<bool> DataScreenFlags;
+
+    // ---- The product of the last map step, which the drawing and the 3-D view read. Blocks
+    // 1..nx*ny*nz of the current grid (easting fastest, then northing, then depth); samples
+    // 1..NumberOfData. Unestimated blocks hold -1E+20.
+    runtime::Array1<double> ResultValues;
+    runtime::Array1<double> VarianceValues;
+    runtime::Array1<bool> IncludeFlags;
+    runtime::Array1<double> DataResultValues;  // the value posted beside each sample
+    long LastSelectedContaminant = 0;           // last chosen in the contaminant selector
+    double DecisionThreshold = 0;               // the cleanup goal the status text shows
+    long BlocksToRemediate = 0;
+    double AreaToRemediate = 0;
+    long SupportingSampleCount = 0;  // hard samples posted on the professional-judgement maps
+    double DataScreenValue = 0;      // the screening value of the data screens
+    // Title keywords: 1 block scale, 2 site scale; whether the decision rests on an analysis
+    // rather than on concentrations; the custom criterion shown in titles.
+    long DecisionScaleCode = 0;
+    bool AnalysisBasedDecisionAnalysis = false;
+    QString CustomCriteriaName;
+    double CustomCriteriaValue = 0;
 };
 
 // The current program state.

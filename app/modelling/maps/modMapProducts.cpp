@@ -1,0 +1,229 @@
+#include "app/modelling/maps/modMapProducts.h"
+
+#include "app/modelling/interpolation/modInterpolationDataFile.h"
+#include "app/modelling/interpolation/modInterpolationDispatch.h"
+#include "app/modelling/interpolation/modInterpolationInclusion.h"
+#include "app/modelling/interpolation/modInterpolationRuns.h"
+#include "app/modelling/parameters/modModeling.h"
+
+#include <utility>
+
+namespace modMapProducts {
+
+namespace {
+
+void Enter(clsErrorReport& report, const char* name)
+{
+    // A map step keeps its segment on the trail whether it ends well or not.
+    report.setErrorLocation(report.ErrorLocation() + QLatin1Char('\\') + QLatin1String(name));
+}
+
+void ShowCalculating(const StatusText& status)
+{
+    if (status)
+        status(1, QStringLiteral("Calculating . . ."));
+}
+
+qint64 BlockCount(const clsGeospatialParameters& grid)
+{
+    return qint64(grid.NumberOfX()) * grid.NumberOfY() * grid.NumberOfZ();
+}
+
+void SetAll(runtime::Array1<bool>& flags, long count)
+{
+    flags.ReDim(1, count);
+    for (bool& f : flags)
+        f = true;
+}
+
+void CopySampleValues(const MapSamples& samples, runtime::Array1<double>& posted)
+{
+    posted.ReDim(1, samples.NumberOfSamples);
+    for (long i = 1; i <= samples.NumberOfSamples; ++i)
+        posted(i) = (*samples.Values)(i);
+}
+
+SampleSet SamplesOf(const MapSamples& samples, runtime::Array1<bool> included)
+{
+    return SampleSet{*samples.Values,
+                     *samples.Eastings,
+                     *samples.Northings,
+                     samples.Depths ? *samples.Depths : runtime::Array1<double>(),
+                     samples.ThreeDimensional,
+                     std::move(included)};
+}
+
+// Frame step 4: both masks from the polygons, or everything included (the sample flags only
+// when the product asks for it). False when the inclusion routine failed.
+bool SetInclusions(qint32 pictureContent, const PolygonRestriction& polygon, const MapSamples& samples,
+                   const clsGeospatialParameters& grid, const MapProductArrays& arrays, bool resetSampleFlags,
+                   clsErrorReport& report)
+{
+    if (polygon.Active) {
+        SampleSet set = SamplesOf(samples, std::move(*arrays.DataIncludeFlags));
+        modInterpolationInclusion::ConfigureSpatialInclusions(pictureContent, samples.NumberOfSamples,
+                                                              *polygon.LevelBoundaryCounts, *polygon.DepthLevels,
+                                                              grid, nullptr, *polygon.LineCounts, *polygon.Lines, set,
+                                                              *arrays.IncludeFlags, report);
+        *arrays.DataIncludeFlags = std::move(set.Included);
+        return report.ErrorID() == 0;
+    }
+    SetAll(*arrays.IncludeFlags, long(BlockCount(grid)));
+    if (resetSampleFlags)
+        SetAll(*arrays.DataIncludeFlags, samples.NumberOfSamples);
+    return true;
+}
+
+// Frame steps 2 to 6 of the gridded products: the run's estimates and variances, both with
+// -1E+20 for every unestimated block. False when the product must end here.
+bool EstimateOnGrid(const StatusText& status, qint32 inclusionContent, const PolygonRestriction& polygon,
+                    const MapSamples& samples, const EstimationSettings& settings, const clsIndicatorCutoffs& cutoffs,
+                    const MapProductArrays& arrays, GridRunResult& run, clsErrorReport& report)
+{
+    ShowCalculating(status);
+    const clsGeospatialParameters& grid = *settings.Grid;
+    if (!SetInclusions(inclusionContent, polygon, samples, grid, arrays, true, report))
+        return false;
+
+    runtime::Array1<double> values, eastings, northings, depths;
+    qint32 included = 0;
+    modInterpolationDataFile::ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
+        *samples.Values, *samples.Eastings, *samples.Northings,
+        samples.Depths ? *samples.Depths : runtime::Array1<double>(), *arrays.DataIncludeFlags,
+        samples.ThreeDimensional, values, eastings, northings, depths, settings.UseOnlySelectedData, included, report);
+    if (report.ErrorID() != 0)
+        return false;
+    if (included == 0) {
+        report.Stop(NoDataText());
+        return false;
+    }
+
+    // A scheme that runs no driver leaves every block unset rather than at 0.
+    const qint64 blocks = BlockCount(grid);
+    run.Estimates.ReDim(1, blocks);
+    run.Variances.ReDim(1, blocks);
+    for (double& v : run.Estimates)
+        v = modModeling::NoValueMarker;
+    for (double& v : run.Variances)
+        v = modModeling::NoValueMarker;
+    const SampleSet compact{values, eastings, northings, depths, samples.ThreeDimensional, {}};
+    modInterpolationDispatch::ProduceRawContourMap(grid, *arrays.IncludeFlags, *settings.Models, cutoffs,
+                                                   settings.AssumeLogNormal, 1, 1.0, true, true, compact, run, report);
+    if (report.ErrorID() != 0)
+        return false;
+    NormaliseUnestimatedBlocks(run.Estimates);
+    NormaliseUnestimatedBlocks(run.Variances);
+    return true;
+}
+
+// Runs a product body; a run-time fault goes on the trail and clears the success flag.
+template <class Body>
+void Guarded(bool& success, clsErrorReport& report, Body&& body)
+{
+    try {
+        body();
+    } catch (...) {
+        report.RecordCurrentException();
+        success = false;
+    }
+}
+
+}  // namespace
+
+QString NoDataText()
+{
+    return QStringLiteral("No data are available for completing the map.");
+}
+
+void NormaliseUnestimatedBlocks(runtime::Array1<double>& values)
+{
+    for (double& v : values)
+        if (v == modInterpolationRuns::OutsideNoEstimate)
+            v = modModeling::NoValueMarker;
+}
+
+void DevelopEstimationMap(const StatusText& status, const PolygonRestriction& polygon, const MapSamples& samples,
+                          const EstimationSettings& settings, const MapProductArrays& arrays, bool& success,
+                          clsErrorReport& report)
+{
+    Enter(report, "DevelopEstimationMap");
+    Guarded(success, report, [&] {
+        GridRunResult run;
+        if (!EstimateOnGrid(status, EstimationPictureContent, polygon, samples, settings, *settings.Cutoffs, arrays,
+                            run, report))
+            return;
+        *arrays.ResultValues = std::move(run.Estimates);
+        *arrays.VarianceValues = std::move(run.Variances);
+        CopySampleValues(samples, *arrays.DataResultValues);
+        success = true;
+    });
+}
+
+void DevelopVarianceMap(const StatusText& status, const PolygonRestriction& polygon, const MapSamples& samples,
+                        const EstimationSettings& settings, const MapProductArrays& arrays, bool& success,
+                        clsErrorReport& report)
+{
+    Enter(report, "DevelopVarianceMap");
+    Guarded(success, report, [&] {
+        const clsIndicatorCutoffs noCutoffs;
+        GridRunResult run;
+        if (!EstimateOnGrid(status, EstimationPictureContent, polygon, samples, settings, noCutoffs, arrays, run,
+                            report))
+            return;
+        *arrays.ResultValues = std::move(run.Variances);
+        arrays.DataResultValues->ReDim(1, samples.NumberOfSamples);
+        for (double& v : *arrays.DataResultValues)
+            v = 0.0;
+        success = true;
+    });
+}
+
+void DevelopGridMap(const StatusText& status, const PolygonRestriction& polygon, const MapSamples& samples,
+                    const clsGeospatialParameters& grid, const MapProductArrays& arrays, bool& success,
+                    clsErrorReport& report)
+{
+    Enter(report, "DevelopGridMap");
+    Guarded(success, report, [&] {
+        ShowCalculating(status);
+        if (!SetInclusions(GridPictureContent, polygon, samples, grid, arrays, false, report))
+            return;
+        CopySampleValues(samples, *arrays.DataResultValues);
+        success = true;
+    });
+}
+
+void DevelopDataPlotMap(const DataPlotView& view, const MapSamples& samples, const PolygonRestriction& polygon,
+                        const clsGeospatialParameters& grid, const MapProductArrays& arrays, clsErrorReport& report)
+{
+    Enter(report, "DevelopDataPlotMap");
+    bool unused = false;
+    Guarded(unused, report, [&] {
+        if (view.ThreeDimensionalData) {
+            const bool otherContaminant = view.CurrentContaminantIndex != view.LastSelectedContaminant;
+            if (otherContaminant && view.ShowingXY)
+                *view.CurrentDepthLevel = 1;
+            if (otherContaminant && view.ShowingXZ)
+                *view.CurrentNorthingLevel = 1;
+            if (otherContaminant && view.ShowingYZ)
+                *view.CurrentEastingLevel = 1;
+        } else {
+            *view.CurrentDepthLevel = 1;
+        }
+        arrays.DataResultValues->ReDim(1, samples.NumberOfSamples);
+        arrays.DataIncludeFlags->ReDim(1, samples.NumberOfSamples);
+        if (polygon.Active) {
+            modInterpolationInclusion::DetermineDataInclusion(
+                samples.NumberOfSamples, *samples.Eastings, *samples.Northings,
+                samples.Depths ? *samples.Depths : runtime::Array1<double>(), samples.ThreeDimensional,
+                DataPlotPictureContent, *arrays.DataIncludeFlags, *polygon.LevelBoundaryCounts, *polygon.DepthLevels,
+                *polygon.LineCounts, *polygon.Lines, grid, report);
+            if (report.ErrorID() != 0)
+                return;
+        } else {
+            SetAll(*arrays.DataIncludeFlags, samples.NumberOfSamples);
+        }
+        CopySampleValues(samples, *arrays.DataResultValues);
+    });
+}
+
+}  // namespace modMapProducts
