@@ -309,6 +309,15 @@ public:
     bool AnalysisBasedDecisionAnalysis = false;
     QString CustomCriteriaName;
     double CustomCriteriaValue = 0;
+
+    // ---- What the drawing reads besides the products. The check mark of "View True 3d
+    // Model" (ThreeDViewOn / TrueThreeDViewOn): maps go to the 3-D view while it is set.
+    bool ThreeDViewIsOn = false;
+    // Block sizes of the professional-judgement grid, left by the data retrieval for medium 8;
+    // data of that medium are posted as blocks of this size.
+    double JudgementBlockXSize = 0;
+    double JudgementBlockYSize = 0;
+    double JudgementBlockZSize = 0;
 };
 
 // The current program state.
