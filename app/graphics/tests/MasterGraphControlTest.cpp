@@ -313,12 +313,29 @@ TEST(NullPicture, ShowsTheFixedTextWithTheReasonAndHidesTheLegend)
 TEST_F(MasterGraphControlTest, EstimationMapPrintsOneLandscapePageAndPaintsAnImage)
 {
     ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+    draw::PictureBoxWidget box(QStringLiteral("GraphicsPictureBox"));
+    box.resize(600, 400);
+    draw::ImageSurface& image = box.Surface();
+    EXPECT_TRUE(MasterGraphControl(window, image, &main.statusBar, nullptr, false, main));
+    // The window's own box takes the picture's scale, as the screen drawing leaves it.
+    EXPECT_TRUE(MasterGraphControl(window, window.pictureBox, &main.statusBar, nullptr, false, main));
+    std::set<QRgb> colours;
+    const QImage& drawn = image.Image();
+    for (int y = 0; y < drawn.height(); y += 4)
+        for (int x = 0; x < drawn.width(); x += 4)
+            colours.insert(drawn.pixel(x, y) & 0xFFFFFF);
+    // White, black and the block colours of four different estimates at least.
+    EXPECT_GE(colours.size(), 6u);
+
+    // Printed after the screen drawing, as the program prints.
     const QString pdf = folder.file(QStringLiteral("estimation.pdf"));
     {
         draw::PrinterSurface printer(pdf);
-        EXPECT_TRUE(MasterGraphControl(window, printer, &main.statusBar, window.GraphicsPictureBox(), true, main));
+        EXPECT_TRUE(MasterGraphControl(window, printer, &main.statusBar, &image, true, main));
         EXPECT_TRUE(printer.FailureText().isEmpty());
     }
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        QFile::copy(pdf, qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/estimation-map.pdf");
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -328,18 +345,6 @@ TEST_F(MasterGraphControlTest, EstimationMapPrintsOneLandscapePageAndPaintsAnIma
     const auto match = mediaBox.match(QString::fromLatin1(bytes));
     ASSERT_TRUE(match.hasMatch());
     EXPECT_GT(match.captured(1).toDouble(), match.captured(2).toDouble()) << "landscape";
-
-    draw::PictureBoxWidget box(QStringLiteral("GraphicsPictureBox"));
-    box.resize(600, 400);
-    draw::ImageSurface& image = box.Surface();
-    EXPECT_TRUE(MasterGraphControl(window, image, &main.statusBar, nullptr, false, main));
-    std::set<QRgb> colours;
-    const QImage& drawn = image.Image();
-    for (int y = 0; y < drawn.height(); y += 4)
-        for (int x = 0; x < drawn.width(); x += 4)
-            colours.insert(drawn.pixel(x, y) & 0xFFFFFF);
-    // White, black and the block colours of four different estimates at least.
-    EXPECT_GE(colours.size(), 6u);
 }
 
 } // namespace

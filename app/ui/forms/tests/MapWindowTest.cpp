@@ -6,6 +6,7 @@
 #include "app/modelling/modModellingMessages.h"
 #include "app/ui/forms/frmMap.h"
 #include "platform/dao/Database.h"
+#include "platform/draw/RecordingSurface.h"
 
 #include <QAction>
 #include <QDir>
@@ -100,6 +101,8 @@ TEST_F(MapWindow, EstimationMapOnScreenThenTheNullPicture)
     StartWithEstimation();
     ASSERT_TRUE(DrawOnScreen());
     EXPECT_TRUE(main->mbEnableTheAddToReportButton);
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        main->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/main-window.png");
     EXPECT_EQ(map->windowTitle(), graphics::CurrentMapStructure()->Maintitle);
 
     const QImage shot = map->grab().toImage();
@@ -173,8 +176,46 @@ TEST_F(MapWindow, FilePrintGoesToTheChosenFileAndCancelPrintsNothing)
     main->PrintMenu_Click();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        QFile::copy(pdf, qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/printed.pdf");
     EXPECT_FALSE(map->GraphicsPictureBox()->isHidden());
     EXPECT_FALSE(State().ANullPictureIsPresent);
+}
+
+// The working polygon of the current level: drawn on the picture and shown by the line
+// controls only in the plan view with a polygon tool on and the polygon finished or edited.
+TEST_F(MapWindow, WorkingPolygonIsDrawnAndItsLinesShown)
+{
+    Start();
+    map = main->MapWindow();
+    ProgramState& s = State();
+    auto& polygon = s.WorkingPolygons;
+    polygon.CurrentPolygonLevel = 1;
+    polygon.WorkingPolygonNumberOfLevels = 1;
+    polygon.WorkingPolygonLineCount(1) = 3;
+    polygon.WorkingPolygon.SetLine(1, 1, 0, 0, 10, 0);
+    polygon.WorkingPolygon.SetLine(1, 2, 10, 0, 10, 10);
+    polygon.WorkingPolygon.SetLine(1, 3, 10, 10, 0, 0);
+    s.PictureProperties->ShowingXY = true;
+    map->setPolygonIsFinished(true);
+
+    draw::RecordingSurface surface(400, 400);
+    graphics::clsMapStructure picture;
+    picture.setPictureBox(&surface);
+    map->Host().DrawPolygonOnPicture(picture);
+    EXPECT_TRUE(surface.RecordsOf(draw::Event::Line).empty()) << "no polygon tool on";
+    s.SelectToolOn = true;
+    map->Host().DrawPolygonOnPicture(picture);
+    ASSERT_EQ(surface.RecordsOf(draw::Event::Line).size(), 3u);
+    EXPECT_EQ(surface.RecordsOf(draw::Event::Line)[1].x1, 10);
+
+    map->Host().PositionPolygonLineControls();
+    ASSERT_EQ(map->Line1().size(), 3u);
+    EXPECT_TRUE(map->Line1()[2].visible);
+    EXPECT_EQ(map->Line1()[2].y1, 10);
+    map->Host().HidePolygonLineControls();
+    for (const frmMap::PolygonLine& line : map->Line1())
+        EXPECT_FALSE(line.visible);
 }
 
 TEST_F(MapWindow, ModellingMessagesAreShownInMessageBoxesFromStartOn)
