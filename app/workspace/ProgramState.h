@@ -387,6 +387,15 @@ public:
     // The custom criterion last chosen and the column that supplied it; titles show them.
     QString CustomCriterionFieldName;
     double CustomCriterionValue = 0;
+
+    // ---- What the drawing reads besides the products. The check mark of "View True 3d
+    // Model" (ThreeDViewOn / TrueThreeDViewOn): maps go to the 3-D view while it is set.
+    bool ThreeDViewIsOn = false;
+    // Block sizes of the professional-judgement grid, left by the data retrieval for medium 8;
+    // data of that medium are posted as blocks of this size.
+    double JudgementBlockXSize = 0;
+    double JudgementBlockYSize = 0;
+    double JudgementBlockZSize = 0;
 };
 
 // The current program state.
