@@ -1,6 +1,7 @@
 #include "app/ui/forms/frmMap.h"
 
 #include "app/graphics/common/clsMapStructure.h"
+#include "app/ui/logic/modPolygonalCode.h"
 #include "app/workspace/ProgramState.h"
 
 #include <QCloseEvent>
@@ -26,24 +27,6 @@ constexpr double kLegendTopFraction = 0.15;
 
 const QColor kMessageGreen(0, 128, 0);
 
-// The working polygon of the current level, when the window shows one: plan view, a polygon
-// tool on, the polygon finished or being edited, at least one line.
-bool WorkingPolygonIsShown(const frmMap& window)
-{
-    const ProgramState& s = State();
-    if (!s.PictureProperties || !s.PictureProperties->ShowingXY)
-        return false;
-    if (!s.SelectToolOn && !s.SpaceDefinitionToolOn)
-        return false;
-    if (!window.PolygonIsFinished() && !window.PolygonIsBeingEdited())
-        return false;
-    const auto& polygon = s.WorkingPolygons;
-    const qint16 level = polygon.CurrentPolygonLevel;
-    if (level < polygon.WorkingPolygonLineCount.LBound() || level > polygon.WorkingPolygonLineCount.UBound())
-        return false;
-    return polygon.WorkingPolygonLineCount(level) > 0;
-}
-
 } // namespace
 
 // The line controls of the working polygon, drawn over the picture in its current scale.
@@ -62,9 +45,9 @@ protected:
         draw::ImageSurface& picture = m_window.m_picture->Surface();
         QPainter painter(this);
         painter.setPen(QPen(Qt::black, 1));
-        for (const PolygonLine& line : m_window.m_lines)
-            if (line.visible)
-                painter.drawLine(picture.ToDevice({line.x1, line.y1}), picture.ToDevice({line.x2, line.y2}));
+        for (const uilogic::OverlayLine& line : m_window.m_overlay.PolygonLineControls)
+            if (line.Visible)
+                painter.drawLine(picture.ToDevice({line.X1, line.Y1}), picture.ToDevice({line.X2, line.Y2}));
     }
 
 private:
@@ -134,48 +117,28 @@ public:
     bool ViewerVisible() const override { return !w.m_viewer->isHidden(); }
     void setViewerVisible(bool value) override { w.m_viewer->setVisible(value); }
 
-    void DrawPolygonOnPicture(graphics::clsMapStructure& map) override
-    {
-        if (!WorkingPolygonIsShown(w) || !map.PictureBox())
-            return;
-        const auto& polygon = State().WorkingPolygons;
-        const qint16 level = polygon.CurrentPolygonLevel;
-        draw::Surface& surface = *map.PictureBox();
-        for (qint32 i = 1; i <= polygon.WorkingPolygonLineCount(level); ++i)
-            surface.Line(polygon.WorkingPolygon(level, i, modPolygonalCode::LineX1),
-                         polygon.WorkingPolygon(level, i, modPolygonalCode::LineY1),
-                         polygon.WorkingPolygon(level, i, modPolygonalCode::LineX2),
-                         polygon.WorkingPolygon(level, i, modPolygonalCode::LineY2), draw::kBlack);
-    }
+    void DrawPolygonOnPicture(graphics::clsMapStructure& map) override { modPolygonalCode::DrawPolygonOnPicture(map); }
 
     void PositionPolygonLineControls() override
     {
-        const auto& polygon = State().WorkingPolygons;
-        const qint16 level = polygon.CurrentPolygonLevel;
-        const qint32 count = polygon.WorkingPolygonLineCount(level);
-        w.m_lines.assign(std::size_t(std::max<qint32>(count, 1)), PolygonLine{});
-        for (qint32 i = 1; i <= count; ++i)
-            w.m_lines[std::size_t(i - 1)] = {polygon.WorkingPolygon(level, i, modPolygonalCode::LineX1),
-                                             polygon.WorkingPolygon(level, i, modPolygonalCode::LineY1),
-                                             polygon.WorkingPolygon(level, i, modPolygonalCode::LineX2),
-                                             polygon.WorkingPolygon(level, i, modPolygonalCode::LineY2), true};
+        modPolygonalCode::LoadPolygonLineControls(w.m_overlay);
         w.m_lineOverlay->update();
     }
 
-    void HidePolygonLineControls() override { ShowPolygonLineControls(false); }
+    void HidePolygonLineControls() override
+    {
+        modPolygonalCode::HidePolygonLineControls(w.m_overlay);
+        w.m_lineOverlay->update();
+    }
 
     void ShowPolygonLineControls(bool visible) override
     {
-        for (PolygonLine& line : w.m_lines)
-            line.visible = visible;
         // Showing again brings back the lines of the polygon as it is now.
         if (visible)
             PositionPolygonLineControls();
-        w.m_lineOverlay->update();
+        else
+            HidePolygonLineControls();
     }
-
-    bool PolygonIsFinished() const override { return w.m_polygonFinished; }
-    bool PolygonIsBeingEdited() const override { return w.m_polygonEdited; }
 
 private:
     QFrame& CostLine(int index) const
@@ -246,7 +209,6 @@ frmMap::frmMap(QWidget* parent) : QWidget(parent)
     }
 
     m_lineOverlay = new LineOverlay(*this, m_picture);
-    m_lines.assign(1, PolygonLine{});
 
     m_label1 = new QLabel("Oops!", m_picture);
     m_label1->setObjectName("Label1");

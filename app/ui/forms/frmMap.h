@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/graphics/common/MapWindowHost.h"
+#include "app/ui/logic/MapOverlayModel.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
 
 #include <QWidget>
@@ -45,19 +46,9 @@ public:
     double PictureScaleWidth() const { return m_pictureScale[2]; }
     double PictureScaleHeight() const { return m_pictureScale[3]; }
 
-    // The working polygon's state as the window's buttons leave it: its drawing is finished,
-    // or a finished one is being edited.
-    bool PolygonIsFinished() const { return m_polygonFinished; }
-    bool PolygonIsBeingEdited() const { return m_polygonEdited; }
-    void setPolygonIsFinished(bool value) { m_polygonFinished = value; }
-    void setPolygonIsBeingEdited(bool value) { m_polygonEdited = value; }
-
-    // The line controls that show the working polygon of the current level, in map units.
-    struct PolygonLine {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        bool visible = false;
-    };
-    const std::vector<PolygonLine>& Line1() const { return m_lines; }
+    // The line controls that show the working polygon of the current level, in map units, and
+    // the circles on its vertices while it is edited.
+    const uilogic::MapOverlayModel& Overlay() const { return m_overlay; }
 
     // Removes every user-placed sample point and its circle from the picture.
     void RemoveAllJudgementalVertices();
@@ -93,11 +84,9 @@ private:
     LineOverlay* m_lineOverlay;
     std::unique_ptr<WindowHost> m_host;
     std::vector<QWidget*> m_vertices;
-    std::vector<PolygonLine> m_lines;
+    uilogic::MapOverlayModel m_overlay;
     double m_plotTimeWidth = 0;
     double m_plotTimeHeight = 0;
     double m_pictureScale[4] = {0, 0, 0, 0};
     double m_range[4] = {0, 0, 0, 0};
-    bool m_polygonFinished = false;
-    bool m_polygonEdited = false;
 };

@@ -197,7 +197,7 @@ TEST_F(MapWindow, WorkingPolygonIsDrawnAndItsLinesShown)
     polygon.WorkingPolygon.SetLine(1, 2, 10, 0, 10, 10);
     polygon.WorkingPolygon.SetLine(1, 3, 10, 10, 0, 0);
     s.PictureProperties->ShowingXY = true;
-    map->setPolygonIsFinished(true);
+    s.PolygonIsFinished = true;
 
     draw::RecordingSurface surface(400, 400);
     graphics::clsMapStructure picture;
@@ -210,12 +210,17 @@ TEST_F(MapWindow, WorkingPolygonIsDrawnAndItsLinesShown)
     EXPECT_EQ(surface.RecordsOf(draw::Event::Line)[1].x1, 10);
 
     map->Host().PositionPolygonLineControls();
-    ASSERT_EQ(map->Line1().size(), 3u);
-    EXPECT_TRUE(map->Line1()[2].visible);
-    EXPECT_EQ(map->Line1()[2].y1, 10);
+    ASSERT_EQ(map->Overlay().PolygonLineControls.size(), 3u);
+    EXPECT_TRUE(map->Overlay().PolygonLineControls[2].Visible);
+    EXPECT_EQ(map->Overlay().PolygonLineControls[2].Y1, 10);
     map->Host().HidePolygonLineControls();
-    for (const frmMap::PolygonLine& line : map->Line1())
-        EXPECT_FALSE(line.visible);
+    EXPECT_EQ(map->Overlay().VisibleLineCount(), 0);
+
+    // A polygon with fewer lines leaves no stale line controls behind.
+    polygon.WorkingPolygonLineCount(1) = 2;
+    map->Host().ShowPolygonLineControls(true);
+    EXPECT_EQ(map->Overlay().PolygonLineControls.size(), 2u);
+    EXPECT_EQ(map->Overlay().VisibleLineCount(), 2);
 }
 
 TEST_F(MapWindow, ModellingMessagesAreShownInMessageBoxesFromStartOn)
