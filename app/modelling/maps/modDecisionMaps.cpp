@@ -103,6 +103,11 @@ bool InAnalysisUnit(const DecisionAnalysis& a, const runtime::Array1<double>& co
     return true;
 }
 
+QString NoPooledRiskText()
+{
+    return QStringLiteral("The pooled risk map cannot be made: no pooled-risk services are set up.");
+}
+
 QString UnavailableBenchmarkText()
 {
     return QStringLiteral("Unavailable ecological benchmark.");
@@ -380,7 +385,7 @@ void DevelopRemedialMap(const StatusText& status, const DecisionAnalysis& analys
             if (!SetInclusions(AreaOfConcernPictureContent, polygon, samples, grid, arrays, true, report))
                 return;
             if (!settings.PooledRisk) {
-                report.Stop(QStringLiteral("The pooled risk map cannot be made: no pooled-risk services are set up."));
+                report.Stop(NoPooledRiskText());
                 return;
             }
             modPooledRiskMap::PooledRiskInputs pooled = *settings.PooledRisk;
@@ -510,6 +515,10 @@ void DevelopCostEffectivenessMap(const StatusText& status, const DecisionAnalysi
         in.AnalysisTypes = analysis.AnalysisTypes;
         in.SpatialSelectionActive = polygon.Active;
         in.Risk = analysis.Risk;
+        if (in.Pooled && !in.PooledRisk) {
+            report.Stop(NoPooledRiskText());
+            return;
+        }
         bool built = false;
         modCostBenefitCurve::CalculateCostBenefitCurve(in, costs, levels, built, report);
         if (report.ErrorID() != 0)
