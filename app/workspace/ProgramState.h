@@ -377,6 +377,12 @@ public:
     runtime::Array1<double> VarianceValues;
     runtime::Array1<bool> IncludeFlags;
     runtime::Array1<double> DataResultValues;  // the value posted beside each sample
+    // The block estimates the last area-of-concern map decided on (a professional-judgement
+    // item's posterior probabilities of exceeding).
+    runtime::Array1<double> EstimateValues;
+    // The cost-effectiveness curve: cleanup level and cost of each point, 1..n.
+    runtime::Array1<double> CostCurveLevels;
+    runtime::Array1<double> CostCurveCosts;
     long LastSelectedContaminant = 0;           // last chosen in the contaminant selector
     double DecisionThreshold = 0;               // the cleanup goal the status text shows
     long BlocksToRemediate = 0;
