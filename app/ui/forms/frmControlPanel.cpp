@@ -4,7 +4,9 @@
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/ui/logic/GeospatialTab.h"
+#include "app/ui/logic/CovarianceTab.h"
 #include "app/ui/logic/HalfwayProtocol.h"
+#include "app/ui/logic/PanelFill.h"
 #include "platform/ui/UiServices.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
@@ -72,6 +74,19 @@ void frmControlPanel::SetupAnalyzeForm()
         state.ControlPanelNeedsSetup = false;
     ShowWorkspaceName();
     setEnabled(state.WorkspaceDatabase.IsOpen());
+    ShowEntriesOfCurrentContaminant();
+}
+
+void frmControlPanel::ShowEntriesOfCurrentContaminant()
+{
+    ProgramState& state = State();
+    m_entriesShownFor = 0;
+    const auto parameters = uilogic::GeospatialParametersOf(state, state.CurrentContaminantIndex);
+    if (!state.WorkspaceDatabase.IsOpen() || state.CurrentContaminantIndex < 1 || !parameters)
+        return;
+    uilogic::SetupConeForm(m_model, state);
+    uilogic::FillInTheForm(m_model, *parameters, Calls(), state);
+    m_entriesShownFor = state.CurrentContaminantIndex;
 }
 
 void frmControlPanel::ShowWorkspaceName()
@@ -96,7 +111,13 @@ void frmControlPanel::HalfwayCheck()
     }
 }
 
-void frmControlPanel::HalfwayLoad() { uilogic::HalfwayLoad(m_model, State()); }
+void frmControlPanel::HalfwayLoad()
+{
+    // Entries never filled for the current contaminant would store empties over its values.
+    if (m_entriesShownFor < 1 || m_entriesShownFor != State().CurrentContaminantIndex)
+        return;
+    uilogic::HalfwayLoad(m_model, State());
+}
 
 void frmControlPanel::FillTheMultipleModelGrid(const std::vector<long>& analyteSelectorIndexes)
 {

@@ -64,9 +64,13 @@ protected:
 private:
     // The main window's calls, made once the panel sits in the main window.
     MainWindowCalls& Calls();
+    // Fills the entries for the current contaminant and remembers for which one.
+    void ShowEntriesOfCurrentContaminant();
 
     uilogic::ControlPanelModel m_model;
     std::unique_ptr<MainWindowCalls> m_calls;
+    // The contaminant whose values the entries show; 0 before the first fill.
+    long m_entriesShownFor = 0;
     QLabel* m_caption;
     QProgressBar* m_loadProgressBar;
     ui::EditableGrid* m_multipleModelGrid;
