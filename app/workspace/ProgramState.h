@@ -274,6 +274,8 @@ public:
     bool ShowZeroValuedPoints = false;
     bool ControlPanelNeedsSetup = false;
     qint32 DecisionFramework = 0;
+    // The control panel has stored its decision entries at least once (never cleared).
+    bool DecisionParametersLoaded = false;
     qint32 PictureContent = 0;
     runtime::Array1<bool> AnalysisSetupHasRun;
     double DragOffsetTop = 0;
