@@ -88,6 +88,9 @@ enum class Kind { Text, Number, Date };
 // Called in the statement that copies the rows into "Selected Data" as
 // PlexaTypedValue(typed column, staged text, staged row's TableIndexer).
 const QString kConversionFunction = QStringLiteral("PlexaTypedValue");
+// PlexaPlacement(0, staged row's TableIndexer) is the row's position in "Selected Data",
+// PlexaPlacement(1, ...) its contaminant; a row no contaminant lists fails the statement.
+const QString kPlacementFunction = QStringLiteral("PlexaPlacement");
 
 struct TextHash {
     using is_transparent = void;
@@ -398,42 +401,44 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                 conversion.AddAxis(t, axis);
     }
 
-    // Where each staged row goes waits in a scratch table; one statement per group of rows
-    // then copies the rows in their new order, the text columns as stored and the typed ones
-    // converted by a function of this connection on the way.
-    const QString order = QStringLiteral("Selection Order");
-    db.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + dao::JetSql::bracket(order));
-    db.Execute(QStringLiteral("CREATE TEMP TABLE ") + dao::JetSql::bracket(order)
-               + QStringLiteral(" ([Position] INTEGER PRIMARY KEY, [SourceKey], [ChemicalId])"));
-    struct ScratchDrop {
+    // One statement copies the rows: it reads "Original Data" in its own order (the staged
+    // rows are in source order, the new ones in contaminant order, and looking each row up
+    // where it lies costs more than sorting them all), converts the typed columns and places
+    // each row through functions of this connection, sorts by the new position and appends.
+    struct FunctionsDrop {
         dao::Database& db;
-        QString name;
-        ~ScratchDrop()
+        ~FunctionsDrop()
         {
             try {
-                db.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + dao::JetSql::bracket(name));
                 db.DeleteFunction(kConversionFunction, 3);
+                db.DeleteFunction(kPlacementFunction, 2);
             } catch (...) {
-                // Only a scratch table and a function are left behind; they go with the connection.
+                // Only the functions are left behind; they go with the connection.
             }
         }
-    } dropScratch{db, order};
-    {
-        dao::RowWriter fill(db, order, {QStringLiteral("Position"), QStringLiteral("SourceKey"), QStringLiteral("ChemicalId")});
-        std::vector<long> keyAt(std::size_t(written) + 1, 0);
-        for (long key = 1; key <= largestKey; ++key)
-            if (newIndex[std::size_t(key)] != 0)
-                keyAt[std::size_t(newIndex[std::size_t(key)])] = key;
-        for (long position = 1; position <= written; ++position) {
-            const long key = keyAt[std::size_t(position)];
-            fill.SetInteger(0, position);
-            fill.SetInteger(1, key);
-            fill.SetInteger(2, chemical[std::size_t(key)]);
-            fill.Insert();
-        }
-    }
+    } dropFunctions{db};
     db.CreateFunction(kConversionFunction, 3, [&conversion](dao::FunctionCall& call) { conversion.Convert(call); });
+    // The one statement shows its progress as the rows are placed (the sort and the writing
+    // follow); the sink only paints, it never reaches this database.
+    const long step = runtime::ProgressReport::ReportStep(written);
+    long placed = 0;
+    db.CreateFunction(kPlacementFunction, 2, [&](dao::FunctionCall& call) {
+        const qint64 key = call.Integer(1);
+        if (key < 1 || key > largestKey || newIndex[std::size_t(key)] == 0)
+            throw dao::DaoError(dao::err::InvalidArgument,
+                                QStringLiteral("Row %1 of the data belongs to no contaminant.").arg(key));
+        if (call.Integer(0) == 1) {
+            call.SetDouble(double(chemical[std::size_t(key)]));
+            return;
+        }
+        call.SetDouble(double(newIndex[std::size_t(key)]));
+        if (++placed % step == 0)
+            progress.PhrasePercent(phrase, std::min(100.0, double(placed) / double(written) * 100.0));
+    });
 
+    const QString key = QStringLiteral("o.") + dao::JetSql::bracket(modTableBuilder::TableIndexer);
+    const QString position = QStringLiteral("CAST(") + kPlacementFunction + QStringLiteral("(0, ") + key
+                             + QStringLiteral(") AS INTEGER)");
     QStringList target;
     QStringList source;
     for (long i = 1; i <= c; ++i)
@@ -444,8 +449,7 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
     for (std::size_t t = 0; t < typed.size(); ++t) {
         target << dao::JetSql::bracket(names(typed[t]));
         source << kConversionFunction + QStringLiteral("(%1, o.").arg(t) + dao::JetSql::bracket(names(typed[t]))
-                      + QStringLiteral(", o.") + dao::JetSql::bracket(modTableBuilder::TableIndexer)
-                      + QStringLiteral(")");
+                      + QStringLiteral(", ") + key + QStringLiteral(")");
     }
     std::vector<dao::Value> constants;
     if (addDepth) {
@@ -462,26 +466,17 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
     // reads the plain samples as those with DuplicateID 0.
     target << QStringLiteral("[DuplicateID]") << QStringLiteral("[ChemicalId]") << QStringLiteral("[ContaminantIsIncluded]")
            << dao::JetSql::bracket(modTableBuilder::TableIndexer);
-    source << QStringLiteral("?") << QStringLiteral("s.[ChemicalId]") << QStringLiteral("?")
-           << QStringLiteral("s.[Position]");
+    source << QStringLiteral("?")
+           << QStringLiteral("CAST(") + kPlacementFunction + QStringLiteral("(1, ") + key + QStringLiteral(") AS INTEGER)")
+           << QStringLiteral("?") << position + QStringLiteral(" AS [Position]");
     constants.emplace_back(qint32(0));
     constants.emplace_back(qint32(-1));
     const QString copy = QStringLiteral("INSERT INTO ") + dao::JetSql::bracket(kSelectedData) + QStringLiteral(" (")
                          + target.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
-                         + source.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + dao::JetSql::bracket(order)
-                         + QStringLiteral(" AS s INNER JOIN ") + dao::JetSql::bracket(kOriginalData)
-                         + QStringLiteral(" AS o ON o.") + dao::JetSql::bracket(modTableBuilder::TableIndexer)
-                         + QStringLiteral(" = s.[SourceKey] WHERE s.[Position] BETWEEN ? AND ? ORDER BY s.[Position]");
-    const long step = runtime::ProgressReport::ReportStep(written);
-    std::vector<dao::Value> parameters;
-    for (long first = 1; first <= written; first += step) {
-        const long last = std::min(written, first + step - 1);
-        parameters = constants;
-        parameters.emplace_back(qint32(first));
-        parameters.emplace_back(qint32(last));
-        result.RowsWritten += db.Execute(copy, parameters);
-        progress.PhrasePercent(phrase, double(last) / double(written) * 100.0);
-    }
+                         + source.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData)
+                         + QStringLiteral(" AS o ORDER BY [Position]");
+    result.RowsWritten = db.Execute(copy, constants);
+    progress.PhrasePercent(phrase, 100.0);
     std::vector<long> unconverted = conversion.TakeUnconvertedRows();
     double minimum[3];
     double maximum[3];

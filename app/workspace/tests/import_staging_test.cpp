@@ -22,6 +22,14 @@ protected:
     // Stages the text, scans it and builds "Selected Data" with the given roles.
     SelectedDataResult Build(const QString& csv, const QStringList& header, std::vector<long> roles)
     {
+        const modContaminantScan::ImportedSamples samples = Scan(csv, header, std::move(roles));
+        return ConstructSelectedData(db, State().NumberOfContaminants, samples, total, names, primary,
+                                     runtime::ProgressReport());
+    }
+
+    // Stages the text and lists the rows of each contaminant.
+    modContaminantScan::ImportedSamples Scan(const QString& csv, const QStringList& header, std::vector<long> roles)
+    {
         const QString path = WriteCsv(QStringLiteral("data.csv"), csv);
         total = header.size();
         names = namesOf(header);
@@ -39,7 +47,7 @@ protected:
         EXPECT_TRUE(modContaminantScan::ScanContaminantNames(db, *s.MediaData, total, primary, registry, samples,
                                                              runtime::ProgressReport())
                         .ok);
-        return ConstructSelectedData(db, s.NumberOfContaminants, samples, total, names, primary, runtime::ProgressReport());
+        return samples;
     }
 
     long total = 0;
@@ -172,6 +180,23 @@ TEST_F(ImportStaging, UnconvertedRowsAndExtentDoNotDependOnTheNewOrder)
     EXPECT_EQ(Column("SELECT [e] FROM [Selected Data] ORDER BY [TableIndexer]"), (QStringList{"5", "0", "", "0", ""}));
     EXPECT_EQ(r.Extent.EastingMinimum, 0.0);
     EXPECT_EQ(r.Extent.EastingMaximum, 5.0);
+}
+
+// A staged row that no contaminant lists has no place in "Selected Data": the build fails
+// naming it and writes no row, rather than numbering it after the others.
+TEST_F(ImportStaging, AStagedRowNoContaminantListsFailsTheBuild)
+{
+    modContaminantScan::ImportedSamples samples =
+        Scan("n,e,nn,d,v\nA,1,2,0,3\nB,1,2,0,3\nA,4,2,0,3\n", {"n", "e", "nn", "d", "v"}, {1, 7, 2, 3, 4, 5, 7, 7, 7});
+    ASSERT_EQ(samples.SampleRows(1).ToVector(), (std::vector<long>{1, 3}));
+    samples.SampleCounts(1) = 1;
+    try {
+        ConstructSelectedData(db, State().NumberOfContaminants, samples, total, names, primary, runtime::ProgressReport());
+        ADD_FAILURE() << "the build went through";
+    } catch (const dao::DaoError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Row 3 "))) << e.description().toStdString();
+    }
+    EXPECT_TRUE(Column("SELECT [n] FROM [Selected Data]").isEmpty());
 }
 
 }  // namespace
