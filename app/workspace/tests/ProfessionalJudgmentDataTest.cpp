@@ -89,12 +89,12 @@ TEST_F(ProfessionalJudgmentDataTest, ANewDataSetIsRegisteredStoredUnpaintedAndSh
     ProgramState& s = State();
     const long before = s.NumberOfContaminants;
     const long lead = 1;
-    dialogs.newDataSet.push_back(Enter(QStringLiteral("Expert's [prior]"), 2, 0, 6, lead));
+    dialogs.newDataSet.push_back(Enter(QStringLiteral("Expert's (prior) 5%"), 2, 0, 6, lead));
 
     ASSERT_TRUE(AddNewProfessionalJudgmentData(dialogs, windows)) << dialogs.told.join('\n').toStdString();
     const long n = before + 1;
     EXPECT_EQ(s.NumberOfContaminants, n);
-    EXPECT_EQ(s.ContaminantNames(n), QStringLiteral("Expert's [prior]"));
+    EXPECT_EQ(s.ContaminantNames(n), QStringLiteral("Expert's (prior) 5%"));
     EXPECT_EQ(s.MediaTypeOfContaminant(n), 8);
     EXPECT_EQ(s.SoftDataIndexes(n), lead);
     EXPECT_EQ(s.GeospatialParameters->Item(QString::number(n))->ChosenInterpolationScheme(), 3);
@@ -109,11 +109,11 @@ TEST_F(ProfessionalJudgmentDataTest, ANewDataSetIsRegisteredStoredUnpaintedAndSh
     EXPECT_EQ(s.ZDataLevels(s.DataLevelCounts(2)), 6);
     EXPECT_EQ(s.QueryParameters->EndingZ(), 6);
 
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM [Expert's [prior]] Storage]")), 3 * 2 * 2);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM [Expert's [prior]] Storage] WHERE Probability = -1E+20 AND "
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM [Expert's (prior) 5% Storage]")), 3 * 2 * 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM [Expert's (prior) 5% Storage] WHERE Probability = -1E+20 AND "
                                    "Variance = -1E+20")),
               12);
-    EXPECT_TRUE(modProfessionalJudgmentDefinitions::ProfessionalJudgmentDefinitionExists(Db(), "Expert's [prior]"));
+    EXPECT_TRUE(modProfessionalJudgmentDefinitions::ProfessionalJudgmentDefinitionExists(Db(), "Expert's (prior) 5%"));
     EXPECT_EQ(windows.calls, QStringList({"SetupAnalyzeForm", "Rules", "DataTool"}));
 }
 

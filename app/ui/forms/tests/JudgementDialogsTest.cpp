@@ -54,6 +54,10 @@ TEST_F(HardDataFixture, NewDataSetDialogOffersMeasuredMediaAndChecksTheEntries)
     frmProfessionalProbabilisticData dialog;
     NewDataSetEntries entries;
     entries.Name = "Prior 2";
+    entries.Extent.setEastingMinimum(0);
+    entries.Extent.setEastingMaximum(100);
+    entries.Extent.setNorthingMinimum(0);
+    entries.Extent.setNorthingMaximum(100);
     dialog.Fill(entries, Choices());
     EXPECT_EQ(Items(dialog.cmbMediaType()),
               QStringList({"None Yet", media.FullMediaName(1), media.FullMediaName(2)}));
@@ -79,7 +83,13 @@ TEST_F(HardDataFixture, NewDataSetDialogOffersMeasuredMediaAndChecksTheEntries)
     dialog.Box("txtEastingResolution")->setText("4");
     QTimer::singleShot(0, &dialog, [&] {
         Choose(dialog.cmbMediaType(), 2);
-        dialog.Command1_Click();
+        // An unexpected question must fail the test, not unwind through Qt's event loop.
+        try {
+            dialog.Command1_Click();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            dialog.reject();
+        }
     });
     ASSERT_TRUE(dialog.ShowNewProbabilisticDataForm(entries, Choices()));
     EXPECT_EQ(entries.HardDataChemicalId, 4);
