@@ -273,6 +273,8 @@ public:
     bool ShowZeroPairedPoints = false;
     bool ShowZeroValuedPoints = false;
     bool ControlPanelNeedsSetup = false;
+    // Shows the professional-judgement and Bayesian commands; a program setting, off unless set.
+    bool ShowBayesianTools = false;
     qint32 DecisionFramework = 0;
     // The control panel has stored its decision entries at least once (never cleared).
     bool DecisionParametersLoaded = false;
@@ -387,6 +389,7 @@ public:
     runtime::Array1<double> CostCurveCosts;
     long LastSelectedContaminant = 0;           // last chosen in the contaminant selector
     double DecisionThreshold = 0;               // the cleanup goal the status text shows
+    double ProbabilisticThreshold = 0;          // the threshold of the current judgement item
     long BlocksToRemediate = 0;
     double AreaToRemediate = 0;
     long SupportingSampleCount = 0;  // hard samples posted on the professional-judgement maps
