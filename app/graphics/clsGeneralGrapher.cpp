@@ -90,9 +90,14 @@ draw::Pen PenOf(long style)
     return style >= 0 && style <= 4 ? static_cast<draw::Pen>(style) : draw::Pen::Solid;
 }
 
-double MarkerRadius(const clsGraphStructure& g, const draw::Surface& s)
+// A third of the reference circle: the map window's on its picture box and on paper (the
+// printed graph keeps the screen's scale); any other surface, such as an exported image,
+// measures the circle's fixed pixel width in its own scale.
+double MarkerRadius(const clsGraphStructure& g, draw::Surface& s)
 {
-    return (g.ReferenceObject ? g.ReferenceObject->ReferenceCircleWidth() : ReferenceCircleWidthIn(s)) / 3.0;
+    const bool windowOwnsSurface =
+        g.ReferenceObject && (s.IsPrinter() || g.ReferenceObject->GraphicsPictureBox() == &s);
+    return (windowOwnsSurface ? g.ReferenceObject->ReferenceCircleWidth() : ReferenceCircleWidthIn(s)) / 3.0;
 }
 
 // The point text of value j of line i, written at the point; a value at or below the axis has
