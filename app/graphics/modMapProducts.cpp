@@ -12,7 +12,7 @@ void ShowPolygonLinesOnMap(graphics::MapWindowHost& form)
         return;
     if (!s.SelectToolOn && !s.SpaceDefinitionToolOn)
         return;
-    if (!form.PolygonIsFinished() && !form.PolygonIsBeingEdited())
+    if (!s.PolygonIsFinished && !s.PolygonIsBeingEdited)
         return;
     const modPolygonalCode::WorkingPolygonArrays& polygon = s.WorkingPolygons;
     if (polygon.WorkingPolygonLineCount(polygon.CurrentPolygonLevel) < 1)

@@ -275,6 +275,8 @@ public:
     bool ShowZeroValuedPoints = false;
     bool ControlPanelNeedsSetup = false;
     qint32 DecisionFramework = 0;
+    // The control panel has stored its decision entries at least once (never cleared).
+    bool DecisionParametersLoaded = false;
     qint32 PictureContent = 0;
     runtime::Array1<bool> AnalysisSetupHasRun;
     double DragOffsetTop = 0;
@@ -390,6 +392,12 @@ public:
     runtime::Array1<double> VarianceValues;
     runtime::Array1<bool> IncludeFlags;
     runtime::Array1<double> DataResultValues;  // the value posted beside each sample
+    // The block estimates the last area-of-concern map decided on (a professional-judgement
+    // item's posterior probabilities of exceeding).
+    runtime::Array1<double> EstimateValues;
+    // The cost-effectiveness curve: cleanup level and cost of each point, 1..n.
+    runtime::Array1<double> CostCurveLevels;
+    runtime::Array1<double> CostCurveCosts;
     long LastSelectedContaminant = 0;           // last chosen in the contaminant selector
     double DecisionThreshold = 0;               // the cleanup goal the status text shows
     long BlocksToRemediate = 0;
@@ -402,6 +410,15 @@ public:
     // The custom criterion last chosen and the column that supplied it; titles show them.
     QString CustomCriterionFieldName;
     double CustomCriterionValue = 0;
+
+    // ---- What the drawing reads besides the products. The check mark of "View True 3d
+    // Model" (ThreeDViewOn / TrueThreeDViewOn): maps go to the 3-D view while it is set.
+    bool ThreeDViewIsOn = false;
+    // Block sizes of the professional-judgement grid, left by the data retrieval for medium 8;
+    // data of that medium are posted as blocks of this size.
+    double JudgementBlockXSize = 0;
+    double JudgementBlockYSize = 0;
+    double JudgementBlockZSize = 0;
 };
 
 // The current program state.

@@ -111,8 +111,6 @@ public:
     virtual void PositionPolygonLineControls() = 0;
     virtual void HidePolygonLineControls() = 0;
     virtual void ShowPolygonLineControls(bool visible) = 0;
-    virtual bool PolygonIsFinished() const = 0;
-    virtual bool PolygonIsBeingEdited() const = 0;
 };
 
 } // namespace graphics

@@ -30,8 +30,6 @@ public:
     bool refusePictureScale = false;
     // The calls of the polygon members, by name, in order.
     QStringList polygonCalls;
-    bool polygonFinished = false;
-    bool polygonEdited = false;
     bool polygonLinesVisible = false;
 
     draw::Surface* GraphicsPictureBox() override { return &pictureBox; }
@@ -101,8 +99,6 @@ public:
         polygonCalls << QStringLiteral("ShowPolygonLineControls");
         polygonLinesVisible = visible;
     }
-    bool PolygonIsFinished() const override { return polygonFinished; }
-    bool PolygonIsBeingEdited() const override { return polygonEdited; }
 
 private:
     static int CostLine(int index)

@@ -82,7 +82,7 @@ TEST(SpatialMapperMapKinds, EachKindDrawsItsSequence)
         f.map.setNewDataStructure(1, 1, 60);
         f.map.setNewDataStructure(1, 2, 60);
         State().SelectToolOn = true;
-        f.host.polygonFinished = true;
+        State().PolygonIsFinished = true;
         State().WorkingPolygons.WorkingPolygonLineCount(0) = 3;
 
         EXPECT_TRUE((f.mapper.*c.kind)(f.map));

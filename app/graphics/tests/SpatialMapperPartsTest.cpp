@@ -217,7 +217,7 @@ TEST(SpatialMapperWorkingPolygon, ShownAgainOnlyOnScreenWithAPolygonToolOn)
         State().PictureProperties->ShowingXZ = !c.plan;
         State().WorkingPolygons.CurrentPolygonLevel = 2;
         State().WorkingPolygons.WorkingPolygonLineCount(2) = c.lines;
-        f.host.polygonEdited = c.finished;
+        State().PolygonIsBeingEdited = c.finished;
         f.mapper.RedisplayWorkingPolygon(f.map);
         EXPECT_EQ(f.host.polygonCalls, c.calls);
     }

@@ -22,6 +22,20 @@ bool RiskBridgeNotSetUp::CalculateSingleRiskValue(qint32, bool, double, double&,
     return false;
 }
 
+bool RiskBridgeNotSetUp::RetrieveBenchmarkRatioValues(const QString&, const runtime::Array1<double>&,
+                                                      runtime::Array1<double>&, bool, QString& failure)
+{
+    failure = RiskBridgeNotSetUpText();
+    return false;
+}
+
+bool RiskBridgeNotSetUp::RetrieveDailyDoseValues(const QString&, const runtime::Array1<double>&,
+                                                 runtime::Array1<double>&, bool, QString& failure)
+{
+    failure = RiskBridgeNotSetUpText();
+    return false;
+}
+
 void RiskBridgeNotSetUp::SelectHumanHealthScenario(qint32, clsErrorReport& report)
 {
     report.Stop(RiskBridgeNotSetUpText());

@@ -44,9 +44,26 @@ public:
     // none could be had (also when the user cancelled).
     virtual bool RetrieveEcologicalDecisionValue(const QString& contaminantName, double& value) = 0;
 
-    // The criterion of the selected custom analysis for the contaminant; false when none
-    // is available or the user cancelled.
-    virtual bool RetrieveCustomCriterionValue(qint32 contaminantIndex, double& value) = 0;
+    // The criterion of the selected custom analysis for the contaminant: the user picks one
+    // value column (selectedField, in and out, starts at the analysis' stored choice); the
+    // value and the column's name come back. False when none is available or the user
+    // cancelled.
+    virtual bool RetrieveCustomCriterionValue(qint32 contaminantIndex, qint32& selectedField, double& value,
+                                              QString& fieldName) = 0;
+
+    // Concentration / benchmark of the contaminant in the current medium under the stored
+    // benchmark choice (with query the user first picks the benchmark types; the one used is
+    // stored back); ratios become 1-based, as long as the concentrations, -1E+20 stays. False
+    // with a description when no benchmark exists or the user cancelled.
+    virtual bool RetrieveBenchmarkRatioValues(const QString& contaminantName,
+                                              const runtime::Array1<double>& concentrations,
+                                              runtime::Array1<double>& ratios, bool query, QString& failure) = 0;
+
+    // The total daily dose of the stored receptor and pathways (soil) at every concentration
+    // (with query the user first picks them; the choices are stored back); -1E+20 stays.
+    // False with a description when the user cancelled or the component cannot answer.
+    virtual bool RetrieveDailyDoseValues(const QString& contaminantName, const runtime::Array1<double>& concentrations,
+                                         runtime::Array1<double>& doses, bool query, QString& failure) = 0;
 
     // The toxicological classes of the rows of "Chemical Parameters" named by their
     // TableIndexer values; the three lists parallel the indexes.
@@ -68,7 +85,11 @@ public:
     double CalculatePRGValue(qint32) override { return 0; }
     void SelectHumanHealthScenario(qint32, clsErrorReport& report) override;
     bool RetrieveEcologicalDecisionValue(const QString&, double&) override { return false; }
-    bool RetrieveCustomCriterionValue(qint32, double&) override { return false; }
+    bool RetrieveCustomCriterionValue(qint32, qint32&, double&, QString&) override { return false; }
+    bool RetrieveBenchmarkRatioValues(const QString&, const runtime::Array1<double>&, runtime::Array1<double>&, bool,
+                                      QString& failure) override;
+    bool RetrieveDailyDoseValues(const QString&, const runtime::Array1<double>&, runtime::Array1<double>&, bool,
+                                 QString& failure) override;
     bool ReadToxicologicalClassesOfContaminants(const std::vector<qint32>&, std::vector<bool>&, std::vector<bool>&,
                                                 std::vector<bool>&, QString& failure) override;
 };

@@ -42,7 +42,9 @@ bool FindDecisionCriterion(const NewSampleMapInputs& in, NewSampleMapResults& ou
             return false;
         }
     } else if (custom) {
-        if (!in.Risk->RetrieveCustomCriterionValue(in.ContaminantIndex, out.CustomCriterionValue)) {
+        qint32 field = in.AnalysisTypes->SelectedCriteria(analysis);
+        QString fieldName;
+        if (!in.Risk->RetrieveCustomCriterionValue(in.ContaminantIndex, field, out.CustomCriterionValue, fieldName)) {
             report.Stop(QStringLiteral("Criteria not available."));
             report.setErrorLocation(QStringLiteral("(NA)"));
             return false;

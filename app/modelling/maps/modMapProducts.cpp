@@ -6,28 +6,14 @@
 #include "app/modelling/interpolation/modInterpolationRuns.h"
 #include "app/modelling/parameters/modModeling.h"
 
+#include "platform/runtime/RuntimeFault.h"
+
+#include <limits>
 #include <utility>
 
 namespace modMapProducts {
 
 namespace {
-
-void Enter(clsErrorReport& report, const char* name)
-{
-    // A map step keeps its segment on the trail whether it ends well or not.
-    report.setErrorLocation(report.ErrorLocation() + QLatin1Char('\\') + QLatin1String(name));
-}
-
-void ShowCalculating(const StatusText& status)
-{
-    if (status)
-        status(1, QStringLiteral("Calculating . . ."));
-}
-
-qint64 BlockCount(const clsGeospatialParameters& grid)
-{
-    return qint64(grid.NumberOfX()) * grid.NumberOfY() * grid.NumberOfZ();
-}
 
 void SetAll(runtime::Array1<bool>& flags, long count)
 {
@@ -53,8 +39,33 @@ SampleSet SamplesOf(const MapSamples& samples, runtime::Array1<bool> included)
                      std::move(included)};
 }
 
-// Frame step 4: both masks from the polygons, or everything included (the sample flags only
-// when the product asks for it). False when the inclusion routine failed.
+}  // namespace
+
+void Enter(clsErrorReport& report, const char* name)
+{
+    // A map step keeps its segment on the trail whether it ends well or not.
+    report.setErrorLocation(report.ErrorLocation() + QLatin1Char('\\') + QLatin1String(name));
+}
+
+void ShowCalculating(const StatusText& status)
+{
+    if (status)
+        status(1, QStringLiteral("Calculating . . ."));
+}
+
+qint32 BlockCount(const clsGeospatialParameters& grid)
+{
+    const qint64 blocks = qint64(grid.NumberOfX()) * grid.NumberOfY() * grid.NumberOfZ();
+    if (blocks > std::numeric_limits<qint32>::max() || blocks < std::numeric_limits<qint32>::min())
+        throw RuntimeFault(RuntimeFault::Overflow,
+                                    QStringLiteral("Overflow: the block grid has more than 2147483647 blocks (%1 x %2 x "
+                                                   "%3).")
+                                        .arg(grid.NumberOfX())
+                                        .arg(grid.NumberOfY())
+                                        .arg(grid.NumberOfZ()));
+    return qint32(blocks);
+}
+
 bool SetInclusions(qint32 pictureContent, const PolygonRestriction& polygon, const MapSamples& samples,
                    const clsGeospatialParameters& grid, const MapProductArrays& arrays, bool resetSampleFlags,
                    clsErrorReport& report)
@@ -68,67 +79,61 @@ bool SetInclusions(qint32 pictureContent, const PolygonRestriction& polygon, con
         *arrays.DataIncludeFlags = std::move(set.Included);
         return report.ErrorID() == 0;
     }
-    SetAll(*arrays.IncludeFlags, long(BlockCount(grid)));
+    SetAll(*arrays.IncludeFlags, BlockCount(grid));
     if (resetSampleFlags)
         SetAll(*arrays.DataIncludeFlags, samples.NumberOfSamples);
     return true;
 }
 
-// Frame steps 2 to 6 of the gridded products: the run's estimates and variances, both with
-// -1E+20 for every unestimated block. False when the product must end here.
-bool EstimateOnGrid(const StatusText& status, qint32 inclusionContent, const PolygonRestriction& polygon,
-                    const MapSamples& samples, const EstimationSettings& settings, const clsIndicatorCutoffs& cutoffs,
-                    const MapProductArrays& arrays, GridRunResult& run, clsErrorReport& report)
+bool IncludedPoints(const MapSamples& samples, const runtime::Array1<bool>& included, bool useOnlySelectedData,
+                    SampleSet& compact, clsErrorReport& report)
 {
-    ShowCalculating(status);
-    const clsGeospatialParameters& grid = *settings.Grid;
-    if (!SetInclusions(inclusionContent, polygon, samples, grid, arrays, true, report))
-        return false;
-
-    runtime::Array1<double> values, eastings, northings, depths;
-    qint32 included = 0;
+    qint32 count = 0;
+    compact.ThreeDimensional = samples.ThreeDimensional;
     modInterpolationDataFile::ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
         *samples.Values, *samples.Eastings, *samples.Northings,
-        samples.Depths ? *samples.Depths : runtime::Array1<double>(), *arrays.DataIncludeFlags,
-        samples.ThreeDimensional, values, eastings, northings, depths, settings.UseOnlySelectedData, included, report);
+        samples.Depths ? *samples.Depths : runtime::Array1<double>(), included, samples.ThreeDimensional,
+        compact.Values, compact.Eastings, compact.Northings, compact.Depths, useOnlySelectedData, count, report);
     if (report.ErrorID() != 0)
         return false;
-    if (included == 0) {
+    if (count == 0) {
         report.Stop(NoDataText());
         return false;
     }
+    return true;
+}
+
+bool EstimateOnGrid(const StatusText& status, qint32 inclusionContent, const PolygonRestriction& polygon,
+                    const MapSamples& samples, const EstimationSettings& settings, const clsIndicatorCutoffs& cutoffs,
+                    qint32 postProcessingOption, double postProcessingParameter, const MapProductArrays& arrays,
+                    GridRunResult& run, clsErrorReport& report)
+{
+    ShowCalculating(status);
+    const clsGeospatialParameters& grid = *settings.Grid;
+    const qint32 blocks = BlockCount(grid);
+    if (!SetInclusions(inclusionContent, polygon, samples, grid, arrays, true, report))
+        return false;
+
+    SampleSet compact;
+    if (!IncludedPoints(samples, *arrays.DataIncludeFlags, settings.UseOnlySelectedData, compact, report))
+        return false;
 
     // A scheme that runs no driver leaves every block unset rather than at 0.
-    const qint64 blocks = BlockCount(grid);
     run.Estimates.ReDim(1, blocks);
     run.Variances.ReDim(1, blocks);
     for (double& v : run.Estimates)
         v = modModeling::NoValueMarker;
     for (double& v : run.Variances)
         v = modModeling::NoValueMarker;
-    const SampleSet compact{values, eastings, northings, depths, samples.ThreeDimensional, {}};
     modInterpolationDispatch::ProduceRawContourMap(grid, *arrays.IncludeFlags, *settings.Models, cutoffs,
-                                                   settings.AssumeLogNormal, 1, 1.0, true, true, compact, run, report);
+                                                   settings.AssumeLogNormal, postProcessingOption, postProcessingParameter, true,
+                                                   true, compact, run, report);
     if (report.ErrorID() != 0)
         return false;
     NormaliseUnestimatedBlocks(run.Estimates);
     NormaliseUnestimatedBlocks(run.Variances);
     return true;
 }
-
-// Runs a product body; a run-time fault goes on the trail and clears the success flag.
-template <class Body>
-void Guarded(bool& success, clsErrorReport& report, Body&& body)
-{
-    try {
-        body();
-    } catch (...) {
-        report.RecordCurrentException();
-        success = false;
-    }
-}
-
-}  // namespace
 
 QString NoDataText()
 {
@@ -149,8 +154,8 @@ void DevelopEstimationMap(const StatusText& status, const PolygonRestriction& po
     Enter(report, "DevelopEstimationMap");
     Guarded(success, report, [&] {
         GridRunResult run;
-        if (!EstimateOnGrid(status, EstimationPictureContent, polygon, samples, settings, *settings.Cutoffs, arrays,
-                            run, report))
+        if (!EstimateOnGrid(status, EstimationPictureContent, polygon, samples, settings, *settings.Cutoffs, 1, 1.0,
+                            arrays, run, report))
             return;
         *arrays.ResultValues = std::move(run.Estimates);
         *arrays.VarianceValues = std::move(run.Variances);
@@ -167,8 +172,8 @@ void DevelopVarianceMap(const StatusText& status, const PolygonRestriction& poly
     Guarded(success, report, [&] {
         const clsIndicatorCutoffs noCutoffs;
         GridRunResult run;
-        if (!EstimateOnGrid(status, EstimationPictureContent, polygon, samples, settings, noCutoffs, arrays, run,
-                            report))
+        if (!EstimateOnGrid(status, EstimationPictureContent, polygon, samples, settings, noCutoffs, 1, 1.0, arrays,
+                            run, report))
             return;
         *arrays.ResultValues = std::move(run.Variances);
         arrays.DataResultValues->ReDim(1, samples.NumberOfSamples);

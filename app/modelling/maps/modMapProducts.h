@@ -2,6 +2,7 @@
 
 #include "app/modelling/clsErrorReport.h"
 #include "app/modelling/designs/modSampleNodeQualification.h"
+#include "app/modelling/interpolation/GridRunData.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/modelling/parameters/clsIndicatorCutoffs.h"
 #include "app/modelling/parameters/colBasicCorrelationModels.h"
@@ -111,6 +112,49 @@ struct DataPlotView {
 // writes no block array.
 void DevelopDataPlotMap(const DataPlotView& view, const MapSamples& samples, const PolygonRestriction& polygon,
                         const clsGeospatialParameters& grid, const MapProductArrays& arrays, clsErrorReport& report);
+
+// Appends "\" and the product's name to the trail, where it stays whether the product ends
+// well or not.
+void Enter(clsErrorReport& report, const char* name);
+
+// "Calculating . . ." in panel 1.
+void ShowCalculating(const StatusText& status);
+
+// Runs a product body; a run-time fault goes on the trail and clears the success flag.
+template <class Body>
+void Guarded(bool& success, clsErrorReport& report, Body&& body)
+{
+    try {
+        body();
+    } catch (...) {
+        report.RecordCurrentException();
+        success = false;
+    }
+}
+
+// Frame step 5: the included samples (the selected ones only when useOnlySelectedData) in
+// compact arrays; none gives the NoDataText stop. False when the product must end here.
+bool IncludedPoints(const MapSamples& samples, const runtime::Array1<bool>& included, bool useOnlySelectedData,
+                    SampleSet& compact, clsErrorReport& report);
+
+// nx*ny*nz of the grid; a count beyond the 32-bit range raises an overflow fault that names
+// the grid, so no array is sized from a wrapped count.
+qint32 BlockCount(const clsGeospatialParameters& grid);
+
+// Frame step 4: both masks from the polygons, or everything included (the sample flags only
+// when resetSampleFlags). False when the inclusion routine failed (on the trail).
+bool SetInclusions(qint32 pictureContent, const PolygonRestriction& polygon, const MapSamples& samples,
+                   const clsGeospatialParameters& grid, const MapProductArrays& arrays, bool resetSampleFlags,
+                   clsErrorReport& report);
+
+// Frame steps 2 to 6 of the gridded products: status text, inclusions of the picture content,
+// the included points (none: the NoDataText stop) and one run of the contaminant's scheme with
+// the indicator post-processing option and parameter, into run's estimates and variances, both
+// with -1E+20 for every unestimated block. False when the product must end here.
+bool EstimateOnGrid(const StatusText& status, qint32 inclusionContent, const PolygonRestriction& polygon,
+                    const MapSamples& samples, const EstimationSettings& settings, const clsIndicatorCutoffs& cutoffs,
+                    qint32 postProcessingOption, double postProcessingParameter, const MapProductArrays& arrays,
+                    GridRunResult& run, clsErrorReport& report);
 
 // Every block value the drivers left at the outside routines' -999 becomes -1E+20, the one
 // marker the legend range and the block painting skip.

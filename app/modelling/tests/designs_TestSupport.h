@@ -98,7 +98,17 @@ public:
         value = ecologicalValue;
         return ecologicalAvailable;
     }
-    bool RetrieveCustomCriterionValue(qint32, double&) override { return false; }
+    bool RetrieveCustomCriterionValue(qint32, qint32&, double&, QString&) override { return false; }
+    bool RetrieveBenchmarkRatioValues(const QString&, const runtime::Array1<double>&, runtime::Array1<double>&, bool,
+                                      QString&) override
+    {
+        return false;
+    }
+    bool RetrieveDailyDoseValues(const QString&, const runtime::Array1<double>&, runtime::Array1<double>&, bool,
+                                 QString&) override
+    {
+        return false;
+    }
     bool ReadToxicologicalClassesOfContaminants(const std::vector<qint32>& indexes, std::vector<bool>& rad,
                                                 std::vector<bool>& carc, std::vector<bool>& noncarc,
                                                 QString&) override

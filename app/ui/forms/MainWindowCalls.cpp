@@ -33,6 +33,23 @@ void MainWindowCalls::Redraw(bool twoDimensionalOnly)
         redraw(twoDimensionalOnly);
 }
 
+bool MainWindowCalls::MenuIsChecked(const QString& menu) const
+{
+    if (!m_main)
+        return false;
+    for (const QAction* action : m_main->findChildren<QAction*>()) {
+        if (action->objectName() == menu)
+            return action->isChecked();
+    }
+    return false;
+}
+
+void MainWindowCalls::WithdrawAddToReport()
+{
+    if (withdrawAddToReport)
+        withdrawAddToReport();
+}
+
 void MainWindowCalls::RefreshControlPanel()
 {
     if (refreshControlPanel)

@@ -22,10 +22,14 @@ public:
     // The map window's tool releases, registered by the window that owns the tools.
     std::function<void()> turnOffSpaceDefinitionManager;
     std::function<void()> turnOffSelectTool;
+    // The add-to-report command's withdrawal, registered by the window that owns the command.
+    std::function<void()> withdrawAddToReport;
 
     void PressToolbarKey(const QString& key) override;
     void ApplyRules() override;
     void Redraw(bool twoDimensionalOnly) override;
+    bool MenuIsChecked(const QString& menu) const override;
+    void WithdrawAddToReport() override;
     void RefreshControlPanel() override;
     void TurnOffSpaceDefinitionManagerForNewDataQuery() override;
     void TurnOffSelectToolForNewDataQuery() override;

@@ -1,6 +1,13 @@
 #include "app/ui/forms/frmControlPanel.h"
 
+#include "app/ui/forms/MainWindowCalls.h"
+#include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
+#include "app/ui/logic/GeospatialTab.h"
+#include "app/ui/logic/CovarianceTab.h"
+#include "app/ui/logic/HalfwayProtocol.h"
+#include "app/ui/logic/PanelFill.h"
+#include "platform/ui/UiServices.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
 #include "platform/ui/EditableGrid.h"
@@ -38,6 +45,15 @@ frmControlPanel::frmControlPanel(QWidget* parent) : QWidget(parent)
     modGlobalVariables::InitializeGlobalVariables();
 }
 
+frmControlPanel::~frmControlPanel() = default;
+
+MainWindowCalls& frmControlPanel::Calls()
+{
+    if (!m_calls)
+        m_calls = std::make_unique<MainWindowCalls>(qobject_cast<frmTheMainForm*>(window()));
+    return *m_calls;
+}
+
 QString frmControlPanel::NoWorkspaceText() { return "Open or create a Plexa file to set the analysis parameters."; }
 
 void frmControlPanel::ResetFormVariables()
@@ -58,6 +74,19 @@ void frmControlPanel::SetupAnalyzeForm()
         state.ControlPanelNeedsSetup = false;
     ShowWorkspaceName();
     setEnabled(state.WorkspaceDatabase.IsOpen());
+    ShowEntriesOfCurrentContaminant();
+}
+
+void frmControlPanel::ShowEntriesOfCurrentContaminant()
+{
+    ProgramState& state = State();
+    m_entriesShownFor = 0;
+    const auto parameters = uilogic::GeospatialParametersOf(state, state.CurrentContaminantIndex);
+    if (!state.WorkspaceDatabase.IsOpen() || state.CurrentContaminantIndex < 1 || !parameters)
+        return;
+    uilogic::SetupConeForm(m_model, state);
+    uilogic::FillInTheForm(m_model, *parameters, Calls(), state);
+    m_entriesShownFor = state.CurrentContaminantIndex;
 }
 
 void frmControlPanel::ShowWorkspaceName()
@@ -71,13 +100,43 @@ void frmControlPanel::ShowWorkspaceName()
 
 void frmControlPanel::HalfwayCheck()
 {
-    // The panel holds no parameter entries of its own yet, so nothing can fail the check.
-    State().LastCheckPassed = true;
+    const uilogic::PanelCheck verdict = uilogic::HalfwayCheck(m_model, Calls(), State());
+    if (verdict.Ok)
+        return;
+    ui::MsgBox(verdict.Message);
+    // A box the panel does not show cannot take the focus; the message suffices then.
+    if (!verdict.FocusControl.isEmpty()) {
+        if (auto* box = findChild<QWidget*>(verdict.FocusControl); box && box->isVisible() && box->isEnabled())
+            box->setFocus();
+    }
 }
 
 void frmControlPanel::HalfwayLoad()
 {
-    // Nothing to copy while the panel holds no parameter entries.
+    // Entries never filled for the current contaminant would store empties over its values.
+    if (m_entriesShownFor < 1 || m_entriesShownFor != State().CurrentContaminantIndex)
+        return;
+    uilogic::HalfwayLoad(m_model, State());
+}
+
+void frmControlPanel::FillTheMultipleModelGrid(const std::vector<long>& analyteSelectorIndexes)
+{
+    const uilogic::PooledContaminantGrid contents = uilogic::FillTheMultipleModelGrid(analyteSelectorIndexes, State());
+    ui::EditableGrid& grid = *m_multipleModelGrid;
+    grid.Clear();
+    grid.SetCols(2);
+    grid.SetFixedCols(0);
+    grid.SetRows(int(contents.Rows.size()));
+    grid.SetFixedRows(1);
+    for (int row = 0; row < int(contents.Rows.size()); ++row) {
+        for (int col = 0; col < 2; ++col) {
+            grid.SetTextMatrix(row, col, contents.Rows[std::size_t(row)][std::size_t(col)]);
+            grid.SetCellBold(row, col, false);
+        }
+    }
+    const auto widths = uilogic::PooledContaminantGrid::ColumnWidths(grid.width());
+    grid.SetColWidth(0, widths[0]);
+    grid.SetColWidth(1, widths[1]);
 }
 
 void frmControlPanel::closeEvent(QCloseEvent* event)

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "app/ui/logic/ControlPanelModel.h"
+
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
+class MainWindowCalls;
 class QLabel;
 class QProgressBar;
 namespace ui {
@@ -18,6 +24,7 @@ class frmControlPanel : public QWidget {
     Q_OBJECT
 public:
     explicit frmControlPanel(QWidget* parent = nullptr);
+    ~frmControlPanel() override;
 
     QProgressBar* LoadProgressBar() const { return m_loadProgressBar; }
     ui::EditableGrid* MultipleModelGrid() const { return m_multipleModelGrid; }
@@ -33,11 +40,17 @@ public:
     void SetupAnalyzeForm();
     // The caption names the workspace's file as it is now (after a Save As too).
     void ShowWorkspaceName();
+    // What the panel's entries hold, without widgets; its procedures work on it.
+    uilogic::ControlPanelModel& Model() { return m_model; }
+
     // The check of the panel's entries before a save; sets State().LastCheckPassed and
-    // shows the message of the first entry that fails.
+    // shows the message of the first entry that fails, with the focus on that entry.
     void HalfwayCheck();
     // Copies the panel's entries into the current contaminant's parameter objects.
     void HalfwayLoad();
+    // Fills MultipleModelGrid with the contaminants of the analyte selector (its contaminant
+    // indices in the selector's order) for a pooled item.
+    void FillTheMultipleModelGrid(const std::vector<long>& analyteSelectorIndexes);
 
     static QString NoWorkspaceText();
 
@@ -49,6 +62,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The main window's calls, made once the panel sits in the main window.
+    MainWindowCalls& Calls();
+    // Fills the entries for the current contaminant and remembers for which one.
+    void ShowEntriesOfCurrentContaminant();
+
+    uilogic::ControlPanelModel m_model;
+    std::unique_ptr<MainWindowCalls> m_calls;
+    // The contaminant whose values the entries show; 0 before the first fill.
+    long m_entriesShownFor = 0;
     QLabel* m_caption;
     QProgressBar* m_loadProgressBar;
     ui::EditableGrid* m_multipleModelGrid;

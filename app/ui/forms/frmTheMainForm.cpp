@@ -1,5 +1,7 @@
 #include "app/ui/forms/frmTheMainForm.h"
 
+#include "app/graphics/MasterGraphControl.h"
+#include "app/graphics/PictureProcedures.h"
 #include "app/ui/forms/frmAbout.h"
 #include "app/ui/forms/frmControlPanel.h"
 #include "app/ui/forms/frmMap.h"
@@ -10,6 +12,7 @@
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
 #include "app/workspace/lifecycle/modRecentWorkspaces.h"
+#include "platform/draw/painter/PrinterSurface.h"
 #include "platform/ui/WidgetProgressSink.h"
 #include "platform/ui/UiServices.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -17,8 +20,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,7 +42,44 @@ QPointer<frmTheMainForm>& TheInstance()
 
 bool WorkspaceIsOpen() { return State().WorkspaceDatabase.IsOpen(); }
 
+// Where a print job goes when no printer is set up: a PDF file beside the workspace (in the
+// documents folder without one), never over an earlier one.
+QString PdfFileForPrinting()
+{
+    const QString workspace = State().WorkspaceFileName;
+    QString folder = workspace.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                         : QFileInfo(workspace).absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString base = workspace.isEmpty() ? QStringLiteral("Plexa picture") : QFileInfo(workspace).completeBaseName();
+    QString file = QDir(folder).filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(file); ++n)
+        file = QDir(folder).filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
+    return file;
+}
+
 } // namespace
+
+class frmTheMainForm::DrawingWindowsOfMain : public graphics::DrawingWindows {
+public:
+    explicit DrawingWindowsOfMain(frmTheMainForm& main) : m_main(main) {}
+
+    runtime::ProgressSink* MainStatusBar() override { return m_main.StatusBarSink(); }
+    void setEnableTheAddToReportButton(bool value) override { m_main.mbEnableTheAddToReportButton = value; }
+    void ControlMenuAndToolBarPropertiesOfMainForm() override { m_main.ControlMenuAndToolBarPropertiesOfMainForm(); }
+    void SetupANullPicture(bool& nullPictureShown, const QString& message) override
+    {
+        m_main.SetupANullPicture(nullPictureShown, message);
+    }
+    // The map window hosts no 3-D view yet: every map is drawn in 2-D.
+    graphics::ThreeDView* ThreeDViewer() override { return nullptr; }
+    // No sample design keeps its locations in the state yet: the new-sample picture shows the
+    // map without new locations.
+    graphics::NewSampleDesign NewSampleDesignToShow() override { return {}; }
+
+private:
+    frmTheMainForm& m_main;
+};
 
 frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
 {
@@ -53,6 +95,7 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
     statusBar()->setObjectName("StatusBar1");
     statusBar()->addPermanentWidget(m_statusPanel2);
     BuildMenus();
+    m_drawingWindows = std::make_unique<DrawingWindowsOfMain>(*this);
     resize(1200, 800);
     modMiscellaneousCode::SetMainWindowHooks({
         [this] {
@@ -103,7 +146,7 @@ void frmTheMainForm::BuildMenus()
     m_saveMenu = AddItem(file, "SaveWorkspace", "Save", QKeySequence("Ctrl+S"));
     m_saveAsMenu = AddItem(file, "SaveAsMenu", "Save As . . .");
     file->addSeparator();
-    // Printing and the page set-up work on the picture; they join with the drawing pipeline.
+    // The page set-up joins with its dialog.
     m_pageSetupMenu = AddItem(file, "PageSetupMenu", "Page Setup");
     m_printMenu = AddItem(file, "PrintMenu", "Print", QKeySequence("Ctrl+P"));
     file->addSeparator();
@@ -145,6 +188,7 @@ void frmTheMainForm::BuildMenus()
     connect(m_closeMenu, &QAction::triggered, this, &frmTheMainForm::CloseMenu_Click);
     connect(m_saveMenu, &QAction::triggered, this, &frmTheMainForm::SaveWorkspace_Click);
     connect(m_saveAsMenu, &QAction::triggered, this, &frmTheMainForm::SaveAsMenu_Click);
+    connect(m_printMenu, &QAction::triggered, this, &frmTheMainForm::PrintMenu_Click);
     // Exit closes the window, so the close box and the menu item take the same road.
     connect(m_exitMenu, &QAction::triggered, this, &QWidget::close);
     connect(m_controlPanelMenu, &QAction::triggered, this, &frmTheMainForm::ControlPanelMenu_Click);
@@ -287,9 +331,9 @@ void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm()
     const bool open = WorkspaceIsOpen();
     for (QAction* item : {m_closeMenu, m_saveMenu, m_saveAsMenu})
         item->setEnabled(open);
-    // No picture can be shown yet, so there is nothing to set up a page for or to print.
     m_pageSetupMenu->setEnabled(false);
-    m_printMenu->setEnabled(false);
+    const ProgramState& s = State();
+    m_printMenu->setEnabled(open && s.PictureContent > 0 && !s.ANullPictureIsPresent);
     if (m_controlPanel)
         m_controlPanel->setEnabled(open);
 }
@@ -514,4 +558,45 @@ bool frmTheMainForm::SaveTheWorkspace()
     const bool saved = modFileCommands::SaveWorkspace(m_progressSink.get());
     SetStatusText(State().ReadyStatusText);
     return saved;
+}
+
+graphics::DrawingWindows& frmTheMainForm::Drawing() { return *m_drawingWindows; }
+
+runtime::ProgressSink* frmTheMainForm::StatusBarSink()
+{
+    // The sink is made with the control panel, whose load bar it drives.
+    ControlPanel();
+    return m_progressSink.get();
+}
+
+void frmTheMainForm::SetupANullPicture(bool& nullPictureShown, const QString& message)
+{
+    nullPictureShown = true;
+    graphics::ShowDrawingFailureMessage(MapWindow()->Host(), message);
+}
+
+void frmTheMainForm::PrintMenu_Click()
+{
+    const ui::PrintDialogResult choice = ui::CurrentServices().ChoosePrinter(ui::PrintDialogRequest{});
+    if (choice.cancelled)
+        return;
+    frmMap* map = MapWindow();
+    QString failure;
+    QString pdfFile;
+    try {
+        draw::PrinterSurface printer(choice, PdfFileForPrinting());
+        graphics::MasterGraphControl(map->Host(), printer, StatusBarSink(), &map->GraphicsPictureBox()->Surface(), true,
+                                     Drawing());
+        printer.EndDoc();
+        failure = printer.FailureText();
+        pdfFile = printer.OutputFile();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty()) {
+        ui::MsgBox("An error (" + failure + ") occurred while printing.  Terminating print job.");
+        return;
+    }
+    if (!pdfFile.isEmpty() && QFileInfo::exists(pdfFile))
+        SetStatusText("The picture was printed to " + QDir::toNativeSeparators(pdfFile));
 }

@@ -16,6 +16,9 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+namespace graphics {
+class DrawingWindows;
+}
 namespace runtime {
 class ProgressSink;
 }
@@ -70,8 +73,20 @@ public:
     void UpdateRecentWorkspaceList();
 
     // Enables every command by the state: commands that need a workspace only while one is
-    // open, and the control panel with them.
+    // open, and the control panel with them; Print while a picture is shown.
     void ControlMenuAndToolBarPropertiesOfMainForm();
+
+    // Set by the drawing dispatcher when a picture has been drawn whole: the picture may go
+    // into a report.
+    bool mbEnableTheAddToReportButton = false;
+    // The map window shows the null picture: `nullPictureShown` becomes true and the failure
+    // text (with `message` below it) replaces the map.
+    void SetupANullPicture(bool& nullPictureShown, const QString& message);
+    // What the drawing dispatcher reaches of this window.
+    graphics::DrawingWindows& Drawing();
+    // The main status bar as the drawing and long work report to it.
+    runtime::ProgressSink* StatusBarSink();
+    QAction* PrintMenu() const { return m_printMenu; }
 
     // The File commands.
     void NewMenu_Click();
@@ -79,6 +94,9 @@ public:
     void CloseMenu_Click();
     void SaveWorkspace_Click();
     void SaveAsMenu_Click();
+    // Draws the current picture on the printer the user chooses (into a PDF file where no
+    // printer is set up), in 2-D even while the 3-D view is on; Cancel prints nothing.
+    void PrintMenu_Click();
     // True when the program may end (no workspace, or the save prompt was not cancelled and
     // nothing was lost).
     bool ExitMenu_Click();
@@ -112,6 +130,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class DrawingWindowsOfMain;
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const QString& objectName, const QString& caption, const QKeySequence& shortcut = {});
     // The save question of New, Open, Close, Exit and the recent items; false on Cancel or
@@ -129,6 +148,7 @@ private:
     QPointer<frmWorkspaceCreationStartupScreen> m_startupScreen;
     QLabel* m_statusPanel2 = nullptr;
     std::shared_ptr<runtime::ProgressSink> m_progressSink;
+    std::unique_ptr<DrawingWindowsOfMain> m_drawingWindows;
 
     QAction* m_newMenu = nullptr;
     QAction* m_openMenu = nullptr;

@@ -4,7 +4,9 @@
 #include "app/ui/forms/frmSplash.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
+#include "app/modelling/modModellingMessages.h"
 #include "app/workspace/lifecycle/modWorkspaceFiles.h"
+#include "platform/ui/UiServices.h"
 #include "platform/runtime/ProgramFolder.h"
 
 #include <QMdiArea>
@@ -21,6 +23,8 @@ int ControlPanelLeft(int frameWidth, int panelWidth)
 
 std::unique_ptr<frmTheMainForm> Main()
 {
+    // Modelling and drawing have no windows: what they have to say is shown in a message box.
+    modModellingMessages::SetMessageSink([](const QString& text) { ui::MsgBox(text); });
     auto main = std::make_unique<frmTheMainForm>();
     main->showMaximized();
     {

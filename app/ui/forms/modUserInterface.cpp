@@ -104,8 +104,10 @@ void ClearControls(QWidget* window)
                  (qobject_cast<QToolButton*>(control) && static_cast<QToolButton*>(control)->isCheckable()))
             UncheckButton(static_cast<QAbstractButton*>(control));
         else if (control->objectName() == "GraphicsPictureBox" || control->property("pictureBox").toBool()) {
-            if (auto* picture = qobject_cast<QLabel*>(control))
-                picture->clear();
+            if (auto* picture = qobject_cast<draw::PictureBoxWidget*>(control))
+                picture->Surface().Cls();
+            else if (auto* label = qobject_cast<QLabel*>(control))
+                label->clear();
             control->setEnabled(false);
         }
     }

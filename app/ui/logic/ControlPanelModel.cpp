@@ -25,6 +25,11 @@ bool ControlPanelModel::IsChecked(const QString& box) const
     return Find(m_checks, box, false);
 }
 
+bool ControlPanelModel::IsVisible(const QString& control) const
+{
+    return Find(m_visible, control, true);
+}
+
 int ControlPanelModel::SelectedOption(const QString& group) const
 {
     return Find(m_options, group, -1);

@@ -22,8 +22,35 @@ inline const QString cmbFirstCorrelationModel = QStringLiteral("cmbFirstCorrelat
 inline const QString cmbSecondCorrelationModel = QStringLiteral("cmbSecondCorrelationModel");
 inline const QString grdCorrelationModelParameters = QStringLiteral("grdCorrelationModelParameters");
 inline const QString txtNugget = QStringLiteral("txtNugget");
-// "Geo" tab.
+// "Geo" tab. SizeBox and SearchParametersTextBox are control arrays
+// (ControlStateModel::ElementName).
 inline const QString chkUseOnlySelectedData = QStringLiteral("chkUseOnlySelectedData");
+inline const QString cmbInterpolationMethod = QStringLiteral("cmbInterpolationMethod");
+inline const QString SizeBox = QStringLiteral("SizeBox");
+inline const QString SearchParametersTextBox = QStringLiteral("SearchParametersTextBox");
+inline const QString PowerTextBox = QStringLiteral("PowerTextBox");
+inline const QString chkAssumeLogNormal = QStringLiteral("chkAssumeLogNormal");
+inline const QString chkStartEstimationAtDepthZero = QStringLiteral("chkStartEstimationAtDepthZero");
+// "Data" tab.
+inline const QString chkIncludeOnlyRegisteredContaminants = QStringLiteral("chkIncludeOnlyRegisteredContaminants");
+// "Decision" tab. DecisionFrameworkOption is an option group (0 "Block", 1 "Site");
+// CostParameterTextBox and CustomCleanupGoalTextBox are control arrays; the two ecological
+// options are separate option buttons, selected when checked.
+inline const QString txtDoseCriteria = QStringLiteral("txtDoseCriteria");
+inline const QString optEcoDecisionBenchmarkBased = QStringLiteral("optEcoDecisionBenchmarkBased");
+inline const QString optEcoDecisionDoseBased = QStringLiteral("optEcoDecisionDoseBased");
+inline const QString txtPostRemedial = QStringLiteral("txtPostRemedial");
+inline const QString RemedialConfidenceTextBox = QStringLiteral("RemedialConfidenceTextBox");
+inline const QString DecisionFrameworkOption = QStringLiteral("DecisionFrameworkOption");
+inline const QString CostParameterTextBox = QStringLiteral("CostParameterTextBox");
+inline const QString CustomCleanupGoalTextBox = QStringLiteral("CustomCleanupGoalTextBox");
+// "Sampling" tab. NewSamplesOption is an option group (1 to 6).
+inline const QString cmbJudgementalDesign = QStringLiteral("cmbJudgementalDesign");
+inline const QString NumberOfNewSamplesTextBox = QStringLiteral("NumberOfNewSamplesTextBox");
+inline const QString NewSamplesOption = QStringLiteral("NewSamplesOption");
+inline const QString PercentileRankParameterTextBox = QStringLiteral("PercentileRankParameterTextBox");
+inline const QString NewSampleSeparationCheckbox = QStringLiteral("NewSampleSeparationCheckbox");
+inline const QString NewSampleSeparationDistanceTextBox = QStringLiteral("NewSampleSeparationDistanceTextBox");
 // The hidden frame "Options" on the "Decision" tab: the variogram options pass through it.
 inline const QString chkShowNumberOfPairedPoints = QStringLiteral("chkShowNumberOfPairedPoints");
 inline const QString chkIncludeZeroPairs = QStringLiteral("chkIncludeZeroPairs");
@@ -64,6 +91,10 @@ public:
     // Check boxes.
     bool IsChecked(const QString& box) const;
     void SetChecked(const QString& box, bool checked) { m_checks[box] = checked; }
+
+    // Shown or hidden, as the main window's rules decide; a control never written is shown.
+    bool IsVisible(const QString& control) const;
+    void SetVisible(const QString& control, bool visible) { m_visible[control] = visible; }
 
     // Option groups (the options of one frame, "NonDetectOption"): the index of the selected
     // option, -1 when none is.
@@ -109,6 +140,7 @@ private:
     std::map<QString, QString> m_texts;
     std::map<QString, bool> m_checks;
     std::map<QString, int> m_options;
+    std::map<QString, bool> m_visible;
     std::map<QString, List> m_lists;
     ParameterGridModel m_variographyGrid;
     ParameterGridModel m_correlationModelGrid;

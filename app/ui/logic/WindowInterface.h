@@ -23,6 +23,12 @@ public:
     // Redraws the picture now shown without recomputing it; twoDimensionalOnly keeps the
     // drawing in the 2-D picture while the 3-D view is on.
     virtual void Redraw(bool twoDimensionalOnly) = 0;
+    // Whether the main window's menu item of this name ("ProbabilityMenu") carries its check
+    // mark: the Maps menu marks the kind of picture now shown.
+    virtual bool MenuIsChecked(const QString& menu) const = 0;
+    // The picture now shown no longer matches its documentation: the add-to-report command
+    // stays disabled until the next picture enables it.
+    virtual void WithdrawAddToReport() = 0;
     // Makes the control panel show the current state again.
     virtual void RefreshControlPanel() = 0;
     // Release the map window's Space Definition Manager and Select tools before the data are

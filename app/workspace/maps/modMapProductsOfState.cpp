@@ -4,31 +4,21 @@
 
 namespace modMapProductsOfState {
 
-namespace {
-
 using namespace modMapProducts;
 
-// The pieces of the state a product reads, held for the length of one call.
-struct StateInputs {
-    runtime::Array1<qint32> levelCounts;
-    PolygonRestriction restriction;
-    MapSamples samples;
-    MapProductArrays arrays;
-
-    explicit StateInputs(const WorkingPolygon& polygon)
-    {
-        ProgramState& s = State();
-        if (polygon.RestrictionIsOn) {
-            const long upper = s.DataLevelCounts.IsAllocated() ? s.DataLevelCounts.UBound() : -1;
-            levelCounts.ReDim(0, upper < 2 ? 2 : upper);
-            for (long i = 0; i <= upper; ++i)
-                levelCounts(i) = qint32(s.DataLevelCounts(i));
-            restriction = {true, polygon.LineCounts, polygon.Lines, &levelCounts, &s.ZDataLevels};
-        }
-        samples = {qint32(s.NumberOfData), &s.DataX, &s.DataY, &s.DataZ, &s.DataValues, s.DataIsThreeDimensional};
-        arrays = {&s.ResultValues, &s.VarianceValues, &s.IncludeFlags, &s.DataResultValues, &s.DataIsIncluded};
+StateInputs::StateInputs(const WorkingPolygon& polygon)
+{
+    ProgramState& s = State();
+    if (polygon.RestrictionIsOn) {
+        const long upper = s.DataLevelCounts.IsAllocated() ? s.DataLevelCounts.UBound() : -1;
+        levelCounts.ReDim(0, upper < 2 ? 2 : upper);
+        for (long i = 0; i <= upper; ++i)
+            levelCounts(i) = qint32(s.DataLevelCounts(i));
+        restriction = {true, polygon.LineCounts, polygon.Lines, &levelCounts, &s.ZDataLevels};
     }
-};
+    samples = {qint32(s.NumberOfData), &s.DataX, &s.DataY, &s.DataZ, &s.DataValues, s.DataIsThreeDimensional};
+    arrays = {&s.ResultValues, &s.VarianceValues, &s.IncludeFlags, &s.DataResultValues, &s.DataIsIncluded};
+}
 
 QString CurrentKey()
 {
@@ -47,20 +37,6 @@ EstimationSettings CurrentSettings()
     return {&CurrentGrid(), &s.StructuralModels->Item(CurrentKey())->BasicCorrelationModels(),
             s.IndicatorCutoffs->Item(CurrentKey()).get(), s.UseOnlySelectedData(i), s.ContaminantIsLogTransformed(i)};
 }
-
-// A lookup that fails before the product runs goes on the trail as the product's own fault.
-template <class Body>
-void Recorded(bool& success, clsErrorReport& report, Body&& body)
-{
-    try {
-        body();
-    } catch (...) {
-        report.RecordCurrentException();
-        success = false;
-    }
-}
-
-}  // namespace
 
 void DevelopEstimationMap(const StatusText& status, const WorkingPolygon& polygon, bool& success,
                           clsErrorReport& report)

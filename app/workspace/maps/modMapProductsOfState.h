@@ -24,6 +24,34 @@ struct WorkingPolygon {
 // over the state's working polygons.
 WorkingPolygon CurrentWorkingPolygon();
 
+// The pieces of the state a product reads, held for the length of one call: the restriction
+// over the working polygon, the current samples and the state's block and sample arrays.
+struct StateInputs {
+    runtime::Array1<qint32> levelCounts;
+    modMapProducts::PolygonRestriction restriction;
+    modMapProducts::MapSamples samples;
+    modMapProducts::MapProductArrays arrays;
+
+    explicit StateInputs(const WorkingPolygon& polygon);
+};
+
+// The current contaminant's key, grid and estimation settings; a missing one raises a fault.
+QString CurrentKey();
+const clsGeospatialParameters& CurrentGrid();
+modMapProducts::EstimationSettings CurrentSettings();
+
+// A lookup that fails before the product runs goes on the trail as the product's own fault.
+template <class Body>
+void Recorded(bool& success, clsErrorReport& report, Body&& body)
+{
+    try {
+        body();
+    } catch (...) {
+        report.RecordCurrentException();
+        success = false;
+    }
+}
+
 // A contaminant without grid, models or cut-offs records the lookup fault on the trail.
 void DevelopEstimationMap(const modMapProducts::StatusText& status, const WorkingPolygon& polygon, bool& success,
                           clsErrorReport& report);

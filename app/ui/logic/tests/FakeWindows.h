@@ -14,10 +14,13 @@ struct FakeWindows : uilogic::WindowInterface {
     QStringList questions;
     std::deque<uilogic::QuestionAnswer> answers;
     QString nameToType = QStringLiteral("Typed name");
+    QStringList checkedMenus;
 
     void PressToolbarKey(const QString& key) override { calls << "key " + key; }
     void ApplyRules() override { calls << "rules"; }
     void Redraw(bool twoDimensionalOnly) override { calls << (twoDimensionalOnly ? "redraw 2d" : "redraw"); }
+    bool MenuIsChecked(const QString& menu) const override { return checkedMenus.contains(menu); }
+    void WithdrawAddToReport() override { calls << "report off"; }
     void RefreshControlPanel() override { calls << "panel"; }
     void TurnOffSpaceDefinitionManagerForNewDataQuery() override { calls << "manager off"; }
     void TurnOffSelectToolForNewDataQuery() override { calls << "select off"; }

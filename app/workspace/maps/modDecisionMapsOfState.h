@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/modelling/clsErrorReport.h"
+#include "app/modelling/designs/RiskBridge.h"
+#include "app/modelling/designs/modPooledContaminantSelection.h"
+#include "app/modelling/maps/modDecisionMaps.h"
+#include "app/workspace/maps/modMapProductsOfState.h"
+
+// The decision products of the current item over the program state: the probability map, the
+// area of concern and the cost-effectiveness curve. The program holds no bound risk bridge
+// yet: its callers pass a RiskBridgeNotSetUp, and every analysis other than the general one
+// then ends with its step's message.
+namespace modDecisionMapsOfState {
+
+using modMapProductsOfState::WorkingPolygon;
+
+// What the steps reach beyond the state.
+struct DecisionServices {
+    RiskBridge* Risk = nullptr;
+    // The data retrieval, results table and summary window of the pooled risk map; without
+    // them a pooled item stops.
+    modPooledContaminantSelection::PooledRiskServices* PooledRisk = nullptr;
+    // The Bayesian probability map of a professional-judgement item; without it such an item
+    // stops.
+    modDecisionMaps::BayesianProbabilityMap Bayesian;
+};
+
+// ResultValues, DataResultValues, the inclusions and DecisionThreshold (and the custom
+// criterion of a custom analysis).
+void DevelopProbabilityMap(const modMapProducts::StatusText& status, const WorkingPolygon& polygon,
+                           const DecisionServices& services, bool& success, clsErrorReport& report);
+
+// ResultValues (-1 remediate), EstimateValues, VarianceValues, BlocksToRemediate,
+// AreaToRemediate, posted values, inclusions and DecisionThreshold, under DecisionFramework.
+void DevelopRemedialMap(const modMapProducts::StatusText& status, const WorkingPolygon& polygon,
+                        const DecisionServices& services, clsErrorReport& report);
+
+// CostCurveLevels and CostCurveCosts with NumberOfCostCurvePoints points, the inclusions, and
+// DecisionThreshold for an ecological or custom analysis.
+void DevelopCostEffectivenessMap(const modMapProducts::StatusText& status, const WorkingPolygon& polygon,
+                                 const DecisionServices& services, bool& success, clsErrorReport& report);
+
+}  // namespace modDecisionMapsOfState
