@@ -74,17 +74,16 @@ std::shared_ptr<clsGraphStructure> NewCurrentGraphStructure()
     return HeldGraphStructure();
 }
 
-bool DrawGraphOfCode(long code, DrawingContext& context, draw::Surface* sourcePictureBox)
+bool DrawGraphOfCode(long code, clsGraphStructure& graph, DrawingContext& context, draw::Surface* sourcePictureBox)
 {
-    const auto graph = NewCurrentGraphStructure();
     switch (code) {
     case 2:
     case 6:
-        return ShowHistogramPicture(*graph, context, sourcePictureBox);
+        return ShowHistogramPicture(graph, context, sourcePictureBox);
     case 5:
-        return ShowVariographyPicture(*graph, context, sourcePictureBox);
+        return ShowVariographyPicture(graph, context, sourcePictureBox);
     case 12:
-        return ShowCostBenefitPicture(*graph, context, sourcePictureBox);
+        return ShowCostBenefitPicture(graph, context, sourcePictureBox);
     default:
         return false;
     }

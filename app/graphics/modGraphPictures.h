@@ -31,8 +31,9 @@ bool IsGraphPicture(long code);
 std::shared_ptr<clsGraphStructure> CurrentGraphStructure();
 std::shared_ptr<clsGraphStructure> NewCurrentGraphStructure();
 
-// The graph of `code` (2, 5, 6 or 12) on a fresh current graph structure; false for any
-// other code or when the plotter reported a failure.
-bool DrawGraphOfCode(long code, DrawingContext& context, draw::Surface* sourcePictureBox = nullptr);
+// The graph of `code` (2, 6, 5 or 12) in `graph`; false for any other code or when the
+// plotter reported a failure.
+bool DrawGraphOfCode(long code, clsGraphStructure& graph, DrawingContext& context,
+                     draw::Surface* sourcePictureBox = nullptr);
 
 } // namespace graphics

@@ -333,11 +333,6 @@ public:
     runtime::Array1<long> HistogramClassCounts;
     double HistogramClassWidth = 0;
 
-    // ---- The cost-benefit curve of the current contaminant (1..n): cleanup levels and the
-    // cost at each.
-    runtime::Array1<double> CostCurveLevels;
-    runtime::Array1<double> CostCurveCosts;
-
     // ---- Import columns.
     runtime::Array1<long> PrimaryDataColumns;   // roles 0..8
     runtime::Array1<QString> ImportColumnNames;  // 1..TotalNumberOfImportColumns

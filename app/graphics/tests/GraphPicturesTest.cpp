@@ -1,5 +1,6 @@
 #include "app/graphics/common/RecordingMapWindowHost.h"
 #include "app/graphics/common/clsTitles.h"
+#include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/modGraphPictures.h"
 #include "app/graphics/tests/GraphStateFixture.h"
 #include "app/modelling/modModellingMessages.h"
@@ -84,7 +85,7 @@ TEST(GraphPictures, VariogramWithItsModelOnAnImage)
 
     draw::ImageSurface image(640, 480);
     DrawingContext c = f.context(image);
-    ASSERT_TRUE(DrawGraphOfCode(5, c));
+    ASSERT_TRUE(DrawGraphOfCode(5, *NewCurrentGraphStructure(), c));
     EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join("|").toStdString();
     // Drawn in 2-D whatever the 3-D view: the picture box shown, the viewer hidden.
     EXPECT_FALSE(f.host.ViewerVisible());
@@ -111,7 +112,7 @@ TEST(GraphPictures, DataHistogramOnAnImage)
     }
     draw::ImageSurface image(640, 480);
     DrawingContext c = f.context(image);
-    ASSERT_TRUE(DrawGraphOfCode(2, c));
+    ASSERT_TRUE(DrawGraphOfCode(2, *NewCurrentGraphStructure(), c));
     EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join("|").toStdString();
     // Inside the last bar (class 10 holds the two tens): the bar colour.
     const auto graph = CurrentGraphStructure();
@@ -146,7 +147,7 @@ TEST(GraphPictures, GraphsPrintToOnePageEachAndContentFailuresReachTheCaller)
         {
             draw::PrinterSurface printer(pdf);
             DrawingContext c = f.context(printer);
-            EXPECT_TRUE(DrawGraphOfCode(code, c)) << code;
+            EXPECT_TRUE(DrawGraphOfCode(code, *NewCurrentGraphStructure(), c)) << code;
             EXPECT_TRUE(printer.FailureText().isEmpty()) << code;
         }
         EXPECT_TRUE(f.messages.isEmpty()) << code;
@@ -164,5 +165,76 @@ TEST(GraphPictures, GraphsPrintToOnePageEachAndContentFailuresReachTheCaller)
     State().IndicatorCutoffs->Item("1")->setCutoffValue(1, 2.5);
     draw::ImageSurface image(200, 200);
     DrawingContext c = f.context(image);
-    EXPECT_ANY_THROW(DrawGraphOfCode(5, c));
+    EXPECT_ANY_THROW(DrawGraphOfCode(5, *NewCurrentGraphStructure(), c));
+}
+
+namespace {
+
+class QuietMainWindow : public DrawingWindows {
+public:
+    runtime::RecordingProgressSink statusBar;
+    bool addToReport = false;
+    QStringList nullPictures;
+
+    runtime::ProgressSink* MainStatusBar() override { return &statusBar; }
+    void setEnableTheAddToReportButton(bool value) override { addToReport = value; }
+    void ControlMenuAndToolBarPropertiesOfMainForm() override {}
+    void SetupANullPicture(bool& shown, const QString& message) override
+    {
+        shown = true;
+        nullPictures << message;
+    }
+    ThreeDView* ThreeDViewer() override { return nullptr; }
+    NewSampleDesign NewSampleDesignToShow() override { return {}; }
+};
+
+} // namespace
+
+TEST(GraphPictures, TheDispatcherDrawsGraphsFirstAndReportsTheirFailuresByCode)
+{
+    struct Case {
+        long code;
+        bool printer;
+    };
+    testsupport::TempFolder folder;
+    for (const Case& c : {Case{2, false}, Case{6, true}, Case{5, true}, Case{12, false}}) {
+        SCOPED_TRACE(c.code);
+        PictureFixture f;
+        ProgramState& s = State();
+        s.ThreeDViewIsOn = true;
+        s.PictureContent = c.code;
+        s.DataValues = s.ResultValues = runtime::Array1<double>(1, 3);
+        s.DataIsIncluded = s.IncludeFlags = runtime::Array1<bool>(1, 3);
+        for (long i = 1; i <= 3; ++i) {
+            s.DataValues(i) = s.ResultValues(i) = double(i);
+            s.DataIsIncluded(i) = s.IncludeFlags(i) = true;
+        }
+        s.CostCurveLevels = s.CostCurveCosts = runtime::Array1<double>(1, 2);
+        f.state.setModel(1, 40, 40);
+        QuietMainWindow main;
+        const auto before = CurrentGraphStructure();
+        std::unique_ptr<draw::PrinterSurface> printer;
+        if (c.printer)
+            printer = std::make_unique<draw::PrinterSurface>(folder.file(QStringLiteral("%1.pdf").arg(c.code)));
+        draw::Surface& surface = printer ? static_cast<draw::Surface&>(*printer) : f.host.pictureBox;
+        EXPECT_TRUE(MasterGraphControl(f.host, surface, &main.statusBar, &f.host.pictureBox, c.printer, main));
+        EXPECT_TRUE(main.addToReport);
+        ASSERT_TRUE(CurrentGraphStructure());
+        EXPECT_NE(CurrentGraphStructure(), before);
+        EXPECT_EQ(CurrentGraphStructure()->PictureContent, double(c.code));
+        EXPECT_FALSE(f.host.ViewerVisible());
+        EXPECT_TRUE(f.messages.isEmpty());
+    }
+
+    // A graph whose content fails: the null picture, except for the variogram.
+    for (long code : {5L, 12L}) {
+        SCOPED_TRACE(code);
+        PictureFixture f;
+        State().PictureContent = code;
+        State().CostCurveCosts = runtime::Array1<double>(1, 2);  // levels missing
+        State().VariographyParameterSets.reset();
+        QuietMainWindow main;
+        EXPECT_FALSE(MasterGraphControl(f.host, f.host.pictureBox, &main.statusBar, nullptr, false, main));
+        EXPECT_EQ(main.nullPictures.size(), code == 5 ? 0 : 1);
+    }
 }
