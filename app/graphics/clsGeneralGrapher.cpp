@@ -1,5 +1,6 @@
 #include "app/graphics/clsGeneralGrapher.h"
 
+#include "app/graphics/DrawingFailure.h"
 #include "app/graphics/common/MapWindowHost.h"
 #include "app/modelling/modModellingMessages.h"
 #include "platform/runtime/Format.h"
@@ -14,28 +15,6 @@
 namespace graphics {
 
 namespace {
-
-struct Failure {
-    qint32 number = 0;
-    QString description;
-};
-
-template <class Step>
-std::optional<Failure> Attempt(Step&& step)
-{
-    try {
-        step();
-        return std::nullopt;
-    } catch (const RuntimeFault& fault) {
-        return Failure{fault.number(), fault.description()};
-    } catch (const std::out_of_range& e) {
-        return Failure{RuntimeFault::SubscriptOutOfRange, QString::fromStdString(e.what())};
-    } catch (const std::bad_alloc&) {
-        return Failure{RuntimeFault::OutOfMemory, RuntimeFault::StandardDescription(RuntimeFault::OutOfMemory)};
-    } catch (const std::exception& e) {
-        return Failure{RuntimeFault::InvalidProcedureCall, QString::fromStdString(e.what())};
-    }
-}
 
 draw::Surface& SurfaceOf(const clsGraphStructure& graph)
 {
@@ -123,7 +102,7 @@ void WritePointText(const clsGraphStructure& g, draw::Surface& s, long i, long j
 void EndIfPrinting(draw::Surface* s)
 {
     if (s && s->IsPrinter())
-        (void)Attempt([&] { s->EndDoc(); });
+        (void)AttemptDrawing([&] { s->EndDoc(); });
 }
 
 } // namespace
@@ -148,7 +127,7 @@ QString clsGeneralGrapher::UnsupportedFormatText()
 
 bool clsGeneralGrapher::PlotLineGraph(clsGraphStructure& g)
 {
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         draw::Surface& s = SurfaceOf(g);
         PrepareSurface(g, s);
         const double hmin = g.HorizontalPlotMinimum, hmax = g.HorizontalPlotMaximum;
@@ -202,7 +181,7 @@ bool clsGeneralGrapher::PlotLineGraph(clsGraphStructure& g)
 
 bool clsGeneralGrapher::PlotHistogram(clsGraphStructure& g)
 {
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         draw::Surface& s = SurfaceOf(g);
         g.VerticalPlotMinimum = 0;
         const double hmin = g.HorizontalPlotMinimum, hmax = g.HorizontalPlotMaximum;
@@ -237,7 +216,7 @@ bool clsGeneralGrapher::PlotHistogram(clsGraphStructure& g)
 
 void clsGeneralGrapher::DrawGraphTitles(clsGraphStructure& g)
 {
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         draw::Surface& s = SurfaceOf(g);
         const clsTitles& t = TitlesOf(g);
         const double hmin = g.HorizontalPlotMinimum, hmax = g.HorizontalPlotMaximum;
@@ -279,7 +258,7 @@ void clsGeneralGrapher::DrawGraphTitles(clsGraphStructure& g)
 
 void clsGeneralGrapher::DrawGraphTickMarks(clsGraphStructure& g)
 {
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         draw::Surface& s = SurfaceOf(g);
         const double hmin = g.HorizontalPlotMinimum, hmax = g.HorizontalPlotMaximum;
         const double vmin = g.VerticalPlotMinimum, vmax = g.VerticalPlotMaximum;

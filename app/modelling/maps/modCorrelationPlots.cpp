@@ -48,17 +48,6 @@ bool Include(const modMapProducts::PolygonRestriction& polygon, qint32 n, const 
     return report.ErrorID() == 0;
 }
 
-template <class Body>
-void Guarded(bool& success, clsErrorReport& report, Body&& body)
-{
-    try {
-        body();
-    } catch (...) {
-        report.RecordCurrentException();
-        success = false;
-    }
-}
-
 }  // namespace
 
 void DevelopCorrelationPlot(const modMapProducts::StatusText& status,
@@ -70,7 +59,7 @@ void DevelopCorrelationPlot(const modMapProducts::StatusText& status,
                             bool& success, clsErrorReport& report)
 {
     report.setErrorLocation(report.ErrorLocation() + QStringLiteral("\\DevelopCorrelationPlot"));
-    Guarded(success, report, [&] {
+    RecordFaultClearingSuccess(success, report, [&] {
         const clsVariographyParameters& parameters = Existing(settings.Parameters);
         if (!AnyDirection(parameters))
             return;
@@ -113,7 +102,7 @@ void DevelopBayesianCorrelationPlot(const modMapProducts::StatusText& status,
                                     clsErrorReport& report)
 {
     report.setErrorLocation(report.ErrorLocation() + QStringLiteral("\\DevelopBayesianCorrelationPlot"));
-    Guarded(success, report, [&] {
+    RecordFaultClearingSuccess(success, report, [&] {
         const clsVariographyParameters& parameters = Existing(settings.Parameters);
         if (!AnyDirection(parameters))
             return;

@@ -48,17 +48,6 @@ VariogramSettings CurrentVariogramSettings(const clsVariographyParameters* param
             s.ThreeDimensionalFramework, s.ShowZeroPairedPoints, s.ShowZeroValuedPoints};
 }
 
-template <class Body>
-void Recorded(bool& success, clsErrorReport& report, Body&& body)
-{
-    try {
-        body();
-    } catch (...) {
-        report.RecordCurrentException();
-        success = false;
-    }
-}
-
 }  // namespace
 
 std::shared_ptr<clsVariographyParameters> CurrentVariographyParameters()
@@ -76,7 +65,7 @@ void DevelopCorrelationPlot(const modMapProducts::StatusText& status,
                             const modMapProductsOfState::WorkingPolygon& polygon, bool& success,
                             clsErrorReport& report)
 {
-    Recorded(success, report, [&] {
+    RecordFaultClearingSuccess(success, report, [&] {
         ProgramState& s = State();
         const long i = s.CurrentContaminantIndex;
         const Restriction in(polygon);
@@ -97,7 +86,7 @@ void DevelopBayesianCorrelationPlot(const modMapProducts::StatusText& status,
                                     const modMapProductsOfState::WorkingPolygon& polygon,
                                     double probabilisticThreshold, bool& success, clsErrorReport& report)
 {
-    Recorded(success, report, [&] {
+    RecordFaultClearingSuccess(success, report, [&] {
         ProgramState& s = State();
         const Restriction in(polygon);
         const auto parameters = CurrentVariographyParameters();
