@@ -1,6 +1,7 @@
 #include "app/graphics/MasterGraphControl.h"
 
 #include "app/graphics/DrawingContext.h"
+#include "app/graphics/modGraphPictures.h"
 #include "app/modelling/clsErrorReport.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/tables/modDatabaseOperations_ProfessionalJudgment.h"
@@ -93,7 +94,7 @@ bool DrawMapOfCode(long code, clsMapStructure& map, DrawingContext& context, con
         }
     }
     // 0, 3, 4, 11, 15, 16, 21, 22 and any other code have no picture; the graphs (2, 5, 6,
-    // 12) join with their plotter.
+    // 12) are drawn before the map branches are reached.
     return true;
 }
 
@@ -111,6 +112,7 @@ bool MasterGraphControl(MapWindowHost& form, draw::Surface& surface, runtime::Pr
     try {
         auto map = std::make_shared<clsMapStructure>();
         HeldMapStructure() = map;
+        const auto graph = NewCurrentGraphStructure();
         map->UseDefaultThreeDView = s.UseDefaultThreeDView;
         map->SourcePictureBox = sourcePictureBox;
         runtime::ProgressSink* mainStatusBar = windows.MainStatusBar();
@@ -128,7 +130,9 @@ bool MasterGraphControl(MapWindowHost& form, draw::Surface& surface, runtime::Pr
         view.IncludeFlags = &s.IncludeFlags;
         // A renderer that reported its own failure leaves it pending: the picture is not whole.
         clsGeospatialParameters judgementGrid;
-        const bool drawn = DrawMapOfCode(code, *map, context, view, windows, judgementGrid);
+        // The graphs first: always in 2-D, on screen and on paper alike.
+        const bool drawn = IsGraphPicture(code) ? DrawGraphOfCode(code, *graph, context, sourcePictureBox)
+                                                : DrawMapOfCode(code, *map, context, view, windows, judgementGrid);
 
         s.UseDefaultThreeDView = map->UseDefaultThreeDView;
         if (!drawn)

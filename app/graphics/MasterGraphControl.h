@@ -5,8 +5,9 @@
 // printer, or hands it to the 3-D view. Every command that needs the current picture drawn
 // again calls it.
 //
-// The map structure of the last drawing is held here until the next drawing replaces it; the
-// graph structure joins when the graphs are drawn (codes 2, 5, 6 and 12 draw nothing yet).
+// Every drawing starts with a fresh map structure, held here, and a fresh graph structure
+// (CurrentGraphStructure), each kept until the next drawing replaces it. The graphs (2, 6, 5,
+// 12) are drawn in 2-D whatever the 3-D view, and print like the maps.
 
 #include "app/graphics/PictureProcedures.h"
 #include "app/graphics/common/MapWindowHost.h"

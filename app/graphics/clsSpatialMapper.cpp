@@ -1,5 +1,6 @@
 #include "app/graphics/clsSpatialMapper.h"
 
+#include "app/graphics/DrawingFailure.h"
 #include "app/graphics/common/MapWindowHost.h"
 #include "app/graphics/common/clsGISDraw.h"
 #include "app/graphics/modMapProducts.h"
@@ -28,34 +29,11 @@ constexpr draw::Color kDarkGrey = draw::RGB(100, 100, 100);
 
 const QString kDrawingTheMap = QStringLiteral("An unexpected error occured while drawing the map. Err=");
 
-struct Failure {
-    qint32 number = 0;
-    QString description;
-};
-
-// Runs one step and turns whatever it throws into the number and text a message shows.
-template <class Step>
-std::optional<Failure> Attempt(Step&& step)
-{
-    try {
-        step();
-        return std::nullopt;
-    } catch (const RuntimeFault& fault) {
-        return Failure{fault.number(), fault.description()};
-    } catch (const std::out_of_range& e) {
-        return Failure{RuntimeFault::SubscriptOutOfRange, QString::fromStdString(e.what())};
-    } catch (const std::bad_alloc&) {
-        return Failure{RuntimeFault::OutOfMemory, RuntimeFault::StandardDescription(RuntimeFault::OutOfMemory)};
-    } catch (const std::exception& e) {
-        return Failure{RuntimeFault::InvalidProcedureCall, QString::fromStdString(e.what())};
-    }
-}
-
 // A step whose failure is of no consequence (a title's font the surface refuses).
 template <class Step>
 void Quietly(Step&& step)
 {
-    (void)Attempt(std::forward<Step>(step));
+    (void)AttemptDrawing(std::forward<Step>(step));
 }
 
 void Show(const QString& text) { modModellingMessages::ShowMessage(text); }
@@ -188,7 +166,7 @@ void clsSpatialMapper::StatusOff(clsMapStructure& ThePicture, const QString& tex
 bool clsSpatialMapper::DrawDataMap(clsMapStructure& ThePicture)
 {
     bool whole = true;
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         surface.setFillStyle(draw::Fill::Solid);
@@ -217,7 +195,7 @@ bool clsSpatialMapper::DrawDataMap(clsMapStructure& ThePicture)
 bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure& ThePicture)
 {
     bool whole = true;
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         PrepareSurface(ThePicture, surface);
@@ -243,7 +221,7 @@ bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure& ThePicture)
 bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure& ThePicture)
 {
     bool whole = true;
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         if (!surface.IsPrinter() && ThePicture.TheForm)
@@ -274,7 +252,7 @@ bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure& ThePicture)
 bool clsSpatialMapper::DrawBlockGridMap(clsMapStructure& ThePicture)
 {
     bool whole = true;
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         surface.setFillStyle(draw::Fill::Solid);
@@ -304,7 +282,7 @@ bool clsSpatialMapper::DrawBlockGridMap(clsMapStructure& ThePicture)
 bool clsSpatialMapper::DrawBlockMap(clsMapStructure& ThePicture)
 {
     bool whole = true;
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         // The page is oriented before its printable rectangle is measured for the clip, so a
@@ -346,7 +324,7 @@ bool clsSpatialMapper::DrawBlockMap(clsMapStructure& ThePicture)
 bool clsSpatialMapper::DrawProfessionalJudgementBlockMap(clsMapStructure& ThePicture)
 {
     bool whole = true;
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         PrepareSurface(ThePicture, surface);
@@ -376,7 +354,7 @@ bool clsSpatialMapper::DrawProfessionalJudgementBlockMap(clsMapStructure& ThePic
 bool clsSpatialMapper::DrawBaseMap(clsMapStructure& ThePicture)
 {
     bool whole = true;
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         surface.setFillStyle(draw::Fill::Solid);
@@ -509,7 +487,7 @@ bool clsSpatialMapper::DrawGISLayers(clsMapStructure& ThePicture)
 {
     if (!ThePicture.ShowingGIS)
         return true;
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         draw::Surface& surface = SurfaceOf(ThePicture);
         surface.setFillStyle(draw::Fill::Solid);
         const auto& layers = ThePicture.GisStructure;
@@ -540,7 +518,7 @@ bool clsSpatialMapper::DrawGISLayers(clsMapStructure& ThePicture)
 
 bool clsSpatialMapper::PostDataPoints(clsMapStructure& ThePicture)
 {
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         draw::Surface& surface = SurfaceOf(ThePicture);
         surface.setFillStyle(draw::Fill::Solid);
         const double code = ThePicture.PictureContent;
@@ -771,7 +749,7 @@ void clsSpatialMapper::SetLabelFormatAndFont(int labelCounter, bool forLegend, b
     const bool bold = forLegend ? f.LegendFontBold : forHorizontalAxis ? f.XAxisFontBold : f.YAxisFontBold;
     const bool italic = forLegend ? f.LegendFontItalic : forHorizontalAxis ? f.XAxisFontItalic : f.YAxisFontItalic;
     // Any failure leaves the label as far as it got and the font settings after it unmade.
-    (void)Attempt([&] {
+    (void)AttemptDrawing([&] {
         m_labelText = runtime::Format(m_labelText, format);
         if (labelCounter != 0)
             return;
@@ -789,7 +767,7 @@ void clsSpatialMapper::SetLabelFormatAndFont(int labelCounter, bool forLegend, b
 
 bool clsSpatialMapper::SetMapScale(clsMapStructure& ThePicture)
 {
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         draw::Surface& surface = SurfaceOf(ThePicture);
         surface.setScaleHeight(ThePicture.ScaleHeight());
         surface.setScaleWidth(ThePicture.ScaleWidth());
@@ -810,7 +788,7 @@ bool clsSpatialMapper::DrawMapTitles(clsMapStructure& ThePicture)
     const double ymin = ThePicture.VerticalPlotMinimum;
     const double ymax = ThePicture.VerticalPlotMaximum;
     if (!ThePicture.ShowingGIS) {
-        const auto failure = Attempt([&] {
+        const auto failure = AttemptDrawing([&] {
             draw::Surface& s = SurfaceOf(ThePicture);
             if (!ThePicture.TitleInformation)
                 throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
@@ -888,7 +866,7 @@ bool clsSpatialMapper::DrawMapTitles(clsMapStructure& ThePicture)
 
 bool clsSpatialMapper::DrawTickMarks(clsMapStructure& ThePicture)
 {
-    const auto failure = Attempt([&] {
+    const auto failure = AttemptDrawing([&] {
         draw::Surface& s = SurfaceOf(ThePicture);
         const double xmin = ThePicture.HorizontalPlotMinimum;
         const double xmax = ThePicture.HorizontalPlotMaximum;

@@ -73,3 +73,16 @@ bool RunUnderErrorTrail(clsErrorReport& report, const QString& procedureName, Bo
     }
     return report.ErrorID() == 0;
 }
+
+// Runs body and, when a run-time fault escapes it, records the fault on the trail and clears
+// success, as the map steps do with their success flag.
+template <class Body>
+void RecordFaultClearingSuccess(bool& success, clsErrorReport& report, Body&& body)
+{
+    try {
+        std::forward<Body>(body)();
+    } catch (...) {
+        report.RecordCurrentException();
+        success = false;
+    }
+}

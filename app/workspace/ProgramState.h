@@ -96,6 +96,7 @@
 #include "app/graphics/common/colTitles.h"
 #include "app/graphics/common/modDefaultLegends.h"
 #include "app/modelling/geometry/PolygonLineArrays.h"
+#include "app/modelling/interpolation/modVariogram.h"
 #include "app/modelling/parameters/clsAnalysisTypes.h"
 #include "app/modelling/parameters/clsEcologicalRiskParameters.h"
 #include "app/modelling/parameters/clsRiskParameters.h"
@@ -319,13 +320,20 @@ public:
     QString MaximumEndingDate;
     QString MinimumStartingDate;
 
-    // ---- Experimental-variogram working arrays shown by the variography graph, indexed
-    // (lag 0..10)(direction 0..5)(entry): lag distances and variogram values (entries 0..1
-    // once narrowed), pair counts (entries 0..4), and a lag-by-direction count.
-    runtime::Array1<runtime::Array1<runtime::Array1<double>>> ExperimentalVariogramDistances;
-    runtime::Array1<runtime::Array1<runtime::Array1<double>>> ExperimentalVariogramValues;
-    runtime::Array1<runtime::Array1<runtime::Array1<long>>> ExperimentalVariogramPairs;
-    runtime::Array1<runtime::Array1<long>> ExperimentalVariogramLagCounts;
+    // ---- The experimental variogram of the last correlation plot (lag position, direction
+    // 1 major / 2 minor, cut-off slot 0..10), which the variography graph draws; one owner,
+    // filled by the correlation plot step.
+    modVariogram::VariogramResultTables VariogramTables;
+
+    // ---- What the last graphs drew, read again by the picture and variography exports: the
+    // correlation model at 21 lags (points 1..21 of 0..30; lines 1 major, 2 minor of 0..10),
+    // and the classes of the last histogram (1..NumberOfHistogramClasses).
+    runtime::Array1<double> ModelLagDistances = runtime::Array1<double>(0, 30);
+    std::array<std::array<double, 11>, 31> ModelValues{};
+    long NumberOfModelLines = 0;
+    runtime::Array1<double> HistogramClassPositions;
+    runtime::Array1<long> HistogramClassCounts;
+    double HistogramClassWidth = 0;
 
     // ---- Import columns.
     runtime::Array1<long> PrimaryDataColumns;   // roles 0..8
@@ -393,6 +401,8 @@ public:
     long BlocksToRemediate = 0;
     double AreaToRemediate = 0;
     long SupportingSampleCount = 0;  // hard samples posted on the professional-judgement maps
+    // Which supporting hard samples of a professional-judgement item its correlation plot used.
+    runtime::Array1<bool> SupportingDataIncludeFlags;
     // Whether decision pictures take the selected analysis' goal rather than concentrations.
     bool UseAnalysisCriteria = false;
     // The custom criterion last chosen and the column that supplied it; titles show them.

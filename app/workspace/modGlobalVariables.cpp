@@ -39,25 +39,6 @@ const char* const kStatisticNames[] = {
 };
 constexpr long kNumberOfStatistics = 21;
 
-// Gives a three-level variogram array the bounds (0..10)(0..5)(0..lastEntry), keeping
-// entries that stay within them.
-template <class T>
-void SizeVariogramArray(runtime::Array1<runtime::Array1<runtime::Array1<T>>>& array, long lastEntry)
-{
-    if (!array.IsAllocated())
-        array.ReDim(0, 10);
-    for (auto& lag : array) {
-        if (!lag.IsAllocated())
-            lag.ReDim(0, 5);
-        for (auto& direction : lag) {
-            if (!direction.IsAllocated())
-                direction.ReDim(0, lastEntry);
-            else
-                direction.ReDimPreserve(lastEntry);
-        }
-    }
-}
-
 void RemoveEmptyReservation(const QString& path)
 {
     if (path.isEmpty())
@@ -233,15 +214,13 @@ void InitializeGlobalVariables(ProgramState& s)
     // folder is handed ProgramFolder.
     s.ProgramFolder = programFolder;
 
-    s.ExperimentalVariogramDistances = {};
-    s.ExperimentalVariogramValues = {};
-    s.ExperimentalVariogramPairs = {};
-    SizeVariogramArray(s.ExperimentalVariogramDistances, 4);
-    SizeVariogramArray(s.ExperimentalVariogramValues, 4);
-    SizeVariogramArray(s.ExperimentalVariogramPairs, 4);
-    s.ExperimentalVariogramLagCounts.ReDim(0, 10);
-    for (auto& lag : s.ExperimentalVariogramLagCounts)
-        lag.ReDim(0, 5);
+    // Created with room for four lags; distances and values then narrowed to one, as the
+    // variogram step grows them to what it computes.
+    s.VariogramTables = {};
+    s.VariogramTables.ReDimPreserve(4);
+    s.ModelLagDistances = runtime::Array1<double>(0, 30);
+    s.ModelValues = {};
+    s.NumberOfModelLines = 0;
     s.NumberOfHistogramClasses = 10;
     s.CurrentCutoffIndex = 0;
 
@@ -249,8 +228,8 @@ void InitializeGlobalVariables(ProgramState& s)
     s.DataX.ReDim(0, 1);
     s.DataY.ReDim(0, 1);
     s.DataValues.ReDim(0, 1);
-    SizeVariogramArray(s.ExperimentalVariogramDistances, 1);
-    SizeVariogramArray(s.ExperimentalVariogramValues, 1);
+    s.VariogramTables.VariogramLagDistance.ReDimPreserve(1);
+    s.VariogramTables.VariogramValue.ReDimPreserve(1);
 }
 
 void ReleaseGlobalVariables(ProgramState& s)

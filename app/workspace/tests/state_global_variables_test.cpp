@@ -62,8 +62,10 @@ TEST(StateGlobalVariables, CreationGivesEveryObjectItsDefaults)
     EXPECT_EQ(s.NumberOfHistogramClasses, 10);
     EXPECT_EQ(s.ReadyStatusText, "Ready");
     EXPECT_EQ(s.DataValues.UBound(), 1);
-    EXPECT_EQ(s.ExperimentalVariogramValues(10)(5).UBound(), 1);
-    EXPECT_EQ(s.ExperimentalVariogramPairs(10)(5).UBound(), 4);
+    EXPECT_EQ(s.VariogramTables.VariogramValue.UpperLag(), 1);
+    EXPECT_EQ(s.VariogramTables.VariogramLagDistance.UpperLag(), 1);
+    EXPECT_EQ(s.VariogramTables.VariogramPairCount.UpperLag(), 4);
+    EXPECT_EQ(s.VariogramTables.VariogramLagCount[5][10], 0);
     EXPECT_EQ(QDir::cleanPath(s.ProgramFolder), QDir::cleanPath(folder.path()));
     EXPECT_EQ(s.ToxicologicalProfilesDatabase, QDir(folder.path()).filePath("ToxicologicalProfiles.mdb"));
     EXPECT_EQ(QFileInfo(s.TemporaryWorkingFile).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());

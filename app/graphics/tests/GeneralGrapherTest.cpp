@@ -1,0 +1,309 @@
+#include "app/graphics/clsGeneralGrapher.h"
+#include "app/graphics/common/RecordingMapWindowHost.h"
+#include "app/graphics/common/clsTitles.h"
+#include "app/modelling/modModellingMessages.h"
+#include "platform/draw/RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace graphics;
+using draw::Event;
+
+namespace {
+
+constexpr draw::Color kBlue = draw::RGB(0, 0, 255);
+constexpr draw::Color kGreen = draw::RGB(0, 255, 0);
+
+// A graph over x 0..10, y 0..2 on a recording map window, messages recorded.
+struct GraphFixture {
+    explicit GraphFixture(draw::Surface* surface = nullptr)
+        : messages([this](const QString& text) { messageTexts << text; })
+    {
+        auto titles = std::make_shared<clsTitles>();
+        titles->MainTitleFontName = titles->XTitleFontName = titles->YTitleFontName = QStringLiteral("Arial");
+        titles->MainTitleFontSize = 12;
+        titles->XTitleFontSize = titles->YTitleFontSize = 10;
+        titles->MainTitleXPosition = 0.5;
+        titles->MainTitleYPosition = 0.5;
+        graph.TitleInformation = titles;
+        graph.Maintitle = QStringLiteral("Variogram");
+        graph.XAxisTitle = QStringLiteral("Lag");
+        graph.YAxisTitle = QStringLiteral("Gam");
+        graph.XAxisTitleHorizontalPosition = 0.5;
+        graph.XAxisTitleVerticalPosition = 0.5;
+        graph.YAxisTitleHorizontalPosition = 0.5;
+        graph.YAxisTitleVerticalPosition = 0.2;
+        graph.XAxisVerticalPosition = 0.3;
+        graph.YAxisHorizontalPosition = 0.3;
+        graph.LegendFontName = graph.XAxisFontName = graph.YAxisFontName = QStringLiteral("Arial");
+        graph.LegendFontSize = graph.XAxisFontSize = graph.YAxisFontSize = 8;
+        graph.HorizontalPlotMinimum = 0;
+        graph.HorizontalPlotMaximum = 10;
+        graph.VerticalPlotMinimum = 0;
+        graph.VerticalPlotMaximum = 2;
+        graph.ScaleWidth = 14;
+        graph.ScaleHeight = -2.8;
+        graph.ScaleLeft = -1;
+        graph.Scaletop = 2.42;
+        graph.Left = -1;
+        graph.Right = 13;
+        graph.Top = 2.42;
+        graph.Bottom = -0.38;
+        graph.PaperStyle = 2;
+        graph.TheForm = &host;
+        graph.ReferenceObject = &host;
+        graph.PictureBox = surface ? surface : &host.pictureBox;
+        host.setCaption(QStringLiteral("Map"));
+    }
+
+    draw::RecordingSurface& recorded() { return static_cast<draw::RecordingSurface&>(*graph.PictureBox); }
+    std::vector<draw::Record> of(Event e) { return recorded().RecordsOf(e); }
+    std::vector<draw::Record> linesIn(draw::Color colour)
+    {
+        std::vector<draw::Record> out;
+        for (const auto& r : of(Event::Line))
+            if (r.color == colour)
+                out.push_back(r);
+        return out;
+    }
+    // Adds a series of the given points.
+    void series(long line, long type, draw::Color colour, const std::vector<std::pair<double, double>>& points,
+                const QString& legend = {})
+    {
+        graph.setNumberOfValues(line, long(points.size()));
+        graph.setLineType(line, type);
+        graph.setcolor(line, colour);
+        graph.setLineWidth(line, 1);
+        graph.setLegendName(line, legend);
+    }
+    void values(long line, const std::vector<std::pair<double, double>>& points, bool withText = false)
+    {
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            graph.setXValues(line, long(j + 1), points[j].first);
+            graph.setYValues(line, long(j + 1), points[j].second);
+            if (withText)
+                graph.setPointText(line, long(j + 1), QStringLiteral("p%1").arg(j + 1));
+        }
+    }
+
+    RecordingMapWindowHost host;
+    clsGraphStructure graph;
+    QStringList messageTexts;
+    modModellingMessages::ScopedMessageSink messages;
+};
+
+bool Has(const QList<QString>& texts, const QString& t) { return texts.contains(t); }
+
+} // namespace
+
+TEST(GeneralGrapher, NoSeriesDrawsAxesTicksAndTitlesOnly)
+{
+    GraphFixture f;
+    f.graph.setNumberOfLines(0);
+    EXPECT_TRUE(clsGeneralGrapher().PlotLineGraph(f.graph));
+    EXPECT_EQ(f.of(Event::Clear).size(), 1u);
+    const auto lines = f.of(Event::Line);
+    ASSERT_EQ(lines.size(), 2u + 12u);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 0);  // the y axis first
+    EXPECT_DOUBLE_EQ(lines[0].y2, 2);
+    EXPECT_DOUBLE_EQ(lines[1].x2, 10);
+    EXPECT_TRUE(f.of(Event::Circle).empty());
+    const auto texts = f.recorded().Texts();
+    for (const QString& label : {"0", "2", "4", "6", "8", "10", "0.4", "0.8", "1.2", "1.6"})
+        EXPECT_TRUE(Has(texts, label)) << label.toStdString();
+    EXPECT_TRUE(Has(texts, "Lag"));
+    EXPECT_TRUE(Has(texts, "Variogram"));
+    // The y title is written one character a line.
+    EXPECT_TRUE(Has(texts, "G") && Has(texts, "a") && Has(texts, "m"));
+    EXPECT_EQ(f.host.Caption(), "Variogram");
+    EXPECT_TRUE(f.messageTexts.isEmpty());
+    EXPECT_TRUE(f.host.polygonCalls.contains("HidePolygonLineControls"));
+}
+
+TEST(GeneralGrapher, PolylinesCirclesPointTextsAndLegendRows)
+{
+    GraphFixture f;
+    f.graph.setNumberOfLines(3);
+    f.graph.CreateLegend = true;
+    // Series 1: a polyline of one value; series 2 a polyline of three with texts, its first
+    // value on the axis; series 3 markers.
+    f.series(1, 1, draw::RGB(255, 0, 0), {{5, 1}}, "One");
+    f.series(2, 1, kBlue, {{0, 0}, {2, 0}, {4, 1.2}, {6, 1}}, "Major");
+    f.series(3, 0, kGreen, {{1, 0.5}, {3, 1.5}}, "Dir 2");
+    f.values(1, {{5, 1}});
+    f.values(2, {{0, 0}, {2, 0}, {4, 1.2}, {6, 1}}, true);
+    f.values(3, {{1, 0.5}, {3, 1.5}}, true);
+    f.graph.setLineStyle(2, 1);
+    EXPECT_TRUE(clsGeneralGrapher().PlotLineGraph(f.graph));
+
+    const double r = f.host.ReferenceCircleWidth() / 3;
+    const double xL = 10 + 2 * r, sample = 0.2 * (-1 + 14 - xL);
+    const auto red = f.linesIn(draw::RGB(255, 0, 0));
+    ASSERT_EQ(red.size(), 1u);  // only its legend sample
+    EXPECT_DOUBLE_EQ(red[0].x1, xL);
+    EXPECT_DOUBLE_EQ(red[0].y1, 2 - 0.2 * 2);
+    const auto blue = f.linesIn(kBlue);
+    ASSERT_EQ(blue.size(), 4u);  // three segments, then the legend sample one row lower
+    EXPECT_EQ(blue[0].drawStyle, draw::Pen::Dash);
+    EXPECT_DOUBLE_EQ(blue[3].y1, 2 - 0.2 * 2 - 0.1 * 2);
+
+    const auto circles = f.of(Event::Circle);
+    ASSERT_EQ(circles.size(), 3u);
+    EXPECT_DOUBLE_EQ(circles[0].radius, r);
+    EXPECT_EQ(circles[0].fillColor, kGreen);
+    EXPECT_DOUBLE_EQ(circles[2].x1, xL + sample);  // series 3's row whatever 1 and 2 hold
+    EXPECT_DOUBLE_EQ(circles[2].y1, 2 - 0.4 * 2);
+
+    const auto texts = f.of(Event::Text);
+    const auto at = [&](const QString& t) {
+        return *std::find_if(texts.begin(), texts.end(), [&](const draw::Record& x) { return x.text == t; });
+    };
+    const auto count = [&](const QString& t) {
+        return std::count_if(texts.begin(), texts.end(), [&](const draw::Record& x) { return x.text == t; });
+    };
+    // Polyline: no text at the last value; the values on the axis lifted to a quarter of the sum.
+    EXPECT_EQ(count("p1"), 2);  // series 2 and series 3
+    EXPECT_EQ(count("p2"), 2);
+    EXPECT_EQ(count("p3"), 1);
+    EXPECT_EQ(count("p4"), 0);
+    EXPECT_DOUBLE_EQ(at("p1").y1, (0 + 1.2) / 4);
+    EXPECT_EQ(count("One"), 1);
+    EXPECT_EQ(count("Dir 2"), 1);
+    EXPECT_DOUBLE_EQ(at("Dir 2").x1, xL + sample + 2 * r);
+}
+
+TEST(GeneralGrapher, WithoutLegendNoSamplesNoNames)
+{
+    GraphFixture f;
+    f.graph.setNumberOfLines(1);
+    f.series(1, 1, kBlue, {{0, 0}, {10, 2}}, "Major");
+    f.values(1, {{0, 0}, {10, 2}});
+    clsGeneralGrapher().PlotLineGraph(f.graph);
+    EXPECT_EQ(f.linesIn(kBlue).size(), 1u);
+    EXPECT_FALSE(f.recorded().Texts().contains("Major"));
+}
+
+TEST(GeneralGrapher, HistogramBarWidths)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> bars;
+        double width;
+    };
+    const std::vector<Case> cases = {
+        {"half the spacing", {{2, 1}, {4, 2}, {6, 1}}, 1.0},
+        {"coinciding centres", {{5, 1}, {5, 2}}, 1.0},  // 0.1 of the range 0..10
+        {"one bar", {{5, 2}}, 1.0},
+    };
+    for (const Case& c : cases) {
+        GraphFixture f;
+        f.graph.VerticalPlotMinimum = 0.5;
+        f.graph.setNumberOfLines(2);
+        f.series(1, 1, kBlue, c.bars);
+        f.values(1, c.bars);
+        EXPECT_TRUE(clsGeneralGrapher().PlotHistogram(f.graph)) << c.name;
+        EXPECT_EQ(f.graph.VerticalPlotMinimum, 0) << c.name;
+        const auto boxes = f.of(Event::Box);
+        ASSERT_EQ(boxes.size(), c.bars.size()) << c.name;
+        EXPECT_DOUBLE_EQ(std::abs(boxes[0].x2 - boxes[0].x1), c.width) << c.name;
+        EXPECT_DOUBLE_EQ(boxes[0].y1, 0) << c.name;
+        EXPECT_DOUBLE_EQ(boxes[0].y2, c.bars[0].second) << c.name;
+        EXPECT_EQ(boxes[0].fillColor, kBlue) << c.name;
+        EXPECT_TRUE(f.messageTexts.isEmpty()) << c.name;
+    }
+}
+
+TEST(GeneralGrapher, HistogramMarksAndEmptySeries)
+{
+    GraphFixture f;
+    f.graph.setNumberOfLines(2);
+    f.series(2, 1, kGreen, {{3, 0}});
+    f.values(2, {{3, 0}});
+    EXPECT_TRUE(clsGeneralGrapher().PlotHistogram(f.graph));
+    EXPECT_TRUE(f.of(Event::Box).empty());
+    const auto marks = f.linesIn(kGreen);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_DOUBLE_EQ(marks[0].y1, 0);
+    EXPECT_DOUBLE_EQ(marks[0].y2, 2);
+    // The x axis runs half a bar beyond the range: bars of 0.1 * 10 for an empty first series.
+    EXPECT_DOUBLE_EQ(f.of(Event::Line)[1].x2, 10.5);
+}
+
+TEST(GeneralGrapher, PrintingSetsOrientationClearsNothingAndEndsOnce)
+{
+    for (bool histogram : {false, true}) {
+        draw::RecordingSurface printer(800, 600, true, QStringLiteral("Printer"));
+        GraphFixture f(&printer);
+        f.graph.setNumberOfLines(1);
+        f.series(1, 1, kBlue, {{0, 0}, {10, 2}});
+        f.values(1, {{0, 0}, {10, 2}});
+        if (histogram)
+            EXPECT_TRUE(clsGeneralGrapher().PlotHistogram(f.graph));
+        else
+            EXPECT_TRUE(clsGeneralGrapher().PlotLineGraph(f.graph));
+        EXPECT_TRUE(f.of(Event::Clear).empty());
+        ASSERT_EQ(f.of(Event::Orientation).size(), 1u);
+        EXPECT_EQ(f.of(Event::Orientation)[0].orientation, draw::Orientation::Landscape);
+        ASSERT_EQ(f.of(Event::EndDocument).size(), 1u);
+        EXPECT_EQ(printer.Records().back().event, Event::EndDocument);
+        EXPECT_EQ(f.host.Caption(), "Map");
+        EXPECT_TRUE(f.host.polygonCalls.isEmpty());
+    }
+}
+
+TEST(GeneralGrapher, UnsupportedNumberFormatGivesOneMessagePerLabelAndPlainLabels)
+{
+    GraphFixture f;
+    f.graph.setNumberOfLines(0);
+    f.graph.XAxisFontType = QStringLiteral("Short Date");
+    f.graph.YAxisFontType = QStringLiteral("0.00");
+    f.graph.XAxisFontName = QStringLiteral("Courier");
+    clsGeneralGrapher().PlotLineGraph(f.graph);
+    ASSERT_EQ(f.messageTexts.size(), 6);
+    EXPECT_EQ(f.messageTexts[0], clsGeneralGrapher::UnsupportedFormatText());
+    const auto texts = f.recorded().Texts();
+    EXPECT_TRUE(texts.contains("10"));
+    EXPECT_TRUE(texts.contains("0.40"));
+    // The x labels keep the font in force before; the y labels take theirs.
+    for (const auto& t : f.of(Event::Text))
+        EXPECT_NE(t.fontName, "Courier");
+}
+
+TEST(GeneralGrapher, FailuresAreReportedWithTheirOwnTexts)
+{
+    // A surface that cannot draw circles fails the plot after the frame.
+    class NoCircles : public draw::RecordingSurface {
+    public:
+        using RecordingSurface::RecordingSurface;
+        void Circle(double, double, double, draw::Color) override { throw std::runtime_error("no circles"); }
+    };
+    NoCircles surface(600, 400);
+    GraphFixture f(&surface);
+    f.graph.setNumberOfLines(1);
+    f.series(1, 0, kBlue, {{1, 1}});
+    f.values(1, {{1, 1}});
+    EXPECT_FALSE(clsGeneralGrapher().PlotLineGraph(f.graph));
+    ASSERT_EQ(f.messageTexts.size(), 1);
+    EXPECT_EQ(f.messageTexts[0], "An unexpected error occurred while plotting the results. Err = no circles");
+
+    // Titles without a title set: their own message, and the drawing goes on.
+    GraphFixture g;
+    g.graph.TitleInformation.reset();
+    g.graph.setNumberOfLines(2);
+    EXPECT_TRUE(clsGeneralGrapher().PlotHistogram(g.graph));
+    ASSERT_EQ(g.messageTexts.size(), 1);
+    EXPECT_TRUE(g.messageTexts[0].startsWith("An unexpected error occured while creating the titles. Err="));
+    EXPECT_EQ(g.host.Caption(), "Map");
+
+    // A histogram's failure shows the error's number.
+    GraphFixture h;
+    h.graph.PictureBox = nullptr;
+    EXPECT_FALSE(clsGeneralGrapher().PlotHistogram(h.graph));
+    ASSERT_EQ(h.messageTexts.size(), 1);
+    EXPECT_EQ(h.messageTexts[0], "An unexpected error occurred while plotting the results. Err = 91");
+}

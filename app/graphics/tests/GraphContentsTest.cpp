@@ -1,0 +1,243 @@
+#include "app/graphics/common/RecordingMapWindowHost.h"
+#include "app/graphics/modGraphContents.h"
+#include "app/graphics/tests/GraphStateFixture.h"
+#include "app/workspace/ProgramState.h"
+#include "platform/runtime/Progress.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace graphics;
+using namespace modGraphContents;
+using graphics::testing::GraphState;
+
+namespace {
+
+runtime::Array1<double> Values(std::initializer_list<double> v)
+{
+    runtime::Array1<double> a(1, long(v.size()));
+    long i = 1;
+    for (double x : v)
+        a(i++) = x;
+    return a;
+}
+
+runtime::Array1<bool> Flags(long n, bool value = true)
+{
+    runtime::Array1<bool> a(1, n);
+    for (long i = 1; i <= n; ++i)
+        a(i) = value;
+    return a;
+}
+
+} // namespace
+
+TEST(GraphContents, ScaleOfAHistogramAndOfASinglePoint)
+{
+    ProgramStateScope scope;
+    clsGraphStructure g;
+    g.PictureContent = 2;
+    g.setNumberOfLines(1);
+    g.setNumberOfValues(1, 10);
+    for (long j = 1; j <= 10; ++j) {
+        g.setXValues(1, j, double(j));
+        g.setYValues(1, j, j == 10 ? 2 : 1);
+    }
+    RecordingMapWindowHost host;
+    ComputeGraphScale(g, &host);
+    EXPECT_NEAR(g.ScaleWidth, 12.6, 1e-12);
+    EXPECT_NEAR(g.ScaleLeft, -0.26, 1e-12);
+    EXPECT_NEAR(g.ScaleHeight, -2.8, 1e-12);
+    EXPECT_NEAR(g.Scaletop, 2.42, 1e-12);
+    EXPECT_NEAR(g.Right, 12.34, 1e-12);
+    EXPECT_NEAR(g.Bottom, -0.38, 1e-12);
+    EXPECT_EQ(host.PictureScaleWidth(), g.ScaleWidth);
+
+    clsGraphStructure p;
+    p.PictureContent = 12;
+    p.setNumberOfLines(1);
+    p.setNumberOfValues(1, 1);
+    p.setXValues(1, 1, 2);
+    p.setYValues(1, 1, 3);
+    host.refusePictureScale = true;  // ignored
+    ComputeGraphScale(p, &host);
+    EXPECT_EQ(p.HorizontalPlotMinimum, 2);
+    EXPECT_NEAR(p.HorizontalPlotMaximum, 2.01, 1e-12);
+    EXPECT_EQ(p.VerticalPlotMinimum, 3);
+    EXPECT_NEAR(p.VerticalPlotMaximum, 3.01, 1e-12);
+
+    // No point at all: 0..1 both ways, not the start values.
+    clsGraphStructure none;
+    none.PictureContent = 5;
+    none.setNumberOfLines(2);
+    ComputeGraphScale(none, nullptr);
+    EXPECT_EQ(none.HorizontalPlotMaximum, 1);
+    EXPECT_EQ(none.VerticalPlotMinimum, 0);
+    EXPECT_EQ(none.VerticalPlotMaximum, 1);
+}
+
+TEST(GraphContents, HistogramBins)
+{
+    struct Case {
+        const char* name;
+        runtime::Array1<double> values;
+        runtime::Array1<bool> flags;
+        std::vector<long> counts;
+        double lo, width;
+    };
+    auto twelve = Values({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10});
+    auto excluded = Values({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 50});
+    auto excludedFlags = Flags(11);
+    excludedFlags(11) = false;
+    auto marker = Values({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1E+20});
+    const std::vector<Case> cases = {
+        {"one to ten", Values({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), Flags(10), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
+        {"ten three times", twelve, Flags(12), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
+        {"an excluded value", excluded, excludedFlags, {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
+        // The marker is left out of the range and the classes but counted in the scaling.
+        {"a no-value marker", marker, Flags(11), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
+        {"three fives", Values({5, 5, 5}), Flags(3), {0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 5, 0},
+    };
+    for (const Case& c : cases) {
+        runtime::Array1<double> positions;
+        runtime::Array1<long> counts;
+        double width = -1;
+        ASSERT_TRUE(ComputeHistogramBins(c.values, c.flags, positions, counts, width, 10)) << c.name;
+        EXPECT_DOUBLE_EQ(width, c.width) << c.name;
+        for (long b = 1; b <= 10; ++b) {
+            EXPECT_DOUBLE_EQ(positions(b), c.lo + double(b - 1) * c.width) << c.name << " " << b;
+            EXPECT_EQ(counts(b), c.counts[std::size_t(b - 1)]) << c.name << " " << b;
+        }
+    }
+}
+
+TEST(GraphContents, EmptyHistogramDrawsNoBarsAndForgetsTheLastOne)
+{
+    GraphState state;
+    ProgramState& s = State();
+    s.PictureContent = 2;
+    s.DataValues = Values({1, 2, 3});
+    s.DataIsIncluded = Flags(3);
+    clsGraphStructure first;
+    BuildDataHistogram(first);
+    EXPECT_EQ(first.NumberOfValues(1), 10);
+
+    for (bool allMarkers : {false, true}) {
+        s.DataValues = allMarkers ? Values({-1E+20, -1E+20}) : Values({4, 5});
+        s.DataIsIncluded = Flags(2, allMarkers);
+        clsGraphStructure g;
+        g.PictureContent = 2;
+        BuildDataHistogram(g);
+        EXPECT_EQ(g.NumberOfLines(), 2);
+        EXPECT_EQ(g.NumberOfValues(1), 0);
+        EXPECT_FALSE(s.HistogramClassCounts.IsAllocated());
+        ComputeGraphScale(g, nullptr);
+        EXPECT_EQ(g.HorizontalPlotMaximum, 1);
+    }
+}
+
+TEST(GraphContents, CorrelationModelLines)
+{
+    struct Case {
+        const char* name;
+        qint32 type;
+        double major, minor;
+        long lines;
+        double step;
+        std::vector<std::pair<long, double>> majorValues;  // point, value
+        std::vector<std::pair<long, double>> minorValues;
+    };
+    const std::vector<Case> cases = {
+        {"spherical", 1, 100, 100, 1, 6.25, {{1, 0.1}, {2, 0.193628}, {9, 0.7875}, {17, 1.1}, {21, 1.1}}, {}},
+        {"anisotropic", 1, 100, 50, 2, 6.25, {{9, 0.7875}}, {{9, 1.1}, {21, 1.1}}},
+        {"exponential", 2, 100, 100, 1, 18.75, {{5, 0.1 + (1 - std::exp(-0.75))}}, {}},
+    };
+    for (const Case& c : cases) {
+        GraphState state;
+        state.setModel(c.type, c.major, c.minor);
+        clsGraphStructure g;
+        BuildVariogramModelGraph(g);
+        ProgramState& s = State();
+        ASSERT_EQ(g.NumberOfLines(), c.lines) << c.name;
+        EXPECT_EQ(s.NumberOfModelLines, c.lines) << c.name;
+        EXPECT_EQ(g.NumberOfValues(1), 21) << c.name;
+        EXPECT_NEAR(g.XValues(1, 21), 20 * c.step, 1e-9) << c.name;
+        EXPECT_NEAR(s.ModelLagDistances(2), c.step, 1e-12) << c.name;
+        EXPECT_EQ(g.LegendName(1), "Major");
+        EXPECT_EQ(g.color(1), draw::RGB(0, 0, 255));
+        EXPECT_EQ(g.LineType(1), 1);
+        EXPECT_EQ(g.LineStyle(1), 0);
+        for (const auto& [j, v] : c.majorValues)
+            EXPECT_NEAR(g.YValues(1, j), v, 1e-6) << c.name << " point " << j;
+        if (c.lines == 2) {
+            EXPECT_EQ(g.LegendName(2), "Minor");
+            EXPECT_EQ(g.color(2), draw::RGB(0, 255, 0));
+            EXPECT_EQ(g.LineStyle(2), 1);
+            for (const auto& [j, v] : c.minorValues)
+                EXPECT_NEAR(g.YValues(2, j), v, 1e-6) << c.name << " point " << j;
+        }
+        EXPECT_TRUE(g.CreateLegend);
+    }
+}
+
+TEST(GraphContents, ExperimentalPointsWithAnIncompleteModel)
+{
+    for (bool pairs : {true, false}) {
+        GraphState state;
+        State().ShowNumberOfPairedPoints = pairs;
+        auto& p = state.parameters();
+        p.setMajorDirectionParameterized(true);
+        p.setMinorDirectionParameterized(true);
+        p.setMajorDirectionCaption("N0");
+        p.setMinorDirectionCaption("N90");
+        state.setPoints(1, {{10, 0.5}, {20, 0.9}, {30, 1.0}});
+        state.setPoints(2, {{10, 0.7}, {40, 1.2}});
+        State().NumberOfModelLines = 2;
+        clsGraphStructure g;
+        BuildVariogramModelGraph(g);
+        EXPECT_EQ(State().NumberOfModelLines, 0);
+        ASSERT_EQ(g.NumberOfLines(), 2);
+        EXPECT_EQ(g.NumberOfValues(1), 3);
+        EXPECT_EQ(g.NumberOfValues(2), 2);
+        EXPECT_EQ(g.LineType(1), 0);
+        EXPECT_EQ(g.LineType(2), 0);
+        EXPECT_EQ(g.LegendName(1), "N0");
+        EXPECT_EQ(g.color(2), draw::RGB(0, 255, 0));
+        EXPECT_EQ(g.XValues(2, 2), 40);
+        EXPECT_EQ(g.PointText(1, 2), pairs ? "20" : "");
+        // The lags are refreshed over 0..the largest lag, without the factor.
+        EXPECT_EQ(State().ModelLagDistances(21), 40);
+    }
+}
+
+TEST(GraphContents, ContentOfTheCodeWithTitlesScaleAndWindow)
+{
+    GraphState state;
+    ProgramState& s = State();
+    s.PictureContent = 12;
+    s.CostCurveLevels = Values({1, 2, 3});
+    s.CostCurveCosts = Values({300, 200, 50});
+    s.TitleFormats->Item("12")->XTitle.setConcentrationBased("Cleanup level");
+    s.TitleFormats->Item("12")->YTitle.setConcentrationBased("Cost $");
+    RecordingMapWindowHost host;
+    host.legendBox.setVisible(true);
+    runtime::RecordingProgressSink status;
+    clsGraphStructure g;
+    BuildGraphContent(g, &host.pictureBox, *s.PictureProperties, nullptr, &host, &status);
+    EXPECT_EQ(g.NumberOfLines(), 1);
+    EXPECT_EQ(g.NumberOfValues(1), 3);
+    EXPECT_EQ(g.YValues(1, 3), 50);
+    EXPECT_FALSE(g.CreateLegend);
+    EXPECT_EQ(g.PictureContent, 12.0);
+    EXPECT_EQ(g.PaperStyle, 2);
+    EXPECT_EQ(g.PictureBox, &host.pictureBox);
+    EXPECT_EQ(g.TitleInformation, s.TitleFormats->Item("12"));
+    EXPECT_EQ(g.XAxisTitle, "Cleanup level");
+    EXPECT_EQ(g.YAxisTitle, "Cost $");
+    EXPECT_EQ(g.VerticalPlotMaximum, 300);
+    EXPECT_EQ(host.PictureScaleTop(), g.Scaletop);
+    EXPECT_FALSE(host.legendBox.Visible());
+    EXPECT_EQ(s.PictureProperties->CurrentXAxisTitle, g.XAxisTitle);
+    EXPECT_EQ(status.StatusTextsOf(2), QStringList{QString()});
+}
