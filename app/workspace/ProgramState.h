@@ -227,6 +227,10 @@ public:
     modSampleNodeQualification::NewSamples NewSamples;
     // The block grid starts at depth 0 instead of the data's vertical minimum.
     bool StartEstimationAtDepthZero = false;
+    // The new-sample map writes each new sample's depth beside it ("Show sample depth value").
+    bool ShowSampleDepthValue = false;
+    // 1 once a human-health scenario was chosen for the pooled item about to be mapped.
+    double RiskScenarioIsPossible = 0;
 
     // ---- Map interaction: picture tools, polygon tools, the judgemental design. A release
     // clears every one except ShiftMode and the zoom-box corners, which keep their values.
