@@ -416,10 +416,8 @@ public:
     // ---- What the drawing reads besides the products. The check mark of "View True 3d
     // Model" (ThreeDViewOn / TrueThreeDViewOn): maps go to the 3-D view while it is set.
     bool ThreeDViewIsOn = false;
-    // ---- Read by the enablement rules. ShowBayesianTools shows the Bayesian-update commands
-    // (False from the global initialisation); DefinedJudgmentBlockCount counts the defined
-    // blocks (not -1E+20) of the current professional-judgement grid, left by its retrieval.
-    bool ShowBayesianTools = false;
+    // ---- Read by the enablement rules (with ShowBayesianTools above): the defined blocks (not
+    // -1E+20) of the current professional-judgement grid, left by its retrieval.
     long DefinedJudgmentBlockCount = 0;
     // Block sizes of the professional-judgement grid, left by the data retrieval for medium 8;
     // data of that medium are posted as blocks of this size.
