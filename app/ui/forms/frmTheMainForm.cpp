@@ -17,6 +17,7 @@
 #include "platform/ui/UiServices.h"
 #include "platform/runtime/ProgramFolder.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -242,8 +243,23 @@ frmMap* frmTheMainForm::MapWindow()
         m_map = new frmMap;
         m_mapFrame = m_mdiArea->addSubWindow(m_map);
         m_mapFrame->setWindowTitle(m_map->windowTitle());
-        m_mapFrame->resize(720, 540);
+        // Beside the control panel, four fifths of the client area high.
+        const QSize client = m_mdiArea->viewport()->size();
+        const int panelWidth = m_controlPanelFrame ? m_controlPanelFrame->width() : 0;
+        m_mapFrame->resize(std::max(320, int(client.width() - 1.05 * panelWidth)),
+                           std::max(240, int(0.8 * client.height())));
         m_mapFrame->move(0, 0);
+        connect(m_map, &frmMap::RedrawRequested, this, [this] {
+            graphics::MasterGraphControl(m_map->Host(), m_map->GraphicsPictureBox()->Surface(), StatusBarSink(),
+                                         nullptr, true, Drawing());
+        });
+        connect(m_map, &frmMap::LegendManagerRequested, this, [this] {
+            // The "Legend Manager" command: its check mark shows or hides the manager.
+            m_legendManagerMenu->setChecked(!m_legendManagerMenu->isChecked());
+        });
+        connect(m_map, &frmMap::StatusReadout, m_statusPanel2, &QLabel::setText);
+        connect(m_map, &frmMap::EnablementMayHaveChanged, this,
+                &frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm);
         m_mapFrame->hide();
         m_graphicsBoxMenu->setChecked(false);
         m_mapFrame->installEventFilter(this);
