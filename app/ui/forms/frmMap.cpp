@@ -299,6 +299,30 @@ frmMap::frmMap(QWidget* parent) : QWidget(parent)
     m_picture->installEventFilter(this);
 
     connect(m_picture, &draw::PictureBoxWidget::Resized, this, &frmMap::PictureResized);
+
+    // The viewer asks for the block arrays while it builds or paints its grid; it is answered
+    // at once with the arrays as they stand, and a refusal leaves it drawing with what it has.
+    m_orvex.setbLetUserEditLegend(false);
+    m_orvex.setSubtitle(QString());
+    m_orvex.setbShowLabelsTab(false);
+    connect(&m_orvex, &viewer3d::Orvex::NeedArrays, this, [this] {
+        try {
+            m_orvex.PassArrays(State().ResultValues, State().IncludeFlags, State().ResultValues);
+        } catch (...) {
+        }
+    });
+    connect(&m_orvex, &viewer3d::Orvex::NeedValueAndIncludeArrays, this, [this] {
+        try {
+            m_orvex.PassValueAndIncludeArrays(State().ResultValues, State().IncludeFlags);
+        } catch (...) {
+        }
+    });
+    connect(&m_orvex, &viewer3d::Orvex::NeedValueArray, this, [this] {
+        try {
+            m_orvex.PassValueArray(State().ResultValues);
+        } catch (...) {
+        }
+    });
     m_host = std::make_unique<WindowHost>(*this);
     resize(640, 480);
 }
@@ -337,6 +361,17 @@ void frmMap::PlaceInScale(QWidget& child, double left, double top, double width,
                       std::max(0, pixels(std::abs(height) * pixelsY)));
 }
 
+viewer3d::clsGISStructurePrints::Layer frmMap::AddGISLayer(viewer3d::clsGISStructurePrints::Layer& clsGIS,
+                                                           const QString& Key, bool bReDrawImmediatelY)
+{
+    return m_orvex.AddGISLayer(clsGIS, Key, bReDrawImmediatelY);
+}
+
+void frmMap::RemoveGISLayerIfThere(const graphics::clsGISStructurePrint* clsGIS)
+{
+    m_orvex.getClsGISLayers().RemoveGISLayerIfThere(clsGIS);
+}
+
 bool frmMap::Minimised() const
 {
     return isMinimized() || (parentWidget() && parentWidget()->isMinimized());
@@ -367,6 +402,22 @@ void frmMap::MatchThePictureToTheForm()
     }
 }
 
+void frmMap::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_hiddenByMinimising = Minimised();
+}
+
+void frmMap::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Restored from the minimised frame: the picture comes back at the same size, drawn again.
+    if (m_hiddenByMinimising) {
+        m_hiddenByMinimising = false;
+        ResizeSteps();
+    }
+}
+
 void frmMap::PictureResized()
 {
     draw::ImageSurface& picture = m_picture->Surface();
@@ -384,7 +435,11 @@ void frmMap::PictureResized()
     if (!m_legend->property("placed").toBool())
         m_legend->move(int(std::lround(kLegendLeftFraction * m_picture->width())),
                        int(std::lround(kLegendTopFraction * m_picture->height())));
+    ResizeSteps();
+}
 
+void frmMap::ResizeSteps()
+{
     ProgramState& s = State();
     if (s.ANullPictureIsPresent)
         return;

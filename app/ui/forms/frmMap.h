@@ -3,6 +3,7 @@
 #include "app/graphics/common/MapWindowHost.h"
 #include "app/ui/logic/MapOverlayModel.h"
 #include "platform/runtime/Array1.h"
+#include "viewer3d/Orvex.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
 
 #include <QWidget>
@@ -56,6 +57,15 @@ public:
     // the circles on its vertices while it is edited.
     const uilogic::MapOverlayModel& Overlay() const { return m_overlay; }
 
+    // The 3-D viewer control hosted in the window (its view takes Orvex1's place).
+    viewer3d::Orvex& ThreeDViewer() { return m_orvex; }
+    // Passes a GIS layer to the viewer's one layer list: clsGIS receives the object the viewer
+    // keeps; the result is that object, or null when the very object is listed already.
+    viewer3d::clsGISStructurePrints::Layer AddGISLayer(viewer3d::clsGISStructurePrints::Layer& clsGIS,
+                                                       const QString& Key, bool bReDrawImmediatelY);
+    void RemoveGISLayerIfThere(const graphics::clsGISStructurePrint* clsGIS);
+    draw::Surface* pbxToDrawOn() const { return m_orvex.pbxToDrawOn(); }
+
     // The plan view with GIS layers was zoomed (by a resize or a zoom gesture); only Restore clears it.
     bool GISViewWasZoomed() const { return m_gisViewWasZoomed; }
     void setGISViewWasZoomed(bool value) { m_gisViewWasZoomed = value; }
@@ -102,6 +112,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -116,6 +128,8 @@ private:
     bool Minimised() const;
     // The picture box has a new size: keep the scale's unit size, then the resize steps.
     void PictureResized();
+    // The resize steps after the picture was fitted: buttons, legend, zoom, redraw.
+    void ResizeSteps();
     void KeepTheLegendInside();
     void ZoomTheGISPlanViewToTheWindow();
     void LegendDroppedAt(const QPointF& point);
@@ -133,6 +147,7 @@ private:
     QLabel* m_generalMessage;
     LineOverlay* m_lineOverlay;
     std::unique_ptr<WindowHost> m_host;
+    viewer3d::Orvex m_orvex;
     uilogic::MapOverlayModel m_overlay;
     double m_plotTimeWidth = 0;
     double m_plotTimeHeight = 0;
@@ -145,4 +160,5 @@ private:
     double m_legendGrabX = 0;
     double m_legendGrabY = 0;
     bool m_legendDragging = false;
+    bool m_hiddenByMinimising = false;
 };
