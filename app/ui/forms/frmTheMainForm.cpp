@@ -5,6 +5,7 @@
 #include "app/ui/forms/frmAbout.h"
 #include "app/ui/forms/frmControlPanel.h"
 #include "app/ui/forms/frmMap.h"
+#include "app/ui/forms/frmPageSetup.h"
 #include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/ui/forms/modProgramSettings.h"
@@ -149,6 +150,10 @@ void frmTheMainForm::BuildMenus()
     file->addSeparator();
     // The page set-up joins with its dialog.
     m_pageSetupMenu = AddItem(file, "PageSetupMenu", "Page Setup");
+    connect(m_pageSetupMenu, &QAction::triggered, this, [this] {
+        frmPageSetup dialog(this);
+        dialog.exec();
+    });
     m_printMenu = AddItem(file, "PrintMenu", "Print", QKeySequence("Ctrl+P"));
     file->addSeparator();
     for (int i = 1; i <= modRecentWorkspaces::MaximumRecentWorkspaces; ++i) {
@@ -347,7 +352,7 @@ void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm()
     const bool open = WorkspaceIsOpen();
     for (QAction* item : {m_closeMenu, m_saveMenu, m_saveAsMenu})
         item->setEnabled(open);
-    m_pageSetupMenu->setEnabled(false);
+    m_pageSetupMenu->setEnabled(open);
     const ProgramState& s = State();
     m_printMenu->setEnabled(open && s.PictureContent > 0 && !s.ANullPictureIsPresent);
     if (m_controlPanel)

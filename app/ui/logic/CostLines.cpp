@@ -13,6 +13,19 @@ namespace {
 // Levels are compared as the picture's single-precision coordinates hold them.
 double AsSingle(double value) { return double(float(value)); }
 
+// The other quantity at v, where the curve's xs run against its ys: 0 above the largest of
+// xs, the largest of ys below the smallest of xs, else along the curve.
+double ReadOffTheCurve(const runtime::Array1<double>& xs, const runtime::Array1<double>& ys, double v)
+{
+    if (xs.Count() == 0)
+        return InterpolateAlongCurve(xs, ys, v);
+    if (v > *std::max_element(xs.begin(), xs.end()))
+        return 0;
+    if (v < *std::min_element(xs.begin(), xs.end()))
+        return ys.Count() ? *std::max_element(ys.begin(), ys.end()) : 0.0;
+    return InterpolateAlongCurve(xs, ys, v);
+}
+
 } // namespace
 
 CostLinePointer MoveTheCostLines(const runtime::Array1<double>& levels, const runtime::Array1<double>& costs,
@@ -117,35 +130,12 @@ CostQueryOutcome QueryCostCurve(const runtime::Array1<double>& levels, const run
             return out;
         }
     }
-    const auto largest = [](const runtime::Array1<double>& a) {
-        return a.Count() ? *std::max_element(a.begin(), a.end()) : 0.0;
-    };
-    const auto smallest = [](const runtime::Array1<double>& a) {
-        return a.Count() ? *std::min_element(a.begin(), a.end()) : 0.0;
-    };
     for (std::size_t j = 0; j < scenarios.size(); ++j) {
         CostQueryScenario& s = out.Scenarios[j];
-        if (!s.Level.isEmpty()) {
-            const double x = level[j];
-            double y;
-            if (x > largest(levels))
-                y = 0;
-            else if (x < smallest(levels))
-                y = largest(costs);
-            else
-                y = InterpolateAlongCurve(levels, costs, x);
-            s.Cost = runtime::Format(y, yAxisFormat);
-        } else if (!s.Cost.isEmpty()) {
-            const double y = cost[j];
-            double x;
-            if (y > largest(costs))
-                x = 0;
-            else if (y < smallest(costs))
-                x = largest(levels);
-            else
-                x = InterpolateAlongCurve(costs, levels, y);
-            s.Level = runtime::Format(x, xAxisFormat);
-        }
+        if (!s.Level.isEmpty())
+            s.Cost = runtime::Format(ReadOffTheCurve(levels, costs, level[j]), yAxisFormat);
+        else if (!s.Cost.isEmpty())
+            s.Level = runtime::Format(ReadOffTheCurve(costs, levels, cost[j]), xAxisFormat);
     }
     return out;
 }
