@@ -1,10 +1,18 @@
 #include "app/ui/forms/frmMap.h"
 
 #include "app/graphics/common/clsMapStructure.h"
+#include "app/modelling/designs/modSampleNodeQualification.h"
+#include "app/ui/forms/frmNewSampleDesignName.h"
+#include "app/ui/logic/CostLines.h"
+#include "app/ui/logic/MapWindowGeometry.h"
+#include "app/ui/logic/colUserSamples.h"
+#include "app/ui/logic/modJudgementalSamples.h"
 #include "app/ui/logic/modPolygonalCode.h"
 #include "app/workspace/ProgramState.h"
+#include "platform/ui/UiServices.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -26,6 +34,11 @@ constexpr double kLegendLeftFraction = 0.7;
 constexpr double kLegendTopFraction = 0.15;
 
 const QColor kMessageGreen(0, 128, 0);
+// A user-placed sample point: 255 twips across whatever the map's scale.
+constexpr int kSamplePointPixels = 17;
+const QColor kSampleBorder(0x40, 0x40, 0x40);
+// Vertex circles of the edited polygon.
+const QColor kVertexBlue(0, 0, 255);
 
 } // namespace
 
@@ -48,6 +61,25 @@ protected:
         for (const uilogic::OverlayLine& line : m_window.m_overlay.PolygonLineControls)
             if (line.Visible)
                 painter.drawLine(picture.ToDevice({line.X1, line.Y1}), picture.ToDevice({line.X2, line.Y2}));
+        painter.setBrush(Qt::NoBrush);
+        for (const uilogic::OverlayCircle& circle : m_window.m_overlay.VertexCircle) {
+            if (!circle.Visible)
+                continue;
+            painter.setPen(QPen(kVertexBlue, 1));
+            const QPointF a = picture.ToDevice({circle.Left, circle.Top});
+            const QPointF b = picture.ToDevice({circle.Left + circle.Width, circle.Top - circle.Height});
+            painter.drawEllipse(QRectF(a, b).normalized());
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const uilogic::OverlaySamplePoint& point : m_window.m_overlay.JudgementalSamplePoint) {
+            if (!point.Visible)
+                continue;
+            const QColor colour = point.Picked ? QColor(0, 0, 255) : QColor(Qt::black);
+            painter.setPen(QPen(point.Picked ? colour : kSampleBorder, 1));
+            painter.setBrush(QBrush(colour, Qt::DiagCrossPattern));
+            const QPointF centre = picture.ToDevice({point.Easting, point.Northing});
+            painter.drawEllipse(centre, kSamplePointPixels / 2.0, kSamplePointPixels / 2.0);
+        }
     }
 
 private:
@@ -200,11 +232,17 @@ frmMap::frmMap(QWidget* parent) : QWidget(parent)
     m_referenceCircle->resize(graphics::kReferenceCircleWidthPixels, graphics::kReferenceCircleHeightPixels);
     m_referenceCircle->hide();
 
+    // The cost lines: blue, 2 pixels wide, placed in the graph's units by MoveTheCostLines.
     for (int i = 0; i < 2; ++i) {
         m_costLines[i] = new QFrame(m_picture);
         m_costLines[i]->setObjectName(QString("TheCostLines%1").arg(i + 1));
-        m_costLines[i]->setFrameShape(QFrame::VLine);
-        m_costLines[i]->setGeometry(0, 0, 2, m_picture->height());
+        m_costLines[i]->setFrameShape(QFrame::NoFrame);
+        m_costLines[i]->setAutoFillBackground(true);
+        QPalette blue = m_costLines[i]->palette();
+        blue.setColor(QPalette::Window, QColor(0, 0, 255));
+        m_costLines[i]->setPalette(blue);
+        m_costLines[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_costLines[i]->setGeometry(0, 0, 2, 2);
         m_costLines[i]->hide();
     }
 
@@ -241,15 +279,49 @@ frmMap::frmMap(QWidget* parent) : QWidget(parent)
 
     m_refresh = new QPushButton("Refresh", m_picture);
     m_refresh->setObjectName("cmdRememberUserDefined");
+    m_refresh->resize(975 / 15, 375 / 15);
     m_refresh->hide();
+    connect(m_refresh, &QPushButton::clicked, this, &frmMap::cmdRememberUserDefined_Click);
+    m_finished = new QPushButton("Finished", m_picture);
+    m_finished->setObjectName("cmdFinishedDrawingPolygon");
+    m_finished->resize(990 / 15, 330 / 15);
+    m_finished->hide();
 
-    connect(m_picture, &draw::PictureBoxWidget::Resized, this, [this] {
-        m_lineOverlay->setGeometry(m_picture->rect());
-        for (QFrame* line : m_costLines)
-            line->resize(line->width(), m_picture->height());
-        if (!m_legend->property("placed").toBool())
-            m_legend->move(int(std::lround(kLegendLeftFraction * m_picture->width())),
-                           int(std::lround(kLegendTopFraction * m_picture->height())));
+    // The single-line border the legend box wears while the pointer is over it.
+    m_legendBorder = new QFrame(m_legend);
+    m_legendBorder->setObjectName("LegendBorder");
+    m_legendBorder->setFrameShape(QFrame::Box);
+    m_legendBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_legendBorder->hide();
+    m_legend->setMouseTracking(true);
+    m_legend->installEventFilter(this);
+    m_picture->setMouseTracking(true);
+    m_picture->installEventFilter(this);
+
+    connect(m_picture, &draw::PictureBoxWidget::Resized, this, &frmMap::PictureResized);
+
+    // The viewer asks for the block arrays while it builds or paints its grid; it is answered
+    // at once with the arrays as they stand, and a refusal leaves it drawing with what it has.
+    m_orvex.setbLetUserEditLegend(false);
+    m_orvex.setSubtitle(QString());
+    m_orvex.setbShowLabelsTab(false);
+    connect(&m_orvex, &viewer3d::Orvex::NeedArrays, this, [this] {
+        try {
+            m_orvex.PassArrays(State().ResultValues, State().IncludeFlags, State().ResultValues);
+        } catch (...) {
+        }
+    });
+    connect(&m_orvex, &viewer3d::Orvex::NeedValueAndIncludeArrays, this, [this] {
+        try {
+            m_orvex.PassValueAndIncludeArrays(State().ResultValues, State().IncludeFlags);
+        } catch (...) {
+        }
+    });
+    connect(&m_orvex, &viewer3d::Orvex::NeedValueArray, this, [this] {
+        try {
+            m_orvex.PassValueArray(State().ResultValues);
+        } catch (...) {
+        }
     });
     m_host = std::make_unique<WindowHost>(*this);
     resize(640, 480);
@@ -289,23 +361,281 @@ void frmMap::PlaceInScale(QWidget& child, double left, double top, double width,
                       std::max(0, pixels(std::abs(height) * pixelsY)));
 }
 
-void frmMap::AddJudgementalVertex(const QPoint& position)
+viewer3d::clsGISStructurePrints::Layer frmMap::AddGISLayer(viewer3d::clsGISStructurePrints::Layer& clsGIS,
+                                                           const QString& Key, bool bReDrawImmediatelY)
 {
-    // A small circle marks the sample; the marker is a child of the picture so it moves with it.
-    auto* marker = new QLabel(m_picture);
-    marker->setObjectName("VertexCircle");
-    marker->setFixedSize(9, 9);
-    marker->setStyleSheet("border: 1px solid black; border-radius: 4px; background: transparent;");
-    marker->move(position - QPoint(4, 4));
-    marker->show();
-    m_vertices.push_back(marker);
+    return m_orvex.AddGISLayer(clsGIS, Key, bReDrawImmediatelY);
+}
+
+void frmMap::RemoveGISLayerIfThere(const graphics::clsGISStructurePrint* clsGIS)
+{
+    m_orvex.getClsGISLayers().RemoveGISLayerIfThere(clsGIS);
+}
+
+bool frmMap::Minimised() const
+{
+    return isMinimized() || (parentWidget() && parentWidget()->isMinimized());
+}
+
+void frmMap::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // With the 3-D view shown the hidden picture is only refitted; nothing is drawn.
+    if (m_picture->isHidden() && !Minimised())
+        m_picture->setGeometry(rect());
+}
+
+void frmMap::MatchThePictureToTheForm()
+{
+    if (!m_picture->isHidden() && m_picture->geometry() != rect())
+        m_picture->setGeometry(rect());
+    draw::ImageSurface& picture = m_picture->Surface();
+    const uilogic::PictureScale scale{picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
+                                      picture.ScaleHeight()};
+    const double unitsPerPixel = picture.Width() > 0 ? std::abs(scale.Width) / picture.Width() : 0;
+    for (QPushButton* button : {m_finished, m_refresh}) {
+        double left = 0, top = 0;
+        uilogic::ButtonPlace(scale, button->width() * unitsPerPixel, left, top);
+        const QPointF at = picture.ToDevice({left, top});
+        if (std::isfinite(at.x()) && std::isfinite(at.y()))
+            button->move(int(std::lround(at.x())), int(std::lround(at.y())));
+    }
+}
+
+void frmMap::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_hiddenByMinimising = Minimised();
+}
+
+void frmMap::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Restored from the minimised frame: the picture comes back at the same size, drawn again.
+    if (m_hiddenByMinimising) {
+        m_hiddenByMinimising = false;
+        ResizeSteps();
+    }
+}
+
+void frmMap::PictureResized()
+{
+    draw::ImageSurface& picture = m_picture->Surface();
+    const QSize now = m_picture->size();
+    // The user scale keeps its origin and its unit size: a larger box shows more of the picture.
+    const bool pixelScale = picture.ScaleLeft() == 0 && picture.ScaleTop() == 0 &&
+                            picture.ScaleWidth() == now.width() && picture.ScaleHeight() == now.height();
+    if (!pixelScale && m_pictureSize.width() > 0 && m_pictureSize.height() > 0 && !now.isEmpty())
+        picture.setScale(picture.ScaleLeft(), picture.ScaleTop(),
+                         picture.ScaleWidth() * now.width() / m_pictureSize.width(),
+                         picture.ScaleHeight() * now.height() / m_pictureSize.height());
+    if (!now.isEmpty())
+        m_pictureSize = now;
+    m_lineOverlay->setGeometry(m_picture->rect());
+    if (!m_legend->property("placed").toBool())
+        m_legend->move(int(std::lround(kLegendLeftFraction * m_picture->width())),
+                       int(std::lround(kLegendTopFraction * m_picture->height())));
+    ResizeSteps();
+}
+
+void frmMap::ResizeSteps()
+{
+    ProgramState& s = State();
+    if (s.ANullPictureIsPresent)
+        return;
+    MatchThePictureToTheForm();
+    if (s.PictureContent <= 0)
+        return;
+    if (!Minimised() && !m_legend->isHidden())
+        KeepTheLegendInside();
+    const clsPictureProperties* properties = s.PictureProperties.get();
+    if (properties && properties->ShowingGIS && properties->ShowingXY && s.PictureContent != 2 &&
+        s.PictureContent != 12) {
+        ZoomTheGISPlanViewToTheWindow();
+    } else if (!Minimised()) {
+        emit RedrawRequested();
+    }
+    m_lineOverlay->update();
+}
+
+void frmMap::KeepTheLegendInside()
+{
+    draw::ImageSurface& picture = m_picture->Surface();
+    const QRectF r = ScaleRectOf(*m_legend);
+    double left = r.left(), top = r.top();
+    uilogic::KeepLegendInside({picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(), picture.ScaleHeight()},
+                              r.width(), left, top);
+    if (left != r.left() || top != r.top())
+        PlaceInScale(*m_legend, left, top, r.width(), r.height());
+}
+
+void frmMap::ZoomTheGISPlanViewToTheWindow()
+{
+    if (Minimised())
+        return;
+    ProgramState& s = State();
+    draw::ImageSurface& picture = m_picture->Surface();
+    if (uilogic::FollowTheWindowWithTheZoom(*s.PictureProperties, picture.ScaleWidth(), picture.ScaleHeight(),
+                                            m_plotTimeWidth, m_plotTimeHeight,
+                                            {m_pictureScale[0], m_pictureScale[1], m_pictureScale[2], m_pictureScale[3]})) {
+        m_gisViewWasZoomed = true;
+        emit RedrawRequested();
+    }
+}
+
+bool frmMap::eventFilter(QObject* watched, QEvent* event)
+{
+    draw::ImageSurface& picture = m_picture->Surface();
+    if (watched == m_legend) {
+        auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (!mouse)
+            return QWidget::eventFilter(watched, event);
+        const QPointF inPicture = picture.FromDevice(m_legend->mapToParent(mouse->position()));
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            if (mouse->buttons() == Qt::NoButton) {
+                m_legendBorder->setGeometry(m_legend->rect());
+                m_legendBorder->show();
+                m_legendGrabX = inPicture.x();
+                m_legendGrabY = inPicture.y();
+            }
+            return true;
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::RightButton)
+                emit LegendManagerRequested();
+            else if (mouse->button() == Qt::LeftButton)
+                m_legendDragging = true;
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (mouse->button() == Qt::LeftButton && m_legendDragging) {
+                m_legendDragging = false;
+                // Dropped where the pointer is, when that is on the picture.
+                if (m_picture->rect().contains(m_legend->mapToParent(mouse->position()).toPoint()))
+                    LegendDroppedAt(inPicture);
+            }
+            return true;
+        default:
+            return QWidget::eventFilter(watched, event);
+        }
+    }
+    if (watched == m_picture && event->type() == QEvent::MouseMove && !m_legendDragging)
+        m_legendBorder->hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMap::LegendDroppedAt(const QPointF& point)
+{
+    const QRectF r = ScaleRectOf(*m_legend);
+    double left = r.left(), top = r.top();
+    uilogic::LegendDropPlace(point.x(), point.y(), m_legendGrabX, m_legendGrabY, left, top);
+    PlaceInScale(*m_legend, left, top, r.width(), r.height());
+    m_legend->setProperty("placed", true);
+    // The legend's own scale is its rectangle in the picture's units; it is not redrawn.
+    m_legend->Surface().setScale(left, top, r.width(), -r.height());
+}
+
+void frmMap::PlaceCostLine(QFrame& line, const uilogic::OverlayLine& where)
+{
+    draw::ImageSurface& picture = m_picture->Surface();
+    const QPointF a = picture.ToDevice({where.X1, where.Y1});
+    const QPointF b = picture.ToDevice({where.X2, where.Y2});
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return;
+    const auto px = [](double v) { return int(std::lround(std::clamp(v, -1e6, 1e6))); };
+    // Two pixels across the line, its length along it.
+    const int left = std::min(px(a.x()), px(b.x())), top = std::min(px(a.y()), px(b.y()));
+    const int width = std::max(2, std::abs(px(a.x()) - px(b.x())));
+    const int height = std::max(2, std::abs(px(a.y()) - px(b.y())));
+    line.setGeometry(left, top, width, height);
+}
+
+void frmMap::MoveTheCostLines(double& alTheX, double& alTheY)
+{
+    ProgramState& s = State();
+    const uilogic::CostLinePointer p =
+        uilogic::MoveTheCostLines(s.CostCurveLevels, s.CostCurveCosts, s.DecisionFramework, alTheX, alTheY);
+    PlaceCostLine(*m_costLines[0], p.Vertical);
+    PlaceCostLine(*m_costLines[1], p.Horizontal);
+    for (QFrame* line : m_costLines) {
+        line->setVisible(m_costLinePointerOn);
+        line->raise();
+    }
+    const clsPictureProperties* properties = s.PictureProperties.get();
+    emit StatusReadout(uilogic::CostLineReadout(p.X, p.Y, properties ? properties->CurrentXAxisNumberFormat : QString(),
+                                                properties ? properties->CurrentYAxisNumberFormat : QString()));
+    alTheX = p.X;
+    alTheY = p.Y;
+}
+
+void frmMap::setCostLinePointerOn(bool on)
+{
+    m_costLinePointerOn = on;
+    for (QFrame* line : m_costLines)
+        line->setVisible(on);
+}
+
+void frmMap::AddJudgementalVertices(long alNumberofNewSamples, const runtime::Array1<double>& adNewX,
+                                    const runtime::Array1<double>& adNewY, const runtime::Array1<double>& adNewZ,
+                                    colUserSamples& acolUserSamples, bool abThreeDimensional)
+{
+    modJudgementalSamples::AddJudgementalVertices(alNumberofNewSamples, adNewX, adNewY, adNewZ, acolUserSamples,
+                                                  abThreeDimensional, m_overlay);
+    m_lineOverlay->update();
+}
+
+void frmMap::RevealJudgementalVertices(const colUserSamples& acolUserSamples, double adZCrossMin, double adZCrossMax)
+{
+    modJudgementalSamples::RevealJudgementalVertices(acolUserSamples, adZCrossMin, adZCrossMax, m_overlay);
+    m_lineOverlay->update();
+}
+
+void frmMap::ConvertJudementalSampleCollectionToStandardNewSampleArrays(const colUserSamples& acolUserDefinedSamples,
+                                                                        modSampleNodeQualification::NewSamples& out)
+{
+    modJudgementalSamples::ConvertJudementalSampleCollectionToStandardNewSampleArrays(acolUserDefinedSamples, out);
 }
 
 void frmMap::RemoveAllJudgementalVertices()
 {
-    for (QWidget* vertex : m_vertices)
-        delete vertex;
-    m_vertices.clear();
+    modJudgementalSamples::RemoveAllJudgementalVertices(m_overlay);
+    m_lineOverlay->update();
+}
+
+int frmMap::NumberOfJudgementalVertices() const
+{
+    int shown = 0;
+    for (const uilogic::OverlaySamplePoint& point : m_overlay.JudgementalSamplePoint)
+        shown += point.Visible ? 1 : 0;
+    return shown;
+}
+
+QString frmMap::PlaceJudgementalSample(const QPoint& position)
+{
+    ProgramState& s = State();
+    if (!s.UserSamples)
+        s.UserSamples = std::make_shared<colUserSamples>();
+    const QPointF at = m_picture->Surface().FromDevice(QPointF(position));
+    const clsPictureProperties* properties = s.PictureProperties.get();
+    const double depth =
+        s.ThreeDimensionalFramework && properties ? (properties->ZCrossMin + properties->ZCrossMax) / 2 : 0;
+    const QString key = modJudgementalSamples::PlaceUserSample(*s.UserSamples, m_overlay, at.x(), at.y(), depth);
+    m_lineOverlay->update();
+    return key;
+}
+
+void frmMap::cmdRememberUserDefined_Click()
+{
+    modJudgementalSamples::RefreshCalls calls;
+    calls.NameTheDesign = [this] {
+        frmNewSampleDesignName dialog(this);
+        dialog.setPlexaFile(State().WorkspaceDatabase);
+        dialog.ShowTheForm();
+        return dialog.DesignName();
+    };
+    calls.ShowMessage = [](const QString& text) { ui::MsgBox(text); };
+    calls.FillInTheJudgementalComboBox = [this] { emit JudgementalDesignNamed(); };
+    calls.ControlMenuAndToolBarProperties = [this] { emit EnablementMayHaveChanged(); };
+    modJudgementalSamples::RememberUserDefinedDesign(State(), calls);
 }
 
 void frmMap::closeEvent(QCloseEvent* event)

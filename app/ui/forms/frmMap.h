@@ -2,6 +2,8 @@
 
 #include "app/graphics/common/MapWindowHost.h"
 #include "app/ui/logic/MapOverlayModel.h"
+#include "platform/runtime/Array1.h"
+#include "viewer3d/Orvex.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
 
 #include <QWidget>
@@ -10,6 +12,10 @@
 #include <vector>
 
 class QFrame;
+class colUserSamples;
+namespace modSampleNodeQualification {
+struct NewSamples;
+}
 class QLabel;
 class QPushButton;
 
@@ -31,6 +37,7 @@ public:
     QFrame* TheCostLines(int index) const;
     QWidget* Orvex1() const { return m_viewer; }
     QPushButton* cmdRememberUserDefined() const { return m_refresh; }
+    QPushButton* cmdFinishedDrawingPolygon() const { return m_finished; }
     QLabel* Label1() const { return m_label1; }
     QLabel* lblGeneralMessage() const { return m_generalMessage; }
 
@@ -50,18 +57,64 @@ public:
     // the circles on its vertices while it is edited.
     const uilogic::MapOverlayModel& Overlay() const { return m_overlay; }
 
-    // Removes every user-placed sample point and its circle from the picture.
+    // The 3-D viewer control hosted in the window (its view takes Orvex1's place).
+    viewer3d::Orvex& ThreeDViewer() { return m_orvex; }
+    // Passes a GIS layer to the viewer's one layer list: clsGIS receives the object the viewer
+    // keeps; the result is that object, or null when the very object is listed already.
+    viewer3d::clsGISStructurePrints::Layer AddGISLayer(viewer3d::clsGISStructurePrints::Layer& clsGIS,
+                                                       const QString& Key, bool bReDrawImmediatelY);
+    void RemoveGISLayerIfThere(const graphics::clsGISStructurePrint* clsGIS);
+    draw::Surface* pbxToDrawOn() const { return m_orvex.pbxToDrawOn(); }
+
+    // The plan view with GIS layers was zoomed (by a resize or a zoom gesture); only Restore clears it.
+    bool GISViewWasZoomed() const { return m_gisViewWasZoomed; }
+    void setGISViewWasZoomed(bool value) { m_gisViewWasZoomed = value; }
+
+    // Fits the picture to the client area and puts "Finished" and "Refresh" near its top-right corner.
+    void MatchThePictureToTheForm();
+
+    // The cost-line pointer at pointer level alTheX: both are replaced by the curve point the
+    // lines start from; the read-out goes to StatusReadout.
+    void MoveTheCostLines(double& alTheX, double& alTheY);
+    // "Cost Line Pointer On": the two lines are shown while it is checked.
+    bool CostLinePointerOn() const { return m_costLinePointerOn; }
+    void setCostLinePointerOn(bool on);
+
+    // The points of a judgemental design on the picture (see modJudgementalSamples).
+    void AddJudgementalVertices(long alNumberofNewSamples, const runtime::Array1<double>& adNewX,
+                                const runtime::Array1<double>& adNewY, const runtime::Array1<double>& adNewZ,
+                                colUserSamples& acolUserSamples, bool abThreeDimensional);
+    void RevealJudgementalVertices(const colUserSamples& acolUserSamples, double adZCrossMin, double adZCrossMax);
+    void ConvertJudementalSampleCollectionToStandardNewSampleArrays(const colUserSamples& acolUserDefinedSamples,
+                                                                    modSampleNodeQualification::NewSamples& out);
+    // Removes every user-placed sample point from the picture (the design is kept).
     void RemoveAllJudgementalVertices();
-    // Places a user-defined sample marker at a picture position (picture pixels).
-    void AddJudgementalVertex(const QPoint& position);
-    int NumberOfJudgementalVertices() const { return int(m_vertices.size()); }
+    // A point placed at a picture position (pixels) into the state's design; returns its key.
+    QString PlaceJudgementalSample(const QPoint& position);
+    int NumberOfJudgementalVertices() const;
+    // "Refresh": names, stores and converts the design of the state.
+    void cmdRememberUserDefined_Click();
 
 signals:
     // The user closed the window with its close box: it was hidden.
     void HiddenByUser();
+    // The current picture wants drawing again, in 2-D whatever the view (after a resize).
+    void RedrawRequested();
+    // A right press on the legend box: the main window's "Legend Manager" command.
+    void LegendManagerRequested();
+    // Text for the last panel of the main window's status bar.
+    void StatusReadout(const QString& text);
+    // A new judgemental design was named: the control panel's list takes it and selects it.
+    void JudgementalDesignNamed();
+    // The state changed what the commands may do: the main window applies its rules again.
+    void EnablementMayHaveChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class WindowHost;
@@ -72,6 +125,15 @@ private:
     // positive whatever the direction of the scale.
     QRectF ScaleRectOf(const QWidget& child) const;
     void PlaceInScale(QWidget& child, double left, double top, double width, double height);
+    bool Minimised() const;
+    // The picture box has a new size: keep the scale's unit size, then the resize steps.
+    void PictureResized();
+    // The resize steps after the picture was fitted: buttons, legend, zoom, redraw.
+    void ResizeSteps();
+    void KeepTheLegendInside();
+    void ZoomTheGISPlanViewToTheWindow();
+    void LegendDroppedAt(const QPointF& point);
+    void PlaceCostLine(QFrame& line, const uilogic::OverlayLine& where);
 
     draw::PictureBoxWidget* m_picture;
     draw::PictureBoxWidget* m_legend;
@@ -79,14 +141,24 @@ private:
     QFrame* m_costLines[2];
     QWidget* m_viewer;
     QPushButton* m_refresh;
+    QPushButton* m_finished;
+    QFrame* m_legendBorder;
     QLabel* m_label1;
     QLabel* m_generalMessage;
     LineOverlay* m_lineOverlay;
     std::unique_ptr<WindowHost> m_host;
-    std::vector<QWidget*> m_vertices;
+    viewer3d::Orvex m_orvex;
     uilogic::MapOverlayModel m_overlay;
     double m_plotTimeWidth = 0;
     double m_plotTimeHeight = 0;
     double m_pictureScale[4] = {0, 0, 0, 0};
     double m_range[4] = {0, 0, 0, 0};
+    bool m_gisViewWasZoomed = false;
+    bool m_costLinePointerOn = false;
+    QSize m_pictureSize;  // the picture's size when its scale was last kept
+    // The last pointer position over the legend box, in the picture's units.
+    double m_legendGrabX = 0;
+    double m_legendGrabY = 0;
+    bool m_legendDragging = false;
+    bool m_hiddenByMinimising = false;
 };

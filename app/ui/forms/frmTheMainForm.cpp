@@ -5,6 +5,7 @@
 #include "app/ui/forms/frmAbout.h"
 #include "app/ui/forms/frmControlPanel.h"
 #include "app/ui/forms/frmMap.h"
+#include "app/ui/forms/frmPageSetup.h"
 #include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/ui/forms/modProgramSettings.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/UiServices.h"
 #include "platform/runtime/ProgramFolder.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -148,6 +150,10 @@ void frmTheMainForm::BuildMenus()
     file->addSeparator();
     // The page set-up joins with its dialog.
     m_pageSetupMenu = AddItem(file, "PageSetupMenu", "Page Setup");
+    connect(m_pageSetupMenu, &QAction::triggered, this, [this] {
+        frmPageSetup dialog(this);
+        dialog.exec();
+    });
     m_printMenu = AddItem(file, "PrintMenu", "Print", QKeySequence("Ctrl+P"));
     file->addSeparator();
     for (int i = 1; i <= modRecentWorkspaces::MaximumRecentWorkspaces; ++i) {
@@ -242,8 +248,23 @@ frmMap* frmTheMainForm::MapWindow()
         m_map = new frmMap;
         m_mapFrame = m_mdiArea->addSubWindow(m_map);
         m_mapFrame->setWindowTitle(m_map->windowTitle());
-        m_mapFrame->resize(720, 540);
+        // Beside the control panel, four fifths of the client area high.
+        const QSize client = m_mdiArea->viewport()->size();
+        const int panelWidth = m_controlPanelFrame ? m_controlPanelFrame->width() : 0;
+        m_mapFrame->resize(std::max(320, int(client.width() - 1.05 * panelWidth)),
+                           std::max(240, int(0.8 * client.height())));
         m_mapFrame->move(0, 0);
+        connect(m_map, &frmMap::RedrawRequested, this, [this] {
+            graphics::MasterGraphControl(m_map->Host(), m_map->GraphicsPictureBox()->Surface(), StatusBarSink(),
+                                         nullptr, true, Drawing());
+        });
+        connect(m_map, &frmMap::LegendManagerRequested, this, [this] {
+            // The "Legend Manager" command: its check mark shows or hides the manager.
+            m_legendManagerMenu->setChecked(!m_legendManagerMenu->isChecked());
+        });
+        connect(m_map, &frmMap::StatusReadout, m_statusPanel2, &QLabel::setText);
+        connect(m_map, &frmMap::EnablementMayHaveChanged, this,
+                &frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm);
         m_mapFrame->hide();
         m_graphicsBoxMenu->setChecked(false);
         m_mapFrame->installEventFilter(this);
@@ -331,7 +352,7 @@ void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm()
     const bool open = WorkspaceIsOpen();
     for (QAction* item : {m_closeMenu, m_saveMenu, m_saveAsMenu})
         item->setEnabled(open);
-    m_pageSetupMenu->setEnabled(false);
+    m_pageSetupMenu->setEnabled(open);
     const ProgramState& s = State();
     m_printMenu->setEnabled(open && s.PictureContent > 0 && !s.ANullPictureIsPresent);
     if (m_controlPanel)

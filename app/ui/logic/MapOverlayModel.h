@@ -4,7 +4,7 @@
 
 // What lies on top of the map picture besides the drawing itself: the line controls that show
 // the working polygon of the current level, and the circles that mark its vertices while they
-// are edited. The map window draws them from here; the polygon code places them. Element k of
+// are edited, and the points of a judgemental design. The map window draws them from here; the polygon code places them. Element k of
 // PolygonLineControls shows working line k + 1. Element 0 of each list always exists (hidden
 // when unused), as a control array's first element does.
 namespace uilogic {
@@ -25,9 +25,20 @@ struct OverlayCircle {
     bool Visible = false;
 };
 
+// A user-placed sample point, at its centre in map units; it keeps its on-screen size.
+struct OverlaySamplePoint {
+    double Easting = 0;
+    double Northing = 0;
+    bool Visible = false;
+    bool Picked = false;
+};
+
 struct MapOverlayModel {
     std::vector<OverlayLine> PolygonLineControls = std::vector<OverlayLine>(1);
     std::vector<OverlayCircle> VertexCircle = std::vector<OverlayCircle>(1);
+    // Element k shows the judgemental point whose key is the text of k; element 0 is the
+    // never-shown template. A deleted point keeps its element, hidden, so keys never repeat.
+    std::vector<OverlaySamplePoint> JudgementalSamplePoint = std::vector<OverlaySamplePoint>(1);
 
     // The visible line controls.
     int VisibleLineCount() const

@@ -141,6 +141,29 @@ TEST_F(MapWindow, EstimationMapOnScreenThenTheNullPicture)
     EXPECT_TRUE(map->pbxColorLegend()->isHidden());
 }
 
+// A resize draws the map again over the whole new picture and keeps the legend box on it.
+TEST_F(MapWindow, AResizedMapIsDrawnAgainWithItsLegendInside)
+{
+    StartWithEstimation();
+    ASSERT_TRUE(DrawOnScreen());
+    main->MapFrame()->resize(560, 420);
+    QCoreApplication::processEvents();
+    draw::PictureBoxWidget* picture = map->GraphicsPictureBox();
+    EXPECT_FALSE(State().ANullPictureIsPresent);
+    const QRect legend = map->pbxColorLegend()->geometry();
+    EXPECT_TRUE(picture->rect().contains(legend.topLeft())) << "legend inside";
+    EXPECT_EQ(map->windowTitle(), graphics::CurrentMapStructure()->Maintitle);
+    // The map fills the smaller picture: its lower axis lies inside it.
+    const auto* structure = graphics::CurrentMapStructure().get();
+    const QPointF corner = picture->Surface().ToDevice({structure->HorizontalPlotMaximum, structure->VerticalPlotMinimum});
+    EXPECT_LT(corner.x(), picture->width());
+    EXPECT_LT(corner.y(), picture->height());
+    const QImage shot = map->grab().toImage();
+    EXPECT_GE(ColoursOf(shot).size(), 6u);
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        shot.save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/estimation-map-resized.png");
+}
+
 TEST_F(MapWindow, PrintIsOfferedWhileAPictureIsShown)
 {
     StartWithEstimation();

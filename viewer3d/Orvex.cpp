@@ -1,0 +1,79 @@
+#include "viewer3d/Orvex.h"
+
+namespace viewer3d {
+
+bool clsGISStructurePrints::Holds(const graphics::clsGISStructurePrint* layer) const
+{
+    for (const Layer& held : m_layers)
+        if (held.get() == layer)
+            return true;
+    return false;
+}
+
+void clsGISStructurePrints::RemoveGISLayerIfThere(const graphics::clsGISStructurePrint* clsGIS)
+{
+    for (int i = 1; i <= m_layers.Count(); ++i)
+        if (m_layers.Item(i).get() == clsGIS) {
+            m_layers.Remove(i);
+            return;
+        }
+}
+
+Orvex::Orvex(QObject* parent) : QObject(parent) {}
+
+void Orvex::CheckFits(long count, long upper) const
+{
+    if (count == 0)
+        throw graphics::ComponentFault(ERR_ARRAY_NOT_ONE_DIMENSIONAL, "Orvex", "The array must be one-dimensional.");
+    if (upper != m_gridPoints)
+        throw graphics::ComponentFault(ERR_ARRAY_UPPER_BOUND, "Orvex",
+                                       "The array's upper bound must equal the number of grid points.");
+}
+
+void Orvex::PassArrays(const runtime::Array1<double>& ValueArray_1D, const runtime::Array1<bool>& bIncludeArray_1D,
+                       const runtime::Array1<double>& RemediationArray_1D_NotUsedIfbRemediationIsFalse)
+{
+    CheckFits(ValueArray_1D.Count(), ValueArray_1D.UBound());
+    CheckFits(bIncludeArray_1D.Count(), bIncludeArray_1D.UBound());
+    CheckFits(RemediationArray_1D_NotUsedIfbRemediationIsFalse.Count(),
+              RemediationArray_1D_NotUsedIfbRemediationIsFalse.UBound());
+    m_values = ValueArray_1D;
+    m_includes = bIncludeArray_1D;
+    m_remediation = RemediationArray_1D_NotUsedIfbRemediationIsFalse;
+}
+
+void Orvex::PassValueAndIncludeArrays(const runtime::Array1<double>& ValueArray_1D,
+                                      const runtime::Array1<bool>& bIncludeArray_1D)
+{
+    CheckFits(ValueArray_1D.Count(), ValueArray_1D.UBound());
+    CheckFits(bIncludeArray_1D.Count(), bIncludeArray_1D.UBound());
+    m_values = ValueArray_1D;
+    m_includes = bIncludeArray_1D;
+}
+
+void Orvex::PassValueArray(const runtime::Array1<double>& ValueArray_1D)
+{
+    CheckFits(ValueArray_1D.Count(), ValueArray_1D.UBound());
+    m_values = ValueArray_1D;
+}
+
+clsGISStructurePrints::Layer Orvex::AddGISLayer(clsGISStructurePrints::Layer& clsGIS, const QString& Key,
+                                                bool bReDrawImmediatelY)
+{
+    if (!clsGIS || getClsGISLayers().Holds(clsGIS.get()))
+        return {};
+    getClsGISLayers().Add(clsGIS, Key);
+    clsGIS->setKeyforClsGISStructurePrintsIAmIn(Key);
+    if (bReDrawImmediatelY)
+        emit RepaintRequested();
+    return clsGIS;
+}
+
+clsGISStructurePrints& Orvex::getClsGISLayers()
+{
+    if (!m_layers)
+        m_layers = std::make_unique<clsGISStructurePrints>();
+    return *m_layers;
+}
+
+} // namespace viewer3d
