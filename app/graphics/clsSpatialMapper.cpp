@@ -38,6 +38,25 @@ void Quietly(Step&& step)
 
 void Show(const QString& text) { modModellingMessages::ShowMessage(text); }
 
+// How a map kind names its failure: most by the error number, the data and base maps by its
+// description.
+enum class Reported { Number, Description };
+
+// Runs the steps of one map kind. A failure anywhere stops them and is shown; the answer is
+// whether the picture was drawn whole (steps that report their own failures count too).
+template <class Steps>
+bool DrawWhole(Reported reported, Steps&& steps)
+{
+    bool whole = true;
+    const auto failure = AttemptDrawing([&] { whole = steps(); });
+    if (failure) {
+        Show(kDrawingTheMap
+             + (reported == Reported::Number ? QString::number(failure->number) : failure->description));
+        return false;
+    }
+    return whole;
+}
+
 draw::Surface& SurfaceOf(const clsMapStructure& map)
 {
     if (!map.PictureBox())
@@ -165,8 +184,8 @@ void clsSpatialMapper::StatusOff(clsMapStructure& ThePicture, const QString& tex
 
 bool clsSpatialMapper::DrawDataMap(clsMapStructure& ThePicture)
 {
-    bool whole = true;
-    const auto failure = AttemptDrawing([&] {
+    return DrawWhole(Reported::Description, [&] {
+        bool whole = true;
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         surface.setFillStyle(draw::Fill::Solid);
@@ -184,18 +203,14 @@ bool clsSpatialMapper::DrawDataMap(clsMapStructure& ThePicture)
         if (!PooledItemIsCurrent())
             DrawLegend(ThePicture);
         StatusOff(ThePicture, ThePicture.StatusBarMessage);
+        return whole;
     });
-    if (failure) {
-        Show(kDrawingTheMap + failure->description);
-        return false;
-    }
-    return whole;
 }
 
 bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure& ThePicture)
 {
-    bool whole = true;
-    const auto failure = AttemptDrawing([&] {
+    return DrawWhole(Reported::Number, [&] {
+        bool whole = true;
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         PrepareSurface(ThePicture, surface);
@@ -210,18 +225,14 @@ bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure& ThePicture)
             ThePicture.TheForm->DrawPolygonOnPicture(ThePicture);
         DrawLegend(ThePicture);
         StatusOff(ThePicture, ThePicture.StatusBarMessage);
+        return whole;
     });
-    if (failure) {
-        Show(kDrawingTheMap + QString::number(failure->number));
-        return false;
-    }
-    return whole;
 }
 
 bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure& ThePicture)
 {
-    bool whole = true;
-    const auto failure = AttemptDrawing([&] {
+    return DrawWhole(Reported::Number, [&] {
+        bool whole = true;
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         if (!surface.IsPrinter() && ThePicture.TheForm)
@@ -241,18 +252,14 @@ bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure& ThePicture)
             ThePicture.TheForm->DrawPolygonOnPicture(ThePicture);
         DrawLegend(ThePicture);
         StatusOff(ThePicture, ThePicture.StatusBarMessage);
+        return whole;
     });
-    if (failure) {
-        Show(kDrawingTheMap + QString::number(failure->number));
-        return false;
-    }
-    return whole;
 }
 
 bool clsSpatialMapper::DrawBlockGridMap(clsMapStructure& ThePicture)
 {
-    bool whole = true;
-    const auto failure = AttemptDrawing([&] {
+    return DrawWhole(Reported::Number, [&] {
+        bool whole = true;
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         surface.setFillStyle(draw::Fill::Solid);
@@ -271,18 +278,14 @@ bool clsSpatialMapper::DrawBlockGridMap(clsMapStructure& ThePicture)
         if (!PooledItemIsCurrent())
             DrawLegend(ThePicture);
         StatusOff(ThePicture, ThePicture.StatusBarMessage + QStringLiteral("/") + ThePicture.BlockResolutionCaption);
+        return whole;
     });
-    if (failure) {
-        Show(kDrawingTheMap + QString::number(failure->number));
-        return false;
-    }
-    return whole;
 }
 
 bool clsSpatialMapper::DrawBlockMap(clsMapStructure& ThePicture)
 {
-    bool whole = true;
-    const auto failure = AttemptDrawing([&] {
+    return DrawWhole(Reported::Number, [&] {
+        bool whole = true;
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         // The page is oriented before its printable rectangle is measured for the clip, so a
@@ -313,18 +316,14 @@ bool clsSpatialMapper::DrawBlockMap(clsMapStructure& ThePicture)
                 + runtime::GeneralNumberText(ThePicture.VolumeToClean)
                 + QStringLiteral(" cubic (square for 2d) units.");
         StatusOff(ThePicture, status);
+        return whole;
     });
-    if (failure) {
-        Show(kDrawingTheMap + QString::number(failure->number));
-        return false;
-    }
-    return whole;
 }
 
 bool clsSpatialMapper::DrawProfessionalJudgementBlockMap(clsMapStructure& ThePicture)
 {
-    bool whole = true;
-    const auto failure = AttemptDrawing([&] {
+    return DrawWhole(Reported::Number, [&] {
+        bool whole = true;
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         PrepareSurface(ThePicture, surface);
@@ -343,18 +342,14 @@ bool clsSpatialMapper::DrawProfessionalJudgementBlockMap(clsMapStructure& ThePic
         DrawLegend(ThePicture);
         clip.Restore();
         StatusOff(ThePicture, ThePicture.StatusBarMessage);
+        return whole;
     });
-    if (failure) {
-        Show(kDrawingTheMap + QString::number(failure->number));
-        return false;
-    }
-    return whole;
 }
 
 bool clsSpatialMapper::DrawBaseMap(clsMapStructure& ThePicture)
 {
-    bool whole = true;
-    const auto failure = AttemptDrawing([&] {
+    return DrawWhole(Reported::Description, [&] {
+        bool whole = true;
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         surface.setFillStyle(draw::Fill::Solid);
@@ -369,12 +364,8 @@ bool clsSpatialMapper::DrawBaseMap(clsMapStructure& ThePicture)
         if (ThePicture.ShowPolygons && ThePicture.TheForm)
             ThePicture.TheForm->DrawPolygonOnPicture(ThePicture);
         StatusOff(ThePicture, ThePicture.StatusBarMessage);
+        return whole;
     });
-    if (failure) {
-        Show(kDrawingTheMap + failure->description);
-        return false;
-    }
-    return whole;
 }
 
 // ---------------------------------------------------------------------------------------------
