@@ -7,9 +7,15 @@ namespace uilogic {
 namespace {
 
 constexpr std::array<const char*, ControlCount> Names{
-#define PLEXA_CONTROL_NAME(id, name) name,
+#define PLEXA_CONTROL_NAME(id, name, caption) name,
     PLEXA_TOOLBAR_KEYS(PLEXA_CONTROL_NAME) PLEXA_MAIN_WINDOW_CONTROLS(PLEXA_CONTROL_NAME) PLEXA_PANEL_CONTROLS(PLEXA_CONTROL_NAME)
 #undef PLEXA_CONTROL_NAME
+};
+
+constexpr std::array<const char*, ControlCount> Captions{
+#define PLEXA_CONTROL_CAPTION(id, name, caption) caption,
+    PLEXA_TOOLBAR_KEYS(PLEXA_CONTROL_CAPTION) PLEXA_MAIN_WINDOW_CONTROLS(PLEXA_CONTROL_CAPTION) PLEXA_PANEL_CONTROLS(PLEXA_CONTROL_CAPTION)
+#undef PLEXA_CONTROL_CAPTION
 };
 
 Ctl Offset(Ctl first, int index, int count)
@@ -24,6 +30,11 @@ Ctl Offset(Ctl first, int index, int count)
 const char* ControlName(Ctl control)
 {
     return control < Ctl::Count ? Names[std::size_t(control)] : "";
+}
+
+const char* ControlCaption(Ctl control)
+{
+    return control < Ctl::Count ? Captions[std::size_t(control)] : "";
 }
 
 Ctl ControlByName(const QString& name)

@@ -1,9 +1,15 @@
+#include "app/ui/logic/ControlPanelModel.h"
 #include "app/ui/logic/ControlStateModel.h"
 #include "app/ui/logic/EnablementRules.h"
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/modContaminantArrays.h"
+#include "app/workspace/modGlobalVariables.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 using namespace uilogic;
@@ -76,6 +82,35 @@ TEST(EnablementRules, RegistryNamesEveryKeyAndArrayElement)
     EXPECT_STREQ(ControlName(Label1(15)), "Label1(15)");
     EXPECT_EQ(ControlByName(QStringLiteral("NewSamplesOption(6)")), NewSamplesOption(6));
     EXPECT_EQ(ControlByName(QStringLiteral("Label1(3)")), Ctl::Count);
+}
+
+TEST(EnablementRules, RegistryCarriesTheDesignCaptions)
+{
+    // Rows where an off-by-one, a tidied spelling or a list entry taken for a caption would show.
+    struct Case { Ctl control; const char* caption; };
+    for (const Case& c : std::vector<Case>{{Label1(6), "Maj Radius"},
+                                           {Label1(12), "Min Radius"},
+                                           {Label1(15), "Power"},
+                                           {Ctl::Label2_0, "Cost per Block"},
+                                           {NewSamplesOption(1), "Estimate Rank"},
+                                           {NewSamplesOption(4), "Variance Rank"},
+                                           {NewSamplesOption(6), "Judgmental"},
+                                           {Ctl::optDuplicate_2, "Use most recent detected value."},
+                                           {Ctl::optDuplicate_3, "Use most recent value."},
+                                           {Ctl::SearchDesignFrame, "Search Neighorhood"},
+                                           {Ctl::Frame1, "Cost "},
+                                           {Ctl::chkPrintLayerWithNewSampleLocation, "Show sample depth value"},
+                                           {Ctl::mnuOstrel, "Custom . . ."},
+                                           {Ctl::HigherLevelMenu, "Higher Level (+)"},
+                                           {Ctl::separatorbar23, "Configure Human Health"},
+                                           {Ctl::mnuSingleContaminantRematch, "Rematch This Contaminant"},
+                                           {Ctl::ZoomMenu, "Zoom In"},
+                                           {Ctl::cmbDirection, ""},
+                                           {Ctl::cmbFirstCorrelationModel, ""},
+                                           {ToolbarKey(1), ""},
+                                           {ReportNameItem(0), ""},
+                                           {Ctl::Count, ""}})
+        EXPECT_STREQ(ControlCaption(c.control), c.caption) << ControlName(c.control);
 }
 
 TEST(EnablementRules, NoWorkspaceLeavesOnlyOpeningAndThePlotOfExtent)
@@ -468,4 +503,279 @@ TEST(EnablementRules, WrittenStatesCarryTheControlNames)
     EXPECT_EQ(model.Of(QStringLiteral("SizeBox(2)")).Enabled, std::optional<bool>(true));
     EXPECT_EQ(model.Of(QStringLiteral("mnuCustom")).Caption, std::optional<QString>(QStringLiteral("Lead screen")));
     EXPECT_FALSE(model.Of(QStringLiteral("Label1(3)")).Enabled.has_value());
+}
+
+namespace {
+
+// A live program state as an open workspace leaves it: three contaminants with their arrays
+// and parameter objects, contaminant 2 current, soil, nothing else set.
+struct LiveWorkspace {
+    ProgramStateScope scope;
+
+    LiveWorkspace()
+    {
+        ProgramState& s = State();
+        modGlobalVariables::InitializeGlobalVariables(s);
+        s.NumberOfContaminants = 3;
+        s.CurrentContaminantIndex = 2;
+        modContaminantArrays::DimensionContaminantArrays(s);
+        s.SoftDataIndexes.ReDim(0, s.NumberOfContaminants + 9);
+        for (long i = 1; i <= s.NumberOfContaminants + 9; ++i)
+            s.GeospatialParameters->Add(QString::number(i), std::make_shared<clsGeospatialParameters>());
+        s.WorkspaceFileName = QStringLiteral("site.pxa");
+        s.PlexaFileType = 1;
+        s.MediaData->setMediaID(clsMediaData::Soil);
+        s.TotalNumberOfImportColumns = 9;
+    }
+
+};
+
+RuleSnapshot Snap(bool addToReport = false) { return SnapshotOf(State(), addToReport); }
+
+struct RuleSnapshotOfLiveState : ::testing::Test {
+    LiveWorkspace workspace;
+};
+
+} // namespace
+
+TEST_F(RuleSnapshotOfLiveState, EachFlagReachesItsOwnSnapshotField)
+{
+    // One flag raised at a time: a flag not copied, or copied into its neighbour, shows here.
+    struct Flag { const char* name; bool ProgramState::*state; bool RuleSnapshot::*snapshot; };
+    const std::vector<Flag> flags{
+        {"null picture", &ProgramState::ANullPictureIsPresent, &RuleSnapshot::ANullPictureIsPresent},
+        {"select tool", &ProgramState::SelectToolOn, &RuleSnapshot::SelectToolOn},
+        {"space tool", &ProgramState::SpaceDefinitionToolOn, &RuleSnapshot::SpaceDefinitionToolOn},
+        {"armed", &ProgramState::SpaceDefinitionIsBeingDrawn, &RuleSnapshot::SpaceDefinitionIsBeingDrawn},
+        {"drawing", &ProgramState::PolygonIsBeingDrawn, &RuleSnapshot::PolygonIsBeingDrawn},
+        {"editing", &ProgramState::PolygonIsBeingEdited, &RuleSnapshot::PolygonIsBeingEdited},
+        {"placing", &ProgramState::PlacingUserDefinedSamples, &RuleSnapshot::PlacingUserDefinedSamples},
+        {"stored", &ProgramState::JudgementalDesignIsSaved, &RuleSnapshot::JudgementalDesignIsSaved},
+        {"3-D workspace", &ProgramState::ThreeDimensionalFramework, &RuleSnapshot::ThreeDimensionalFramework},
+        {"3-D data", &ProgramState::DataIsThreeDimensional, &RuleSnapshot::DataIsThreeDimensional},
+        {"3-D view", &ProgramState::ThreeDViewIsOn, &RuleSnapshot::ThreeDViewIsOn},
+        {"Bayesian", &ProgramState::ShowBayesianTools, &RuleSnapshot::ShowBayesianTools},
+    };
+    for (const Flag& raised : flags) {
+        for (const Flag& f : flags)
+            State().*f.state = false;
+        State().*raised.state = true;
+        const RuleSnapshot r = Snap();
+        for (const Flag& f : flags)
+            EXPECT_EQ(r.*f.snapshot, &f == &raised) << raised.name << " raised, read " << f.name;
+    }
+    EXPECT_TRUE(Snap(true).EnableTheAddToReportButton);
+    EXPECT_FALSE(Snap(false).EnableTheAddToReportButton);
+}
+
+TEST_F(RuleSnapshotOfLiveState, SnapshotReadsTheLiveObjects)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ProgramState&)> change;
+        std::function<void(const RuleSnapshot&)> expect;
+    };
+    const std::vector<Case> cases{
+        {"the current item's entries, not its neighbours'",
+         [](ProgramState& s) {
+             for (long i : {1L, 3L}) {
+                 s.ContaminantIsRegisteredForCurrentAnalysis(i) = true;
+                 s.SoftDataIndexes(i) = 9;
+                 s.ContaminantIsLogTransformed(i) = true;
+                 s.GeospatialParameters->Item(QString::number(i))->setChosenInterpolationScheme(3);
+             }
+             s.SoftDataIndexes(2) = 1;
+             s.GeospatialParameters->Item(QStringLiteral("2"))->setChosenInterpolationScheme(4);
+         },
+         [](const RuleSnapshot& r) {
+             EXPECT_TRUE(r.ContaminantDataPresent);
+             EXPECT_FALSE(r.Registered);
+             EXPECT_FALSE(r.LogTransformed);
+             EXPECT_EQ(r.SoftDataIndex, 1);
+             EXPECT_EQ(r.Scheme, 4);
+             EXPECT_EQ(r.CurrentContaminantIndex, 2);
+             EXPECT_EQ(r.NumberOfContaminants, 3);
+         }},
+        {"no parameter object for the current item",
+         [](ProgramState& s) { s.GeospatialParameters->Remove(QStringLiteral("2")); },
+         [](const RuleSnapshot& r) { EXPECT_FALSE(r.ContaminantDataPresent); }},
+        {"per-contaminant arrays not made yet",
+         [](ProgramState& s) { s.SoftDataIndexes.Erase(); },
+         [](const RuleSnapshot& r) {
+             EXPECT_FALSE(r.ContaminantDataPresent);
+             EXPECT_TRUE(r.FileNamed);
+         }},
+        {"a registered contaminant listed under the current medium",
+         [](ProgramState& s) {
+             s.NumberOfMediaContaminants(clsMediaData::Soil) = 2;
+             s.MediaTypeContaminantArray(1, clsMediaData::Soil) = 1;
+             s.MediaTypeContaminantArray(2, clsMediaData::Soil) = 3;
+             s.ContaminantIsRegisteredForCurrentAnalysis(3) = true;
+         },
+         [](const RuleSnapshot& r) { EXPECT_TRUE(r.AnyMatchedInMedium); }},
+        {"a registered contaminant past the medium's count",
+         [](ProgramState& s) {
+             s.NumberOfMediaContaminants(clsMediaData::Soil) = 1;
+             s.MediaTypeContaminantArray(1, clsMediaData::Soil) = 1;
+             s.MediaTypeContaminantArray(2, clsMediaData::Soil) = 3;
+             s.ContaminantIsRegisteredForCurrentAnalysis(3) = true;
+         },
+         [](const RuleSnapshot& r) { EXPECT_FALSE(r.AnyMatchedInMedium); }},
+        {"a registered contaminant of another medium",
+         [](ProgramState& s) {
+             s.NumberOfMediaContaminants(clsMediaData::Groundwater) = 1;
+             s.MediaTypeContaminantArray(1, clsMediaData::Groundwater) = 3;
+             s.ContaminantIsRegisteredForCurrentAnalysis(3) = true;
+         },
+         [](const RuleSnapshot& r) { EXPECT_FALSE(r.AnyMatchedInMedium); }},
+        {"the medium and the analyses its media serve",
+         [](ProgramState& s) {
+             s.MediaData->setMediaID(clsMediaData::Groundwater);
+             s.MediaData->setMediaIsAvailable(clsMediaData::Groundwater, true);
+         },
+         [](const RuleSnapshot& r) {
+             EXPECT_EQ(r.Medium, clsMediaData::Groundwater);
+             EXPECT_TRUE(r.MediaAreAvailableForHumanHealth);
+             EXPECT_FALSE(r.MediaAreAvailableForEcological);
+         }},
+        {"a custom analysis selected",
+         [](ProgramState& s) {
+             s.AnalysisTypes->setNumber(4);
+             s.AnalysisTypes->setName(4, QStringLiteral("Lead screen"));
+             s.AnalysisTypes->setSetup(4, true);
+             s.AnalysisTypes->setSelectedAnalysis(4);
+         },
+         [](const RuleSnapshot& r) {
+             EXPECT_EQ(r.Analysis, 4);
+             EXPECT_EQ(r.AnalysisName, QStringLiteral("Lead screen"));
+             EXPECT_TRUE(r.AnalysisIsSetUp);
+         }},
+        {"an analysis beyond the known ones",
+         [](ProgramState& s) { s.AnalysisTypes->setSelectedAnalysis(7); },
+         [](const RuleSnapshot& r) {
+             EXPECT_EQ(r.Analysis, 7);
+             EXPECT_TRUE(r.AnalysisName.isEmpty());
+             EXPECT_FALSE(r.AnalysisIsSetUp);
+         }},
+        {"time and detect roles read from their own slots",
+         [](ProgramState& s) {
+             s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 5, 8, 4}, 0);
+         },
+         [](const RuleSnapshot& r) {
+             EXPECT_EQ(r.TimeColumn, 4);
+             EXPECT_EQ(r.DetectColumn, 5);
+             EXPECT_EQ(r.TotalNumberOfImportColumns, 9);
+         }},
+        {"no column map: every role is (None)",
+         [](ProgramState& s) { s.PrimaryDataColumns.Erase(); },
+         [](const RuleSnapshot& r) {
+             EXPECT_EQ(r.TimeColumn, 10);
+             EXPECT_EQ(r.DetectColumn, 10);
+         }},
+        {"open reports with the viewer shown",
+         [](ProgramState& s) {
+             s.OpenReportList = std::make_shared<modDatabaseOperations::OpenReportList>();
+             s.OpenReportList->alNumberOfReports = 3;
+             s.OpenReportList->alReportId = 2;
+             s.ReportViewer = std::make_shared<QObject>();
+             s.ReportViewer->setProperty("visible", true);
+         },
+         [](const RuleSnapshot& r) {
+             EXPECT_EQ(r.NumberOfReports, 3);
+             EXPECT_EQ(r.CurrentReportId, 2);
+             EXPECT_TRUE(r.ReportViewerVisible);
+         }},
+        {"a report viewer that is hidden",
+         [](ProgramState& s) {
+             s.ReportViewer = std::make_shared<QObject>();
+             s.ReportViewer->setProperty("visible", false);
+         },
+         [](const RuleSnapshot& r) { EXPECT_FALSE(r.ReportViewerVisible); }},
+        {"the plane shown and the layers drawn",
+         [](ProgramState& s) {
+             s.PictureProperties->ShowingXZ = true;
+             s.PictureProperties->ShowingGIS = true;
+         },
+         [](const RuleSnapshot& r) {
+             EXPECT_FALSE(r.ShowingXY);
+             EXPECT_TRUE(r.ShowingXZ);
+             EXPECT_FALSE(r.ShowingYZ);
+             EXPECT_TRUE(r.ShowingGIS);
+         }},
+        {"picture, counts and workspace state",
+         [](ProgramState& s) {
+             s.PictureContent = 13;
+             s.DefinedJudgmentBlockCount = 5;
+             s.NumberOfGISLayers = 2;
+             s.PlexaFileType = 0;
+         },
+         [](const RuleSnapshot& r) {
+             EXPECT_EQ(r.PictureContent, 13);
+             EXPECT_EQ(r.DefinedJudgmentBlockCount, 5);
+             EXPECT_EQ(r.NumberOfGISLayers, 2);
+             EXPECT_EQ(r.PlexaFileType, 0);
+         }},
+        {"no workspace file",
+         [](ProgramState& s) { s.WorkspaceFileName.clear(); },
+         [](const RuleSnapshot& r) { EXPECT_FALSE(r.FileNamed); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LiveWorkspace fresh;
+        try {
+            c.change(State());
+            c.expect(Snap());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST(EnablementRules, PanelVisibilityIsWrittenOnlyWhereThePassSetIt)
+{
+    struct Case { Ctl control; std::int8_t visible; bool panelBefore; bool panelAfter; };
+    const std::vector<Case> cases{
+        {Ctl::chkStartEstimationAtDepthZero, 1, false, true},
+        {Ctl::fEcoDecisionFrame, 0, true, false},
+        {Label1(0), 0, true, false},                            // the first panel control
+        {Ctl::chkPrintLayerWithNewSampleLocation, 0, true, false}, // the last
+        {SizeBox(2), 0, true, false},                           // an element, by its element name
+        {Ctl::txtDoseCriteria, -1, false, false},               // never set: the panel keeps its own
+        {Ctl::cmbMedia, 0, true, true},                         // a main-window control is not the panel's
+    };
+    ControlStates states;
+    ControlPanelModel panel;
+    for (const Case& c : cases) {
+        states[c.control].Visible = c.visible;
+        panel.SetVisible(QLatin1String(ControlName(c.control)), c.panelBefore);
+    }
+    WriteVisibilityTo(states, panel);
+    for (const Case& c : cases)
+        EXPECT_EQ(panel.IsVisible(QLatin1String(ControlName(c.control))), c.panelAfter) << ControlName(c.control);
+    EXPECT_EQ(panel.IsVisible(ControlStateModel::ElementName(PanelControl::SizeBox, 2)), false);
+}
+
+TEST(EnablementRules, PassShowsThePanelControlsOfTheSituation)
+{
+    // The pass and the write together: the ecological soil frame and the depth-zero box show
+    // only where they apply, and a later pass hides what an earlier one showed.
+    struct Case { qint32 analysis, medium; bool threeD; bool eco, depthZero; };
+    const Ctl eco[] = {Ctl::fEcoDecisionFrame, Ctl::optEcoDecisionBenchmarkBased, Ctl::optEcoDecisionDoseBased,
+                       Ctl::txtDoseCriteria};
+    ControlPanelModel panel;
+    ControlStates prior;
+    for (const Case& c : std::vector<Case>{{3, 2, true, true, true}, {1, 2, false, false, false},
+                                           {3, 4, true, false, true}, {3, 2, false, true, false}}) {
+        RuleSnapshot s = OpenSnapshot();
+        s.Analysis = c.analysis;
+        s.Medium = c.medium;
+        s.ThreeDimensionalFramework = c.threeD;
+        prior = Apply(s, prior).Next;
+        WriteVisibilityTo(prior, panel);
+        for (Ctl control : eco)
+            EXPECT_EQ(panel.IsVisible(QLatin1String(ControlName(control))), c.eco)
+                << c.analysis << "," << c.medium << ": " << ControlName(control);
+        EXPECT_EQ(panel.IsVisible(PanelControl::chkStartEstimationAtDepthZero), c.depthZero)
+            << c.analysis << "," << c.medium << "," << c.threeD;
+    }
 }
