@@ -2,17 +2,15 @@
 #include "app/modelling/parameters/modModeling.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/maps/modDecisionMapsOfState.h"
+#include "app/workspace/tests/KrigedContaminant.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-template <class T>
-runtime::Array1<T> ZeroBased(std::initializer_list<T> values)
-{
-    return runtime::Array1<T>::FromVector(std::vector<T>(values), 0);
-}
+using workspacetesting::AddKrigedContaminant;
+using workspacetesting::ZeroBased;
 
 // One contaminant of soil kriged on a 4 x 4 grid of 10 m blocks from four samples; the general
 // analysis with criterion 2.5, confidence 0.8, block scale, 21 cost points.
@@ -21,11 +19,7 @@ protected:
     DecisionMapsOfStateTest()
     {
         ProgramState& s = State();
-        s.NumberOfContaminants = 1;
-        s.CurrentContaminantIndex = 1;
-        s.ContaminantNames = ZeroBased<QString>({QString(), QStringLiteral("Lead")});
-        s.UseOnlySelectedData = ZeroBased<bool>({false, false});
-        s.ContaminantIsLogTransformed = ZeroBased<bool>({false, false});
+        AddKrigedContaminant(s, 5);
         s.CustomCleanupGoals = ZeroBased<double>({0, 2.5});
         s.RemedialConfidenceLevels = ZeroBased<double>({0, 0.8});
         s.PostRemediationConcentrations = ZeroBased<double>({0, 0});
@@ -41,36 +35,6 @@ protected:
         s.MediaData = std::make_shared<clsMediaData>();
         s.MediaData->setMediaID(clsMediaData::Soil);
 
-        auto grid = std::make_shared<clsGeospatialParameters>();
-        grid->setChosenInterpolationScheme(clsGeospatialParameters::OrdinaryKriging);
-        grid->setNumberOfX(4);
-        grid->setNumberOfY(4);
-        grid->setNumberOfZ(1);
-        grid->setXSize(10);
-        grid->setYSize(10);
-        grid->setZSize(5);
-        grid->setMinimumData(1);
-        grid->setMaximumData(8);
-        grid->setSearchRadiusAlongMajorAxis(100);
-        grid->setSearchRadiusAlongMinorAxis(100);
-        grid->setVerticalSearchRadius(100);
-        s.GeospatialParameters = std::make_shared<colGeospatialParameters>();
-        s.GeospatialParameters->Add(QStringLiteral("1"), grid);
-        s.IndicatorCutoffs = std::make_shared<colIndicatorCutoffs>();
-        s.IndicatorCutoffs->Add(QStringLiteral("1"), std::make_shared<clsIndicatorCutoffs>());
-        s.StructuralModels = std::make_shared<colStructuralModels>();
-        auto& model = *s.StructuralModels->Add(QStringLiteral("1"))->BasicCorrelationModels().Item(1);
-        model.setNugget(0);
-        model.FirstModel().setStructureId(1);
-        model.FirstModel().setMajorRange(50);
-        model.FirstModel().setMinorRange(50);
-        model.FirstModel().setContribution(1);
-
-        s.NumberOfData = 4;
-        s.DataX = ZeroBased<double>({0, 5, 35, 5, 35});
-        s.DataY = ZeroBased<double>({0, 5, 5, 35, 35});
-        s.DataZ = ZeroBased<double>({0, 0, 0, 0, 0});
-        s.DataValues = ZeroBased<double>({0, 1, 2, 3, 4});
     }
 
     ProgramStateScope scope;

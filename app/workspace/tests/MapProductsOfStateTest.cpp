@@ -4,18 +4,15 @@
 #include "app/workspace/maps/StateTitleKeywords.h"
 #include "app/workspace/maps/modMapProductsOfState.h"
 #include "app/graphics/common/modTitleKeywords.h"
+#include "app/workspace/tests/KrigedContaminant.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Elements 0..n - 1, as the per-contaminant arrays run from 0.
-template <class T>
-runtime::Array1<T> ZeroBased(std::initializer_list<T> values)
-{
-    return runtime::Array1<T>::FromVector(std::vector<T>(values), 0);
-}
+using workspacetesting::AddKrigedContaminant;
+using workspacetesting::ZeroBased;
 
 // One contaminant kriged on a 4 x 4 grid of 10 m blocks from four samples.
 class MapProductsOfStateTest : public testing::Test {
@@ -23,46 +20,12 @@ protected:
     MapProductsOfStateTest()
     {
         ProgramState& s = State();
-        s.NumberOfContaminants = 1;
-        s.CurrentContaminantIndex = 1;
-        s.ContaminantNames = ZeroBased<QString>({QString(), QStringLiteral("Lead")});
-        s.UseOnlySelectedData = ZeroBased<bool>({false, false});
-        s.ContaminantIsLogTransformed = ZeroBased<bool>({false, false});
+        const auto grid = AddKrigedContaminant(s, 5);
         s.CurrentZLayerIndex = ZeroBased<long>({0, 2});
         s.PictureProperties = std::make_shared<clsPictureProperties>();
         s.PictureProperties->ShowingXY = true;
 
-        auto grid = std::make_shared<clsGeospatialParameters>();
-        grid->setChosenInterpolationScheme(clsGeospatialParameters::OrdinaryKriging);
-        grid->setNumberOfX(4);
-        grid->setNumberOfY(4);
-        grid->setNumberOfZ(1);
-        grid->setXSize(10);
-        grid->setYSize(10);
-        grid->setZSize(5);
         grid->setZBegin(100);
-        grid->setMinimumData(1);
-        grid->setMaximumData(8);
-        grid->setSearchRadiusAlongMajorAxis(100);
-        grid->setSearchRadiusAlongMinorAxis(100);
-        grid->setVerticalSearchRadius(100);
-        s.GeospatialParameters = std::make_shared<colGeospatialParameters>();
-        s.GeospatialParameters->Add(QStringLiteral("1"), grid);
-        s.IndicatorCutoffs = std::make_shared<colIndicatorCutoffs>();
-        s.IndicatorCutoffs->Add(QStringLiteral("1"), std::make_shared<clsIndicatorCutoffs>());
-        s.StructuralModels = std::make_shared<colStructuralModels>();
-        auto& model = *s.StructuralModels->Add(QStringLiteral("1"))->BasicCorrelationModels().Item(1);
-        model.setNugget(0);
-        model.FirstModel().setStructureId(1);
-        model.FirstModel().setMajorRange(50);
-        model.FirstModel().setMinorRange(50);
-        model.FirstModel().setContribution(1);
-
-        s.NumberOfData = 4;
-        s.DataX = ZeroBased<double>({0, 5, 35, 5, 35});
-        s.DataY = ZeroBased<double>({0, 5, 5, 35, 35});
-        s.DataZ = ZeroBased<double>({0, 0, 0, 0, 0});
-        s.DataValues = ZeroBased<double>({0, 1, 2, 3, 4});
         s.DataIsIncluded = ZeroBased<bool>({false, false, false, false, false});
     }
 
