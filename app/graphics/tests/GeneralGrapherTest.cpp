@@ -2,6 +2,7 @@
 #include "app/graphics/common/RecordingMapWindowHost.h"
 #include "app/graphics/common/clsTitles.h"
 #include "app/modelling/modModellingMessages.h"
+#include "app/graphics/tests/PlainTitles.h"
 #include "platform/draw/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 using namespace graphics;
 using draw::Event;
+using graphics::testing::SetPlainTitles;
 
 namespace {
 
@@ -24,24 +26,7 @@ struct GraphFixture {
     explicit GraphFixture(draw::Surface* surface = nullptr)
         : messages([this](const QString& text) { messageTexts << text; })
     {
-        auto titles = std::make_shared<clsTitles>();
-        titles->MainTitleFontName = titles->XTitleFontName = titles->YTitleFontName = QStringLiteral("Arial");
-        titles->MainTitleFontSize = 12;
-        titles->XTitleFontSize = titles->YTitleFontSize = 10;
-        titles->MainTitleXPosition = 0.5;
-        titles->MainTitleYPosition = 0.5;
-        graph.TitleInformation = titles;
-        graph.Maintitle = QStringLiteral("Variogram");
-        graph.XAxisTitle = QStringLiteral("Lag");
-        graph.YAxisTitle = QStringLiteral("Gam");
-        graph.XAxisTitleHorizontalPosition = 0.5;
-        graph.XAxisTitleVerticalPosition = 0.5;
-        graph.YAxisTitleHorizontalPosition = 0.5;
-        graph.YAxisTitleVerticalPosition = 0.2;
-        graph.XAxisVerticalPosition = 0.3;
-        graph.YAxisHorizontalPosition = 0.3;
-        graph.LegendFontName = graph.XAxisFontName = graph.YAxisFontName = QStringLiteral("Arial");
-        graph.LegendFontSize = graph.XAxisFontSize = graph.YAxisFontSize = 8;
+        SetPlainTitles(graph, QStringLiteral("Variogram"), QStringLiteral("Lag"), QStringLiteral("Gam"));
         graph.HorizontalPlotMinimum = 0;
         graph.HorizontalPlotMaximum = 10;
         graph.VerticalPlotMinimum = 0;

@@ -10,6 +10,7 @@
 #include "app/graphics/common/modDefaultLegends.h"
 #include "app/modelling/modModellingMessages.h"
 #include "app/workspace/ProgramState.h"
+#include "app/graphics/tests/PlainTitles.h"
 #include "platform/draw/RecordingSurface.h"
 #include "platform/runtime/Progress.h"
 
@@ -93,24 +94,7 @@ public:
         map.LegendHeight = -88;
         host.legendBox.setScale(0, 100, 100, -100);
 
-        auto titles = std::make_shared<clsTitles>();
-        titles->MainTitleFontName = titles->XTitleFontName = titles->YTitleFontName = QStringLiteral("Arial");
-        titles->MainTitleFontSize = 12;
-        titles->XTitleFontSize = titles->YTitleFontSize = 10;
-        titles->MainTitleXPosition = 0.5;
-        titles->MainTitleYPosition = 0.5;
-        map.TitleInformation = titles;
-        map.Maintitle = QStringLiteral("T");
-        map.XAxisTitle = QStringLiteral("Easting");
-        map.YAxisTitle = QStringLiteral("North");
-        map.XAxisTitleHorizontalPosition = 0.5;
-        map.XAxisTitleVerticalPosition = 0.5;
-        map.YAxisTitleHorizontalPosition = 0.5;
-        map.YAxisTitleVerticalPosition = 0.2;
-        map.XAxisVerticalPosition = 0.3;
-        map.YAxisHorizontalPosition = 0.3;
-        map.LegendFontName = map.XAxisFontName = map.YAxisFontName = QStringLiteral("Arial");
-        map.LegendFontSize = map.XAxisFontSize = map.YAxisFontSize = 8;
+        SetPlainTitles(map, QStringLiteral("T"), QStringLiteral("Easting"), QStringLiteral("North"));
         map.LegendFontType = map.XAxisFontType = map.YAxisFontType = QStringLiteral("Fixed");
         map.PlotRadius = 2;
     }
