@@ -126,6 +126,11 @@ QString RiskComponentZeroDescription()
     return QStringLiteral("Risk component could not be calculated or was equal to zero");
 }
 
+QString SiteScaleNotForJudgmentText()
+{
+    return QStringLiteral("Site scale is not available for professional judgment data.");
+}
+
 QString LowestSiteAverageMessage(double average)
 {
     return QStringLiteral("It is not possible to achieve the decision goal given the post remediation value.  The lowest "
@@ -404,20 +409,28 @@ void DevelopRemedialMap(const StatusText& status, const DecisionAnalysis& analys
             for (double& v : variances)
                 v = 0;
         } else if (settings.Medium == MediumProfessionalJudgment) {
-            variances.ReDim(1, blocks);
-            if (!SetInclusions(AreaOfConcernPictureContent, polygon, samples, grid, arrays, true, report))
+            if (!blockScale) {
+                report.Stop(SiteScaleNotForJudgmentText());
                 return;
+            }
             if (!settings.Bayesian) {
                 report.Stop(QStringLiteral("The Bayesian probability map of a professional-judgement item cannot be "
                                            "made in this program."));
                 return;
             }
-            settings.Bayesian(threshold, estimates, variances, report);
+            // The update sets the inclusions itself, over the judgement grid it returns.
+            clsGeospatialParameters judgementGrid;
+            settings.Bayesian(threshold, judgementGrid, estimates, variances, report);
             if (report.ErrorID() != 0)
                 return;
-            // The estimates are probabilities of exceeding; a remediated block exceeds no more.
-            for (double& r : post)
-                r = 0;
+            // A posterior probability is judged like an indicator-kriging result: remediated
+            // when it is above 1 - confidence.
+            judgementGrid.setChosenInterpolationScheme(clsGeospatialParameters::IndicatorKriging);
+            FlagBlocksForRemediation(BlockScale, settings.ThreeDimensionalPicture, judgementGrid,
+                                     settings.ConfidenceLevel, *arrays.IncludeFlags, estimates, variances, false,
+                                     threshold, post, *results.BlocksToRemediate, *results.AreaToRemediate,
+                                     *arrays.ResultValues);
+            return;
         } else {
             GridRunResult run;
             if (!EstimateOnGrid(status, AreaOfConcernPictureContent, polygon, samples, estimation,

@@ -85,10 +85,15 @@ void DevelopProbabilityMap(const modMapProducts::StatusText& status, const Decis
                            bool& success, clsErrorReport& report);
 
 // The Bayesian probability map of a professional-judgement item for the threshold: fills the
-// estimates (posterior probability of exceeding it), variances, block and sample inclusions and
-// posted values, and reports through the trail.
-using BayesianProbabilityMap = std::function<void(double threshold, runtime::Array1<double>& estimates,
-                                                  runtime::Array1<double>& variances, clsErrorReport& report)>;
+// estimates (posterior probability of exceeding it) and variances over the item's judgement
+// grid, which it hands back, the block and sample inclusions and posted values, and reports
+// through the trail.
+using BayesianProbabilityMap =
+    std::function<void(double threshold, clsGeospatialParameters& judgementGrid, runtime::Array1<double>& estimates,
+                       runtime::Array1<double>& variances, clsErrorReport& report)>;
+
+// The area of concern of a professional-judgement item under the site scale.
+QString SiteScaleNotForJudgmentText();
 
 struct RemedialSettings {
     qint32 DecisionScale = 0;
@@ -108,6 +113,11 @@ struct RemedialResults {
     double* AreaToRemediate = nullptr;
 };
 
+// A professional-judgement item (medium 8) is judged on its posterior probabilities of
+// exceeding the threshold: under the block scale a block is remediated when its probability
+// is above 1 - confidence, whatever the item's scheme, over the judgement grid; the site scale
+// has no post-remediation values for it and stops with SiteScaleNotForJudgmentText.
+//
 // ResultValues -1 for every block to remediate and 0 otherwise, their count and area,
 // EstimateValues and VarianceValues the block estimates the decision was taken on, posted values
 // the samples (or their risk, benchmark ratio or daily dose when the analysis' goal is taken).

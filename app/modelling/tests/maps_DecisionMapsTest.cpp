@@ -574,22 +574,51 @@ TEST_F(DecisionMapsTest, ProfessionalJudgementItemDecidesOnTheBayesianProbabilit
 {
     remedial.Medium = 8;
     Remedial(BlockScale);
-    EXPECT_EQ(report.ErrorID(), -1);  // no Bayesian map in this program yet
+    EXPECT_EQ(report.ErrorID(), -1);  // no Bayesian map given
+
+    // A 4 x 1 judgement grid of 5 m blocks, unlike the item's own 10 x 10 grid; posterior
+    // probabilities 0.05, 0.15, 0.5 and 0.95 with large variances, which must not matter.
+    double asked = 0;
+    remedial.Bayesian = [&](double t, clsGeospatialParameters& judgement, runtime::Array1<double>& e,
+                            runtime::Array1<double>& v, clsErrorReport&) {
+        asked = t;
+        judgement = Grid(4, 1, 0, 0, 5, clsGeospatialParameters::OrdinaryKriging);
+        e = driverstest::Values({0.05, 0.15, 0.5, 0.95});
+        v = driverstest::Values({0.2, 0.2, 0.2, 0.2});
+        includeFlags = runtime::Array1<bool>::FromVector({true, true, true, false}, 1);
+    };
+    const struct {
+        const char* name;
+        qint32 scheme;  // the item's own scheme plays no part
+        double confidence;
+        long blocks;
+        std::vector<double> flags;
+    } cases[] = {
+        {"kriging, 0.9: above 0.1", clsGeospatialParameters::OrdinaryKriging, 0.9, 2, {0, -1, -1, 0}},
+        {"inverse distance, 0.9", clsGeospatialParameters::InverseDistance, 0.9, 2, {0, -1, -1, 0}},
+        {"kriging, 0.5: strictly above 0.5", clsGeospatialParameters::OrdinaryKriging, 0.5, 0, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        report.Reset();
+        grid->setChosenInterpolationScheme(c.scheme);
+        Remedial(BlockScale, c.confidence);
+        ASSERT_EQ(report.ErrorID(), 0) << report.ErrorDescription().toStdString();
+        EXPECT_EQ(asked, 3);
+        EXPECT_EQ(blocks, c.blocks);
+        EXPECT_DOUBLE_EQ(area, double(c.blocks) * 25);  // judgement blocks of 5 x 5
+        ASSERT_EQ(resultValues.UBound(), 4);
+        for (long b = 1; b <= 4; ++b)
+            EXPECT_EQ(resultValues(b), c.flags[std::size_t(b - 1)]) << b;
+    }
 
     report.Reset();
-    double asked = 0;
-    remedial.Bayesian = [&](double t, runtime::Array1<double>& e, runtime::Array1<double>& v, clsErrorReport&) {
-        asked = t;
-        for (long b = 1; b <= e.UBound(); ++b) {
-            e(b) = b <= 10 ? 0.5 : 0.01;
-            v(b) = 0;
-        }
-    };
-    grid->setChosenInterpolationScheme(clsGeospatialParameters::IndicatorKriging);
-    Remedial(BlockScale, 0.9);
-    ASSERT_EQ(report.ErrorID(), 0) << report.ErrorDescription().toStdString();
-    EXPECT_EQ(asked, 3);
-    EXPECT_EQ(blocks, 10);
+    asked = 0;
+    Remedial(SiteScale);
+    EXPECT_EQ(report.ErrorID(), -1);
+    EXPECT_EQ(report.ErrorDescription(), QStringLiteral("Site scale is not available for professional judgment data."));
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(blocks, 0);
 }
 
 TEST_F(DecisionMapsTest, CostCurveLevelsInTheAnalysisUnit)

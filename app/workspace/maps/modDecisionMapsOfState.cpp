@@ -1,6 +1,7 @@
 #include "app/workspace/maps/modDecisionMapsOfState.h"
 
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/maps/modBayesianMapsOfState.h"
 
 #include <optional>
 
@@ -99,7 +100,9 @@ void DevelopRemedialMap(const modMapProducts::StatusText& status, const WorkingP
         std::optional<modPooledRiskMap::PooledRiskInputs> pooled;
         if (item > s.NumberOfContaminants && services.PooledRisk)
             settings.PooledRisk = &pooled.emplace(PooledInputsOfState(services, in));
-        settings.Bayesian = services.Bayesian;
+        settings.Bayesian = services.Bayesian
+                                ? services.Bayesian
+                                : modBayesianMapsOfState::BayesianProbabilityMapOfState(status, polygon);
         modDecisionMaps::DevelopRemedialMap(status, AnalysisOfState(services), settings, in.restriction, in.samples,
                                             modMapProductsOfState::CurrentSettings(), in.arrays,
                                             {&s.EstimateValues, &s.BlocksToRemediate, &s.AreaToRemediate},

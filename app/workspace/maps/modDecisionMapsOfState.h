@@ -20,8 +20,8 @@ struct DecisionServices {
     // The data retrieval, results table and summary window of the pooled risk map; without
     // them a pooled item stops.
     modPooledContaminantSelection::PooledRiskServices* PooledRisk = nullptr;
-    // The Bayesian probability map of a professional-judgement item; without it such an item
-    // stops.
+    // The Bayesian probability map of a professional-judgement item; without it the update
+    // over the state is used.
     modDecisionMaps::BayesianProbabilityMap Bayesian;
 };
 
