@@ -426,7 +426,8 @@ void DevelopRemedialMap(const StatusText& status, const DecisionAnalysis& analys
             // A posterior probability is judged like an indicator-kriging result: remediated
             // when it is above 1 - confidence.
             judgementGrid.setChosenInterpolationScheme(clsGeospatialParameters::IndicatorKriging);
-            FlagBlocksForRemediation(BlockScale, settings.ThreeDimensionalPicture, judgementGrid,
+            // A judgement grid of one layer is a map, like the prior's own picture: an area.
+            FlagBlocksForRemediation(BlockScale, judgementGrid.NumberOfZ() > 1, judgementGrid,
                                      settings.ConfidenceLevel, *arrays.IncludeFlags, estimates, variances, false,
                                      threshold, post, *results.BlocksToRemediate, *results.AreaToRemediate,
                                      *arrays.ResultValues);

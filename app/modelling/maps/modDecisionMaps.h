@@ -115,7 +115,8 @@ struct RemedialResults {
 
 // A professional-judgement item (medium 8) is judged on its posterior probabilities of
 // exceeding the threshold: under the block scale a block is remediated when its probability
-// is above 1 - confidence, whatever the item's scheme, over the judgement grid; the site scale
+// is above 1 - confidence, whatever the item's scheme, over the judgement grid (a volume when
+// it has more than one layer, else an area); the site scale
 // has no post-remediation values for it and stops with SiteScaleNotForJudgmentText.
 //
 // ResultValues -1 for every block to remediate and 0 otherwise, their count and area,
