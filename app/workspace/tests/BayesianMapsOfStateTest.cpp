@@ -1,11 +1,16 @@
+#include "app/workspace/lifecycle/modNewPrior.h"
 #include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
+#include "app/workspace/tables/modProfessionalJudgmentDefinitions.h"
 #include "app/workspace/maps/modBayesianMapsOfState.h"
 #include "app/workspace/maps/modDecisionMapsOfState.h"
 #include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
 #include "lifecycle_fixture.h"
 #include "platform/dao/JetSql.h"
 
+#include <cmath>
+#include <deque>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -65,6 +70,13 @@ protected:
         s.ProbabilisticThreshold = 2;
         PaintPrior(0.01);
 
+        SetSearchAndModel(item);
+    }
+
+    // The item's search reaches every sample; its "OK" model: nugget 0.05, sill 0.2.
+    static void SetSearchAndModel(long item)
+    {
+        ProgramState& s = State();
         clsGeospatialParameters& grid = *s.GeospatialParameters->Item(QString::number(item));
         grid.setMinimumData(1);
         grid.setMaximumData(8);
@@ -221,6 +233,145 @@ TEST_F(BayesianMapsOfStateTest, TheAreaOfConcernFlagsBlocksByTheirPosteriorProba
     report.Reset();
     modDecisionMapsOfState::DevelopRemedialMap({}, {}, {}, report);
     EXPECT_EQ(report.ErrorDescription(), QStringLiteral("Site scale is not available for professional judgment data."));
+}
+
+} // namespace
+
+namespace {
+
+// Answers "New Prior Name" from a list (an empty optional cancels) and records the messages.
+struct ScriptedNames : modNewPrior::NewPriorDialogs {
+    std::deque<std::optional<QString>> answers;
+    QStringList told;
+    int asked = 0;
+    bool AskNewPriorName(QString& name) override
+    {
+        ++asked;
+        EXPECT_TRUE(name.isEmpty());  // a fresh, empty dialog every time
+        if (answers.empty() || !answers.front()) {
+            if (!answers.empty())
+                answers.pop_front();
+            return false;
+        }
+        name = *answers.front();
+        answers.pop_front();
+        return true;
+    }
+    void Tell(const QString& text) override { told << text; }
+};
+
+struct RecordedWindows : JudgementWindowCalls {
+    QStringList calls;
+    void SetupAnalyzeForm() override { calls << "SetupAnalyzeForm"; }
+    void ControlMenuAndToolBarPropertiesOfMainForm() override { calls << "Rules"; }
+    void TheMainToolBar_ButtonClick(const QString& key) override { calls << key; }
+};
+
+class NewPriorTest : public BayesianMapsOfStateTest {
+protected:
+    void SetUp() override
+    {
+        BayesianMapsOfStateTest::SetUp();
+        bool success = false;
+        clsErrorReport report;
+        modBayesianMapsOfState::DevelopBayesianProbabilityMap({}, {}, 2, success, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        State().PictureContent = 23;
+    }
+    long Count(const QString& sql)
+    {
+        dao::Recordset rs = State().WorkspaceDatabase.OpenRecordset(sql, dao::RecordsetType::Snapshot);
+        return rs.Fields(0).Value().toLong();
+    }
+    ScriptedNames names;
+    RecordedWindows windows;
+};
+
+TEST_F(NewPriorTest, CancelChangesNothing)
+{
+    ProgramState& s = State();
+    const long before = s.NumberOfContaminants;
+    const long tables = Count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"));
+    names.answers.push_back(std::nullopt);
+    EXPECT_FALSE(modNewPrior::AddAsNewPrior(names, windows));
+    EXPECT_EQ(s.NumberOfContaminants, before);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")), tables);
+    EXPECT_TRUE(windows.calls.isEmpty());
+    EXPECT_TRUE(names.told.isEmpty());
+}
+
+TEST_F(NewPriorTest, ThePosteriorBecomesAUsablePrior)
+{
+    ProgramState& s = State();
+    const long before = s.NumberOfContaminants;
+    const double east = s.GlobalEastingMaximum;
+    const auto levels = s.XDataLevels;
+    const runtime::Array1<double> posterior = s.ResultValues;
+    const runtime::Array1<double> variances = s.VarianceValues;
+    // A clash in another letter case, a name too long, then a name that is free.
+    names.answers = {QStringLiteral("EXPERT'S 5% PRIOR"), QString(41, QLatin1Char('x')), QStringLiteral("Posterior 1")};
+
+    ASSERT_TRUE(modNewPrior::AddAsNewPrior(names, windows)) << names.told.join('\n').toStdString();
+    EXPECT_EQ(names.asked, 3);
+    EXPECT_EQ(names.told, QStringList({"The name EXPERT'S 5% PRIOR already exists for the data type Professional Judgment.",
+                                       "Name cannot exceed 40 characters."}));
+    const long n = before + 1;
+    EXPECT_EQ(s.NumberOfContaminants, n);
+    EXPECT_EQ(s.ContaminantNames(n), QStringLiteral("Posterior 1"));
+    EXPECT_EQ(s.MediaTypeOfContaminant(n), 8);
+    EXPECT_EQ(s.SoftDataIndexes(n), s.SoftDataIndexes(item));
+    EXPECT_EQ(s.SoftDataIndexes(n), 1);
+    EXPECT_EQ(s.CurrentContaminantIndex, item);
+    EXPECT_EQ(s.PictureContent, 1);
+    EXPECT_EQ(windows.calls, QStringList({"SetupAnalyzeForm", "Rules", "DataTool"}));
+    EXPECT_EQ(s.GlobalEastingMaximum, east);
+    EXPECT_EQ(s.XDataLevels, levels);
+
+    // The new table: one row per block, the posterior and the root of its variance.
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM [Posterior 1 Storage]")), 16);
+    s.CurrentContaminantIndex = n;
+    for (bool mean : {true, false}) {
+        bool success = false;
+        clsErrorReport report;
+        if (mean)
+            modBayesianMapsOfState::DevelopAPriorMuMap2({}, {}, success, report);
+        else
+            modBayesianMapsOfState::DevelopAPriorSigmaMap({}, {}, success, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        for (long b = 1; b <= 16; ++b) {
+            SCOPED_TRACE(b);
+            if (mean)
+                EXPECT_EQ(s.ResultValues(b), posterior(b));
+            else if (variances(b) > 0)
+                EXPECT_DOUBLE_EQ(s.ResultValues(b), std::sqrt(variances(b)));
+            else
+                EXPECT_EQ(s.ResultValues(b), -1E+20);  // excluded or exactly kriged blocks
+        }
+    }
+    EXPECT_EQ(s.ResultValues(2), -1E+20);
+    // It updates in turn, with the hard data it inherited.
+    SetSearchAndModel(n);
+    bool success = false;
+    clsErrorReport report;
+    modBayesianMapsOfState::DevelopBayesianProbabilityMap({}, {}, 2, success, report);
+    EXPECT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    EXPECT_EQ(s.SupportingSampleCount, 4);
+}
+
+TEST_F(NewPriorTest, AFailedStoreLeavesNoTraceOfTheNewPrior)
+{
+    ProgramState& s = State();
+    const long before = s.NumberOfContaminants;
+    s.ResultValues.ReDim(1, 3);  // shorter than the grid: the storage table cannot be written
+    names.answers = {QStringLiteral("Posterior 1")};
+    EXPECT_FALSE(modNewPrior::AddAsNewPrior(names, windows));
+    ASSERT_EQ(names.told.size(), 1);
+    EXPECT_TRUE(names.told[0].startsWith(QStringLiteral("An error ("))) << names.told[0].toStdString();
+    EXPECT_EQ(s.NumberOfContaminants, before);
+    EXPECT_FALSE(modProfessionalJudgmentDefinitions::ProfessionalJudgmentDefinitionExists(s.WorkspaceDatabase,
+                                                                                         QStringLiteral("Posterior 1")));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Posterior 1 Storage'")), 0);
+    EXPECT_TRUE(windows.calls.isEmpty());
 }
 
 } // namespace
