@@ -61,6 +61,11 @@ bool DrawMapOfCode(long code, clsMapStructure& map, DrawingContext& context, con
                    DrawingWindows& windows, clsGeospatialParameters& judgementGrid)
 {
     ProgramState& s = State();
+    // The area of concern of a professional-judgement item was decided over its judgement grid.
+    if (code == 10 && s.MediaData && s.MediaData->MediaID() == kMediumProfessionalJudgement) {
+        SetJudgementGrid(s, judgementGrid);
+        context.Grid = &judgementGrid;
+    }
     switch (code) {
     case 1: return ShowDataPicture(map, context, view);
     case 20: return ShowScreenPicture(map, context, view);

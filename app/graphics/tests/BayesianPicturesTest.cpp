@@ -124,4 +124,24 @@ TEST_F(BayesianPicturesTest, EachMapDrawsItsBlocksOverTheJudgementGrid)
     }
 }
 
+TEST_F(BayesianPicturesTest, TheAreaOfConcernOfAJudgementItemDrawsOverItsGrid)
+{
+    ProgramState& s = State();
+    s.ResultValues.ReDim(1, 64);
+    s.IncludeFlags.ReDim(1, 64);
+    for (long b = 1; b <= 64; ++b) {
+        s.ResultValues(b) = b % 2 == 0 ? -1 : 0;
+        s.IncludeFlags(b) = true;
+    }
+    s.DataResultValues = s.DataValues;  // the posted hard data
+    s.BlocksToRemediate = 32;
+    s.AreaToRemediate = 800;
+    s.DecisionThreshold = 2;
+    s.PictureContent = 10;
+    EXPECT_TRUE(MasterGraphControl(window, window.pictureBox, &main.statusBar, nullptr, true, main));
+    EXPECT_TRUE(main.nullPictures.isEmpty()) << main.nullPictures.join("\n").toStdString();
+    ASSERT_TRUE(CurrentMapStructure());
+    EXPECT_EQ(CurrentMapStructure()->NumberOfHorizontalBlocks(), 8);
+}
+
 } // namespace
