@@ -144,4 +144,19 @@ TEST_F(BayesianPicturesTest, TheAreaOfConcernOfAJudgementItemDrawsOverItsGrid)
     EXPECT_EQ(CurrentMapStructure()->NumberOfHorizontalBlocks(), 8);
 }
 
+TEST_F(BayesianPicturesTest, APriorMapAfterTheItemsDataWereRetrievedAgain)
+{
+    ProgramState& s = State();
+    ASSERT_EQ(Run(23), QString());
+    // Choosing the item again retrieves its (empty) data: no sample arrays are left.
+    s.NumberOfData = 0;
+    s.DataX.ReDim(0, 0);
+    s.DataY.ReDim(0, 0);
+    s.DataZ.ReDim(0, 0);
+    ASSERT_EQ(Run(30), QString());
+    s.PictureContent = 30;
+    EXPECT_TRUE(MasterGraphControl(window, window.pictureBox, &main.statusBar, nullptr, true, main));
+    EXPECT_TRUE(main.nullPictures.isEmpty()) << main.nullPictures.join("\n").toStdString();
+}
+
 } // namespace

@@ -362,16 +362,34 @@ TEST_F(NewPriorTest, AFailedStoreLeavesNoTraceOfTheNewPrior)
 {
     ProgramState& s = State();
     const long before = s.NumberOfContaminants;
-    s.ResultValues.ReDim(1, 3);  // shorter than the grid: the storage table cannot be written
-    names.answers = {QStringLiteral("Posterior 1")};
-    EXPECT_FALSE(modNewPrior::AddAsNewPrior(names, windows));
-    ASSERT_EQ(names.told.size(), 1);
-    EXPECT_TRUE(names.told[0].startsWith(QStringLiteral("An error ("))) << names.told[0].toStdString();
-    EXPECT_EQ(s.NumberOfContaminants, before);
-    EXPECT_FALSE(modProfessionalJudgmentDefinitions::ProfessionalJudgmentDefinitionExists(s.WorkspaceDatabase,
-                                                                                         QStringLiteral("Posterior 1")));
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Posterior 1 Storage'")), 0);
-    EXPECT_TRUE(windows.calls.isEmpty());
+    const runtime::Array1<double> posterior = s.ResultValues;
+    const QString slotZero = s.ContaminantNames(0);
+    const struct {
+        const char* name;
+        bool shortArrays;
+        const char* cause;  // part of the message
+    } cases[] = {
+        {"Posterior 1", true, "has occurred updating the Plexa file.  The prior Posterior 1 has not been added."},
+        {"Posterior.1", false, "'Posterior.1 Storage' is not a valid table name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        names.told.clear();
+        s.ResultValues = posterior;
+        if (c.shortArrays)
+            s.ResultValues.ReDim(1, 3);  // shorter than the grid: the storage table cannot be written
+        names.answers = {QString::fromLatin1(c.name)};
+        EXPECT_FALSE(modNewPrior::AddAsNewPrior(names, windows));
+        ASSERT_EQ(names.told.size(), 1);
+        EXPECT_TRUE(names.told[0].startsWith(QStringLiteral("An error ("))) << names.told[0].toStdString();
+        EXPECT_TRUE(names.told[0].contains(QString::fromLatin1(c.cause))) << names.told[0].toStdString();
+        EXPECT_EQ(s.NumberOfContaminants, before);
+        EXPECT_EQ(s.ContaminantNames(0), slotZero);
+        EXPECT_FALSE(modProfessionalJudgmentDefinitions::ProfessionalJudgmentDefinitionExists(
+            s.WorkspaceDatabase, QString::fromLatin1(c.name)));
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'Posterior%'")), 0);
+        EXPECT_TRUE(windows.calls.isEmpty());
+    }
 }
 
 } // namespace
