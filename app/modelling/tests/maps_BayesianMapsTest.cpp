@@ -372,6 +372,35 @@ TEST_F(BayesianStepTest, OnlySelectedSamplesAreKrigedButAllAreCoded)
     EXPECT_EQ(resultValues(4), U);
 }
 
+TEST_F(BayesianStepTest, ThreeDimensionalHardDataKrigeOverEveryLayer)
+{
+    hard.Depths = Values({1, 2, 7, 8});
+    hard.ThreeDimensional = true;
+    prior.Grid.setNumberOfZ(2);
+    prior.Grid.setZSize(5);
+    prior.Probabilities.ReDimPreserve(32);
+    prior.StandardDeviations.ReDimPreserve(32);
+    for (long b = 17; b <= 32; ++b) {
+        prior.Probabilities(b) = 0.5;
+        prior.StandardDeviations(b) = 0.1;
+    }
+    model.setThreeDimensionalModel(true);
+    model.FirstModel().setZRange(20);
+    model.FirstModel().setVerticalAngle(0);
+    model.FirstModel().setRotationAboutMajorAxis(0);
+    threeDimensional = false;
+    Run(BayesianStep::PseudoSamples);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    EXPECT_TRUE(threeDimensional);
+    ASSERT_EQ(resultValues.UBound(), 32);
+    // The depth column carries the samples' depths.
+    const QStringList lines = WorkFileLines(QStringLiteral("temp.dat"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[3].split(QLatin1Char(' '), Qt::SkipEmptyParts).value(2), QStringLiteral("8"));
+    EXPECT_GT(resultValues(6), 0);
+    EXPECT_GT(resultValues(22), 0);
+}
+
 TEST_F(BayesianStepTest, PriorMapsShowTheStoredColumn)
 {
     for (qint32 nz : {1, 2}) {
