@@ -50,9 +50,9 @@ double CalculatePriorBeta(double m, double s);
 double PseudoSampleCount(double v, double nugget, double sill);
 
 // One block of the update: the step's value for the block and, for the probability step, its
-// posterior variance (0 elsewhere). p the kriged indicator, v the kriging variance, p0 and s0
-// the prior. priorNeeded is set when the step had to evaluate the prior's Beta parameters
-// (the caller checks s0 first: a zero s0 there is a stop, never a value).
+// posterior variance. p the kriged indicator, v the kriging variance, p0 and s0 the prior.
+// Where UpdateNeedsPrior holds, a zero s0 raises the division-by-zero fault: callers check it
+// first, as UpdateBlocks does.
 struct BlockUpdate {
     double Value = NoValue;
     double Variance = NoValue;
