@@ -8,6 +8,8 @@
 #include "app/workspace/ProgramState.h"
 #include "platform/ui/UiServices.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -38,16 +40,7 @@ public:
     {
     }
 
-    void Message(const QString& text) override
-    {
-        // The hourglass gives way while the user reads.
-        const bool busy = m_busy;
-        if (busy)
-            SetBusy(false);
-        ui::MsgBox(text);
-        if (busy)
-            SetBusy(true);
-    }
+    void Message(const QString& text) override { ui::MsgBox(text); }
     std::optional<QString> ChooseFile(const QString& defaultName, const QString& filter) override
     {
         QString path;
@@ -155,8 +148,10 @@ frmLayerControl::frmLayerControl(frmMap* map, QAction* showLayers, std::function
     m_pictureBox->setFont(small);
     const auto heading = [&](const QString& text, int x, int y) {
         auto* label = new QLabel(text, m_pictureBox);
-        label->move(Px(x), Px(y));
         label->adjustSize();
+        // This platform's fonts run wider than the design's: a heading never reaches under the
+        // scroll bar.
+        label->move(std::min(Px(x), m_pictureBox->width() - Px(225) - label->width() - 1), Px(y));
     };
     heading(QStringLiteral("Layer Name"), 105, 60);
     heading(QStringLiteral("Show Layer"), 3165, 30);

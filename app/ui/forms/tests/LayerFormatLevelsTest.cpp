@@ -239,6 +239,12 @@ TEST_F(LayerFormatLevels, TheLevelBarsTakeADragATypedLevelAndHandTheListsBack)
     EXPECT_EQ(dialog.NumberOfYLevels(), 3);
     EXPECT_EQ(dialog.YDataLevels(2), 30);
     EXPECT_EQ(dialog.Model().Bar(1).texts[1], "30.0");
+
+    // "OK" hands the lists back the same way.
+    WhenShown<frmDataLevels>([](frmDataLevels* form) { form->Command1()->click(); });
+    dialog.LaunchDataLevelsForm();
+    EXPECT_EQ(dialog.NumberOfYLevels(), 3);
+    EXPECT_EQ(dialog.YDataLevels(3), 50);
     dialog.RemoveTheForm();
 }
 

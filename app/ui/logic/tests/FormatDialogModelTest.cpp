@@ -68,6 +68,13 @@ TEST_F(FormatDialog, EachObjectShowsItsOwnBoxes)
         EXPECT_EQ(k.fontName, c.font) << c.object;
     }
     EXPECT_TRUE(messages.isEmpty());
+
+    // Shown again, the dialog starts on the picture title whatever was edited last.
+    model.OptionClicked(kLegendObject);
+    model.StartShowing();
+    EXPECT_EQ(model.ObjectIndex(), kPictureTitleObject);
+    EXPECT_EQ(model.controls.checkedOption, kPictureTitleObject);
+    EXPECT_TRUE(model.controls.titleEnabled);
 }
 
 TEST_F(FormatDialog, TheAxisReadsOnlyItsOwnFieldsAndTheLegendKeepsItsPosition)
