@@ -189,6 +189,12 @@ public:
     // the save writes to "GIS Table".
     runtime::Array1<std::shared_ptr<clsGISDraw>> GISLayers;
     long NumberOfGISLayers = 0;
+    // The easting and northing bounds of the visible layers as last computed
+    // (DetermineExtentOfVisibleGISLayers).
+    double GISMinimumX = 0;
+    double GISMaximumX = 0;
+    double GISMinimumY = 0;
+    double GISMaximumY = 0;
 
     // ---- Workspace settings that opening reads and saving writes back.
     double GlobalEastingMinimum = 0;

@@ -5,6 +5,7 @@
 #include "app/workspace/tables/modDatabaseOperations_Environment.h"
 #include "app/workspace/tables/modDatabaseOperations_GISTable.h"
 #include "app/graphics/common/clsGISDraw.h"
+#include "app/graphics/common/modGISLayerExtent.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
 #include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
@@ -177,6 +178,11 @@ void ReadGISLayers(QStringList& messages, ProgramState& s)
     const long count = long(layers.size());
     s.GISLayers = runtime::Array1<std::shared_ptr<clsGISDraw>>::FromVector(layers);
     s.NumberOfGISLayers = count;
+    bool anyLayerShown = true;
+    bool finished = false;
+    modGISLayerExtent::DetermineExtentOfVisibleGISLayers(s.NumberOfGISLayers, s.GISLayers, s.GISMaximumX,
+                                                         s.GISMinimumX, s.GISMaximumY, s.GISMinimumY, anyLayerShown,
+                                                         finished);
     if (count > 0)
         s.PictureProperties->ShowingGIS = content.ShowingGIS;
 }

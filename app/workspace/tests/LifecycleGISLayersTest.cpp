@@ -61,6 +61,9 @@ TEST_F(LifecycleGISLayers, TwoLayersOneFileMissingOpenAsTwoLayersAndSaveBothBack
     EXPECT_EQ(second.LayerColor(), 65280);
     EXPECT_FALSE(second.LayerOn());
     EXPECT_TRUE(s.PictureProperties->ShowingGIS);
+    // The GIS extent counts the visible layer only.
+    EXPECT_EQ((std::array{s.GISMinimumX, s.GISMinimumY, s.GISMaximumX, s.GISMaximumY}),
+              (std::array<double, 4>{1, 2, 30, 40}));
     EXPECT_TRUE(opened.Messages.join('\n').contains(rivers));
 
     // The layers are what the save writes: a change made on a layer reaches the file.
