@@ -240,6 +240,12 @@ void frmLegendManager::closeEvent(QCloseEvent* event)
 
 void frmLegendManager::UpdateLegendNames()
 {
+    // A refilled list may show another legend: an entry box left open would write its
+    // threshold into that one.
+    if (m_entry->isVisible()) {
+        m_entry->hide();
+        m_list->setEnabled(true);
+    }
     {
         const QSignalBlocker quiet(m_list);
         m_list->clear();
@@ -609,9 +615,9 @@ void frmLegendManager::txtCategoryThreshold_KeyPress(int key)
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return;
     const auto legend = ShownLegend();
-    if (!legend)
-        return;
     const int e = mlThresholdBeingEdited;
+    if (!legend || legend->Style() != graphics::LS_CATEGORICAL || e < 2 || e > legend->NumberOfCategories() - 1)
+        return;
     const graphics::ThresholdEntryOutcome outcome = graphics::EnterCategoryThreshold(*legend, e, m_entry->text());
     switch (outcome.result) {
     case graphics::ThresholdEntry::NotANumber:

@@ -185,7 +185,15 @@ TEST_F(LegendWindow, ApplyAndDeleteAskTheHost)
 
     Choose("Mine");
     ASSERT_TRUE(w.Command1()->isEnabled());
+    // Delete works while the entry box is open; the box goes with the legend it belonged to.
+    w.lblCategoryLabel_Click(2);
+    ASSERT_TRUE(w.txtCategoryThreshold()->isVisible());
     w.Command1()->click();
+    EXPECT_FALSE(w.txtCategoryThreshold()->isVisible());
+    EXPECT_TRUE(w.cmbLegends()->isEnabled());
+    w.txtCategoryThreshold()->setText("0.5");
+    w.txtCategoryThreshold_KeyPress(Qt::Key_Return);
+    EXPECT_EQ(legends.Item(1)->CategoryThreshold(2), 1);
     ASSERT_EQ(deleted.size(), 1u);
     EXPECT_EQ(deleted[0].first, "Mine");
     EXPECT_EQ(deleted[0].second, "Default Continuous");
