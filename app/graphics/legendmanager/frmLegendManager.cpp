@@ -167,6 +167,13 @@ void frmLegendManager::BuildControls()
 
     m_fixedContinuous = HelpLabel(this, QStringLiteral("lblFixedContinuous"), QStringLiteral("Fixed Continuous"));
     m_fixedCategorical = HelpLabel(this, QStringLiteral("lblFixedCategorical"), QStringLiteral("Fixed Categorical"));
+    // The help column stands on the right half as designed; the entry box measures its width
+    // against it before any help text has been shown.
+    const QRect column = Twips(7245 / 2, 375, 7245 / 2, 300);
+    for (QLabel* label : m_continuousHelp)
+        label->setGeometry(column);
+    for (QLabel* label : m_categoricalHelp)
+        label->setGeometry(column);
 
     m_apply = new QPushButton(QStringLiteral("Apply"), this);
     m_apply->setObjectName(QStringLiteral("Command2"));

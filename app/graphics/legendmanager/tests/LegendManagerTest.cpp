@@ -394,6 +394,8 @@ TEST_F(LegendWindow, TheThresholdEntryBox)
     EXPECT_EQ(box->text(), "3");
     EXPECT_FALSE(w.cmbLegends()->isEnabled());
     EXPECT_EQ(box->x(), w.lblCategoryLabel(3)->x());
+    // Nine tenths of the way to the help column, though no continuous help has been shown.
+    EXPECT_NEAR(box->width(), 0.9 * (w.width() / 2 - box->x()), 1);
 
     // Four thresholds: clearing is refused, and the old value comes back.
     answers->AnswerMessage(ui::MsgResult::Ok, "You must have at least 3 categories (two threshold values).");
