@@ -10,6 +10,8 @@
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/ui/forms/modProgramSettings.h"
 #include "app/ui/forms/modFileCommands.h"
+#include "app/ui/forms/modLegendManagerHost.h"
+#include "app/ui/logic/EnablementRules.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
 #include "app/workspace/lifecycle/modRecentWorkspaces.h"
@@ -113,6 +115,9 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
 
 frmTheMainForm::~frmTheMainForm()
 {
+    // The legend manager goes with the frame; its unloading has no menu to clear any more.
+    if (m_legendManager)
+        disconnect(m_legendManager, nullptr, this, nullptr);
     for (QMdiSubWindow* frame : {m_mapFrame.data(), m_controlPanelFrame.data()})
         if (frame)
             frame->removeEventFilter(this);
@@ -174,7 +179,7 @@ void frmTheMainForm::BuildMenus()
     m_controlPanelMenu->setChecked(true);
     m_graphicsBoxMenu = AddItem(view, "GraphicsBoxMenu", "Graphics Box");
     m_graphicsBoxMenu->setCheckable(true);
-    // The legend manager and the true 3-D view join with their own windows.
+    // The true 3-D view joins with its own window.
     m_legendManagerMenu = AddItem(view, "mnuLegendManager", "Legend Manager");
     m_legendManagerMenu->setCheckable(true);
     m_legendManagerMenu->setEnabled(false);
@@ -199,6 +204,7 @@ void frmTheMainForm::BuildMenus()
     connect(m_exitMenu, &QAction::triggered, this, &QWidget::close);
     connect(m_controlPanelMenu, &QAction::triggered, this, &frmTheMainForm::ControlPanelMenu_Click);
     connect(m_graphicsBoxMenu, &QAction::triggered, this, &frmTheMainForm::GraphicsBoxMenu_Click);
+    connect(m_legendManagerMenu, &QAction::triggered, this, &frmTheMainForm::mnuLegendManager_Click);
     connect(contents, &QAction::triggered, this, &frmTheMainForm::ContentsandIndexMenu_Click);
     connect(webSite, &QAction::triggered, this, &frmTheMainForm::mnuPlexaWebSite_Click);
     connect(problem, &QAction::triggered, this, &frmTheMainForm::mnuReportAProblem_Click);
@@ -261,6 +267,7 @@ frmMap* frmTheMainForm::MapWindow()
         connect(m_map, &frmMap::LegendManagerRequested, this, [this] {
             // The "Legend Manager" command: its check mark shows or hides the manager.
             m_legendManagerMenu->setChecked(!m_legendManagerMenu->isChecked());
+            mnuLegendManager_Click();
         });
         connect(m_map, &frmMap::StatusReadout, m_statusPanel2, &QLabel::setText);
         connect(m_map, &frmMap::EnablementMayHaveChanged, this,
@@ -355,6 +362,12 @@ void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm()
     m_pageSetupMenu->setEnabled(open);
     const ProgramState& s = State();
     m_printMenu->setEnabled(open && s.PictureContent > 0 && !s.ANullPictureIsPresent);
+    // The rules leave a command as it was while no workspace is named; it needs one anyway.
+    uilogic::ControlStates prior;
+    prior[uilogic::Ctl::mnuLegendManager].Enabled = m_legendManagerMenu->isEnabled() ? 1 : 0;
+    const uilogic::RuleResult rules = uilogic::ControlMenuAndToolBarPropertiesOfMainForm(
+        uilogic::SnapshotOf(s, mbEnableTheAddToReportButton), prior, {});
+    m_legendManagerMenu->setEnabled(open && rules.Next.IsEnabled(uilogic::Ctl::mnuLegendManager));
     if (m_controlPanel)
         m_controlPanel->setEnabled(open);
 }
@@ -533,6 +546,47 @@ void frmTheMainForm::GraphicsBoxMenu_Click()
         ShowMapWindow();
     else
         MapFrame()->hide();
+}
+
+void frmTheMainForm::mnuLegendManager_Click()
+{
+    if (!m_legendManagerMenu->isChecked()) {
+        if (m_legendManagerFrame)
+            m_legendManagerFrame->hide();
+        return;
+    }
+    if (!m_legendManager) {
+        m_legendManager = new frmLegendManager(modLegendManagerHost::ProgramSettings([this] {
+            frmMap* map = MapWindow();
+            graphics::MasterGraphControl(map->Host(), map->GraphicsPictureBox()->Surface(), StatusBarSink(), nullptr,
+                                         false, Drawing());
+        }));
+        m_legendManagerFrame =
+            m_mdiArea->addSubWindow(m_legendManager, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        m_legendManagerFrame->setAttribute(Qt::WA_DeleteOnClose);
+        m_legendManagerFrame->setWindowTitle(m_legendManager->windowTitle());
+        m_legendManagerFrame->adjustSize();
+        // Loading centres the window in the main window's client area.
+        const QSize client = m_mdiArea->viewport()->size();
+        m_legendManagerFrame->move(std::max(0, (client.width() - m_legendManagerFrame->width()) / 2),
+                                   std::max(0, (client.height() - m_legendManagerFrame->height()) / 2));
+        // Unloading, however it comes, clears the check mark.
+        connect(m_legendManager, &frmLegendManager::Unloaded, this, [this] { m_legendManagerMenu->setChecked(false); });
+    }
+    m_legendManagerFrame->show();
+    m_legendManager->show();
+    m_legendManagerFrame->raise();
+}
+
+frmLegendManager* frmTheMainForm::LegendManager() const { return m_legendManager; }
+
+void frmTheMainForm::UnloadLegendManager()
+{
+    if (m_legendManagerFrame)
+        m_legendManagerFrame->close();
+    delete m_legendManagerFrame;
+    m_legendManagerMenu->setChecked(false);
 }
 
 void frmTheMainForm::ContentsandIndexMenu_Click()

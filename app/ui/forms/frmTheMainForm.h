@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAction;
+class frmLegendManager;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -105,6 +106,14 @@ public:
     // The View and Help commands.
     void ControlPanelMenu_Click();
     void GraphicsBoxMenu_Click();
+    // Shows or hides the legend manager as the "Legend Manager" check mark says, loading it
+    // first when it is not loaded.
+    void mnuLegendManager_Click();
+    QAction* LegendManagerMenu() const { return m_legendManagerMenu; }
+    // The legend manager while it is loaded, else null.
+    frmLegendManager* LegendManager() const;
+    // Unloads the legend manager (the workspace reset does): its check mark clears.
+    void UnloadLegendManager();
     void ContentsandIndexMenu_Click();
     void mnuPlexaWebSite_Click();
     void mnuReportAProblem_Click();
@@ -146,6 +155,8 @@ private:
     QPointer<frmMap> m_map;
     QPointer<QMdiSubWindow> m_mapFrame;
     QPointer<frmWorkspaceCreationStartupScreen> m_startupScreen;
+    QPointer<frmLegendManager> m_legendManager;
+    QPointer<QMdiSubWindow> m_legendManagerFrame;
     QLabel* m_statusPanel2 = nullptr;
     std::shared_ptr<runtime::ProgressSink> m_progressSink;
     std::unique_ptr<DrawingWindowsOfMain> m_drawingWindows;

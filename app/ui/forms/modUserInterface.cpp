@@ -153,6 +153,8 @@ void ResetUserInterface()
     if (map)
         if (QWidget* viewer = map->findChild<QWidget*>("Orvex1"))
             viewer->hide();
+    if (main)
+        main->UnloadLegendManager();
 
     // Every window is visited once; all but the three main windows are unloaded.
     if (main)
