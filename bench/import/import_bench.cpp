@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <random>
 
+#include <sys/resource.h>
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -26,6 +28,16 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Processor time (user and system) of this process or of its finished children: on a busy
+// machine it varies far less from run to run than the time on the clock.
+double processorSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // 37 contaminants in three media, locations on a grid with repeats (duplicates), non-detects
@@ -95,6 +107,7 @@ int main(int argc, char** argv)
     state.ProgramVersionText = QStringLiteral("Version 3.1.84");
     state.WorkspaceFileName = dir.filePath("bench.pxa");
     const auto start = Clock::now();
+    const double processorStart = processorSeconds(RUSAGE_SELF);
     qint32 type = 0;
     if (!modImportValidation::CheckImportFileCanBeOpened(csv, type).ok
         || !modImportValidation::CheckNumberOfImportColumns(csv, type, {}, state.TotalNumberOfImportColumns,
@@ -112,6 +125,7 @@ int main(int argc, char** argv)
     request.Progress = &stages;
     const auto result = modWorkspaceCreation::CreateWorkspaceFromData(request, state);
     const double workspaceSeconds = secondsSince(start);
+    const double workspaceProcessor = processorSeconds(RUSAGE_SELF) - processorStart;
     if (!result.Succeeded) {
         std::fprintf(stderr, "creation failed at %s: %s\n", qPrintable(result.FailedStep),
                      qPrintable(result.Messages.join(QStringLiteral("\n"))));
@@ -142,6 +156,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const double shellSeconds = secondsSince(shellStart);
+    const double shellProcessor = processorSeconds(RUSAGE_CHILDREN);
 
     std::printf("rows: %d, columns: 9, contaminants: %ld\n", rows, state.NumberOfContaminants);
     std::printf("new workspace (check, stage, scan, type, summarise, duplicates, compact): %.3f s\n", workspaceSeconds);
@@ -152,6 +167,8 @@ int main(int argc, char** argv)
             std::printf("  %-45s %.3f s\n", qPrintable(stages.stages[i].first), t);
     }
     std::printf("ratio: %.2f (goal: at most 3)\n", workspaceSeconds / shellSeconds);
+    std::printf("processor time: %.3f s against %.3f s, ratio %.2f\n", workspaceProcessor, shellProcessor,
+                workspaceProcessor / shellProcessor);
     modGlobalVariables::ReleaseGlobalVariables(state);
     return 0;
 }

@@ -523,17 +523,21 @@ Database DbEngine::OpenWorkingCopy(const QString& path)
     return db;
 }
 
-void DbEngine::CompactDatabase(const QString& source, const QString& destination)
+Database DbEngine::CreateMemoryDatabase()
 {
-    if (QFileInfo::exists(destination))
-        throw DaoError(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(destination));
-    checkIsDatabase(source);
+    auto conn = openConnection(QStringLiteral(":memory:"), false, true);
+    detail::ensureMetadata(*conn);
+    return Database(conn);
+}
+
+namespace {
+
+// VACUUM INTO leaves the flushing to the caller; the compacted file replaces a user's
+// workspace, so it must be on disk before anyone relies on it.
+void compactConnectionInto(Connection& conn, const QString& destination)
+{
     try {
-        auto conn = openConnection(source, true, false);
-        conn->exec(QStringLiteral("VACUUM INTO ?"), {destination});
-        conn->close();
-        // VACUUM INTO leaves the flushing to the caller; the compacted file replaces a
-        // user's workspace, so it must be on disk before anyone relies on it.
+        conn.exec(QStringLiteral("VACUUM INTO ?"), {destination});
         QFile out(destination);
         if (!out.open(QIODevice::ReadOnly) || ::fsync(out.handle()) != 0)
             throw DaoError(err::DiskError, QStringLiteral("Could not write '%1' to disk.").arg(destination));
@@ -541,6 +545,29 @@ void DbEngine::CompactDatabase(const QString& source, const QString& destination
         removeFile(destination);
         throw;
     }
+}
+
+void refuseExisting(const QString& destination)
+{
+    if (QFileInfo::exists(destination))
+        throw DaoError(err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(destination));
+}
+
+}  // namespace
+
+void Database::CompactInto(const QString& destination)
+{
+    refuseExisting(destination);
+    compactConnectionInto(connection(), destination);
+}
+
+void DbEngine::CompactDatabase(const QString& source, const QString& destination)
+{
+    refuseExisting(destination);
+    checkIsDatabase(source);
+    auto conn = openConnection(source, true, false);
+    compactConnectionInto(*conn, destination);
+    conn->close();
 }
 
 }  // namespace dao

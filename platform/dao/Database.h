@@ -162,6 +162,11 @@ public:
     // the program) may lose the file.
     void SetSynchronousWrites(bool on);
 
+    // Writes a compacted copy of this database to destination, which must not exist (3204),
+    // and waits until it is on disk. No transaction may be open. On failure nothing is left
+    // at the destination.
+    void CompactInto(const QString& destination);
+
 private:
     friend class DbEngine;
     friend class Transaction;
@@ -176,6 +181,9 @@ class DbEngine {
 public:
     // A new, empty database; 3204 when the file exists.
     static Database CreateDatabase(const QString& path);
+    // A new, empty database held in memory only, gone when closed; its Name() is ":memory:".
+    // Suits a database built in one go and then written out whole with CompactInto.
+    static Database CreateMemoryDatabase();
     // Refuses what is not a database (3343; an empty file is not one), a missing file
     // (3024), a file it may not read or, for read-write, may not write (3051) and one
     // another program holds locked (3045).

@@ -280,12 +280,14 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
         CsvReader reader;
         if (!reader.Open(path)) {
             result.messages << (reader.NotText() ? reader.ErrorText() : importErrorMessage(reader.ErrorText()));
+            result.sourceRefused = true;
             return result;
         }
         fieldNames << modTableBuilder::TableIndexer;
         dao::RowWriter inserter(db, targetTableName, fieldNames);
         long n = 0;
         const double total = double(std::max<long>(1, rowCount - 1));
+        const double length = double(std::max<qint64>(1, reader.Length()));
         const int keyField = int(totalColumns);
         const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const QStringList& values) {
             for (int i = 0; i < keyField; ++i)
@@ -293,10 +295,13 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
             inserter.SetInteger(keyField, ++n);
             inserter.Insert();
             if (n % kConversionReportRows == 0)
-                progress.PhrasePercent(phrase, std::min(100.0, double(n) / total * 100.0));
+                progress.PhrasePercent(phrase, std::min(100.0, rowCount > 1 ? double(n) / total * 100.0
+                                                                            : double(reader.Position()) / length * 100.0));
         });
-        if (!complete)
+        if (!complete || n == 0) {
+            result.sourceRefused = true;
             return result;
+        }
         progress.Percent(100);
         progress.Label(phrase + QStringLiteral("100%"));
         result.ok = true;

@@ -25,6 +25,9 @@ namespace modImportStaging {
 struct StagingResult {
     bool ok = false;
     QStringList messages;  // for the caller to show with an OK button, in order
+    // The text source itself was refused (not text, a row of another width, a quotation mark
+    // never closed, an overlong record, or no rows at all), as ScanImportTextFile refuses it.
+    bool sourceRefused = false;
 };
 
 // Counts the rows of a text source, the header included (a header and three rows give 4),
@@ -44,6 +47,7 @@ StagingResult ScanImportDatabaseTable(const QString& path, const QString& tableN
 // of values, a quotation mark never closed or a record past CsvReader's bound (each with
 // its line), a file that is not text, or "An error (<description>) has occured in
 // importing the data.". Rows written before a failure stay (the creation discards the whole database).
+// rowCount (the header included) only paces the progress; 0 paces it by the share of the file read.
 StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& path, const QString& sourceTableName,
                                             long totalColumns, const runtime::Array1<QString>& names, long rowCount,
                                             qint32 fileType, const QString& targetTableName,

@@ -107,10 +107,12 @@ void removeFile(const QString& path)
 // Compacts the finished database into a new file beside the target and puts it in the
 // target's place; on a failure nothing at the target changes, and the reason names the
 // target and the cause, never the file beside it.
-void finalizeInto(const QString& builtPath, const QString& target)
+void finalizeInto(dao::Database& built, const QString& target)
 {
     QString error;
-    if (!modWorkspaceFiles::CompactReplacing(builtPath, target, error)) {
+    const bool written = modWorkspaceFiles::CompactReplacing(built, target, error);
+    built.Close();
+    if (!written) {
         const QString cause = modWorkspaceFiles::WriteFailureCause(target, error);
         throw dao::DaoError(dao::err::DiskError, cause.isEmpty() ? error : error + QStringLiteral("  ") + cause);
     }
@@ -169,17 +171,27 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     clsMediaData& media = *state.MediaData;
     const QString target = state.WorkspaceFileName;
 
-    // The temporary database.
-    const QString buildPath = modGlobalVariables::ReserveTemporaryWorkingFile(runtime::ProgramFolder());
+    // The database being built. A source of moderate size is built in memory: nothing of it
+    // reaches the disk until the compacted copy is written over the target, and a failure
+    // leaves no file behind. A larger one is built in a reserved file of the program folder,
+    // so the memory it needs stays bounded.
+    const bool buildInMemory = QFileInfo(request.ImportPath).size() <= request.LargestSourceBuiltInMemory;
+    const QString buildPath =
+        buildInMemory ? QString() : modGlobalVariables::ReserveTemporaryWorkingFile(runtime::ProgramFolder());
     removeFile(buildPath);
     dao::Database db;
     try {
-        db = dao::DbEngine::CreateDatabase(buildPath);
-        db.SetSynchronousWrites(false);
-        // The build file is private and made afresh: a failed creation deletes it, and the
-        // user's file is replaced only by its verified compacted copy, so its rollback
-        // journal needs no file of its own.
-        db.Execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+        // Without synchronous writes the sorts and scratch tables stay in memory too.
+        if (buildInMemory) {
+            db = dao::DbEngine::CreateMemoryDatabase();
+        } else {
+            db = dao::DbEngine::CreateDatabase(buildPath);
+            db.SetSynchronousWrites(false);
+            // The build file is private and made afresh: a failed creation deletes it, and the
+            // user's file is replaced only by its verified compacted copy, so its rollback
+            // journal needs no file of its own.
+            db.Execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+        }
     } catch (const dao::DaoError& e) {
         result.FailedStep = QStringLiteral("Creating the temporary database");
         result.Messages << QStringLiteral("The new workspace could not be created: the step \"") + result.FailedStep
@@ -189,23 +201,25 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         return result;
     }
 
-    // The scan: the source must be readable, with rows of the header's width.
-    long rowCount = 0;
-    modImportStaging::StagingResult scan;
-    if (request.ImportType == modCommonDatabase::ImportFileIsDatabase)
-        scan = modImportStaging::ScanImportDatabaseTable(request.ImportPath, request.ImportTableName,
-                                                         state.TotalNumberOfImportColumns, rowCount, progress);
-    else
-        scan = modImportStaging::ScanImportTextFile(request.ImportPath, state.TotalNumberOfImportColumns, rowCount,
-                                                    progress);
-    if (!scan.ok) {
-        db.Close();
+    // A table of another database is counted first. A text file is read once, by the copy
+    // into "Original Data", which refuses it as the count would (a row of another width, a
+    // quotation mark never closed, an overlong record, no rows) before anything else is built.
+    const auto refuseTheSource = [&](const QStringList& messages) {
+        if (db.IsOpen())
+            db.Close();
         removeFile(buildPath);
         progress.End();
-        result.Messages << scan.messages;
+        result.Messages << messages;
         result.ScanFailed = true;
         result.NotCompleted = false;
         return result;
+    };
+    long rowCount = 0;
+    if (request.ImportType == modCommonDatabase::ImportFileIsDatabase) {
+        const modImportStaging::StagingResult scan = modImportStaging::ScanImportDatabaseTable(
+            request.ImportPath, request.ImportTableName, state.TotalNumberOfImportColumns, rowCount, progress);
+        if (!scan.ok)
+            return refuseTheSource(scan.messages);
     }
 
     CreationRun run(db, result);
@@ -219,13 +233,20 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     modImportStaging::SelectedDataResult selected;
     long& n = state.NumberOfContaminants;
 
+    modImportStaging::StagingResult converted;
     run.Step(QStringLiteral("Copying the data into \"Original Data\""), [&] {
-        const auto converted = modImportStaging::ConvertImportIntoOriginalData(
+        converted = modImportStaging::ConvertImportIntoOriginalData(
             db, request.ImportPath, request.ImportTableName, state.TotalNumberOfImportColumns,
             state.ImportColumnNames, rowCount, request.ImportType, kOriginalData, progress);
+        if (converted.sourceRefused)
+            return true;  // ended below, as a source that could not be read
         result.Messages << converted.messages;
         return converted.ok;
     }, {kOriginalData});
+    if (converted.sourceRefused) {
+        transaction.reset();
+        return refuseTheSource(converted.messages);
+    }
     run.Step(QStringLiteral("Checking the data"), [&] {
         return !request.ReviewOriginalData || request.ReviewOriginalData(db, state.PrimaryDataColumns);
     });
@@ -420,13 +441,12 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     run.Step(QStringLiteral("Saving the new workspace"), [&] {
         transaction->Commit();
         transaction.reset();
-        db.Close();
         return true;
     });
 
     if (!run.Failed()) {
         try {
-            finalizeInto(buildPath, target);
+            finalizeInto(db, target);
         } catch (const std::exception& failure) {
             result.FailedStep = QStringLiteral("Finalizing the workspace file");
             result.Messages << QStringLiteral("An error (") + modTableBuilder::FailureDescription(failure)

@@ -14,8 +14,8 @@
 // first line names the columns, or a table of another database, with the column roles the
 // user chose (PrimaryDataColumns).
 //
-// Every table is built in a temporary database in the program folder, inside one
-// transaction. Every step must succeed: the first that fails ends the creation, the
+// Every table is built in a temporary database, inside one transaction: in memory for a
+// source up to LargestSourceBuiltInMemory bytes, else in a file of the program folder. Every step must succeed: the first that fails ends the creation, the
 // temporary database is deleted and the result names the step. Only after the last step is
 // the database compacted into a new file beside the chosen one, which then replaces it; a
 // failed creation never touches an existing file at the chosen path.
@@ -35,6 +35,9 @@ struct CreationRequest {
     // Opens the finished file the ordinary way, after the global state has been created
     // anew. Unset: nothing is opened and the state keeps what creation built.
     std::function<bool(ProgramState& state)> OpenWorkspace;
+    // The largest source (in bytes) whose workspace is built in memory; the build holds a
+    // few times the file's size.
+    qint64 LargestSourceBuiltInMemory = qint64(64) << 20;
 };
 
 struct CreationResult {

@@ -161,13 +161,18 @@ QString PendingPathBeside(const QString& target)
     return info.absoluteDir().filePath(QStringLiteral(".%1.%2.saving").arg(info.fileName()).arg(QCoreApplication::applicationPid()));
 }
 
-bool CompactReplacing(const QString& source, const QString& target, QString& error)
+namespace {
+
+// Writes the compacted copy beside the target with compact, checks that it opens as a sound
+// database, then puts it in the target's place.
+template <class Compact>
+bool compactCheckedReplacing(const QString& target, QString& error, Compact&& compact)
 {
     const QString pending = PendingPathBeside(target);
     const NamingTheTarget naming(pending, target, error);
     QFile::remove(pending);
     try {
-        dao::DbEngine::CompactDatabase(source, pending);
+        compact(pending);
         // The new file must open as a sound database before it may replace anything.
         dao::Database check = dao::DbEngine::OpenDatabase(pending, true);
         const bool complete = check.TableDefs().Count() > 0;
@@ -185,6 +190,20 @@ bool CompactReplacing(const QString& source, const QString& target, QString& err
         return false;
     }
     return PutInPlace(pending, target, error);
+}
+
+}  // namespace
+
+bool CompactReplacing(const QString& source, const QString& target, QString& error)
+{
+    return compactCheckedReplacing(target, error, [&](const QString& pending) {
+        dao::DbEngine::CompactDatabase(source, pending);
+    });
+}
+
+bool CompactReplacing(dao::Database& source, const QString& target, QString& error)
+{
+    return compactCheckedReplacing(target, error, [&](const QString& pending) { source.CompactInto(pending); });
 }
 
 bool CopyReplacing(const QString& source, const QString& target, QString& error)

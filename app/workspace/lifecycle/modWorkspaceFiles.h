@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dao/Database.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,8 @@ namespace modWorkspaceFiles {
 // Writes a compacted copy of the database source to target, replacing target. source must
 // not be open for writing meanwhile.
 bool CompactReplacing(const QString& source, const QString& target, QString& error);
+// The same from a database open here (a file or one held in memory), with no transaction open.
+bool CompactReplacing(dao::Database& source, const QString& target, QString& error);
 
 // Copies the file source to target, replacing target.
 bool CopyReplacing(const QString& source, const QString& target, QString& error);

@@ -16,9 +16,12 @@
 #include "app/workspace/tables/modTableBuilder.h"
 #include "app/workspace/import/modWorkspaceCreation.h"
 #include "import_fixture.h"
+#include "platform/dao/JetSql.h"
+#include "platform/dao/RowReader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -191,6 +194,57 @@ TEST_F(ImportCreation, EndToEndEveryTableReadsBack)
     EXPECT_EQ(options.ValueOption(), 0);
 }
 
+// Every table of a workspace, row by row in key order, as text.
+QStringList EveryRow(const QString& path)
+{
+    QStringList rows;
+    dao::Database db = dao::DbEngine::OpenDatabase(path, true);
+    for (const QString& table : NewWorkspaceTableNames("General")) {
+        dao::RowReader rs(db, "SELECT * FROM " + dao::JetSql::bracket(table) + " ORDER BY rowid");
+        while (rs.Next()) {
+            QStringList values{table};
+            for (int c = 0; c < rs.ColumnCount(); ++c)
+                values << rs.Value(c).toString();
+            rows << values.join('|');
+        }
+    }
+    db.Close();
+    return rows;
+}
+
+TEST_F(ImportCreation, ABuildInAFileWritesWhatABuildInMemoryWrites)
+{
+    const QString csv = WriteCsv("samples.csv", kSamples);
+    ASSERT_TRUE(CreateWorkspaceFromData(Prepare(csv, 3, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9})).Succeeded);
+    const QStringList inMemory = EveryRow(target);
+    ASSERT_GT(inMemory.size(), 6);
+
+    CreationRequest onDisk = Prepare(csv, 3, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    onDisk.LargestSourceBuiltInMemory = 0;
+    bool builtInAFile = false;
+    onDisk.ReviewOriginalData = [&](dao::Database& staged, const runtime::Array1<long>&) {
+        builtInAFile = staged.Name() != ":memory:" && QFileInfo::exists(staged.Name());
+        return true;
+    };
+    const CreationResult r = CreateWorkspaceFromData(onDisk);
+    ASSERT_TRUE(r.Succeeded) << r.Messages.join('\n').toStdString();
+    EXPECT_TRUE(builtInAFile);
+    EXPECT_EQ(EveryRow(target), inMemory);
+    EXPECT_TRUE(LeftoverBuildFiles().isEmpty()) << LeftoverBuildFiles().join(' ').toStdString();
+
+    // A failed step and a refused source leave no build file either.
+    CreationRequest failing = Prepare(WriteCsv("bad.csv", "n,e,nn,v,m\nA,1,2,3,SO\nB,1,2,3,XX\n"), 3, {},
+                                      {1, 6, 2, 3, 6, 4, 6, 5, 6});
+    failing.LargestSourceBuiltInMemory = 0;
+    EXPECT_EQ(CreateWorkspaceFromData(failing).FailedStep, "Scanning in contaminants");
+    EXPECT_TRUE(LeftoverBuildFiles().isEmpty()) << LeftoverBuildFiles().join(' ').toStdString();
+    CreationRequest refused = Prepare(WriteCsv("short.csv", "n,e,nn,v\nA,1,2,3\nB,1,2\n"), 3, {},
+                                      {1, 5, 2, 3, 5, 4, 5, 5, 5});
+    refused.LargestSourceBuiltInMemory = 0;
+    EXPECT_TRUE(CreateWorkspaceFromData(refused).ScanFailed);
+    EXPECT_TRUE(LeftoverBuildFiles().isEmpty()) << LeftoverBuildFiles().join(' ').toStdString();
+}
+
 TEST_F(ImportCreation, FourColumnsWithoutDateOrMedia)
 {
     const QString csv = WriteCsv("four.csv", "name,easting,northing,value\nA,1,2,3\nB,4,5,6\n");
@@ -320,6 +374,14 @@ TEST_F(ImportCreation, AFailedScanReportsTheLineAndRemovesTheBuildDatabase)
     EXPECT_EQ(State().WorkspaceFileName, target) << "a failed scan leaves the state";
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(LeftoverBuildFiles().isEmpty());
+
+    // A header without rows is refused the same way, with nothing to say about a line.
+    const CreationResult empty =
+        CreateWorkspaceFromData(Prepare(WriteCsv("empty.csv", "n,e,nn,v\n"), 3, {}, {1, 5, 2, 3, 5, 4, 5, 5, 5}));
+    EXPECT_TRUE(empty.ScanFailed);
+    EXPECT_FALSE(empty.NotCompleted);
+    EXPECT_TRUE(empty.Messages.isEmpty()) << empty.Messages.join('\n').toStdString();
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 TEST_F(ImportCreation, FromATableOfAnotherDatabaseReplacingAnExistingFile)

@@ -141,6 +141,35 @@ TEST_F(FilesTest, CompactWritesANewFileWithEverything)
     EXPECT_FALSE(QFile::exists(folder.file("out.pxa")));
 }
 
+TEST_F(FilesTest, ADatabaseInMemoryIsWrittenOutWhole)
+{
+    dao::Database made = DbEngine::CreateMemoryDatabase();
+    EXPECT_EQ(made.Name(), ":memory:");
+    made.TableDefs().Append(indexedTable("Previous Workspaces", {text("WorkspaceNames")}));
+    made.Execute("INSERT INTO [Previous Workspaces] ([WorkspaceNames]) VALUES (?)", {Value("first")});
+
+    // Not while a transaction is open, and never over an existing file or into no folder.
+    made.BeginTrans();
+    EXPECT_THROW(made.CompactInto(folder.file("open.pxa")), dao::DaoError);
+    made.CommitTrans();
+    EXPECT_FALSE(QFile::exists(folder.file("open.pxa")));
+    const QString existing = folder.write("kept.pxa", "the user's file");
+    EXPECT_DAO_ERROR(made.CompactInto(existing), dao::err::DatabaseExists);
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's file"));
+    EXPECT_DAO_ERROR(made.CompactInto(folder.file("no/such/folder/out.pxa")), dao::err::CannotOpenFile);
+
+    const QString target = folder.file("saved.pxa");
+    made.CompactInto(target);
+    made.Close();
+    dao::Database copy = DbEngine::OpenDatabase(target);
+    EXPECT_TRUE(copy.TableDefs().Item("Previous Workspaces").IndexByName("TableIndexer").Primary());
+    EXPECT_TRUE(copy.QuickCheckProblems().isEmpty());
+    auto rs = copy.OpenRecordset("Previous Workspaces");
+    EXPECT_EQ(rs.Fields("WorkspaceNames").Value(), Value("first"));
+}
+
 TEST_F(FilesTest, CompactSeesOnlyCommittedWork)
 {
     const QString source = filledDatabase("work.tmp");
