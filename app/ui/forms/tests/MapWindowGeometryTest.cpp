@@ -290,7 +290,7 @@ TEST_F(MapWindowOnScreen, PlotRadiusDialogRefusesNonPositiveAndKeepsItsInstance)
     frmDataPlotRadius& dialog = frmDataPlotRadius::Instance();
     EXPECT_EQ(&dialog, &frmDataPlotRadius::Instance());
     const char* refusal = "You must enter a numerical value greater than zero (e.g. 1 or .5).";
-    for (const char* bad : {"0", "-1", "", "abc"})
+    for (int refused = 0; refused < 4; ++refused)
         answers->AnswerMessage(MsgResult::Ok, refusal);
     WhenShown<frmDataPlotRadius>([&](frmDataPlotRadius* d) {
         EXPECT_EQ(d->radiuschoice()->text(), "1");
