@@ -1,4 +1,5 @@
 #include "app/workspace/modGlobalVariables.h"
+#include "app/workspace/modProgramSettingsStore.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -146,6 +147,7 @@ void InitializeGlobalVariables(ProgramState& s)
     s.IndicatorCutoffs = std::make_shared<colIndicatorCutoffs>();
 
     s.ANullPictureIsPresent = false;
+    s.ShowBayesianTools = modProgramSettingsStore::ShowBayesianTools();
 
     s.RiskParameters = std::make_shared<clsRiskParameters>();
     s.RiskParameters->setPathwayId(1);

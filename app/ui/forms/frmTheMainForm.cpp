@@ -3,7 +3,10 @@
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/PictureProcedures.h"
 #include "app/ui/forms/frmAbout.h"
+#include "app/ui/forms/JudgementDialogsOnScreen.h"
+#include "app/ui/forms/MainWindowCalls.h"
 #include "app/ui/forms/frmControlPanel.h"
+#include "app/ui/forms/frmProfessionalJudgementDataEntry.h"
 #include "app/ui/forms/frmMap.h"
 #include "app/ui/forms/frmPageSetup.h"
 #include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
@@ -13,6 +16,7 @@
 #include "app/ui/forms/modLegendManagerHost.h"
 #include "app/ui/logic/EnablementRules.h"
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 #include "app/workspace/modGlobalVariables.h"
 #include "app/workspace/lifecycle/modRecentWorkspaces.h"
 #include "platform/draw/painter/PrinterSurface.h"
@@ -35,6 +39,8 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -85,6 +91,18 @@ private:
     frmTheMainForm& m_main;
 };
 
+class frmTheMainForm::JudgementWindowsOfMain : public modProfessionalJudgmentData::JudgementWindowCalls {
+public:
+    explicit JudgementWindowsOfMain(frmTheMainForm& main) : m_main(main) {}
+
+    void SetupAnalyzeForm() override { m_main.ControlPanel()->SetupAnalyzeForm(); }
+    void ControlMenuAndToolBarPropertiesOfMainForm() override { m_main.ControlMenuAndToolBarPropertiesOfMainForm(); }
+    void TheMainToolBar_ButtonClick(const QString& key) override { MainWindowCalls(&m_main).PressToolbarKey(key); }
+
+private:
+    frmTheMainForm& m_main;
+};
+
 frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmTheMainForm");
@@ -100,6 +118,7 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
     statusBar()->addPermanentWidget(m_statusPanel2);
     BuildMenus();
     m_drawingWindows = std::make_unique<DrawingWindowsOfMain>(*this);
+    m_judgementWindows = std::make_unique<JudgementWindowsOfMain>(*this);
     resize(1200, 800);
     modMiscellaneousCode::SetMainWindowHooks({
         [this] {
@@ -186,6 +205,15 @@ void frmTheMainForm::BuildMenus()
     m_viewThreeDMenu = AddItem(view, "mnuViewThreeD", "View True 3d Model");
     m_viewThreeDMenu->setCheckable(true);
     m_viewThreeDMenu->setEnabled(false);
+
+    QMenu* tools = menuBar()->addMenu("&Tools");
+    tools->setObjectName("ToolsMenu");
+    m_changeHardDataMenu = AddItem(tools, "mnuChangeSoftModel", "Change Hard Data");
+    m_addJudgmentDataMenu = AddItem(tools, "mnuAddProfessionalJudgmentData", "Add Professional Judgment Data");
+    for (QAction* item : {m_changeHardDataMenu, m_addJudgmentDataMenu})
+        item->setVisible(false);
+    connect(m_addJudgmentDataMenu, &QAction::triggered, this, &frmTheMainForm::mnuAddProfessionalJudgmentData_Click);
+    connect(m_changeHardDataMenu, &QAction::triggered, this, &frmTheMainForm::mnuChangeSoftModel_Click);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("HelpMenu");
@@ -370,6 +398,41 @@ void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm()
     m_legendManagerMenu->setEnabled(open && rules.Next.IsEnabled(uilogic::Ctl::mnuLegendManager));
     if (m_controlPanel)
         m_controlPanel->setEnabled(open);
+
+    // The Tools items of the professional-judgement commands follow the one rule pass, from
+    // the visibility they have now (the pass leaves it untouched while no workspace is open).
+    // A hidden action also reads as disabled, so its enabled state is not taken as a prior.
+    using uilogic::Ctl;
+    const std::pair<Ctl, QAction*> judgementItems[] = {{Ctl::mnuAddProfessionalJudgmentData, m_addJudgmentDataMenu},
+                                                       {Ctl::mnuChangeSoftModel, m_changeHardDataMenu}};
+    uilogic::ControlStates prior;
+    for (const auto& [control, item] : judgementItems)
+        prior[control].Visible = item->isVisible() ? 1 : 0;
+    const uilogic::RuleResult rules = uilogic::ControlMenuAndToolBarPropertiesOfMainForm(
+        uilogic::SnapshotOf(s, mbEnableTheAddToReportButton), prior, {});
+    for (const auto& [control, item] : judgementItems) {
+        item->setVisible(rules.Next.IsVisible(control));
+        item->setEnabled(rules.Next.IsEnabled(control));
+    }
+}
+
+modProfessionalJudgmentData::JudgementWindowCalls& frmTheMainForm::JudgementWindows() { return *m_judgementWindows; }
+
+void frmTheMainForm::mnuAddProfessionalJudgmentData_Click()
+{
+    JudgementDialogsOnScreen dialogs(this);
+    modProfessionalJudgmentData::AddNewProfessionalJudgmentData(dialogs, JudgementWindows());
+}
+
+void frmTheMainForm::mnuChangeSoftModel_Click()
+{
+    JudgementDialogsOnScreen dialogs(this);
+    modProfessionalJudgmentData::ChangeHardData(dialogs, JudgementWindows());
+}
+
+void frmTheMainForm::SetUpTheProfessionalJudgmentView(dao::Database& db, const QString& name)
+{
+    ::SetUpTheProfessionalJudgmentView(db, name, this);
 }
 
 bool frmTheMainForm::CheckStoreAndSave()

@@ -17,8 +17,14 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+namespace dao {
+class Database;
+}
 namespace graphics {
 class DrawingWindows;
+}
+namespace modProfessionalJudgmentData {
+class JudgementWindowCalls;
 }
 namespace runtime {
 class ProgressSink;
@@ -119,6 +125,17 @@ public:
     void mnuReportAProblem_Click();
     void AboutPlexaMenu_Click();
 
+    // The Tools commands of professional-judgement data sets, shown only while the Bayesian
+    // tools are switched on ("plexa.ini").
+    QAction* mnuAddProfessionalJudgmentData() const { return m_addJudgmentDataMenu; }
+    QAction* mnuChangeSoftModel() const { return m_changeHardDataMenu; }
+    void mnuAddProfessionalJudgmentData_Click();
+    void mnuChangeSoftModel_Click();
+    // Opens the painting window on the named professional-judgement data set.
+    void SetUpTheProfessionalJudgmentView(dao::Database& db, const QString& name);
+    // The windows the judgement commands end in: the control panel, the rules, the toolbar.
+    modProfessionalJudgmentData::JudgementWindowCalls& JudgementWindows();
+
     // Opens State().WorkspaceFileName; on success the caption, the recent list and the
     // commands follow. False when it failed (the state has been reset).
     bool OpenTheWorkspace();
@@ -140,6 +157,7 @@ protected:
 
 private:
     class DrawingWindowsOfMain;
+    class JudgementWindowsOfMain;
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const QString& objectName, const QString& caption, const QKeySequence& shortcut = {});
     // The save question of New, Open, Close, Exit and the recent items; false on Cancel or
@@ -160,6 +178,7 @@ private:
     QLabel* m_statusPanel2 = nullptr;
     std::shared_ptr<runtime::ProgressSink> m_progressSink;
     std::unique_ptr<DrawingWindowsOfMain> m_drawingWindows;
+    std::unique_ptr<JudgementWindowsOfMain> m_judgementWindows;
 
     QAction* m_newMenu = nullptr;
     QAction* m_openMenu = nullptr;
@@ -176,6 +195,8 @@ private:
     QAction* m_graphicsBoxMenu = nullptr;
     QAction* m_legendManagerMenu = nullptr;
     QAction* m_viewThreeDMenu = nullptr;
+    QAction* m_addJudgmentDataMenu = nullptr;
+    QAction* m_changeHardDataMenu = nullptr;
     bool m_quitApplicationOnExit = true;
     bool m_exiting = false;
 };

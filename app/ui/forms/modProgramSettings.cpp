@@ -1,6 +1,7 @@
 #include "app/ui/forms/modProgramSettings.h"
 
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/modProgramSettingsStore.h"
 #include "platform/runtime/ProgramFolder.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@ namespace modProgramSettings {
 
 namespace {
 
-QSettings Store() { return QSettings(QDir(runtime::ProgramFolder()).filePath("plexa.ini"), QSettings::IniFormat); }
+QSettings Store() { return QSettings(modProgramSettingsStore::SettingsFilePath(), QSettings::IniFormat); }
 
 QString Read(const QString& key, const QString& fallback)
 {
@@ -35,5 +36,8 @@ QString WebSiteInvitation() { return "Visit us on the web at " + WebSiteAddress(
 void SetHelpFilePath(const QString& path) { Write("Help/HelpFile", path); }
 void SetWebSiteAddress(const QString& address) { Write("Help/WebSite", address); }
 void SetProblemReportAddress(const QString& address) { Write("Help/ProblemReport", address); }
+
+bool ShowBayesianTools() { return modProgramSettingsStore::ShowBayesianTools(); }
+void SetShowBayesianTools(bool shown) { modProgramSettingsStore::SetShowBayesianTools(shown); }
 
 } // namespace modProgramSettings

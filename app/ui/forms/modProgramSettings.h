@@ -3,7 +3,8 @@
 #include <QString>
 
 // Program-wide settings kept in "plexa.ini" in the program folder: the help file and the
-// two web pages of the Help menu. A missing setting has its default.
+// two web pages of the Help menu, and whether the Bayesian tools are shown (read into the
+// state whenever the global state is created). A missing setting has its default.
 namespace modProgramSettings {
 
 // The help file; by default "Plexa3_HELP.HLP" in the program folder.
@@ -16,5 +17,9 @@ QString WebSiteInvitation();
 void SetHelpFilePath(const QString& path);
 void SetWebSiteAddress(const QString& address);
 void SetProblemReportAddress(const QString& address);
+
+// Off by default; takes effect when the global state is next created.
+bool ShowBayesianTools();
+void SetShowBayesianTools(bool shown);
 
 } // namespace modProgramSettings

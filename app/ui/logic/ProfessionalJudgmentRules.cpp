@@ -23,6 +23,16 @@ double Number(const QString& text)
     return value;
 }
 
+bool NameCanNameATable(const QString& name)
+{
+    if (name.at(0).isSpace())
+        return false;
+    for (QChar c : name)
+        if (c.unicode() < 32 || QStringLiteral(".!`[]").contains(c))
+            return false;
+    return true;
+}
+
 EntryCheck Fail(const char* message, const char* focus)
 {
     return {false, QString::fromLatin1(message), QString::fromLatin1(focus)};
@@ -67,6 +77,9 @@ EntryCheck CheckTheEntries(const NewDataSetTexts& t)
         return Fail("You must enter a valid name.", "txtName");
     if (t.Name.size() > 40)
         return Fail("Name cannot exceed 40 characters.", "txtName");
+    // The name also names the data set's storage table, and a table name may not hold these.
+    if (!NameCanNameATable(t.Name))
+        return Fail("The name cannot begin with a blank or contain any of the characters . ! ` [ ]", "txtName");
     if (!EntryIsNumeric(t.MaximumDepth))
         return Fail("Invalid maximum depth value.", "txtMaximumDepth");
     if (!EntryIsNumeric(t.MaximumEasting))

@@ -38,7 +38,8 @@ struct EntryCheck {
 // A non-empty text that reads as a number.
 bool EntryIsNumeric(const QString& text);
 
-// The eighteen entry rules in order, then the limit on the number of blocks.
+// The eighteen entry rules in order, with the characters a name may not hold after the
+// length rule, then the limit on the number of blocks.
 EntryCheck CheckTheEntries(const NewDataSetTexts& texts);
 
 // ---- The hard-data lists of both judgement dialogs.

@@ -22,13 +22,16 @@ namespace {
 constexpr qint32 kOrdinaryKriging = 3;
 
 // A table step that reports instead of raising, turned into a raise so the transaction
-// around the steps rolls them all back.
+// around the steps rolls them all back. Its message is already worded for the user.
+struct ToldFailure : std::runtime_error {
+    explicit ToldFailure(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
+    QString text;
+};
+
 void Require(const TableStatus& status, const char* step)
 {
-    if (!status.ok()) {
-        const QString message = status.message().isEmpty() ? QString::fromLatin1(step) : status.message();
-        throw std::runtime_error(message.toStdString());
-    }
+    if (!status.ok())
+        throw ToldFailure(status.message().isEmpty() ? QString::fromLatin1(step) : status.message());
 }
 
 QString ClashMessage(const QString& name, const clsMediaData& media)
@@ -159,9 +162,11 @@ bool AddNewProfessionalJudgmentData(JudgementDialogs& dialogs, JudgementWindowCa
         RegisterInTables(entries, s);
     } catch (const std::exception& failure) {
         *s.MediaData = mediaBefore;
-        dialogs.Tell(QStringLiteral("An error (") + modTableBuilder::FailureDescription(failure) +
-                     QStringLiteral(") has occurred updating the Plexa file.  The data set ") + entries.Name +
-                     QStringLiteral(" has not been added."));
+        const auto* told = dynamic_cast<const ToldFailure*>(&failure);
+        const QString what = told ? told->text
+                                  : QStringLiteral("An error (") + modTableBuilder::FailureDescription(failure) +
+                                        QStringLiteral(") has occurred updating the Plexa file.");
+        dialogs.Tell(what + QStringLiteral("  The data set ") + entries.Name + QStringLiteral(" has not been added."));
         return false;
     }
     const QString problem = RegisterInMemory(entries, s);

@@ -175,7 +175,10 @@ TEST_F(ProfessionalJudgmentDataTest, CancelAndAFailedStorageLeaveEverythingAsItW
     EXPECT_FALSE(AddNewProfessionalJudgmentData(dialogs, windows));
 
     ASSERT_EQ(dialogs.told.size(), 1);
+    // One message, wrapped once, naming the data set.
     EXPECT_TRUE(dialogs.told[0].startsWith("An error (")) << dialogs.told[0].toStdString();
+    EXPECT_EQ(dialogs.told[0].count("An error ("), 1) << dialogs.told[0].toStdString();
+    EXPECT_TRUE(dialogs.told[0].endsWith("The data set Blocked has not been added.")) << dialogs.told[0].toStdString();
     EXPECT_TRUE(windows.calls.isEmpty());
     EXPECT_FALSE(modProfessionalJudgmentDefinitions::ProfessionalJudgmentDefinitionExists(Db(), "Blocked"));
     EXPECT_FALSE(TableExists(QStringLiteral("Blocked Storage")));

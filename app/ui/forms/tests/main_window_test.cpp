@@ -88,7 +88,7 @@ TEST_F(MainWindow, FileAndHelpMenusCarryTheirCaptionsShortcutsAndOrder)
     QStringList captions;
     for (QAction* item : main->menuBar()->actions())
         captions << item->text();
-    EXPECT_EQ(captions, (QStringList{"&File", "&View", "&Help"}));
+    EXPECT_EQ(captions, (QStringList{"&File", "&View", "&Tools", "&Help"}));
     auto itemsOf = [](QMenu* menu) {
         QStringList shown;
         for (QAction* item : menu->actions())
@@ -101,7 +101,9 @@ TEST_F(MainWindow, FileAndHelpMenusCarryTheirCaptionsShortcutsAndOrder)
                                           "Page Setup", "Print Ctrl+P", "Exit"}));
     EXPECT_EQ(itemsOf(main->menuBar()->actions()[1]->menu()),
               (QStringList{"Control Panel", "Graphics Box", "Legend Manager", "View True 3d Model"}));
-    EXPECT_EQ(itemsOf(main->menuBar()->actions()[2]->menu()),
+    // The Tools items stay hidden while the Bayesian tools are off.
+    EXPECT_EQ(itemsOf(main->menuBar()->actions()[2]->menu()), QStringList());
+    EXPECT_EQ(itemsOf(main->menuBar()->actions()[3]->menu()),
               (QStringList{"Contents and Index", "Plexa Web Site", "Report A Problem", "About Plexa"}));
 }
 

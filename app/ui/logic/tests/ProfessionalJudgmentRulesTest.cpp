@@ -25,6 +25,8 @@ NewDataSetTexts ValidTexts()
     return t;
 }
 
+constexpr const char* kNameCharacters = "The name cannot begin with a blank or contain any of the characters . ! ` [ ]";
+
 TEST(CheckTheEntries, TheFirstFailingRuleSpeaksAndTakesTheFocus)
 {
     const struct {
@@ -34,7 +36,12 @@ TEST(CheckTheEntries, TheFirstFailingRuleSpeaksAndTakesTheFocus)
         const char* focus;
     } cases[] = {
         {"empty name", [](auto& t) { t.Name = ""; t.MaximumDepth = "x"; }, "You must enter a valid name.", "txtName"},
-        {"41 characters", [](auto& t) { t.Name = QString(41, 'a'); }, "Name cannot exceed 40 characters.", "txtName"},
+        {"41 characters", [](auto& t) { t.Name = QString(41, '['); }, "Name cannot exceed 40 characters.", "txtName"},
+        {"bracket", [](auto& t) { t.Name = "Prior [2]"; t.MaximumDepth = "x"; }, kNameCharacters, "txtName"},
+        {"dot", [](auto& t) { t.Name = "Prior.2"; }, kNameCharacters, "txtName"},
+        {"exclamation", [](auto& t) { t.Name = "Prior!"; }, kNameCharacters, "txtName"},
+        {"back quote", [](auto& t) { t.Name = "`Prior"; }, kNameCharacters, "txtName"},
+        {"leading blank", [](auto& t) { t.Name = " Prior"; }, kNameCharacters, "txtName"},
         {"max depth", [](auto& t) { t.MaximumDepth = "deep"; t.MaximumEasting = ""; }, "Invalid maximum depth value.", "txtMaximumDepth"},
         {"max easting", [](auto& t) { t.MaximumEasting = ""; }, "Invalid maximum easting value.", "txtMaximumEasting"},
         {"max northing", [](auto& t) { t.MaximumNorthing = "n"; }, "Invalid maximum northing value.", "txtMaximumNorthing"},
@@ -67,7 +74,7 @@ TEST(CheckTheEntries, TheFirstFailingRuleSpeaksAndTakesTheFocus)
 TEST(CheckTheEntries, AcceptsFortyCharactersAFlatLayerAndExponents)
 {
     NewDataSetTexts t = ValidTexts();
-    t.Name = QString(40, ']');
+    t.Name = QString(39, 'a') + "'";  // other punctuation is fine
     t.MinimumDepth = t.MaximumDepth = "3";
     t.Threshold = "1E-3";
     EXPECT_TRUE(CheckTheEntries(t).ok);
