@@ -132,7 +132,7 @@ void Road::RunMapKey()
     const long code = stepCodeFor(key_, s_);
     sv_.Panel.CheckForm(code);
 
-    if (Is(key_, "Variography") && Medium(s_) == 8 && LinkOf(s_) == 0) {
+    if (Is(key_, "Variography") && asksForHardData(key_, s_) && LinkOf(s_) == 0) {
         // Professional-judgement data are plotted against a hard-data contaminant: ask for
         // one first, even when the check failed.
         long link = 0;
@@ -275,7 +275,7 @@ bool Road::RunBayesian(const ToolbarKey& entry)
     }
 
     const long c = s_.CurrentContaminantIndex;
-    if (LinkOf(s_) == 0) {
+    if (entry.AsksForHardData && LinkOf(s_) == 0) {
         long link = 0;
         const bool chosen = sv_.HardData.ChangeSoftModel(s_.ProbabilisticThreshold, link, c);
         if (chosen && HasElement(s_.SoftDataIndexes, c))

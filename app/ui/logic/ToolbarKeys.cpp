@@ -104,6 +104,15 @@ QString routineFor(const QString& key, const ProgramState& s)
     return entry->Routine;
 }
 
+bool asksForHardData(const QString& key, const ProgramState& s)
+{
+    const ToolbarKey* entry = FindToolbarKey(key);
+    if (!entry)
+        return false;
+    return entry->AsksForHardData ||
+           (key == QLatin1String("Variography") && s.MediaData && s.MediaData->MediaID() == 8);
+}
+
 bool MovesCheckMarkAfterParameterTest(const QString& key) { return key == QLatin1String("Variography"); }
 
 const std::vector<MenuKeyPress>& MenuItemsThatPressKeys()

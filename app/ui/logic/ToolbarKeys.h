@@ -49,6 +49,10 @@ long stepCodeFor(const QString& key, const ProgramState& s);
 // The routine the key runs: "Variography" runs the Bayesian correlation plot for medium 8.
 QString routineFor(const QString& key, const ProgramState& s);
 
+// Whether the key asks for the hard-data contaminant of a professional-judgement item when
+// none is linked: the seven update keys always, "Variography" for medium 8.
+bool asksForHardData(const QString& key, const ProgramState& s);
+
 // Every cost curve has this many cleanup levels.
 inline constexpr long NumberOfCostCurvePointsForCostTool = 21;
 

@@ -674,6 +674,11 @@ TEST_F(MapCommandRoad, TheVariographyRoutineFollowsTheMedium)
     s.MediaData->setMediaID(8);
     EXPECT_EQ(routineFor("Variography", s), "DevelopBayesianCorrelationPlot");
     EXPECT_EQ(stepCodeFor("OpenTool", s), -1);
+    EXPECT_TRUE(asksForHardData("Variography", s));
+    EXPECT_TRUE(asksForHardData("KavrinAlpha", s));
+    EXPECT_FALSE(asksForHardData("PriorMu", s));
+    s.MediaData->setMediaID(1);
+    EXPECT_FALSE(asksForHardData("Variography", s));
 }
 
 } // namespace
