@@ -88,6 +88,8 @@
 // AreaToRemediate, BayesianSampleCount -> SupportingSampleCount; the map products'
 // ThreeDimensionalData -> ThreeDimensionalFramework and ThreeDimensionalPicture ->
 // DataIsThreeDimensional; AssumeLogNormal -> ContaminantIsLogTransformed.
+// Map commands: SoftDataLinks -> SoftDataIndexes, AreaOfConcernVolume -> AreaToRemediate,
+// ScreeningValue -> DecisionValue.
 //
 // Only the user-interface thread touches the state.
 
