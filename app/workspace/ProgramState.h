@@ -88,6 +88,8 @@
 // AreaToRemediate, BayesianSampleCount -> SupportingSampleCount; the map products'
 // ThreeDimensionalData -> ThreeDimensionalFramework and ThreeDimensionalPicture ->
 // DataIsThreeDimensional; AssumeLogNormal -> ContaminantIsLogTransformed.
+// Map commands: SoftDataLinks -> SoftDataIndexes, AreaOfConcernVolume -> AreaToRemediate,
+// ScreeningValue -> DecisionValue.
 //
 // Only the user-interface thread touches the state.
 
@@ -408,6 +410,8 @@ public:
     long LastSelectedContaminant = 0;           // last chosen in the contaminant selector
     double DecisionThreshold = 0;               // the cleanup goal the status text shows
     double ProbabilisticThreshold = 0;          // the threshold of the current judgement item
+    // The cleanup goal of the last area of concern decided under the ecological analysis.
+    double EcologicalCleanupGoal = 0;
     long BlocksToRemediate = 0;
     double AreaToRemediate = 0;
     long SupportingSampleCount = 0;  // hard samples posted on the professional-judgement maps

@@ -10,6 +10,9 @@
 #include "app/ui/forms/frmMap.h"
 #include "app/ui/forms/frmPageSetup.h"
 #include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
+#include "app/ui/forms/ControlStateBinder.h"
+#include "app/ui/forms/MapCommandWindows.h"
+#include "app/ui/logic/MapsMenuMarks.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/ui/forms/modProgramSettings.h"
 #include "app/ui/forms/modFileCommands.h"
@@ -711,6 +714,34 @@ void frmTheMainForm::SetupANullPicture(bool& nullPictureShown, const QString& me
 {
     nullPictureShown = true;
     graphics::ShowDrawingFailureMessage(MapWindow()->Host(), message);
+}
+
+void frmTheMainForm::AdjustMenuItemsAfterMappingButtonIsPressed(const QString& key)
+{
+    uilogic::ControlStateModel menus;
+    uilogic::AdjustMenuItemsAfterMappingButtonIsPressed(key, menus);
+    BindControlStates(menus, *this);
+}
+
+void frmTheMainForm::SetEnabledAndDisabledPropertiesForANullPicture()
+{
+    uilogic::ControlStateModel controls;
+    uilogic::SetEnabledAndDisabledPropertiesForANullPicture(controls);
+    BindControlStates(controls, *this);
+}
+
+void frmTheMainForm::TheMainToolBar_ButtonClick(const QString& key)
+{
+    if (!m_mapCommands)
+        m_mapCommands = std::make_unique<MapCommandWindows>(*this);
+    m_mapCommands->Press(key);
+}
+
+void frmTheMainForm::SetBayesianRoutines(std::unique_ptr<uilogic::BayesianRoutines> routines)
+{
+    if (!m_mapCommands)
+        m_mapCommands = std::make_unique<MapCommandWindows>(*this);
+    m_mapCommands->SetBayesianRoutines(std::move(routines));
 }
 
 void frmTheMainForm::PrintMenu_Click()

@@ -17,6 +17,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class MapCommandWindows;
 namespace dao {
 class Database;
 }
@@ -25,6 +26,9 @@ class DrawingWindows;
 }
 namespace modProfessionalJudgmentData {
 class JudgementWindowCalls;
+}
+namespace uilogic {
+class BayesianRoutines;
 }
 namespace runtime {
 class ProgressSink;
@@ -89,6 +93,17 @@ public:
     // The map window shows the null picture: `nullPictureShown` becomes true and the failure
     // text (with `message` below it) replaces the map.
     void SetupANullPicture(bool& nullPictureShown, const QString& message);
+    // Moves the Maps menu's check mark to the item of the map command just started (none for
+    // a key without a Maps item).
+    void AdjustMenuItemsAfterMappingButtonIsPressed(const QString& key);
+    // Disables the commands that need a result picture. The general rules read the null
+    // picture's flag instead, so nothing calls this.
+    void SetEnabledAndDisabledPropertiesForANullPicture();
+    // The main toolbar's handler: runs the command of the key (exact text) through the
+    // map-command road. Menu items, the control panel and the selectors press keys here.
+    void TheMainToolBar_ButtonClick(const QString& key);
+    // The state's prior and Bayesian-update routines, for the road to run.
+    void SetBayesianRoutines(std::unique_ptr<uilogic::BayesianRoutines> routines);
     // What the drawing dispatcher reaches of this window.
     graphics::DrawingWindows& Drawing();
     // The main status bar as the drawing and long work report to it.
@@ -197,6 +212,7 @@ private:
     QAction* m_viewThreeDMenu = nullptr;
     QAction* m_addJudgmentDataMenu = nullptr;
     QAction* m_changeHardDataMenu = nullptr;
+    std::unique_ptr<MapCommandWindows> m_mapCommands;
     bool m_quitApplicationOnExit = true;
     bool m_exiting = false;
 };

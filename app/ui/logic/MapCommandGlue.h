@@ -1,0 +1,79 @@
+#pragma once
+
+// The runner's interfaces over the program state: the map routines with their inputs filled
+// from the current item, the control panel's check and load, and the hard-data dialog. The
+// risk, dose and screening routines go through the program's risk bridge.
+
+#include "app/modelling/designs/RiskBridge.h"
+#include "app/ui/logic/MapCommandRunner.h"
+#include "app/ui/logic/StepProtocol.h"
+#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
+
+namespace uilogic {
+
+class StateMapRoutines final : public MapRoutines {
+public:
+    explicit StateMapRoutines(RiskBridge& risk) : risk_(risk) {}
+
+    void DevelopDataPlotMap(RoutineCall& call) override;
+    void DevelopGridMap(RoutineCall& call, bool& spare) override;
+    void DevelopEstimationMap(RoutineCall& call, bool& spare) override;
+    void DevelopVarianceMap(RoutineCall& call, bool& spare) override;
+    void DevelopProbabilityMap(RoutineCall& call, bool& spare) override;
+    void DevelopRemedialMap(RoutineCall& call, long hardDataLink) override;
+    void DevelopCostEffectivenessMap(RoutineCall& call, long numberOfCostCurvePoints, bool& spare) override;
+    void DevelopNewSampleMap(RoutineCall& call, const NewSampleMapCall& design) override;
+    double CutoffValue(long slot) override;
+    VariographyChoice VariographyFor(const QString& key) override;
+    void DevelopCorrelationPlot(RoutineCall& call, const VariographyChoice& variography, bool& spare) override;
+    void DevelopBayesianCorrelationPlot(RoutineCall& call, long hardDataLink, double probabilisticThreshold,
+                                        const VariographyChoice& variography, bool& spare) override;
+    bool RetrieveDataAndExtents(long hardDataLink, long& retrievedCount, clsErrorReport& report) override;
+    void SetGridFromProfessionalJudgmentDefinition(const QString& definitionName, clsGeospatialParameters& grid,
+                                                   clsErrorReport& report) override;
+
+private:
+    RiskBridge& risk_;
+};
+
+// Until the risk components exist every risk, dose and screening map stops with the risk
+// bridge's "not set up" text; their keys stay hidden meanwhile.
+class RiskMapRoutinesOverBridge final : public RiskMapRoutines {
+public:
+    explicit RiskMapRoutinesOverBridge(RiskBridge& risk) : risk_(risk) {}
+    void DevelopDataScreenMap(RoutineCall& call) override;
+    void DevelopTotalPointRiskMap(RoutineCall& call) override;
+    void DevelopPointDoseMap(RoutineCall& call) override;
+    void DevelopContouredRiskMap(RoutineCall& call) override;
+    void DevelopContouredEcologicalDoseMap(RoutineCall& call) override;
+
+private:
+    void Stop(RoutineCall& call, const QString& routine);
+    RiskBridge& risk_;
+};
+
+// The control panel's step protocol: the check shown through the windows, then the load.
+class PanelStepCalls final : public MapCommandPanel {
+public:
+    PanelStepCalls(ControlPanelModel& panel, StepCheckServices& services) : panel_(panel), services_(services) {}
+    void CheckForm(long code) override;
+    bool LoadTheForm(long code) override;
+    QString NumberOfNewSamplesText() override;
+    int SelectedNewSamplesOption() override;
+
+private:
+    ControlPanelModel& panel_;
+    StepCheckServices& services_;
+};
+
+// "Hard Data Support" over the state's lists; the threshold goes into the item's definition.
+class StateHardDataSupport final : public HardDataSupport {
+public:
+    explicit StateHardDataSupport(modProfessionalJudgmentData::JudgementDialogs& dialogs) : dialogs_(dialogs) {}
+    bool ChangeSoftModel(double& probabilisticThreshold, long& hardDataLink, long currentIndex) override;
+
+private:
+    modProfessionalJudgmentData::JudgementDialogs& dialogs_;
+};
+
+} // namespace uilogic
