@@ -15,85 +15,20 @@
 
 #include <cmath>
 
-namespace {
-
-// Until the prior and Bayesian maps are wired in, their commands end on the null picture
-// with this word rather than drawing a stale picture.
-class BayesianRoutinesNotInstalled final : public uilogic::BayesianRoutines {
-public:
-    void DevelopAPriorMuMap2(const uilogic::PriorArguments&, const Status&, bool&, clsErrorReport& r) override
-    {
-        Stop(r, "DevelopAPriorMuMap2");
-    }
-    void DevelopAPriorSigmaMap(const uilogic::PriorArguments&, const Status&, bool&, clsErrorReport& r) override
-    {
-        Stop(r, "DevelopAPriorSigmaMap");
-    }
-    void DevelopBayesianProbabilityMap(const uilogic::BayesianUpdateArguments&, const Status&, bool&,
-                                       clsErrorReport& r) override
-    {
-        Stop(r, "DevelopBayesianProbabilityMap");
-    }
-    void DevelopBayesianVarianceMap(const uilogic::BayesianUpdateArguments&, const Status&, bool&,
-                                    clsErrorReport& r) override
-    {
-        Stop(r, "DevelopBayesianVarianceMap");
-    }
-    void DevelopIterimOKProbabilityMapForBayesianModel(const uilogic::BayesianUpdateArguments&, const Status&, bool&,
-                                                       clsErrorReport& r) override
-    {
-        Stop(r, "DevelopIterimOKProbabilityMapForBayesianModel");
-    }
-    void DevelopIterimOKVarianceMapForBayesianModel(const uilogic::BayesianUpdateArguments&, const Status&, bool&,
-                                                    clsErrorReport& r) override
-    {
-        Stop(r, "DevelopIterimOKVarianceMapForBayesianModel");
-    }
-    void DevelopIterimAlphaMapForBayesianUpdateModel(const uilogic::BayesianUpdateArguments&, const Status&, bool&,
-                                                     clsErrorReport& r) override
-    {
-        Stop(r, "DevelopIterimAlphaMapForBayesianUpdateModel");
-    }
-    void DevelopIterimBetaMapForBayesianUpdateModel(const uilogic::BayesianUpdateArguments&, const Status&, bool&,
-                                                    clsErrorReport& r) override
-    {
-        Stop(r, "DevelopIterimBetaMapForBayesianUpdateModel");
-    }
-    void DevelopIterimPseudoSamplesMapForBayesianUpdateModel(const uilogic::BayesianUpdateArguments&, const Status&,
-                                                             bool&, clsErrorReport& r) override
-    {
-        Stop(r, "DevelopIterimPseudoSamplesMapForBayesianUpdateModel");
-    }
-
-private:
-    static void Stop(clsErrorReport& report, const char* routine)
-    {
-        RunUnderErrorTrail(report, routine,
-                           [&] { report.Stop(QStringLiteral("The prior and Bayesian maps are not part of this build.")); });
-    }
-};
-
-} // namespace
 
 MapCommandWindows::MapCommandWindows(frmTheMainForm& main)
-    : m_main(main), m_calls(&main), m_dialogs(&main), m_routines(m_risk), m_riskRoutines(m_risk), m_hardData(m_dialogs),
-      m_bayesian(std::make_unique<BayesianRoutinesNotInstalled>())
+    : m_main(main), m_calls(&main), m_dialogs(&main), m_routines(m_risk), m_riskRoutines(m_risk), m_hardData(m_dialogs)
 {
 }
 
 MapCommandWindows::~MapCommandWindows() = default;
-
-void MapCommandWindows::SetBayesianRoutines(std::unique_ptr<uilogic::BayesianRoutines> routines)
-{
-    m_bayesian = routines ? std::move(routines) : std::make_unique<BayesianRoutinesNotInstalled>();
-}
 
 void MapCommandWindows::Press(const QString& key)
 {
     frmControlPanel* panel = m_main.ControlPanel();
     uilogic::StepCheckServices checks{m_calls, m_risk, m_data};
     uilogic::PanelStepCalls steps(panel->Model(), checks);
-    uilogic::MapCommandServices services{steps,          m_routines, *m_bayesian, m_riskRoutines, m_hardData,
+    uilogic::MapCommandServices services{steps,          m_routines, m_bayesian,  m_riskRoutines, m_hardData,
                                          *this,          *this,      *this,       *this,          {}};
     uilogic::TheMainToolBar_ButtonClick(key, services, State());
 }

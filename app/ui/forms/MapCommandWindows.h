@@ -24,9 +24,6 @@ public:
     explicit MapCommandWindows(frmTheMainForm& main);
     ~MapCommandWindows() override;
 
-    // The prior and Bayesian-update routines over the state; until they are installed those
-    // commands stop with a message on the null picture.
-    void SetBayesianRoutines(std::unique_ptr<uilogic::BayesianRoutines> routines);
 
     // Runs the key's command.
     void Press(const QString& key);
@@ -81,5 +78,5 @@ private:
     uilogic::StateMapRoutines m_routines;
     uilogic::RiskMapRoutinesOverBridge m_riskRoutines;
     uilogic::StateHardDataSupport m_hardData;
-    std::unique_ptr<uilogic::BayesianRoutines> m_bayesian;
+    uilogic::StateBayesianRoutines m_bayesian;
 };

@@ -737,13 +737,6 @@ void frmTheMainForm::TheMainToolBar_ButtonClick(const QString& key)
     m_mapCommands->Press(key);
 }
 
-void frmTheMainForm::SetBayesianRoutines(std::unique_ptr<uilogic::BayesianRoutines> routines)
-{
-    if (!m_mapCommands)
-        m_mapCommands = std::make_unique<MapCommandWindows>(*this);
-    m_mapCommands->SetBayesianRoutines(std::move(routines));
-}
-
 void frmTheMainForm::PrintMenu_Click()
 {
     const ui::PrintDialogResult choice = ui::CurrentServices().ChoosePrinter(ui::PrintDialogRequest{});

@@ -27,9 +27,6 @@ class DrawingWindows;
 namespace modProfessionalJudgmentData {
 class JudgementWindowCalls;
 }
-namespace uilogic {
-class BayesianRoutines;
-}
 namespace runtime {
 class ProgressSink;
 }
@@ -102,8 +99,6 @@ public:
     // The main toolbar's handler: runs the command of the key (exact text) through the
     // map-command road. Menu items, the control panel and the selectors press keys here.
     void TheMainToolBar_ButtonClick(const QString& key);
-    // The state's prior and Bayesian-update routines, for the road to run.
-    void SetBayesianRoutines(std::unique_ptr<uilogic::BayesianRoutines> routines);
     // What the drawing dispatcher reaches of this window.
     graphics::DrawingWindows& Drawing();
     // The main status bar as the drawing and long work report to it.

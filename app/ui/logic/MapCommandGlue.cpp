@@ -1,5 +1,7 @@
 #include "app/ui/logic/MapCommandGlue.h"
 
+#include "app/workspace/maps/modBayesianMapsOfState.h"
+
 #include "app/modelling/designs/modNewSampleDesign.h"
 #include "app/modelling/parameters/clsBasicCorrelationModel.h"
 #include "app/modelling/parameters/clsVariographyParameters.h"
@@ -22,10 +24,14 @@ namespace {
 using modMapProductsOfState::WorkingPolygon;
 
 // The restriction the runner decided on, over the state's working polygons.
-WorkingPolygon PolygonOf(const RoutineCall& call)
+WorkingPolygon PolygonOf(bool polygonToolIsOn);
+
+WorkingPolygon PolygonOf(const RoutineCall& call) { return PolygonOf(call.PolygonToolIsOn); }
+
+WorkingPolygon PolygonOf(bool polygonToolIsOn)
 {
     WorkingPolygon polygon = modMapProductsOfState::CurrentWorkingPolygon();
-    polygon.RestrictionIsOn = call.PolygonToolIsOn;
+    polygon.RestrictionIsOn = polygonToolIsOn;
     return polygon;
 }
 
@@ -248,6 +254,74 @@ int PanelStepCalls::SelectedNewSamplesOption() { return panel_.SelectedOption(Pa
 bool StateHardDataSupport::ChangeSoftModel(double& probabilisticThreshold, long& hardDataLink, long currentIndex)
 {
     return modProfessionalJudgmentData::ChangeSoftModel(dialogs_, probabilisticThreshold, hardDataLink, currentIndex);
+}
+
+
+void StateBayesianRoutines::DevelopAPriorMuMap2(const PriorArguments& a, const Status& status, bool& completion,
+                                                clsErrorReport& report)
+{
+    modBayesianMapsOfState::DevelopAPriorMuMap2(status, PolygonOf(a.PolygonToolIsOn), completion, report);
+}
+
+void StateBayesianRoutines::DevelopAPriorSigmaMap(const PriorArguments& a, const Status& status, bool& completion,
+                                                  clsErrorReport& report)
+{
+    modBayesianMapsOfState::DevelopAPriorSigmaMap(status, PolygonOf(a.PolygonToolIsOn), completion, report);
+}
+
+void StateBayesianRoutines::DevelopBayesianProbabilityMap(const BayesianUpdateArguments& a, const Status& status,
+                                                          bool& completion, clsErrorReport& report)
+{
+    modBayesianMapsOfState::DevelopBayesianProbabilityMap(status, PolygonOf(a.PolygonToolIsOn),
+                                                          a.ProbabilisticThreshold, completion, report);
+}
+
+void StateBayesianRoutines::DevelopBayesianVarianceMap(const BayesianUpdateArguments& a, const Status& status,
+                                                       bool& completion, clsErrorReport& report)
+{
+    modBayesianMapsOfState::DevelopBayesianVarianceMap(status, PolygonOf(a.PolygonToolIsOn), a.ProbabilisticThreshold,
+                                                       completion, report);
+}
+
+void StateBayesianRoutines::DevelopIterimOKProbabilityMapForBayesianModel(const BayesianUpdateArguments& a,
+                                                                          const Status& status, bool& completion,
+                                                                          clsErrorReport& report)
+{
+    modBayesianMapsOfState::DevelopIterimOKProbabilityMapForBayesianModel(
+        status, PolygonOf(a.PolygonToolIsOn), a.ProbabilisticThreshold, completion, report);
+}
+
+void StateBayesianRoutines::DevelopIterimOKVarianceMapForBayesianModel(const BayesianUpdateArguments& a,
+                                                                       const Status& status, bool& completion,
+                                                                       clsErrorReport& report)
+{
+    modBayesianMapsOfState::DevelopIterimOKVarianceMapForBayesianModel(
+        status, PolygonOf(a.PolygonToolIsOn), a.ProbabilisticThreshold, completion, report);
+}
+
+void StateBayesianRoutines::DevelopIterimAlphaMapForBayesianUpdateModel(const BayesianUpdateArguments& a,
+                                                                        const Status& status, bool& completion,
+                                                                        clsErrorReport& report)
+{
+    modBayesianMapsOfState::DevelopIterimAlphaMapForBayesianUpdateModel(
+        status, PolygonOf(a.PolygonToolIsOn), a.ProbabilisticThreshold, completion, report);
+}
+
+void StateBayesianRoutines::DevelopIterimBetaMapForBayesianUpdateModel(const BayesianUpdateArguments& a,
+                                                                       const Status& status, bool& completion,
+                                                                       clsErrorReport& report)
+{
+    modBayesianMapsOfState::DevelopIterimBetaMapForBayesianUpdateModel(
+        status, PolygonOf(a.PolygonToolIsOn), a.ProbabilisticThreshold, completion, report);
+}
+
+void StateBayesianRoutines::DevelopIterimPseudoSamplesMapForBayesianUpdateModel(const BayesianUpdateArguments& a,
+                                                                                const Status& status,
+                                                                                bool& completion,
+                                                                                clsErrorReport& report)
+{
+    modBayesianMapsOfState::DevelopIterimPseudoSamplesMapForBayesianUpdateModel(
+        status, PolygonOf(a.PolygonToolIsOn), a.ProbabilisticThreshold, completion, report);
 }
 
 } // namespace uilogic

@@ -36,6 +36,31 @@ private:
     RiskBridge& risk_;
 };
 
+// The prior and Bayesian-update maps of the current professional-judgement item. The prior's
+// name, the hard-data link and the selection flags are the state's own (the runner has
+// written any link the user chose); the threshold is the one the command carries.
+class StateBayesianRoutines final : public BayesianRoutines {
+public:
+    void DevelopAPriorMuMap2(const PriorArguments& a, const Status& status, bool& completion,
+                             clsErrorReport& report) override;
+    void DevelopAPriorSigmaMap(const PriorArguments& a, const Status& status, bool& completion,
+                               clsErrorReport& report) override;
+    void DevelopBayesianProbabilityMap(const BayesianUpdateArguments& a, const Status& status, bool& completion,
+                                       clsErrorReport& report) override;
+    void DevelopBayesianVarianceMap(const BayesianUpdateArguments& a, const Status& status, bool& completion,
+                                    clsErrorReport& report) override;
+    void DevelopIterimOKProbabilityMapForBayesianModel(const BayesianUpdateArguments& a, const Status& status,
+                                                       bool& completion, clsErrorReport& report) override;
+    void DevelopIterimOKVarianceMapForBayesianModel(const BayesianUpdateArguments& a, const Status& status,
+                                                    bool& completion, clsErrorReport& report) override;
+    void DevelopIterimAlphaMapForBayesianUpdateModel(const BayesianUpdateArguments& a, const Status& status,
+                                                     bool& completion, clsErrorReport& report) override;
+    void DevelopIterimBetaMapForBayesianUpdateModel(const BayesianUpdateArguments& a, const Status& status,
+                                                    bool& completion, clsErrorReport& report) override;
+    void DevelopIterimPseudoSamplesMapForBayesianUpdateModel(const BayesianUpdateArguments& a, const Status& status,
+                                                             bool& completion, clsErrorReport& report) override;
+};
+
 // Until the risk components exist every risk, dose and screening map stops with the risk
 // bridge's "not set up" text; their keys stay hidden meanwhile.
 class RiskMapRoutinesOverBridge final : public RiskMapRoutines {
