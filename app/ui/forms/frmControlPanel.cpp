@@ -17,6 +17,7 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -101,7 +102,9 @@ frmControlPanel::frmControlPanel(QWidget* parent) : QWidget(parent), m_windows(s
     setObjectName("frmControlPanel");
     setWindowTitle("Control Panel");
     QFont small = font();
-    small.setPointSizeF(8.25);
+    // The design measures its captions in a narrow 8-point face; the same sizes need a
+    // smaller point size in the wider faces of this platform.
+    small.setPointSizeF(7);
     setFont(small);
     setBackgroundRole(QPalette::Window);
 
@@ -197,8 +200,16 @@ void frmControlPanel::BuildTabs()
             containers[widget->objectName()] = widget;
     }
     // Option buttons of one frame exclude each other; a separate frame is a group of its own.
-    for (auto* option : findChildren<QRadioButton*>())
-        option->setAutoExclusive(true);
+    std::map<QWidget*, QButtonGroup*> groups;
+    for (auto* option : findChildren<QRadioButton*>()) {
+        option->setAutoExclusive(false);
+        QButtonGroup*& group = groups[option->parentWidget()];
+        if (!group) {
+            group = new QButtonGroup(option->parentWidget());
+            m_optionGroups.push_back(group);
+        }
+        group->addButton(option);
+    }
     // Drop-down lists take no typing; the Cov tab's lists show in Times New Roman.
     for (const char* name : {"cmbCutoff", "cmbDirection", "cmbFirstCorrelationModel", "cmbSecondCorrelationModel"}) {
         auto* list = findChild<QComboBox*>(QString::fromLatin1(name));
@@ -331,16 +342,16 @@ void frmControlPanel::ShowEntries()
         const QSignalBlocker blocker(box);
         box->setChecked(m_model.IsChecked(box->objectName()));
     }
-    for (auto* option : findChildren<QRadioButton*>()) {
-        const auto [group, index] = ArrayElement(option->objectName());
-        const bool selected = index >= 0 ? m_model.SelectedOption(group) == index : m_model.IsChecked(group);
-        if (option->isChecked() == selected)
-            continue;
-        const QSignalBlocker blocker(option);
-        // An exclusive button cannot be unchecked on its own: the group is released for it.
-        option->setAutoExclusive(false);
-        option->setChecked(selected);
-        option->setAutoExclusive(true);
+    for (QButtonGroup* options : m_optionGroups) {
+        // An exclusive group cannot show no selection: it is released while it is written.
+        options->setExclusive(false);
+        for (QAbstractButton* option : options->buttons()) {
+            const auto [group, index] = ArrayElement(option->objectName());
+            const bool selected = index >= 0 ? m_model.SelectedOption(group) == index : m_model.IsChecked(group);
+            const QSignalBlocker blocker(option);
+            option->setChecked(selected);
+        }
+        options->setExclusive(true);
     }
     for (auto* list : findChildren<QComboBox*>()) {
         const QSignalBlocker blocker(list);

@@ -115,4 +115,5 @@ private:
     ui::EditableGrid* m_pointInformation = nullptr;
     ui::EditableGrid* m_variographyGrid = nullptr;
     ui::EditableGrid* m_correlationGrid = nullptr;
+    std::vector<class QButtonGroup*> m_optionGroups;
 };

@@ -24,7 +24,8 @@ frmIndicatorCutoffEditor::frmIndicatorCutoffEditor(QWidget* parent) : QDialog(pa
     setObjectName("frmIndicatorCutoffEditor");
     setWindowTitle("Indicator Cutoffs");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(3705 / 15, 3255 / 15 - 30);
+    // The buttons end 3165 twips down: the client area holds them whole.
+    setFixedSize(3705 / 15, 3255 / 15);
     m_list = new QListWidget(this);
     m_list->setObjectName("List1");
     m_list->setGeometry(Place(0, 0, 3705, 2790));
