@@ -9,6 +9,7 @@
 #include "app/ui/logic/CovarianceTab.h"
 #include "app/ui/logic/GeospatialTab.h"
 #include "app/ui/logic/HalfwayProtocol.h"
+#include "app/ui/logic/PanelEntries.h"
 #include "app/ui/logic/PanelFill.h"
 #include "app/ui/logic/RuleControls.h"
 #include "app/workspace/ProgramState.h"
@@ -565,14 +566,13 @@ void frmControlPanel::FirstPaint()
         return;
     s.PanelFirstPaintPending = false;
     const uilogic::SelectorList& analytes = m_connections.AnalyteComboBox();
-    if (!analytes.Items.isEmpty() && s.MediaData && s.MediaTypeContaminantArray.IsAllocated()) {
-        const long position = analytes.ListIndex + 1;
-        const qint32 medium = s.MediaData->MediaID();
-        if (position >= 0 && position <= s.MediaTypeContaminantArray.UBoundPosition() && medium >= 0 && medium <= 9) {
-            const long index = s.MediaTypeContaminantArray(position, medium);
-            if (index != s.CurrentContaminantIndex)
-                s.CurrentContaminantIndex = index;
-        }
+    if (!analytes.Items.isEmpty()) {
+        // The selector lists its contaminants by name: its entry stands for the contaminant
+        // the alphabetized indices give, not for the medium's contaminant at that position.
+        const long entry = analytes.ListIndex + 1;
+        const auto& shown = s.TableIndexersCorrespondingToAlphabetizedNames;
+        if (uilogic::HasElement(shown, entry) && entry >= 1 && shown(entry) != s.CurrentContaminantIndex)
+            s.CurrentContaminantIndex = shown(entry);
         s.ControlPanelSetupSuppressed = false;
     }
     if (!s.ControlPanelSetupSuppressed)

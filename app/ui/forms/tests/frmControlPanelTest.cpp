@@ -41,7 +41,7 @@ struct ControlPanelWindow : FormsFixture {
 
     // The program started, with a small open workspace as the panel sees it: two contaminants
     // ("Zinc", "Arsenic") of soil, three data columns, contaminant 1 current.
-    void StartWithWorkspace()
+    void StartWithWorkspace(bool setUp = true)
     {
         Start();
         panel = main->ControlPanel();
@@ -99,6 +99,8 @@ struct ControlPanelWindow : FormsFixture {
         geo.setXSize(10);
         geo.setYSize(10);
         s.ControlPanelNeedsSetup = true;
+        if (!setUp)
+            return;
         main->ShowControlPanel();
         panel->SetupAnalyzeForm();
         main->ControlMenuAndToolBarPropertiesOfMainForm();
@@ -192,6 +194,32 @@ TEST_F(ControlPanelWindow, TheFullSetupShowsTheContaminantAndDrawsTheFirstPictur
         QCoreApplication::processEvents();
         Keep(panel, "control-panel-" + panel->SSTab1()->tabText(i));
     }
+}
+
+// The first paint after creation sets the panel up for the contaminant the analyte selector
+// shows, whatever the medium's own order of its contaminants.
+TEST_F(ControlPanelWindow, TheFirstPaintSetsUpTheSelectedContaminant)
+{
+    StartWithWorkspace(false);
+    ProgramState& s = State();
+    s.TableIndexersCorrespondingToAlphabetizedNames = runtime::Array1<long>{2, 1, 3};
+    panel->Connections().AnalyteComboBox().Items = {"Arsenic", "Zinc", "Pooled Data"};
+    panel->Connections().AnalyteComboBox().ListIndex = 0;
+    s.ControlPanelSetupSuppressed = true;
+    s.PanelFirstPaintPending = true;
+    panel->update();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(s.PanelFirstPaintPending);
+    EXPECT_TRUE(s.ControlPanelSetupSuppressed);
+    EXPECT_EQ(s.CurrentContaminantIndex, 2) << "Arsenic";
+    EXPECT_EQ(keys, QStringList{"DataTool"}) << "the set-up ran";
+
+    // Later paints do nothing.
+    keys.clear();
+    panel->update();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keys.isEmpty());
 }
 
 // A cell still being typed into reaches the model before a check reads it.
