@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
@@ -549,6 +550,24 @@ void frmControlPanel::FillTheMultipleModelGrid(const std::vector<long>& analyteS
     const auto widths = uilogic::PooledContaminantGrid::ColumnWidths(grid.width());
     grid.SetColWidth(0, widths[0]);
     grid.SetColWidth(1, widths[1]);
+}
+
+bool frmControlPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        // The panel's frame has a fixed border around the designed size: the frame is fitted
+        // to the panel once it holds it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+                    frame->adjustSize();
+                    frame->setFixedSize(frame->size());
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
 }
 
 void frmControlPanel::paintEvent(QPaintEvent* event)

@@ -194,6 +194,7 @@ TEST_F(ControlPanelWindow, TheFullSetupShowsTheContaminantAndDrawsTheFirstPictur
         QCoreApplication::processEvents();
         Keep(panel, "control-panel-" + panel->SSTab1()->tabText(i));
     }
+    Keep(main.get(), "main-window-with-control-panel");
 }
 
 // The first paint after creation sets the panel up for the contaminant the analyte selector
