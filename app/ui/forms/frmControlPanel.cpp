@@ -37,6 +37,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -384,6 +385,14 @@ void frmControlPanel::ShowEntries()
         const QSignalBlocker blocker(grid);
         grid->SetRows(model->Rows());
         grid->SetCols(model->Columns());
+        // Every row and column shows within the designed size, as the grid control did.
+        const int inner = grid->width() - 2 * grid->frameWidth();
+        const int captionWidth = inner * 2 / 5;
+        grid->SetColWidth(0, captionWidth);
+        for (int c = 1; c < model->Columns(); ++c)
+            grid->SetColWidth(c, (inner - captionWidth) / std::max(1, model->Columns() - 1));
+        for (int r = 0; r < model->Rows(); ++r)
+            grid->SetRowHeight(r, std::max(12, (grid->height() - 2 * grid->frameWidth()) / std::max(1, model->Rows())));
         for (int r = 0; r < model->Rows(); ++r) {
             for (int c = 0; c < model->Columns(); ++c) {
                 grid->SetTextMatrix(r, c, model->CellText(r, c));
@@ -609,17 +618,23 @@ void frmControlPanel::cmbRecentDates_Click()
         entry.chop(6);  // " (All)"
     const QString start = entry.section(QLatin1Char(' '), 0, 0);
     const QString end = entry.section(QLatin1Char(' '), -1);
-    s.QueryParameters->setStartingDate(start);
-    s.QueryParameters->setEndingDate(end);
+    clsQueryParameters& query = *s.QueryParameters;
+    const bool changed = start != query.StartingDate() || end != query.EndingDate();
+    const bool byDate = query.QueryByDate();
+    query.setStartingDate(start);
+    query.setEndingDate(end);
+    if (changed && byDate && m_connections.newDataQuery)
+        m_connections.newDataQuery();
 }
 
 void frmControlPanel::optAllDates_Click()
 {
     ProgramState& s = State();
-    if (s.CurrentContaminantIndex <= 0 || !s.QueryParameters)
+    if (s.CurrentContaminantIndex <= 0 || !s.QueryParameters || !s.QueryParameters->QueryByDate())
         return;
-    if (s.QueryParameters->QueryByDate())
-        s.QueryParameters->setQueryByDate(false);
+    s.QueryParameters->setQueryByDate(false);
+    if (m_connections.newDataQuery)
+        m_connections.newDataQuery();
 }
 
 void frmControlPanel::cmbIntervalType_Click() { uilogic::ShowLevelsOfSelectedAxis(m_model, State()); }

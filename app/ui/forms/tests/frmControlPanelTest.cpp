@@ -223,6 +223,34 @@ TEST_F(ControlPanelWindow, TheFirstPaintSetsUpTheSelectedContaminant)
     EXPECT_TRUE(keys.isEmpty());
 }
 
+// With a date column the full set-up lists the recent intervals, takes the whole range and
+// drops a date restriction, each change through a new data query.
+TEST_F(ControlPanelWindow, TheFullSetupTakesTheWholeDateRange)
+{
+    StartWithWorkspace(false);
+    ProgramState& s = State();
+    s.PrimaryDataColumns(8) = 3;
+    s.RecentDateQueries = {"2001-01-01 to 2002-12-31 (All)", "2002-01-01 to 2002-06-30"};
+    s.QueryParameters->setQueryByDate(true);
+    s.QueryParameters->setStartingDate("2002-01-01");
+    s.QueryParameters->setEndingDate("2002-06-30");
+    int queries = 0;
+    panel->Connections().newDataQuery = [&queries] { ++queries; };
+    panel->SetupAnalyzeForm();
+    auto* recent = Find<QComboBox>("cmbRecentDates");
+    EXPECT_EQ(recent->count(), 2);
+    EXPECT_EQ(recent->currentIndex(), 0);
+    EXPECT_EQ(s.QueryParameters->StartingDate(), "2001-01-01");
+    EXPECT_EQ(s.QueryParameters->EndingDate(), "2002-12-31");
+    EXPECT_FALSE(s.QueryParameters->QueryByDate());
+    EXPECT_EQ(queries, 2) << "the new range, then \"All\"";
+
+    // Picking the same interval again queries nothing.
+    s.ControlPanelNeedsSetup = true;
+    panel->SetupAnalyzeForm();
+    EXPECT_EQ(queries, 2);
+}
+
 // A cell still being typed into reaches the model before a check reads it.
 TEST_F(ControlPanelWindow, ATypedGridCellIsCommittedBeforeTheCheck)
 {
