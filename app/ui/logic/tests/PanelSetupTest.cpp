@@ -172,6 +172,23 @@ TEST_F(PanelSetup, ALightSetupLeavesTheSelectorsAlone)
     EXPECT_EQ(states.Of("NonDetectFrame").Enabled, std::optional<bool>(false));
 }
 
+// A step that fails ends a light set-up; the full set-up skips it and goes on.
+TEST_F(PanelSetup, AFailingStepEndsOnlyALightSetup)
+{
+    State().WorkspaceDatabase.TableDefs().Delete("Nondetect Option");
+    State().ControlPanelNeedsSetup = false;
+    RunSetup();
+    EXPECT_TRUE(main.Keys().isEmpty());
+    EXPECT_FALSE(windows.calls.contains("rules"));
+
+    main.calls.clear();
+    State().ControlPanelNeedsSetup = true;
+    RunSetup();
+    EXPECT_EQ(main.Keys(), QStringList{"key DataTool"});
+    EXPECT_EQ(main.analytes.Items, (QStringList{"Arsenic", "Zinc", "Pooled Data"}));
+    EXPECT_EQ(windows.calls.last(), "rules");
+}
+
 TEST_F(PanelSetup, APooledItemShowsNoMethodAndNoSearchEntries)
 {
     State().CurrentContaminantIndex = 3;
