@@ -50,7 +50,8 @@
 //   PolygonIsApplied -> PolygonIsFinished; PolygonClipboardIsFilled -> PolygonClipboardFilled;
 //   ShiftPictureMode -> ShiftMode; JudgementalSamplingMode / JudgmentalSamplingIsOn ->
 //   PlacingUserDefinedSamples; JudgmentalSamplesAreStored -> JudgementalDesignIsSaved;
-//   SkipPanelSetupOnPaint -> ControlPanelSetupSuppressed.
+//   SkipPanelSetupOnPaint -> ControlPanelSetupSuppressed; FullPanelSetupPending ->
+//   ControlPanelNeedsSetup; RememberedLevel -> LastXYLevel.
 // Data screen: DataScreenActive -> DataScreenIsShown, DataScreenValue -> DecisionValue,
 //   ScreenFlags -> DataScreenFlags.
 // Decisions: DecisionScale / DecisionScaleCode -> DecisionFramework (1 block, 2 site);
@@ -265,6 +266,11 @@ public:
     bool JudgementalDesignIsSaved = false;
     // While set, the control panel's repaint does not re-run its full set-up.
     bool ControlPanelSetupSuppressed = false;
+    // The control panel has not been painted since it was created: its first paint sets it up.
+    bool PanelFirstPaintPending = false;
+    // The level index of the last level change (the level keys, the contaminant change); the
+    // panel's set-up shows it again while a polygon is applied.
+    long LastXYLevel = 0;
 
     // ---- Workspace file.
     QString WorkspaceFileName;

@@ -1,57 +1,426 @@
 #include "app/ui/forms/frmControlPanel.h"
 
+#include "app/ui/forms/ControlStateBinder.h"
 #include "app/ui/forms/MainWindowCalls.h"
+#include "app/ui/forms/frmControlPanelLayout.h"
+#include "app/ui/forms/frmIndicatorCutoffEditor.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
-#include "app/ui/logic/GeospatialTab.h"
 #include "app/ui/logic/CovarianceTab.h"
+#include "app/ui/logic/GeospatialTab.h"
 #include "app/ui/logic/HalfwayProtocol.h"
+#include "app/ui/logic/PanelEntries.h"
 #include "app/ui/logic/PanelFill.h"
-#include "platform/ui/UiServices.h"
+#include "app/ui/logic/RuleControls.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
-#include "platform/ui/EditableGrid.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/EditableGrid.h"
+#include "platform/ui/UiServices.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMetaObject>
 #include <QProgressBar>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTabWidget>
 
-frmControlPanel::frmControlPanel(QWidget* parent) : QWidget(parent)
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using panellayout::Kind;
+
+QRect Place(int left, int top, int width, int height)
+{
+    const int t = panellayout::TwipsPerPixel;
+    return {left / t, top / t, width / t, height / t};
+}
+
+// "NewSamplesOption(6)" -> ("NewSamplesOption", 6); a plain name gives index -1.
+std::pair<QString, int> ArrayElement(const QString& name)
+{
+    static const QRegularExpression element(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
+    const auto match = element.match(name);
+    if (!match.hasMatch())
+        return {name, -1};
+    return {match.captured(1), match.captured(2).toInt()};
+}
+
+// The option buttons that are not members of an indexed group: they pair up within their frame.
+QString PartnerOption(const QString& name)
+{
+    static const std::map<QString, QString> partners{
+        {QStringLiteral("optAllDates"), QStringLiteral("optDateRange")},
+        {QStringLiteral("optDateRange"), QStringLiteral("optAllDates")},
+        {QStringLiteral("optEcoDecisionBenchmarkBased"), QStringLiteral("optEcoDecisionDoseBased")},
+        {QStringLiteral("optEcoDecisionDoseBased"), QStringLiteral("optEcoDecisionBenchmarkBased")},
+    };
+    const auto found = partners.find(name);
+    return found == partners.end() ? QString() : found->second;
+}
+
+bool IsPanelControl(const QString& name)
+{
+    const uilogic::Ctl id = uilogic::ControlByName(name);
+    return id != uilogic::Ctl::Count && std::size_t(id) >= std::size_t(uilogic::Ctl::Label1_0);
+}
+
+} // namespace
+
+// The windows as the panel's procedures reach them: the main window's calls, with the rule
+// pass also putting the panel's controls right and the key presses going through the panel's
+// toolbar dispatcher.
+class frmControlPanel::PanelWindows : public MainWindowCalls {
+public:
+    explicit PanelWindows(frmControlPanel& panel) : MainWindowCalls(frmTheMainForm::Instance()), m_panel(panel) {}
+
+    void PressToolbarKey(const QString& key) override { m_panel.m_connections.TheMainToolBar_ButtonClick(key); }
+    void ApplyRules() override
+    {
+        MainWindowCalls::ApplyRules();
+        m_panel.ApplyPanelRules();
+    }
+    void RefreshControlPanel() override { m_panel.ShowEntries(); }
+
+private:
+    frmControlPanel& m_panel;
+};
+
+frmControlPanel::frmControlPanel(QWidget* parent) : QWidget(parent), m_windows(std::make_unique<PanelWindows>(*this))
 {
     setObjectName("frmControlPanel");
     setWindowTitle("Control Panel");
-    auto* layout = new QVBoxLayout(this);
-    m_caption = new QLabel(NoWorkspaceText());
-    m_caption->setWordWrap(true);
-    layout->addWidget(m_caption);
-    m_multipleModelGrid = new ui::EditableGrid;
-    m_multipleModelGrid->setObjectName("MultipleModelGrid");
-    m_multipleModelGrid->hide();
-    layout->addWidget(m_multipleModelGrid);
-    layout->addStretch(1);
+    QFont small = font();
+    // The design measures its captions in a narrow 8-point face; the same sizes need a
+    // smaller point size in the wider faces of this platform.
+    small.setPointSizeF(7);
+    setFont(small);
+    setBackgroundRole(QPalette::Window);
+
+    BuildTabs();
+    // The panel's outer size as designed: 3750 x 6945 twips.
+    setFixedSize(3750 / panellayout::TwipsPerPixel, 6945 / panellayout::TwipsPerPixel);
+
+    m_caption = new QLabel(NoWorkspaceText(), this);
+    m_caption->setObjectName("WorkspaceCaption");
+    m_caption->hide();
     // The bar is laid over the main window's status bar while a workspace loads or saves.
     m_loadProgressBar = new QProgressBar;
     m_loadProgressBar->setObjectName("LoadProgressBar");
     m_loadProgressBar->setRange(0, 100);
     m_loadProgressBar->hide();
-    resize(300, 560);
 
-    // Loading the panel records the program folder as the user's working folder and
-    // creates the global state.
+    // Loading the panel: the program folder becomes the working folder, the panel is set up
+    // (no workspace is open, so only the space-definition key changes) and the global state
+    // is created; the first paint sets it up again.
     modMiscellaneousCode::SetWorkingFolder(runtime::ProgramFolder());
+    SetupAnalyzeForm();
     modGlobalVariables::InitializeGlobalVariables();
+    State().ControlPanelSetupSuppressed = false;
+    State().PanelFirstPaintPending = true;
+    ConnectEdits();
+    ShowEntries();
 }
 
 frmControlPanel::~frmControlPanel() = default;
 
-MainWindowCalls& frmControlPanel::Calls()
+void frmControlPanel::BuildTabs()
 {
-    if (!m_calls)
-        m_calls = std::make_unique<MainWindowCalls>(qobject_cast<frmTheMainForm*>(window()));
-    return *m_calls;
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName("SSTab1");
+    m_tabs->setTabPosition(QTabWidget::East);
+    m_tabs->setGeometry(0, 0, 3675 / panellayout::TwipsPerPixel, 6960 / panellayout::TwipsPerPixel);
+    std::map<QString, QWidget*> containers;
+    for (const char* caption : panellayout::Tabs) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("Tab%1").arg(caption));
+        m_tabs->addTab(page, QString::fromLatin1(caption));
+        containers[QString::fromLatin1(caption)] = page;
+    }
+    for (const panellayout::Control& c : panellayout::Controls) {
+        QWidget* container = containers.at(QString::fromLatin1(c.Container));
+        const QString caption = QString::fromLatin1(c.Caption);
+        QWidget* widget = nullptr;
+        switch (c.Type) {
+        case Kind::Frame:
+            widget = new QGroupBox(caption, container);
+            break;
+        case Kind::BorderlessFrame:
+            widget = new QWidget(container);
+            break;
+        case Kind::Option:
+            widget = new QRadioButton(caption, container);
+            break;
+        case Kind::Check:
+            widget = new QCheckBox(caption, container);
+            break;
+        case Kind::Text:
+            widget = new QLineEdit(container);
+            break;
+        case Kind::Combo:
+            widget = new QComboBox(container);
+            break;
+        case Kind::List:
+            widget = new QListWidget(container);
+            break;
+        case Kind::Button:
+            widget = new QPushButton(caption, container);
+            break;
+        case Kind::Label:
+        case Kind::RightLabel: {
+            auto* label = new QLabel(caption, container);
+            label->setWordWrap(c.Height > 300);
+            if (c.Type == Kind::RightLabel)
+                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            widget = label;
+            break;
+        }
+        case Kind::Grid: {
+            auto* grid = new ui::EditableGrid(container);
+            grid->horizontalHeader()->setMinimumSectionSize(10);
+            widget = grid;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromLatin1(c.Name));
+        widget->setToolTip(QString::fromLatin1(c.ToolTip));
+        widget->setGeometry(Place(c.Left, c.Top, c.Width, c.Height));
+        if (c.Type == Kind::Frame || c.Type == Kind::BorderlessFrame)
+            containers[widget->objectName()] = widget;
+    }
+    // Option buttons of one frame exclude each other; a separate frame is a group of its own.
+    std::map<QWidget*, QButtonGroup*> groups;
+    for (auto* option : findChildren<QRadioButton*>()) {
+        option->setAutoExclusive(false);
+        QButtonGroup*& group = groups[option->parentWidget()];
+        if (!group) {
+            group = new QButtonGroup(option->parentWidget());
+            m_optionGroups.push_back(group);
+        }
+        group->addButton(option);
+    }
+    // Drop-down lists take no typing; the Cov tab's lists show in Times New Roman.
+    for (const char* name : {"cmbCutoff", "cmbDirection", "cmbFirstCorrelationModel", "cmbSecondCorrelationModel"}) {
+        auto* list = findChild<QComboBox*>(QString::fromLatin1(name));
+        QFont times(QStringLiteral("Times New Roman"));
+        times.setPointSizeF(8.25);
+        list->setFont(times);
+    }
+
+    // Shown for a pooled item in place of the search entries.
+    m_multipleModelGrid = new ui::EditableGrid(containers.at("SearchDesignFrame"));
+    m_multipleModelGrid->setObjectName("MultipleModelGrid");
+    m_multipleModelGrid->setGeometry(Place(120, 240, 2655, 1515));
+    m_multipleModelGrid->hide();
+
+    findChild<QWidget*>("Options")->hide();
+    findChild<QWidget*>("chkStartEstimationAtDepthZero")->hide();
+    findChild<QRadioButton*>("optAllDates")->setChecked(true);
+    findChild<QRadioButton*>("optValue(0)")->setChecked(true);
+    findChild<QRadioButton*>("DecisionFrameworkOption(0)")->setChecked(true);
+    findChild<QRadioButton*>("optEcoDecisionDoseBased")->setChecked(true);
+    // The model starts with the design's selections.
+    m_model.SetChecked("optAllDates", true);
+    m_model.SelectOption("optValue", 0);
+    m_model.SelectOption(uilogic::PanelControl::DecisionFrameworkOption, 0);
+    m_model.SetChecked(uilogic::PanelControl::optEcoDecisionDoseBased, true);
+
+    m_pointInformation = findChild<ui::EditableGrid*>("grdPointInformation");
+    m_variographyGrid = findChild<ui::EditableGrid*>("grdVariographyParameters");
+    m_correlationGrid = findChild<ui::EditableGrid*>("grdCorrelationModelParameters");
+    for (ui::EditableGrid* grid : {m_variographyGrid, m_correlationGrid}) {
+        grid->SetFixedRows(0);
+        grid->SetFixedCols(0);
+        grid->SetEditable(true);
+    }
+    m_tabs->setCurrentIndex(4);  // "Decision"
+}
+
+void frmControlPanel::ConnectEdits()
+{
+    using namespace uilogic;
+    for (auto* box : findChildren<QLineEdit*>()) {
+        connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+            m_model.SetText(box->objectName(), text);
+        });
+    }
+    for (auto* box : findChildren<QCheckBox*>()) {
+        connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+            const QString name = box->objectName();
+            m_model.SetChecked(name, checked);
+            if (name == PanelControl::chkAssumeLogNormal)
+                chkAssumeLogNormal_Click(m_model, *m_windows);
+            else if (name == PanelControl::chkStartEstimationAtDepthZero)
+                chkStartEstimationAtDepthZero_Click(m_model, *m_windows);
+            else if (name == PanelControl::chkUseOnlySelectedData)
+                chkUseOnlySelectedData_Click(*m_windows);
+            else if (name == QLatin1String("chkPrintLayerWithNewSampleLocation"))
+                State().ShowSampleDepthValue = checked;
+            AfterHandler();
+        });
+    }
+    for (auto* option : findChildren<QRadioButton*>()) {
+        connect(option, &QRadioButton::clicked, this, [this, option] {
+            const auto [group, index] = ArrayElement(option->objectName());
+            if (index >= 0) {
+                m_model.SelectOption(group, index);
+            } else {
+                m_model.SetChecked(group, true);
+                if (const QString partner = PartnerOption(group); !partner.isEmpty())
+                    m_model.SetChecked(partner, false);
+            }
+            if (group == DataTabControl::optAllDates)
+                optAllDates_Click();
+            AfterHandler();
+        });
+    }
+    for (auto* list : findChildren<QComboBox*>()) {
+        connect(list, &QComboBox::activated, this, [this, list](int index) {
+            const QString name = list->objectName();
+            m_model.SetListIndex(name, index);
+            if (name == PanelControl::cmbCutoff)
+                cmbCutoff_Click(m_model);
+            else if (name == PanelControl::cmbInterpolationMethod)
+                cmbInterpolationMethod_Click(m_model, *m_windows);
+            else if (name == DataTabControl::cmbRecentDates)
+                cmbRecentDates_Click();
+            else if (name == DataTabControl::cmbIntervalType)
+                cmbIntervalType_Click();
+            AfterHandler();
+        });
+    }
+    auto* levels = findChild<QListWidget*>(DataTabControl::IntervaList);
+    connect(levels, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_showingEntries)
+            m_model.SetListIndex(DataTabControl::IntervaList, row);
+    });
+    for (auto [grid, model] : {std::pair{m_variographyGrid, &m_model.VariographyGrid()},
+                               std::pair{m_correlationGrid, &m_model.CorrelationModelGrid()}}) {
+        connect(grid, &ui::EditableGrid::CellEdited, this, [this, grid, model](int row, int column) {
+            if (m_showingEntries)
+                return;
+            // A refused edit (a caption, a greyed row) shows the model's cell again.
+            if (!model->EditCell(row, column, grid->TextMatrix(row, column))) {
+                const QSignalBlocker blocker(grid);
+                grid->SetTextMatrix(row, column, model->CellText(row, column));
+            }
+        });
+    }
+    connect(findChild<QPushButton*>(PanelControl::cmdEditIndicatorCutoffs), &QPushButton::clicked, this, [this] {
+        CommitGridTyping();
+        frmIndicatorCutoffEditor editor(this);
+        editor.useOnlySelectedData = m_model.IsChecked(PanelControl::chkUseOnlySelectedData);
+        cmdEditIndicatorCutoffs_Click(m_model, editor, *m_windows);
+        AfterHandler();
+    });
+}
+
+void frmControlPanel::AfterHandler() { ShowEntries(); }
+
+void frmControlPanel::ShowEntries()
+{
+    m_showingEntries = true;
+    for (auto* box : findChildren<QLineEdit*>()) {
+        const QString text = m_model.Text(box->objectName());
+        if (box->text() != text) {
+            const QSignalBlocker blocker(box);
+            box->setText(text);
+        }
+    }
+    for (auto* box : findChildren<QCheckBox*>()) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(m_model.IsChecked(box->objectName()));
+    }
+    for (QButtonGroup* options : m_optionGroups) {
+        // An exclusive group cannot show no selection: it is released while it is written.
+        options->setExclusive(false);
+        for (QAbstractButton* option : options->buttons()) {
+            const auto [group, index] = ArrayElement(option->objectName());
+            const bool selected = index >= 0 ? m_model.SelectedOption(group) == index : m_model.IsChecked(group);
+            const QSignalBlocker blocker(option);
+            option->setChecked(selected);
+        }
+        options->setExclusive(true);
+    }
+    for (auto* list : findChildren<QComboBox*>()) {
+        const QSignalBlocker blocker(list);
+        const QStringList items = m_model.Items(list->objectName());
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->itemText(i);
+        if (shown != items) {
+            list->clear();
+            list->addItems(items);
+        }
+        list->setCurrentIndex(m_model.ListIndex(list->objectName()));
+    }
+    for (auto* list : findChildren<QListWidget*>()) {
+        const QSignalBlocker blocker(list);
+        const QStringList items = m_model.Items(list->objectName());
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        if (shown != items) {
+            list->clear();
+            list->addItems(items);
+        }
+        list->setCurrentRow(m_model.ListIndex(list->objectName()));
+    }
+    for (auto [grid, model] : {std::pair{m_variographyGrid, &m_model.VariographyGrid()},
+                               std::pair{m_correlationGrid, &m_model.CorrelationModelGrid()}}) {
+        const QSignalBlocker blocker(grid);
+        grid->SetRows(model->Rows());
+        grid->SetCols(model->Columns());
+        // Every row and column shows within the designed size, as the grid control did.
+        const int inner = grid->width() - 2 * grid->frameWidth();
+        const int captionWidth = inner * 2 / 5;
+        grid->SetColWidth(0, captionWidth);
+        for (int c = 1; c < model->Columns(); ++c)
+            grid->SetColWidth(c, (inner - captionWidth) / std::max(1, model->Columns() - 1));
+        for (int r = 0; r < model->Rows(); ++r)
+            grid->SetRowHeight(r, std::max(12, (grid->height() - 2 * grid->frameWidth()) / std::max(1, model->Rows())));
+        for (int r = 0; r < model->Rows(); ++r) {
+            for (int c = 0; c < model->Columns(); ++c) {
+                grid->SetTextMatrix(r, c, model->CellText(r, c));
+                const draw::Color colour = model->CaptionTextColor(r, c);
+                grid->SetCellForeColor(r, c, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+                if (QTableWidgetItem* cell = grid->item(r, c)) {
+                    Qt::ItemFlags flags = cell->flags();
+                    flags.setFlag(Qt::ItemIsEditable, !model->CellIsReadOnly(r, c));
+                    cell->setFlags(flags);
+                }
+            }
+        }
+        grid->setEnabled(model->Enabled() && m_states.IsEnabled(grid->objectName()));
+    }
+    BindControlStates(m_states, *this);
+    m_showingEntries = false;
+}
+
+void frmControlPanel::CommitGridTyping()
+{
+    // Moving the current cell closes an open cell editor and commits its text.
+    for (ui::EditableGrid* grid : {m_variographyGrid, m_correlationGrid}) {
+        const int row = grid->currentRow();
+        const int column = grid->currentColumn();
+        grid->setCurrentCell(-1, -1);
+        if (row >= 0 && column >= 0)
+            grid->setCurrentCell(row, column);
+    }
 }
 
 QString frmControlPanel::NoWorkspaceText() { return "Open or create a Plexa file to set the analysis parameters."; }
@@ -65,28 +434,78 @@ void frmControlPanel::ResetFormVariables()
     m_loadProgressBar->hide();
 }
 
-void frmControlPanel::DisableAll() { setEnabled(false); }
+void frmControlPanel::DisableAll()
+{
+    uilogic::DisableAll(m_model, m_states, m_connections);
+    for (const QString& name : uilogic::ControlsDisabledByDisableAll().Panel) {
+        const uilogic::Ctl id = uilogic::ControlByName(name);
+        if (id != uilogic::Ctl::Count)
+            m_ruleStates[id].Enabled = 0;
+    }
+    ShowEntries();
+}
 
 void frmControlPanel::SetupAnalyzeForm()
 {
     ProgramState& state = State();
-    if (state.ControlPanelNeedsSetup)
-        state.ControlPanelNeedsSetup = false;
+    const uilogic::PanelSetupCalls calls{*m_windows, m_connections, m_connections, *this};
+    uilogic::SetupAnalyzeForm(m_model, m_states, calls, state);
+    if (state.CurrentContaminantIndex > 0 && uilogic::GeospatialParametersOf(state, state.CurrentContaminantIndex))
+        m_entriesShownFor = state.CurrentContaminantIndex;
     ShowWorkspaceName();
-    setEnabled(state.WorkspaceDatabase.IsOpen());
-    ShowEntriesOfCurrentContaminant();
+    ShowEntries();
 }
 
-void frmControlPanel::ShowEntriesOfCurrentContaminant()
+uilogic::ControlReadings frmControlPanel::Readings() const
 {
-    ProgramState& state = State();
-    m_entriesShownFor = 0;
-    const auto parameters = uilogic::GeospatialParametersOf(state, state.CurrentContaminantIndex);
-    if (!state.WorkspaceDatabase.IsOpen() || state.CurrentContaminantIndex < 1 || !parameters)
-        return;
-    uilogic::SetupConeForm(m_model, state);
-    uilogic::FillInTheForm(m_model, *parameters, Calls(), state);
-    m_entriesShownFor = state.CurrentContaminantIndex;
+    uilogic::ControlReadings readings;
+    readings.AnalyteEntryCount = int(const_cast<ControlPanelConnections&>(m_connections).AnalyteComboBox().Items.size());
+    readings.IntervalListIndex = m_model.ListIndex(uilogic::DataTabControl::IntervaList);
+    readings.IntervalListCount = m_model.ListCount(uilogic::DataTabControl::IntervaList);
+    return readings;
+}
+
+void frmControlPanel::ApplyPanelRules()
+{
+    using namespace uilogic;
+    const frmTheMainForm* main = frmTheMainForm::Instance();
+    const bool addToReport = main && main->mbEnableTheAddToReportButton;
+    RuleResult result = ControlMenuAndToolBarPropertiesOfMainForm(SnapshotOf(State(), addToReport), m_ruleStates, Readings());
+    if (result.LogNormalChanged) {
+        m_model.SetChecked(PanelControl::chkAssumeLogNormal, result.Next.IsChecked(Ctl::chkAssumeLogNormal));
+        // The handler may call for the rules itself; this pass then continues from its states.
+        m_ruleStates = result.Next;
+        chkAssumeLogNormal_Click(m_model, *m_windows);
+        result = ControlMenuAndToolBarPropertiesOfMainForm(SnapshotOf(State(), addToReport), m_ruleStates, Readings());
+    }
+    m_ruleStates = result.Next;
+    ControlStateModel all;
+    WriteTo(result.Next, all);
+    for (const auto& [name, control] : all.Controls()) {
+        if (!IsPanelControl(name))
+            continue;
+        if (control.Enabled)
+            m_states.SetEnabled(name, *control.Enabled);
+        if (control.Visible)
+            m_states.SetVisible(name, *control.Visible);
+        if (control.Checked) {
+            const auto [group, index] = ArrayElement(name);
+            if (index >= 0 && group == PanelControl::NewSamplesOption) {
+                if (*control.Checked)
+                    m_model.SelectOption(group, index);
+            } else if (index < 0 && findChild<QCheckBox*>(name)) {
+                m_model.SetChecked(name, *control.Checked);
+            }
+        }
+    }
+    WriteVisibilityTo(result.Next, m_model);
+    for (const char* grid : {"grdVariographyParameters", "grdCorrelationModelParameters"}) {
+        const bool enabled = m_states.IsEnabled(QString::fromLatin1(grid));
+        (QLatin1String(grid) == QLatin1String("grdVariographyParameters") ? m_model.VariographyGrid()
+                                                                           : m_model.CorrelationModelGrid())
+            .SetEnabled(enabled);
+    }
+    ShowEntries();
 }
 
 void frmControlPanel::ShowWorkspaceName()
@@ -100,7 +519,9 @@ void frmControlPanel::ShowWorkspaceName()
 
 void frmControlPanel::HalfwayCheck()
 {
-    const uilogic::PanelCheck verdict = uilogic::HalfwayCheck(m_model, Calls(), State());
+    CommitGridTyping();
+    const uilogic::PanelCheck verdict = uilogic::HalfwayCheck(m_model, *m_windows, State());
+    ShowEntries();
     if (verdict.Ok)
         return;
     ui::MsgBox(verdict.Message);
@@ -116,6 +537,7 @@ void frmControlPanel::HalfwayLoad()
     // Entries never filled for the current contaminant would store empties over its values.
     if (m_entriesShownFor < 1 || m_entriesShownFor != State().CurrentContaminantIndex)
         return;
+    CommitGridTyping();
     uilogic::HalfwayLoad(m_model, State());
 }
 
@@ -138,6 +560,84 @@ void frmControlPanel::FillTheMultipleModelGrid(const std::vector<long>& analyteS
     grid.SetColWidth(0, widths[0]);
     grid.SetColWidth(1, widths[1]);
 }
+
+bool frmControlPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        // The panel's frame has a fixed border around the designed size: the frame is fitted
+        // to the panel once it holds it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+                    frame->adjustSize();
+                    frame->setFixedSize(frame->size());
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
+}
+
+void frmControlPanel::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The set-up changes widgets, which a paint must not: it runs right after this paint.
+    if (State().PanelFirstPaintPending)
+        QMetaObject::invokeMethod(this, [this] { FirstPaint(); }, Qt::QueuedConnection);
+}
+
+void frmControlPanel::FirstPaint()
+{
+    ProgramState& s = State();
+    if (!s.PanelFirstPaintPending)
+        return;
+    s.PanelFirstPaintPending = false;
+    const uilogic::SelectorList& analytes = m_connections.AnalyteComboBox();
+    if (!analytes.Items.isEmpty()) {
+        // The selector lists its contaminants by name: its entry stands for the contaminant
+        // the alphabetized indices give, not for the medium's contaminant at that position.
+        const long entry = analytes.ListIndex + 1;
+        const auto& shown = s.TableIndexersCorrespondingToAlphabetizedNames;
+        if (uilogic::HasElement(shown, entry) && entry >= 1 && shown(entry) != s.CurrentContaminantIndex)
+            s.CurrentContaminantIndex = shown(entry);
+        s.ControlPanelSetupSuppressed = false;
+    }
+    if (!s.ControlPanelSetupSuppressed)
+        SetupAnalyzeForm();
+    s.ControlPanelSetupSuppressed = true;
+}
+
+void frmControlPanel::cmbRecentDates_Click()
+{
+    ProgramState& s = State();
+    if (!s.QueryParameters)
+        return;
+    QString entry = m_model.ListText(uilogic::DataTabControl::cmbRecentDates);
+    if (m_model.ListIndex(uilogic::DataTabControl::cmbRecentDates) == 0)
+        entry.chop(6);  // " (All)"
+    const QString start = entry.section(QLatin1Char(' '), 0, 0);
+    const QString end = entry.section(QLatin1Char(' '), -1);
+    clsQueryParameters& query = *s.QueryParameters;
+    const bool changed = start != query.StartingDate() || end != query.EndingDate();
+    const bool byDate = query.QueryByDate();
+    query.setStartingDate(start);
+    query.setEndingDate(end);
+    if (changed && byDate && m_connections.newDataQuery)
+        m_connections.newDataQuery();
+}
+
+void frmControlPanel::optAllDates_Click()
+{
+    ProgramState& s = State();
+    if (s.CurrentContaminantIndex <= 0 || !s.QueryParameters || !s.QueryParameters->QueryByDate())
+        return;
+    s.QueryParameters->setQueryByDate(false);
+    if (m_connections.newDataQuery)
+        m_connections.newDataQuery();
+}
+
+void frmControlPanel::cmbIntervalType_Click() { uilogic::ShowLevelsOfSelectedAxis(m_model, State()); }
 
 void frmControlPanel::closeEvent(QCloseEvent* event)
 {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "app/ui/forms/frmControlPanelConnections.h"
 #include "app/ui/logic/ControlPanelModel.h"
+#include "app/ui/logic/ControlStateModel.h"
+#include "app/ui/logic/EnablementRules.h"
+#include "app/ui/logic/PanelSetup.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -10,17 +15,20 @@
 class MainWindowCalls;
 class QLabel;
 class QProgressBar;
+class QTabWidget;
 namespace ui {
 class EditableGrid;
 }
 
-// The control panel: the tabbed panel that edits the analysis parameters of the current
-// contaminant. What start-up and the file commands need of it lives here: its load (which
-// records the program folder as the working folder and creates the global state), the
-// reset of its entries, disabling, the set-up for an opened workspace, the check and load
-// of its entries before a save, and the progress bar laid over the main window's status
-// bar while a workspace loads or saves. Its parameter pages join with their own issue.
-class frmControlPanel : public QWidget {
+// The control panel: the child window at the right of the main window in which the analyst
+// edits every parameter of the current contaminant on six tabs ("Info", "Data", "Cov", "Geo",
+// "Decision", "Sampling"). It keeps no values of its own: the panel model holds what its
+// entries show, the procedures of the tabs work on that model, and the window copies the
+// model to its widgets (with their signals blocked, so nothing a procedure writes raises a
+// click) and each edit of the user back before the edit's handler runs.
+//
+// The panel is made once and never destroyed: its close box hides it.
+class frmControlPanel : public QWidget, private uilogic::DataTabHandlers {
     Q_OBJECT
 public:
     explicit frmControlPanel(QWidget* parent = nullptr);
@@ -28,29 +36,43 @@ public:
 
     QProgressBar* LoadProgressBar() const { return m_loadProgressBar; }
     ui::EditableGrid* MultipleModelGrid() const { return m_multipleModelGrid; }
-    // The line that names the open workspace.
+    ui::EditableGrid* grdPointInformation() const { return m_pointInformation; }
+    QTabWidget* SSTab1() const { return m_tabs; }
+    // The line that names the open workspace (not shown on the panel; the main window's
+    // caption names the file).
     QLabel* WorkspaceCaption() const { return m_caption; }
 
-    // Empties what the panel shows of the closed workspace.
+    // Called by the workspace reset before it disables the panel; the panel exists afterwards.
     void ResetFormVariables();
-    // The whole panel is disabled (no workspace open).
+    // Disables the panel's entries and the main window's analysis commands until the
+    // enablement rules run again; values are left as they are.
     void DisableAll();
-    // The panel is set up for the open workspace when State().ControlPanelNeedsSetup asks
-    // for it; the panel is enabled again.
+    // Sets the panel up for the open workspace and the current contaminant (fully when
+    // State().ControlPanelNeedsSetup asks for it) and draws the first picture.
     void SetupAnalyzeForm();
-    // The caption names the workspace's file as it is now (after a Save As too).
     void ShowWorkspaceName();
-    // What the panel's entries hold, without widgets; its procedures work on it.
+    // What the panel's entries hold, without widgets; its procedures work on it. After
+    // changing it from outside, ShowEntries puts it on screen.
     uilogic::ControlPanelModel& Model() { return m_model; }
+    void ShowEntries();
+    // The enabled, shown and caption state of the panel's controls.
+    uilogic::ControlStateModel& ControlStates() { return m_states; }
+    // The main window's selectors, the toolbar key presses and the main window's controls the
+    // panel drives (see ControlPanelConnections).
+    ControlPanelConnections& Connections() { return m_connections; }
 
-    // The check of the panel's entries before a save; sets State().LastCheckPassed and
-    // shows the message of the first entry that fails, with the focus on that entry.
+    // Puts the text still being typed into a parameter-grid cell into the panel model.
+    void CommitGridTyping();
+    // The check of the panel's entries before a contaminant, medium or file change; sets
+    // State().LastCheckPassed and shows the message of the first entry that fails.
     void HalfwayCheck();
     // Copies the panel's entries into the current contaminant's parameter objects.
     void HalfwayLoad();
-    // Fills MultipleModelGrid with the contaminants of the analyte selector (its contaminant
-    // indices in the selector's order) for a pooled item.
+    // Fills MultipleModelGrid with the contaminants of the analyte selector for a pooled item.
     void FillTheMultipleModelGrid(const std::vector<long>& analyteSelectorIndexes);
+
+    // The rules' verdict for the panel's controls, put on screen.
+    void ApplyPanelRules();
 
     static QString NoWorkspaceText();
 
@@ -60,18 +82,39 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The main window's calls, made once the panel sits in the main window.
-    MainWindowCalls& Calls();
-    // Fills the entries for the current contaminant and remembers for which one.
-    void ShowEntriesOfCurrentContaminant();
+    class PanelWindows;
+    class CutoffEditorOfPanel;
+
+    void BuildTabs();
+    void ConnectEdits();
+    void FirstPaint();
+    // Runs after every edit: the model goes back on screen with what the handler changed.
+    void AfterHandler();
+    uilogic::ControlReadings Readings() const;
+
+    // The "Data" tab's handlers the set-up runs.
+    void cmbRecentDates_Click() override;
+    void optAllDates_Click() override;
+    void cmbIntervalType_Click() override;
 
     uilogic::ControlPanelModel m_model;
-    std::unique_ptr<MainWindowCalls> m_calls;
+    uilogic::ControlStateModel m_states;
+    uilogic::ControlStates m_ruleStates;
+    ControlPanelConnections m_connections;
+    std::unique_ptr<PanelWindows> m_windows;
     // The contaminant whose values the entries show; 0 before the first fill.
     long m_entriesShownFor = 0;
-    QLabel* m_caption;
-    QProgressBar* m_loadProgressBar;
-    ui::EditableGrid* m_multipleModelGrid;
+    bool m_showingEntries = false;
+    QTabWidget* m_tabs = nullptr;
+    QLabel* m_caption = nullptr;
+    QProgressBar* m_loadProgressBar = nullptr;
+    ui::EditableGrid* m_multipleModelGrid = nullptr;
+    ui::EditableGrid* m_pointInformation = nullptr;
+    ui::EditableGrid* m_variographyGrid = nullptr;
+    ui::EditableGrid* m_correlationGrid = nullptr;
+    std::vector<class QButtonGroup*> m_optionGroups;
 };

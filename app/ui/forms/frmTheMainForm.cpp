@@ -7,6 +7,7 @@
 #include "app/ui/forms/MainWindowCalls.h"
 #include "app/ui/forms/frmControlPanel.h"
 #include "app/ui/forms/frmProfessionalJudgementDataEntry.h"
+#include "app/ui/logic/PanelSetup.h"
 #include "app/ui/forms/frmMap.h"
 #include "app/ui/forms/frmPageSetup.h"
 #include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
@@ -387,6 +388,15 @@ void frmTheMainForm::UpdateRecentWorkspaceList()
 
 void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm()
 {
+    // What the control panel's DisableAll closed opens again; the rules below then close
+    // what the state does not allow.
+    const uilogic::DisableAllControls& closed = uilogic::ControlsDisabledByDisableAll();
+    for (const QString& name : closed.MainWindow + closed.MapWindow) {
+        for (QAction* action : findChildren<QAction*>(name))
+            action->setEnabled(true);
+        for (QWidget* widget : findChildren<QWidget*>(name))
+            widget->setEnabled(true);
+    }
     const bool open = WorkspaceIsOpen();
     for (QAction* item : {m_closeMenu, m_saveMenu, m_saveAsMenu})
         item->setEnabled(open);
