@@ -19,6 +19,8 @@ void MainWindowCalls::PressToolbarKey(const QString& key)
             return;
         }
     }
+    // Without a toolbar key of that name the command still runs its road.
+    m_main->TheMainToolBar_ButtonClick(key);
 }
 
 void MainWindowCalls::ApplyRules()

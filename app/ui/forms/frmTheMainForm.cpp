@@ -403,26 +403,22 @@ void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm()
     m_pageSetupMenu->setEnabled(open);
     const ProgramState& s = State();
     m_printMenu->setEnabled(open && s.PictureContent > 0 && !s.ANullPictureIsPresent);
-    // The rules leave a command as it was while no workspace is named; it needs one anyway.
-    uilogic::ControlStates prior;
-    prior[uilogic::Ctl::mnuLegendManager].Enabled = m_legendManagerMenu->isEnabled() ? 1 : 0;
-    const uilogic::RuleResult rules = uilogic::ControlMenuAndToolBarPropertiesOfMainForm(
-        uilogic::SnapshotOf(s, mbEnableTheAddToReportButton), prior, {});
-    m_legendManagerMenu->setEnabled(open && rules.Next.IsEnabled(uilogic::Ctl::mnuLegendManager));
-    if (m_controlPanel)
-        m_controlPanel->setEnabled(open);
-
-    // The Tools items of the professional-judgement commands follow the one rule pass, from
-    // the visibility they have now (the pass leaves it untouched while no workspace is open).
-    // A hidden action also reads as disabled, so its enabled state is not taken as a prior.
+    // One rule pass. It leaves a command as it was while no workspace is named, so the
+    // prior states are the items' own: the legend manager needs a workspace anyway; the
+    // Tools items of the professional-judgement commands start from the visibility they have
+    // now (a hidden action also reads as disabled, so its enabled state is no prior).
     using uilogic::Ctl;
     const std::pair<Ctl, QAction*> judgementItems[] = {{Ctl::mnuAddProfessionalJudgmentData, m_addJudgmentDataMenu},
                                                        {Ctl::mnuChangeSoftModel, m_changeHardDataMenu}};
     uilogic::ControlStates prior;
+    prior[Ctl::mnuLegendManager].Enabled = m_legendManagerMenu->isEnabled() ? 1 : 0;
     for (const auto& [control, item] : judgementItems)
         prior[control].Visible = item->isVisible() ? 1 : 0;
     const uilogic::RuleResult rules = uilogic::ControlMenuAndToolBarPropertiesOfMainForm(
         uilogic::SnapshotOf(s, mbEnableTheAddToReportButton), prior, {});
+    m_legendManagerMenu->setEnabled(open && rules.Next.IsEnabled(Ctl::mnuLegendManager));
+    if (m_controlPanel)
+        m_controlPanel->setEnabled(open);
     for (const auto& [control, item] : judgementItems) {
         item->setVisible(rules.Next.IsVisible(control));
         item->setEnabled(rules.Next.IsEnabled(control));

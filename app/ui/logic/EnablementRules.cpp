@@ -689,7 +689,7 @@ RuleResult Pass::Run()
 {
     Derive();
     for (int k = 1; k <= ToolbarKeyCount; ++k)
-        En(ToolbarKey(k), false);
+        En(ToolbarKeyControl(k), false);
     Step3();
     Step4();
     Step5To8();

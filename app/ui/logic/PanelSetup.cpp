@@ -387,7 +387,7 @@ const DisableAllControls& ControlsDisabledByDisableAll()
 
         l.MainWindow = QStringList{"cmbAnalysisType", "AnalyteComboBox", "LabelCombo"};
         for (int key = 1; key <= ToolbarKeyCount; ++key)
-            l.MainWindow << QString::fromLatin1(ControlName(ToolbarKey(key)));
+            l.MainWindow << QString::fromLatin1(ControlName(ToolbarKeyControl(key)));
         l.MainWindow << QStringList{
             "FileMenu", "OpenWorkspaceMenu", "CloseMenu", "SaveWorkspace", "SaveAsMenu", "PageSetupMenu", "PrintMenu",
             "ExitMenu", "ViewMenu", "ControlPanelMenu", "GraphicsMenu", "ShowHistogramMenu", "SetCircleRadiusMenu",

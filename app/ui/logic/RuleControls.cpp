@@ -45,7 +45,7 @@ Ctl ControlByName(const QString& name)
     return Ctl::Count;
 }
 
-Ctl ToolbarKey(int position) { return Offset(Ctl::OpenTool, position - 1, ToolbarKeyCount); }
+Ctl ToolbarKeyControl(int position) { return Offset(Ctl::OpenTool, position - 1, ToolbarKeyCount); }
 Ctl ReportNameItem(int index) { return Offset(Ctl::mnuReportName_0, index, ReportNameItemCount); }
 Ctl Label1(int index)
 {

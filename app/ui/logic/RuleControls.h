@@ -282,7 +282,7 @@ const char* ControlCaption(Ctl control);
 Ctl ControlByName(const QString& name);
 
 // Key n (1 to 38) of TheMainToolBar; element i of a control array.
-Ctl ToolbarKey(int position);
+Ctl ToolbarKeyControl(int position);
 Ctl ReportNameItem(int index);
 Ctl Label1(int index); // Ctl::Count for the missing indices 3 to 5
 Ctl SizeBox(int index);

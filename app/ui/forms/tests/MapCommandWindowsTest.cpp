@@ -1,5 +1,6 @@
 #include "FormsFixture.h"
 
+#include "app/ui/forms/MainWindowCalls.h"
 #include "app/graphics/PictureProcedures.h"
 #include "app/ui/logic/MapsMenuMarks.h"
 #include "app/ui/logic/ToolbarKeys.h"
@@ -82,6 +83,23 @@ TEST_F(MapCommands, TheSamplingExtentKeyClearsTheNullPicture)
     EXPECT_FALSE(State().ANullPictureIsPresent);
     EXPECT_FALSE(main->MapWindow()->Host().GeneralMessageLabel().visible);
     EXPECT_EQ(main->StatusText(), "Ready.");
+}
+
+TEST_F(MapCommands, AKeyPressedByAnotherWindowRunsItsRoadUntilTheToolbarHasIt)
+{
+    Start();
+    State().PictureContent = 1;
+    MainWindowCalls(main.get()).PressToolbarKey("EmptyFilePlot");
+    EXPECT_EQ(State().PictureContent, 11);
+
+    // Once a key of that name exists, the press goes through it.
+    AddActions({"EmptyFilePlot"});
+    int triggered = 0;
+    QObject::connect(Action("EmptyFilePlot"), &QAction::triggered, [&] { ++triggered; });
+    State().PictureContent = 1;
+    MainWindowCalls(main.get()).PressToolbarKey("EmptyFilePlot");
+    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(State().PictureContent, 1);
 }
 
 } // namespace

@@ -75,9 +75,9 @@ TEST(EnablementRules, CompatibilityOfMediumAndAnalysis)
 
 TEST(EnablementRules, RegistryNamesEveryKeyAndArrayElement)
 {
-    EXPECT_STREQ(ControlName(ToolbarKey(1)), "OpenTool");
-    EXPECT_STREQ(ControlName(ToolbarKey(38)), "NewSampleTool");
-    EXPECT_EQ(ToolbarKey(39), Ctl::Count);
+    EXPECT_STREQ(ControlName(ToolbarKeyControl(1)), "OpenTool");
+    EXPECT_STREQ(ControlName(ToolbarKeyControl(38)), "NewSampleTool");
+    EXPECT_EQ(ToolbarKeyControl(39), Ctl::Count);
     EXPECT_EQ(Label1(4), Ctl::Count);
     EXPECT_STREQ(ControlName(Label1(15)), "Label1(15)");
     EXPECT_EQ(ControlByName(QStringLiteral("NewSamplesOption(6)")), NewSamplesOption(6));
@@ -107,7 +107,7 @@ TEST(EnablementRules, RegistryCarriesTheDesignCaptions)
                                            {Ctl::ZoomMenu, "Zoom In"},
                                            {Ctl::cmbDirection, ""},
                                            {Ctl::cmbFirstCorrelationModel, ""},
-                                           {ToolbarKey(1), ""},
+                                           {ToolbarKeyControl(1), ""},
                                            {ReportNameItem(0), ""},
                                            {Ctl::Count, ""}})
         EXPECT_STREQ(ControlCaption(c.control), c.caption) << ControlName(c.control);
@@ -118,7 +118,7 @@ TEST(EnablementRules, NoWorkspaceLeavesOnlyOpeningAndThePlotOfExtent)
     RuleSnapshot s; // nothing named, nothing open
     const ControlStates st = Apply(s).Next;
     for (int k = 1; k <= ToolbarKeyCount; ++k) {
-        const Ctl key = ToolbarKey(k);
+        const Ctl key = ToolbarKeyControl(k);
         EXPECT_EQ(st.IsEnabled(key), key == Ctl::OpenTool || key == Ctl::EmptyFilePlot) << ControlName(key);
     }
     EXPECT_TRUE(st.IsVisible(Ctl::EmptyFilePlot));
@@ -236,7 +236,7 @@ TEST(EnablementRules, MouseWorkLocksTheWindow)
     const ControlStates unlocked = Apply(OpenSnapshot()).Next;
     const ControlStates st = Apply(drawing, unlocked).Next;
     for (int k = 1; k <= ToolbarKeyCount; ++k)
-        EXPECT_FALSE(st.IsEnabled(ToolbarKey(k))) << ControlName(ToolbarKey(k));
+        EXPECT_FALSE(st.IsEnabled(ToolbarKeyControl(k))) << ControlName(ToolbarKeyControl(k));
     ExpectEnabled(st, {Ctl::FileMenu, Ctl::ViewMenu, Ctl::GraphicsMenu, Ctl::MapsMenu, Ctl::ToolsMenu, Ctl::GISMenu,
                        Ctl::mnuCustom, Ctl::mnureports, Ctl::mnuSetup, Ctl::mnuHumanHealthRisk, Ctl::mnuEcological,
                        Ctl::cmbAnalysisType, Ctl::cmbMedia, Ctl::AnalyteComboBox, Ctl::grdPointInformation,
@@ -262,7 +262,7 @@ TEST(EnablementRules, MouseWorkLocksTheWindow)
     placing.PlacingUserDefinedSamples = true;
     const ControlStates p = Apply(placing, unlocked).Next;
     for (int k = 1; k <= ToolbarKeyCount; ++k)
-        EXPECT_FALSE(p.IsEnabled(ToolbarKey(k))) << ControlName(ToolbarKey(k));
+        EXPECT_FALSE(p.IsEnabled(ToolbarKeyControl(k))) << ControlName(ToolbarKeyControl(k));
     EXPECT_FALSE(p.IsEnabled(Ctl::FileMenu));
     ExpectEnabled(p, {Ctl::mnuSetup, Ctl::mnuHumanHealthRisk, Ctl::mnuEcological}, true, "placing");
     placing.JudgementalDesignIsSaved = true;
