@@ -206,9 +206,8 @@ TEST(TamblorPrint, WithoutAPrinterTheJobBecomesAPdfInTheProgramFolder)
     ASSERT_EQ(pdfs.size(), 1);
     const QByteArray pdf = ReadAll(folder.file("printouts/" + pdfs[0]));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page/") +
-                  pdf.count("/Type /Page>") + pdf.count("/Type /Page "),
-              2);
+    static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![s\w]))"));
+    EXPECT_EQ(QString::fromLatin1(pdf).count(page), 2); // 29 body rows: two pages
 }
 
 TEST(TamblorPrint, PlacementTrimsTextToItsBox)
