@@ -1,6 +1,7 @@
 #include "components/tamblor/Tamblor.h"
 
 #include "components/tamblor/GridToClipBoard.h"
+#include "app/workspace/tables/modCommonDatabase.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
@@ -27,30 +28,6 @@ constexpr int kBodyRowsPerPage = 25;
 constexpr double kCellMargin = 0.05;
 
 ui::EditableGrid* AsGrid(QObject* object) { return qobject_cast<ui::EditableGrid*>(object); }
-
-// The record count with the first record current: 0 for no records or no recordset, -1 when
-// counting failed.
-int RecordCountFromTheFirstRecord(dao::Recordset* rs)
-{
-    if (!rs || !rs->IsOpen())
-        return 0;
-    try {
-        rs->MoveFirst();
-    } catch (const dao::DaoError& e) {
-        return e.number() == dao::err::NoCurrentRecord ? 0 : -1;
-    }
-    try {
-        int count = 0;
-        while (!rs->IsEOF()) {
-            ++count;
-            rs->MoveNext();
-        }
-        rs->MoveFirst();
-        return count;
-    } catch (const dao::DaoError& e) {
-        return e.number() == dao::err::NoCurrentRecord ? 0 : -1;
-    }
-}
 
 // The path of a new comma-delimited file, asking before one is replaced; empty when the user
 // gave none.
@@ -400,7 +377,7 @@ void Tamblor::PlaceRecordSetIntoAnMSFlexGrid(QObject* aMSFlexGrid, dao::Recordse
     if (!grid)
         return;
     grid->Clear();
-    const int count = RecordCountFromTheFirstRecord(arsRecordSet);
+    const int count = modCommonDatabase::SureWayOfGettingRecordCountButTheRecordPointerIsPlacedAtTheFirstRecord(arsRecordSet);
     if (count < 1) {
         abOk = true;
         return;
