@@ -100,8 +100,9 @@ TEST_F(CommandSurface, ToolbarsMenusAndTheStartUpRulePass)
         QAction* item = main->MenuItem(uilogic::ControlName(id));
         ASSERT_NE(item, nullptr) << uilogic::ControlName(id);
         const QString caption = uilogic::ControlCaption(id);
-        if (!caption.isEmpty())
+        if (!caption.isEmpty()) {
             EXPECT_EQ(QString(item->text()).remove('&'), caption) << uilogic::ControlName(id);
+        }
     }
     QStringList titles;
     for (QAction* title : main->menuBar()->actions())
@@ -176,6 +177,16 @@ TEST_F(CommandSurface, OpenSwitchAndMapEndToEnd)
     main->ToolbarKey("GridTool")->setEnabled(false);
     MainWindowCalls(main.get()).PressToolbarKey("GridTool");
     EXPECT_EQ(s.PictureContent, 7);
+
+    // An entry the check refuses: the message, and the lists and picture stay as they were.
+    main->ControlPanel()->Model().SetText("SizeBox(0)", "ten");
+    answers->AnswerMessage(ui::MsgResult::Ok, "You must enter valid numerical values into the grid specifications.");
+    Choose(main->AnalyteSelector(), "Zinc");
+    EXPECT_EQ(main->LastSwitchOutcome(), uilogic::SwitchOutcome::RefusedByCheck);
+    EXPECT_EQ(main->AnalyteSelector()->currentText(), "Lead");
+    EXPECT_EQ(s.CurrentContaminantIndex, IndexOf("Lead"));
+    EXPECT_EQ(s.PictureContent, 7);
+    main->ControlPanel()->Model().SetText("SizeBox(0)", "10");
     MainWindowCalls(main.get()).PressToolbarKey("DataTool");
     EXPECT_EQ(s.PictureContent, 1);
 
