@@ -361,6 +361,11 @@ public:
     // ---- Per-contaminant arrays, indices 0..N+9 (modContaminantArrays).
     long NumberOfContaminants = 0;
     long CurrentContaminantIndex = 0;
+    // The item whose data the contaminant selector last loaded (choosing it again does
+    // nothing; 0 after a release, so the first choice always loads), and the selector's
+    // switch back after a refused choice (no check, no store of the refused item's entries).
+    long LastLoadedContaminantIndex = 0;
+    bool ForcedContaminantSwitch = false;
     // Fixed lists, media 0..9 (element 0 unused); they always have their ten elements.
     runtime::Array1<long> NumberOfMediaContaminants = runtime::Array1<long>(0, 9);
     runtime::Array1<long> NumberOfIncludedMediaContaminants = runtime::Array1<long>(0, 9);

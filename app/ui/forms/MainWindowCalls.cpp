@@ -12,7 +12,13 @@ void MainWindowCalls::PressToolbarKey(const QString& key)
 {
     if (!m_main)
         return;
-    // A key is found by its object name, as the toolbar's keys are named, or by its text.
+    // A key of the toolbar runs its command whatever the rules last made of its button: the
+    // program presses keys the user may not (the panel's set-up draws its first picture so).
+    if (m_main->ToolbarKey(key)) {
+        m_main->TheMainToolBar_ButtonClick(key);
+        return;
+    }
+    // Any other name is an action of the window's, found by its object name or its text.
     for (QAction* action : m_main->findChildren<QAction*>()) {
         if (action->objectName() == key || action->text() == key) {
             action->trigger();
@@ -33,6 +39,8 @@ void MainWindowCalls::Redraw(bool twoDimensionalOnly)
 {
     if (redraw)
         redraw(twoDimensionalOnly);
+    else if (m_main)
+        m_main->RedrawPicture(twoDimensionalOnly);
 }
 
 bool MainWindowCalls::MenuIsChecked(const QString& menu) const
@@ -56,6 +64,8 @@ void MainWindowCalls::RefreshControlPanel()
 {
     if (refreshControlPanel)
         refreshControlPanel();
+    else if (m_main && m_main->ControlPanelIsLoaded())
+        m_main->RefreshControlPanel();
 }
 
 void MainWindowCalls::TurnOffSpaceDefinitionManagerForNewDataQuery()

@@ -10,8 +10,9 @@ class frmTheMainForm;
 
 // The windows' side of uilogic::WindowInterface: questions through ui::MsgBox, the new-name
 // dialog of a space definition, the main window's rule pass and its toolbar keys. The
-// redraw, the panel refresh and the Space Definition Manager's list belong to windows that
-// register them as they are built; until one is registered its call has nothing to act on.
+// redraw and the panel refresh default to the main window's own; the Space Definition
+// Manager's list and the tool releases belong to windows that register them as they are built;
+// until one is registered its call has nothing to act on.
 class MainWindowCalls : public uilogic::WindowInterface {
 public:
     explicit MainWindowCalls(frmTheMainForm* main);

@@ -28,8 +28,22 @@ void MapCommandWindows::Press(const QString& key)
     frmControlPanel* panel = m_main.ControlPanel();
     uilogic::StepCheckServices checks{m_calls, m_risk, m_data};
     uilogic::PanelStepCalls steps(panel->Model(), checks);
+    // The file keys run the File commands; the other tool keys join with their own commands.
+    auto toolKeys = [this](const QString& tool) {
+        if (tool == QLatin1String("OpenTool"))
+            m_main.OpenWorkspaceMenu_Click();
+        else if (tool == QLatin1String("SaveTool"))
+            m_main.SaveWorkspace_Click();
+        else if (tool == QLatin1String("PrintTool"))
+            m_main.PrintMenu_Click();
+        else {
+            ControlMenuAndToolBarPropertiesOfMainForm();
+            SetStatusText(State().ReadyStatusText);
+            SetDefaultMousePointer();
+        }
+    };
     uilogic::MapCommandServices services{steps,          m_routines, m_bayesian,  m_riskRoutines, m_hardData,
-                                         *this,          *this,      *this,       *this,          {}};
+                                         *this,          *this,      *this,       *this,          toolKeys};
     uilogic::TheMainToolBar_ButtonClick(key, services, State());
 }
 

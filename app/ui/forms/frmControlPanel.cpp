@@ -91,8 +91,11 @@ public:
     void PressToolbarKey(const QString& key) override { m_panel.m_connections.TheMainToolBar_ButtonClick(key); }
     void ApplyRules() override
     {
-        MainWindowCalls::ApplyRules();
-        m_panel.ApplyPanelRules();
+        // The main window's pass puts the panel's controls right too.
+        if (frmTheMainForm::Instance())
+            MainWindowCalls::ApplyRules();
+        else
+            m_panel.ApplyPanelRules();
     }
     void RefreshControlPanel() override { m_panel.ShowEntries(); }
 

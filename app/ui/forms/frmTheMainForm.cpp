@@ -1,4 +1,5 @@
 #include "app/ui/forms/frmTheMainForm.h"
+#include "app/ui/forms/frmTheMainFormSelectors.h"
 
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/PictureProcedures.h"
@@ -121,6 +122,7 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
     statusBar()->setObjectName("StatusBar1");
     statusBar()->addPermanentWidget(m_statusPanel2);
     BuildMenus();
+    BuildToolbars();
     m_drawingWindows = std::make_unique<DrawingWindowsOfMain>(*this);
     m_judgementWindows = std::make_unique<JudgementWindowsOfMain>(*this);
     resize(1200, 800);
@@ -164,85 +166,6 @@ QAction* frmTheMainForm::AddItem(QMenu* menu, const QString& objectName, const Q
     return item;
 }
 
-void frmTheMainForm::BuildMenus()
-{
-    QMenu* file = menuBar()->addMenu("&File");
-    file->setObjectName("FileMenu");
-    m_newMenu = AddItem(file, "NewMenu", "New", QKeySequence("Ctrl+N"));
-    m_openMenu = AddItem(file, "OpenWorkspaceMenu", "Open", QKeySequence("Ctrl+O"));
-    m_closeMenu = AddItem(file, "CloseMenu", "Close");
-    m_importDataMenu = AddItem(file, "mnuImportData", "Import Data . . .");
-    m_importDataMenu->setVisible(false);
-    m_saveMenu = AddItem(file, "SaveWorkspace", "Save", QKeySequence("Ctrl+S"));
-    m_saveAsMenu = AddItem(file, "SaveAsMenu", "Save As . . .");
-    file->addSeparator();
-    // The page set-up joins with its dialog.
-    m_pageSetupMenu = AddItem(file, "PageSetupMenu", "Page Setup");
-    connect(m_pageSetupMenu, &QAction::triggered, this, [this] {
-        frmPageSetup dialog(this);
-        dialog.exec();
-    });
-    m_printMenu = AddItem(file, "PrintMenu", "Print", QKeySequence("Ctrl+P"));
-    file->addSeparator();
-    for (int i = 1; i <= modRecentWorkspaces::MaximumRecentWorkspaces; ++i) {
-        QAction* item = AddItem(file, QString("mnuPreviousWorkspaceNames%1").arg(i), QString());
-        item->setVisible(false);
-        connect(item, &QAction::triggered, this, [this, i] { mnuPreviousWorkspaceNames_Click(i); });
-        m_recentItems.push_back(item);
-    }
-    m_recentSeparator = file->addSeparator();
-    m_recentSeparator->setObjectName("Separatorbar0");
-    m_recentSeparator->setVisible(false);
-    m_exitMenu = AddItem(file, "ExitMenu", "Exit");
-
-    QMenu* view = menuBar()->addMenu("&View");
-    view->setObjectName("ViewMenu");
-    m_controlPanelMenu = AddItem(view, "ControlPanelMenu", "Control Panel");
-    m_controlPanelMenu->setCheckable(true);
-    m_controlPanelMenu->setChecked(true);
-    m_graphicsBoxMenu = AddItem(view, "GraphicsBoxMenu", "Graphics Box");
-    m_graphicsBoxMenu->setCheckable(true);
-    // The true 3-D view joins with its own window.
-    m_legendManagerMenu = AddItem(view, "mnuLegendManager", "Legend Manager");
-    m_legendManagerMenu->setCheckable(true);
-    m_legendManagerMenu->setEnabled(false);
-    m_viewThreeDMenu = AddItem(view, "mnuViewThreeD", "View True 3d Model");
-    m_viewThreeDMenu->setCheckable(true);
-    m_viewThreeDMenu->setEnabled(false);
-
-    QMenu* tools = menuBar()->addMenu("&Tools");
-    tools->setObjectName("ToolsMenu");
-    m_changeHardDataMenu = AddItem(tools, "mnuChangeSoftModel", "Change Hard Data");
-    m_addJudgmentDataMenu = AddItem(tools, "mnuAddProfessionalJudgmentData", "Add Professional Judgment Data");
-    for (QAction* item : {m_changeHardDataMenu, m_addJudgmentDataMenu})
-        item->setVisible(false);
-    connect(m_addJudgmentDataMenu, &QAction::triggered, this, &frmTheMainForm::mnuAddProfessionalJudgmentData_Click);
-    connect(m_changeHardDataMenu, &QAction::triggered, this, &frmTheMainForm::mnuChangeSoftModel_Click);
-
-    QMenu* help = menuBar()->addMenu("&Help");
-    help->setObjectName("HelpMenu");
-    QAction* contents = AddItem(help, "ContentsandIndexMenu", "Contents and Index");
-    QAction* webSite = AddItem(help, "mnuPlexaWebSite", "Plexa Web Site");
-    QAction* problem = AddItem(help, "mnuReportAProblem", "Report A Problem");
-    QAction* about = AddItem(help, "AboutPlexaMenu", "About Plexa");
-
-    connect(m_newMenu, &QAction::triggered, this, &frmTheMainForm::NewMenu_Click);
-    connect(m_openMenu, &QAction::triggered, this, &frmTheMainForm::OpenWorkspaceMenu_Click);
-    connect(m_closeMenu, &QAction::triggered, this, &frmTheMainForm::CloseMenu_Click);
-    connect(m_saveMenu, &QAction::triggered, this, &frmTheMainForm::SaveWorkspace_Click);
-    connect(m_saveAsMenu, &QAction::triggered, this, &frmTheMainForm::SaveAsMenu_Click);
-    connect(m_printMenu, &QAction::triggered, this, &frmTheMainForm::PrintMenu_Click);
-    // Exit closes the window, so the close box and the menu item take the same road.
-    connect(m_exitMenu, &QAction::triggered, this, &QWidget::close);
-    connect(m_controlPanelMenu, &QAction::triggered, this, &frmTheMainForm::ControlPanelMenu_Click);
-    connect(m_graphicsBoxMenu, &QAction::triggered, this, &frmTheMainForm::GraphicsBoxMenu_Click);
-    connect(m_legendManagerMenu, &QAction::triggered, this, &frmTheMainForm::mnuLegendManager_Click);
-    connect(contents, &QAction::triggered, this, &frmTheMainForm::ContentsandIndexMenu_Click);
-    connect(webSite, &QAction::triggered, this, &frmTheMainForm::mnuPlexaWebSite_Click);
-    connect(problem, &QAction::triggered, this, &frmTheMainForm::mnuReportAProblem_Click);
-    connect(about, &QAction::triggered, this, &frmTheMainForm::AboutPlexaMenu_Click);
-}
-
 QAction* frmTheMainForm::MenuItem(const QString& objectName) const
 {
     for (QAction* item : findChildren<QAction*>())
@@ -270,6 +193,7 @@ frmControlPanel* frmTheMainForm::ControlPanel()
         sink->setSecondPanel(m_statusPanel2);
         m_progressSink = sink;
         runtime::SetProgressSink(m_progressSink);
+        ConnectPanelToSelectors();
     }
     return m_controlPanel;
 }
@@ -384,45 +308,6 @@ void frmTheMainForm::UpdateRecentWorkspaceList()
     modRecentWorkspaces::UpdateRecentWorkspaceList(modRecentWorkspaces::LoadRecentWorkspaceList(),
                                                   State().WorkspaceFileName);
     LoadRecentWorkspaceList();
-}
-
-void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm()
-{
-    // What the control panel's DisableAll closed opens again; the rules below then close
-    // what the state does not allow.
-    const uilogic::DisableAllControls& closed = uilogic::ControlsDisabledByDisableAll();
-    for (const QString& name : closed.MainWindow + closed.MapWindow) {
-        for (QAction* action : findChildren<QAction*>(name))
-            action->setEnabled(true);
-        for (QWidget* widget : findChildren<QWidget*>(name))
-            widget->setEnabled(true);
-    }
-    const bool open = WorkspaceIsOpen();
-    for (QAction* item : {m_closeMenu, m_saveMenu, m_saveAsMenu})
-        item->setEnabled(open);
-    m_pageSetupMenu->setEnabled(open);
-    const ProgramState& s = State();
-    m_printMenu->setEnabled(open && s.PictureContent > 0 && !s.ANullPictureIsPresent);
-    // One rule pass. It leaves a command as it was while no workspace is named, so the
-    // prior states are the items' own: the legend manager needs a workspace anyway; the
-    // Tools items of the professional-judgement commands start from the visibility they have
-    // now (a hidden action also reads as disabled, so its enabled state is no prior).
-    using uilogic::Ctl;
-    const std::pair<Ctl, QAction*> judgementItems[] = {{Ctl::mnuAddProfessionalJudgmentData, m_addJudgmentDataMenu},
-                                                       {Ctl::mnuChangeSoftModel, m_changeHardDataMenu}};
-    uilogic::ControlStates prior;
-    prior[Ctl::mnuLegendManager].Enabled = m_legendManagerMenu->isEnabled() ? 1 : 0;
-    for (const auto& [control, item] : judgementItems)
-        prior[control].Visible = item->isVisible() ? 1 : 0;
-    const uilogic::RuleResult rules = uilogic::ControlMenuAndToolBarPropertiesOfMainForm(
-        uilogic::SnapshotOf(s, mbEnableTheAddToReportButton), prior, {});
-    m_legendManagerMenu->setEnabled(open && rules.Next.IsEnabled(Ctl::mnuLegendManager));
-    if (m_controlPanel)
-        m_controlPanel->setEnabled(open);
-    for (const auto& [control, item] : judgementItems) {
-        item->setVisible(rules.Next.IsVisible(control));
-        item->setEnabled(rules.Next.IsEnabled(control));
-    }
 }
 
 modProfessionalJudgmentData::JudgementWindowCalls& frmTheMainForm::JudgementWindows() { return *m_judgementWindows; }

@@ -3,6 +3,8 @@
 #include "app/ui/forms/frmControlPanel.h"
 #include "app/ui/forms/frmMap.h"
 #include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
+#include "app/ui/logic/ContextSelectors.h"
+#include "app/ui/logic/EnablementRules.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -12,6 +14,8 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
+class QToolBar;
 class frmLegendManager;
 class QLabel;
 class QMdiArea;
@@ -32,11 +36,17 @@ class ProgressSink;
 }
 
 // The main window: a multiple-document frame (the map window and the control panel live in
-// its centre) with the File, View and Help menus and the status bar. The File commands run
-// the workspace lifecycle; every question they ask goes through the UI services.
+// its centre) with the menus, the main toolbar of 38 keys, the second toolbar with the
+// analysis-type, medium, contaminant and label selectors, and the status bar. The File
+// commands run the workspace lifecycle; every question they ask goes through the UI services.
+// Every key and every menu item that stands for one runs the map-command road; one rule pass
+// decides what is enabled, shown and checked.
+//
+// The control panel's set-up drives the selectors through MainWindowSelectors; the window
+// answers with the selector controller and keeps the drop-downs showing its lists.
 //
 // One main window exists at a time; Instance() reaches it from the shared procedures.
-class frmTheMainForm : public QMainWindow {
+class frmTheMainForm : public QMainWindow, public uilogic::MainWindowSelectors {
     Q_OBJECT
 public:
     explicit frmTheMainForm(QWidget* parent = nullptr);
@@ -80,9 +90,50 @@ public:
     // The open workspace moves to the top of the store; the menu is rebuilt.
     void UpdateRecentWorkspaceList();
 
-    // Enables every command by the state: commands that need a workspace only while one is
-    // open, and the control panel with them; Print while a picture is shown.
+    // The one rule pass over every menu item, key and selector (and, through the panel, the
+    // panel's controls): the pressed and checked states it reads are read back from the
+    // window first, its verdict is bound to the actions and widgets after.
     void ControlMenuAndToolBarPropertiesOfMainForm();
+    // The states the pass reads of this window's controls, as they are now.
+    uilogic::ControlStates ReadBackControlStates() const;
+
+    // The two toolbars and the selectors on the second one.
+    QToolBar* TheMainToolBar() const { return m_mainToolBar; }
+    QToolBar* Toolbar1() const { return m_toolbar1; }
+    QAction* ToolbarKey(const QString& key) const;
+    QComboBox* AnalysisTypeSelector() const { return m_cmbAnalysisType; }
+    QComboBox* MediaSelector() const { return m_cmbMedia; }
+    QComboBox* AnalyteSelector() const { return m_analyteCombo; }
+    QComboBox* LabelSelector() const { return m_labelCombo; }
+
+    // The selector controller over the lists the panel fills; its outcome of the last choice.
+    uilogic::ContextSelectors& Selectors();
+    uilogic::SwitchOutcome LastSwitchOutcome() const { return m_lastSwitch; }
+    // A choice in the analysis-type list (the list already shows it).
+    void cmbAnalysisType_Click();
+
+    // The selector interface the control panel's set-up drives.
+    uilogic::SelectorList& cmbMedia() override;
+    uilogic::SelectorList& AnalyteComboBox() override;
+    uilogic::SelectorList& LabelCombo() override;
+    void cmbMedia_Click() override;
+    void AnalyteComboBox_Click() override;
+    // The posted data label follows the list; the pictures that post labels are redrawn.
+    void LabelCombo_Click() override;
+    void FillInTheAnalysisTypeComboBox() override;
+    void ChangeTheMedia(qint32 mediaId) override;
+    void MakeSpaceDefinitionKeyACheckButton() override;
+    void CheckMenuItem(const QString& menu) override;
+    void EnableGraphicsPictureBox() override;
+    void SetupReportWindowsMenu() override;
+    void DisableControls(const QStringList& names) override;
+
+    // Redraws the picture now shown on the map window without recomputing it.
+    void RedrawPicture(bool twoDimensionalOnly);
+    // The control panel shows the current state again.
+    void RefreshControlPanel();
+    // The drop-downs show the selector lists again (signals blocked).
+    void SyncSelectorWidgets();
 
     // Set by the drawing dispatcher when a picture has been drawn whole: the picture may go
     // into a report.
@@ -168,7 +219,11 @@ protected:
 private:
     class DrawingWindowsOfMain;
     class JudgementWindowsOfMain;
+    class SelectorCallsOfMain;
     void BuildMenus();
+    void BuildToolbars();
+    void ConnectPanelToSelectors();
+    void AfterSelectorChoice(uilogic::SwitchOutcome outcome);
     QAction* AddItem(QMenu* menu, const QString& objectName, const QString& caption, const QKeySequence& shortcut = {});
     // The save question of New, Open, Close, Exit and the recent items; false on Cancel or
     // when the save failed.
@@ -208,6 +263,16 @@ private:
     QAction* m_addJudgmentDataMenu = nullptr;
     QAction* m_changeHardDataMenu = nullptr;
     std::unique_ptr<MapCommandWindows> m_mapCommands;
+    QToolBar* m_mainToolBar = nullptr;
+    QToolBar* m_toolbar1 = nullptr;
+    QComboBox* m_cmbAnalysisType = nullptr;
+    QComboBox* m_cmbMedia = nullptr;
+    QComboBox* m_analyteCombo = nullptr;
+    QComboBox* m_labelCombo = nullptr;
+    std::unique_ptr<SelectorCallsOfMain> m_selectorCalls;
+    std::unique_ptr<uilogic::ContextSelectors> m_selectors;
+    uilogic::SwitchOutcome m_lastSwitch = uilogic::SwitchOutcome::Unchanged;
+    int m_rulePassDepth = 0;
     bool m_quitApplicationOnExit = true;
     bool m_exiting = false;
 };

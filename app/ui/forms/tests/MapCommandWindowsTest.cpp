@@ -85,21 +85,29 @@ TEST_F(MapCommands, TheSamplingExtentKeyClearsTheNullPicture)
     EXPECT_EQ(main->StatusText(), "Ready.");
 }
 
-TEST_F(MapCommands, AKeyPressedByAnotherWindowRunsItsRoadUntilTheToolbarHasIt)
+TEST_F(MapCommands, AKeyPressedByAnotherWindowRunsItsRoadOnceWhateverItsButtonShows)
 {
     Start();
     State().PictureContent = 1;
     MainWindowCalls(main.get()).PressToolbarKey("EmptyFilePlot");
     EXPECT_EQ(State().PictureContent, 11);
 
-    // Once a key of that name exists, the press goes through it.
-    AddActions({"EmptyFilePlot"});
+    // The toolbar's key runs the same road when clicked; a press by the program does not
+    // go through the button (no second run) and is not stopped by the rules' verdict on it.
+    QAction* key = main->ToolbarKey("EmptyFilePlot");
+    ASSERT_NE(key, nullptr);
     int triggered = 0;
-    QObject::connect(Action("EmptyFilePlot"), &QAction::triggered, [&] { ++triggered; });
+    QObject::connect(key, &QAction::triggered, [&] { ++triggered; });
+    key->setEnabled(false);
     State().PictureContent = 1;
     MainWindowCalls(main.get()).PressToolbarKey("EmptyFilePlot");
+    EXPECT_EQ(triggered, 0);
+    EXPECT_EQ(State().PictureContent, 11);
+    key->setEnabled(true);
+    State().PictureContent = 1;
+    key->trigger();
     EXPECT_EQ(triggered, 1);
-    EXPECT_EQ(State().PictureContent, 1);
+    EXPECT_EQ(State().PictureContent, 11);
 }
 
 } // namespace

@@ -152,6 +152,11 @@ TEST_F(MapWindowOnScreen, LegendHoverDropAndRightPress)
     State().PictureContent = 7;
     draw::PictureBoxWidget* legend = map->pbxColorLegend();
     legend->show();
+    // The rules enable the box only over a workspace's picture; this one stands without, so
+    // the rules stay out.
+    QObject::disconnect(map, &frmMap::EnablementMayHaveChanged, main.get(), nullptr);
+    picture->setEnabled(true);
+    legend->setEnabled(true);
     map->Host().setColorLegendLeft(50);
     map->Host().setColorLegendTop(80);
     const QPoint start = legend->pos();

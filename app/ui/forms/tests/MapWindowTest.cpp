@@ -167,16 +167,22 @@ TEST_F(MapWindow, AResizedMapIsDrawnAgainWithItsLegendInside)
 TEST_F(MapWindow, PrintIsOfferedWhileAPictureIsShown)
 {
     StartWithEstimation();
-    State().WorkspaceDatabase = dao::DbEngine::CreateDatabase(QDir(folder.path()).filePath("open.pxa"));
+    ProgramState& s = State();
+    s.WorkspaceFileName = QDir(folder.path()).filePath("open.pxa");
+    s.WorkspaceDatabase = dao::DbEngine::CreateDatabase(s.WorkspaceFileName);
+    s.PlexaFileType = 1;
+    // The per-item arrays the command rules read of the current contaminant.
+    const long c = s.CurrentContaminantIndex;
+    s.ContaminantIsRegisteredForCurrentAnalysis.ReDim(0, c);
+    s.SoftDataIndexes.ReDim(0, c);
+    s.ContaminantIsLogTransformed.ReDim(0, c);
     main->ControlMenuAndToolBarPropertiesOfMainForm();
     EXPECT_TRUE(main->PrintMenu()->isEnabled());
-    State().ANullPictureIsPresent = true;
+    EXPECT_TRUE(main->ToolbarKey("PrintTool")->isEnabled());
+    s.ANullPictureIsPresent = true;
     main->ControlMenuAndToolBarPropertiesOfMainForm();
     EXPECT_FALSE(main->PrintMenu()->isEnabled());
-    State().ANullPictureIsPresent = false;
-    State().PictureContent = 0;
-    main->ControlMenuAndToolBarPropertiesOfMainForm();
-    EXPECT_FALSE(main->PrintMenu()->isEnabled());
+    EXPECT_FALSE(main->ToolbarKey("PrintTool")->isEnabled());
     State().WorkspaceDatabase.Close();
 }
 

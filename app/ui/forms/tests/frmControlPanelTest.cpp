@@ -51,6 +51,13 @@ struct ControlPanelWindow : FormsFixture {
             QCoreApplication::processEvents();
         EXPECT_FALSE(State().PanelFirstPaintPending);
         panel->Connections().buttonClick = [this](const QString& key) { keys << key; };
+        // The panel alone: the main window's selector handling stays out of these cases.
+        ControlPanelConnections& hooks = panel->Connections();
+        hooks.mediaClick = nullptr;
+        hooks.analyteClick = nullptr;
+        hooks.labelClick = nullptr;
+        hooks.fillAnalysisTypes = nullptr;
+        hooks.changeTheMedia = nullptr;
         ProgramState& s = State();
         s.NumberOfContaminants = 2;
         s.CurrentContaminantIndex = 1;
