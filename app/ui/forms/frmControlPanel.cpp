@@ -819,6 +819,9 @@ void frmControlPanel::ShowSinglePointID(float x, float y, double xTolerance, dou
                 grid.SetCellForeColor(r, col, modPointInformationGrid::GroupColor());
         }
     }
+    const int line = grid.fontMetrics().height() + 4;
+    for (int r = 0; r < layout.RowCount(); ++r)
+        grid.SetRowHeight(r, line);
     const int inner = grid.viewport()->width();
     grid.SetColWidth(0, inner * 2 / 5);
     grid.SetColWidth(1, inner - inner * 2 / 5);

@@ -39,6 +39,7 @@ frmDateIntervalChange::frmDateIntervalChange(QWidget* parent)
     connect(m_cancel, &QPushButton::clicked, this, &frmDateIntervalChange::Command2_Click);
     // About 3030 x 1935 twips.
     resize(202, 129);
+    setMinimumWidth(240);
     modMiscellaneousCode::CenterTheForm(this);
 }
 
