@@ -2,6 +2,9 @@
 
 #include "app/ui/logic/PanelEntries.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace uilogic {
 
 namespace {
@@ -28,6 +31,16 @@ double ElementOr(const runtime::Array1<double>& a, long i, double otherwise = 0)
 } // namespace
 
 QString PooledText() { return QStringLiteral("Pooled"); }
+
+bool PointInformationApplies(const ProgramState& s)
+{
+    static const qint32 pictures[] = {1, 7, 8, 9, 10, 14, 17, 18, 19, 20, 32, 33};
+    const bool posting = std::find(std::begin(pictures), std::end(pictures), s.PictureContent) != std::end(pictures);
+    const bool mode = s.ZoomInMode || s.ZoomOutMode || s.ShiftMode || s.ZoomBoxIsBeingDrawn || s.SelectToolOn ||
+                      s.SpaceDefinitionToolOn || s.PolygonIsBeingDrawn || s.PolygonIsBeingEdited ||
+                      s.PlacingUserDefinedSamples;
+    return posting && !mode && !s.WorkspaceFileName.isEmpty();
+}
 
 std::vector<long> FindSamplesUnderClick(float x, float y, double xTolerance, double yTolerance,
                                         const runtime::Array1<double>& eastings,

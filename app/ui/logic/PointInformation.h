@@ -77,6 +77,11 @@ PointInformationLayout LayoutPointInformation(const std::vector<long>& identifie
 // The identified point that grid row r belongs to (1-based), for N data columns.
 long PointOfGridRow(long row, long numberOfDataColumns);
 
+// Whether a plain click on the map asks for point information: one of the pictures that post
+// samples is shown and none of the map window's click modes (zoom, shift, select, space
+// definitions, polygons, placing samples) is on.
+bool PointInformationApplies(const ProgramState& s);
+
 // The text every summarised value cell starts with, for a pooled item and a duplicate group.
 QString PooledText();
 

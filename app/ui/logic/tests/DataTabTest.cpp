@@ -652,3 +652,29 @@ TEST(PointOfGridRow, RowsMapToTheirPoint)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PointInformationApplies, OnlyAPlainClickOnAPictureOfSamples)
+{
+    struct Case {
+        qint32 picture;
+        bool ProgramState::*mode;
+        bool applies;
+    } cases[] = {
+        {1, nullptr, true},   {7, nullptr, true},   {33, nullptr, true},
+        {2, nullptr, false},  {0, nullptr, false},  {1, &ProgramState::SelectToolOn, false},
+        {1, &ProgramState::ZoomInMode, false},      {1, &ProgramState::SpaceDefinitionToolOn, false},
+        {1, &ProgramState::PlacingUserDefinedSamples, false},
+    };
+    for (const Case& k : cases) {
+        ProgramState fresh;
+        fresh.WorkspaceFileName = "site.pxa";
+        fresh.PictureContent = k.picture;
+        if (k.mode)
+            fresh.*k.mode = true;
+        EXPECT_EQ(PointInformationApplies(fresh), k.applies) << k.picture;
+    }
+}
+
+} // namespace
