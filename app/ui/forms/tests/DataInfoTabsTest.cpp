@@ -3,6 +3,7 @@
 #include "app/ui/forms/frmControlPanel.h"
 #include "app/ui/forms/frmDateIntervalChange.h"
 #include "app/ui/forms/frmEditDataInterval.h"
+#include "app/ui/forms/frmMap.h"
 #include "app/ui/forms/frmShowDuplicateData.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/import/modWorkspaceCreation.h"
@@ -275,6 +276,30 @@ TEST_F(DataAndInfoTabs, TheLevelButtonsAndTheDateButtonsOnScreen)
     Find<QPushButton>("Command7")->click();
     EXPECT_EQ(recent->count(), intervals);
     EXPECT_EQ(s.RecentDateQueries.UBound(), intervals);
+}
+
+// A plain click on the data map lists the sample there; a click while the Select tool is on
+// does not.
+TEST_F(DataAndInfoTabs, AClickOnTheDataMapListsTheSampleThere)
+{
+    StartWithWorkspace();
+    ProgramState& s = State();
+    s.PictureContent = 1;
+    frmMap* map = main->MapWindow();
+    main->ShowMapWindow();
+    QCoreApplication::processEvents();
+    draw::PictureBoxWidget* picture = map->GraphicsPictureBox();
+    // Easting 0..400 left to right, northing 400..0 top to bottom.
+    picture->Surface().setScale(0, 400, 400, -400);
+    const QPoint at = picture->Surface().ToDevice({150, 250}).toPoint();
+
+    s.SelectToolOn = true;
+    QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(panel->grdPointInformation()->Rows(), 2);
+    s.SelectToolOn = false;
+    QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(s.NumberOfIdentifiedData, 1);
+    EXPECT_EQ(panel->grdPointInformation()->TextMatrix(3, 1), "150");
 }
 
 } // namespace
