@@ -81,7 +81,7 @@
 // InitializeGlobalVariables: DocumentationObjects,
 // ReportViewer, UserSamples, the GIS layers and the five human-health component objects.
 //
-// Map products and pictures: PostedValueArray -> DataResultValues, ResultValueArray /
+// Map products and pictures: PostedValueArray / PlottedDataValues -> DataResultValues, ResultValueArray /
 // BlockValueArray -> ResultValues, ResultIncludedArray / BlockIncludeArray -> IncludeFlags,
 // SampleIncludedArray / DataIncludeFlags -> DataIsIncluded, SampleXArray / SampleEastings ->
 // DataX (likewise Y / Northings, Z / Depths), SampleValues -> DataValues, CleanupGoal ->
@@ -404,6 +404,10 @@ public:
     runtime::Array1<bool> DataIsDetected;
     runtime::Array1<bool> DataIsIncluded;
     runtime::Array1<bool> DataScreenFlags;
+    // The samples found under the last click for point information (indices into the arrays
+    // above, 1..NumberOfIdentifiedData, in the order found); a click in the list reads them.
+    runtime::Array1<long> IdentifiedDataIndices;
+    long NumberOfIdentifiedData = 0;
 
     // ---- The product of the last map step, which the drawing and the 3-D view read. Blocks
     // 1..nx*ny*nz of the current grid (easting fastest, then northing, then depth); samples

@@ -3,6 +3,11 @@
 #include "app/ui/forms/ControlStateBinder.h"
 #include "app/ui/forms/MainWindowCalls.h"
 #include "app/ui/forms/frmControlPanelLayout.h"
+#include "app/ui/forms/frmDateIntervalChange.h"
+#include "app/ui/forms/frmEditDataInterval.h"
+#include "app/ui/forms/frmShowDuplicateData.h"
+#include "app/ui/forms/frmShowPooledDataPointInformation.h"
+#include "app/ui/forms/modPointInformationGrid.h"
 #include "app/ui/forms/frmIndicatorCutoffEditor.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
@@ -11,9 +16,12 @@
 #include "app/ui/logic/HalfwayProtocol.h"
 #include "app/ui/logic/PanelEntries.h"
 #include "app/ui/logic/PanelFill.h"
+#include "app/ui/logic/PointInformation.h"
 #include "app/ui/logic/RuleControls.h"
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/lifecycle/modDataManagerUtilities.h"
 #include "app/workspace/modGlobalVariables.h"
+#include "app/workspace/query/modDataQuery.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
@@ -29,6 +37,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
@@ -103,7 +112,66 @@ private:
     frmControlPanel& m_panel;
 };
 
-frmControlPanel::frmControlPanel(QWidget* parent) : QWidget(parent), m_windows(std::make_unique<PanelWindows>(*this))
+// The "Data" tab's dialogs, the panel's own set-up and the retrieval, as its handlers reach them.
+class frmControlPanel::DataTabOfPanel : public uilogic::DataTabCalls {
+public:
+    explicit DataTabOfPanel(frmControlPanel& panel) : m_panel(panel) {}
+
+    bool ShowDateChangeForm(const QString& minimumDate, const QString& maximumDate, QString& start,
+                            QString& end) override
+    {
+        frmDateIntervalChange dialog(&m_panel);
+        bool ok = false;
+        dialog.ShowDateChangeForm(minimumDate, maximumDate, start, end, ok);
+        dialog.UnloadDateChangeForm();
+        return ok;
+    }
+    bool ShowLevelEditor(double& value) override
+    {
+        frmEditDataInterval dialog(&m_panel);
+        bool canceled = true;
+        dialog.ShowLevelEditor(value, canceled);
+        dialog.UnloadTheForm();
+        return !canceled;
+    }
+    void ResetupTheAnalyzeForm() override { m_panel.ResetupTheAnalyzeForm(); }
+    void ClearPointInformation() override { m_panel.ClearPointInformation(); }
+    void NewDataQuery() override
+    {
+        if (m_panel.m_connections.newDataQuery)
+            m_panel.m_connections.newDataQuery();
+    }
+    void RetrieveDataAndExtents() override
+    {
+        try {
+            uilogic::RetrieveCurrentData(State());
+        } catch (const std::exception& fault) {
+            // The data held stay as they were; the picture redrawn after shows them.
+            ui::MsgBox(QStringLiteral("The data could not be retrieved: %1").arg(QString::fromUtf8(fault.what())));
+        }
+    }
+
+private:
+    frmControlPanel& m_panel;
+};
+
+// The point information grid as the cell finder measures it: rows and columns in viewport pixels.
+class PointInformationGeometry : public modDataManagerUtilities::GridGeometry {
+public:
+    explicit PointInformationGeometry(const ui::EditableGrid& grid) : m_grid(grid) {}
+    long Rows() const override { return m_grid.Rows(); }
+    long Cols() const override { return m_grid.Cols(); }
+    double RowPos(long row) const override { return m_grid.RowPos(int(row)); }
+    double ColPos(long col) const override { return m_grid.ColPos(int(col)); }
+    double RowHeight(long row) const override { return m_grid.RowHeight(int(row)); }
+    double ColWidth(long col) const override { return m_grid.ColWidth(int(col)); }
+
+private:
+    const ui::EditableGrid& m_grid;
+};
+
+frmControlPanel::frmControlPanel(QWidget* parent)
+    : QWidget(parent), m_windows(std::make_unique<PanelWindows>(*this)), m_dataTab(std::make_unique<DataTabOfPanel>(*this))
 {
     setObjectName("frmControlPanel");
     setWindowTitle("Control Panel");
@@ -136,6 +204,7 @@ frmControlPanel::frmControlPanel(QWidget* parent) : QWidget(parent), m_windows(s
     State().ControlPanelSetupSuppressed = false;
     State().PanelFirstPaintPending = true;
     ConnectEdits();
+    ConnectDataTab();
     ShowEntries();
 }
 
@@ -273,6 +342,10 @@ void frmControlPanel::ConnectEdits()
                 chkUseOnlySelectedData_Click(*m_windows);
             else if (name == QLatin1String("chkPrintLayerWithNewSampleLocation"))
                 State().ShowSampleDepthValue = checked;
+            else if (name == PanelControl::chkIncludeOnlyRegisteredContaminants) {
+                auto c = DataTab();
+                chkIncludeOnlyRegisteredContaminants_Click(c);
+            }
             AfterHandler();
         });
     }
@@ -286,8 +359,21 @@ void frmControlPanel::ConnectEdits()
                 if (const QString partner = PartnerOption(group); !partner.isEmpty())
                     m_model.SetChecked(partner, false);
             }
-            if (group == DataTabControl::optAllDates)
+            if (group == DataTabControl::optAllDates) {
                 optAllDates_Click();
+            } else if (group == DataTabControl::optDateRange) {
+                auto c = DataTab();
+                uilogic::optDateRange_Click(c);
+            } else if (group == DataTabControl::NonDetectOption) {
+                auto c = DataTab();
+                uilogic::NonDetectOption_Click(c, index);
+            } else if (group == DataTabControl::optDuplicate) {
+                auto c = DataTab();
+                uilogic::optDuplicate_Click(c, index);
+            } else if (group == DataTabControl::optValue) {
+                auto c = DataTab();
+                uilogic::optValue_Click(c, index);
+            }
             AfterHandler();
         });
     }
@@ -308,8 +394,12 @@ void frmControlPanel::ConnectEdits()
     }
     auto* levels = findChild<QListWidget*>(DataTabControl::IntervaList);
     connect(levels, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_showingEntries)
-            m_model.SetListIndex(DataTabControl::IntervaList, row);
+        if (m_showingEntries)
+            return;
+        m_model.SetListIndex(DataTabControl::IntervaList, row);
+        auto c = DataTab();
+        IntervaList_Click(c);
+        BindControlStates(m_states, *this);
     });
     for (auto [grid, model] : {std::pair{m_variographyGrid, &m_model.VariographyGrid()},
                                std::pair{m_correlationGrid, &m_model.CorrelationModelGrid()}}) {
@@ -611,36 +701,183 @@ void frmControlPanel::FirstPaint()
     s.ControlPanelSetupSuppressed = true;
 }
 
+uilogic::DataTabContext frmControlPanel::DataTab()
+{
+    return {m_model, m_states, *m_windows, *m_dataTab, m_connections, State()};
+}
+
 void frmControlPanel::cmbRecentDates_Click()
 {
-    ProgramState& s = State();
-    if (!s.QueryParameters)
-        return;
-    QString entry = m_model.ListText(uilogic::DataTabControl::cmbRecentDates);
-    if (m_model.ListIndex(uilogic::DataTabControl::cmbRecentDates) == 0)
-        entry.chop(6);  // " (All)"
-    const QString start = entry.section(QLatin1Char(' '), 0, 0);
-    const QString end = entry.section(QLatin1Char(' '), -1);
-    clsQueryParameters& query = *s.QueryParameters;
-    const bool changed = start != query.StartingDate() || end != query.EndingDate();
-    const bool byDate = query.QueryByDate();
-    query.setStartingDate(start);
-    query.setEndingDate(end);
-    if (changed && byDate && m_connections.newDataQuery)
-        m_connections.newDataQuery();
+    auto c = DataTab();
+    uilogic::cmbRecentDates_Click(c);
 }
 
 void frmControlPanel::optAllDates_Click()
 {
-    ProgramState& s = State();
-    if (s.CurrentContaminantIndex <= 0 || !s.QueryParameters || !s.QueryParameters->QueryByDate())
-        return;
-    s.QueryParameters->setQueryByDate(false);
-    if (m_connections.newDataQuery)
-        m_connections.newDataQuery();
+    auto c = DataTab();
+    uilogic::optAllDates_Click(c);
 }
 
-void frmControlPanel::cmbIntervalType_Click() { uilogic::ShowLevelsOfSelectedAxis(m_model, State()); }
+void frmControlPanel::cmbIntervalType_Click()
+{
+    auto c = DataTab();
+    uilogic::cmbIntervalType_Click(c);
+}
+
+void frmControlPanel::NewDataQuery()
+{
+    uilogic::DataTabContext c = DataTab();
+    uilogic::NewDataQuery(c);
+    ShowEntries();
+}
+
+void frmControlPanel::ResetupTheAnalyzeForm()
+{
+    SetupAnalyzeForm();
+    cmbIntervalType_Click();
+    ShowEntries();
+}
+
+void frmControlPanel::ConnectDataTab()
+{
+    using Handler = void (*)(uilogic::DataTabContext&);
+    const std::pair<const char*, Handler> buttons[] = {
+        {"Command6", &uilogic::Command6_Click},
+        {"Command7", &uilogic::Command7_Click},
+        {"cmdNewInterval", &uilogic::cmdNewInterval_Click},
+        {"cmdEditInterval", &uilogic::cmdEditInterval_Click},
+        {"cmdDeleteInterval", &uilogic::cmdDeleteInterval_Click},
+    };
+    for (const auto& [name, handler] : buttons) {
+        connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this, [this, handler = handler] {
+            auto c = DataTab();
+            handler(c);
+            AfterHandler();
+        });
+    }
+    m_connections.newDataQuery = [this] { NewDataQuery(); };
+    m_pointInformation->viewport()->installEventFilter(this);
+    m_pointInformation->SetCols(2);
+    ClearPointInformation();
+}
+
+void frmControlPanel::ClearPointInformation()
+{
+    m_pointInformation->SetRows(2);
+    m_pointInformation->Clear();
+}
+
+void frmControlPanel::ShowSinglePointID(float x, float y, double xTolerance, double yTolerance)
+{
+    ProgramState& s = State();
+    static const clsPictureProperties planView = [] {
+        clsPictureProperties p;
+        p.ShowingXY = true;
+        return p;
+    }();
+    const std::vector<long> found =
+        uilogic::FindSamplesUnderClick(x, y, xTolerance, yTolerance, s.DataX, s.DataY, s.DataZ, s.NumberOfData,
+                                       s.DataIsThreeDimensional, s.PictureProperties ? *s.PictureProperties : planView);
+    s.NumberOfIdentifiedData = long(found.size());
+    if (found.empty())
+        s.IdentifiedDataIndices.Erase();
+    else
+        s.IdentifiedDataIndices = runtime::Array1<long>::FromVector(found, 1);
+
+    uilogic::PointInformationSource source = uilogic::PointInformationSource::FromState(s);
+    source.ReadStoredRow = [&s](long tableIndexer) -> std::optional<std::vector<dao::Value>> {
+        dao::Recordset row = modDataQuery::OpenSelectedDataRecord(
+            s.WorkspaceDatabase, *s.MediaData, s.NumberOfContaminants, s.CurrentContaminantIndex, tableIndexer,
+            *s.QueryParameters, SelectedDataLayout::FromState(s));
+        if (row.IsEOF())
+            return std::nullopt;
+        row.MoveFirst();
+        std::vector<dao::Value> fields;
+        for (int f = 0; f < row.FieldCount(); ++f)
+            fields.push_back(row.Fields(f).Value());
+        row.Close();
+        return fields;
+    };
+    uilogic::PointInformationLayout layout;
+    try {
+        layout = uilogic::LayoutPointInformation(found, source);
+    } catch (const std::exception& fault) {
+        ClearPointInformation();
+        ui::MsgBox(QStringLiteral("The sample could not be read: %1").arg(QString::fromUtf8(fault.what())));
+        return;
+    }
+    ui::EditableGrid& grid = *m_pointInformation;
+    grid.SetRows(2);
+    grid.Clear();
+    grid.SetCols(2);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(0);
+    grid.SetRows(layout.RowCount());
+    grid.Clear();
+    for (int r = 0; r < layout.RowCount(); ++r) {
+        for (int col = 0; col < 2; ++col) {
+            const uilogic::PointInformationCell& cell = layout.Rows[std::size_t(r)][std::size_t(col)];
+            grid.SetTextMatrix(r, col, cell.Text);
+            if (cell.Blue)
+                grid.SetCellForeColor(r, col, modPointInformationGrid::GroupColor());
+        }
+    }
+    const int line = grid.fontMetrics().height() + 4;
+    for (int r = 0; r < layout.RowCount(); ++r)
+        grid.SetRowHeight(r, line);
+    const int inner = grid.viewport()->width();
+    grid.SetColWidth(0, inner * 2 / 5);
+    grid.SetColWidth(1, inner - inner * 2 / 5);
+}
+
+bool frmControlPanel::grdPointInformation_MouseDown(long row, long column)
+{
+    ui::EditableGrid& grid = *m_pointInformation;
+    if (row < 0 || row >= grid.Rows() || column != 1)
+        return false;
+    grid.SetCurrentCell(int(row), int(column));
+    if (grid.CellForeColor(int(row), int(column)) != modPointInformationGrid::GroupColor())
+        return false;
+    ProgramState& s = State();
+    const long p = uilogic::PointOfGridRow(row, s.TotalNumberOfImportColumns);
+    if (!uilogic::HasElement(s.IdentifiedDataIndices, p))
+        return false;
+    const long i = s.IdentifiedDataIndices(p);
+    if (s.CurrentContaminantIndex <= s.NumberOfContaminants) {
+        frmShowDuplicateData window(this);
+        window.ShowDuplicateData(s.WorkspaceDatabase, i, *s.MediaData, s.NumberOfContaminants,
+                                 s.CurrentContaminantIndex, *s.QueryParameters, SelectedDataLayout::FromState(s),
+                                 *s.DuplicatesData);
+        return true;
+    }
+    frmShowPooledDataPointInformation window(frmTheMainForm::Instance());
+    const double depth = s.ThreeDimensionalFramework && uilogic::HasElement(s.DataZ, i) ? s.DataZ(i) : 0.0;
+    window.ShowPooledDataPointNew(s.WorkspaceDatabase, modPointInformationGrid::PointInformationContext::FromState(s),
+                                  s.DataX(i), s.DataY(i), depth, *s.DuplicatesData);
+    return true;
+}
+
+void frmControlPanel::PointInformationPressedAt(const QPoint& position)
+{
+    long row = -1;
+    long column = -1;
+    modDataManagerUtilities::FindGridCellAtPoint(position.x(), position.y(), PointInformationGeometry(*m_pointInformation),
+                                                 row, column);
+    try {
+        grdPointInformation_MouseDown(row, column);
+    } catch (const std::exception& fault) {
+        ui::MsgBox(QStringLiteral("The rows behind this value could not be read: %1").arg(QString::fromUtf8(fault.what())));
+    }
+}
+
+bool frmControlPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pointInformation->viewport() && event->type() == QEvent::MouseButtonPress) {
+        PointInformationPressedAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void frmControlPanel::closeEvent(QCloseEvent* event)
 {

@@ -3,6 +3,7 @@
 #include "app/ui/forms/frmControlPanelConnections.h"
 #include "app/ui/logic/ControlPanelModel.h"
 #include "app/ui/logic/ControlStateModel.h"
+#include "app/ui/logic/DataTab.h"
 #include "app/ui/logic/EnablementRules.h"
 #include "app/ui/logic/PanelSetup.h"
 
@@ -76,6 +77,24 @@ public:
 
     static QString NoWorkspaceText();
 
+    // ---- "Data" tab.
+    // Retrieves the data again under the current query, sets the panel up again and redraws.
+    void NewDataQuery();
+    // The panel's set-up again, ending by showing the chosen axis's levels.
+    void ResetupTheAnalyzeForm();
+    // What the tab's handlers reach: the panel model, the windows and the dialogs.
+    uilogic::DataTabContext DataTab();
+
+    // ---- "Info" tab.
+    // Lists the samples under a click on the map at (x, y) in picture units, the tolerances
+    // half the size of a posted datum.
+    void ShowSinglePointID(float x, float y, double xTolerance, double yTolerance);
+    // A press on cell (row, column) of the point information: a blue value cell opens the
+    // rows behind its point. Returns whether a window was opened.
+    bool grdPointInformation_MouseDown(long row, long column);
+    // Empties the point information (two empty rows).
+    void ClearPointInformation();
+
 signals:
     // The user closed the panel with its close box: it was hidden.
     void HiddenByUser();
@@ -88,6 +107,7 @@ protected:
 private:
     class PanelWindows;
     class CutoffEditorOfPanel;
+    class DataTabOfPanel;
 
     void BuildTabs();
     void ConnectEdits();
@@ -95,6 +115,9 @@ private:
     // Runs after every edit: the model goes back on screen with what the handler changed.
     void AfterHandler();
     uilogic::ControlReadings Readings() const;
+    void ConnectDataTab();
+    void PointInformationPressedAt(const QPoint& position);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The "Data" tab's handlers the set-up runs.
     void cmbRecentDates_Click() override;
@@ -106,6 +129,7 @@ private:
     uilogic::ControlStates m_ruleStates;
     ControlPanelConnections m_connections;
     std::unique_ptr<PanelWindows> m_windows;
+    std::unique_ptr<DataTabOfPanel> m_dataTab;
     // The contaminant whose values the entries show; 0 before the first fill.
     long m_entriesShownFor = 0;
     bool m_showingEntries = false;

@@ -28,7 +28,8 @@ public:
     std::function<void(qint32)> changeTheMedia;       // ChangeTheMedia
     std::function<void()> setupReportWindowsMenu;     // the report editor's SetupWindowsMenu
     // The "Data" tab's new data query (release the map tools, retrieve, set the panel up
-    // again, redraw); the date choices of the set-up call it when the query changes.
+    // again, redraw): every handler of the tab that changes the query calls it. The panel
+    // registers its own on loading.
     std::function<void()> newDataQuery;               // NewDataQuery
 
     void TheMainToolBar_ButtonClick(const QString& key) override;

@@ -1,5 +1,7 @@
 #include "app/ui/forms/frmMap.h"
 
+#include "app/ui/logic/PointInformation.h"
+
 #include "app/graphics/common/clsMapStructure.h"
 #include "app/modelling/designs/modSampleNodeQualification.h"
 #include "app/ui/forms/frmNewSampleDesignName.h"
@@ -520,6 +522,17 @@ bool frmMap::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_picture && event->type() == QEvent::MouseMove && !m_legendDragging)
         m_legendBorder->hide();
+    if (watched == m_picture && event->type() == QEvent::MouseButtonPress && !m_costLinePointerOn &&
+        uilogic::PointInformationApplies(State())) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF at = picture.FromDevice(mouse->position());
+        const double halfWidth = graphics::ReferenceCircleWidthIn(picture) / 2;
+        const double halfHeight =
+            picture.Height() > 0 ? graphics::kReferenceCircleHeightPixels *
+                                       std::abs(picture.ScaleHeight() / double(picture.Height())) / 2
+                                 : 0;
+        emit PointInformationRequested(float(at.x()), float(at.y()), halfWidth, halfHeight);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

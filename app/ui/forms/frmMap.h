@@ -108,6 +108,9 @@ signals:
     void JudgementalDesignNamed();
     // The state changed what the commands may do: the main window applies its rules again.
     void EnablementMayHaveChanged();
+    // A plain click on a picture of samples, in picture units, with half the size of a posted
+    // datum as tolerances: the control panel lists the samples there.
+    void PointInformationRequested(float x, float y, double xTolerance, double yTolerance);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

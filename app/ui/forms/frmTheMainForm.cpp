@@ -226,6 +226,10 @@ frmMap* frmTheMainForm::MapWindow()
             mnuLegendManager_Click();
         });
         connect(m_map, &frmMap::StatusReadout, m_statusPanel2, &QLabel::setText);
+        connect(m_map, &frmMap::PointInformationRequested, this,
+                [this](float x, float y, double xTolerance, double yTolerance) {
+                    ControlPanel()->ShowSinglePointID(x, y, xTolerance, yTolerance);
+                });
         connect(m_map, &frmMap::EnablementMayHaveChanged, this,
                 &frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm);
         m_mapFrame->hide();

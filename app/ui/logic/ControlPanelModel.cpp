@@ -45,6 +45,14 @@ void ControlPanelModel::AddItem(const QString& list, const QString& item)
     m_lists[list].items << item;
 }
 
+void ControlPanelModel::RemoveItem(const QString& list, int index)
+{
+    List& l = m_lists[list];
+    if (index >= 0 && index < l.items.size())
+        l.items.removeAt(index);
+    l.index = -1;
+}
+
 QStringList ControlPanelModel::Items(const QString& list) const
 {
     const auto it = m_lists.find(list);

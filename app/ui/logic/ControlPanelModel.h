@@ -73,6 +73,13 @@ struct PanelCheck {
     }
 };
 
+// An entry of the recent date intervals, read once into the two dates of its text.
+struct DateInterval {
+    QString Text;
+    QString StartingDate;
+    QString EndingDate;
+};
+
 // The control panel without its widgets: what every box, check box, option group, list and
 // parameter grid holds, and the panel's form-level state. The tabs' procedures read and
 // write it; the panel window copies it to its widgets and puts the user's edits back.
@@ -104,6 +111,8 @@ public:
     // Drop-down lists and list boxes. Clearing a list also drops its selection.
     void ClearList(const QString& list);
     void AddItem(const QString& list, const QString& item);
+    // Removes the item at index (ignored outside the list); the list then has no selection.
+    void RemoveItem(const QString& list, int index);
     QStringList Items(const QString& list) const;
     int ListCount(const QString& list) const { return int(Items(list).size()); }
     // The list index: -1 when nothing is selected. Setting one outside -1..count-1 raises an
@@ -125,6 +134,8 @@ public:
     bool IgnoreCutoffClick = false;
     bool SettingUpDuplicatesFrame = false;
     bool SettingUpNonDetectsFrame = false;
+    // The entries of cmbRecentDates read into their dates, entry for entry.
+    std::vector<DateInterval> RecentIntervals;
     // The list index of cmbIntervalType whose levels IntervaList shows.
     long SelectedDataLevelAxis = 0;
     // List position of the two model-type lists -> structure type code (element 0, "Not

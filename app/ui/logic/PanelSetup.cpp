@@ -1,6 +1,7 @@
 #include "app/ui/logic/PanelSetup.h"
 
 #include "app/ui/logic/CovarianceTab.h"
+#include "app/ui/logic/DataTab.h"
 #include "app/ui/logic/GeospatialTab.h"
 #include "app/ui/logic/PanelEntries.h"
 #include "app/ui/logic/PanelFill.h"
@@ -304,10 +305,15 @@ void FillInTheLabelComboBox(SelectorList& labels, ProgramState& s)
 bool FillRecentTimeIntervalComboBox(ControlPanelModel& panel, const runtime::Array1<QString>& recentIntervals)
 {
     panel.ClearList(DataTabControl::cmbRecentDates);
+    panel.RecentIntervals.clear();
     const long upper = recentIntervals.IsAllocated() ? recentIntervals.UBound() : 0;
-    for (long i = 1; i <= upper; ++i)
-        if (i >= recentIntervals.LBound())
+    for (long i = 1; i <= upper; ++i) {
+        if (i >= recentIntervals.LBound()) {
             panel.AddItem(DataTabControl::cmbRecentDates, recentIntervals(i));
+            // Each entry is read into its dates once, here; a selection takes them as read.
+            panel.RecentIntervals.push_back(ParseDateInterval(recentIntervals(i)));
+        }
+    }
     if (panel.ListCount(DataTabControl::cmbRecentDates) == 0)
         return false;
     panel.SetListIndex(DataTabControl::cmbRecentDates, 0);
@@ -347,9 +353,7 @@ void ShowLevelsOfSelectedAxis(ControlPanelModel& panel, const ProgramState& s)
                                                       : nullptr;
     if (!levels)
         return;
-    panel.ClearList(DataTabControl::IntervaList);
-    for (double level : *levels)
-        panel.AddItem(DataTabControl::IntervaList, PanelNumberText(level));
+    PopulateDataIntervalListBox(panel, *levels);
 }
 
 const DisableAllControls& ControlsDisabledByDisableAll()

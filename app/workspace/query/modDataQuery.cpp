@@ -411,6 +411,16 @@ void RetrieveDataArraysForAnalysis(dao::Database& db, long chemicalId, const cls
                                                    data.ThreeDimensional, extent);
 }
 
+void RecordRetrievalBox(clsQueryParameters& query)
+{
+    query.setOldMinimumStartingX(query.BeginningX());
+    query.setOldMinimumStartingY(query.BeginningY());
+    query.setOldMinimumStartingZ(query.BeginningZ());
+    query.setOldMaximumEndingX(query.EndingX());
+    query.setOldMaximumEndingY(query.EndingY());
+    query.setOldMaximumEndingZ(query.EndingZ());
+}
+
 ProfessionalJudgmentGridInformation RetrieveDataArraysForAnalysis(ProgramState& s)
 {
     AnalysisDataArrays data;
@@ -429,6 +439,8 @@ ProfessionalJudgmentGridInformation RetrieveDataArraysForAnalysis(ProgramState& 
     s.DataIsDetected = std::move(data.Detected);
     s.DataIsIncluded = std::move(data.IncludeID);
     s.DataScreenFlags = std::move(data.ScreenFlags);
+    if (s.MediaData->MediaID() != clsMediaData::ProfessionalJudgment)
+        RecordRetrievalBox(*s.QueryParameters);
     return data.ProfessionalJudgment;
 }
 

@@ -45,6 +45,10 @@ struct RetrievedSamples {
     runtime::Array1<bool> Detected;
 };
 
+// Records the query's box as the box the data now held were retrieved under (its Old
+// extents), so that a later level change compares with the data actually held.
+void RecordRetrievalBox(clsQueryParameters& query);
+
 // Reads the samples of the item. For a contaminant: plain samples (DuplicateID 0) in
 // TableIndexer order with the non-detect option applied, then one sample per duplicate group
 // resolved by the options of duplicates (key 0); duplicates.NumberOfData, DuplicateID and
@@ -129,7 +133,9 @@ void RetrieveDataArraysForAnalysis(dao::Database& db, long chemicalId, const cls
 
 // The same for the program state: the workspace database, CurrentContaminantIndex and the
 // global objects in, the Data... arrays, NumberOfData, DataIsThreeDimensional and
-// DataSpatialExtent out. Returns the professional-judgement information (zeros otherwise).
+// DataSpatialExtent out; the query's box is recorded as the retrieval's (RecordRetrievalBox)
+// unless the item is professional-judgement data. Returns the professional-judgement
+// information (zeros otherwise).
 ProfessionalJudgmentGridInformation RetrieveDataArraysForAnalysis(ProgramState& state = State());
 
 // Makes sure "Selected Data" has the index the queries of this layer filter by (contaminant,

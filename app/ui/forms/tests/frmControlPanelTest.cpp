@@ -247,8 +247,9 @@ TEST_F(ControlPanelWindow, TheFullSetupTakesTheWholeDateRange)
     auto* recent = Find<QComboBox>("cmbRecentDates");
     EXPECT_EQ(recent->count(), 2);
     EXPECT_EQ(recent->currentIndex(), 0);
-    EXPECT_EQ(s.QueryParameters->StartingDate(), "2001-01-01");
-    EXPECT_EQ(s.QueryParameters->EndingDate(), "2002-12-31");
+    // The query keeps its dates as short-date texts, whatever form the stored entry has.
+    EXPECT_EQ(s.QueryParameters->StartingDate(), "1/1/2001");
+    EXPECT_EQ(s.QueryParameters->EndingDate(), "12/31/2002");
     EXPECT_FALSE(s.QueryParameters->QueryByDate());
     EXPECT_EQ(queries, 2) << "the new range, then \"All\"";
 

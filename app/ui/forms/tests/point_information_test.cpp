@@ -215,4 +215,40 @@ TEST_F(PointInformation, PooledPointWindowOpensTheGroupOfAClickedRow)
     EXPECT_EQ(listed, QStringList{"Lead,100,200,0,10,1,SO,1/5/2003"});
 }
 
+// The window lists the members the reduction used: a most-recent-detected group without a
+// detected member fell back to the most recent members; a Null field shows a blank cell.
+TEST_F(PointInformation, DuplicateWindowListsTheMembersTheAppliedOptionSelects)
+{
+    db.Execute("INSERT INTO [Selected Data] ([Name], [Easting], [Northing], [Depth], [Value], [Detect], [Media], "
+               "[SampleDate], [DuplicateID], [ChemicalId], [ContaminantIsIncluded], [TableIndexer]) "
+               "VALUES ('Lead', 400, 400, 0, '5', '0', 'SO', NULL, 8, 1, 1, 8)");
+    rows = 8;
+    Add(1, "Lead", 400, 400, 0, "9", "1", QDateTime(QDate(2003, 1, 5), QTime(0, 0)), 8);
+    struct Case {
+        long group;
+        qint32 applied;
+        const char* explanation;
+        QStringList listed;
+    } cases[] = {
+        {4, 3, "Only the most recent value(s) was considered.", {"Lead,300,300,0,6,0,SO,3/1/2003"}},
+        {2, 1, "Only detected duplicate values were considered.", {"Lead,100,200,0,10,1,SO,1/5/2003"}},
+        {8, 0, "All duplicate values were considered.", {"Lead,400,400,0,5,0,SO,", "Lead,400,400,0,9,1,SO,1/5/2003"}},
+    };
+    for (const Case& k : cases) {
+        clsDuplicatesData rows;
+        rows.setNumberOfData(1);
+        rows.setDuplicateID(1, qint32(k.group));
+        rows.setDuplicateResolvementID(1, k.applied);
+        rows.setValueOption(2);
+        frmShowDuplicateData window;
+        window.FillDuplicateData(db, 1, context.MediaData, 3, 1, context.QueryParameters, context.Layout, rows);
+        EXPECT_EQ(window.Label1()->text(),
+                  QString(k.explanation) + " If more than one was available, the minimum value was chosen.");
+        QStringList listed;
+        for (int row = 1; row < window.MSFlexGrid1()->Rows(); ++row)
+            listed << RowTexts(*window.MSFlexGrid1(), row).join(",");
+        EXPECT_EQ(listed, k.listed) << k.group;
+    }
+}
+
 } // namespace
