@@ -7,7 +7,11 @@
 #include <QString>
 #include <QVariant>
 
+class QIODevice;
 class QWidget;
+namespace ui {
+class EditableGrid;
+}
 
 // Small helpers the windows and file commands share: placing windows, the folders file
 // dialogs start in, and returning the program to the state without an open workspace.
@@ -60,5 +64,17 @@ void ResetWorkspaceState();
 
 // Sets the control panel up again for the open workspace.
 void ResetupTheAnalyzeForm();
+
+// The output of a grid whose first FixedRows rows hold the column captions (the last of
+// them the one written) and whose other rows are the data rows.
+// Every cell, captions first, as TAB-separated rows each ending in a carriage return.
+QString GridContentsAsText(const ui::EditableGrid& grid);
+void CopyGridContentsToClipboard(const ui::EditableGrid& grid);
+// Asks for a comma-delimited file and writes the captions, then one line per data row: the
+// first cell always in double quotes, a later one only when it holds a comma; lines end in
+// CR LF. A cancelled dialog writes nothing; a failure is told.
+void WriteGridContentsToFile(const ui::EditableGrid& grid);
+// The same lines into an open device; false when writing failed.
+bool WriteGridContents(const ui::EditableGrid& grid, QIODevice& device);
 
 } // namespace modMiscellaneousCode
