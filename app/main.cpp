@@ -1,5 +1,9 @@
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modStartup.h"
+#include "components/quillet/Quillet.h"
+#include "components/spreadsheet/SpreadSheetEditor.h"
+#include "components/tamblor/Tamblor.h"
+#include "components/ulvane/Ulvane.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 
 #include <QApplication>
@@ -16,6 +20,10 @@ int main(int argc, char** argv)
 
     // The classes the program creates by identifier, before anything can open a workspace.
     viewer3d::RegisterClasses();
+    tamblor::RegisterTamblorClasses();
+    ulvane::RegisterUlvaneClasses();
+    spreadsheet::RegisterSpreadSheetClasses();
+    quillet::RegisterQuilletClasses();
 
     std::unique_ptr<frmTheMainForm> mainForm = modStartup::Main();
     return app.exec();

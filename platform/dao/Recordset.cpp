@@ -880,4 +880,9 @@ EditMode Recordset::GetEditMode() const
     return checked(d).mode;
 }
 
+std::shared_ptr<detail::Connection> Recordset::connectionOf() const
+{
+    return d ? d->conn : nullptr;
+}
+
 }  // namespace dao

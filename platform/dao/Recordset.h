@@ -105,6 +105,8 @@ public:
 private:
     friend class Database;
     friend class RecordsetField;
+    friend class Transaction;
+    std::shared_ptr<detail::Connection> connectionOf() const;
     explicit Recordset(std::unique_ptr<Impl> impl);
     static Recordset openTable(const std::shared_ptr<detail::Connection>& conn, const QString& table, RecordsetType type);
     static Recordset openQuery(const std::shared_ptr<detail::Connection>& conn, const QString& jetSql, RecordsetType type,

@@ -1,12 +1,23 @@
 #include "platform/dao/Transaction.h"
 
 #include "platform/dao/Connection.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
 
 namespace dao {
 
 Transaction::Transaction(const Database& db) : conn_(db.conn_)
 {
     db.connection().beginTransaction();
+    depth_ = conn_->transactionDepth();
+    active_ = true;
+}
+
+Transaction::Transaction(const Recordset& rs) : conn_(rs.connectionOf())
+{
+    if (!conn_ || !conn_->isOpen())
+        throw DaoError(err::ObjectClosed, QStringLiteral("The recordset is closed."));
+    conn_->beginTransaction();
     depth_ = conn_->transactionDepth();
     active_ = true;
 }

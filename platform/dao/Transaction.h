@@ -12,6 +12,8 @@ namespace dao {
 class Transaction {
 public:
     explicit Transaction(const Database& db);
+    // A transaction of the database the recordset reads (3420 when it is closed).
+    explicit Transaction(const Recordset& rs);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -106,6 +106,10 @@ public:
     virtual bool IsPrinter() const = 0;
     virtual void setOrientation(Orientation value) = 0;
     virtual void EndDoc() = 0;
+    // Printer: ends the page and goes on on a fresh one. Other surfaces have no pages.
+    virtual void NewPage() {}
+    // Printer: abandons the job, so nothing of it is printed. Other surfaces ignore it.
+    virtual void KillDoc() {}
 
     virtual QString Name() const = 0;
     virtual bool Visible() const = 0;

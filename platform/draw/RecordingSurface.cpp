@@ -118,6 +118,10 @@ void RecordingSurface::setOrientation(Orientation value) {
 
 void RecordingSurface::EndDoc() { m_records.push_back(Stamp(Event::EndDocument)); }
 
+void RecordingSurface::NewPage() { m_records.push_back(Stamp(Event::NewPage)); }
+
+void RecordingSurface::KillDoc() { m_records.push_back(Stamp(Event::KillDocument)); }
+
 void RecordingSurface::setDeviceSize(int width, int height) {
     m_deviceWidth = NotNegative(width);
     m_deviceHeight = NotNegative(height);

@@ -24,6 +24,8 @@ enum class Event {
     Clear,
     Orientation,
     EndDocument,
+    NewPage,
+    KillDocument,
     Refresh,
     ClipChanged,
 };
@@ -73,6 +75,8 @@ public:
     bool IsPrinter() const override { return m_isPrinter; }
     void setOrientation(Orientation value) override;
     void EndDoc() override;
+    void NewPage() override;
+    void KillDoc() override;
 
     int Width() const override { return m_deviceWidth; }
     int Height() const override { return m_deviceHeight; }

@@ -1,5 +1,7 @@
 #include "platform/ui/EditableGrid.h"
 
+#include "platform/ui/GridText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -173,6 +175,34 @@ bool EditableGrid::WholeRowsSelected() const
     return !range.IsEmpty() && range.firstCol == m_fixedCols && range.lastCol == columnCount() - 1;
 }
 
+int EditableGrid::RowSel() const
+{
+    const CellRange range = Selection();
+    if (range.IsEmpty())
+        return Row();
+    return range.firstRow == Row() ? range.lastRow : range.firstRow;
+}
+
+int EditableGrid::ColSel() const
+{
+    const CellRange range = Selection();
+    if (range.IsEmpty())
+        return Col();
+    return range.firstCol == Col() ? range.lastCol : range.firstCol;
+}
+
+void EditableGrid::SetRowSel(int row)
+{
+    const int col = ColSel();
+    SetSelection(Row(), Col(), row, col);
+}
+
+void EditableGrid::SetColSel(int col)
+{
+    const int row = RowSel();
+    SetSelection(Row(), Col(), row, col);
+}
+
 void EditableGrid::RemoveItem(int row)
 {
     if (row >= 0 && row < rowCount())
@@ -250,14 +280,10 @@ int EditableGrid::PasteText(const QString& text)
     }
     if (startRow < 0 || startCol < 0)
         return 0;
-    QString normalised = text;
-    normalised.replace("\r\n", "\n");
-    if (normalised.endsWith('\n'))
-        normalised.chop(1);
     int written = 0;
-    const QStringList lines = normalised.split('\n');
+    const QList<QStringList> lines = ParseGridText(text).rows;
     for (int i = 0; i < lines.size(); ++i) {
-        const QStringList cells = lines[i].split('\t');
+        const QStringList& cells = lines[i];
         for (int j = 0; j < cells.size(); ++j) {
             const int r = startRow + i;
             const int c = startCol + j;

@@ -18,8 +18,8 @@ namespace ui {
 //   grid.AddItem("1\t2\t3");           // a new last row from tab-separated texts
 //   grid.SetEditable(true);            // the user may type into the non-heading cells
 //
-// Ctrl+C copies the selected cells as tab-separated lines, Ctrl+V pastes such text from the
-// current cell on (into editable cells only).
+// Ctrl+C copies the selected cells as tab-separated lines, Ctrl+V pastes such text (rows ended
+// by CR LF, LF or CR) from the current cell on (into editable cells only).
 class EditableGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -60,6 +60,12 @@ public:
     void SetSelection(int firstRow, int firstCol, int lastRow, int lastCol);
     // The selection spans every non-heading column: whole rows are selected.
     bool WholeRowsSelected() const;
+    // The corner of the selection opposite the current cell (the current cell itself when
+    // nothing else is selected); setting one selects the block from the current cell to it.
+    int RowSel() const;
+    int ColSel() const;
+    void SetRowSel(int row);
+    void SetColSel(int col);
 
     // The user may type into the non-heading cells.
     bool Editable() const { return m_editable; }

@@ -129,4 +129,25 @@ TEST_F(DecisionPicturesTest, AreaOfConcernPaintsTheRemediatedBlocksGrey)
     EXPECT_EQ(grey + white, 16);
 }
 
+TEST_F(DecisionPicturesTest, TheAreaOfConcernIsAVolumeOnlyWhenTheDataVaryInDepth)
+{
+    struct Case {
+        bool workspaceHasDepth;
+        bool dataVaryInDepth;
+        double blockMeasure;  // 10 m blocks, 10 m layers
+    };
+    // Kriging through depth needs the model's vertical range.
+    State().StructuralModels->Item(QStringLiteral("1"))->BasicCorrelationModels().Item(1)->FirstModel().setZRange(50);
+    for (const Case c : {Case{true, false, 100}, Case{true, true, 1000}, Case{false, false, 100}}) {
+        State().ThreeDimensionalFramework = c.workspaceHasDepth;
+        State().DataIsThreeDimensional = c.dataVaryInDepth;
+        clsErrorReport trail;
+        modDecisionMapsOfState::DevelopRemedialMap({}, {}, services, trail);
+        ASSERT_EQ(trail.ErrorID(), 0) << trail.ErrorDescription().toStdString();
+        ASSERT_GT(State().BlocksToRemediate, 0);
+        EXPECT_DOUBLE_EQ(State().AreaToRemediate, double(State().BlocksToRemediate) * c.blockMeasure)
+            << c.workspaceHasDepth << c.dataVaryInDepth;
+    }
+}
+
 }  // namespace

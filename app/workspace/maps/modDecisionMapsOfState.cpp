@@ -95,7 +95,7 @@ void DevelopRemedialMap(const modMapProducts::StatusText& status, const WorkingP
         settings.DecisionScale = s.DecisionFramework;
         settings.ConfidenceLevel = s.RemedialConfidenceLevels(item);
         settings.PostRemediationValue = s.PostRemediationConcentrations(item);
-        settings.ThreeDimensionalPicture = s.ThreeDimensionalFramework;
+        settings.ThreeDimensionalPicture = s.DataIsThreeDimensional;
         settings.Medium = s.MediaData->MediaID();
         std::optional<modPooledRiskMap::PooledRiskInputs> pooled;
         if (item > s.NumberOfContaminants && services.PooledRisk)

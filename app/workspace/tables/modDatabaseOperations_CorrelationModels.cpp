@@ -163,11 +163,12 @@ void ClearBasicCorrelationModel(clsBasicCorrelationModel& model)
 
 void WriteDefaultCorrelationModels(qint32 count, dao::Database& db)
 {
+    if (count < 1)
+        return;
     clsCorrelationModels defaults;
-    for (qint32 i = 1; i <= count; ++i) {
-        SetDefaultCorrelationModels(defaults);
-        SaveCorrelationModel(db, i, defaults);
-    }
+    SetDefaultCorrelationModels(defaults);
+    SaveCorrelationModel(db, 1, defaults);
+    modTableBuilder::CopyKeyedRow(db, CorrelationTable, 1, 2, count);
 }
 
 }  // namespace modDatabaseOperations

@@ -136,11 +136,12 @@ void CreateVariographyTable(dao::Database& db)
 
 void WriteDefaultVariographyParameters(dao::Database& db, qint32 count)
 {
-    for (qint32 i = 1; i <= count; ++i) {
-        clsSetOfVariographyParameters defaults;
-        SetDefaultVariographyParameters(defaults);
-        SaveVariographyParameters(db, i, defaults);
-    }
+    if (count < 1)
+        return;
+    clsSetOfVariographyParameters defaults;
+    SetDefaultVariographyParameters(defaults);
+    SaveVariographyParameters(db, 1, defaults);
+    modTableBuilder::CopyKeyedRow(db, VariographyTable, 1, 2, count);
 }
 
 void SaveVariographyParameters(dao::Database& db, qint32 contaminantIndex, const clsSetOfVariographyParameters& set)

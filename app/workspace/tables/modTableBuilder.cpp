@@ -3,6 +3,7 @@
 #include "app/workspace/tables/modCommonDatabase.h"
 
 #include "platform/runtime/RuntimeFault.h"
+#include "platform/dao/JetSql.h"
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberText.h"
@@ -118,6 +119,26 @@ void SaveKeyedRow(dao::Database& db, const QString& tableName, const dao::Value&
     fill(table);
     table.Update();
     table.Close();
+}
+
+void CopyKeyedRow(dao::Database& db, const QString& tableName, qint32 from, qint32 firstKey, qint32 lastKey)
+{
+    if (firstKey > lastKey)
+        return;
+    QStringList copied;
+    const dao::TableDef definition = db.TableDefs().Item(tableName);
+    for (const dao::Field& field : definition.Fields())
+        if (field.Name().compare(TableIndexer, Qt::CaseInsensitive) != 0)
+            copied << dao::JetSql::bracket(field.Name());
+    const QString columns = copied.join(QStringLiteral(", "));
+    const QString table = dao::JetSql::bracket(tableName);
+    const QString copy = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + dao::JetSql::bracket(TableIndexer)
+                         + QStringLiteral(", ") + columns + QStringLiteral(") SELECT ?, ") + columns + QStringLiteral(" FROM ")
+                         + table + QStringLiteral(" WHERE ") + dao::JetSql::bracket(TableIndexer) + QStringLiteral(" = ?");
+    for (qint32 key = firstKey; key <= lastKey; ++key)
+        if (db.Execute(copy, {dao::Value(key), dao::Value(from)}) != 1)
+            throw dao::DaoError(dao::err::NoCurrentRecord,
+                                QStringLiteral("No row %1 in %2 to copy.").arg(from).arg(tableName));
 }
 
 void SeekRow(dao::Recordset& table, const dao::Value& key)

@@ -78,6 +78,11 @@ void SeekOrAddRow(dao::Recordset& table, const dao::Value& key);
 void SaveKeyedRow(dao::Database& db, const QString& tableName, const dao::Value& key,
                   const std::function<void(dao::Recordset&)>& fill);
 
+// Adds rows of keys firstKey..lastKey holding the same values as the row of key from: the
+// defaults every contaminant starts with are written once and copied, instead of being set
+// field by field per contaminant. None of the new keys may exist yet.
+void CopyKeyedRow(dao::Database& db, const QString& tableName, qint32 from, qint32 firstKey, qint32 lastKey);
+
 // Seeks the row whose key equals key; without a match there is no current record, so
 // the next field read or edit fails (3021), as a caller that does not test the seek expects.
 void SeekRow(dao::Recordset& table, const dao::Value& key);

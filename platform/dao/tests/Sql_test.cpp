@@ -269,3 +269,16 @@ TEST_F(SqlTest, RegisteredFunctionsRunInsideStatements)
     db.DeleteFunction("Tagged", 2);
     EXPECT_DAO_ERROR(column("SELECT Tagged(Name, 1) FROM [Selected Data]"), dao::err::EngineError);
 }
+
+TEST_F(SqlTest, ARecordsetOpensATransactionOfItsDatabase)
+{
+    auto rs = db.OpenRecordset("Selected Data");
+    {
+        dao::Transaction t(rs);
+        EXPECT_EQ(db.TransactionDepth(), 1);
+        db.Execute("DELETE FROM [Selected Data]");
+    }
+    EXPECT_EQ(column("SELECT Count(*) FROM [Selected Data]")[0], Value(5));
+    rs.Close();
+    EXPECT_DAO_ERROR(dao::Transaction{rs}, dao::err::ObjectClosed);
+}

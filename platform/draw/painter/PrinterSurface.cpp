@@ -3,6 +3,7 @@
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPageLayout>
 
 namespace draw {
@@ -75,5 +76,22 @@ void PrinterSurface::PaintingCouldNotStart()
 }
 
 void PrinterSurface::EndDoc() { EndPainting(); }
+
+void PrinterSurface::NewPage()
+{
+    if (IsPainting())
+        m_printer->newPage();
+}
+
+void PrinterSurface::KillDoc()
+{
+    if (!IsPainting())
+        return;
+    const QString file = OutputFile();
+    m_printer->abort();
+    EndPainting();
+    if (!file.isEmpty())
+        QFile::remove(file);
+}
 
 } // namespace draw

@@ -40,6 +40,10 @@ public:
     bool IsPrinter() const override { return true; }
     void setOrientation(Orientation value) override;
     void EndDoc() override;
+    // A new page once something was drawn on the current one; before that there is no page to end.
+    void NewPage() override;
+    // Abandons the job; a PDF file it was writing is removed.
+    void KillDoc() override;
     void Refresh() override {}
 
 protected:

@@ -90,3 +90,65 @@ TEST_F(HeadedGrid, ClearEmptiesTextsAndColoursButKeepsShape)
 }
 
 } // namespace
+
+#include "platform/ui/GridText.h"
+
+namespace {
+
+TEST(GridText, AnyLineBreakEndsARowAndAFinalOneAddsNoRow)
+{
+    struct Case {
+        QString text;
+        QList<QStringList> rows;
+        int breaks;
+        bool endsWithBreak;
+    };
+    const Case cases[] = {
+        {"", {}, 0, false},
+        {"a", {{"a"}}, 0, false},
+        {"a\tb\rc\td", {{"a", "b"}, {"c", "d"}}, 1, false},
+        {"a\tb\r\nc\td\r\n", {{"a", "b"}, {"c", "d"}}, 2, true},
+        {"a\nb\n", {{"a"}, {"b"}}, 2, true},
+        {"a\r\rb", {{"a"}, {""}, {"b"}}, 2, false},
+        {"\t", {{"", ""}}, 0, false},
+    };
+    for (const Case& c : cases) {
+        const ui::GridText parsed = ui::ParseGridText(c.text);
+        EXPECT_EQ(parsed.rows, c.rows) << c.text.toStdString();
+        EXPECT_EQ(parsed.lineBreaks, c.breaks) << c.text.toStdString();
+        EXPECT_EQ(parsed.endsWithBreak, c.endsWithBreak) << c.text.toStdString();
+    }
+}
+
+TEST(EditableGridSelection, RowSelAndColSelSpanTheBlockFromTheCurrentCell)
+{
+    ui::EditableGrid grid;
+    grid.SetCols(4);
+    grid.SetRows(5);
+    grid.SetFixedRows(1);
+    grid.SetCurrentCell(3, 2);
+    EXPECT_EQ(grid.RowSel(), 3);
+    grid.SetRowSel(1);
+    grid.SetColSel(0);
+    EXPECT_EQ(grid.RowSel(), 1);
+    EXPECT_EQ(grid.ColSel(), 0);
+    const auto range = grid.Selection();
+    EXPECT_EQ(range.firstRow, 1);
+    EXPECT_EQ(range.lastRow, 3);
+    EXPECT_EQ(range.firstCol, 0);
+    EXPECT_EQ(range.lastCol, 2);
+}
+
+TEST(EditableGridPaste, ALoneCarriageReturnEndsARow)
+{
+    ui::EditableGrid grid;
+    grid.SetCols(2);
+    grid.SetRows(3);
+    grid.SetEditable(true);
+    grid.SetCurrentCell(0, 0);
+    EXPECT_EQ(grid.PasteText("a\tb\rc\td"), 4);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "d");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "");
+}
+
+} // namespace

@@ -160,3 +160,29 @@ TEST(PrinterSurface, WithoutAPrinterTheJobGoesIntoTheCallersPdf)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrinterSurfacePages, NewPageAddsAPageOnlyAfterDrawingAndKillDocLeavesNoFile)
+{
+    testsupport::TempFolder folder;
+    const QString pdf = folder.file("two.pdf");
+    {
+        draw::PrinterSurface printer(pdf);
+        printer.NewPage(); // nothing drawn yet: no page to end
+        printer.Line(0, 0, 100, 100, draw::kBlack);
+        printer.NewPage();
+        printer.Line(0, 0, 100, 100, draw::kBlack);
+        printer.EndDoc();
+    }
+    EXPECT_EQ(ReadPdf(pdf).pages, 2);
+
+    const QString killed = folder.file("killed.pdf");
+    draw::PrinterSurface printer(killed);
+    printer.Line(0, 0, 100, 100, draw::kBlack);
+    printer.KillDoc();
+    printer.EndDoc();
+    EXPECT_FALSE(QFile::exists(killed));
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+// What windows do with a grid: write it to a comma-delimited file, print it in pages of ruled
+// boxes, hand a block of it to the spreadsheet program, fill it from a recordset or a table of
+// texts and write it back into the recordset. A fresh object serves each operation and keeps
+// nothing. A grid argument that is not an editable grid is ignored without a word. Failures
+// are told to the user and reported through the ok flag; nothing is thrown.
+
+#include "platform/draw/DrawSurface.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace dao {
+class Recordset;
+}
+
+namespace tamblor {
+
+inline constexpr const char* kTamblorClassId = "Tamblor.Tamblor";
+
+class Tamblor : public QObject {
+    Q_OBJECT
+public:
+    explicit Tamblor(QObject* parent = nullptr);
+
+    // Asks for a file (offering to replace an existing one) and writes every row of the grid.
+    void WriteGridResultsToFile(QObject* aMSFlexGrid);
+
+    // Record n takes grid row n; column c goes into field alColumnToFieldMapping[c]. All of it
+    // or nothing is written; abOk tells which.
+    void UpdateRecordSetWithMSFLexGrid(QObject* aMSFlexGrid, dao::Recordset* arsRecordSet,
+                                       const std::vector<qint32>& alColumnToFieldMapping, bool& abOk);
+
+    // Rows alRowStart..alRowEnd and columns alColStart..alColEnd (ascending) into a new
+    // workbook, from its first cell, which the spreadsheet program then shows.
+    void ExportGridToExcel(QObject* aMSFlexGrid, qint32 alRowStart, qint32 alRowEnd, qint32 alColStart,
+                           qint32 alColEnd);
+
+    // Prints on the default printer (a PDF file in the program folder's "printouts" where
+    // there is none), 25 body rows a page, each page headed by the fixed rows.
+    void WriteGridResultsToPrinter(QObject* aMSFlexGrid);
+    // The same job on a given printer surface.
+    void WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer);
+
+    // Rebuilds the grid from the recordset: field k shows in column alFieldToColumnMapping[k]
+    // unless that is alHiddenId; row 0 holds the field names, row n record n.
+    void PlaceRecordSetIntoAnMSFlexGrid(QObject* aMSFlexGrid, dao::Recordset* arsRecordSet, qint32 alNumberOfFixedRows,
+                                        qint32 alNumberOfFixedColumns,
+                                        const std::vector<qint32>& alFieldToColumnMapping, qint32 alHiddenId,
+                                        bool& abOk);
+
+    // asArray[i][j]: by row, the cell of row j, column i; otherwise of row i, column j. A ragged
+    // table (rows of different lengths) is refused with abOk False and the cause in error.
+    void PlaceGeneralArrayElementsIntoAMSFlexGrid(const std::vector<QStringList>& asArray, QObject* aMSFlexGrid,
+                                                  bool abByRow, qint32 alFixedRows, qint32 alFixedColumns, bool& abOk,
+                                                  QString* error = nullptr);
+
+    // Place the printer's text position for a text in a box (margin a fraction of the box's
+    // width) and trim the text until it fits; the caller prints what is handed back.
+    void TextLeftJustifiedInABox(draw::Surface& printer, double adCellMargin, QString& asTableString,
+                                 double adLeftLine, double adRightLine, double adTopLine, double adBottomLine);
+    void TextCenteredInABox(draw::Surface& printer, double adCellMargin, QString& asTableString, double adLeftLine,
+                            double adRightLine, double adTopLine, double adBottomLine);
+};
+
+// The comma-delimited line of one grid row: the first cell always quoted, any other when it
+// holds a comma, quote or line break; quotes inside quoted cells doubled.
+QString CsvLine(const QStringList& cells);
+
+// Registers Tamblor and GridToClipBoard under their identifiers; the program calls it at start-up.
+void RegisterTamblorClasses();
+
+} // namespace tamblor

@@ -1,0 +1,62 @@
+#include "platform/xlsx/Workbook.h"
+
+#include "platform/testsupport/TempFolder.h"
+#include "platform/ui/ScriptedAnswererGuard.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Unzipped(const QString& archive, const QString& member)
+{
+    QProcess unzip;
+    unzip.start("unzip", {"-p", archive, member});
+    unzip.waitForFinished(30000);
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+TEST(Workbook, NumbersAreWrittenAsNumbersAndTheRestAsText)
+{
+    testsupport::TempFolder folder;
+    QString path, error;
+    ASSERT_TRUE(xlsx::WriteNewWorkbook({{"Name", "", "Value"}, {"Lead & zinc", "", " 1.5 "}, {"7439-92-1", "", "-1E+20"}},
+                                       path, error))
+        << error.toStdString();
+    EXPECT_EQ(QFileInfo(path).dir().absolutePath(), QDir(folder.file("workbooks")).absolutePath());
+    const QString sheet = Unzipped(path, "xl/worksheets/sheet1.xml");
+    const QString strings = Unzipped(path, "xl/sharedStrings.xml");
+    EXPECT_TRUE(sheet.contains(R"(<c r="C2"><v>1.5</v></c>)")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(R"(<c r="C3"><v>-1E+20</v></c>)") || sheet.contains(R"(<c r="C3"><v>-1.0000000000000001E+20</v></c>)"))
+        << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(R"(r="B2")"));
+    for (const char* text : {"Name", "Value", "Lead &amp; zinc", "7439-92-1"})
+        EXPECT_TRUE(strings.contains(text)) << text;
+
+    QString second;
+    ASSERT_TRUE(xlsx::WriteNewWorkbook({{"1"}}, second, error));
+    EXPECT_NE(second, path);
+}
+
+TEST(Workbook, ShowingOpensTheNewFileAndAFolderInTheWayIsNamed)
+{
+    testsupport::TempFolder folder;
+    {
+        ui::ScriptedAnswererGuard answers;
+        answers->AnswerOpenDocument(true);
+        QString error;
+        EXPECT_TRUE(xlsx::ShowNewWorkbook({{"a"}}, error));
+        ASSERT_EQ(answers->Questions().size(), 1u);
+        EXPECT_TRUE(answers->Questions()[0].text.contains("/workbooks/Workbook "));
+        EXPECT_TRUE(answers->Questions()[0].text.endsWith(".xlsx"));
+    }
+    testsupport::TempFolder blocked;
+    blocked.write("workbooks", "not a folder");
+    QString path, error;
+    EXPECT_FALSE(xlsx::WriteNewWorkbook({{"a"}}, path, error));
+    EXPECT_TRUE(error.contains("workbooks")) << error.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "viewer3d/Modules/modPbxToBMPorJPG.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QOpenGLWidget>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QWidget>
+
+namespace viewer3d {
+
+void SavePictureBoxAsJPEG(QWidget* picture, const QString& jpegPath, QString& errorText, bool clientAreaOnly)
+{
+    errorText.clear();
+    const QString shown = QDir::toNativeSeparators(jpegPath);
+    if (!picture) {
+        errorText = QStringLiteral("There is no picture to save as \"%1\".").arg(shown);
+        return;
+    }
+    QImage image;
+    if (auto* gl = qobject_cast<QOpenGLWidget*>(picture))
+        image = gl->grabFramebuffer();
+    else
+        image = picture->grab().toImage();
+    if (image.isNull() || image.width() == 0 || image.height() == 0) {
+        errorText = QStringLiteral("The picture to save as \"%1\" is empty.").arg(shown);
+        return;
+    }
+    // JPEG has no alpha: a transparent background would come out black.
+    if (image.hasAlphaChannel()) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        flat.setDevicePixelRatio(image.devicePixelRatio());
+        {
+            QImage onto = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < onto.height(); ++y) {
+                const QRgb* from = reinterpret_cast<const QRgb*>(onto.constScanLine(y));
+                QRgb* to = reinterpret_cast<QRgb*>(flat.scanLine(y));
+                for (int x = 0; x < onto.width(); ++x) {
+                    const int a = qAlpha(from[x]);
+                    to[x] = qRgb(qRed(from[x]) + (255 - a), qGreen(from[x]) + (255 - a), qBlue(from[x]) + (255 - a));
+                }
+            }
+        }
+        image = flat;
+    }
+    QSaveFile file(jpegPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        errorText = QStringLiteral("The picture could not be saved as \"%1\": %2").arg(shown, file.errorString());
+        return;
+    }
+    QImageWriter writer(&file, "jpg");
+    writer.setQuality(95);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        errorText = QStringLiteral("The picture could not be saved as \"%1\": %2").arg(shown, writer.errorString());
+        return;
+    }
+    if (!file.commit())
+        errorText = QStringLiteral("The picture could not be saved as \"%1\": %2").arg(shown, file.errorString());
+}
+
+} // namespace viewer3d

@@ -1,0 +1,19 @@
+#pragma once
+
+// A picture shown in a window written as a JPEG file, rendered in process: nothing goes
+// through the screen, the clipboard or another program, so a covered window, the user's
+// clipboard and paths with blanks or quotes are all safe.
+
+#include <QString>
+
+class QWidget;
+
+namespace viewer3d {
+
+// Renders `picture` (a QOpenGLWidget through its frame buffer) and writes it as a JPEG of
+// quality 95 to `jpegPath`, through a temporary file beside it that replaces the target only
+// once complete. `errorText` is empty on success, else the cause, naming the file. The picture
+// is the widget's own area whatever `clientAreaOnly` says: a rendered widget has no outer frame.
+void SavePictureBoxAsJPEG(QWidget* picture, const QString& jpegPath, QString& errorText, bool clientAreaOnly);
+
+} // namespace viewer3d
