@@ -259,7 +259,16 @@ void frmInfoGrid::Grid_Click(int row, int /*col*/)
 void frmInfoGrid::Toolbar1_ButtonClick(const QString& key)
 {
     ui::EditableGrid& grid = *m_grid;
-    if (key == "CopyToFloppyTool")
+    if (key == "PrintTool") {
+        try {
+            modMiscellaneousCode::PrintGridContents(grid);
+        } catch (const std::exception&) {
+            ui::MsgBox(QStringLiteral("An error occured while printing."));
+        }
+    } else if (key == "excel")
+        modMiscellaneousCode::ExportGridContentsToExcel(grid, 0, grid.Rows() - grid.FixedRows() - 1, 0,
+                                                         grid.Cols() - 1);
+    else if (key == "CopyToFloppyTool")
         modMiscellaneousCode::WriteGridContentsToFile(grid);
     else if (key == "copy")
         modMiscellaneousCode::CopyGridContentsToClipboard(grid);
