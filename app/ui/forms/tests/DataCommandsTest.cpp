@@ -9,7 +9,10 @@
 #include "platform/ui/EditableGridView.h"
 
 #include <QDateTime>
+#include <QComboBox>
 #include <QLineEdit>
+
+#include <map>
 
 namespace {
 
@@ -378,6 +381,68 @@ TEST_F(DataCommands, ContaminantManagerRefreshesInclusionAndDrawsTheFirstAnalyte
     modDataCommands::RefreshAfterInclusionChange(windows);
     EXPECT_EQ(windows.analytes.Items.first(), "Lead");
     EXPECT_EQ(windows.analytes.Text(), "Lead");
+}
+
+} // namespace
+
+namespace {
+
+void Keep(QWidget* w, const char* name)
+{
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
+}
+
+// The commands over the main window, with the real editor and dialog answered as a user would.
+TEST_F(DataCommands, OnScreenTheEditorIsCancelledOrSubmittedAndANewContaminantTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithWorkspace());
+    ProgramState& s = State();
+    const long zinc = Index("Zinc");
+    MakeCurrent(zinc);
+    const QStringList keys = Column("SELECT [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]");
+
+    WhenShown<frmDataEditor>([](frmDataEditor* editor) {
+        Keep(editor, "edit-data-editor");
+        editor->Command2()->click();
+    });
+    mnuEditData_Click(*main);
+    EXPECT_EQ(Column("SELECT [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]"), keys);
+
+    WhenShown<frmDataEditor>([](frmDataEditor* editor) {
+        EXPECT_EQ(editor->Combo1()->currentText(), "Zinc");
+        editor->Command1()->click();
+    });
+    mnuEditData_Click(*main);
+    EXPECT_EQ(Column(QStringLiteral("SELECT [Result] FROM [Selected Data] WHERE [ChemicalId] = %1").arg(zinc)),
+              QStringList{"35"});
+    EXPECT_NE(Column("SELECT [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]"), keys);
+    EXPECT_EQ(s.PictureContent, 1);
+
+    // A new contaminant: named in the dialog, one sample typed into the editor.
+    const long n = s.NumberOfContaminants;
+    WhenShown<frmAddANewContaminant>([](frmAddANewContaminant* dialog) {
+        dialog->Text1()->setText("Copper");
+        dialog->Text2()->setText("7440-50-8");
+        Keep(dialog, "new-contaminant");
+        dialog->Command1_Click();
+    });
+    WhenShown<frmDataEditor>([](frmDataEditor* editor) {
+        uilogic::DataEditorGridModel& grid = editor->Session().Grid();
+        const std::map<QString, QString> values{{"X", "700"},     {"Y", "5"},        {"Depth", "0"},
+                                                {"Result", "3"}, {"Detected", "1"}, {"SampleDate", "1/5/2003"}};
+        for (int c = 0; c < grid.Cols(); ++c)
+            if (values.count(grid.Heading(c)))
+                grid.SetValue(0, c, values.at(grid.Heading(c)));
+        Keep(editor, "new-contaminant-editor");
+        editor->Command1()->click();
+    });
+    mnuAddANewContaminant_Click(*main);
+    ASSERT_EQ(s.NumberOfContaminants, n + 1);
+    EXPECT_EQ(Column(QStringLiteral("SELECT [Chemical] || '|' || [CAS] || '|' || [Medium] FROM [Selected Data] "
+                                    "WHERE [ChemicalId] = %1").arg(n + 1)),
+              QStringList{"Copper|7440-50-8|SO"});
+    EXPECT_EQ(s.PictureContent, 1);
 }
 
 } // namespace
