@@ -112,6 +112,23 @@ TEST_F(InformationWindow, DataPicturesListTheIncludedSamplesWithTheGroupsMarked)
     window.Grid_Click(groupRow, 3);
     EXPECT_EQ(opened, 1);
 
+    // A pooled item lists every included contaminant of the medium at each location.
+    const long pooled = s.NumberOfContaminants + s.MediaTypeOfContaminant(lead);
+    for (long i = 1; i <= s.NumberOfContaminants; ++i)
+        s.ContaminantIsIncluded(i) = true;
+    s.CurrentContaminantIndex = pooled;
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+    frmInfoGrid pool;
+    pool.InformationRetrieval();
+    QStringList names;
+    for (int row = 1; row < pool.Grid()->Rows() - 1; ++row)
+        names << pool.Grid()->TextMatrix(row, 0);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Lead", "Lead", "Zinc"}));
+    EXPECT_EQ(Row(*pool.Grid(), pool.Grid()->Rows() - 1).join(""), "");
+    s.CurrentContaminantIndex = lead;
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+
     // Nothing flagged: the captions and one empty row.
     s.DataIsIncluded(1) = s.DataIsIncluded(2) = false;
     frmInfoGrid empty;
