@@ -2,6 +2,7 @@
 
 #include "app/ui/forms/DataCommandsOnScreen.h"
 #include "app/ui/forms/frmAddANewContaminant.h"
+#include "app/ui/forms/frmContaminantInclusionForm.h"
 #include "app/ui/forms/modDataCommands.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/import/modWorkspaceCreation.h"
@@ -309,27 +310,33 @@ TEST_F(DataCommands, NewContaminantIsRegisteredWithItsRowsOrNotAtAll)
     ProgramState& s = State();
     const long n = s.NumberOfContaminants;
     MakeCurrent(Index("Zinc"));
-    s.PictureContent = 8;
-    windows.newContaminant = {true, soil, "Copper", "7440-50-8"};
-    windows.editor = [](const DataEditorRequest& r, int) {
-        EXPECT_EQ(r.ChemicalIdNumbers.ToVector(), std::vector<long>{0});
-        EXPECT_EQ(r.ContaminantNames(1), "Copper");
-        Execute("INSERT INTO [Temporary Selected Data] ([Chemical], [X], [Y], [Depth], [Result], [Medium], "
-                "[ChemicalId], [SampleDate]) VALUES ('Copper', 700, 5, 0, '3', 'SO', 0, ?)",
-                {kDate});
-        return Submitted(r);
-    };
 
-    // A write-back that fails after the registration: the message, and nothing changed.
-    Execute("DROP TABLE [Time Intervals]");
-    answers->AnswerMessage(MsgResult::Ok, "Error (");
-    modDataCommands::mnuAddANewContaminant_Click(windows);
-    EXPECT_EQ(s.NumberOfContaminants, n);
-    EXPECT_EQ(Column("SELECT COUNT(*) FROM [General Indexes]"), QStringList{QString::number(n)});
-    EXPECT_EQ(windows.calls, QStringList{"editor"});
-    ASSERT_TRUE(ScratchExists());
-    ASSERT_TRUE(answers->Questions().back().text.endsWith("Nothing has been changed."));
-
+    // A registration that fails, and a write-back that fails after the registration: the
+    // message, and nothing changed.
+    for (const char* table : {"Geospatial Parameters", "Time Intervals"}) {
+        SCOPED_TRACE(table);
+        windows = FakeWindows{};
+        windows.newContaminant = {true, soil, "Copper", "7440-50-8"};
+        windows.editor = [](const DataEditorRequest& r, int) {
+            EXPECT_EQ(r.ChemicalIdNumbers.ToVector(), std::vector<long>{0});
+            EXPECT_EQ(r.ContaminantNames(1), "Copper");
+            Execute("INSERT INTO [Temporary Selected Data] ([Chemical], [X], [Y], [Depth], [Result], [Medium], "
+                    "[ChemicalId], [SampleDate]) VALUES ('Copper', 700, 5, 0, '3', 'SO', 0, ?)",
+                    {kDate});
+            return Submitted(r);
+        };
+        Execute(QStringLiteral("ALTER TABLE [%1] RENAME TO [Kept]").arg(table));
+        answers->AnswerMessage(MsgResult::Ok, "Error (");
+        modDataCommands::mnuAddANewContaminant_Click(windows);
+        Execute(QStringLiteral("ALTER TABLE [Kept] RENAME TO [%1]").arg(table));
+        EXPECT_EQ(s.NumberOfContaminants, n);
+        EXPECT_EQ(Column("SELECT COUNT(*) FROM [General Indexes]"), QStringList{QString::number(n)});
+        EXPECT_EQ(Column("SELECT COUNT(*) FROM [Data Summary]"), QStringList{QString::number(n + 9)});
+        EXPECT_EQ(windows.calls, QStringList{"editor"});
+        ASSERT_TRUE(ScratchExists());
+        EXPECT_TRUE(answers->Questions().back().text.endsWith("adding the contaminant Copper.  Nothing has been changed."))
+            << answers->Questions().back().text.toStdString();
+    }
 }
 
 TEST_F(DataCommands, NewContaminantBecomesTheNextIndexAndTheDataMapIsDrawn)
@@ -442,6 +449,15 @@ TEST_F(DataCommands, OnScreenTheEditorIsCancelledOrSubmittedAndANewContaminantTy
     EXPECT_EQ(Column(QStringLiteral("SELECT [Chemical] || '|' || [CAS] || '|' || [Medium] FROM [Selected Data] "
                                     "WHERE [ChemicalId] = %1").arg(n + 1)),
               QStringList{"Copper|7440-50-8|SO"});
+    EXPECT_EQ(s.PictureContent, 1);
+
+    // The Contaminant Manager closed with "OK" and no change: the picture is the data map.
+    s.PictureContent = 8;
+    WhenShown<frmContaminantInclusionForm>([](frmContaminantInclusionForm* manager) {
+        Keep(manager, "contaminant-manager");
+        manager->Command2_Click();
+    });
+    ContaminantMangerMenu_Click(*main);
     EXPECT_EQ(s.PictureContent, 1);
 }
 
