@@ -28,12 +28,6 @@ std::function<void(ui::EditableGrid&)>& AddToReportHook()
     return hook;
 }
 
-std::function<void()>& RefreshControlPanelHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
 bool IsDataPicture(long content) { return content == 1 || content == 7 || (content >= 18 && content <= 20); }
 
 bool IsBlockPicture(long content)
@@ -91,8 +85,6 @@ void frmInfoGrid::SetAddToReport(std::function<void(ui::EditableGrid&)> addToRep
 {
     AddToReportHook() = std::move(addToReport);
 }
-
-void frmInfoGrid::SetRefreshControlPanel(std::function<void()> refresh) { RefreshControlPanelHook() = std::move(refresh); }
 
 QAction* frmInfoGrid::ToolbarButton(const QString& key) const
 {
@@ -278,16 +270,18 @@ void frmInfoGrid::Toolbar1_ButtonClick(const QString& key)
 
 void frmInfoGrid::closeEvent(QCloseEvent* event)
 {
-    if (RefreshControlPanelHook())
-        RefreshControlPanelHook()();
+    if (RefreshControlPanel)
+        RefreshControlPanel();
     QDialog::closeEvent(event);
 }
 
-void ShowInformationWindow(QWidget* parent, const std::function<void()>& showMapWindow)
+void ShowInformationWindow(QWidget* parent, const std::function<void()>& showMapWindow,
+                           const std::function<void()>& refreshControlPanel)
 {
     if (showMapWindow)
         showMapWindow();
     frmInfoGrid window(parent);
+    window.RefreshControlPanel = refreshControlPanel;
     try {
         window.ShowInformation();
     } catch (const std::exception& failure) {

@@ -49,8 +49,8 @@ public:
     // The report side, registered by the reports when they exist; until then "Add to Report"
     // stays hidden.
     static void SetAddToReport(std::function<void(ui::EditableGrid&)> addToReport);
-    // Refreshes the control panel after the window closes (registered by the main window).
-    static void SetRefreshControlPanel(std::function<void()> refresh);
+    // Run when the window closes: refreshes the control panel when it is shown.
+    std::function<void()> RefreshControlPanel;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,5 +66,7 @@ private:
 };
 
 // The "InformationTool" key: the map window shown and restored first (showMapWindow), then a
-// fresh information window over parent, filled and shown, released when closed.
-void ShowInformationWindow(QWidget* parent, const std::function<void()>& showMapWindow = {});
+// fresh information window over parent, filled and shown, released when closed; on closing,
+// refreshControlPanel. A failure while reading the tables is told.
+void ShowInformationWindow(QWidget* parent, const std::function<void()>& showMapWindow = {},
+                           const std::function<void()>& refreshControlPanel = {});

@@ -194,7 +194,16 @@ TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
         EXPECT_EQ(window.Grid()->Cols(), 0) << content;
     }
 
+    // The key's road: the map window first, the window shown, the panel refreshed on closing.
     s.PictureContent = 1;
+    QStringList road;
+    WhenShown<frmInfoGrid>([&](frmInfoGrid* w) {
+        road << "shown " + QString::number(w->Grid()->Rows());
+        w->close();
+    });
+    ShowInformationWindow(main.get(), [&] { road << "map"; }, [&] { road << "panel"; });
+    EXPECT_EQ(road, (QStringList{"map", "shown 4", "panel"}));
+
     frmInfoGrid window;
     // No report is open and the reports are not there: "Add to Report" is off and hidden.
     WhenShown<frmInfoGrid>([](frmInfoGrid* w) {
