@@ -49,6 +49,18 @@ bool RiskBridgeNotSetUp::ReadToxicologicalClassesOfContaminants(const std::vecto
     return false;
 }
 
+bool RiskBridge::ReadToxicologicalClasses(const std::vector<qint32>& analysisIndexes, ToxicologicalClasses& classes,
+                                          QString& failure)
+{
+    classes = {};
+    if (!ReadToxicologicalClassesOfContaminants(analysisIndexes, classes.Radionuclide, classes.Carcinogen,
+                                                classes.Noncarcinogen, failure))
+        return false;
+    classes.VolatileOrganic.assign(analysisIndexes.size(), false);
+    classes.Inorganic.assign(analysisIndexes.size(), false);
+    return true;
+}
+
 void CorrectHighRiskValues(runtime::Array1<double>& risks)
 {
     for (double& r : risks)

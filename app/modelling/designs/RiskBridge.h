@@ -70,6 +70,14 @@ public:
     virtual bool ReadToxicologicalClassesOfContaminants(const std::vector<qint32>& analysisIndexes,
                                                         std::vector<bool>& radionuclide, std::vector<bool>& carcinogen,
                                                         std::vector<bool>& noncarcinogen, QString& failure) = 0;
+
+    // All five classes of those rows (volatile organic: VOL_ORG "Yes"; inorganic: ANATYPE
+    // "Inorganics"). A component that reads only the three above leaves the other two false.
+    struct ToxicologicalClasses {
+        std::vector<bool> Radionuclide, Carcinogen, Noncarcinogen, VolatileOrganic, Inorganic;
+    };
+    virtual bool ReadToxicologicalClasses(const std::vector<qint32>& analysisIndexes, ToxicologicalClasses& classes,
+                                          QString& failure);
 };
 
 // The text of every step that needs a risk value while no risk component is set up.

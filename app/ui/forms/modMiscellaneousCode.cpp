@@ -1,5 +1,6 @@
 #include "app/ui/forms/modMiscellaneousCode.h"
 
+#include "app/ui/forms/frmAnalyteInformationForm.h"
 #include "app/ui/forms/modUserInterface.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
@@ -131,6 +132,7 @@ void ResetWorkspaceState()
     WaitCursor hourglass;
     modGlobalVariables::ReleaseGlobalVariables();
     Run(Hooks().ClearForReset);
+    HideAnalyteInformationForm();
     modGlobalVariables::InitializeGlobalVariables();
     modUserInterface::ResetUserInterface();
     Run(Hooks().ApplyCommandRules);

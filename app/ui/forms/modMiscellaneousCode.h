@@ -4,10 +4,19 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+class QIODevice;
 class QWidget;
+namespace ui {
+class EditableGrid;
+}
+namespace draw {
+class Surface;
+}
 
 // Small helpers the windows and file commands share: placing windows, the folders file
 // dialogs start in, and returning the program to the state without an open workspace.
@@ -60,5 +69,35 @@ void ResetWorkspaceState();
 
 // Sets the control panel up again for the open workspace.
 void ResetupTheAnalyzeForm();
+
+// The output of a grid whose first FixedRows rows hold the column captions (the last of
+// them the one written) and whose other rows are the data rows.
+// Every cell, captions first, as TAB-separated rows each ending in a carriage return.
+QString GridContentsAsText(const ui::EditableGrid& grid);
+void CopyGridContentsToClipboard(const ui::EditableGrid& grid);
+// Asks for a comma-delimited file and writes the captions, then one line per data row: the
+// first cell always in double quotes, a later one only when it holds a comma; lines end in
+// CR LF. A cancelled dialog writes nothing; a failure is told.
+void WriteGridContentsToFile(const ui::EditableGrid& grid);
+// The same lines into an open device; false when writing failed.
+bool WriteGridContents(const ui::EditableGrid& grid, QIODevice& device);
+// Prints the data rows in pages of 25 under the captions, each page scaled to the table of
+// 25 rows with a tenth of its size as margin; on the default printer, else into a PDF file
+// beside the workspace. A failure is told and the job abandoned.
+void PrintGridContents(const ui::EditableGrid& grid);
+// The same pages on a surface, which the caller ends; a failure of the surface is raised.
+void PrintGridContents(const ui::EditableGrid& grid, draw::Surface& printer);
+// Shortens text alternately at its end and its start until it fits between left and right
+// less the inner margin (a text that does not fit with two characters is dropped), and sets
+// the print position that centres it in the box.
+void FitTextInPrintCell(draw::Surface& printer, double innerMarginFraction, QString& text, double left, double right,
+                        double top, double bottom);
+// The captions of data columns firstColumn..lastColumn, then data rows firstRow..lastRow of
+// them, as the rows of a new workbook that the desktop's spreadsheet program opens. A failure
+// is told.
+void ExportGridContentsToExcel(const ui::EditableGrid& grid, long firstRow, long lastRow, long firstColumn,
+                               long lastColumn);
+QList<QStringList> GridBlockAsRows(const ui::EditableGrid& grid, long firstRow, long lastRow, long firstColumn,
+                                   long lastColumn);
 
 } // namespace modMiscellaneousCode

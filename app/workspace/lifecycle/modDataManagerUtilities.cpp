@@ -121,21 +121,29 @@ void ReplaceRowsByChemicalID(dao::Database& db, const QString& targetTable, cons
 
 void FindFieldRange(dao::Database& db, const QString& table, long fieldPosition, double& minimum, double& maximum)
 {
-    dao::Recordset rs = db.OpenRecordset(table, dao::RecordsetType::Table);
-    rs.MoveFirst();
-    minimum = 1E+20;
-    maximum = -1E+20;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const dao::Value value = rs.Fields(int(fieldPosition)).Value();
-        if (value.isNull())
-            continue;
-        const double v = value.toDouble();
-        if (v > maximum)
-            maximum = v;
-        if (v < minimum)
-            minimum = v;
+    const std::vector<dao::Field> fields = db.TableDefs().Item(table).Fields();
+    if (fieldPosition < 0 || fieldPosition >= long(fields.size()))
+        throw dao::DaoError(dao::err::ItemNotFound,
+                            QStringLiteral("Item %1 not found in this collection.").arg(fieldPosition));
+    const QString field = bracket(fields[std::size_t(fieldPosition)].Name());
+    {
+        dao::Recordset any = db.OpenRecordset(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(bracket(table)),
+                                              dao::RecordsetType::Snapshot);
+        any.MoveFirst();
     }
-    rs.Close();
+    // One aggregate per statement: the engine answers a lone MIN or MAX from an index on the
+    // field, where a pair would make it read every row.
+    auto extreme = [&](const char* function, double empty) {
+        dao::Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT %1(%2) FROM %3").arg(QLatin1String(function), field, bracket(table)),
+            dao::RecordsetType::Snapshot);
+        const dao::Value value = rs.Fields(0).Value();
+        return value.isNull() ? empty : value.toDouble();
+    };
+    const double low = extreme("MIN", 1E+20);
+    const double high = extreme("MAX", -1E+20);
+    minimum = low;
+    maximum = high;
 }
 
 void BuildCoordinateLevels(double eastingMinimum, double eastingMaximum, double northingMinimum,

@@ -30,8 +30,9 @@ void BuildTemporarySelectedData(dao::Database& db, long mediaFieldPosition, long
 void ReplaceRowsByChemicalID(dao::Database& db, const QString& targetTable, const QString& sourceTable);
 
 // The smallest and largest value of the field at the 0-based position, Null cells skipped; a
-// field of Nulls gives 1E+20 and -1E+20. An empty table is raised (3021) before minimum and
-// maximum change; a value that is not a number is raised with the extremes found so far.
+// field of Nulls gives 1E+20 and -1E+20. Read by two aggregate queries (fast with an index
+// on the field). An empty table, or an extreme that is not a number, is raised before
+// minimum and maximum change.
 void FindFieldRange(dao::Database& db, const QString& table, long fieldPosition, double& minimum, double& maximum);
 
 // After rows of temporaryTable have entered the data set: sets the three-dimensional flag
