@@ -129,8 +129,3 @@ void ContaminantMangerMenu_Click(frmTheMainForm& main)
     modDataCommands::ContaminantMangerMenu_Click(windows);
 }
 
-void chkIncludeOnlyRegisteredContaminants_Click(frmTheMainForm& main)
-{
-    DataCommandsOnScreen windows(main);
-    modDataCommands::RefreshAfterInclusionChange(windows);
-}

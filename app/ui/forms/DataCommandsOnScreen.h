@@ -35,6 +35,3 @@ private:
 void mnuEditData_Click(frmTheMainForm& main);
 void mnuAddANewContaminant_Click(frmTheMainForm& main);
 void ContaminantMangerMenu_Click(frmTheMainForm& main);
-// The control panel's "Show only registered contaminants." box, after the user changed it
-// (State().ShowOnlyRegisteredContaminants already follows the box).
-void chkIncludeOnlyRegisteredContaminants_Click(frmTheMainForm& main);

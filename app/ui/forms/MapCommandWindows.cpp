@@ -3,6 +3,7 @@
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/PictureProcedures.h"
 #include "app/ui/forms/MainWindowCalls.h"
+#include "app/ui/forms/frmInfoGrid.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/workspace/ProgramState.h"
 #include "platform/runtime/Progress.h"
@@ -36,6 +37,8 @@ void MapCommandWindows::Press(const QString& key)
             m_main.SaveWorkspace_Click();
         else if (tool == QLatin1String("PrintTool"))
             m_main.PrintMenu_Click();
+        else if (tool == QLatin1String("InformationTool"))
+            ShowInformationWindow(&m_main, [this] { m_main.ShowMapWindow(); }, [this] { m_main.RefreshControlPanel(); });
         else {
             ControlMenuAndToolBarPropertiesOfMainForm();
             SetStatusText(State().ReadyStatusText);

@@ -2,6 +2,8 @@
 // toolbar with the selectors, and the rule pass bound to them.
 
 #include "app/ui/forms/ControlStateBinder.h"
+#include "app/ui/forms/DataCommandsOnScreen.h"
+#include "app/ui/forms/NewPriorDialogsOnScreen.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/frmTheMainFormSelectors.h"
 #include "app/ui/forms/frmControlPanel.h"
@@ -10,6 +12,7 @@
 #include "app/ui/logic/RuleControls.h"
 #include "app/ui/logic/ToolbarKeys.h"
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/lifecycle/modNewPrior.h"
 #include "app/workspace/lifecycle/modRecentWorkspaces.h"
 
 #include <QAction>
@@ -239,9 +242,12 @@ void frmTheMainForm::BuildMenus()
     Item(tools, Ctl::StatisticsMenu);
     Item(tools, Ctl::InformationMenu);
     tools->addSeparator();
-    Item(tools, Ctl::ContaminantMangerMenu);
-    Item(tools, Ctl::mnuEditData);
-    Item(tools, Ctl::mnuAddANewContaminant);
+    QAction* contaminantManager = Item(tools, Ctl::ContaminantMangerMenu);
+    QAction* editData = Item(tools, Ctl::mnuEditData);
+    QAction* addContaminant = Item(tools, Ctl::mnuAddANewContaminant);
+    connect(contaminantManager, &QAction::triggered, this, [this] { ContaminantMangerMenu_Click(*this); });
+    connect(editData, &QAction::triggered, this, [this] { mnuEditData_Click(*this); });
+    connect(addContaminant, &QAction::triggered, this, [this] { mnuAddANewContaminant_Click(*this); });
     tools->addSeparator();
     m_changeHardDataMenu = Item(tools, Ctl::mnuChangeSoftModel);
     m_addJudgmentDataMenu = Item(tools, Ctl::mnuAddProfessionalJudgmentData);
@@ -250,6 +256,10 @@ void frmTheMainForm::BuildMenus()
         item->setVisible(false);
     connect(m_addJudgmentDataMenu, &QAction::triggered, this, &frmTheMainForm::mnuAddProfessionalJudgmentData_Click);
     connect(m_changeHardDataMenu, &QAction::triggered, this, &frmTheMainForm::mnuChangeSoftModel_Click);
+    connect(newPrior, &QAction::triggered, this, [this] {
+        NewPriorDialogsOnScreen dialogs(this);
+        modNewPrior::AddAsNewPrior(dialogs, JudgementWindows());
+    });
 
     QMenu* help = AddMenu(this, bar, nullptr, "HelpMenu", "&Help");
     QAction* contents = AddItem(help, "ContentsandIndexMenu", "Contents and Index");
