@@ -1,5 +1,7 @@
 #include "app/workspace/modGlobalVariables.h"
+#include "app/workspace/clsDocumentationTracker.h"
 #include "app/workspace/modProgramSettingsStore.h"
+#include "app/workspace/reports/modOpenReportList.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -51,15 +53,10 @@ void RemoveEmptyReservation(const QString& path)
 
 // The copies the opening made of the workspace's reports live in the user's folders; they
 // belong to this opening and go with it.
-void RemoveReportCopies(const ProgramState& s)
+void RemoveReportCopies(ProgramState& s)
 {
-    if (!s.OpenReportList || !s.OpenReportList->asTemporaryHTMLFiles.IsAllocated())
-        return;
-    const runtime::Array1<QString>& copies = s.OpenReportList->asTemporaryHTMLFiles;
-    for (long i = copies.LBound(); i <= copies.UBound(); ++i) {
-        if (!copies(i).isEmpty())
-            QFile::remove(copies(i));
-    }
+    if (s.OpenReportList)
+        modOpenReportList::ReleaseReportList(*s.OpenReportList);
 }
 
 } // namespace
@@ -155,6 +152,10 @@ void InitializeGlobalVariables(ProgramState& s)
     s.AnalysisTypes = std::make_shared<clsAnalysisTypes>();
     s.AnalysisTypes->setNumber(3);
     s.AnalysisTypes->setSelectedAnalysis(1);
+
+    // Every re-creation forgets the components the user ticked last time.
+    s.DocumentationObjects = std::make_shared<clsDocumentationObjects>();
+    BuildDocumentationObjects(*s.DocumentationObjects);
 
     s.AnalysisSetupHasRun.ReDim(0, 3);
     s.AnalysisSetupHasRun(1) = true;

@@ -2,6 +2,7 @@
 
 #include "app/ui/forms/modCommonFileFunctions.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
+#include "app/reports/modHTMLDocumenter.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/lifecycle/modCloseWorkspace.h"
 #include "app/workspace/lifecycle/modOpenWorkspace.h"
@@ -11,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace modFileCommands {
 
 namespace {
@@ -19,6 +22,15 @@ void ShowAll(const QStringList& messages)
 {
     for (const QString& message : messages)
         ui::MsgBox(message);
+}
+
+// The report files the save brings up to date from their temporary copies.
+std::optional<modHTMLDocumenter::ReportFiles> ReportFilesOfState()
+{
+    ProgramState& s = State();
+    if (!s.OpenReportList)
+        s.OpenReportList = std::make_shared<modDatabaseOperations::OpenReportList>();
+    return std::optional<modHTMLDocumenter::ReportFiles>(std::in_place, *s.OpenReportList, s.WorkspaceDatabase);
 }
 
 } // namespace
@@ -85,6 +97,8 @@ bool SaveWorkspace(runtime::ProgressSink* progress)
 {
     modSaveWorkspace::SaveRequest request;
     request.Progress = progress;
+    std::optional<modHTMLDocumenter::ReportFiles> reports = ReportFilesOfState();
+    request.Reports = &*reports;
     const modSaveWorkspace::SaveResult result = modSaveWorkspace::SaveTheWorkspace(request);
     ShowAll(result.Messages);
     return result.Succeeded;
@@ -94,6 +108,8 @@ bool SaveWorkspaceAs(const QString& path, runtime::ProgressSink* progress)
 {
     modSaveWorkspace::SaveRequest request;
     request.Progress = progress;
+    std::optional<modHTMLDocumenter::ReportFiles> reports = ReportFilesOfState();
+    request.Reports = &*reports;
     const modSaveWorkspace::SaveResult result = modSaveWorkspace::SaveTheWorkspaceAs(path, request);
     ShowAll(result.Messages);
     return result.Succeeded;

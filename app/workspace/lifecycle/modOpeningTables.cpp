@@ -8,6 +8,7 @@
 #include "app/graphics/common/modGISLayerExtent.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
+#include "app/workspace/reports/modOpenReportList.h"
 #include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
 #include "app/workspace/tables/modDatabaseOperations_SpaceDefinitions.h"
 #include "app/workspace/tables/modTableBuilder.h"
@@ -31,67 +32,6 @@ const QString kEnvironmentSettings = QStringLiteral("Environment Settings");
 // ContaminantIsIncluded and TableIndexer.
 constexpr int kOwnSelectedDataFields = 4;
 
-QString ReportFilePath(const ops::OpenReportList& reports, long i)
-{
-    return QDir(reports.asHTMLReportDirectories(i)).filePath(reports.asHTMLReportNames(i));
-}
-
-// Keeps the reports for which keep(i) is true, renumbered from 1 in their order.
-template <class Keep>
-void KeepReports(ops::OpenReportList& reports, Keep&& keep)
-{
-    runtime::Array1<QString> names(0, 0);
-    runtime::Array1<QString> directories(0, 0);
-    runtime::Array1<QString> temporaryFiles(0, 0);
-    for (long i = 1; i <= reports.alNumberOfReports; ++i) {
-        if (!keep(i))
-            continue;
-        names.Append(reports.asHTMLReportNames(i));
-        directories.Append(reports.asHTMLReportDirectories(i));
-        temporaryFiles.Append(reports.asTemporaryHTMLFiles.IsAllocated() && reports.asTemporaryHTMLFiles.UBound() >= i
-                                  ? reports.asTemporaryHTMLFiles(i)
-                                  : QString());
-    }
-    reports.alNumberOfReports = names.UBound();
-    reports.asHTMLReportNames = names;
-    reports.asHTMLReportDirectories = directories;
-    reports.asTemporaryHTMLFiles = temporaryFiles;
-}
-
-// Copies a report into a new file of its folder (the viewer resolves the report's relative
-// links from there). The name carries this process's id and is taken only when no file holds
-// it, so neither a file of the user's nor another running copy's report is ever overwritten.
-// An empty result when no copy could be made; a partial copy is removed.
-QString CopyReportExclusively(const QString& report, const QString& folder)
-{
-    QFile source(report);
-    if (!source.open(QIODevice::ReadOnly))
-        return {};
-    const qint64 pid = QCoreApplication::applicationPid();
-    constexpr int kAttempts = 1000;
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        const QString path = QDir(folder).filePath(QStringLiteral("tmp%1_%2.html").arg(pid).arg(attempt));
-        QFile copy(path);
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(path))
-                continue;
-            return {};
-        }
-        bool written = true;
-        while (written && !source.atEnd()) {
-            const QByteArray block = source.read(1 << 20);
-            written = !block.isEmpty() && copy.write(block) == block.size();
-        }
-        written = written && copy.flush();
-        copy.close();
-        if (written && copy.error() == QFileDevice::NoError)
-            return path;
-        QFile::remove(path);
-        return {};
-    }
-    return {};
-}
-
 } // namespace
 
 void ReadReportList(QStringList& messages, ProgramState& s)
@@ -100,29 +40,16 @@ void ReadReportList(QStringList& messages, ProgramState& s)
     const TableStatus status = ops::ReadHTMLReportsTable(s.WorkspaceDatabase, *reports);
     if (!status.ok() && !status.message().isEmpty())
         messages << status.message();
-    if (reports->alNumberOfReports > 0) {
-        KeepReports(*reports, [&](long i) { return QFileInfo(ReportFilePath(*reports, i)).isFile(); });
-        // Copies a crashed run left beside the reports go before new ones are made.
-        QSet<QString> swept;
-        for (long i = 1; i <= reports->alNumberOfReports; ++i) {
-            const QString folder = reports->asHTMLReportDirectories(i);
-            if (!swept.contains(folder)) {
-                swept.insert(folder);
-                modWorkspaceFiles::RemoveReportCopiesOfEndedProcesses(folder);
-            }
+    // Copies that an earlier run of the program left under its own process name go first.
+    QSet<QString> swept;
+    for (long i = 1; i <= reports->alNumberOfReports; ++i) {
+        const QString folder = reports->asHTMLReportDirectories(i);
+        if (!swept.contains(folder)) {
+            swept.insert(folder);
+            modWorkspaceFiles::RemoveReportCopiesOfEndedProcesses(folder);
         }
-        bool copyFailed = false;
-        KeepReports(*reports, [&](long i) {
-            const QString copy = CopyReportExclusively(ReportFilePath(*reports, i), reports->asHTMLReportDirectories(i));
-            reports->asTemporaryHTMLFiles(i) = copy;
-            copyFailed = copyFailed || copy.isEmpty();
-            return !copy.isEmpty();
-        });
-        if (copyFailed)
-            messages << QStringLiteral("An error has occured while incorporating previously created reports.");
     }
-    reports->alReportId = reports->alNumberOfReports;
-    reports->abHTMLFileHasChanged.ReDim(0, reports->alNumberOfReports);
+    messages << modOpenReportList::PrepareOpenedReportList(*reports);
     s.OpenReportList = reports;
 }
 

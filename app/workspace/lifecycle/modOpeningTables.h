@@ -13,11 +13,10 @@
 namespace modOpeningTables {
 
 // "HTMLReports" into OpenReportList (created when absent). A missing table gives no reports.
-// Reports whose file (directory/name) no longer exists are dropped silently; each kept report
-// is copied into a new file of its directory ("tmp" + process id + "_" + n + ".html", created
-// exclusively: an existing file is never overwritten). Reports that cannot be copied are
-// dropped, with one message for all of them. The last report of the list becomes the current
-// one and no report counts as changed.
+// Reports whose file cannot be read are dropped with one message naming them; each kept report
+// is copied into a new file of its directory (modOpenReportList::CreateTemporaryReportFile:
+// an existing file is never overwritten). Reports that cannot be copied are dropped, each with
+// its message. The last report of the list becomes the current one and none counts as changed.
 void ReadReportList(QStringList& messages, ProgramState& state = State());
 
 // StatisticalFormats 1..21 from "Number Format Table"; a missing table, row or value keeps

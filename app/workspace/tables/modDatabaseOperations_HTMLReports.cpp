@@ -40,7 +40,8 @@ TableStatus SaveHTMLReports(dao::Database& db, OpenReportList& reports, HTMLRepo
                 continue;
             QString description;
             if (!files->SaveReportFromTemporaryFile(i, description)) {
-                status = TableStatus::Failure(
+                // An empty description: the report writer has told the user already.
+                status = description.isEmpty() ? TableStatus::Failure() : TableStatus::Failure(
                     QStringLiteral("An error ") + description
                     + QStringLiteral(" has occured while updating the file. Some reports may not be saved.  However "
                                      "Plexa will continue to save the rest of the file."));

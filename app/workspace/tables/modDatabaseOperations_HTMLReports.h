@@ -29,7 +29,8 @@ public:
     virtual bool UpdateTemporaryReportFile(long report) = 0;
     // Makes the viewer load the temporary file of the report again.
     virtual void ReloadReportViewer(long report) = 0;
-    // Copies the report's temporary file over its report file; false, with the reason, on failure.
+    // Copies the report's temporary file over its report file; false, with the reason, on failure
+    // (an empty reason when the user has been told already).
     virtual bool SaveReportFromTemporaryFile(long report, QString& errorDescription) = 0;
 };
 

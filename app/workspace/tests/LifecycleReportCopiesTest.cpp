@@ -97,7 +97,9 @@ TEST_F(LifecycleReportCopies, AReportThatCannotBeCopiedIsLeftOutWithTheMessage)
 
     const modOpenWorkspace::OpenResult opened = Open(workspace);
     ASSERT_TRUE(opened.Succeeded) << opened.Messages.join('\n').toStdString();
-    EXPECT_EQ(opened.Messages, QStringList{"An error has occured while incorporating previously created reports."});
+    ASSERT_EQ(opened.Messages.size(), 1);
+    EXPECT_TRUE(opened.Messages[0].startsWith("An error has occured while incorporating previously created reports."))
+        << opened.Messages[0].toStdString();
     const OpenReportList& reports = *State().OpenReportList;
     ASSERT_EQ(reports.alNumberOfReports, 1);
     EXPECT_EQ(reports.asHTMLReportNames(1), "kept.html");

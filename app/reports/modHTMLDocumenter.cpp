@@ -1,0 +1,195 @@
+#include "app/reports/modHTMLDocumenter.h"
+
+#include "platform/ui/UiServices.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <exception>
+
+namespace modHTMLDocumenter {
+
+namespace {
+
+const QString kRecoveryFailed = QStringLiteral(
+    "Error during recovery attempt.  This file cannot be saved and will be now be closed out.  Unfortunately, all "
+    "changes since the last save will be lost.");
+
+void Tell(const QString& text)
+{
+    ui::MsgBox(text, ui::MsgButtons::OkOnly);
+}
+
+// The text of a file name up to, not including, its first ".".
+QString UpToFirstDot(const QString& name)
+{
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+void DropReport(long& position, OpenReportList& list, bool& abOk)
+{
+    bool removed = false;
+    modOpenReportList::RemoveReportFromList(position, list, removed);
+    abOk = false;
+}
+
+} // namespace
+
+bool WritePlainText(const QString& path, const QString& text, QString* cause)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() <= 0xFF)
+            bytes.append(char(c.unicode()));
+        else
+            bytes.append("&#" + QByteArray::number(c.unicode()) + ";");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (cause)
+            *cause = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void UpdateTemporaryReportFile(OpenReportList& list, bool& abOk, const HTMLSourceBox& sourceBox,
+                               dao::Database& adaoPlexaFile)
+{
+    const long p = list.alReportId;
+    if (p < 1 || p > list.alNumberOfReports) {
+        abOk = false;
+        return;
+    }
+    QString cause;
+    if (WritePlainText(list.asTemporaryHTMLFiles(p), sourceBox.PlainText(), &cause)) {
+        abOk = true;
+        return;
+    }
+    RecoverReportFile(list.alReportId, list, RecoveryKind::Update, adaoPlexaFile, abOk, &sourceBox, cause);
+}
+
+void SaveReportFromTemporaryFile(long& position, OpenReportList& list, dao::Database& adaoPlexaFile, bool& abOk)
+{
+    const long p = position;
+    if (p < 1 || p > list.alNumberOfReports) {
+        abOk = false;
+        return;
+    }
+    bool copied = false;
+    QString cause;
+    modOpenReportList::CopyFileQuietly(list.asTemporaryHTMLFiles(p), modOpenReportList::ReportFilePath(list, p),
+                                       copied, &cause);
+    if (copied) {
+        list.abHTMLFileHasChanged(p) = false;
+        abOk = true;
+        return;
+    }
+    RecoverReportFile(position, list, RecoveryKind::Save, adaoPlexaFile, abOk, nullptr, cause);
+}
+
+void RecoverReportFile(long& position, OpenReportList& list, RecoveryKind kind, dao::Database& adaoPlexaFile,
+                       bool& abOk, const HTMLSourceBox* sourceBox, const QString& cause)
+{
+    const long p = position;
+    if (p < 1 || p > list.alNumberOfReports) {
+        abOk = false;
+        return;
+    }
+    if (kind == RecoveryKind::Update) {
+        Tell(QStringLiteral("An error (") + cause + QStringLiteral(") occured while updating the temporary file for ")
+             + list.asHTMLReportNames(p)
+             + QStringLiteral(".  Plexa will try to reroute the report information another way."));
+        // The recovery copy sits beside the temporary file, named after the file alone: a dot
+        // in a directory name must not send it elsewhere.
+        const QFileInfo temporary(list.asTemporaryHTMLFiles(p));
+        const QString stem = UpToFirstDot(temporary.fileName());
+        if (stem.isEmpty() || !sourceBox) {
+            Tell(kRecoveryFailed);
+            DropReport(position, list, abOk);
+            return;
+        }
+        const QString recovery = temporary.path() + QLatin1Char('/') + stem + QStringLiteral("rec.html");
+        if (!WritePlainText(recovery, sourceBox->PlainText())) {
+            Tell(kRecoveryFailed);
+            DropReport(position, list, abOk);
+            return;
+        }
+        Tell(QStringLiteral("Update to the temporary file has been successful.  Further save procedures can now "
+                            "continue."));
+        list.asTemporaryHTMLFiles(p) = recovery;
+        abOk = true;
+        return;
+    }
+
+    // A name without a dot keeps nothing of itself: the alternative is "SafelySaved.html".
+    const QString& name = list.asHTMLReportNames(p);
+    const QString alternative = (name.contains(QLatin1Char('.')) ? UpToFirstDot(name) : QString())
+                                + QStringLiteral("SafelySaved.html");
+    const ui::MsgResult answer = ui::MsgBox(
+        QStringLiteral("An error (") + cause + QStringLiteral(") occured while saving ") + list.asHTMLReportNames(p)
+            + QStringLiteral(".  The report will be saved as ") + alternative
+            + QStringLiteral(" and Plexa will continue to save to this file from now on.  Do you wish to take this "
+                             "course of action?"),
+        ui::MsgButtons::YesNoCancel, {}, ui::MsgIcon::Question);
+    if (answer == ui::MsgResult::Yes) {
+        list.asHTMLReportNames(p) = alternative;
+        bool saved = false;
+        SaveReportFromTemporaryFile(position, list, adaoPlexaFile, saved);
+        // The workspace must remember the new name even before it is saved.
+        try {
+            modDatabaseOperations::SaveHTMLReportsTable(adaoPlexaFile, list);
+        } catch (const std::exception& e) {
+            Tell(QStringLiteral("The new report name could not be stored in the workspace (")
+                 + QString::fromLocal8Bit(e.what()) + QStringLiteral(").  Save the workspace to keep it."));
+        }
+        abOk = saved;
+        return;
+    }
+    if (answer == ui::MsgResult::No)
+        Tell(QStringLiteral("Report not saved."));
+    else
+        Tell(QStringLiteral("Save canceled.  Report not saved."));
+    abOk = false;
+}
+
+void ReportTemporaryFileFailure(long& position, OpenReportList& list, bool& abOk, const QString& cause)
+{
+    const long p = position;
+    if (p >= 1 && p <= list.alNumberOfReports) {
+        Tell(QStringLiteral("An error has occured while opening the temporary file (")
+             + QDir::toNativeSeparators(list.asTemporaryHTMLFiles(p)) + QStringLiteral(").  for the report ")
+             + list.asHTMLReportNames(p) + QStringLiteral(". The error: ") + cause
+             + QStringLiteral(".  Plexa will close this report until the problem can be resolved."));
+    }
+    modOpenReportList::RemoveReportFromList(position, list, abOk);
+}
+
+bool ReportFiles::UpdateTemporaryReportFile(long report)
+{
+    if (!viewer_ || report != list_.alReportId)
+        return false;
+    bool ok = false;
+    modHTMLDocumenter::UpdateTemporaryReportFile(list_, ok, *viewer_, db_);
+    return ok;
+}
+
+void ReportFiles::ReloadReportViewer(long report)
+{
+    if (reload_)
+        reload_(report);
+}
+
+bool ReportFiles::SaveReportFromTemporaryFile(long report, QString& errorDescription)
+{
+    errorDescription.clear();
+    bool ok = false;
+    modHTMLDocumenter::SaveReportFromTemporaryFile(report, list_, db_, ok);
+    return ok;
+}
+
+} // namespace modHTMLDocumenter

@@ -1,0 +1,73 @@
+#pragma once
+
+// The report writer's side of the open-report list: writing the viewer's source into the
+// current report's temporary copy, saving a report from its copy, and the recovery dialogues
+// when either fails. Messages and questions go through the program's message box service.
+
+#include "app/workspace/reports/modOpenReportList.h"
+#include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
+#include "platform/dao/Database.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace modHTMLDocumenter {
+
+using modDatabaseOperations::OpenReportList;
+
+// The viewer's HTML source box: the text it holds, written as it stands.
+class HTMLSourceBox {
+public:
+    virtual ~HTMLSourceBox() = default;
+    virtual QString PlainText() const = 0;
+};
+
+enum class RecoveryKind { Update, Save };
+
+// Writes the source box's text into the current report's temporary file; on failure runs the
+// update recovery, whose outcome is abOk.
+void UpdateTemporaryReportFile(OpenReportList& list, bool& abOk, const HTMLSourceBox& sourceBox,
+                               dao::Database& adaoPlexaFile);
+
+// Copies the temporary file of the report at position over its report file, which is replaced
+// only by a complete copy. On failure runs the save recovery, and abOk is False afterwards
+// whatever it did; a recovery that saved under the alternative name leaves abOk True.
+void SaveReportFromTemporaryFile(long& position, OpenReportList& list, dao::Database& adaoPlexaFile, bool& abOk);
+
+// The recovery dialogue after a failed update (sourceBox needed) or save; cause is the
+// failure's description.
+void RecoverReportFile(long& position, OpenReportList& list, RecoveryKind kind, dao::Database& adaoPlexaFile,
+                       bool& abOk, const HTMLSourceBox* sourceBox, const QString& cause);
+
+// Tells the user that the temporary file of the report cannot be opened, and removes the report
+// (position is the caller's current-report variable).
+void ReportTemporaryFileFailure(long& position, OpenReportList& list, bool& abOk, const QString& cause);
+
+// Writes text to path as the viewer's plain-text save does: the report's own encoding
+// (ISO-8859-1, characters beyond it as character references), replaced only when complete.
+bool WritePlainText(const QString& path, const QString& text, QString* cause = nullptr);
+
+// What the workspace save needs of the reports: the viewer's source (when a viewer is there),
+// the viewer's reload, and the save with its recovery.
+class ReportFiles : public modDatabaseOperations::HTMLReportFiles {
+public:
+    ReportFiles(OpenReportList& list, dao::Database& db, const HTMLSourceBox* viewer = nullptr,
+                std::function<void(long)> reload = {})
+        : list_(list), db_(db), viewer_(viewer), reload_(std::move(reload))
+    {
+    }
+    bool HasReportViewer() const override { return viewer_ != nullptr; }
+    bool UpdateTemporaryReportFile(long report) override;
+    void ReloadReportViewer(long report) override;
+    // The recovery has told the user already, so no description comes back.
+    bool SaveReportFromTemporaryFile(long report, QString& errorDescription) override;
+
+private:
+    OpenReportList& list_;
+    dao::Database& db_;
+    const HTMLSourceBox* viewer_;
+    std::function<void(long)> reload_;
+};
+
+} // namespace modHTMLDocumenter
