@@ -202,14 +202,22 @@ void RetrieveCurrentData(ProgramState& s)
     modDataQuery::RecordRetrievalBox(query);
 }
 
-void NewDataQuery(DataTabContext& c)
+// Before the data are queried or drawn anew: the polygon tools let go of their working
+// polygons and the point information of the old picture goes.
+static void ReleaseToolsAndPointInformation(DataTabContext& c)
 {
-    ProgramState& s = c.S;
+    const ProgramState& s = c.S;
     if (s.SpaceDefinitionToolOn)
         c.Windows.TurnOffSpaceDefinitionManagerForNewDataQuery();
     if (s.SelectToolOn)
         c.Windows.TurnOffSelectToolForNewDataQuery();
     c.Calls.ClearPointInformation();
+}
+
+void NewDataQuery(DataTabContext& c)
+{
+    ProgramState& s = c.S;
+    ReleaseToolsAndPointInformation(c);
     if (Medium(s) != ProfessionalJudgmentMedium)
         c.Calls.RetrieveDataAndExtents();
     const QString key = RedrawKey(s);
@@ -399,11 +407,7 @@ runtime::Array1<double>* LevelsOfAxis(ProgramState& s, long axis)
 void RedrawDueToDataLevelChange(DataTabContext& c)
 {
     ProgramState& s = c.S;
-    if (s.SpaceDefinitionToolOn)
-        c.Windows.TurnOffSpaceDefinitionManagerForNewDataQuery();
-    if (s.SelectToolOn)
-        c.Windows.TurnOffSelectToolForNewDataQuery();
-    c.Calls.ClearPointInformation();
+    ReleaseToolsAndPointInformation(c);
     c.Windows.PressToolbarKey(RedrawKey(s));
 }
 

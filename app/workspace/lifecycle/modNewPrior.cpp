@@ -144,17 +144,7 @@ bool AddAsNewPrior(NewPriorDialogs& dialogs, modProfessionalJudgmentData::Judgem
         return false;
     }
 
-    s.ControlPanelNeedsSetup = true;
-    windows.SetupAnalyzeForm();
-    try {
-        static_cast<void>(modDataQuery::RetrieveDataArraysForAnalysis(s));
-    } catch (const std::exception& failure) {
-        dialogs.Tell(QStringLiteral("The data could not be retrieved again (") +
-                     modTableBuilder::FailureDescription(failure) + QStringLiteral(")."));
-    }
-    s.PictureContent = 1;
-    windows.ControlMenuAndToolBarPropertiesOfMainForm();
-    windows.TheMainToolBar_ButtonClick(QStringLiteral("DataTool"));
+    modProfessionalJudgmentData::ShowTheNewDataSet(windows, [&](const QString& text) { dialogs.Tell(text); }, s);
     return true;
 }
 

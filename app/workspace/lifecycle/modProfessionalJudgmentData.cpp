@@ -175,18 +175,24 @@ bool AddNewProfessionalJudgmentData(JudgementDialogs& dialogs, JudgementWindowCa
         return false;
     }
 
+    ShowTheNewDataSet(windows, [&](const QString& text) { dialogs.Tell(text); }, s);
+    return true;
+}
+
+void ShowTheNewDataSet(JudgementWindowCalls& windows, const std::function<void(const QString&)>& tell,
+                       ProgramState& s)
+{
     s.ControlPanelNeedsSetup = true;
     windows.SetupAnalyzeForm();
     try {
         static_cast<void>(modDataQuery::RetrieveDataArraysForAnalysis(s));
     } catch (const std::exception& failure) {
-        dialogs.Tell(QStringLiteral("The data could not be retrieved again (") +
-                     modTableBuilder::FailureDescription(failure) + QStringLiteral(")."));
+        tell(QStringLiteral("The data could not be retrieved again (") + modTableBuilder::FailureDescription(failure) +
+             QStringLiteral(")."));
     }
     s.PictureContent = 1;
     windows.ControlMenuAndToolBarPropertiesOfMainForm();
     windows.TheMainToolBar_ButtonClick(QStringLiteral("DataTool"));
-    return true;
 }
 
 bool ChangeSoftModel(JudgementDialogs& dialogs, double& threshold, long& softDataSupportIndex, long chemicalId,

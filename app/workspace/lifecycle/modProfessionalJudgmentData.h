@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
 #include "app/workspace/query/clsDataSpatialExtent.h"
@@ -68,6 +70,11 @@ public:
     virtual void ControlMenuAndToolBarPropertiesOfMainForm() = 0;
     virtual void TheMainToolBar_ButtonClick(const QString& key) = 0;
 };
+
+// The end of a command that made a new data set current: the panel set up afresh, its data
+// retrieved again and its data map drawn. A failed retrieval is told through tell.
+void ShowTheNewDataSet(JudgementWindowCalls& windows, const std::function<void(const QString&)>& tell,
+                       ProgramState& s);
 
 // The choices of the state (every list of the open workspace).
 HardDataChoices HardDataChoicesOf(const ProgramState& state);
