@@ -130,6 +130,8 @@ public:
 
     // Redraws the picture now shown on the map window without recomputing it.
     void RedrawPicture(bool twoDimensionalOnly);
+    // GIS > "Show Layers": the layers on or off over the picture, which is drawn again.
+    void ShowGISMenu_Click();
     // The control panel shows the current state again.
     void RefreshControlPanel();
     // The drop-downs show the selector lists again (signals blocked).

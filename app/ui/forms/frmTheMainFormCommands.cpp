@@ -1,12 +1,14 @@
 // The main window's command surface: its menus, the main toolbar's 38 keys, the second
 // toolbar with the selectors, and the rule pass bound to them.
 
+#include "app/graphics/modGraphicFunctionsLibrary.h"
 #include "app/ui/forms/ControlStateBinder.h"
 #include "app/ui/forms/DataCommandsOnScreen.h"
 #include "app/ui/forms/NewPriorDialogsOnScreen.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/frmTheMainFormSelectors.h"
 #include "app/ui/forms/frmControlPanel.h"
+#include "app/ui/forms/frmLayerControl.h"
 #include "app/ui/forms/frmMap.h"
 #include "app/ui/forms/frmPageSetup.h"
 #include "app/ui/logic/RuleControls.h"
@@ -220,8 +222,15 @@ void frmTheMainForm::BuildMenus()
     Item(configureCustom, "mnuDeleteThisOstrel", "Delete This Analysis");
 
     QMenu* gis = AddMenu(this, bar, nullptr, "GISMenu", "G&IS");
-    Item(gis, Ctl::LoadDXFMenu);
-    Item(gis, Ctl::ShowGISMenu, true);
+    QAction* layerControl = Item(gis, Ctl::LoadDXFMenu);
+    QAction* showLayers = Item(gis, Ctl::ShowGISMenu, true);
+    connect(layerControl, &QAction::triggered, this, [] { frmLayerControl::ShowTheLayerControl(); });
+    connect(showLayers, &QAction::triggered, this, [this, showLayers](bool checked) {
+        // The click has already flipped the mark; the command decides it from the state.
+        const QSignalBlocker blocker(showLayers);
+        showLayers->setChecked(!checked);
+        ShowGISMenu_Click();
+    });
 
     QMenu* reports = AddMenu(this, bar, nullptr, "mnureports", "&Reports");
     for (const Ctl item : {Ctl::mnuNewReport, Ctl::mnuOpenReport, Ctl::mnuSaveReport, Ctl::mnuSaveAllReports,
@@ -490,3 +499,24 @@ void frmTheMainForm::LabelCombo_Click()
     if (PostsDataLabels(s.PictureContent) && s.WorkspaceDatabase.IsOpen())
         RedrawPicture(false);
 }
+
+void frmTheMainForm::ShowGISMenu_Click()
+{
+    QAction* item = MenuItem(QStringLiteral("ShowGISMenu"));
+    clsPictureProperties* picture = State().PictureProperties.get();
+    if (!item || !picture)
+        return;
+    if (picture->ShowingXY && picture->ShowingGIS)
+        picture->ThePictureIsZoomed = false;
+    if (item->isChecked()) {
+        picture->ShowingGIS = false;
+    } else {
+        // With no layer switched on there is nothing to show: the item stays unchecked.
+        picture->ShowingGIS = modGraphicFunctionsLibrary::AnyGISLayerOn();
+    }
+    item->setChecked(picture->ShowingGIS);
+    if (picture->ShowingXY && picture->ShowingGIS && m_map)
+        picture->ThePictureIsZoomed = m_map->GISViewWasZoomed();
+    RedrawPicture(false);
+}
+

@@ -127,6 +127,33 @@ TEST_F(LayerFormatLevels, TheLayerControlsRowsFollowTheClicksAndTheToolbar)
     Keep(&window, "layer-control-empty");
 }
 
+TEST_F(LayerFormatLevels, ShowLayersFollowsTheLayersSwitchedOn)
+{
+    Start();
+    QAction* showLayers = main->MenuItem("ShowGISMenu");
+    ASSERT_NE(showLayers, nullptr);
+    clsPictureProperties& picture = *State().PictureProperties;
+
+    // No layer switched on: nothing to show, the item stays unchecked.
+    AddLayer(Drawing("off.dxf", 10, 10, 20, 20), false);
+    main->ShowGISMenu_Click();
+    EXPECT_FALSE(picture.ShowingGIS);
+    EXPECT_FALSE(showLayers->isChecked());
+
+    AddLayer(Drawing("on.dxf", 30, 30, 40, 40), true);
+    main->ShowGISMenu_Click();
+    EXPECT_TRUE(picture.ShowingGIS);
+    EXPECT_TRUE(showLayers->isChecked());
+
+    // Checked, the command turns the layers off; a zoomed plan view with layers unzooms.
+    picture.ShowingXY = true;
+    picture.ThePictureIsZoomed = true;
+    main->ShowGISMenu_Click();
+    EXPECT_FALSE(picture.ShowingGIS);
+    EXPECT_FALSE(showLayers->isChecked());
+    EXPECT_FALSE(picture.ThePictureIsZoomed);
+}
+
 TEST_F(LayerFormatLevels, TheFormatDialogReturnsOnlyWhatOKConfirms)
 {
     graphics::FormatFields fields;
