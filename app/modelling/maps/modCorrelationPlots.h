@@ -2,6 +2,7 @@
 
 #include "app/modelling/clsErrorReport.h"
 #include "app/modelling/interpolation/modVariogram.h"
+#include "app/modelling/maps/modBayesianMaps.h"
 #include "app/modelling/maps/modMapProducts.h"
 #include "app/modelling/parameters/clsIndicatorCutoffs.h"
 #include "app/modelling/parameters/clsVariographyParameters.h"
@@ -45,14 +46,7 @@ void DevelopCorrelationPlot(const modMapProducts::StatusText& status,
 
 // The hard samples supporting a professional-judgement data set, as retrieved from the
 // workspace (elements 1..Count), and whether they are three-dimensional.
-struct SupportingSamples {
-    qint32 Count = 0;
-    runtime::Array1<double> Eastings;
-    runtime::Array1<double> Northings;
-    runtime::Array1<double> Depths;
-    runtime::Array1<double> Values;
-    bool ThreeDimensional = false;
-};
+using SupportingSamples = modBayesianMaps::HardData;
 using SupportingSampleSource = std::function<SupportingSamples()>;
 
 // The sample arrays the professional-judgement plot overwrites with the used supporting

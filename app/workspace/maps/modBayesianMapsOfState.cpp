@@ -47,28 +47,6 @@ long CurrentHardDataLink()
     return s.SoftDataIndexes(item);
 }
 
-// The samples of the linked contaminant under the current query, as its own retrieval would
-// give them (never the pooled form).
-modBayesianMaps::HardData RetrieveHardData()
-{
-    ProgramState& s = State();
-    const long link = CurrentHardDataLink();
-    clsMediaData media;
-    bool threeDimensional = s.DataIsThreeDimensional;
-    const SelectedDataLayout layout = SelectedDataLayout::FromState(s);
-    modDataQuery::RetrievedSamples r =
-        modDataQuery::RetrieveDataAndExtents(s.WorkspaceDatabase, media, Existing(s.DuplicatesData), link + 1, link,
-                                             Existing(s.QueryParameters), layout, s.ThreeDimensionalFramework,
-                                             threeDimensional);
-    modBayesianMaps::HardData hard;
-    hard.Count = qint32(r.Count);
-    hard.Eastings = std::move(r.Easting);
-    hard.Northings = std::move(r.Northing);
-    hard.Depths = std::move(r.Depth);
-    hard.Values = std::move(r.Value);
-    hard.ThreeDimensional = threeDimensional;
-    return hard;
-}
 
 // The block values of a grid by block number, easting fastest.
 runtime::Array1<double> ByBlockNumber(const PriorBlockGrid& grid, qint32 nx, qint32 ny, qint32 nz)
@@ -205,6 +183,27 @@ void RunPriorMap(bool probability, const modMapProducts::StatusText& status, con
 }
 
 }  // namespace
+
+modBayesianMaps::HardData RetrieveHardData()
+{
+    ProgramState& s = State();
+    const long link = CurrentHardDataLink();
+    clsMediaData media;
+    bool threeDimensional = s.DataIsThreeDimensional;
+    const SelectedDataLayout layout = SelectedDataLayout::FromState(s);
+    modDataQuery::RetrievedSamples r =
+        modDataQuery::RetrieveDataAndExtents(s.WorkspaceDatabase, media, Existing(s.DuplicatesData), link + 1, link,
+                                             Existing(s.QueryParameters), layout, s.ThreeDimensionalFramework,
+                                             threeDimensional);
+    modBayesianMaps::HardData hard;
+    hard.Count = qint32(r.Count);
+    hard.Eastings = std::move(r.Easting);
+    hard.Northings = std::move(r.Northing);
+    hard.Depths = std::move(r.Depth);
+    hard.Values = std::move(r.Value);
+    hard.ThreeDimensional = threeDimensional;
+    return hard;
+}
 
 void DevelopBayesianProbabilityMap(const modMapProducts::StatusText& status, const WorkingPolygon& polygon,
                                    double threshold, bool& success, clsErrorReport& report)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modelling/clsErrorReport.h"
+#include "app/modelling/maps/modBayesianMaps.h"
 #include "app/modelling/maps/modDecisionMaps.h"
 #include "app/modelling/maps/modMapProducts.h"
 #include "app/workspace/maps/modMapProductsOfState.h"
@@ -55,6 +56,10 @@ void DevelopAPriorMuMap2(const modMapProducts::StatusText& status, const Working
                          clsErrorReport& report);
 void DevelopAPriorSigmaMap(const modMapProducts::StatusText& status, const WorkingPolygon& polygon, bool& success,
                            clsErrorReport& report);
+
+// The samples of the current item's hard-data contaminant under the current query, as its
+// own retrieval would give them (never the pooled form); none while no contaminant is linked.
+modBayesianMaps::HardData RetrieveHardData();
 
 // The Bayesian probability map as the area-of-concern step of a professional-judgement item
 // asks for it: the posterior probabilities of exceeding its decision value into the

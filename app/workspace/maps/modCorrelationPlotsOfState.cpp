@@ -1,5 +1,7 @@
 #include "app/workspace/maps/modCorrelationPlotsOfState.h"
 
+#include "app/workspace/maps/modBayesianMapsOfState.h"
+
 #include "app/modelling/maps/modCorrelationPlots.h"
 #include "app/modelling/parameters/modModeling.h"
 #include "app/workspace/ProgramState.h"
@@ -90,23 +92,7 @@ void DevelopBayesianCorrelationPlot(const modMapProducts::StatusText& status,
         ProgramState& s = State();
         const Restriction in(polygon);
         const auto parameters = CurrentVariographyParameters();
-        const long supporting = s.SoftDataIndexes(s.CurrentContaminantIndex);
-        const SupportingSampleSource retrieve = [&] {
-            clsMediaData media;
-            bool threeDimensional = s.DataIsThreeDimensional;
-            const SelectedDataLayout layout = SelectedDataLayout::FromState(s);
-            modDataQuery::RetrievedSamples r = modDataQuery::RetrieveDataAndExtents(
-                s.WorkspaceDatabase, media, Existing(s.DuplicatesData), supporting + 1, supporting,
-                Existing(s.QueryParameters), layout, s.ThreeDimensionalFramework, threeDimensional);
-            SupportingSamples hard;
-            hard.Count = qint32(r.Count);
-            hard.Eastings = std::move(r.Easting);
-            hard.Northings = std::move(r.Northing);
-            hard.Depths = std::move(r.Depth);
-            hard.Values = std::move(r.Value);
-            hard.ThreeDimensional = threeDimensional;
-            return hard;
-        };
+        const SupportingSampleSource retrieve = [] { return modBayesianMapsOfState::RetrieveHardData(); };
         modCorrelationPlots::DevelopBayesianCorrelationPlot(
             status, retrieve, in.restriction, CurrentVariogramSettings(parameters.get()), probabilisticThreshold,
             {&s.DataX, &s.DataY, &s.DataZ, &s.DataValues}, s.SupportingDataIncludeFlags, s.VariogramTables, success,
