@@ -711,16 +711,28 @@ RuleResult Pass::Run()
 
 } // namespace
 
+namespace {
+
+RuleResult WithoutCommandsNotBuilt(RuleResult result, const RuleSnapshot& snapshot)
+{
+    if (!snapshot.ReportAndExportCommandsBuilt)
+        for (Ctl c : {Ctl::AddToReport, Ctl::StatisticsTool, Ctl::CopyToFileTool, Ctl::StatisticsMenu})
+            result.Next[c].Visible = 0;
+    return result;
+}
+
+} // namespace
+
 RuleResult ControlMenuAndToolBarPropertiesOfMainForm(const RuleSnapshot& snapshot, const ControlStates& prior,
                                                      const ControlReadings& readings)
 {
-    return Pass(snapshot, prior, readings, nullptr).Run();
+    return WithoutCommandsNotBuilt(Pass(snapshot, prior, readings, nullptr).Run(), snapshot);
 }
 
 RuleResult ControlMenuAndToolBarPropertiesNested(const RuleSnapshot& snapshot, const ControlStates& prior,
                                                  const ControlReadings& readings, NestedLogNormal& nested)
 {
-    return Pass(snapshot, prior, readings, &nested).Run();
+    return WithoutCommandsNotBuilt(Pass(snapshot, prior, readings, &nested).Run(), snapshot);
 }
 
 void WriteTo(const ControlStates& states, ControlStateModel& model)
