@@ -3,7 +3,6 @@
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/PictureProcedures.h"
 #include "app/ui/forms/MainWindowCalls.h"
-#include "app/ui/forms/frmInfoGrid.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/workspace/ProgramState.h"
 #include "platform/runtime/Progress.h"
@@ -29,22 +28,8 @@ void MapCommandWindows::Press(const QString& key)
     frmControlPanel* panel = m_main.ControlPanel();
     uilogic::StepCheckServices checks{m_calls, m_risk, m_data};
     uilogic::PanelStepCalls steps(panel->Model(), checks);
-    // The file keys run the File commands; the other tool keys join with their own commands.
-    auto toolKeys = [this](const QString& tool) {
-        if (tool == QLatin1String("OpenTool"))
-            m_main.OpenWorkspaceMenu_Click();
-        else if (tool == QLatin1String("SaveTool"))
-            m_main.SaveWorkspace_Click();
-        else if (tool == QLatin1String("PrintTool"))
-            m_main.PrintMenu_Click();
-        else if (tool == QLatin1String("InformationTool"))
-            ShowInformationWindow(&m_main, [this] { m_main.ShowMapWindow(); }, [this] { m_main.RefreshControlPanel(); });
-        else {
-            ControlMenuAndToolBarPropertiesOfMainForm();
-            SetStatusText(State().ReadyStatusText);
-            SetDefaultMousePointer();
-        }
-    };
+    // The tool keys are the main window's picture commands.
+    auto toolKeys = [this](const QString& tool) { m_main.RunToolKey(tool); };
     uilogic::MapCommandServices services{steps,          m_routines, m_bayesian,  m_riskRoutines, m_hardData,
                                          *this,          *this,      *this,       *this,          toolKeys};
     uilogic::TheMainToolBar_ButtonClick(key, services, State());

@@ -123,6 +123,7 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
     statusBar()->addPermanentWidget(m_statusPanel2);
     BuildMenus();
     BuildToolbars();
+    ConnectPictureCommands();
     m_drawingWindows = std::make_unique<DrawingWindowsOfMain>(*this);
     m_judgementWindows = std::make_unique<JudgementWindowsOfMain>(*this);
     resize(1200, 800);

@@ -5,6 +5,7 @@
 #include "app/ui/forms/frmWorkspaceCreationStartupScreen.h"
 #include "app/ui/logic/ContextSelectors.h"
 #include "app/ui/logic/EnablementRules.h"
+#include "app/ui/logic/PictureCommands.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -277,4 +278,42 @@ private:
     int m_rulePassDepth = 0;
     bool m_quitApplicationOnExit = true;
     bool m_exiting = false;
+
+    // ---- Picture commands (frmTheMainFormPictureCommands.cpp): the tool keys' branch of the
+    // toolbar, the picture's two pop-up menus, the Graphics menu's views, levels, histogram and
+    // radius, View > "View True 3d Model" and the data-level dialog.
+public:
+    // A tool key of the main toolbar ("OpenTool", "AddToReport", "HigherLevelTool", ...).
+    void RunToolKey(const QString& key);
+    void PictureFormat_Click();
+    void mnuCostLinePointerOn_Click();
+    void mnuCostLineQuery_Click();
+    void PicturePrinter_Click();
+    void ZoomMenu_Click();
+    void ZoomOutMenu_Click();
+    void RestoreMenu_Click();
+    void ShiftPictureMenu_Click();
+    void CopyPolygonMenu_Click();
+    void PastePolygonMenu_Click();
+    void InsertAVertexMenu_Click();
+    // 1 "Easting-Northing", 2 "Easting-Depth", 3 "Northing-Depth".
+    void ChangePerspective(int perspective);
+    void ShowHistogramMenu_Click();
+    void SetCircleRadiusMenu_Click();
+    void mnuViewThreeD_Click();
+    void ReverseTheHistogramView();
+    // No menu item reaches these two: the data levels are edited on the control panel.
+    void SetDataLevelsMenu_Click();
+    void ShowDataLevelEditor();
+    // The polygon tools, the report routines, the statistics window and the export writers
+    // the commands call; each stays null (its command does nothing) until its part is wired.
+    uilogic::PictureCommandServices& PictureCommandParts();
+
+private:
+    class PictureWindowsOfMain;
+    void ConnectPictureCommands();
+    std::shared_ptr<PictureWindowsOfMain> m_pictureWindows;
+    std::shared_ptr<uilogic::InformationWindow> m_informationWindow;
+    std::shared_ptr<uilogic::PictureCommandServices> m_pictureCommandParts;
+    // ---- End of the picture commands.
 };
