@@ -1,11 +1,14 @@
 #include "app/ui/forms/frmMap.h"
 
-#include "app/ui/logic/PointInformation.h"
-
 #include "app/graphics/common/clsMapStructure.h"
 #include "app/modelling/designs/modSampleNodeQualification.h"
+#include "app/ui/forms/MainWindowCalls.h"
+#include "app/ui/forms/frmControlPanel.h"
 #include "app/ui/forms/frmNewSampleDesignName.h"
+#include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/logic/CostLines.h"
+#include "app/ui/logic/MapInteractionController.h"
+#include "app/ui/logic/PolygonDoubleClick.h"
 #include "app/ui/logic/MapWindowGeometry.h"
 #include "app/ui/logic/colUserSamples.h"
 #include "app/ui/logic/modJudgementalSamples.h"
@@ -13,11 +16,13 @@
 #include "app/workspace/ProgramState.h"
 #include "platform/ui/UiServices.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,11 +41,14 @@ constexpr double kLegendLeftFraction = 0.7;
 constexpr double kLegendTopFraction = 0.15;
 
 const QColor kMessageGreen(0, 128, 0);
-// A user-placed sample point: 255 twips across whatever the map's scale.
-constexpr int kSamplePointPixels = 17;
 const QColor kSampleBorder(0x40, 0x40, 0x40);
-// Vertex circles of the edited polygon.
-const QColor kVertexBlue(0, 0, 255);
+
+// The buttons of a Qt mouse event as the picture's handlers count them.
+int ButtonCode(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? uilogic::kLeftButton : 0) | (buttons & Qt::RightButton ? uilogic::kRightButton : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
 
 } // namespace
 
@@ -57,30 +65,45 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        draw::ImageSurface& picture = m_window.m_picture->Surface();
+        const draw::ImageSurface& picture = m_window.m_picture->Surface();
+        const uilogic::MapOverlayModel& overlay = m_window.m_overlay;
+        const auto device = [&picture](double x, double y) { return picture.ToDevice({x, y}); };
         QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 1));
-        for (const uilogic::OverlayLine& line : m_window.m_overlay.PolygonLineControls)
-            if (line.Visible)
-                painter.drawLine(picture.ToDevice({line.X1, line.Y1}), picture.ToDevice({line.X2, line.Y2}));
+        const auto drawLine = [&](const uilogic::OverlayLine& line, Qt::PenStyle style) {
+            if (!line.Visible)
+                return;
+            painter.setPen(QPen(draw::ToQColor(line.Colour), 1, style));
+            painter.drawLine(device(line.X1, line.Y1), device(line.X2, line.Y2));
+        };
+        for (const uilogic::OverlayLine& line : overlay.PolygonLineControls)
+            drawLine(line, Qt::SolidLine);
         painter.setBrush(Qt::NoBrush);
-        for (const uilogic::OverlayCircle& circle : m_window.m_overlay.VertexCircle) {
+        for (const uilogic::OverlayCircle& circle : overlay.VertexCircle) {
             if (!circle.Visible)
                 continue;
-            painter.setPen(QPen(kVertexBlue, 1));
-            const QPointF a = picture.ToDevice({circle.Left, circle.Top});
-            const QPointF b = picture.ToDevice({circle.Left + circle.Width, circle.Top - circle.Height});
-            painter.drawEllipse(QRectF(a, b).normalized());
+            painter.setPen(QPen(draw::ToQColor(circle.Colour), 1));
+            painter.drawEllipse(QRectF(device(circle.Left, circle.Top),
+                                       device(circle.Left + circle.Width, circle.Top - circle.Height))
+                                    .normalized());
         }
+        if (overlay.ZoomBox.Visible) {
+            const uilogic::OverlayBox& box = overlay.ZoomBox;
+            painter.setPen(QPen(Qt::black, box.BorderWidth, box.Dashed ? Qt::DashLine : Qt::SolidLine));
+            painter.drawRect(QRectF(device(box.Left, box.Top), device(box.Left + box.Width, box.Top - box.Height))
+                                 .normalized());
+        }
+        drawLine(overlay.XShiftLine, Qt::SolidLine);
+        drawLine(overlay.YShiftLine, Qt::SolidLine);
+        drawLine(overlay.TraceLine, Qt::DotLine);
         painter.setRenderHint(QPainter::Antialiasing);
-        for (const uilogic::OverlaySamplePoint& point : m_window.m_overlay.JudgementalSamplePoint) {
+        for (const uilogic::OverlaySamplePoint& point : overlay.JudgementalSamplePoint) {
             if (!point.Visible)
                 continue;
             const QColor colour = point.Picked ? QColor(0, 0, 255) : QColor(Qt::black);
             painter.setPen(QPen(point.Picked ? colour : kSampleBorder, 1));
             painter.setBrush(QBrush(colour, Qt::DiagCrossPattern));
-            const QPointF centre = picture.ToDevice({point.Easting, point.Northing});
-            painter.drawEllipse(centre, kSamplePointPixels / 2.0, kSamplePointPixels / 2.0);
+            painter.drawEllipse(device(point.Easting, point.Northing), uilogic::kUserSamplePointPixels / 2.0,
+                                uilogic::kUserSamplePointPixels / 2.0);
         }
     }
 
@@ -210,6 +233,94 @@ private:
     frmMap& w;
 };
 
+// What the mouse gestures reach of the window and of the windows around it.
+class frmMap::InteractionWindow : public uilogic::MapInteractionWindow {
+public:
+    explicit InteractionWindow(frmMap& window) : w(window) {}
+
+    const draw::Surface& Picture() const override { return w.m_picture->Surface(); }
+    uilogic::PictureScale StoredPictureScale() const override
+    {
+        return {w.m_pictureScale[0], w.m_pictureScale[1], w.m_pictureScale[2], w.m_pictureScale[3]};
+    }
+    void setGISViewWasZoomed(bool value) override { w.m_gisViewWasZoomed = value; }
+    void HideLegendBorder() override
+    {
+        if (!w.m_legendDragging)
+            w.m_legendBorder->hide();
+    }
+    void StatusReadout(const QString& text) override { emit w.StatusReadout(text); }
+    void MoveTheCostLines(double x, double y) override { w.MoveTheCostLines(x, y); }
+    void ShowSinglePointID(float x, float y, double xTolerance, double yTolerance) override
+    {
+        emit w.PointInformationRequested(x, y, xTolerance, yTolerance);
+    }
+    void DisableAll() override
+    {
+        if (frmControlPanel* panel = Panel())
+            panel->DisableAll();
+    }
+    void ConfigureSpatialInclusions() override { uilogic::ConfigureSpatialInclusionsOfPicture(State()); }
+    void RepaintPanelEntries() override
+    {
+        frmControlPanel* panel = Panel();
+        if (!panel)
+            return;
+        for (int i = 0; i <= 8; ++i) {
+            if (QWidget* box = panel->findChild<QWidget*>(QString("SearchParametersTextBox(%1)").arg(i)))
+                box->update();
+            if (QWidget* box = i <= 2 ? panel->findChild<QWidget*>(QString("SizeBox(%1)").arg(i)) : nullptr)
+                box->update();
+        }
+    }
+
+private:
+    static frmControlPanel* Panel()
+    {
+        frmTheMainForm* main = frmTheMainForm::Instance();
+        return main && main->ControlPanelIsLoaded() ? main->ControlPanel() : nullptr;
+    }
+
+    frmMap& w;
+};
+
+// The main window's hidden pop-up menus, found by name among its children; a pop-up opens
+// where the last press on the picture was and does not wait for the choice.
+class frmMap::MainWindowMenus : public uilogic::MapPopupMenus {
+public:
+    explicit MainWindowMenus(frmMap& window) : w(window) {}
+
+    void SetItemEnabled(const QString& item, bool enabled) override
+    {
+        if (QAction* action = Item(item))
+            action->setEnabled(enabled);
+    }
+    void SetItemChecked(const QString& item, bool checked) override
+    {
+        if (QAction* action = Item(item))
+            action->setChecked(checked);
+    }
+    void Popup(const QString& menu) override
+    {
+        if (QMenu* popup = Menu(menu))
+            popup->popup(w.m_pressGlobal);
+    }
+
+private:
+    QMenu* Menu(const QString& name) const { return w.window()->findChild<QMenu*>(name); }
+    QAction* Item(const QString& name) const
+    {
+        for (const QString& menu : {uilogic::MapMenu::PictureHelper, uilogic::MapMenu::Polygon})
+            if (QMenu* popup = Menu(menu))
+                for (QAction* action : popup->actions())
+                    if (action->objectName() == name)
+                        return action;
+        return nullptr;
+    }
+
+    frmMap& w;
+};
+
 frmMap::frmMap(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmMap");
@@ -326,10 +437,33 @@ frmMap::frmMap(QWidget* parent) : QWidget(parent)
         }
     });
     m_host = std::make_unique<WindowHost>(*this);
+    m_interactionWindow = std::make_unique<InteractionWindow>(*this);
+    m_mainWindowMenus = std::make_unique<MainWindowMenus>(*this);
+    m_mainWindowCalls = std::make_unique<MainWindowCalls>(frmTheMainForm::Instance());
+    m_interaction = std::make_unique<uilogic::MapInteractionController>(m_overlay, *m_interactionWindow,
+                                                                         *m_mainWindowCalls, *m_mainWindowMenus);
     resize(640, 480);
 }
 
 frmMap::~frmMap() = default;
+
+long frmMap::SelectedUserSample() const { return m_interaction->SelectedUserSample(); }
+
+void frmMap::setMenuOpener(uilogic::MapPopupMenus* menus)
+{
+    m_interaction->setMenus(menus ? *menus : static_cast<uilogic::MapPopupMenus&>(*m_mainWindowMenus));
+}
+
+void frmMap::setWindows(uilogic::WindowInterface* windows)
+{
+    m_interaction->setWindows(windows ? *windows : static_cast<uilogic::WindowInterface&>(*m_mainWindowCalls));
+}
+
+void frmMap::setPolygonDoubleClick(uilogic::PolygonDoubleClick* handler)
+{
+    m_doubleClick = handler;
+    m_interaction->setPolygonDoubleClick(handler);
+}
 
 graphics::MapWindowHost& frmMap::Host() { return *m_host; }
 
@@ -520,20 +654,47 @@ bool frmMap::eventFilter(QObject* watched, QEvent* event)
             return QWidget::eventFilter(watched, event);
         }
     }
-    if (watched == m_picture && event->type() == QEvent::MouseMove && !m_legendDragging)
-        m_legendBorder->hide();
-    if (watched == m_picture && event->type() == QEvent::MouseButtonPress && !m_costLinePointerOn &&
-        uilogic::PointInformationApplies(State())) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPointF at = picture.FromDevice(mouse->position());
-        const double halfWidth = graphics::ReferenceCircleWidthIn(picture) / 2;
-        const double halfHeight =
-            picture.Height() > 0 ? graphics::kReferenceCircleHeightPixels *
-                                       std::abs(picture.ScaleHeight() / double(picture.Height())) / 2
-                                 : 0;
-        emit PointInformationRequested(float(at.x()), float(at.y()), halfWidth, halfHeight);
-    }
+    if (watched == m_picture)
+        PictureMouseEvent(event);
     return QWidget::eventFilter(watched, event);
+}
+
+bool frmMap::PictureMouseEvent(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPointF at = m_picture->Surface().FromDevice(mouse->position());
+    try {
+        switch (type) {
+        case QEvent::MouseButtonDblClick:
+            // The second press of a left double click is the double click, not another press.
+            if (mouse->button() == Qt::LeftButton) {
+                if (m_doubleClick)
+                    m_doubleClick->GraphicsPictureBox_DblClick();
+                break;
+            }
+            [[fallthrough]];
+        case QEvent::MouseButtonPress:
+            m_pressGlobal = mouse->globalPosition().toPoint();
+            m_interaction->mouseDown(ButtonCode(mouse->button()), at.x(), at.y());
+            break;
+        case QEvent::MouseMove:
+            m_interaction->mouseMove(ButtonCode(mouse->buttons()), at.x(), at.y());
+            break;
+        default:
+            m_interaction->mouseUp(at.x(), at.y());
+            break;
+        }
+    } catch (const std::exception&) {
+        // A gesture on a level or a line the arrays do not hold changes nothing further.
+    }
+    // Only the overlay is painted again; the picture under it is redrawn by the gestures
+    // that change the view, once, at their release.
+    m_lineOverlay->update();
+    return true;
 }
 
 void frmMap::LegendDroppedAt(const QPointF& point)

@@ -18,6 +18,13 @@ struct NewSamples;
 }
 class QLabel;
 class QPushButton;
+class MainWindowCalls;
+namespace uilogic {
+class MapInteractionController;
+class MapPopupMenus;
+class PolygonDoubleClick;
+class WindowInterface;
+}
 
 // The map window (caption "Plot" when it loads; a workspace reset clears it and a picture
 // puts its main title there): the picture box the maps are drawn on, with the colour-legend
@@ -95,6 +102,19 @@ public:
     // "Refresh": names, stores and converts the design of the state.
     void cmdRememberUserDefined_Click();
 
+    // The mouse on the picture: presses, moves and releases go to this controller in map units.
+    uilogic::MapInteractionController& Interaction() { return *m_interaction; }
+    // The user-placed sample picked last, 0 when none: the one the Delete key removes.
+    long SelectedUserSample() const;
+    // Where the gestures open the pop-up menus and set their items; null for the main
+    // window's own hidden menus.
+    void setMenuOpener(uilogic::MapPopupMenus* menus);
+    // Whom the gestures ask, tell, redraw and apply the rules through; null for the main window.
+    void setWindows(uilogic::WindowInterface* windows);
+    // A double click on the picture goes here (it ends drawing, starts and ends editing); null
+    // ignores it. The 300th edge of a polygon ends the drawing through it too.
+    void setPolygonDoubleClick(uilogic::PolygonDoubleClick* handler);
+
 signals:
     // The user closed the window with its close box: it was hidden.
     void HiddenByUser();
@@ -122,6 +142,8 @@ protected:
 private:
     class WindowHost;
     class LineOverlay;
+    class InteractionWindow;
+    class MainWindowMenus;
     friend class WindowHost;
 
     // A child of the picture box placed and sized in the picture's scale units; sizes are
@@ -137,6 +159,8 @@ private:
     void ZoomTheGISPlanViewToTheWindow();
     void LegendDroppedAt(const QPointF& point);
     void PlaceCostLine(QFrame& line, const uilogic::OverlayLine& where);
+    // A mouse event on the picture, handed to the controller; true when it was one.
+    bool PictureMouseEvent(QEvent* event);
 
     draw::PictureBoxWidget* m_picture;
     draw::PictureBoxWidget* m_legend;
@@ -164,4 +188,11 @@ private:
     double m_legendGrabY = 0;
     bool m_legendDragging = false;
     bool m_hiddenByMinimising = false;
+    std::unique_ptr<InteractionWindow> m_interactionWindow;
+    std::unique_ptr<MainWindowMenus> m_mainWindowMenus;
+    std::unique_ptr<MainWindowCalls> m_mainWindowCalls;
+    std::unique_ptr<uilogic::MapInteractionController> m_interaction;
+    uilogic::PolygonDoubleClick* m_doubleClick = nullptr;
+    // Where the last press on the picture was on the screen: a pop-up menu opens there.
+    QPoint m_pressGlobal;
 };

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/draw/DrawSurface.h"
+
 #include <vector>
 
 // What lies on top of the map picture besides the drawing itself: the line controls that show
 // the working polygon of the current level, and the circles that mark its vertices while they
-// are edited, and the points of a judgemental design. The map window draws them from here; the polygon code places them. Element k of
-// PolygonLineControls shows working line k + 1. Element 0 of each list always exists (hidden
-// when unused), as a control array's first element does.
+// are edited, and the points of a judgemental design, and the marks of the zoom and shift
+// tools. The map window draws them from here; the polygon code and the mouse gestures place
+// them. Element k of PolygonLineControls shows working line k + 1. Element 0 of each list
+// always exists (hidden when unused), as a control array's first element does.
 namespace uilogic {
 
 struct OverlayLine {
@@ -15,6 +18,7 @@ struct OverlayLine {
     double X2 = 0;
     double Y2 = 0;
     bool Visible = false;
+    draw::Color Colour = draw::kBlack;
 };
 
 struct OverlayCircle {
@@ -23,6 +27,19 @@ struct OverlayCircle {
     double Width = 0;
     double Height = 0;
     bool Visible = false;
+    draw::Color Colour = draw::RGB(0, 0, 255);
+};
+
+// A rectangle on the picture: its left and top edges (the top is its larger y) and its size,
+// both positive; dashed while it is being dragged out.
+struct OverlayBox {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+    bool Visible = false;
+    bool Dashed = false;
+    int BorderWidth = 1;
 };
 
 // A user-placed sample point, at its centre in map units; it keeps its on-screen size.
@@ -39,6 +56,13 @@ struct MapOverlayModel {
     // Element k shows the judgemental point whose key is the text of k; element 0 is the
     // never-shown template. A deleted point keeps its element, hidden, so keys never repeat.
     std::vector<OverlaySamplePoint> JudgementalSamplePoint = std::vector<OverlaySamplePoint>(1);
+
+    // The picture tools' marks: the zoom box being dragged, the dotted line from where a shift
+    // drag started to the pointer, and the shift cross-hair through the pointer.
+    OverlayBox ZoomBox;
+    OverlayLine TraceLine;
+    OverlayLine XShiftLine;
+    OverlayLine YShiftLine;
 
     // The visible line controls.
     int VisibleLineCount() const

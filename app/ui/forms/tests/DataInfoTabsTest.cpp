@@ -278,8 +278,8 @@ TEST_F(DataAndInfoTabs, TheLevelButtonsAndTheDateButtonsOnScreen)
     EXPECT_EQ(s.RecentDateQueries.UBound(), intervals);
 }
 
-// A plain click on the data map lists the sample there; a click while the Select tool is on
-// does not.
+// A plain click on the data map lists the sample there; a click while the Select tool draws
+// a polygon is a point of the polygon instead.
 TEST_F(DataAndInfoTabs, AClickOnTheDataMapListsTheSampleThere)
 {
     StartWithWorkspace();
@@ -293,10 +293,10 @@ TEST_F(DataAndInfoTabs, AClickOnTheDataMapListsTheSampleThere)
     picture->Surface().setScale(0, 400, 400, -400);
     const QPoint at = picture->Surface().ToDevice({150, 250}).toPoint();
 
-    s.SelectToolOn = true;
+    s.SelectToolOn = s.PolygonIsBeingDrawn = true;
     QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(panel->grdPointInformation()->Rows(), 2);
-    s.SelectToolOn = false;
+    s.SelectToolOn = s.PolygonIsBeingDrawn = false;
     QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(s.NumberOfIdentifiedData, 1);
     EXPECT_EQ(panel->grdPointInformation()->TextMatrix(3, 1), "150");
