@@ -3,8 +3,8 @@
 #include "app/reports/modAddToReport.h"
 #include "app/reports/modReportGenerators.h"
 #include "app/reports/tests/ReportGolden.h"
+#include "app/reports/tests/ReportSampleState.h"
 #include "app/workspace/tables/modTableBuilder.h"
-#include "app/workspace/tests/KrigedContaminant.h"
 #include "humanhealth/IHumanHealthModel.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
@@ -28,8 +28,7 @@ using C = clsDocumentationTracker::Component;
 using reportstesting::Content;
 
 // Two open reports, "site.html" (current) and "other.html", each in its own directory with its
-// working copy holding one line; Lead kriged as contaminant 1, a pooled soil item as 2; the
-// trackers as a new workspace has them.
+// working copy holding one line, over the shared sample state.
 class Generators : public ::testing::Test {
 protected:
     ProgramStateScope scope;
@@ -49,7 +48,7 @@ protected:
         QDir().mkpath(folder.path() + "/other");
         for (const QString& file : {temp, otherTemp})
             Write(file, "<p>before</p>\r\n");
-        s.WorkspaceDatabase = dao::DbEngine::CreateMemoryDatabase();
+        reportstesting::UseSampleState(s);
         auto& list = *(s.OpenReportList = std::make_shared<modDatabaseOperations::OpenReportList>());
         list.alNumberOfReports = 2;
         list.alReportId = 1;
@@ -57,26 +56,6 @@ protected:
         list.asHTMLReportDirectories = {dir, folder.path() + "/other"};
         list.asTemporaryHTMLFiles = {temp, otherTemp};
         list.abHTMLFileHasChanged = {false, false};
-        s.DocumentationObjects = std::make_shared<clsDocumentationObjects>();
-        BuildDocumentationObjects(*s.DocumentationObjects);
-
-        workspacetesting::AddKrigedContaminant(s);
-        s.ContaminantNames = workspacetesting::ZeroBased<QString>({"", "Lead", "Pooled soil"});
-        s.GeospatialParameters->Add("2", std::make_shared<clsGeospatialParameters>());
-        s.AnalysisTypes = std::make_shared<clsAnalysisTypes>();
-        s.AnalysisTypes->setSelectedAnalysis(1);
-        s.RiskParameters = std::make_shared<clsRiskParameters>();
-        s.RiskParameters->setRadId(2);
-        s.RiskParameters->setCarcId(1);
-        s.MediaData = std::make_shared<clsMediaData>();
-        s.MediaData->setMediaID(2);
-        s.NumberOfMediaContaminants(2) = 1;
-        s.MediaTypeContaminantArray.ReDim(1);
-        s.MediaTypeContaminantArray(1, 2) = 1;
-        s.ContaminantIsIncluded = workspacetesting::ZeroBased<bool>({false, true, false});
-        s.ContaminantIsRegisteredForCurrentAnalysis = workspacetesting::ZeroBased<bool>({false, true, false});
-        s.ContaminantMatchIndices = workspacetesting::ZeroBased<long>({0, 11, 0});
-        s.AreaToRemediate = 1234.5;
         risk.carcinogen[11] = true;
         services.MapWindowCaption = [] { return QStringLiteral("Lead <Pb> map"); };
         services.Risk = &risk;
