@@ -594,6 +594,19 @@ void frmMap::ResizeSteps()
     m_lineOverlay->update();
 }
 
+void frmMap::SetShiftLinesVisible(bool visible)
+{
+    m_overlay.XShiftLine.Visible = visible;
+    m_overlay.YShiftLine.Visible = visible;
+    m_lineOverlay->update();
+}
+
+void frmMap::SetTraceLineVisible(bool visible)
+{
+    m_overlay.TraceLine.Visible = visible;
+    m_lineOverlay->update();
+}
+
 void frmMap::KeepTheLegendInside()
 {
     draw::ImageSurface& picture = m_picture->Surface();

@@ -63,6 +63,10 @@ public:
     // The line controls that show the working polygon of the current level, in map units, and
     // the circles on its vertices while it is edited.
     const uilogic::MapOverlayModel& Overlay() const { return m_overlay; }
+    // The cross-hair and the trace line of Shift Picture mode, shown or hidden by the picture
+    // commands that end or start the mode; only the overlay is repainted.
+    void SetShiftLinesVisible(bool visible);
+    void SetTraceLineVisible(bool visible);
 
     // The 3-D viewer control hosted in the window (its view takes Orvex1's place).
     viewer3d::Orvex& ThreeDViewer() { return m_orvex; }

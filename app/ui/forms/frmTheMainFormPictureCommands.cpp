@@ -125,13 +125,8 @@ public:
     bool GISViewWasZoomed() override { return m_main.MapWindow()->GISViewWasZoomed(); }
     void setGISViewWasZoomed(bool value) override { m_main.MapWindow()->setGISViewWasZoomed(value); }
 
-    // The map window's lines of Shift Picture mode, where it has them.
-    void SetShiftLinesVisible(bool visible) override
-    {
-        SetLineVisible("XShiftLine", visible);
-        SetLineVisible("YShiftLine", visible);
-    }
-    void SetTraceLineVisible(bool visible) override { SetLineVisible("TraceLine", visible); }
+    void SetShiftLinesVisible(bool visible) override { m_main.MapWindow()->SetShiftLinesVisible(visible); }
+    void SetTraceLineVisible(bool visible) override { m_main.MapWindow()->SetTraceLineVisible(visible); }
     void SetCostLinesVisible(bool visible) override { m_main.MapWindow()->setCostLinePointerOn(visible); }
     void UnloadPolygonLineControls() override { m_main.MapWindow()->Host().HidePolygonLineControls(); }
     void LoadPolygonLineControls() override { m_main.MapWindow()->Host().PositionPolygonLineControls(); }
@@ -204,11 +199,6 @@ private:
         if (!m_main.m_mapCommands)
             m_main.m_mapCommands = std::make_unique<MapCommandWindows>(m_main);
         return *m_main.m_mapCommands;
-    }
-    void SetLineVisible(const char* name, bool visible)
-    {
-        if (QWidget* line = m_main.MapWindow()->findChild<QWidget*>(QString::fromLatin1(name)))
-            line->setVisible(visible);
     }
     static long DecisionBasis()
     {
