@@ -10,6 +10,7 @@
 #include "app/ui/forms/frmTheMainFormSelectors.h"
 #include "app/ui/logic/GeospatialTab.h"
 #include "app/ui/logic/PanelEntries.h"
+#include "app/ui/logic/PolygonEditing.h"
 #include "app/ui/logic/modPolygonalCode.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/query/modDataQuery.h"
@@ -56,31 +57,7 @@ void frmTheMainForm::SelectorCallsOfMain::CheckSpaceDefinitionLayering() { modPo
 
 void frmTheMainForm::SelectorCallsOfMain::ConfigureSpatialInclusions()
 {
-    ProgramState& s = State();
-    const auto grid = uilogic::GeospatialParametersOf(s, s.CurrentContaminantIndex);
-    if (!grid || s.NumberOfData < 1)
-        return;
-    SampleSet samples;
-    samples.Values = s.DataValues;
-    samples.Eastings = s.DataX;
-    samples.Northings = s.DataY;
-    samples.Depths = s.DataZ;
-    samples.ThreeDimensional = s.DataIsThreeDimensional;
-    samples.Included = s.DataIsIncluded;
-    runtime::Array1<qint32> levelCounts(0, 2);
-    for (long i = 0; i <= 2; ++i)
-        if (uilogic::HasElement(s.DataLevelCounts, i))
-            levelCounts(i) = qint32(s.DataLevelCounts(i));
-    runtime::Array1<bool> blocks;
-    clsErrorReport report;
-    modInterpolationInclusion::ConfigureSpatialInclusions(
-        s.PictureContent, qint32(s.NumberOfData), levelCounts, s.ZDataLevels, *grid, nullptr,
-        s.WorkingPolygons.WorkingPolygonLineCount, s.WorkingPolygons.WorkingPolygon, samples, blocks, report);
-    // A mask that could not be made leaves the inclusion as it was.
-    if (report.ErrorID() != 0)
-        return;
-    s.DataIsIncluded = samples.Included;
-    s.IncludeFlags = blocks;
+    uilogic::ConfigureSpatialInclusionsOfState(State());
 }
 
 void frmTheMainForm::SelectorCallsOfMain::Redraw() { m_main.RedrawPicture(false); }

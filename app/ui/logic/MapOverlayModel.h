@@ -9,12 +9,20 @@
 // when unused), as a control array's first element does.
 namespace uilogic {
 
+// A border colour as red + 256 * green + 65536 * blue.
+constexpr long OverlayRgb(int red, int green, int blue) { return long(red) + 256L * green + 65536L * blue; }
+inline constexpr long OverlayBlack = OverlayRgb(0, 0, 0);
+inline constexpr long OverlayRed = OverlayRgb(255, 0, 0);
+inline constexpr long OverlayBlue = OverlayRgb(0, 0, 255);
+
 struct OverlayLine {
     double X1 = 0;
     double Y1 = 0;
     double X2 = 0;
     double Y2 = 0;
     bool Visible = false;
+    // Red while the whole polygon is picked during editing.
+    long BorderColor = OverlayBlack;
 };
 
 struct OverlayCircle {
@@ -23,6 +31,8 @@ struct OverlayCircle {
     double Width = 0;
     double Height = 0;
     bool Visible = false;
+    // Red on the picked vertex (or on all while the whole polygon is picked).
+    long BorderColor = OverlayBlue;
 };
 
 // A user-placed sample point, at its centre in map units; it keeps its on-screen size.
