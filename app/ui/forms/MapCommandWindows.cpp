@@ -40,6 +40,7 @@ void MapCommandWindows::Press(const QString& key)
         else if (tool == QLatin1String("InformationTool"))
             ShowInformationWindow(&m_main, [this] { m_main.ShowMapWindow(); }, [this] { m_main.RefreshControlPanel(); });
         else {
+            m_main.RunPolygonToolKey(tool);
             ControlMenuAndToolBarPropertiesOfMainForm();
             SetStatusText(State().ReadyStatusText);
             SetDefaultMousePointer();

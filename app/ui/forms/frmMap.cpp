@@ -1,6 +1,7 @@
 #include "app/ui/forms/frmMap.h"
 
 #include "app/ui/logic/PointInformation.h"
+#include "app/ui/forms/MapPictureEvents.h"
 
 #include "app/graphics/common/clsMapStructure.h"
 #include "app/modelling/designs/modSampleNodeQualification.h"
@@ -39,8 +40,8 @@ const QColor kMessageGreen(0, 128, 0);
 // A user-placed sample point: 255 twips across whatever the map's scale.
 constexpr int kSamplePointPixels = 17;
 const QColor kSampleBorder(0x40, 0x40, 0x40);
-// Vertex circles of the edited polygon.
-const QColor kVertexBlue(0, 0, 255);
+// An overlay border colour (red in the low byte).
+QColor ColourOf(long rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)); }
 
 } // namespace
 
@@ -59,15 +60,16 @@ protected:
     {
         draw::ImageSurface& picture = m_window.m_picture->Surface();
         QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 1));
         for (const uilogic::OverlayLine& line : m_window.m_overlay.PolygonLineControls)
-            if (line.Visible)
+            if (line.Visible) {
+                painter.setPen(QPen(ColourOf(line.BorderColor), 1));
                 painter.drawLine(picture.ToDevice({line.X1, line.Y1}), picture.ToDevice({line.X2, line.Y2}));
+            }
         painter.setBrush(Qt::NoBrush);
         for (const uilogic::OverlayCircle& circle : m_window.m_overlay.VertexCircle) {
             if (!circle.Visible)
                 continue;
-            painter.setPen(QPen(kVertexBlue, 1));
+            painter.setPen(QPen(ColourOf(circle.BorderColor), 1));
             const QPointF a = picture.ToDevice({circle.Left, circle.Top});
             const QPointF b = picture.ToDevice({circle.Left + circle.Width, circle.Top - circle.Height});
             painter.drawEllipse(QRectF(a, b).normalized());
@@ -326,6 +328,7 @@ frmMap::frmMap(QWidget* parent) : QWidget(parent)
         }
     });
     m_host = std::make_unique<WindowHost>(*this);
+    new MapPictureEvents(*this);
     resize(640, 480);
 }
 

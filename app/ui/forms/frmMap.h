@@ -56,6 +56,9 @@ public:
     // The line controls that show the working polygon of the current level, in map units, and
     // the circles on its vertices while it is edited.
     const uilogic::MapOverlayModel& Overlay() const { return m_overlay; }
+    uilogic::MapOverlayModel& Overlay() { return m_overlay; }
+    // The legend box moves so that the point where it was grabbed lies under this point.
+    void LegendDroppedAt(const QPointF& point);
 
     // The 3-D viewer control hosted in the window (its view takes Orvex1's place).
     viewer3d::Orvex& ThreeDViewer() { return m_orvex; }
@@ -135,7 +138,6 @@ private:
     void ResizeSteps();
     void KeepTheLegendInside();
     void ZoomTheGISPlanViewToTheWindow();
-    void LegendDroppedAt(const QPointF& point);
     void PlaceCostLine(QFrame& line, const uilogic::OverlayLine& where);
 
     draw::PictureBoxWidget* m_picture;

@@ -209,6 +209,17 @@ public:
     // The wizard's first screen, created by New.
     frmWorkspaceCreationStartupScreen* WorkspaceCreationStartupScreen() const { return m_startupScreen; }
 
+    // ---- The polygon tools of the map window: Select and the space definitions.
+    void SelectToolControl();
+    void SpaceDefinitionManagerControl();
+    void TurnOffSelectToolForNewDataQuery();
+    void TurnOffSpaceDefinitionManagerForNewDataQuery();
+    void SiteScaleWarningDueToSpaceDefinitionChange();
+    void SetupPolygonalViewState();
+    // Runs the tool of "SelectTool" or "SpaceDefinitionManagerTool"; nothing for other keys.
+    void RunPolygonToolKey(const QString& key);
+    // ---- End of the polygon tools.
+
     // While true, Exit (and closing the window) ends by closing the window instead of
     // quitting the application; tests use it.
     void SetQuitApplicationOnExit(bool quit) { m_quitApplicationOnExit = quit; }
