@@ -162,6 +162,13 @@ TEST_F(PolygonWindows, TheManagerFromTheToolsMenu)
     EXPECT_FALSE(s.SpaceDefinitionToolOn);
     EXPECT_FALSE(key->isChecked());
 
+    // The window frame unloads it as "Close" does.
+    WhenShown<frmSpaceDefinition>([](frmSpaceDefinition* manager) { manager->close(); });
+    key->setEnabled(true);
+    key->trigger();
+    EXPECT_FALSE(s.SpaceDefinitionToolOn);
+    EXPECT_FALSE(key->isChecked());
+
     WhenShown<frmSpaceDefinition>([&](frmSpaceDefinition* manager) { manager->Command1(3)->click(); });
     key->setEnabled(true);
     key->trigger();
