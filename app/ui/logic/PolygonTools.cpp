@@ -151,6 +151,20 @@ void PolygonTools::RedrawAfterRelease(bool withPointRisk)
         m_windows.Redraw(false);
 }
 
+void PolygonTools::ReleaseSelectTool()
+{
+    m_tools.HourglassPointer();
+    m_tools.SetSelectMenuChecked(false);
+    m_s.SelectToolOn = false;
+    m_s.PolygonIsBeingDrawn = false;
+    m_s.PolygonIsBeingEdited = false;
+    m_s.PolygonIsFinished = false;
+    m_s.SpaceDefinitionIsBeingDrawn = false;
+    RemovePolygonControls(true);
+    ClearSelectionPolygons();
+    m_tools.UnloadPolygonCollection();
+}
+
 void PolygonTools::ReleaseSpaceDefinitionControls()
 {
     RemovePolygonControls(m_s.PolygonIsBeingEdited);
@@ -197,17 +211,8 @@ void PolygonTools::SelectToolControl()
         return;
     }
     SiteScaleWarningDueToSpaceDefinitionChange();
-    m_tools.HourglassPointer();
-    m_tools.SetSelectMenuChecked(false);
-    m_s.SelectToolOn = false;
-    m_s.PolygonIsBeingDrawn = false;
-    m_s.PolygonIsBeingEdited = false;
-    m_s.PolygonIsFinished = false;
-    m_s.SpaceDefinitionIsBeingDrawn = false;
-    RemovePolygonControls(true);
-    ClearSelectionPolygons();
+    ReleaseSelectTool();
     FullInclusion();
-    m_tools.UnloadPolygonCollection();
     RedrawAfterRelease(false);
     m_tools.DefaultPointers();
 }
@@ -252,16 +257,7 @@ void PolygonTools::SpaceDefinitionManagerControl()
 void PolygonTools::TurnOffSelectToolForNewDataQuery()
 {
     m_tools.ShowAndRestoreMap();
-    m_tools.HourglassPointer();
-    m_tools.SetSelectMenuChecked(false);
-    m_s.SelectToolOn = false;
-    m_s.PolygonIsBeingDrawn = false;
-    m_s.PolygonIsBeingEdited = false;
-    m_s.PolygonIsFinished = false;
-    m_s.SpaceDefinitionIsBeingDrawn = false;
-    RemovePolygonControls(true);
-    ClearSelectionPolygons();
-    m_tools.UnloadPolygonCollection();
+    ReleaseSelectTool();
     m_tools.SetToolbarKeyPressed(kSelectKey, false);
     m_tools.DefaultPointers();
 }

@@ -71,6 +71,8 @@ private:
     void RemovePolygonControls(bool withCircles);
     // The working polygons of every depth level (3-D data) or of the current level emptied.
     void ClearSelectionPolygons();
+    // The Select tool off: its flags, its check mark, its controls, its polygons, the collection.
+    void ReleaseSelectTool();
     // The line controls (and the circles while editing) removed, the pointers and the key back.
     void ReleaseSpaceDefinitionControls();
     // The working polygons stored in the current definition and cleared; the flags cleared.
