@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTest>
 
 using namespace modPolygonalCode;
 
@@ -94,6 +95,10 @@ TEST_F(PolygonWindows, DroppingAThumbnailAndDeletingAVertexOnThePicture)
     EXPECT_EQ(collection->RowScroll()->maximum(), 1);
     QCoreApplication::processEvents();
     Keep(collection, "polygon_collection");
+    // A click on a thumbnail selects its polygon.
+    QTest::mouseClick(collection->picPolygon(2), Qt::LeftButton);
+    EXPECT_EQ(collection->Model().SelectedPolygon(), 2);
+    EXPECT_TRUE(collection->Model().Thumbnail(2).Bordered);
 
     std::unique_ptr<QMimeData> data(mapdrop::ControlDragData("picPolygon", "2"));
     QDragEnterEvent enter(CentreOfPicture().toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
