@@ -1,6 +1,7 @@
 #include "app/ui/forms/MainWindowCalls.h"
 
 #include "app/ui/forms/frmNewDefinitionName.h"
+#include "app/ui/forms/frmSpaceDefinition.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "platform/ui/UiServices.h"
 
@@ -72,12 +73,16 @@ void MainWindowCalls::TurnOffSpaceDefinitionManagerForNewDataQuery()
 {
     if (turnOffSpaceDefinitionManager)
         turnOffSpaceDefinitionManager();
+    else if (m_main)
+        m_main->TurnOffSpaceDefinitionManagerForNewDataQuery();
 }
 
 void MainWindowCalls::TurnOffSelectToolForNewDataQuery()
 {
     if (turnOffSelectTool)
         turnOffSelectTool();
+    else if (m_main)
+        m_main->TurnOffSelectToolForNewDataQuery();
 }
 
 uilogic::QuestionAnswer MainWindowCalls::Ask(const QString& text, uilogic::QuestionButtons buttons)
@@ -105,4 +110,6 @@ void MainWindowCalls::UpdateSpaceDefinitionForm()
 {
     if (updateSpaceDefinitionForm)
         updateSpaceDefinitionForm();
+    else if (frmSpaceDefinition* manager = frmSpaceDefinition::Loaded())
+        manager->UpdateSpaceDefinitionForm();
 }

@@ -10,9 +10,9 @@ class frmTheMainForm;
 
 // The windows' side of uilogic::WindowInterface: questions through ui::MsgBox, the new-name
 // dialog of a space definition, the main window's rule pass and its toolbar keys. The
-// redraw and the panel refresh default to the main window's own; the Space Definition
-// Manager's list and the tool releases belong to windows that register them as they are built;
-// until one is registered its call has nothing to act on.
+// redraw, the panel refresh and the polygon tools' releases default to the main window's own,
+// the Space Definition Manager's list to the manager while it is loaded; a registered
+// function takes their place.
 class MainWindowCalls : public uilogic::WindowInterface {
 public:
     explicit MainWindowCalls(frmTheMainForm* main);

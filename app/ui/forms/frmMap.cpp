@@ -1,5 +1,7 @@
 #include "app/ui/forms/frmMap.h"
 
+#include "app/ui/forms/MapPictureEvents.h"
+
 #include "app/graphics/common/clsMapStructure.h"
 #include "app/modelling/designs/modSampleNodeQualification.h"
 #include "app/ui/forms/MainWindowCalls.h"
@@ -9,6 +11,7 @@
 #include "app/ui/logic/CostLines.h"
 #include "app/ui/logic/MapInteractionController.h"
 #include "app/ui/logic/PolygonDoubleClick.h"
+#include "app/ui/logic/PolygonEditing.h"
 #include "app/ui/logic/MapWindowGeometry.h"
 #include "app/ui/logic/colUserSamples.h"
 #include "app/ui/logic/modJudgementalSamples.h"
@@ -260,7 +263,7 @@ public:
         if (frmControlPanel* panel = Panel())
             panel->DisableAll();
     }
-    void ConfigureSpatialInclusions() override { uilogic::ConfigureSpatialInclusionsOfPicture(State()); }
+    void ConfigureSpatialInclusions() override { uilogic::ConfigureSpatialInclusionsOfState(State()); }
     void RepaintPanelEntries() override
     {
         frmControlPanel* panel = Panel();
@@ -442,6 +445,8 @@ frmMap::frmMap(QWidget* parent) : QWidget(parent)
     m_mainWindowCalls = std::make_unique<MainWindowCalls>(frmTheMainForm::Instance());
     m_interaction = std::make_unique<uilogic::MapInteractionController>(m_overlay, *m_interactionWindow,
                                                                          *m_mainWindowCalls, *m_mainWindowMenus);
+    // The picture's drops, Delete key and double clicks go to the polygon editing.
+    setPolygonDoubleClick(new MapPictureEvents(*this));
     resize(640, 480);
 }
 

@@ -67,6 +67,9 @@ public:
     // commands that end or start the mode; only the overlay is repainted.
     void SetShiftLinesVisible(bool visible);
     void SetTraceLineVisible(bool visible);
+    uilogic::MapOverlayModel& Overlay() { return m_overlay; }
+    // The legend box moves so that the point where it was grabbed lies under this point.
+    void LegendDroppedAt(const QPointF& point);
 
     // The 3-D viewer control hosted in the window (its view takes Orvex1's place).
     viewer3d::Orvex& ThreeDViewer() { return m_orvex; }
@@ -161,7 +164,6 @@ private:
     void ResizeSteps();
     void KeepTheLegendInside();
     void ZoomTheGISPlanViewToTheWindow();
-    void LegendDroppedAt(const QPointF& point);
     void PlaceCostLine(QFrame& line, const uilogic::OverlayLine& where);
     // A mouse event on the picture, handed to the controller; true when it was one.
     bool PictureMouseEvent(QEvent* event);

@@ -210,6 +210,15 @@ public:
     // The wizard's first screen, created by New.
     frmWorkspaceCreationStartupScreen* WorkspaceCreationStartupScreen() const { return m_startupScreen; }
 
+    // ---- The polygon tools of the map window: Select and the space definitions.
+    void SelectToolControl();
+    void SpaceDefinitionManagerControl();
+    void TurnOffSelectToolForNewDataQuery();
+    void TurnOffSpaceDefinitionManagerForNewDataQuery();
+    void SiteScaleWarningDueToSpaceDefinitionChange();
+    void SetupPolygonalViewState();
+    // ---- End of the polygon tools.
+
     // While true, Exit (and closing the window) ends by closing the window instead of
     // quitting the application; tests use it.
     void SetQuitApplicationOnExit(bool quit) { m_quitApplicationOnExit = quit; }
@@ -314,6 +323,7 @@ private:
     void ConnectPictureCommands();
     std::shared_ptr<PictureWindowsOfMain> m_pictureWindows;
     std::shared_ptr<uilogic::InformationWindow> m_informationWindow;
+    std::shared_ptr<uilogic::PolygonCommands> m_polygonCommands;
     std::shared_ptr<uilogic::PictureCommandServices> m_pictureCommandParts;
     // ---- End of the picture commands.
 };

@@ -14,6 +14,7 @@
 #include "app/ui/forms/frmInfoGrid.h"
 #include "app/ui/forms/frmMap.h"
 #include "app/ui/forms/frmTheMainForm.h"
+#include "app/ui/forms/MapPictureEvents.h"
 #include "app/ui/forms/modCommonFileFunctions.h"
 #include "app/ui/forms/modPictureBoxtoClipboard.h"
 #include "app/ui/logic/MapCommandRunner.h"
@@ -209,6 +210,44 @@ private:
     frmTheMainForm& m_main;
 };
 
+namespace {
+
+// The polygon items of the pop-ups edit the map window's working polygon; the two tool keys
+// switch the main window's polygon tools.
+class PolygonCommandsOfMain : public uilogic::PolygonCommands {
+public:
+    explicit PolygonCommandsOfMain(frmTheMainForm& main) : m_main(main) {}
+
+    void CopyThePolygon() override
+    {
+        if (MapPictureEvents* events = Events())
+            events->Editing().CopyThePolygon();
+    }
+    void PasteThePolygon() override
+    {
+        if (MapPictureEvents* events = Events())
+            events->Editing().PasteThePolygon();
+    }
+    void InsertAVertex() override
+    {
+        if (MapPictureEvents* events = Events())
+            events->Editing().InsertAVertex();
+    }
+    void SelectToolControl() override { m_main.SelectToolControl(); }
+    void SpaceDefinitionManagerControl() override { m_main.SpaceDefinitionManagerControl(); }
+
+private:
+    MapPictureEvents* Events() const
+    {
+        frmMap* map = m_main.MapWindow();
+        return map ? MapPictureEvents::Of(*map) : nullptr;
+    }
+
+    frmTheMainForm& m_main;
+};
+
+} // namespace
+
 uilogic::PictureCommandServices& frmTheMainForm::PictureCommandParts()
 {
     if (!m_pictureCommandParts) {
@@ -217,6 +256,8 @@ uilogic::PictureCommandServices& frmTheMainForm::PictureCommandParts()
         m_pictureCommandParts = std::make_shared<uilogic::PictureCommandServices>(
             uilogic::PictureCommandServices{*m_pictureWindows});
         m_pictureCommandParts->Information = m_informationWindow.get();
+        m_polygonCommands = std::make_shared<PolygonCommandsOfMain>(*this);
+        m_pictureCommandParts->Polygons = m_polygonCommands.get();
     }
     return *m_pictureCommandParts;
 }

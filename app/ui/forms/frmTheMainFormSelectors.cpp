@@ -11,6 +11,7 @@
 #include "app/ui/logic/GeospatialTab.h"
 #include "app/ui/logic/MapInteractionController.h"
 #include "app/ui/logic/PanelEntries.h"
+#include "app/ui/logic/PolygonEditing.h"
 #include "app/ui/logic/modPolygonalCode.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/query/modDataQuery.h"
@@ -57,7 +58,7 @@ void frmTheMainForm::SelectorCallsOfMain::CheckSpaceDefinitionLayering() { modPo
 
 void frmTheMainForm::SelectorCallsOfMain::ConfigureSpatialInclusions()
 {
-    uilogic::ConfigureSpatialInclusionsOfPicture(State());
+    uilogic::ConfigureSpatialInclusionsOfState(State());
 }
 
 void frmTheMainForm::SelectorCallsOfMain::Redraw() { m_main.RedrawPicture(false); }

@@ -1,5 +1,7 @@
 #include "app/ui/logic/LevelStepping.h"
 
+#include "app/ui/logic/PolygonTools.h"
+
 #include "app/ui/logic/PanelEntries.h"
 #include "app/ui/logic/PictureCommands.h"
 #include "app/workspace/ProgramState.h"
@@ -128,14 +130,6 @@ bool PolygonToolsCannotFollow(const LevelStep& step, const ProgramState& s)
            step.To > modPolygonalCode::MaximumPolygonLevels;
 }
 
-QString PolygonLevelLimitText(long level)
-{
-    return QStringLiteral("Polygons can be drawn on levels 1 to %1 only, so the picture stays on its level "
-                          "instead of going to level %2.  Switch the polygon tool off to see the levels above %1.")
-        .arg(modPolygonalCode::MaximumPolygonLevels)
-        .arg(level);
-}
-
 void ApplyLevelStep(const LevelStep& step, ProgramState& s)
 {
     if (step.Kind == LevelKind::Data)
@@ -154,7 +148,7 @@ void StepTheLevel(LevelDirection direction, PictureWindows& windows, ProgramStat
         if (!step.Moves())
             continue;
         if (PolygonToolsCannotFollow(step, s)) {
-            windows.Tell(PolygonLevelLimitText(step.To));
+            windows.Tell(TooManyPolygonLevelsText(LevelsOfPicture(s)));
             continue;
         }
         ApplyLevelStep(step, s);

@@ -43,8 +43,6 @@ std::vector<LevelStep> LevelSteps(const ProgramState& s, LevelDirection directio
 // The polygon tools cannot follow the step: plan view, a polygon tool on, and a level beyond
 // the working polygons' 30.
 bool PolygonToolsCannotFollow(const LevelStep& step, const ProgramState& s);
-// What the user is told then.
-QString PolygonLevelLimitText(long level);
 
 // Writes the step's new level into the state (the data level of its view, or the item's grid
 // layer); a plan-view step also becomes LastXYLevel.

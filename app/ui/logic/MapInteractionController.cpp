@@ -661,33 +661,4 @@ void MapInteractionController::OpenPolygonMenuOnEditedPolygon()
     m_menus->Popup(MapMenu::Polygon);
 }
 
-// ---- The masks of the working polygons.
-
-void ConfigureSpatialInclusionsOfPicture(ProgramState& s)
-{
-    const auto grid = GeospatialParametersOf(s, s.CurrentContaminantIndex);
-    if (!grid || s.NumberOfData < 1)
-        return;
-    SampleSet samples;
-    samples.Values = s.DataValues;
-    samples.Eastings = s.DataX;
-    samples.Northings = s.DataY;
-    samples.Depths = s.DataZ;
-    samples.ThreeDimensional = s.DataIsThreeDimensional;
-    samples.Included = s.DataIsIncluded;
-    runtime::Array1<qint32> levelCounts(0, 2);
-    for (long i = 0; i <= 2; ++i)
-        if (HasElement(s.DataLevelCounts, i))
-            levelCounts(i) = qint32(s.DataLevelCounts(i));
-    runtime::Array1<bool> blocks;
-    clsErrorReport report;
-    modInterpolationInclusion::ConfigureSpatialInclusions(
-        s.PictureContent, qint32(s.NumberOfData), levelCounts, s.ZDataLevels, *grid, nullptr,
-        s.WorkingPolygons.WorkingPolygonLineCount, s.WorkingPolygons.WorkingPolygon, samples, blocks, report);
-    if (report.ErrorID() != 0)
-        return;
-    s.DataIsIncluded = samples.Included;
-    s.IncludeFlags = blocks;
-}
-
 } // namespace uilogic

@@ -171,9 +171,6 @@ private:
     bool m_draggingUserSample = false;
 };
 
-// Marks the samples and blocks inside the working polygons for the picture shown, over the
-// current contaminant's data and grid. A mask that cannot be made leaves the marks as they were.
-void ConfigureSpatialInclusionsOfPicture(ProgramState& state);
 
 // The text the 300th edge of a polygon shows.
 QString TooManyEdgesText();

@@ -12,13 +12,19 @@
 // always exists (hidden when unused), as a control array's first element does.
 namespace uilogic {
 
+// The colours the editing gestures give lines and circles.
+inline constexpr draw::Color OverlayBlack = draw::kBlack;
+inline constexpr draw::Color OverlayRed = draw::RGB(255, 0, 0);
+inline constexpr draw::Color OverlayBlue = draw::RGB(0, 0, 255);
+
 struct OverlayLine {
     double X1 = 0;
     double Y1 = 0;
     double X2 = 0;
     double Y2 = 0;
     bool Visible = false;
-    draw::Color Colour = draw::kBlack;
+    // Red while the whole polygon is picked during editing.
+    draw::Color Colour = OverlayBlack;
 };
 
 struct OverlayCircle {
@@ -27,7 +33,8 @@ struct OverlayCircle {
     double Width = 0;
     double Height = 0;
     bool Visible = false;
-    draw::Color Colour = draw::RGB(0, 0, 255);
+    // Red on the picked vertex (or on all while the whole polygon is picked).
+    draw::Color Colour = OverlayBlue;
 };
 
 // A rectangle on the picture: its left and top edges (the top is its larger y) and its size,

@@ -136,6 +136,8 @@ const std::vector<MenuKeyPress>& MenuItemsThatPressKeys()
         {"Human Health", "DataRiskMenu", "Risk Table", "DataRiskTool"},
         {"Tools", "StatisticsMenu", "Statistics", "StatisticsTool"},
         {"Tools", "InformationMenu", "Information", "InformationTool"},
+        {"Tools", "SelectMenu", "Select", "SelectTool"},
+        {"Tools", "SpaceDefinitionManagerMenu", "Space Definition Manager", "SpaceDefinitionManagerTool"},
     };
     return items;
 }

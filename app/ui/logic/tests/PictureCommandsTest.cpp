@@ -562,7 +562,7 @@ TEST_F(PictureState, APolygonToolRefusesALevelBeyondThirty)
     EXPECT_EQ(s.CurrentXYDataLevel, 30);
     EXPECT_EQ(s.WorkingPolygons.CurrentPolygonLevel, 30);
     EXPECT_FALSE(windows.Logged("redraw 2-D"));
-    EXPECT_TRUE(windows.Logged("tell " + PolygonLevelLimitText(31).toStdString()));
+    EXPECT_TRUE(windows.Logged("tell Polygons can be drawn on at most 30 levels; this picture has 39 levels."));
     EXPECT_TRUE(windows.Logged("status Ready"));
     // Without a tool the level goes on, as do the other views with a tool.
     s.SpaceDefinitionToolOn = false;
