@@ -205,3 +205,40 @@ TEST_F(MapMouseOnScreen, ARightClickOpensTheMainWindowsPictureMenu)
 }
 
 } // namespace
+
+// The clicks of the mouse gestures and the double click of the polygon editing make one
+// closed polygon: three clicks and a double click on the last point give a triangle.
+TEST_F(MapMouseOnScreen, ClicksAndTheDoubleClickMakeAClosedPolygon)
+{
+    Open(false);
+    map->setMenuOpener(&menus);
+    ProgramState& s = State();
+    s.SelectToolOn = s.PolygonIsBeingDrawn = true;
+    s.WorkingPolygons.CurrentPolygonLevel = 1;
+    const QPoint corners[] = {{100, 100}, {300, 200}, {200, 340}};
+    for (const QPoint& corner : corners) {
+        Send(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, corner);
+    }
+    QTest::mouseDClick(picture, Qt::LeftButton, {}, corners[2]);
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, corners[2]);
+
+    EXPECT_FALSE(s.PolygonIsBeingDrawn);
+    EXPECT_TRUE(s.PolygonIsFinished);
+    const auto& w = s.WorkingPolygons;
+    ASSERT_EQ(w.WorkingPolygonLineCount(1), 3);
+    // The closing line, from the last corner back to the first, is line 1: the corners
+    // (25, 75), (75, 50), (50, 15) are vertices 2, 3 and 1.
+    const double x[] = {50, 25, 75};
+    const double y[] = {15, 75, 50};
+    for (int line = 1; line <= 3; ++line) {
+        SCOPED_TRACE(line);
+        const int from = line - 1;
+        const int to = line % 3;
+        EXPECT_NEAR(w.WorkingPolygon(1, line, modPolygonalCode::LineX1), x[from], 1e-4);
+        EXPECT_NEAR(w.WorkingPolygon(1, line, modPolygonalCode::LineY1), y[from], 1e-4);
+        EXPECT_NEAR(w.WorkingPolygon(1, line, modPolygonalCode::LineX2), x[to], 1e-4);
+        EXPECT_NEAR(w.WorkingPolygon(1, line, modPolygonalCode::LineY2), y[to], 1e-4);
+    }
+    EXPECT_EQ(map->Overlay().VisibleLineCount(), 3);
+}
