@@ -14,4 +14,4 @@ fi
 rm -rf "$folder"
 mkdir -p "$folder"
 "$writer" "$folder"
-PLEXA_REPORT_FOLDER="$folder" node --test --test-reporter=spec "$HERE/report_browser.test.mjs"
+PLEXA_REPORT_FOLDER="$folder" node --test --test-reporter=tap "$HERE/report_browser.test.mjs"

@@ -27,12 +27,12 @@
 
 namespace {
 
-struct ToolbarButtonSpec {
+struct ToolbarButtonText {
     const char* key;
     const char* toolTip;
 };
 
-constexpr ToolbarButtonSpec kButtons[] = {
+constexpr ToolbarButtonText kButtons[] = {
     {"CloseViewer", "Close Report Viewer"}, {"SaveHTML", "Save Report"}, {"Print", "Print Page"},
     {"ViewHTML", "View HTML Source"},       {"Update", "Update Report"},
 };
@@ -95,12 +95,13 @@ frmEditHTMLReport::frmEditHTMLReport(QWidget* parent) : QWidget(parent), m_comma
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const ToolbarButtonSpec& spec : kButtons) {
-        const QString key = QString::fromLatin1(spec.key);
-        QAction* button = m_toolbar->addAction(ButtonIcon(this, key), QString::fromLatin1(spec.toolTip));
+    for (const ToolbarButtonText& text : kButtons) {
+        const QString key = QString::fromLatin1(text.key);
+        const QString toolTip = QString::fromLatin1(text.toolTip);
+        QAction* button = m_toolbar->addAction(ButtonIcon(this, key), toolTip);
         button->setObjectName(key);
         button->setData(key);
-        button->setToolTip(QString::fromLatin1(spec.toolTip));
+        button->setToolTip(toolTip);
         connect(button, &QAction::triggered, this, [this, key] { m_commands.Toolbar1_ButtonClick(key); });
         if (key == QLatin1String("CloseViewer") || key == QLatin1String("Print"))
             m_toolbar->addSeparator();
