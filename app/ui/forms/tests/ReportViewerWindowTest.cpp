@@ -294,8 +294,12 @@ TEST_F(ReportsMenu, ChoosingTheCheckedReportChangesNothingAndAnotherSwitches)
     EXPECT_TRUE(second->isChecked());
     EXPECT_FALSE(first->isChecked());
     EXPECT_EQ(Viewer()->HTMLSourceCodeBox()->toPlainText(), "<p>r2</p>");
-    // With the viewer shown the report commands are on.
+    // With the viewer shown the report commands are on; the menu's "Show Report Viewer" hides it.
     EXPECT_TRUE(main->MenuItem("mnuSaveReport")->isEnabled());
+    Show()->trigger();
+    EXPECT_FALSE(Show()->isChecked());
+    EXPECT_FALSE(Viewer()->isVisible());
+    EXPECT_FALSE(main->MenuItem("mnuSaveReport")->isEnabled());
 }
 
 TEST_F(ReportsMenu, TheListGrowsPastTheItemsTheWindowWasBuiltWith)
