@@ -246,6 +246,8 @@ void ReleaseGlobalVariables(ProgramState& s)
     }
     if (!s.TemporaryWorkingFile.isEmpty())
         QFile::remove(s.TemporaryWorkingFile);
+    // The report viewer goes before the copies it shows.
+    s.ReportViewer.reset();
     RemoveReportCopies(s);
 
     const QString versionText = s.ProgramVersionText;

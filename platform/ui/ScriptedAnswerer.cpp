@@ -46,6 +46,7 @@ QString QuestionKindName(QuestionKind kind)
     case QuestionKind::Font: return QStringLiteral("font dialog");
     case QuestionKind::Print: return QStringLiteral("print dialog");
     case QuestionKind::OpenDocument: return QStringLiteral("document opening");
+    case QuestionKind::Folder: return QStringLiteral("folder dialog");
     }
     return {};
 }
@@ -81,6 +82,13 @@ ScriptedAnswerer& ScriptedAnswerer::AnswerSaveFile(const QString& path, int filt
 ScriptedAnswerer& ScriptedAnswerer::CancelOpenFile() { return Queue(QuestionKind::OpenFile, FileDialogResult{}); }
 
 ScriptedAnswerer& ScriptedAnswerer::CancelSaveFile() { return Queue(QuestionKind::SaveFile, FileDialogResult{}); }
+
+ScriptedAnswerer& ScriptedAnswerer::AnswerFolder(const QString& folder)
+{
+    return Queue(QuestionKind::Folder, std::optional<QString>(folder));
+}
+
+ScriptedAnswerer& ScriptedAnswerer::CancelFolder() { return Queue(QuestionKind::Folder, std::optional<QString>()); }
 
 ScriptedAnswerer& ScriptedAnswerer::AnswerColor(const QColor& color)
 {
@@ -195,6 +203,18 @@ FileDialogResult ScriptedAnswerer::OpenFile(const FileDialogRequest& request)
 FileDialogResult ScriptedAnswerer::SaveFile(const FileDialogRequest& request)
 {
     return FileQuestion(QuestionKind::SaveFile, request);
+}
+
+std::optional<QString> ScriptedAnswerer::ChooseFolder(const FolderDialogRequest& request)
+{
+    Question q;
+    q.kind = QuestionKind::Folder;
+    q.title = request.title;
+    q.defaultText = request.initialFolder;
+    const Value* value = Take(q);
+    if (!value)
+        return std::nullopt;
+    return std::get<std::optional<QString>>(*value);
 }
 
 std::optional<QColor> ScriptedAnswerer::ChooseColor(const ColorDialogRequest& request)

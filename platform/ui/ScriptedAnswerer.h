@@ -11,7 +11,7 @@
 
 namespace ui {
 
-enum class QuestionKind { MessageBox, InputBox, OpenFile, SaveFile, Color, Font, Print, OpenDocument };
+enum class QuestionKind { MessageBox, InputBox, OpenFile, SaveFile, Color, Font, Print, OpenDocument, Folder };
 
 QString QuestionKindName(QuestionKind kind);
 
@@ -23,7 +23,7 @@ struct Question {
     MsgButtons buttons = MsgButtons::OkOnly;
     MsgIcon icon = MsgIcon::None;
     MsgDefault defaultButton = MsgDefault::First;
-    QString defaultText;     // input box default, or a file dialog's default name
+    QString defaultText;     // input box default, a file dialog's default name, a folder dialog's first folder
     QString filter;          // file dialogs
     int filterIndex = 1;     // file dialogs
 };
@@ -56,6 +56,9 @@ public:
     ScriptedAnswerer& AnswerSaveFile(const QString& path, int filterIndex = 1);
     ScriptedAnswerer& CancelOpenFile();
     ScriptedAnswerer& CancelSaveFile();
+    // Folder dialog: the folder chosen, or a cancel.
+    ScriptedAnswerer& AnswerFolder(const QString& folder);
+    ScriptedAnswerer& CancelFolder();
     ScriptedAnswerer& AnswerColor(const QColor& color);
     ScriptedAnswerer& CancelColor();
     ScriptedAnswerer& AnswerFont(const FontChoice& font);
@@ -78,6 +81,7 @@ public:
     std::optional<QString> InputBox(const InputBoxRequest& request) override;
     FileDialogResult OpenFile(const FileDialogRequest& request) override;
     FileDialogResult SaveFile(const FileDialogRequest& request) override;
+    std::optional<QString> ChooseFolder(const FolderDialogRequest& request) override;
     std::optional<QColor> ChooseColor(const ColorDialogRequest& request) override;
     std::optional<FontChoice> ChooseFont(const FontDialogRequest& request) override;
     PrintDialogResult ChoosePrinter(const PrintDialogRequest& request) override;

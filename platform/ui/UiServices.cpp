@@ -130,6 +130,16 @@ public:
         return RunFileDialog(request, QFileDialog::AcceptSave);
     }
 
+    std::optional<QString> ChooseFolder(const FolderDialogRequest& request) override
+    {
+        const QString chosen = QFileDialog::getExistingDirectory(
+            QApplication::activeWindow(), request.title,
+            request.initialFolder.isEmpty() ? QDir::currentPath() : request.initialFolder);
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen;
+    }
+
     std::optional<QColor> ChooseColor(const ColorDialogRequest& request) override
     {
         const QColor chosen = QColorDialog::getColor(request.initial, QApplication::activeWindow(), request.title);

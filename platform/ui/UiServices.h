@@ -49,6 +49,11 @@ struct FileDialogResult {
     int filterIndex = 1;     // 1-based pair in use when the user confirmed
 };
 
+struct FolderDialogRequest {
+    QString title;
+    QString initialFolder;   // empty: the current directory
+};
+
 struct ColorDialogRequest {
     QString title;
     QColor initial = Qt::black;
@@ -98,6 +103,8 @@ public:
     virtual std::optional<QString> InputBox(const InputBoxRequest& request) = 0;
     virtual FileDialogResult OpenFile(const FileDialogRequest& request) = 0;
     virtual FileDialogResult SaveFile(const FileDialogRequest& request) = 0;
+    // The chosen folder (an existing one, full path), or nothing when the user cancelled.
+    virtual std::optional<QString> ChooseFolder(const FolderDialogRequest& request) = 0;
     // The chosen colour, or nothing when the user cancelled.
     virtual std::optional<QColor> ChooseColor(const ColorDialogRequest& request) = 0;
     virtual std::optional<FontChoice> ChooseFont(const FontDialogRequest& request) = 0;

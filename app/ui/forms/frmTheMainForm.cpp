@@ -122,6 +122,7 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
     statusBar()->setObjectName("StatusBar1");
     statusBar()->addPermanentWidget(m_statusPanel2);
     BuildMenus();
+    ConnectReportsMenu();
     BuildToolbars();
     ConnectPictureCommands();
     m_drawingWindows = std::make_unique<DrawingWindowsOfMain>(*this);

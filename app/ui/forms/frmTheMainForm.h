@@ -219,6 +219,30 @@ public:
     void SetupPolygonalViewState();
     // ---- End of the polygon tools.
 
+    // --- The Reports menu (frmTheMainFormReports.cpp) ---
+    // Each command checks "Show Report Viewer", shows the viewer and runs its command.
+    void mnuNewReport_Click();
+    void mnuOpenReport_Click();
+    void mnuSaveReport_Click();
+    void mnuSaveAllReports_Click();
+    void mnuCloseReport_Click();
+    void mnuUpdateReportWindow_Click();
+    void mnuPrintReport_Click();
+    // Nothing when the report is current (its item checked); else the viewer switches to it.
+    void mnuReportName_Click(int index);
+    // "Show Report Viewer": its check mark inverted, then the viewer shown or closed.
+    void NoteBookMenu_Click();
+    // Creates the report viewer when the state holds none, and shows it.
+    void ShowTheReportViewer();
+    void SetTheCheckPropertyOnReportNames(long alReportId);
+    // The list of open reports under the Reports menu, rebuilt from the open-report list.
+    void SetupReportNameItems();
+    // The report item of the index (0 is the hidden template), or null.
+    QAction* ReportNameMenuItem(int index) const;
+    // Binds the Reports menu's items to the commands above (the constructor does, once).
+    void ConnectReportsMenu();
+    // --- end of the Reports menu ---
+
     // While true, Exit (and closing the window) ends by closing the window instead of
     // quitting the application; tests use it.
     void SetQuitApplicationOnExit(bool quit) { m_quitApplicationOnExit = quit; }

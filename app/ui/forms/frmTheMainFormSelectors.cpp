@@ -109,6 +109,7 @@ void frmTheMainForm::ConnectPanelToSelectors()
     c.labelClick = [this] { LabelCombo_Click(); };
     c.fillAnalysisTypes = [this] { FillInTheAnalysisTypeComboBox(); };
     c.changeTheMedia = [this](qint32 mediaId) { ChangeTheMedia(mediaId); };
+    c.setupReportWindowsMenu = [this] { SetupReportNameItems(); };
 }
 
 uilogic::ContextSelectors& frmTheMainForm::Selectors()

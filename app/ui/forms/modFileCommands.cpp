@@ -1,5 +1,6 @@
 #include "app/ui/forms/modFileCommands.h"
 
+#include "app/ui/forms/frmEditHTMLReport.h"
 #include "app/ui/forms/modCommonFileFunctions.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/reports/modHTMLDocumenter.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/UiServices.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 #include <optional>
 
@@ -24,13 +26,22 @@ void ShowAll(const QStringList& messages)
         ui::MsgBox(message);
 }
 
-// The report files the save brings up to date from their temporary copies.
+// The report files the save brings up to date from their temporary copies: with the viewer
+// loaded, its source first, and the viewer shows the copy that is saved.
 std::optional<modHTMLDocumenter::ReportFiles> ReportFilesOfState()
 {
     ProgramState& s = State();
     if (!s.OpenReportList)
         s.OpenReportList = std::make_shared<modDatabaseOperations::OpenReportList>();
-    return std::optional<modHTMLDocumenter::ReportFiles>(std::in_place, *s.OpenReportList, s.WorkspaceDatabase);
+    frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded(s);
+    if (!viewer)
+        return std::optional<modHTMLDocumenter::ReportFiles>(std::in_place, *s.OpenReportList, s.WorkspaceDatabase);
+    QPointer<frmEditHTMLReport> guard(viewer);
+    return std::optional<modHTMLDocumenter::ReportFiles>(std::in_place, *s.OpenReportList, s.WorkspaceDatabase, viewer,
+                                                         [guard](long report) {
+                                                             if (guard)
+                                                                 guard->Commands().ReloadReport(report);
+                                                         });
 }
 
 } // namespace

@@ -46,6 +46,18 @@ TEST(ScriptedAnswerer, AnswersInOrderAndRecordsEachQuestion)
     EXPECT_EQ(asked[3].kind, ui::QuestionKind::Color);
 }
 
+TEST(ScriptedAnswerer, FolderQuestionIsAnsweredOrCancelledAndRecordsItsFirstFolder)
+{
+    ui::ScriptedAnswererGuard answerer;
+    answerer->AnswerFolder("/data/reports").CancelFolder();
+    EXPECT_EQ(ui::CurrentServices().ChooseFolder({"Report folder", "/data"}), std::optional<QString>("/data/reports"));
+    EXPECT_FALSE(ui::CurrentServices().ChooseFolder({"Report folder", {}}).has_value());
+    ASSERT_EQ(answerer->Questions().size(), 2u);
+    EXPECT_EQ(answerer->Questions()[0].kind, ui::QuestionKind::Folder);
+    EXPECT_EQ(answerer->Questions()[0].title, "Report folder");
+    EXPECT_EQ(answerer->Questions()[0].defaultText, "/data");
+}
+
 TEST(ScriptedAnswerer, CancelledInputBoxGivesEmptyText)
 {
     ui::ScriptedAnswererGuard answerer;

@@ -4,6 +4,8 @@
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/forms/modStartup.h"
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/import/modWorkspaceCreation.h"
 #include "platform/testsupport/TempFolder.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
@@ -81,6 +83,25 @@ struct FormsFixture : ::testing::Test {
     static void SubmitTheDataEditorWhenShown()
     {
         WhenShown<frmDataEditor>([](frmDataEditor* editor) { editor->Command1()->click(); });
+    }
+
+    // Creates the workspace site.pxa from a comma-delimited source of nine columns, taken in
+    // their own order, and opens it through the main window. What went wrong; empty when it
+    // is open.
+    QString CreateAndOpenWorkspace(const QString& csv)
+    {
+        ProgramState& s = State();
+        s.WorkspaceFileName = folder.file("site.pxa");
+        if (!modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
+                                                             s.ImportColumnNames)
+                 .ok)
+            return "the columns of " + csv + " were not taken";
+        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+        modWorkspaceCreation::CreationRequest request;
+        request.ImportPath = csv;
+        request.OpenWorkspace = [this](ProgramState&) { return main->OpenTheWorkspace(); };
+        const modWorkspaceCreation::CreationResult created = modWorkspaceCreation::CreateWorkspaceFromData(request);
+        return created.Succeeded ? QString() : "not created: " + created.Messages.join('\n');
     }
 
     // A comma-delimited source of nine columns, the order the column roles start on.

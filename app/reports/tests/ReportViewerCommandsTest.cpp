@@ -1,0 +1,476 @@
+#include "app/reports/ReportViewerCommands.h"
+
+#include "app/workspace/reports/modOpenReportList.h"
+#include "platform/dao/Database.h"
+#include "platform/testsupport/TempFolder.h"
+#include "platform/ui/ScriptedAnswererGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using modDatabaseOperations::OpenReportList;
+using ui::MsgResult;
+
+QByteArray Content(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The window as a record of what the commands made it show.
+struct FakeView : reports::ReportViewerView {
+    QString source;
+    QString page;
+    QString base;
+    QString caption;
+    bool controlsEnabled = true;
+    bool closeButton = true;
+    bool otherButtons = true;
+    bool hidden = false;
+    bool unchecked = false;
+    int menuRebuilds = 0;
+    int enablements = 0;
+    int prints = 0;
+    std::optional<reports::NewReport> newReport;
+    QStringList directoriesOffered;
+    std::optional<QString> reportFile;
+
+    QString PlainText() const override { return source; }
+    void SetSourceText(const QString& text) override { source = text; }
+    void ShowPage(const QString& html, const QString& folder) override
+    {
+        page = html;
+        base = folder;
+    }
+    void ResetPage() override
+    {
+        page.clear();
+        base.clear();
+    }
+    void SetCaption(const QString& text) override { caption = text; }
+    void SetControlsEnabled(bool enabled) override { controlsEnabled = enabled; }
+    void SetToolbarEnabled(bool close, bool others) override
+    {
+        closeButton = close;
+        otherButtons = others;
+    }
+    void SetWindowSizes() override {}
+    void SetupWindowsMenu() override { ++menuRebuilds; }
+    void BeginLoading() override {}
+    void EndLoading() override {}
+    void MainWindowEnablement() override { ++enablements; }
+    void UncheckShowReportViewer() override { unchecked = true; }
+    void HideViewer() override { hidden = true; }
+    std::optional<reports::NewReport> AskForNewReport(const QStringList& directories) override
+    {
+        directoriesOffered = directories;
+        return newReport;
+    }
+    bool AskForReportFile(QString& path) override
+    {
+        if (!reportFile)
+            return false;
+        path = *reportFile;
+        return true;
+    }
+    void PrintPage() override { ++prints; }
+};
+
+class ReportViewerLogic : public ::testing::Test {
+protected:
+    testsupport::TempFolder folder;
+    ProgramStateScope scope;
+    ui::ScriptedAnswererGuard answers;
+    FakeView view;
+    reports::ReportViewerCommands commands{view};
+
+    void SetUp() override { State().WorkspaceDatabase = dao::DbEngine::CreateMemoryDatabase(); }
+
+    OpenReportList& List() { return commands.List(); }
+
+    // A report file in a folder of its own, put on the list with its temporary copy.
+    void Open(const QString& dir, const QString& name, const QByteArray& content)
+    {
+        Write(folder.file(dir + "/" + name), content);
+        bool ok = false;
+        modOpenReportList::AddReportToList(folder.file(dir), name, List(), ok);
+        ASSERT_TRUE(ok);
+    }
+
+    QString Temporary(long i) { return List().asTemporaryHTMLFiles(i); }
+
+    // Folders stand where the report's copy and its recovery file are written (the tests run
+    // with rights no file mode refuses).
+    void BlockTheCopy(long i)
+    {
+        const QFileInfo copy(Temporary(i));
+        ASSERT_TRUE(QFile::remove(copy.filePath()));
+        ASSERT_TRUE(QDir().mkpath(copy.filePath()));
+        ASSERT_TRUE(QDir().mkpath(copy.absolutePath() + "/" + copy.completeBaseName() + "rec.html"));
+    }
+    QString ReportFile(long i) { return modOpenReportList::ReportFilePath(List(), i); }
+};
+
+TEST_F(ReportViewerLogic, WithoutReportsTheWindowShowsNoneAndEveryButtonIsOff)
+{
+    commands.Load();
+    EXPECT_EQ(view.caption, "Report - (None)");
+    EXPECT_FALSE(view.closeButton);
+    EXPECT_FALSE(view.otherButtons);
+    EXPECT_FALSE(view.controlsEnabled);
+    EXPECT_EQ(view.source, "");
+    EXPECT_EQ(view.base, "");
+    EXPECT_EQ(List().alReportId, 0);
+}
+
+TEST_F(ReportViewerLogic, LoadingShowsTheFirstReportWithItsFolderAsBase)
+{
+    Open("one", "one.html", "<p>one \xe9</p>");
+    Open("two", "two.html", "<p>two</p>");
+    List().alReportId = 2;
+    commands.Load();
+    EXPECT_EQ(List().alReportId, 1);
+    EXPECT_EQ(view.source, QString::fromUtf8("<p>one \u00e9</p>"));
+    EXPECT_EQ(view.page, view.source);
+    EXPECT_EQ(view.base, folder.file("one"));
+    EXPECT_EQ(view.caption, "Report - " + QDir::toNativeSeparators(ReportFile(1)) + ".");
+    EXPECT_TRUE(view.closeButton);
+    EXPECT_TRUE(view.otherButtons);
+}
+
+TEST_F(ReportViewerLogic, UpdateWritesTheSourceAndThenShowsTheFirstReport)
+{
+    for (const char* name : {"r1", "r2", "r3"})
+        Open(name, QString(name) + ".html", QByteArray("<p>") + name + "</p>");
+    commands.Load();
+    commands.mnuReportName_Click(3);
+    ASSERT_EQ(view.source, "<p>r3</p>");
+    view.source = "<p>r3 edited</p>";
+    commands.mnuUpdateReport_Click();
+    EXPECT_EQ(Content(Temporary(3)), "<p>r3 edited</p>");
+    EXPECT_EQ(Content(ReportFile(3)), "<p>r3</p>");
+    EXPECT_EQ(List().alReportId, 1);
+    EXPECT_EQ(view.source, "<p>r1</p>");
+    EXPECT_GE(view.enablements, 1);
+}
+
+TEST_F(ReportViewerLogic, SwitchingWritesTheShownSourceBeforeTheOtherReportIsLoaded)
+{
+    Open("r1", "r1.html", "<p>r1</p>");
+    Open("r2", "r2.html", "<p>r2</p>");
+    commands.Load();
+    view.source = "<p>r1 typed</p>";
+    commands.SourceEdited();
+    commands.mnuReportName_Click(2);
+    EXPECT_EQ(Content(Temporary(1)), "<p>r1 typed</p>");
+    EXPECT_TRUE(List().abHTMLFileHasChanged(1));
+    EXPECT_FALSE(List().abHTMLFileHasChanged(2));
+    EXPECT_EQ(List().alReportId, 2);
+    EXPECT_EQ(view.source, "<p>r2</p>");
+    EXPECT_EQ(view.base, folder.file("r2"));
+}
+
+TEST_F(ReportViewerLogic, SaveAllCopiesEveryTemporaryFileChangedOrNot)
+{
+    Open("r1", "r1.html", "<p>r1</p>");
+    Open("r2", "r2.html", "<p>r2</p>");
+    commands.Load();
+    // A component appended to the second report's copy; nothing marked it changed.
+    Write(Temporary(2), "<p>r2</p><p>appended</p>");
+    view.source = "<p>r1 typed</p>";
+    commands.SourceEdited();
+    commands.mnuSaveAll_Click();
+    EXPECT_EQ(Content(ReportFile(1)), "<p>r1 typed</p>");
+    EXPECT_EQ(Content(ReportFile(2)), "<p>r2</p><p>appended</p>");
+    EXPECT_FALSE(List().abHTMLFileHasChanged(1));
+}
+
+// A report whose file cannot be replaced (a folder stands where it is) is closed only once it
+// has been saved, under the recovery's other name; otherwise it stays with its changes.
+TEST_F(ReportViewerLogic, CloseReportWithChangesClosesOnlyWhatWasSaved)
+{
+    struct Case {
+        MsgResult recovery;
+        bool closed;
+    };
+    for (const Case c : {Case{MsgResult::No, false}, Case{MsgResult::Cancel, false}, Case{MsgResult::Yes, true}}) {
+        SCOPED_TRACE(int(c.recovery));
+        const QString dir = QString("site%1").arg(int(c.recovery));
+        Open(dir, "site.html", "<p>saved</p>");
+        List().alReportId = List().alNumberOfReports;
+        commands.LoadTheFile();
+        view.source = "<p>typed</p>";
+        commands.SourceEdited();
+        ASSERT_TRUE(QFile::remove(ReportFile(List().alReportId)));
+        ASSERT_TRUE(QDir().mkpath(ReportFile(List().alReportId)));
+
+        const long before = List().alNumberOfReports;
+        answers->AnswerMessage(MsgResult::Yes, "site.html has been changed. Do you wish to save your changes before "
+                                               "closing?")
+            .AnswerMessage(c.recovery, "The report will be saved as siteSafelySaved.html");
+        if (c.recovery == MsgResult::No)
+            answers->AnswerMessage(MsgResult::Ok, "Report not saved.");
+        if (c.recovery == MsgResult::Cancel)
+            answers->AnswerMessage(MsgResult::Ok, "Save canceled.  Report not saved.");
+        commands.mnuCloseReport_Click();
+
+        EXPECT_EQ(List().alNumberOfReports, c.closed ? before - 1 : before);
+        if (c.closed)
+            EXPECT_EQ(Content(folder.file(dir + "/siteSafelySaved.html")), "<p>typed</p>");
+        else
+            EXPECT_TRUE(List().abHTMLFileHasChanged(List().alReportId));
+        EXPECT_EQ(answers->PendingAnswers(), 0);
+    }
+}
+
+TEST_F(ReportViewerLogic, CloseReportOffersTheSaveOnlyForAChangedReport)
+{
+    Open("r1", "r1.html", "<p>r1</p>");
+    Open("r2", "r2.html", "<p>r2</p>");
+    commands.Load();
+    commands.mnuReportName_Click(2);
+    // Unchanged: closed without a question; its copy stays on disk; report 1 is shown.
+    const QString copy = Temporary(2);
+    commands.mnuCloseReport_Click();
+    EXPECT_EQ(List().alNumberOfReports, 1);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(view.source, "<p>r1</p>");
+
+    // Changed, No: closed without saving.
+    view.source = "<p>r1 typed</p>";
+    commands.SourceEdited();
+    answers->AnswerMessage(MsgResult::No, "r1.html has been changed.");
+    commands.mnuCloseReport_Click();
+    EXPECT_EQ(List().alNumberOfReports, 0);
+    EXPECT_EQ(Content(folder.file("r1/r1.html")), "<p>r1</p>");
+    EXPECT_EQ(view.caption, "Report - (None)");
+    EXPECT_FALSE(view.closeButton);
+}
+
+// The source cannot be written to the copy nor to the recovery file: the report is closed, and
+// the window must not go on holding its text as if it were the next report's.
+TEST_F(ReportViewerLogic, AReportClosedByAFailedUpdateLeavesTheWindowOnTheNextReport)
+{
+    Open("r1", "r1.html", "<p>r1</p>");
+    Open("r2", "r2.html", "<p>r2</p>");
+    commands.Load();
+    commands.mnuReportName_Click(2);
+    BlockTheCopy(2);
+    view.source = "<p>r2 typed</p>";
+    answers->AnswerMessage(MsgResult::Ok, "occured while updating the temporary file for r2.html")
+        .AnswerMessage(MsgResult::Ok, "Error during recovery attempt.");
+    bool ok = true;
+    commands.SaveTheFile(ok);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(List().alNumberOfReports, 1);
+    EXPECT_EQ(view.source, "<p>r1</p>");
+    commands.mnuSaveReport_Click();
+    EXPECT_EQ(Content(ReportFile(1)), "<p>r1</p>");
+}
+
+TEST_F(ReportViewerLogic, ACopyThatCannotBeReadClosesItsReportWithTheMessage)
+{
+    Open("r1", "r1.html", "<p>r1</p>");
+    Open("r2", "r2.html", "<p>r2</p>");
+    commands.Load();
+    const QString copy = Temporary(2);
+    ASSERT_TRUE(QFile::remove(copy));
+    answers->AnswerMessage(MsgResult::Ok, "An error has occured while opening the temporary file (" +
+                                              QDir::toNativeSeparators(copy) + ").  for the report r2.html.");
+    commands.mnuReportName_Click(2);
+    EXPECT_EQ(List().alNumberOfReports, 1);
+    EXPECT_EQ(List().alReportId, 1);
+    EXPECT_EQ(view.source, "<p>r1</p>");
+}
+
+TEST_F(ReportViewerLogic, CloseViewerHidesOnlyOnceTheSourceIsWritten)
+{
+    commands.Load();
+    EXPECT_TRUE(commands.CloseReportViewer());
+    EXPECT_TRUE(view.hidden);
+
+    Open("r1", "r1.html", "<p>r1</p>");
+    commands.Load();
+    view.hidden = view.unchecked = false;
+    view.source = "<p>kept</p>";
+    EXPECT_TRUE(commands.CloseReportViewer());
+    EXPECT_TRUE(view.hidden && view.unchecked);
+    EXPECT_EQ(Content(Temporary(1)), "<p>kept</p>");
+
+    // The copy cannot be written; the recovery writes beside it, so make that fail too.
+    view.hidden = view.unchecked = false;
+    Open("r2", "r2.html", "<p>r2</p>");
+    commands.mnuReportName_Click(2);
+    BlockTheCopy(2);
+    answers->AnswerMessage(MsgResult::Ok, "occured while updating the temporary file")
+        .AnswerMessage(MsgResult::Ok, "Error during recovery attempt.");
+    EXPECT_FALSE(commands.CloseReportViewer());
+    EXPECT_FALSE(view.hidden);
+    EXPECT_FALSE(view.unchecked);
+}
+
+TEST_F(ReportViewerLogic, NewReportInAnOpenReportsDirectoryIsRefusedByExactText)
+{
+    Open("site", "site.html", "<p>site</p>");
+    commands.Load();
+    struct Case {
+        QString directory;
+        bool added;
+    };
+    for (const Case& c : {Case{folder.file("site"), false}, Case{folder.file("Site"), true}}) {
+        SCOPED_TRACE(c.directory.toStdString());
+        Write(c.directory + "/other.html", "<p>other</p>");
+        const long before = List().alNumberOfReports;
+        view.newReport = reports::NewReport{c.directory, "other.html"};
+        if (!c.added)
+            answers->AnswerMessage(MsgResult::Ok,
+                                   "A report in this directory (site.html) is already open.  There should be only one "
+                                   "report per report directory.  Otherwise references to graphic images can become "
+                                   "unpredictable.");
+        commands.mnuNewReport_Click();
+        EXPECT_EQ(view.directoriesOffered.first(), folder.file("site"));
+        EXPECT_EQ(List().alNumberOfReports, c.added ? before + 1 : before);
+    }
+    EXPECT_EQ(List().alReportId, 2);
+    EXPECT_EQ(view.source, "<p>other</p>");
+}
+
+TEST_F(ReportViewerLogic, OpenReportAddsAFileEvenInAnOpenReportsDirectory)
+{
+    Open("site", "site.html", "<p>site</p>");
+    commands.Load();
+    view.source = "<p>site typed</p>";
+    Write(folder.file("site/second.html"), "<p>second</p>");
+    view.reportFile = QDir::toNativeSeparators(folder.file("site/second.html"));
+    commands.mnuOpenReport_Click();
+    ASSERT_EQ(List().alNumberOfReports, 2);
+    EXPECT_EQ(List().asHTMLReportDirectories(2), folder.file("site"));
+    EXPECT_EQ(List().asHTMLReportNames(2), "second.html");
+    EXPECT_EQ(List().alReportId, 2);
+    EXPECT_EQ(view.source, "<p>second</p>");
+    // The report shown before had its source written first.
+    EXPECT_EQ(Content(Temporary(1)), "<p>site typed</p>");
+
+    view.reportFile = QString("second.html");
+    answers->AnswerMessage(MsgResult::Ok, "Error opening this report.");
+    commands.mnuOpenReport_Click();
+    EXPECT_EQ(List().alNumberOfReports, 2);
+}
+
+TEST_F(ReportViewerLogic, AReportThatCannotBeCopiedIsNotAdded)
+{
+    commands.Load();
+    view.reportFile = folder.file("gone/gone.html");
+    QDir().mkpath(folder.file("gone"));
+    answers->AnswerMessage(MsgResult::Ok, "while adding this report to Plexa.  Plexa will now remove this report");
+    commands.mnuOpenReport_Click();
+    EXPECT_EQ(List().alNumberOfReports, 0);
+    EXPECT_EQ(QDir(folder.file("gone")).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(ReportViewerLogic, ToolbarKeysRunTheirCommands)
+{
+    Open("r1", "r1.html", "<p>r1</p>");
+    commands.Load();
+    commands.Toolbar1_ButtonClick("ViewHTML");
+    EXPECT_TRUE(commands.ShowHTMLSource());
+    commands.Toolbar1_ButtonClick("ViewHTML");
+    EXPECT_FALSE(commands.ShowHTMLSource());
+    commands.Toolbar1_ButtonClick("Print");
+    EXPECT_EQ(view.prints, 1);
+    view.source = "<p>r1 saved</p>";
+    commands.Toolbar1_ButtonClick("SaveHTML");
+    EXPECT_EQ(Content(ReportFile(1)), "<p>r1 saved</p>");
+    EXPECT_EQ(view.page, "<p>r1 saved</p>");
+    commands.Toolbar1_ButtonClick("CloseViewer");
+    EXPECT_TRUE(view.hidden && view.unchecked);
+}
+
+// The name is a file name only: anything that would place the report outside its own folder
+// in the chosen one is refused before a folder is made.
+TEST_F(ReportViewerLogic, NewReportNamesMakeTheReportsOwnFolder)
+{
+    const QString invalid = "Invalid report name.  Please enter just your report name into the entry box without any "
+                            "path information.  Your path information should be entered in the drive and folder "
+                            "boxes below.";
+    struct Case {
+        QString name;
+        QString directory;  // inside the chosen folder; empty when refused
+        QString file;
+        QString message;
+    };
+    const Case cases[] = {
+        {"site", "site", "site.html", {}},
+        {"a.b.html", "a", "a.b.html", {}},
+        {"", {}, {}, "You must enter a report name."},
+        {"../../x", {}, {}, invalid},
+        {"sub/x", {}, {}, invalid},
+        {"sub\\x", {}, {}, invalid},
+        {"c:x", {}, {}, invalid},
+        {".hidden", {}, {}, invalid},
+        {"a..html", {}, {}, invalid},
+    };
+    const QString chosen = folder.file("W");
+    QDir().mkpath(chosen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const reports::NewReportOutcome outcome = reports::CreateNewReport(chosen, c.name);
+        EXPECT_EQ(outcome.message, c.message);
+        if (c.directory.isEmpty())
+            continue;
+        const QString page = chosen + "/" + c.directory + "/" + c.file;
+        EXPECT_EQ(outcome.report.directory, chosen + "/" + c.directory);
+        EXPECT_EQ(outcome.report.name, c.file);
+        const QByteArray written = Content(page);
+        EXPECT_TRUE(written.startsWith("<html>\r\n<head>\r\n<title>" + QDir::toNativeSeparators(page).toUtf8() +
+                                       "</title>\r\n"))
+            << written.constData();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"W"});
+}
+
+TEST_F(ReportViewerLogic, NewReportKeepsAnExistingFileAndReportsWhatCannotBeMade)
+{
+    const QString chosen = folder.file("W");
+    Write(chosen + "/site/site.html", "<p>mine</p>");
+    reports::NewReportOutcome outcome = reports::CreateNewReport(chosen, "site");
+    EXPECT_EQ(outcome.message, "");
+    EXPECT_EQ(Content(chosen + "/site/site.html"), "<p>mine</p>");
+
+    // A file stands where the report's folder would go; a chosen folder that is not there.
+    Write(chosen + "/plan", "x");
+    outcome = reports::CreateNewReport(chosen, "plan.html");
+    EXPECT_TRUE(outcome.message.startsWith("The folder " + QDir::toNativeSeparators(chosen + "/plan") +
+                                           " for the report could not be created ("))
+        << outcome.message.toStdString();
+    outcome = reports::CreateNewReport(folder.file("nowhere"), "site");
+    EXPECT_TRUE(outcome.message.contains("No such file or directory")) << outcome.message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.file("nowhere")));
+}
+
+TEST(ReportViewerPlacement, TheSourceTakesAFifthBelowThePage)
+{
+    const reports::ReportViewerPlacement big = reports::PlaceReportViewer(QSize(800, 600), 30, false);
+    EXPECT_FALSE(big.sourceVisible);
+    EXPECT_EQ(big.page, QRect(0, 45, 800, 555));
+    const reports::ReportViewerPlacement small = reports::PlaceReportViewer(QSize(800, 600), 30, true);
+    EXPECT_EQ(small.page, QRect(0, 30, 800, 444));
+    EXPECT_EQ(small.source, QRect(0, 474, 800, 111));
+    // A window lower than the toolbar keeps a page of one unit.
+    EXPECT_EQ(reports::PlaceReportViewer(QSize(300, 20), 30, false).page.height(), 1);
+}
+
+} // namespace

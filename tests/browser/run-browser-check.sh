@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Writes the sample reports with the program's own generators, then opens each in chromium.
+#   run-browser-check.sh <sample writer> <folder>
+set -euo pipefail
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+writer=$1
+folder=$2
+
+if [[ ! -d $HERE/node_modules/playwright-core ]]; then
+  echo "browser check: $HERE/node_modules is missing; scripts/setup installs it (npm ci)" >&2
+  exit 1
+fi
+
+rm -rf "$folder"
+mkdir -p "$folder"
+"$writer" "$folder"
+PLEXA_REPORT_FOLDER="$folder" node --test --test-reporter=tap "$HERE/report_browser.test.mjs"
