@@ -125,6 +125,7 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
     ConnectReportsMenu();
     BuildToolbars();
     ConnectPictureCommands();
+    ConnectPictureReports();
     m_drawingWindows = std::make_unique<DrawingWindowsOfMain>(*this);
     m_judgementWindows = std::make_unique<JudgementWindowsOfMain>(*this);
     resize(1200, 800);

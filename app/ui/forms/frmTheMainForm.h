@@ -241,6 +241,8 @@ public:
     QAction* ReportNameMenuItem(int index) const;
     // Binds the Reports menu's items to the commands above (the constructor does, once).
     void ConnectReportsMenu();
+    // "Add to Report" of the toolbar reaches the report routines (the constructor does, once).
+    void ConnectPictureReports();
     // --- end of the Reports menu ---
 
     // While true, Exit (and closing the window) ends by closing the window instead of
@@ -348,6 +350,7 @@ private:
     std::shared_ptr<PictureWindowsOfMain> m_pictureWindows;
     std::shared_ptr<uilogic::InformationWindow> m_informationWindow;
     std::shared_ptr<uilogic::PolygonCommands> m_polygonCommands;
+    std::shared_ptr<uilogic::PictureReports> m_pictureReports;
     std::shared_ptr<uilogic::PictureCommandServices> m_pictureCommandParts;
     // ---- End of the picture commands.
 };

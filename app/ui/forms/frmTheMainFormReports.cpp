@@ -1,7 +1,14 @@
 // The main window's Reports menu: every command shows the report viewer and forwards to it;
 // the list of open reports under the menu follows the open-report list.
 
+#include "app/graphics/MasterGraphControl.h"
+#include "app/modelling/designs/RiskBridge.h"
+#include "app/reports/modAddToReport.h"
 #include "app/ui/forms/frmEditHTMLReport.h"
+#include "app/ui/forms/frmInfoGrid.h"
+#include "app/ui/forms/frmMap.h"
+#include "app/ui/logic/PictureCommands.h"
+#include "platform/ui/EditableGrid.h"
 #include "app/ui/forms/frmTheMainForm.h"
 #include "app/ui/logic/RuleControls.h"
 
@@ -199,4 +206,121 @@ void frmTheMainForm::mnuReportName_Click(int index)
         return;
     ShownViewer(*this).mnuReportName_Click(index);
     ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+namespace {
+
+// "Add to Report" of the main toolbar: the picture shown goes to a report through the
+// documentation trackers, and the viewer shows the report appended to.
+class PictureReportsOfMain : public uilogic::PictureReports {
+public:
+    explicit PictureReportsOfMain(frmTheMainForm& main) : m_main(main) {}
+
+    void AddResultToReport(const QString& key, uilogic::ReportPicture picture) override
+    {
+        ProgramState& s = State();
+        if (!Ready(s))
+            return;
+        modHTMLDocumenter::AddResultToReport(key, *s.OpenReportList, *s.DocumentationObjects, Picture(picture),
+                                             m_main.MapWindow(), Services());
+    }
+    void AddBayesianMapToReport(const QString& key, uilogic::ReportPicture twoDimensional,
+                                uilogic::ReportPicture threeDimensional) override
+    {
+        ProgramState& s = State();
+        if (!Ready(s))
+            return;
+        modHTMLDocumenter::AddBayesianMapToReport(key, *s.OpenReportList, *s.DocumentationObjects,
+                                                  Picture(twoDimensional), Picture(threeDimensional),
+                                                  m_main.MapWindow(), Services());
+    }
+    void AddPriorMapToReport(const QString& key, uilogic::ReportPicture twoDimensional,
+                             uilogic::ReportPicture threeDimensional) override
+    {
+        ProgramState& s = State();
+        if (!Ready(s))
+            return;
+        modHTMLDocumenter::AddPriorMapToReport(key, *s.OpenReportList, *s.DocumentationObjects,
+                                               Picture(twoDimensional), Picture(threeDimensional), m_main.MapWindow(),
+                                               Services());
+    }
+    void AddCorrelationPlotToReport(const QString& key, uilogic::ReportPicture picture) override
+    {
+        ProgramState& s = State();
+        if (!Ready(s))
+            return;
+        modHTMLDocumenter::AddCorrelationPlotToReport(key, *s.OpenReportList, *s.DocumentationObjects,
+                                                      Picture(picture), nullptr, m_main.MapWindow(), Services());
+    }
+    bool mnuNewReport_Click() override
+    {
+        m_main.mnuNewReport_Click();
+        const ProgramState& s = State();
+        return s.OpenReportList && s.OpenReportList->alNumberOfReports > 0;
+    }
+    bool ReportViewerIsShown() override
+    {
+        const QAction* item = m_main.MenuItem(QStringLiteral("NoteBookMenu"));
+        return item && item->isChecked();
+    }
+    void NoteBookMenu_Click() override { m_main.NoteBookMenu_Click(); }
+
+    // The information window's grid, with no calling window; the viewer shows the report after.
+    void AddInformationGridToReport(ui::EditableGrid& grid)
+    {
+        ProgramState& s = State();
+        if (!Ready(s))
+            return;
+        modHTMLDocumenter::AddResultToReport(QStringLiteral("InformationTable"), *s.OpenReportList,
+                                             *s.DocumentationObjects, &grid, nullptr, Services());
+        if (!ReportViewerIsShown())
+            NoteBookMenu_Click();
+    }
+
+private:
+    static bool Ready(const ProgramState& s) { return s.OpenReportList && s.DocumentationObjects; }
+
+    QObject* Picture(uilogic::ReportPicture picture) const
+    {
+        switch (picture) {
+        case uilogic::ReportPicture::TwoDimensional:
+            return m_main.MapWindow() ? static_cast<QObject*>(m_main.MapWindow()->GraphicsPictureBox()) : nullptr;
+        case uilogic::ReportPicture::ThreeDimensional:
+            // No picture number is taken for a 3-D result without a viewer to take it from.
+            return dynamic_cast<QObject*>(m_main.Drawing().ThreeDViewer());
+        case uilogic::ReportPicture::None:
+            break;
+        }
+        return nullptr;
+    }
+
+    modHTMLDocumenter::ReportServices Services()
+    {
+        modHTMLDocumenter::ReportServices services;
+        services.MapWindowCaption = [this] { return m_main.MapWindow() ? m_main.MapWindow()->windowTitle() : QString(); };
+        services.Risk = &m_risk;
+        services.ViewerSource = frmEditHTMLReport::Loaded();
+        services.ShowReport = [](long report) {
+            if (frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded())
+                viewer->Commands().ReloadReport(report);
+        };
+        return services;
+    }
+
+    frmTheMainForm& m_main;
+    RiskBridgeNotSetUp m_risk;
+};
+
+} // namespace
+
+void frmTheMainForm::ConnectPictureReports()
+{
+    auto reports = std::make_shared<PictureReportsOfMain>(*this);
+    m_pictureReports = reports;
+    PictureCommandParts().Reports = reports.get();
+    std::weak_ptr<PictureReportsOfMain> held = reports;
+    frmInfoGrid::SetAddToReport([held](ui::EditableGrid& grid) {
+        if (const auto r = held.lock())
+            r->AddInformationGridToReport(grid);
+    });
 }

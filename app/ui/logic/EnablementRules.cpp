@@ -715,8 +715,8 @@ namespace {
 
 RuleResult WithoutCommandsNotBuilt(RuleResult result, const RuleSnapshot& snapshot)
 {
-    if (!snapshot.ReportAndExportCommandsBuilt)
-        for (Ctl c : {Ctl::AddToReport, Ctl::StatisticsTool, Ctl::CopyToFileTool, Ctl::StatisticsMenu})
+    if (!snapshot.StatisticsAndExportCommandsBuilt)
+        for (Ctl c : {Ctl::StatisticsTool, Ctl::CopyToFileTool, Ctl::StatisticsMenu})
             result.Next[c].Visible = 0;
     return result;
 }

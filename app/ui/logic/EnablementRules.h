@@ -19,14 +19,14 @@ namespace uilogic {
 class ControlStateModel;
 class ControlPanelModel;
 
-// The report, statistics and export commands come with their own windows and writers; until
-// this build has them, "AddToReport", "StatisticsTool", "CopyToFileTool" and Tools >
-// "Statistics" stay hidden whatever else the rules decide.
-inline constexpr bool ReportAndExportCommandsAreBuilt = false;
+// The statistics and export commands come with their own window and writers; until this
+// build has them, "StatisticsTool", "CopyToFileTool" and Tools > "Statistics" stay hidden
+// whatever else the rules decide.
+inline constexpr bool StatisticsAndExportCommandsAreBuilt = false;
 
 // The program state the rules read, copied out so the pass touches nothing else.
 struct RuleSnapshot {
-    bool ReportAndExportCommandsBuilt = ReportAndExportCommandsAreBuilt;
+    bool StatisticsAndExportCommandsBuilt = StatisticsAndExportCommandsAreBuilt;
     bool FileNamed = false;        // WorkspaceFileName is not empty
     qint32 PlexaFileType = 0;      // 1 while a workspace is open
     // The per-contaminant arrays and the current item's parameter object exist. While a

@@ -205,10 +205,10 @@ TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
     EXPECT_EQ(road, (QStringList{"map", "shown 4", "panel"}));
 
     frmInfoGrid window;
-    // No report is open and the reports are not there: "Add to Report" is off and hidden.
+    // No report is open: "Add to Report" is there but off.
     WhenShown<frmInfoGrid>([](frmInfoGrid* w) {
         EXPECT_FALSE(w->ToolbarButton("AddToReport")->isEnabled());
-        EXPECT_FALSE(w->ToolbarButton("AddToReport")->isVisible());
+        EXPECT_TRUE(w->ToolbarButton("AddToReport")->isVisible());
         Keep(w, "information-samples");
         w->close();
     });

@@ -145,10 +145,11 @@ TEST_F(PictureCommandsOnScreen, ToolKeysAndLevelItemsReachTheirCommands)
     EXPECT_FALSE(copied.isNull());
     EXPECT_EQ(main->StatusText(), s.ReadyStatusText);
 
-    // The later parts' keys stay hidden in this build.
+    // The later parts' keys stay hidden in this build; "Add to Report" is there.
     main->ControlMenuAndToolBarPropertiesOfMainForm();
-    for (const char* key : {"AddToReport", "StatisticsTool", "CopyToFileTool"})
+    for (const char* key : {"StatisticsTool", "CopyToFileTool"})
         EXPECT_FALSE(main->ToolbarKey(key)->isVisible()) << key;
+    EXPECT_TRUE(main->ToolbarKey("AddToReport")->isVisible());
     EXPECT_FALSE(main->MenuItem("StatisticsMenu")->isVisible());
 
     // Graphics > "Higher Level (+)" presses its key: the data map moves one depth level up.

@@ -1,5 +1,6 @@
 #include "FormsFixture.h"
 
+#include "app/reports/frmDocumentationOptions.h"
 #include "app/ui/forms/frmAddNewReport.h"
 #include "app/ui/forms/frmEditHTMLReport.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
@@ -336,3 +337,31 @@ TEST_F(ReportsMenu, SavingTheWorkspaceCopiesAChangedReportBackFromTheViewer)
 }
 
 } // namespace
+
+// The toolbar's "Add to Report" on a data map: the dialog offers the open report, and its
+// "Add to Report" appends the picture with its caption to the report's working copy, which
+// the viewer then shows.
+TEST_F(ReportsMenu, AddToReportAppendsTheDataMapToTheReportAndShowsIt)
+{
+    const QString report = Open("site", "site.html", "<html><body><p>site</p>\n");
+    main->show();
+    main->TheMainToolBar_ButtonClick("DataTool");
+    ASSERT_EQ(State().PictureContent, 1);
+    ASSERT_TRUE(main->MenuItem("AddToReport") == nullptr || main->MenuItem("AddToReport")->isVisible());
+    bool offered = false;
+    WhenShown<frmDocumentationOptions>([&](frmDocumentationOptions* dialog) {
+        offered = true;
+        Keep(dialog, "update_reports");
+        dialog->cmdAddToReport()->click();
+    });
+    main->TheMainToolBar_ButtonClick("AddToReport");
+    ASSERT_TRUE(offered);
+    const QByteArray copy = Content(List().asTemporaryHTMLFiles(1));
+    EXPECT_TRUE(copy.contains("Figure: ")) << copy.toStdString();
+    EXPECT_TRUE(copy.contains("PlexaPic")) << "the picture is linked";
+    EXPECT_FALSE(QDir(folder.file("site")).entryList({"PlexaPic*.jpg"}).isEmpty()) << "and written";
+    EXPECT_TRUE(List().abHTMLFileHasChanged(1));
+    ASSERT_NE(Viewer(), nullptr);
+    EXPECT_TRUE(Viewer()->isVisible());
+    EXPECT_TRUE(Viewer()->HTMLSourceCodeBox()->toPlainText().contains("Figure: "));
+}

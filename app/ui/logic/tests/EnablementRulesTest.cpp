@@ -272,20 +272,20 @@ TEST(EnablementRules, MouseWorkLocksTheWindow)
     EXPECT_FALSE(stored.IsEnabled(Ctl::Label1_2));
 }
 
-// The report, statistics and export keys come with their parts; until then they stay hidden,
-// their enabled state left to the rules.
-TEST(EnablementRules, ReportStatisticsAndExportKeysStayHiddenUntilBuilt)
+// The statistics and export keys come with their parts; until then they stay hidden, their
+// enabled state left to the rules. "AddToReport" is there.
+TEST(EnablementRules, StatisticsAndExportKeysStayHiddenUntilBuilt)
 {
     RuleSnapshot s = OpenSnapshot();
     s.PictureContent = 8;
     s.EnableTheAddToReportButton = true;
-    const std::initializer_list<Ctl> later = {Ctl::AddToReport, Ctl::StatisticsTool, Ctl::CopyToFileTool,
-                                              Ctl::StatisticsMenu};
-    s.ReportAndExportCommandsBuilt = false;
+    const std::initializer_list<Ctl> later = {Ctl::StatisticsTool, Ctl::CopyToFileTool, Ctl::StatisticsMenu};
+    s.StatisticsAndExportCommandsBuilt = false;
     const ControlStates hidden = Apply(s).Next;
     ExpectVisible(hidden, later, false, "not built");
     EXPECT_TRUE(hidden.IsVisible(Ctl::InformationTool));
-    s.ReportAndExportCommandsBuilt = true;
+    EXPECT_TRUE(hidden.IsVisible(Ctl::AddToReport));
+    s.StatisticsAndExportCommandsBuilt = true;
     const ControlStates shown = Apply(s).Next;
     ExpectVisible(shown, later, true, "built");
     for (Ctl c : later)
