@@ -80,6 +80,12 @@ void RowWriter::SetText(int field, QStringView text)
                               SQLITE_UTF8));
 }
 
+void RowWriter::SetUtf8(int field, QByteArrayView text)
+{
+    check(sqlite3_bind_text64((*statement_)->handle(), field + 1, text.isEmpty() ? "" : text.data(),
+                              sqlite3_uint64(text.size()), SQLITE_STATIC, SQLITE_UTF8));
+}
+
 void RowWriter::Insert()
 {
     detail::Statement& insert = **statement_;

@@ -3,6 +3,7 @@
 #include "platform/dao/Database.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -34,6 +35,8 @@ public:
     void SetInteger(int field, qint64 value);
     void SetDouble(int field, double value);
     void SetText(int field, QStringView text);  // a zero-length text stays text, never Null
+    // Text already in UTF-8, read where it lies: the bytes must stay put until Insert().
+    void SetUtf8(int field, QByteArrayView text);
     void Insert();
 
     long RowsWritten() const { return written_; }

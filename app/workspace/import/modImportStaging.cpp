@@ -11,7 +11,12 @@
 #include "platform/runtime/NumberText.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -82,6 +87,150 @@ bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, 
         row(fields);
     }
 }
+
+// Reads and decodes the data records on a thread of its own while the caller writes them:
+// reading the text and inserting the rows take about as long each, so a load takes about
+// as long as the slower of the two. The records come in batches, in file order, each value
+// in UTF-8; a stop (a bad record) reaches the caller after the records before it.
+class RecordFeed {
+public:
+    struct Batch {
+        // The batch's values one after another, a record's in column order: value k is
+        // text[ends[k - 1], ends[k]) (from 0 for the first).
+        QByteArray text;
+        std::vector<qsizetype> ends;
+        long rows = 0;
+
+        QByteArrayView Value(std::size_t k) const
+        {
+            const qsizetype from = k == 0 ? 0 : ends[k - 1];
+            return QByteArrayView(text.constData() + from, ends[k] - from);
+        }
+        qint64 endPosition = 0;  // where the reader stood after the batch's last record
+    };
+
+    RecordFeed(CsvReader& reader, const QString& path, long columns)
+        : reader_(reader), path_(path), columns_(columns), thread_([this] { run(); })
+    {
+    }
+
+    ~RecordFeed() { halt(); }
+
+    RecordFeed(const RecordFeed&) = delete;
+    RecordFeed& operator=(const RecordFeed&) = delete;
+
+    // The next batch; false once every record read has been handed over.
+    bool Next(Batch& batch)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !queue_.empty() || finished_; });
+        if (queue_.empty())
+            return false;
+        batch = std::move(queue_.front());
+        queue_.pop_front();
+        changed_.notify_all();
+        return true;
+    }
+
+    // After Next has returned false: whether the file was read to its end, with the messages
+    // of what stopped it otherwise. What failed on the reading thread is raised here.
+    bool Complete(QStringList& messages)
+    {
+        halt();
+        messages << messages_;
+        if (failure_)
+            std::rethrow_exception(failure_);
+        return complete_;
+    }
+
+private:
+    static constexpr long kBatchRows = 1024;
+    static constexpr std::size_t kBatchesAhead = 4;
+    struct Stopped {};
+
+    // Most values of a load are ASCII: narrowed in place, without a conversion of their own.
+    static void appendUtf8(QByteArray& text, const QString& value)
+    {
+        const qsizetype size = value.size();
+        const char16_t* units = QStringView(value).utf16();
+        char16_t any = 0;
+        for (qsizetype i = 0; i < size; ++i)
+            any |= units[i];
+        if (any >= 0x80) {
+            text += value.toUtf8();
+            return;
+        }
+        const qsizetype from = text.size();
+        text.resize(from + size);
+        char* out = text.data() + from;
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = char(units[i]);
+    }
+
+    void run()
+    {
+        try {
+            Batch current;
+            const auto prepare = [&] {
+                current.ends.reserve(std::size_t(kBatchRows * columns_));
+                current.text.reserve(kBatchRows * 64);
+            };
+            prepare();
+            const auto hand = [&] {
+                current.endPosition = reader_.Position();
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return queue_.size() < kBatchesAhead || stopping_; });
+                if (stopping_)
+                    throw Stopped();
+                queue_.push_back(std::move(current));
+                changed_.notify_all();
+                current = Batch();
+                prepare();
+            };
+            complete_ = readDataRecords(reader_, path_, columns_, messages_, [&](const QStringList& values) {
+                for (const QString& value : values) {
+                    appendUtf8(current.text, value);
+                    current.ends.push_back(current.text.size());
+                }
+                if (++current.rows == kBatchRows)
+                    hand();
+            });
+            if (current.rows > 0)
+                hand();
+        } catch (const Stopped&) {
+            // The writer gave up; it reports its own cause.
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+        const std::lock_guard lock(mutex_);
+        finished_ = true;
+        changed_.notify_all();
+    }
+
+    void halt()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            changed_.notify_all();
+        }
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    CsvReader& reader_;
+    const QString path_;
+    const long columns_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Batch> queue_;
+    bool finished_ = false;
+    bool stopping_ = false;
+    bool complete_ = false;
+    QStringList messages_;
+    std::exception_ptr failure_;
+    std::thread thread_;  // last: it starts once everything it uses exists
+};
 
 enum class Kind { Text, Number, Date };
 
@@ -289,15 +438,21 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
         const double total = double(std::max<long>(1, rowCount - 1));
         const double length = double(std::max<qint64>(1, reader.Length()));
         const int keyField = int(totalColumns);
-        const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const QStringList& values) {
-            for (int i = 0; i < keyField; ++i)
-                inserter.SetText(i, values[i]);
-            inserter.SetInteger(keyField, ++n);
-            inserter.Insert();
-            if (n % kConversionReportRows == 0)
-                progress.PhrasePercent(phrase, std::min(100.0, rowCount > 1 ? double(n) / total * 100.0
-                                                                            : double(reader.Position()) / length * 100.0));
-        });
+        RecordFeed feed(reader, path, totalColumns);
+        RecordFeed::Batch batch;
+        while (feed.Next(batch)) {
+            std::size_t value = 0;
+            for (long r = 0; r < batch.rows; ++r) {
+                for (int i = 0; i < keyField; ++i)
+                    inserter.SetUtf8(i, batch.Value(value++));
+                inserter.SetInteger(keyField, ++n);
+                inserter.Insert();
+                if (n % kConversionReportRows == 0)
+                    progress.PhrasePercent(phrase, std::min(100.0, rowCount > 1 ? double(n) / total * 100.0
+                                                                                : double(batch.endPosition) / length * 100.0));
+            }
+        }
+        const bool complete = feed.Complete(result.messages);
         if (!complete || n == 0) {
             result.sourceRefused = true;
             return result;
