@@ -1,5 +1,7 @@
 #include "app/reports/modResultSections.h"
 
+#include "app/workspace/maps/modDecisionMapsOfState.h"
+
 #include "app/graphics/common/modTitleKeywords.h"
 #include "app/modelling/designs/modPooledContaminantSelection.h"
 #include "app/modelling/interpolation/modInterpolationInclusion.h"
@@ -361,16 +363,8 @@ void ListPooledRiskContaminants(long& count, ContaminantList& list, RiskBridge& 
     const long medium = s.MediaData ? s.MediaData->MediaID() : 0;
     if (!s.RiskParameters || medium < 1 || medium > 9 || !s.MediaTypeContaminantArray.IsAllocated())
         return;
-    modPooledContaminantSelection::PooledCandidates candidates;
-    const long inMedium =
-        std::min<long>(s.NumberOfMediaContaminants(medium), s.MediaTypeContaminantArray.UBoundPosition());
-    candidates.MediumContaminants.ReDim(1, std::max(0L, inMedium));
-    for (long k = 1; k <= inMedium; ++k)
-        candidates.MediumContaminants(k) = s.MediaTypeContaminantArray(k, medium);
-    candidates.ContaminantIncluded = &s.ContaminantIsIncluded;
-    candidates.ContaminantRegistered = &s.ContaminantIsRegisteredForCurrentAnalysis;
-    candidates.ContaminantAnalysisIndexes = &s.ContaminantMatchIndices;
-    candidates.ContaminantNames = &s.ContaminantNames;
+    const modPooledContaminantSelection::PooledCandidates candidates =
+        modDecisionMapsOfState::PooledCandidatesOf(s, medium);
     qint32 n = 0;
     runtime::Array1<qint32> picked;
     clsErrorReport report;

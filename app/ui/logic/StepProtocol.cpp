@@ -1,5 +1,7 @@
 #include "app/ui/logic/StepProtocol.h"
 
+#include "app/workspace/maps/modDecisionMapsOfState.h"
+
 #include "app/modelling/clsErrorReport.h"
 #include "app/modelling/geometry/modPolygonalCode.h"
 #include "app/modelling/interpolation/GridRunData.h"
@@ -509,15 +511,8 @@ PanelCheck CheckPooledContaminants(const ControlPanelModel& panel, RiskBridge& r
 {
     clsErrorReport report;
     const qint32 medium = s.MediaData ? s.MediaData->MediaID() : 0;
-    modPooledContaminantSelection::PooledCandidates candidates;
-    const long inMedium = medium >= 0 && medium <= 9 ? s.NumberOfMediaContaminants(medium) : 0;
-    candidates.MediumContaminants.ReDim(1, inMedium);
-    for (long k = 1; k <= inMedium; ++k)
-        candidates.MediumContaminants(k) = s.MediaTypeContaminantArray(k, medium);
-    candidates.ContaminantIncluded = &s.ContaminantIsIncluded;
-    candidates.ContaminantRegistered = &s.ContaminantIsRegisteredForCurrentAnalysis;
-    candidates.ContaminantAnalysisIndexes = &s.ContaminantMatchIndices;
-    candidates.ContaminantNames = &s.ContaminantNames;
+    const modPooledContaminantSelection::PooledCandidates candidates =
+        modDecisionMapsOfState::PooledCandidatesOf(s, medium);
     qint32 n = 0;
     runtime::Array1<qint32> list;
     if (s.RiskParameters)

@@ -1,11 +1,30 @@
 #include "app/workspace/maps/modDecisionMapsOfState.h"
 
+#include <algorithm>
+
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/maps/modBayesianMapsOfState.h"
 
 #include <optional>
 
 namespace modDecisionMapsOfState {
+
+modPooledContaminantSelection::PooledCandidates PooledCandidatesOf(const ProgramState& s, long medium)
+{
+    modPooledContaminantSelection::PooledCandidates candidates;
+    const bool known = medium >= 0 && medium <= 9 && s.MediaTypeContaminantArray.IsAllocated();
+    const long count = known ? std::min<long>(s.NumberOfMediaContaminants(medium),
+                                              s.MediaTypeContaminantArray.UBoundPosition())
+                             : 0;
+    candidates.MediumContaminants.ReDim(1, std::max(0L, count));
+    for (long k = 1; k <= count; ++k)
+        candidates.MediumContaminants(k) = s.MediaTypeContaminantArray(k, medium);
+    candidates.ContaminantIncluded = &s.ContaminantIsIncluded;
+    candidates.ContaminantRegistered = &s.ContaminantIsRegisteredForCurrentAnalysis;
+    candidates.ContaminantAnalysisIndexes = &s.ContaminantMatchIndices;
+    candidates.ContaminantNames = &s.ContaminantNames;
+    return candidates;
+}
 
 using namespace modDecisionMaps;
 using modMapProductsOfState::StateInputs;
@@ -53,14 +72,7 @@ modPooledRiskMap::PooledRiskInputs PooledInputsOfState(const DecisionServices& s
     p.IndicatorCutoffs = s.IndicatorCutoffs.get();
     p.AssumeLogNormal = &s.ContaminantIsLogTransformed;
     p.RiskParameters = s.RiskParameters.get();
-    const long count = s.NumberOfMediaContaminants(medium);
-    p.Candidates.MediumContaminants.ReDim(1, count);
-    for (long k = 1; k <= count; ++k)
-        p.Candidates.MediumContaminants(k) = s.MediaTypeContaminantArray(k, medium);
-    p.Candidates.ContaminantIncluded = &s.ContaminantIsIncluded;
-    p.Candidates.ContaminantRegistered = &s.ContaminantIsRegisteredForCurrentAnalysis;
-    p.Candidates.ContaminantAnalysisIndexes = &s.ContaminantMatchIndices;
-    p.Candidates.ContaminantNames = &s.ContaminantNames;
+    p.Candidates = PooledCandidatesOf(s, medium);
     p.Samples = {&s.DataX, &s.DataY, &s.DataZ, qint32(s.NumberOfData), s.DataIsThreeDimensional};
     p.UseOnlySelectedData = s.UseOnlySelectedData(item);
     p.Polygon = in.restriction;

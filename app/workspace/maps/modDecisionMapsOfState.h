@@ -6,6 +6,8 @@
 #include "app/modelling/maps/modDecisionMaps.h"
 #include "app/workspace/maps/modMapProductsOfState.h"
 
+class ProgramState;
+
 // The decision products of the current item over the program state: the probability map, the
 // area of concern and the cost-effectiveness curve. The program holds no bound risk bridge
 // yet: its callers pass a RiskBridgeNotSetUp, and every analysis other than the general one
@@ -13,6 +15,11 @@
 namespace modDecisionMapsOfState {
 
 using modMapProductsOfState::WorkingPolygon;
+
+// The contaminants of medium that a pooled risk result may take, with the state that picks
+// among them (inclusion, registration, analysis rows, names); none for a medium outside 0..9
+// or before the media's contaminants are known.
+modPooledContaminantSelection::PooledCandidates PooledCandidatesOf(const ProgramState& s, long medium);
 
 // What the steps reach beyond the state.
 struct DecisionServices {
