@@ -111,6 +111,7 @@ MapPictureEvents::MapPictureEvents(frmMap& map)
     setObjectName(QStringLiteral("MapPictureEvents"));
     m_editing = std::make_unique<uilogic::PolygonEditing>(map.Overlay(), *m_calls, *m_windows, State());
     draw::PictureBoxWidget* picture = map.GraphicsPictureBox();
+    m_picture = picture;
     picture->setAcceptDrops(true);
     picture->setFocusPolicy(Qt::ClickFocus);
     picture->installEventFilter(this);
@@ -129,7 +130,7 @@ uilogic::PolygonWindows& MapPictureEvents::Windows() { return *m_windows; }
 
 bool MapPictureEvents::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_map.GraphicsPictureBox())
+    if (watched != m_picture)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter:

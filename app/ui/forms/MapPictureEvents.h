@@ -45,6 +45,9 @@ private:
     class CurrentMainWindow;
 
     frmMap& m_map;
+    // The picture watched, held apart from the map: while the map is being destroyed its
+    // children still send events through this filter, and the map is no longer a frmMap.
+    QObject* m_picture = nullptr;
     std::unique_ptr<MapWindows> m_windows;
     std::unique_ptr<CurrentMainWindow> m_calls;
     std::unique_ptr<uilogic::PolygonEditing> m_editing;

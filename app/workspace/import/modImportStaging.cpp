@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -265,14 +266,17 @@ public:
         const long key = long(call.Integer(2));
         if (call.IsNull(1)) {
             unconverted_.push_back(key);
+            dateFailed_ = dateFailed_ || isDate_[std::size_t(column)];
             return;
         }
         const std::string_view text = call.Text(1);
         if (isDate_[std::size_t(column)]) {
-            if (const std::optional<std::string>& date = dateOf(text))
+            if (const std::optional<std::string>& date = dateOf(text)) {
                 call.SetText(*date);
-            else
+            } else {
                 unconverted_.push_back(key);
+                dateFailed_ = true;
+            }
             return;
         }
         const std::optional<double> number = numberOf(text);
@@ -289,6 +293,30 @@ public:
 
     double Minimum(int axis) const { return minimum_[axis]; }
     double Maximum(int axis) const { return maximum_[axis]; }
+
+    // The first and last day among the dates read, when a date column was converted and every
+    // one of its values was a date; null dates otherwise. The stored form sorts as the dates do.
+    std::pair<QDate, QDate> DateRange() const
+    {
+        if (dateFailed_ || dates_.empty())
+            return {};
+        const std::string* first = nullptr;
+        const std::string* last = nullptr;
+        for (const auto& [text, stored] : dates_) {
+            if (!stored)
+                continue;
+            if (!first || *stored < *first)
+                first = &*stored;
+            if (!last || *stored > *last)
+                last = &*stored;
+        }
+        if (!first)
+            return {};
+        const auto day = [](const std::string& stored) {
+            return QDate::fromString(QString::fromLatin1(stored.data(), 10), QStringLiteral("yyyy-MM-dd"));
+        };
+        return {day(*first), day(*last)};
+    }
 
     // The staged rows (TableIndexer) with a value that did not convert, each once, ascending.
     std::vector<long> TakeUnconvertedRows()
@@ -335,6 +363,7 @@ private:
     double minimum_[3] = {1e20, 1e20, 1e20};
     double maximum_[3] = {-1e20, -1e20, -1e20};
     std::vector<long> unconverted_;
+    bool dateFailed_ = false;  // a value of the date column was Null or not a date
     std::unordered_map<std::string, std::optional<std::string>, TextHash, std::equal_to<>> dates_;
     std::unordered_map<std::string, std::optional<double>, TextHash, std::equal_to<>> numbers_;
 };
@@ -638,6 +667,7 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
     result.RowsWritten = db.Execute(copy, constants);
     progress.PhrasePercent(phrase, 100.0);
     std::vector<long> unconverted = conversion.TakeUnconvertedRows();
+    std::tie(result.EarliestDate, result.LatestDate) = conversion.DateRange();
     double minimum[3];
     double maximum[3];
     for (int axis = 0; axis < 3; ++axis) {

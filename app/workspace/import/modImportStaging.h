@@ -5,6 +5,7 @@
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -72,6 +73,10 @@ struct SelectedDataResult {
     long RowsWithUnconvertedValues = 0;
     runtime::Array1<long> UnconvertedRowNumbers;  // the first few, as "Original Data" TableIndexer values
     QString Warning;  // the report of those rows, empty when there are none
+    // The first and last sample day when the data have a date column whose every value was
+    // read as a date; otherwise both are null and the range is left to a look at the table.
+    QDate EarliestDate;
+    QDate LatestDate;
 };
 
 // "PlexaDepth" or "PlexaMedia" (the stem) followed by the smallest number from 1 that makes

@@ -31,6 +31,7 @@
 #include "app/workspace/query/modSelectedDataLayout.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/Transaction.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/ProgramFolder.h"
 
 #include <QDir>
@@ -303,7 +304,11 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     run.Step(QStringLiteral("Creating \"Time Intervals\""), [&] {
         // A date column whose values did not all convert (already counted and reported when
         // "Selected Data" was built) has no range: the intervals keep empty texts.
-        if (state.PrimaryDataColumns(DateRole) <= state.TotalNumberOfImportColumns) {
+        if (selected.EarliestDate.isValid()) {
+            // Every date was read while "Selected Data" was built: the range is known.
+            earliest = runtime::ShortDateText(selected.EarliestDate);
+            latest = runtime::ShortDateText(selected.LatestDate);
+        } else if (state.PrimaryDataColumns(DateRole) <= state.TotalNumberOfImportColumns) {
             try {
                 modDataQuery::DetermineDataDateRange(db, state.PrimaryDataColumns(DateRole), earliest, latest);
             } catch (const std::exception&) {

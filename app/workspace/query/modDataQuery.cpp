@@ -10,6 +10,7 @@
 #include "platform/runtime/Dates.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace modDataQuery {
 
@@ -423,6 +424,9 @@ void RecordRetrievalBox(clsQueryParameters& query)
 
 ProfessionalJudgmentGridInformation RetrieveDataArraysForAnalysis(ProgramState& s)
 {
+    // Before a workspace's global objects exist there is nothing to query with.
+    if (!s.QueryParameters || !s.MediaData || !s.DuplicatesData || !s.DataSpatialExtent)
+        throw std::logic_error("The data cannot be retrieved: no workspace is set up.");
     AnalysisDataArrays data;
     data.NumberOfData = s.NumberOfData;
     RetrieveDataArraysForAnalysis(s.WorkspaceDatabase, s.CurrentContaminantIndex, *s.QueryParameters,

@@ -1,7 +1,9 @@
 #include "app/workspace/import/modContaminantScan.h"
 #include "app/workspace/import/modImportStaging.h"
 #include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/query/modDataQuery.h"
 #include "import_fixture.h"
+#include "platform/runtime/Dates.h"
 
 #include <QDir>
 
@@ -180,6 +182,43 @@ TEST_F(ImportStaging, UnconvertedRowsAndExtentDoNotDependOnTheNewOrder)
     EXPECT_EQ(Column("SELECT [e] FROM [Selected Data] ORDER BY [TableIndexer]"), (QStringList{"5", "0", "", "0", ""}));
     EXPECT_EQ(r.Extent.EastingMinimum, 0.0);
     EXPECT_EQ(r.Extent.EastingMaximum, 5.0);
+}
+
+// The first and last sample day are learned while the dates are read, and agree with a look
+// at the finished table; a date that did not convert leaves the range to that look (which
+// then refuses it), and data without a date column have none.
+TEST_F(ImportStaging, TheDateRangeIsKnownOnlyWhenEveryDateWasRead)
+{
+    struct Case {
+        const char* csv;
+        bool known;
+        const char* earliest;
+        const char* latest;
+    };
+    const Case cases[] = {
+        {"n,e,nn,d,v,t\nA,1,2,0,3,3/1/2003 14:30\nB,1,2,0,3,12/31/1999\nA,1,2,0,3,2003-01-04\nB,1,2,0,3,3/1/2003\n",
+         true, "12/31/1999", "3/1/2003"},
+        {"n,e,nn,d,v,t\nA,1,2,0,3,1/2/2003\nA,1,2,0,3,someday\n", false, "", ""},
+        {"n,e,nn,d,v,t\nA,1,2,0,3,1/2/2003\nA,1,2,0,3,\n", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.csv);
+        const SelectedDataResult r =
+            Build(QString::fromLatin1(c.csv), {"n", "e", "nn", "d", "v", "t"}, {1, 7, 2, 3, 4, 5, 7, 7, 6});
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(r.EarliestDate.isValid(), c.known);
+        if (!c.known)
+            continue;
+        EXPECT_EQ(runtime::ShortDateText(r.EarliestDate), QString::fromLatin1(c.earliest));
+        EXPECT_EQ(runtime::ShortDateText(r.LatestDate), QString::fromLatin1(c.latest));
+        QString earliest, latest;
+        modDataQuery::DetermineDataDateRange(db, primary(8), earliest, latest);
+        EXPECT_EQ(earliest, runtime::ShortDateText(r.EarliestDate));
+        EXPECT_EQ(latest, runtime::ShortDateText(r.LatestDate));
+    }
+    const SelectedDataResult undated = Build("n,e,nn,d,v\nA,1,2,0,3\n", {"n", "e", "nn", "d", "v"}, {1, 6, 2, 3, 4, 5, 6, 6, 6});
+    ASSERT_TRUE(undated.ok);
+    EXPECT_FALSE(undated.EarliestDate.isValid());
 }
 
 // A staged row that no contaminant lists has no place in "Selected Data": the build fails
