@@ -217,3 +217,45 @@ TEST_F(PolygonWindows, TheSelectItemTogglesTheSelectTool)
     EXPECT_FALSE(s.SelectToolOn);
     EXPECT_FALSE(item->isChecked());
 }
+
+// The Select tool from the Tools menu, a polygon drawn with the mouse around one sample, and
+// the double click that finishes it: only that sample stays in the analysis.
+TEST_F(PolygonWindows, APolygonDrawnWithTheSelectToolKeepsOnlyTheSamplesInsideIt)
+{
+    ProgramState& s = State();
+    ASSERT_GE(s.NumberOfData, 2);
+    long inside = 0;
+    double x0 = s.DataX(1), y0 = s.DataY(1);
+    QAction* select = main->MenuItem("SelectMenu");
+    ASSERT_TRUE(select);
+    select->setEnabled(true);
+    select->trigger();
+    ASSERT_TRUE(s.SelectToolOn);
+    ASSERT_TRUE(s.PolygonIsBeingDrawn);
+
+    // A small square around the first sample, in map units, clicked in pixels.
+    draw::PictureBoxWidget* picture = map->GraphicsPictureBox();
+    const double d = 2;
+    const QPointF corners[] = {{x0 - d, y0 - d}, {x0 + d, y0 - d}, {x0 + d, y0 + d}, {x0 - d, y0 + d}};
+    QPoint last;
+    for (const QPointF& corner : corners) {
+        last = picture->Surface().ToDevice(corner).toPoint();
+        QMouseEvent move(QEvent::MouseMove, QPointF(last), picture->mapToGlobal(QPointF(last)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(picture, &move);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, last);
+    }
+    QTest::mouseDClick(picture, Qt::LeftButton, {}, last);
+    QCoreApplication::processEvents();
+    Keep(main.get(), "select_tool_polygon");
+
+    EXPECT_FALSE(s.PolygonIsBeingDrawn);
+    EXPECT_TRUE(s.PolygonIsFinished);
+    EXPECT_EQ(s.WorkingPolygons.WorkingPolygonLineCount(s.WorkingPolygons.CurrentPolygonLevel), 4);
+    for (long i = 1; i <= s.NumberOfData; ++i) {
+        const bool near = std::abs(s.DataX(i) - x0) < d && std::abs(s.DataY(i) - y0) < d;
+        inside += near ? 1 : 0;
+        EXPECT_EQ(bool(s.DataIsIncluded(i)), near) << "sample " << i;
+    }
+    EXPECT_GE(inside, 1);
+}
