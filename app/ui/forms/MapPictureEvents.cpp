@@ -6,6 +6,7 @@
 #include "app/ui/forms/frmMap.h"
 #include "app/ui/forms/frmPolygons.h"
 #include "app/ui/forms/frmTheMainForm.h"
+#include "app/ui/logic/MapInteractionController.h"
 #include "app/workspace/ProgramState.h"
 
 #include <QApplication>
@@ -74,6 +75,8 @@ public:
         frmPolygons* collection = frmPolygons::Loaded();
         return collection ? collection->ThePolygons() : nullptr;
     }
+    long SelectedUserSample() const override { return m_map.SelectedUserSample(); }
+    void ForgetSelectedUserSample() override { m_map.Interaction().setSelectedUserSample(0); }
 
 private:
     frmMap& m_map;

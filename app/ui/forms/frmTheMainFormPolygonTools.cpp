@@ -30,6 +30,8 @@ public:
     void ReferenceCircleSize(double& width, double& height) override { Map().ReferenceCircleSize(width, height); }
     void OverlayChanged() override { Map().OverlayChanged(); }
     std::shared_ptr<clsPolygons> CollectionPolygons() override { return Map().CollectionPolygons(); }
+    long SelectedUserSample() const override { return Map().SelectedUserSample(); }
+    void ForgetSelectedUserSample() override { Map().ForgetSelectedUserSample(); }
 
     void ShowAndRestoreMap() override { m_main.ShowMapWindow(); }
     void SetSelectMenuChecked(bool checked) override
@@ -70,7 +72,7 @@ public:
     }
 
 private:
-    uilogic::PolygonWindows& Map() { return MapPictureEvents::Of(m_map)->Windows(); }
+    uilogic::PolygonWindows& Map() const { return MapPictureEvents::Of(m_map)->Windows(); }
 
     frmTheMainForm& m_main;
     frmMap& m_map;

@@ -343,19 +343,19 @@ void PolygonEditing::GraphicsPictureBox_KeyDown(int keyCode, int /*shift*/)
         PolygonalDeletion();
     if (!m_s.PlacingUserDefinedSamples)
         return;
-    // The picked user-placed sample is the one the overlay marks.
+    // The sample picked last: of overlapping points every one hit turns blue, but only the
+    // picked one goes.
     std::vector<OverlaySamplePoint>& points = m_overlay.JudgementalSamplePoint;
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        if (!points[k].Picked)
-            continue;
-        points[k].Picked = false;
-        if (m_s.UserSamples)
-            modJudgementalSamples::DeleteUserSample(*m_s.UserSamples, m_overlay, QString::number(k));
-        else
-            points[k].Visible = false;
-        m_map.OverlayChanged();
-        break;
-    }
+    const long k = m_map.SelectedUserSample();
+    if (k < 1 || std::size_t(k) >= points.size() || !points[std::size_t(k)].Visible)
+        return;
+    points[std::size_t(k)].Picked = false;
+    if (m_s.UserSamples)
+        modJudgementalSamples::DeleteUserSample(*m_s.UserSamples, m_overlay, QString::number(k));
+    else
+        points[std::size_t(k)].Visible = false;
+    m_map.ForgetSelectedUserSample();
+    m_map.OverlayChanged();
 }
 
 void PolygonEditing::PolygonalDeletion()

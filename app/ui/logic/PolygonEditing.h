@@ -32,6 +32,10 @@ public:
     virtual void OverlayChanged() = 0;
     // The polygons of the Polygon Collection window while it is open; null otherwise.
     virtual std::shared_ptr<clsPolygons> CollectionPolygons() = 0;
+    // The user-placed sample picked last on the picture (its overlay index), 0 when none, and
+    // forgetting it once it is gone.
+    virtual long SelectedUserSample() const = 0;
+    virtual void ForgetSelectedUserSample() = 0;
 };
 
 // Marks anew which samples and blocks of the current item lie inside the working polygons, for

@@ -4,6 +4,7 @@
 #include "app/ui/logic/MapInteractionController.h"
 #include "app/ui/logic/PolygonDoubleClick.h"
 #include "app/ui/logic/WindowInterface.h"
+#include "app/ui/logic/colUserSamples.h"
 #include "app/ui/logic/modPolygonalCode.h"
 
 #include <QAction>
@@ -241,4 +242,33 @@ TEST_F(MapMouseOnScreen, ClicksAndTheDoubleClickMakeAClosedPolygon)
         EXPECT_NEAR(w.WorkingPolygon(1, line, modPolygonalCode::LineY2), y[to], 1e-4);
     }
     EXPECT_EQ(map->Overlay().VisibleLineCount(), 3);
+}
+
+// Placing samples of a design by hand: a click on an empty spot places one, a click on it
+// picks it, and the Delete key on the picture removes the picked one only.
+TEST_F(MapMouseOnScreen, APlacedSampleIsPickedByAClickAndRemovedByTheDeleteKey)
+{
+    Open(false);
+    map->setMenuOpener(&menus);
+    ProgramState& s = State();
+    s.UserSamples = std::make_shared<colUserSamples>();
+    s.PlacingUserDefinedSamples = true;
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(300, 300));
+    ASSERT_EQ(s.UserSamples->Count(), 2);
+    const uilogic::OverlaySamplePoint& first = map->Overlay().JudgementalSamplePoint[1];
+    EXPECT_NEAR(first.Easting, 25, 1e-9);
+    EXPECT_NEAR(first.Northing, 75, 1e-9);
+
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(101, 99));
+    EXPECT_EQ(s.UserSamples->Count(), 2) << "a click on a point picks it";
+    EXPECT_EQ(map->SelectedUserSample(), 1);
+    picture->setFocus();
+    QTest::keyClick(picture, Qt::Key_Delete);
+    EXPECT_EQ(s.UserSamples->Count(), 1);
+    EXPECT_FALSE(s.UserSamples->Contains("1"));
+    EXPECT_FALSE(map->Overlay().JudgementalSamplePoint[1].Visible);
+    EXPECT_TRUE(map->Overlay().JudgementalSamplePoint[2].Visible);
+    QTest::keyClick(picture, Qt::Key_Delete);
+    EXPECT_EQ(s.UserSamples->Count(), 1) << "nothing is picked any more";
 }

@@ -399,8 +399,11 @@ TEST_F(PolygonEditingTest, DeleteRemovesThePickedVertexThenThePickedUserSample)
 {
     s.UserSamples = std::make_shared<colUserSamples>();
     modJudgementalSamples::PlaceUserSample(*s.UserSamples, overlay, 3, 3, 0);
-    modJudgementalSamples::PlaceUserSample(*s.UserSamples, overlay, 6, 6, 0);
+    modJudgementalSamples::PlaceUserSample(*s.UserSamples, overlay, 3, 3, 0);
+    // Two overlapping points: both blue, the later one picked.
+    overlay.JudgementalSamplePoint[1].Picked = true;
     overlay.JudgementalSamplePoint[2].Picked = true;
+    map.selectedSample = 2;
     s.PlacingUserDefinedSamples = true;
     Edit({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 3);
     editing.GraphicsPictureBox_KeyDown(uilogic::kDeleteKey, 0);
@@ -408,5 +411,9 @@ TEST_F(PolygonEditingTest, DeleteRemovesThePickedVertexThenThePickedUserSample)
     EXPECT_FALSE(s.UserSamples->Contains("2"));
     EXPECT_TRUE(s.UserSamples->Contains("1"));
     EXPECT_FALSE(overlay.JudgementalSamplePoint[2].Visible);
-    EXPECT_FALSE(overlay.JudgementalSamplePoint[2].Picked);
+    EXPECT_TRUE(overlay.JudgementalSamplePoint[1].Visible);
+    EXPECT_EQ(map.selectedSample, 0);
+    // Nothing is picked any more: a second Delete removes no sample.
+    editing.GraphicsPictureBox_KeyDown(uilogic::kDeleteKey, 0);
+    EXPECT_TRUE(s.UserSamples->Contains("1"));
 }

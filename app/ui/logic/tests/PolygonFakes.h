@@ -36,6 +36,9 @@ struct FakePolygonWindows : uilogic::PolygonToolWindows {
     }
     void OverlayChanged() override {}
     std::shared_ptr<clsPolygons> CollectionPolygons() override { return collection; }
+    long selectedSample = 0;
+    long SelectedUserSample() const override { return selectedSample; }
+    void ForgetSelectedUserSample() override { selectedSample = 0; }
 
     void ShowAndRestoreMap() override {}
     void SetSelectMenuChecked(bool checked) override { selectChecked = checked; }
