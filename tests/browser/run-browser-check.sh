@@ -6,9 +6,10 @@ HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 writer=$1
 folder=$2
 
+# 77: CTest reports the check as skipped, with this line, rather than passed or failed.
 if [[ ! -d $HERE/node_modules/playwright-core ]]; then
-  echo "browser check: $HERE/node_modules is missing; scripts/setup installs it (npm ci)" >&2
-  exit 1
+  echo "browser check skipped: $HERE/node_modules is missing; scripts/setup installs it (npm ci)" >&2
+  exit 77
 fi
 
 rm -rf "$folder"
