@@ -12,6 +12,13 @@ if [[ ! -d $HERE/node_modules/playwright-core ]]; then
   exit 77
 fi
 
+# playwright-core runs on node 20 or later (Debian 12's own node is 18).
+node_major=$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null || echo 0)
+if ((node_major < 20)); then
+  echo "browser check skipped: node 20 or later is needed, this machine has $(node --version 2>/dev/null || echo none)" >&2
+  exit 77
+fi
+
 rm -rf "$folder"
 mkdir -p "$folder"
 "$writer" "$folder"
