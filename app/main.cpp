@@ -4,6 +4,7 @@
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "components/tamblor/Tamblor.h"
 #include "components/ulvane/Ulvane.h"
+#include "platform/runtime/HeapPages.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    runtime::PreferLargePagesForTheHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Plexa");
     QApplication::setApplicationVersion(PLEXA_VERSION_STRING);

@@ -1,7 +1,9 @@
 // Builds a new workspace from a comma-delimited file of sample results (200,000 rows of 9
 // columns unless given) and loads the same file into a table with the sqlite3 shell's
-// .import, then prints both times and their ratio.
-//   import_bench [rows [kept.pxa [samples.csv]]]
+// .import, then prints both times and their ratio. Each creation runs in a process of its own
+// started as the program starts (as the shell does), and the pair runs several times (5 unless
+// given): the median ratio is the result.
+//   import_bench [rows [kept.pxa [samples.csv [runs]]]]
 // With a second argument the new workspace is also copied there (to compare the tables two
 // builds write); with a third, that file is imported instead of the generated one.
 
@@ -9,14 +11,19 @@
 #include "app/workspace/modGlobalVariables.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/import/modWorkspaceCreation.h"
+#include "platform/runtime/HeapPages.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <random>
 
 #include <sys/resource.h>
@@ -82,30 +89,14 @@ public:
     std::vector<std::pair<QString, Clock::time_point>> stages;
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
+// One creation in this process, a child of the bench started as the program starts: the workspace and its times go to standard output, the times last as
+// "seconds: <clock> <processor>".
+int createOnce(const QString& csv, const QString& workspace, const QString& kept)
 {
-    QCoreApplication app(argc, argv);
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 200000;
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary folder\n");
-        return 1;
-    }
-    qputenv("PLEXA_PROGRAM_FOLDER", dir.path().toLocal8Bit());
-    const QString kept = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    const QString csv = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.filePath("samples.csv");
-    if (argc <= 3 && !writeSamples(csv, rows)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(csv));
-        return 1;
-    }
-
-    // The workspace: header checks, then the whole creation.
     ProgramState& state = State();
     modGlobalVariables::InitializeGlobalVariables(state);
     state.ProgramVersionText = QStringLiteral("Version 3.1.84");
-    state.WorkspaceFileName = dir.filePath("bench.pxa");
+    state.WorkspaceFileName = workspace;
     const auto start = Clock::now();
     const double processorStart = processorSeconds(RUSAGE_SELF);
     qint32 type = 0;
@@ -124,14 +115,13 @@ int main(int argc, char** argv)
     StageTimer stages;
     request.Progress = &stages;
     const auto result = modWorkspaceCreation::CreateWorkspaceFromData(request, state);
-    const double workspaceSeconds = secondsSince(start);
-    const double workspaceProcessor = processorSeconds(RUSAGE_SELF) - processorStart;
+    const double seconds = secondsSince(start);
+    const double processor = processorSeconds(RUSAGE_SELF) - processorStart;
     if (!result.Succeeded) {
         std::fprintf(stderr, "creation failed at %s: %s\n", qPrintable(result.FailedStep),
                      qPrintable(result.Messages.join(QStringLiteral("\n"))));
         return 1;
     }
-
     if (!kept.isEmpty()) {
         QFile::remove(kept);
         if (!QFile::copy(state.WorkspaceFileName, kept))
@@ -143,32 +133,119 @@ int main(int argc, char** argv)
                     e.EastingMaximum, e.NorthingMinimum, e.NorthingMaximum, e.DepthMinimum, e.DepthMaximum,
                     int(result.ThreeDimensional));
     }
-
-    // The shell's plain load of the same file into a new database.
-    const QString shellDb = dir.filePath("shell.db");
-    QProcess shell;
-    const auto shellStart = Clock::now();
-    shell.start(QStringLiteral("sqlite3"), {shellDb, QStringLiteral(".mode csv"),
-                                            QStringLiteral(".import ") + csv + QStringLiteral(" samples")});
-    if (!shell.waitForFinished(-1) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0) {
-        std::fprintf(stderr, "sqlite3 .import failed: %s%s\n", qPrintable(shell.errorString()),
-                     shell.readAllStandardError().constData());
-        return 1;
-    }
-    const double shellSeconds = secondsSince(shellStart);
-    const double shellProcessor = processorSeconds(RUSAGE_CHILDREN);
-
-    std::printf("rows: %d, columns: 9, contaminants: %ld\n", rows, state.NumberOfContaminants);
-    std::printf("new workspace (check, stage, scan, type, summarise, duplicates, compact): %.3f s\n", workspaceSeconds);
-    std::printf("sqlite3 shell .import:                                                   %.3f s\n", shellSeconds);
+    std::printf("contaminants: %ld\n", state.NumberOfContaminants);
     for (std::size_t i = 0; i + 1 < stages.stages.size(); ++i) {
         const double t = std::chrono::duration<double>(stages.stages[i + 1].second - stages.stages[i].second).count();
         if (t >= 0.05)
             std::printf("  %-45s %.3f s\n", qPrintable(stages.stages[i].first), t);
     }
-    std::printf("ratio: %.2f (goal: at most 3)\n", workspaceSeconds / shellSeconds);
-    std::printf("processor time: %.3f s against %.3f s, ratio %.2f\n", workspaceProcessor, shellProcessor,
-                workspaceProcessor / shellProcessor);
+    std::printf("seconds: %.6f %.6f\n", seconds, processor);
     modGlobalVariables::ReleaseGlobalVariables(state);
+    return 0;
+}
+
+// Runs a program to its end; its standard output, or nothing when it failed.
+std::optional<QByteArray> runToEnd(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s%s\n", qPrintable(program), qPrintable(process.errorString()),
+                     process.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool creation = argc >= 4 && std::strcmp(argv[1], "--create") == 0;
+    if (creation)
+        runtime::PreferLargePagesForTheHeap();  // as the program's main does
+    QCoreApplication app(argc, argv);
+    if (creation) {
+        qputenv("PLEXA_PROGRAM_FOLDER", QFileInfo(QString::fromLocal8Bit(argv[3])).absolutePath().toLocal8Bit());
+        return createOnce(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
+    }
+    const int rows = argc > 1 ? std::atoi(argv[1]) : 200000;
+    const int runs = std::max(1, argc > 4 ? std::atoi(argv[4]) : 5);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    const QString kept = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString csv = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.filePath("samples.csv");
+    if (argc <= 3 && !writeSamples(csv, rows)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(csv));
+        return 1;
+    }
+
+    // The creation and the shell's plain load take turns, each in a process of its own, so
+    // both start cold; on a shared machine one pair can land in a slow spell of either, and
+    // the median ratio of several is the one to read.
+    struct Pair {
+        double workspace = 0;
+        double shell = 0;
+        double workspaceProcessor = 0;
+        double shellProcessor = 0;
+        double Ratio() const { return workspace / shell; }
+    };
+    std::vector<Pair> pairs;
+    QByteArray lastCreation;
+    for (int run = 1; run <= runs; ++run) {
+        Pair pair;
+        const QString workspace = dir.filePath(QStringLiteral("bench%1.pxa").arg(run));
+        QStringList arguments{QStringLiteral("--create"), csv, workspace};
+        if (run == 1 && !kept.isEmpty())
+            arguments << kept;
+        const std::optional<QByteArray> created = runToEnd(QCoreApplication::applicationFilePath(), arguments);
+        if (!created)
+            return 1;
+        const qsizetype at = created->lastIndexOf("seconds: ");
+        if (at < 0)
+            return 1;
+        const QList<QByteArray> times = created->mid(at + 9).trimmed().split(' ');
+        if (times.size() != 2)
+            return 1;
+        pair.workspace = times[0].toDouble();
+        pair.workspaceProcessor = times[1].toDouble();
+        lastCreation = created->left(at);
+        if (run == 1 && !kept.isEmpty())
+            for (const QByteArray& line : lastCreation.split('\n'))
+                if (line.startsWith("warning: ") || line.startsWith("extent: "))
+                    std::printf("%s\n", line.constData());
+        QFile::remove(workspace);
+
+        // The shell's plain load of the same file into a new database.
+        const QString shellDb = dir.filePath(QStringLiteral("shell%1.db").arg(run));
+        const double shellProcessorStart = processorSeconds(RUSAGE_CHILDREN);
+        const auto shellStart = Clock::now();
+        if (!runToEnd(QStringLiteral("sqlite3"), {shellDb, QStringLiteral(".mode csv"),
+                                                  QStringLiteral(".import ") + csv + QStringLiteral(" samples")}))
+            return 1;
+        pair.shell = secondsSince(shellStart);
+        pair.shellProcessor = processorSeconds(RUSAGE_CHILDREN) - shellProcessorStart;
+        QFile::remove(shellDb);
+        std::printf("run %d: new workspace %.3f s, sqlite3 shell .import %.3f s, ratio %.2f\n", run, pair.workspace,
+                    pair.shell, pair.Ratio());
+        pairs.push_back(pair);
+    }
+
+    std::printf("rows: %d, columns: 9\n", rows);
+    std::printf("the last creation:\n");
+    for (const QByteArray& line : lastCreation.split('\n'))
+        if (line.startsWith("contaminants: ") || line.startsWith("  "))
+            std::printf("  %s\n", line.trimmed().constData());
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.Ratio() < b.Ratio(); });
+    const Pair& median = pairs[pairs.size() / 2];
+    std::printf("new workspace (check, stage, scan, type, summarise, duplicates, compact): %.3f s\n", median.workspace);
+    std::printf("sqlite3 shell .import:                                                   %.3f s\n", median.shell);
+    std::printf("ratio: %.2f, the median of %d runs (goal: at most 3)\n", median.Ratio(), runs);
+    std::printf("processor time: %.3f s against %.3f s, ratio %.2f\n", median.workspaceProcessor,
+                median.shellProcessor, median.workspaceProcessor / median.shellProcessor);
     return 0;
 }
