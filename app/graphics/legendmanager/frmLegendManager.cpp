@@ -1,6 +1,6 @@
 #include "app/graphics/legendmanager/frmLegendManager.h"
 
-#include "app/graphics/legendmanager/LegendWindowPlacement.h"
+#include "platform/ui/WindowPlacement.h"
 #include "app/graphics/legendmanager/frmNewLegendName.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/UiServices.h"
@@ -20,7 +20,7 @@
 #include <stdexcept>
 
 using graphics::clsLegend;
-using legendmanager::Twips;
+using ui::Twips;
 
 namespace {
 
@@ -100,7 +100,7 @@ frmLegendManager::frmLegendManager(LegendManagerSettings settings, QWidget* pare
     mbFirstPaint = true;
     mbDeleteKeyActive = false;
     if (m_settings.CentreOnLoad)
-        legendmanager::CenterTheForm(this);
+        ui::CenterTheForm(this);
 }
 
 frmLegendManager::~frmLegendManager()

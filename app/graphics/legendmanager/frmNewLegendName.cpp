@@ -1,6 +1,6 @@
 #include "app/graphics/legendmanager/frmNewLegendName.h"
 
-#include "app/graphics/legendmanager/LegendWindowPlacement.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/UiServices.h"
 
 #include <QCloseEvent>
@@ -16,7 +16,7 @@ frmNewLegendName::frmNewLegendName(graphics::colLegends& legends, graphics::Lege
       m_legends(legends), m_rule(rule ? std::move(rule) : graphics::LegendNameRule(graphics::CheckLegendName)),
       m_centre(centre)
 {
-    using legendmanager::Twips;
+    using ui::Twips;
     setObjectName(QStringLiteral("frmNewLegendName"));
     setWindowTitle(QStringLiteral("New Legend Name"));
     auto* nameLabel = new QLabel(QStringLiteral("New name"), this);
@@ -59,7 +59,7 @@ void frmNewLegendName::showEvent(QShowEvent* event)
     if (m_list->count() > 0)
         m_list->setCurrentIndex(0);
     if (m_centre)
-        legendmanager::CenterTheForm(this);
+        ui::CenterTheForm(this);
     m_name->setFocus();
     QDialog::showEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "app/ui/forms/frmDataEditor.h"
 
+#include "platform/ui/WindowPlacement.h"
+
 #include "app/ui/forms/frmDataEditorProgressForm.h"
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "platform/ui/EditableGridView.h"
@@ -24,11 +26,7 @@ static_assert(uilogic::DataEditorGridModel::NewRowRole == ui::EditableGridView::
 
 namespace {
 
-// Positions as the window was laid out, in twips (15 to a pixel).
-QRect Twips(int left, int top, int width, int height)
-{
-    return {left / 15, top / 15, width / 15, height / 15};
-}
+using ui::Twips;
 
 constexpr int kButtonHeight = 24;
 

@@ -3,6 +3,7 @@
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/ui/logic/modPolygonalCode.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -14,7 +15,7 @@
 namespace {
 
 // The dialog's layout was measured in twips, 15 to a pixel.
-QRect Twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
+using ui::Twips;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "app/ui/forms/modMiscellaneousCode.h"
 #include "app/workspace/lifecycle/modNewPrior.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -11,7 +12,7 @@
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
+using ui::Twips;
 
 } // namespace
 

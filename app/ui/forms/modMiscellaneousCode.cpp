@@ -51,24 +51,6 @@ public:
 
 } // namespace
 
-QPoint CenteredPosition(const QSize& screen, const QSize& window)
-{
-    const float left = float(screen.width() - window.width()) / 2.0f;
-    const float top = float(screen.height() - window.height()) / 2.0f;
-    return {std::max(0, int(left)), std::max(0, int(top))};
-}
-
-void CenterTheForm(QWidget* form)
-{
-    if (!form)
-        return;
-    QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    form->move(area.topLeft() + CenteredPosition(area.size(), form->frameGeometry().size()));
-}
-
 void RefreshAllControls(QWidget* form)
 {
     if (!form)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/WindowPlacement.h"
+
 #include <functional>
 
 #include <QPoint>
@@ -24,9 +26,8 @@ namespace modMiscellaneousCode {
 
 // Centres a top-level window on its screen; a window larger than the screen goes to the
 // top or left edge, never beyond it.
-void CenterTheForm(QWidget* form);
-// The position CenterTheForm gives a window of that size on a screen of that size.
-QPoint CenteredPosition(const QSize& screen, const QSize& window);
+using ui::CenterTheForm;
+using ui::CenteredPosition;
 
 // Repaints every child widget of a window at once.
 void RefreshAllControls(QWidget* form);
