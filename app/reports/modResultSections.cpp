@@ -1,11 +1,11 @@
 #include "app/reports/modResultSections.h"
 
-#include "app/workspace/maps/modDecisionMapsOfState.h"
-
 #include "app/graphics/common/modTitleKeywords.h"
 #include "app/modelling/designs/modPooledContaminantSelection.h"
 #include "app/modelling/interpolation/modInterpolationInclusion.h"
 #include "app/workspace/maps/StateTitleKeywords.h"
+#include "app/workspace/maps/modDecisionMapsOfState.h"
+#include "app/workspace/maps/modMapProductsOfState.h"
 #include "app/workspace/query/modDataQuery.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/UiServices.h"
@@ -199,19 +199,11 @@ IncludedSamples IncludedSamplesOf(long c, ProgramState& s)
     s.CurrentContaminantIndex = c;
     modDataQuery::RetrieveDataArraysForAnalysis(s);
     const qint32 n = qint32(s.NumberOfData);
-    SampleSet samples;
-    samples.Values = s.DataValues;
-    samples.Eastings = s.DataX;
-    samples.Northings = s.DataY;
-    samples.Depths = s.DataZ;
-    samples.ThreeDimensional = s.DataIsThreeDimensional;
-    samples.Included = s.DataIsIncluded;
+    SampleSet samples = modMapProductsOfState::SampleSetOfState(s);
     const bool selected = (ElementOr(s.UseOnlySelectedData, c, false) && s.SpaceDefinitionToolOn) || s.SelectToolOn;
     const auto grid = s.GeospatialParameters ? s.GeospatialParameters->Find(QString::number(c)) : nullptr;
     if (selected && grid) {
-        runtime::Array1<qint32> levelCounts(0, 2);
-        for (long i = 0; i <= 2; ++i)
-            levelCounts(i) = qint32(ElementOr(s.DataLevelCounts, i, 0L));
+        const runtime::Array1<qint32> levelCounts = modMapProductsOfState::DataLevelCountsOfState(s);
         runtime::Array1<bool> blocks;
         clsErrorReport report;
         modInterpolationInclusion::ConfigureSpatialInclusions(1, n, levelCounts, s.ZDataLevels, *grid, nullptr,

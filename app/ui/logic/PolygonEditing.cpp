@@ -8,6 +8,7 @@
 #include "app/ui/logic/modJudgementalSamples.h"
 #include "app/ui/logic/modPolygonalCode.h"
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/maps/modMapProductsOfState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,17 +34,8 @@ void ConfigureSpatialInclusionsOfState(ProgramState& s)
     const auto grid = GeospatialParametersOf(s, s.CurrentContaminantIndex);
     if (!grid || s.NumberOfData < 1)
         return;
-    SampleSet samples;
-    samples.Values = s.DataValues;
-    samples.Eastings = s.DataX;
-    samples.Northings = s.DataY;
-    samples.Depths = s.DataZ;
-    samples.ThreeDimensional = s.DataIsThreeDimensional;
-    samples.Included = s.DataIsIncluded;
-    runtime::Array1<qint32> levelCounts(0, 2);
-    for (long i = 0; i <= 2; ++i)
-        if (HasElement(s.DataLevelCounts, i))
-            levelCounts(i) = qint32(s.DataLevelCounts(i));
+    SampleSet samples = modMapProductsOfState::SampleSetOfState(s);
+    const runtime::Array1<qint32> levelCounts = modMapProductsOfState::DataLevelCountsOfState(s);
     runtime::Array1<bool> blocks;
     clsErrorReport report;
     modInterpolationInclusion::ConfigureSpatialInclusions(

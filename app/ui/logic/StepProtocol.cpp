@@ -1,15 +1,13 @@
 #include "app/ui/logic/StepProtocol.h"
 
-#include "app/workspace/maps/modDecisionMapsOfState.h"
-
 #include "app/modelling/clsErrorReport.h"
+#include "app/modelling/designs/modPooledContaminantSelection.h"
 #include "app/modelling/geometry/modPolygonalCode.h"
 #include "app/modelling/interpolation/GridRunData.h"
 #include "app/modelling/interpolation/modGridSpecification.h"
 #include "app/modelling/interpolation/modInterpolationDataFile.h"
 #include "app/modelling/interpolation/modInterpolationInclusion.h"
 #include "app/modelling/interpolation/modInterpolationIndicatorKriging.h"
-#include "app/modelling/designs/modPooledContaminantSelection.h"
 #include "app/modelling/parameters/modModeling.h"
 #include "app/ui/logic/ControlStateModel.h"
 #include "app/ui/logic/CorrelationModelGrid.h"
@@ -18,6 +16,8 @@
 #include "app/ui/logic/HalfwayProtocol.h"
 #include "app/ui/logic/PanelEntries.h"
 #include "app/ui/logic/VariographyGrid.h"
+#include "app/workspace/maps/modDecisionMapsOfState.h"
+#include "app/workspace/maps/modMapProductsOfState.h"
 #include "app/workspace/query/clsDataSpatialExtent.h"
 #include "app/workspace/query/modSelectedDataLayout.h"
 
@@ -495,10 +495,7 @@ runtime::Array1<bool> SelectedDataOf(const modDataQuery::AnalysisDataArrays& dat
     samples.Included = data.IncludeID;
     if (!(s.SelectToolOn || s.SpaceDefinitionToolOn))
         return samples.Included;
-    runtime::Array1<qint32> levelCounts(0, 2);
-    for (long i = 0; i <= 2; ++i)
-        if (HasElement(s.DataLevelCounts, i))
-            levelCounts(i) = qint32(s.DataLevelCounts(i));
+    const runtime::Array1<qint32> levelCounts = modMapProductsOfState::DataLevelCountsOfState(s);
     runtime::Array1<bool> blocks;
     modInterpolationInclusion::ConfigureSpatialInclusions(1, qint32(data.NumberOfData), levelCounts, s.ZDataLevels,
                                                           grid, nullptr, s.WorkingPolygons.WorkingPolygonLineCount,

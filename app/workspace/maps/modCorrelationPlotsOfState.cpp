@@ -35,10 +35,7 @@ struct Restriction {
         ProgramState& s = State();
         if (!polygon.RestrictionIsOn)
             return;
-        const long upper = s.DataLevelCounts.IsAllocated() ? s.DataLevelCounts.UBound() : -1;
-        levelCounts.ReDim(0, upper < 2 ? 2 : upper);
-        for (long i = 0; i <= upper; ++i)
-            levelCounts(i) = qint32(s.DataLevelCounts(i));
+        levelCounts = modMapProductsOfState::DataLevelCountsOfState(s);
         restriction = {true, polygon.LineCounts, polygon.Lines, &levelCounts, &s.ZDataLevels};
     }
 };

@@ -2,18 +2,38 @@
 
 #include "app/workspace/ProgramState.h"
 
+#include <algorithm>
+
 namespace modMapProductsOfState {
 
 using namespace modMapProducts;
+
+runtime::Array1<qint32> DataLevelCountsOfState(const ProgramState& s)
+{
+    const long upper = s.DataLevelCounts.IsAllocated() ? s.DataLevelCounts.UBound() : -1;
+    runtime::Array1<qint32> counts(0, std::max(2L, upper));
+    for (long i = std::max(0L, s.DataLevelCounts.IsAllocated() ? s.DataLevelCounts.LBound() : 0L); i <= upper; ++i)
+        counts(i) = qint32(s.DataLevelCounts(i));
+    return counts;
+}
+
+SampleSet SampleSetOfState(const ProgramState& s)
+{
+    SampleSet samples;
+    samples.Values = s.DataValues;
+    samples.Eastings = s.DataX;
+    samples.Northings = s.DataY;
+    samples.Depths = s.DataZ;
+    samples.ThreeDimensional = s.DataIsThreeDimensional;
+    samples.Included = s.DataIsIncluded;
+    return samples;
+}
 
 StateInputs::StateInputs(const WorkingPolygon& polygon)
 {
     ProgramState& s = State();
     if (polygon.RestrictionIsOn) {
-        const long upper = s.DataLevelCounts.IsAllocated() ? s.DataLevelCounts.UBound() : -1;
-        levelCounts.ReDim(0, upper < 2 ? 2 : upper);
-        for (long i = 0; i <= upper; ++i)
-            levelCounts(i) = qint32(s.DataLevelCounts(i));
+        levelCounts = DataLevelCountsOfState(s);
         restriction = {true, polygon.LineCounts, polygon.Lines, &levelCounts, &s.ZDataLevels};
     }
     samples = {qint32(s.NumberOfData), &s.DataX, &s.DataY, &s.DataZ, &s.DataValues, s.DataIsThreeDimensional};

@@ -2,6 +2,7 @@
 
 #include "app/modelling/clsErrorReport.h"
 #include "app/modelling/geometry/PolygonLineArrays.h"
+#include "app/modelling/interpolation/GridRunData.h"
 #include "app/modelling/maps/modMapProducts.h"
 #include "platform/runtime/Array1.h"
 
@@ -10,6 +11,8 @@
 // The map products of the current contaminant over the program state: its samples, grid,
 // models, cut-offs and control-panel switches in, the state's block and sample arrays out.
 // The map-command road calls these; modelling itself never reads the state.
+class ProgramState;
+
 namespace modMapProductsOfState {
 
 // The polygon restriction of the select and space-definition tools: whether one of them is
@@ -23,6 +26,13 @@ struct WorkingPolygon {
 // The restriction as the state holds it: on while the select or space-definition tool is on,
 // over the state's working polygons.
 WorkingPolygon CurrentWorkingPolygon();
+
+// The data levels of the three views as the polygon masks read them: elements 0 to 2 at
+// least, each the state's count (0 where the state has none).
+runtime::Array1<qint32> DataLevelCountsOfState(const ProgramState& s);
+
+// The current samples as the gridding and the polygon masks take them, with their inclusion.
+SampleSet SampleSetOfState(const ProgramState& s);
 
 // The pieces of the state a product reads, held for the length of one call: the restriction
 // over the working polygon, the current samples and the state's block and sample arrays.
