@@ -18,7 +18,6 @@ namespace modNewPrior {
 namespace {
 
 constexpr long kJudgementMedium = modProfessionalJudgmentData::kProfessionalJudgmentMedium;
-constexpr qint32 kOrdinaryKriging = 3;
 
 bool NameIsTaken(const QString& name, ProgramState& s)
 {
@@ -64,26 +63,6 @@ void RegisterInTables(const QString& name, const QString& currentName, ProgramSt
                                                              : stored.message())
                                      .toStdString());
     transaction.Commit();
-}
-
-QString RegisterInMemory(const QString& name, long link, ProgramState& s)
-{
-    const long before = s.NumberOfContaminants;
-    s.NumberOfContaminants = before + 1;
-    const QString problem = modAddContaminant::AddContaminantToGlobalState(kJudgementMedium, name, QString(), nullptr, s);
-    if (!problem.isEmpty()) {
-        s.NumberOfContaminants = before;
-        return problem;
-    }
-    const long n = s.NumberOfContaminants;
-    if (!s.SoftDataIndexes.IsAllocated() || s.SoftDataIndexes.LBound() != 0)
-        s.SoftDataIndexes.ReDim(0, n + 9);
-    else if (s.SoftDataIndexes.UBound() != n + 9)
-        s.SoftDataIndexes.ReDimPreserve(n + 9);
-    s.SoftDataIndexes(n) = link;
-    if (s.GeospatialParameters)
-        s.GeospatialParameters->Item(QString::number(n))->setChosenInterpolationScheme(kOrdinaryKriging);
-    return {};
 }
 
 }  // namespace
@@ -138,7 +117,7 @@ bool AddAsNewPrior(NewPriorDialogs& dialogs, modProfessionalJudgmentData::Judgem
                      QStringLiteral(" has not been added."));
         return false;
     }
-    const QString problem = RegisterInMemory(name, link, s);
+    const QString problem = modProfessionalJudgmentData::AddJudgementItemToState(name, link, s);
     if (!problem.isEmpty()) {
         dialogs.Tell(problem);
         return false;

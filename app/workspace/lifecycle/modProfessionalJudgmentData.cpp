@@ -84,21 +84,10 @@ QString RegisterInMemory(const NewDataSetEntries& e, ProgramState& s)
 {
     using modMinimumAndMaximum::MaximumOfTwo;
     using modMinimumAndMaximum::MinimumOfTwo;
-    const long before = s.NumberOfContaminants;
     s.ContaminantNames(0) = e.Name;
-    s.NumberOfContaminants = before + 1;
-    const QString problem =
-        modAddContaminant::AddContaminantToGlobalState(kProfessionalJudgmentMedium, e.Name, QString(), nullptr, s);
-    if (!problem.isEmpty()) {
-        s.NumberOfContaminants = before;
+    const QString problem = AddJudgementItemToState(e.Name, e.HardDataChemicalId, s);
+    if (!problem.isEmpty())
         return problem;
-    }
-    const long n = s.NumberOfContaminants;
-    if (!s.SoftDataIndexes.IsAllocated() || s.SoftDataIndexes.LBound() != 0)
-        s.SoftDataIndexes.ReDim(0, n + 9);
-    else if (s.SoftDataIndexes.UBound() != n + 9)
-        s.SoftDataIndexes.ReDimPreserve(n + 9);
-    s.SoftDataIndexes(n) = e.HardDataChemicalId;
 
     s.GlobalEastingMinimum = MinimumOfTwo(s.GlobalEastingMinimum, e.Extent.EastingMinimum());
     s.GlobalEastingMaximum = MaximumOfTwo(s.GlobalEastingMaximum, e.Extent.EastingMaximum());
@@ -106,9 +95,6 @@ QString RegisterInMemory(const NewDataSetEntries& e, ProgramState& s)
     s.GlobalNorthingMaximum = MaximumOfTwo(s.GlobalNorthingMaximum, e.Extent.NorthingMaximum());
     s.GlobalVerticalMinimum = MinimumOfTwo(s.GlobalVerticalMinimum, e.Extent.VerticalMinimum());
     s.GlobalVerticalMaximum = MaximumOfTwo(s.GlobalVerticalMaximum, e.Extent.VerticalMaximum());
-
-    if (s.GeospatialParameters)
-        s.GeospatialParameters->Item(QString::number(n))->setChosenInterpolationScheme(kOrdinaryKriging);
 
     s.ThreeDimensionalFramework = true;
     if (e.Extent.VerticalMinimum() != e.Extent.VerticalMaximum()) {
@@ -126,6 +112,27 @@ QString RegisterInMemory(const NewDataSetEntries& e, ProgramState& s)
 }
 
 } // namespace
+
+QString AddJudgementItemToState(const QString& name, long link, ProgramState& s)
+{
+    const long before = s.NumberOfContaminants;
+    s.NumberOfContaminants = before + 1;
+    const QString problem =
+        modAddContaminant::AddContaminantToGlobalState(kProfessionalJudgmentMedium, name, QString(), nullptr, s);
+    if (!problem.isEmpty()) {
+        s.NumberOfContaminants = before;
+        return problem;
+    }
+    const long n = s.NumberOfContaminants;
+    if (!s.SoftDataIndexes.IsAllocated() || s.SoftDataIndexes.LBound() != 0)
+        s.SoftDataIndexes.ReDim(0, n + 9);
+    else if (s.SoftDataIndexes.UBound() != n + 9)
+        s.SoftDataIndexes.ReDimPreserve(n + 9);
+    s.SoftDataIndexes(n) = link;
+    if (s.GeospatialParameters)
+        s.GeospatialParameters->Item(QString::number(n))->setChosenInterpolationScheme(kOrdinaryKriging);
+    return {};
+}
 
 HardDataChoices HardDataChoicesOf(const ProgramState& s)
 {

@@ -79,6 +79,11 @@ void ShowTheNewDataSet(JudgementWindowCalls& windows, const std::function<void(c
 // The choices of the state (every list of the open workspace).
 HardDataChoices HardDataChoicesOf(const ProgramState& state);
 
+// Adds a judgement item of the professional-judgement medium to the program's lists, linked
+// to the hard-data contaminant link, with ordinary kriging as its scheme; the message of what
+// refused it (the lists as they were), or empty.
+QString AddJudgementItemToState(const QString& name, long link, ProgramState& state);
+
 // The "Add Professional Judgment Data" command. The data set is registered in the tables as
 // one transaction and in memory only once that has been committed; a failure rolls every
 // table back, leaves memory as it was and is told through dialogs. Returns whether a data
