@@ -4,7 +4,7 @@
 // arrays it asks the host for while it builds or repaints its grid, and its one list of GIS
 // layers, which the 2-D map draws too.
 
-#include "app/graphics/common/clsGISStructurePrint.h"
+#include "app/picture/clsGISStructurePrint.h"
 #include "platform/draw/DrawSurface.h"
 #include "platform/runtime/Array1.h"
 #include "platform/runtime/KeyedCollection.h"

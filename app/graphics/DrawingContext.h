@@ -6,11 +6,11 @@
 // made from the state: every pointer refers to an object that outlives the drawing, and the
 // level and layer pointers are in-out (a builder writes a corrected slice back).
 
-#include "app/graphics/common/MapWindowHost.h"
-#include "app/graphics/common/TitleKeywordSource.h"
-#include "app/graphics/common/colAxisFormats.h"
-#include "app/graphics/common/colLegends.h"
-#include "app/graphics/common/colTitles.h"
+#include "app/picture/MapWindowHost.h"
+#include "app/picture/TitleKeywordSource.h"
+#include "app/picture/colAxisFormats.h"
+#include "app/picture/colLegends.h"
+#include "app/picture/colTitles.h"
 #include "app/modelling/parameters/clsAnalysisTypes.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/workspace/clsMediaData.h"

@@ -10,8 +10,8 @@
 // 12) are drawn in 2-D whatever the 3-D view, and print like the maps.
 
 #include "app/graphics/PictureProcedures.h"
-#include "app/graphics/common/MapWindowHost.h"
-#include "app/graphics/common/clsMapStructure.h"
+#include "app/picture/MapWindowHost.h"
+#include "app/picture/clsMapStructure.h"
 #include "platform/draw/DrawSurface.h"
 
 #include <QString>

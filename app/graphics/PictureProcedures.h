@@ -16,8 +16,8 @@
 // drawing dispatcher, which shows the null picture.
 
 #include "app/graphics/DrawingContext.h"
-#include "app/graphics/common/MapWindowHost.h"
-#include "app/graphics/common/clsMapStructure.h"
+#include "app/picture/MapWindowHost.h"
+#include "app/picture/clsMapStructure.h"
 #include "app/graphics/modMapStructureBuilders.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "platform/runtime/Array1.h"

@@ -1,7 +1,7 @@
 #include "app/graphics/clsGeneralGrapher.h"
 
 #include "app/graphics/DrawingFailure.h"
-#include "app/graphics/common/MapWindowHost.h"
+#include "app/picture/MapWindowHost.h"
 #include "app/modelling/modModellingMessages.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"

@@ -10,7 +10,7 @@
 // orientation is set from PaperStyle, the caption is left alone, and the drawing operation
 // ends the document once, also after a failure, so that no print job is left open.
 
-#include "app/graphics/common/clsGraphStructure.h"
+#include "app/picture/clsGraphStructure.h"
 #include "platform/draw/DrawSurface.h"
 
 #include <QString>

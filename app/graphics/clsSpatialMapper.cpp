@@ -1,8 +1,8 @@
 #include "app/graphics/clsSpatialMapper.h"
 
 #include "app/graphics/DrawingFailure.h"
-#include "app/graphics/common/MapWindowHost.h"
-#include "app/graphics/common/clsGISDraw.h"
+#include "app/picture/MapWindowHost.h"
+#include "app/picture/clsGISDraw.h"
 #include "app/graphics/modMapProducts.h"
 #include "app/modelling/modModellingMessages.h"
 #include "app/workspace/ProgramState.h"

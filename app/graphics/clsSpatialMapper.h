@@ -14,7 +14,7 @@
 // kind returns true only when the whole picture was drawn, so that a partial picture is never
 // offered to a report. Messages go through modModellingMessages: the renderer has no windows.
 
-#include "app/graphics/common/clsMapStructure.h"
+#include "app/picture/clsMapStructure.h"
 #include "platform/draw/DrawSurface.h"
 
 #include <QString>

@@ -12,8 +12,8 @@
 // every variant); the axes and placements only into the view plane shown (the last one set
 // of easting-northing, easting-depth, northing-depth).
 
-#include "app/graphics/common/colAxisFormats.h"
-#include "app/graphics/common/colTitles.h"
+#include "app/picture/colAxisFormats.h"
+#include "app/picture/colTitles.h"
 
 #include <QString>
 

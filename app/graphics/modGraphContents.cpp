@@ -1,6 +1,6 @@
 #include "app/graphics/modGraphContents.h"
 
-#include "app/graphics/common/modApplyTitles.h"
+#include "app/picture/modApplyTitles.h"
 #include "app/modelling/parameters/clsBasicCorrelationModel.h"
 #include "app/modelling/parameters/modModeling.h"
 #include "app/workspace/ProgramState.h"

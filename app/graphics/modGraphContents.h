@@ -7,8 +7,8 @@
 // a missing variography set or model, a missing array or a zero range of an exponential or
 // gaussian structure reaches the caller.
 
-#include "app/graphics/common/MapWindowHost.h"
-#include "app/graphics/common/clsGraphStructure.h"
+#include "app/picture/MapWindowHost.h"
+#include "app/picture/clsGraphStructure.h"
 #include "platform/draw/DrawSurface.h"
 #include "platform/runtime/Array1.h"
 

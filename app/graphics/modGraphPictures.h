@@ -11,7 +11,7 @@
 // array) is thrown to the caller, the drawing dispatcher.
 
 #include "app/graphics/DrawingContext.h"
-#include "app/graphics/common/clsGraphStructure.h"
+#include "app/picture/clsGraphStructure.h"
 
 #include <memory>
 

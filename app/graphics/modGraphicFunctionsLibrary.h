@@ -15,8 +15,8 @@
 // the drawing. The other procedures let a failure (RuntimeFault, a database error, an index out
 // of range) travel to the caller, which handles it by its own rules.
 
-#include "app/graphics/common/MapWindowHost.h"
-#include "app/graphics/common/clsMapStructure.h"
+#include "app/picture/MapWindowHost.h"
+#include "app/picture/clsMapStructure.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/workspace/clsMediaData.h"
 #include "app/workspace/clsPictureProperties.h"

@@ -2,7 +2,7 @@
 
 #include "app/workspace/ProgramState.h"
 
-#include "app/graphics/common/clsGISDraw.h"
+#include "app/picture/clsGISDraw.h"
 
 namespace modGraphicFunctionsLibrary {
 

@@ -1,6 +1,6 @@
 #include "app/graphics/modMapProducts.h"
 
-#include "app/graphics/common/MapWindowHost.h"
+#include "app/picture/MapWindowHost.h"
 #include "app/workspace/ProgramState.h"
 
 namespace modMapProducts {

@@ -1,8 +1,8 @@
 #include "app/graphics/modMapStructureBuilders.h"
 
-#include "app/graphics/common/clsGISDraw.h"
-#include "app/graphics/common/modApplyTitles.h"
-#include "app/graphics/common/modTitleKeywords.h"
+#include "app/picture/clsGISDraw.h"
+#include "app/picture/modApplyTitles.h"
+#include "app/picture/modTitleKeywords.h"
 #include "app/modelling/modMinimumAndMaximum.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"

@@ -21,7 +21,7 @@
 // screen drawing still has its legend.
 
 #include "app/graphics/DrawingContext.h"
-#include "app/graphics/common/clsMapStructure.h"
+#include "app/picture/clsMapStructure.h"
 #include "app/graphics/modGraphicFunctionsLibrary.h"
 
 namespace modMapStructureBuilders {

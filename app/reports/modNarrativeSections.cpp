@@ -1,6 +1,6 @@
 #include "app/reports/modNarrativeSections.h"
 
-#include "app/graphics/common/modTitleKeywords.h"
+#include "app/picture/modTitleKeywords.h"
 #include "app/modelling/parameters/modModeling.h"
 #include "app/workspace/maps/StateTitleKeywords.h"
 #include "platform/runtime/NumberText.h"

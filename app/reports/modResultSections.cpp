@@ -1,6 +1,6 @@
 #include "app/reports/modResultSections.h"
 
-#include "app/graphics/common/modTitleKeywords.h"
+#include "app/picture/modTitleKeywords.h"
 #include "app/modelling/designs/modPooledContaminantSelection.h"
 #include "app/modelling/interpolation/modInterpolationInclusion.h"
 #include "app/workspace/maps/StateTitleKeywords.h"

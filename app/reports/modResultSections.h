@@ -7,7 +7,7 @@
 // selected data only.
 
 #include "app/reports/modGeostatisticalSections.h"
-#include "app/graphics/common/clsGISDraw.h"
+#include "app/picture/clsGISDraw.h"
 #include "app/modelling/designs/RiskBridge.h"
 #include "app/modelling/geometry/PolygonLineArrays.h"
 #include "app/workspace/ProgramState.h"

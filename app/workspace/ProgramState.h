@@ -94,10 +94,10 @@
 //
 // Only the user-interface thread touches the state.
 
-#include "app/graphics/common/colAxisFormats.h"
-#include "app/graphics/common/colLegends.h"
-#include "app/graphics/common/colTitles.h"
-#include "app/graphics/common/modDefaultLegends.h"
+#include "app/picture/colAxisFormats.h"
+#include "app/picture/colLegends.h"
+#include "app/picture/colTitles.h"
+#include "app/picture/modDefaultLegends.h"
 #include "app/modelling/geometry/PolygonLineArrays.h"
 #include "app/modelling/interpolation/modVariogram.h"
 #include "app/modelling/parameters/clsAnalysisTypes.h"

@@ -1,9 +1,9 @@
 // Times DrawBlockMap on a full-HD image: one filled box per block, batched DXF segments and
 // one circle per sample. Run by hand: map_render_bench [--look folder]
 #include "app/graphics/clsSpatialMapper.h"
-#include "app/graphics/common/clsGISDraw.h"
-#include "app/graphics/common/clsTitles.h"
-#include "app/graphics/common/modDefaultLegends.h"
+#include "app/picture/clsGISDraw.h"
+#include "app/picture/clsTitles.h"
+#include "app/picture/modDefaultLegends.h"
 #include "app/modelling/modModellingMessages.h"
 #include "app/workspace/ProgramState.h"
 #include "platform/com/ComRegistry.h"

@@ -4,7 +4,7 @@
 // on a map surface or the printer. The program creates it by class identifier
 // (graphics::kGISStructurePrintClassId); RegisterClasses puts its factory in the registry.
 
-#include "app/graphics/common/clsGISStructurePrint.h"
+#include "app/picture/clsGISStructurePrint.h"
 #include "platform/com/ComRegistry.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/graphics/common/clsGISDraw.h"
+#include "app/picture/clsGISDraw.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 #include "viewer3d/tests/GISLayerFixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/graphics/common/clsMapStructure.h"
-#include "app/graphics/common/modLegendEditing.h"
+#include "app/picture/clsMapStructure.h"
+#include "app/picture/modLegendEditing.h"
 #include "app/graphics/legendmanager/LegendBandWidget.h"
 
 #include <QColor>

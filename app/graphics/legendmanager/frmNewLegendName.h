@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/graphics/common/modLegendEditing.h"
+#include "app/picture/modLegendEditing.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/PictureProcedures.h"
-#include "app/graphics/common/RecordingMapWindowHost.h"
+#include "app/picture/RecordingMapWindowHost.h"
 #include "app/graphics/tests/EstimationWorkspace.h"
 #include "app/modelling/maps/modBayesianMaps.h"
 #include "app/modelling/modModellingMessages.h"

@@ -5,8 +5,8 @@
 // model, the default legends, titles and axis formats, the plan view. Kriged with
 // DevelopEstimation(), it is ready for the estimation map (picture content 8).
 
-#include "app/graphics/common/modDatabaseOperations_DefaultAxisFormats.h"
-#include "app/graphics/common/modDatabaseOperations_DefaultTitles.h"
+#include "app/picture/modDatabaseOperations_DefaultAxisFormats.h"
+#include "app/picture/modDatabaseOperations_DefaultTitles.h"
 #include "app/modelling/clsErrorReport.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/maps/modMapProductsOfState.h"

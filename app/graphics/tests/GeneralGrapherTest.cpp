@@ -1,6 +1,6 @@
 #include "app/graphics/clsGeneralGrapher.h"
-#include "app/graphics/common/RecordingMapWindowHost.h"
-#include "app/graphics/common/clsTitles.h"
+#include "app/picture/RecordingMapWindowHost.h"
+#include "app/picture/clsTitles.h"
 #include "app/modelling/modModellingMessages.h"
 #include "app/graphics/tests/PlainTitles.h"
 #include "platform/draw/RecordingSurface.h"

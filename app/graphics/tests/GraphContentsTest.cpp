@@ -1,4 +1,4 @@
-#include "app/graphics/common/RecordingMapWindowHost.h"
+#include "app/picture/RecordingMapWindowHost.h"
 #include "app/graphics/modGraphContents.h"
 #include "app/graphics/tests/GraphStateFixture.h"
 #include "app/workspace/ProgramState.h"

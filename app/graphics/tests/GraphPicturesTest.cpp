@@ -1,5 +1,5 @@
-#include "app/graphics/common/RecordingMapWindowHost.h"
-#include "app/graphics/common/clsTitles.h"
+#include "app/picture/RecordingMapWindowHost.h"
+#include "app/picture/clsTitles.h"
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/modGraphPictures.h"
 #include "app/graphics/tests/GraphStateFixture.h"

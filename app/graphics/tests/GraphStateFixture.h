@@ -4,8 +4,8 @@
 // correlation model in slot "OK", the default title and axis-format sets, the general
 // analysis and ten histogram classes.
 
-#include "app/graphics/common/modDatabaseOperations_DefaultAxisFormats.h"
-#include "app/graphics/common/modDatabaseOperations_DefaultTitles.h"
+#include "app/picture/modDatabaseOperations_DefaultAxisFormats.h"
+#include "app/picture/modDatabaseOperations_DefaultTitles.h"
 #include "app/workspace/ProgramState.h"
 
 #include <initializer_list>

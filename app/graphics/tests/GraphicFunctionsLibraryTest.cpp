@@ -1,4 +1,4 @@
-#include "app/graphics/common/RecordingMapWindowHost.h"
+#include "app/picture/RecordingMapWindowHost.h"
 #include "app/graphics/modGraphicFunctionsLibrary.h"
 #include "app/workspace/ProgramState.h"
 #include "platform/dao/Database.h"

@@ -5,9 +5,9 @@
 // and the status texts recorded.
 
 #include "app/graphics/clsSpatialMapper.h"
-#include "app/graphics/common/RecordingMapWindowHost.h"
-#include "app/graphics/common/clsTitles.h"
-#include "app/graphics/common/modDefaultLegends.h"
+#include "app/picture/RecordingMapWindowHost.h"
+#include "app/picture/clsTitles.h"
+#include "app/picture/modDefaultLegends.h"
 #include "app/modelling/modModellingMessages.h"
 #include "app/workspace/ProgramState.h"
 #include "app/graphics/tests/PlainTitles.h"

@@ -1,6 +1,6 @@
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/PictureProcedures.h"
-#include "app/graphics/common/RecordingMapWindowHost.h"
+#include "app/picture/RecordingMapWindowHost.h"
 #include "app/graphics/tests/EstimationWorkspace.h"
 #include "app/modelling/modModellingMessages.h"
 #include "platform/draw/painter/PictureBoxWidget.h"

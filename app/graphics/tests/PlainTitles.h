@@ -3,8 +3,8 @@
 // Titles and axis formats of a picture in one plain font, placed where the drawing tests read
 // them: main title centred, axis titles half way, axes at 0.3 of the picture.
 
-#include "app/graphics/common/clsPictureTitleFormats.h"
-#include "app/graphics/common/clsTitles.h"
+#include "app/picture/clsPictureTitleFormats.h"
+#include "app/picture/clsTitles.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "app/graphics/tests/MapFixture.h"
 
-#include "app/graphics/common/clsGISDraw.h"
+#include "app/picture/clsGISDraw.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/testsupport/TempFolder.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"

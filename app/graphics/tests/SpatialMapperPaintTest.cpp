@@ -1,6 +1,6 @@
 #include "app/graphics/tests/MapFixture.h"
 
-#include "app/graphics/common/clsGISDraw.h"
+#include "app/picture/clsGISDraw.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/draw/painter/ImageSurface.h"
 #include "platform/draw/painter/PrinterSurface.h"

@@ -1,7 +1,7 @@
 #include "app/ui/forms/MapPictureEvents.h"
 
 #include "app/graphics/clsPolygons.h"
-#include "app/graphics/common/MapWindowHost.h"
+#include "app/picture/MapWindowHost.h"
 #include "app/ui/forms/MainWindowCalls.h"
 #include "app/ui/forms/frmMap.h"
 #include "app/ui/forms/frmPolygons.h"

@@ -2,7 +2,7 @@
 
 #include "app/ui/forms/MapPictureEvents.h"
 
-#include "app/graphics/common/clsMapStructure.h"
+#include "app/picture/clsMapStructure.h"
 #include "app/modelling/designs/modSampleNodeQualification.h"
 #include "app/ui/forms/MainWindowCalls.h"
 #include "app/ui/forms/frmControlPanel.h"

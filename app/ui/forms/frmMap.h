@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/graphics/common/MapWindowHost.h"
+#include "app/picture/MapWindowHost.h"
 #include "app/ui/logic/MapOverlayModel.h"
 #include "platform/runtime/Array1.h"
 #include "viewer3d/Orvex.h"

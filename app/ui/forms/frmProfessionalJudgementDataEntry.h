@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/graphics/common/MapWindowHost.h"
+#include "app/picture/MapWindowHost.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/ui/logic/ProfessionalJudgmentRules.h"
 #include "app/workspace/clsPictureProperties.h"

@@ -1,7 +1,7 @@
 #include "app/ui/forms/modLegendManagerHost.h"
 
 #include "app/graphics/clsSpatialMapper.h"
-#include "app/graphics/common/modLegendEditing.h"
+#include "app/picture/modLegendEditing.h"
 #include "app/workspace/ProgramState.h"
 
 namespace modLegendManagerHost {

@@ -1,6 +1,6 @@
 #include "app/ui/logic/LayerControlModel.h"
 
-#include "app/graphics/common/modGISLayerExtent.h"
+#include "app/picture/modGISLayerExtent.h"
 #include "app/ui/logic/PictureZoomState.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/clsPictureProperties.h"

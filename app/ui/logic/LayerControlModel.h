@@ -5,7 +5,7 @@
 // objects (State().GISLayers) are the one owner of a layer's file, colour and visibility; a row
 // only mirrors them, with the text its name label shows and the state of its show box.
 
-#include "app/graphics/common/clsGISDraw.h"
+#include "app/picture/clsGISDraw.h"
 #include "platform/draw/DrawSurface.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "app/ui/logic/MapInteractionController.h"
 
-#include "app/graphics/common/MapWindowHost.h"
+#include "app/picture/MapWindowHost.h"
 #include "app/graphics/modGraphicFunctionsLibrary.h"
 #include "app/modelling/clsErrorReport.h"
 #include "app/modelling/interpolation/modInterpolationInclusion.h"

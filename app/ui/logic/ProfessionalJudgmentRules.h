@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/graphics/common/clsLegend.h"
+#include "app/picture/clsLegend.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 #include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"

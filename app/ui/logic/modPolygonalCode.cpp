@@ -1,6 +1,6 @@
 #include "app/ui/logic/modPolygonalCode.h"
 
-#include "app/graphics/common/clsMapStructure.h"
+#include "app/picture/clsMapStructure.h"
 
 #include <algorithm>
 #include <cmath>

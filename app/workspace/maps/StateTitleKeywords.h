@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/graphics/common/TitleKeywordSource.h"
+#include "app/picture/TitleKeywordSource.h"
 
 // What title keywords read, answered from the program state of the moment of each question:
 // the current contaminant (State().CurrentContaminantIndex), its grid, cut-offs and layers,

@@ -1,6 +1,6 @@
 #include "app/workspace/tables/modDatabaseOperations_AxisFormats.h"
 
-#include "app/graphics/common/modDatabaseOperations_DefaultAxisFormats.h"
+#include "app/picture/modDatabaseOperations_DefaultAxisFormats.h"
 #include "app/workspace/tables/modDatabaseOperations_DisplayValues.h"
 #include "app/workspace/tables/modDatabaseOperations_TitleFormats.h"
 

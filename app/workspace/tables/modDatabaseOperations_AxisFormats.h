@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/graphics/common/colAxisFormats.h"
+#include "app/picture/colAxisFormats.h"
 #include "platform/dao/Database.h"
 
 namespace modDatabaseOperations {

@@ -1,6 +1,6 @@
 #include "app/workspace/tables/modDatabaseOperations_GISTable.h"
 
-#include "app/graphics/common/clsGISDraw.h"
+#include "app/picture/clsGISDraw.h"
 #include "platform/runtime/RuntimeFault.h"
 
 #include <QFile>

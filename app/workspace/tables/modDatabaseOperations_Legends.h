@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/graphics/common/colLegends.h"
-#include "app/graphics/common/modDefaultLegends.h"
+#include "app/picture/colLegends.h"
+#include "app/picture/modDefaultLegends.h"
 #include "app/workspace/tables/modDatabaseOperations_DisplayValues.h"
 #include "platform/dao/Database.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/graphics/common/colTitles.h"
+#include "app/picture/colTitles.h"
 #include "app/workspace/tables/TableStatus.h"
 #include "platform/dao/Database.h"
 

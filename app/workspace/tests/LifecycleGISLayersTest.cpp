@@ -1,4 +1,4 @@
-#include "app/graphics/common/clsGISDraw.h"
+#include "app/picture/clsGISDraw.h"
 #include "app/workspace/tables/modDatabaseOperations_GISTable.h"
 #include "lifecycle_fixture.h"
 #include "platform/com/ComRegistry.h"

@@ -3,7 +3,7 @@
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/maps/StateTitleKeywords.h"
 #include "app/workspace/maps/modMapProductsOfState.h"
-#include "app/graphics/common/modTitleKeywords.h"
+#include "app/picture/modTitleKeywords.h"
 #include "app/workspace/tests/KrigedContaminant.h"
 #include "platform/testsupport/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "FormsFixture.h"
 
-#include "app/graphics/common/modDatabaseOperations_DefaultAxisFormats.h"
-#include "app/graphics/common/modDatabaseOperations_DefaultTitles.h"
+#include "app/picture/modDatabaseOperations_DefaultAxisFormats.h"
+#include "app/picture/modDatabaseOperations_DefaultTitles.h"
 #include "app/ui/forms/frmProfessionalJudgementDataEntry.h"
 #include "app/ui/forms/frmSoftDataSupport.h"
 #include "app/workspace/modGlobalVariables.h"

@@ -1,5 +1,5 @@
-#include "app/graphics/common/clsGISStructurePrint.h"
-#include "app/graphics/common/modGISLayerExtent.h"
+#include "app/picture/clsGISStructurePrint.h"
+#include "app/picture/modGISLayerExtent.h"
 #include "app/ui/logic/LayerControlModel.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/clsPictureProperties.h"

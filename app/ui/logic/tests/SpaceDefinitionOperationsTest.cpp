@@ -1,6 +1,6 @@
 #include "FakeWindows.h"
 
-#include "app/graphics/common/clsMapStructure.h"
+#include "app/picture/clsMapStructure.h"
 #include "app/ui/logic/modPolygonalCode.h"
 #include "platform/draw/RecordingSurface.h"
 
