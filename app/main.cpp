@@ -1,5 +1,5 @@
-#include "app/ui/forms/frmTheMainForm.h"
-#include "app/ui/forms/modStartup.h"
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/forms/mainwindow/modStartup.h"
 #include "components/quillet/Quillet.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "components/tamblor/Tamblor.h"

@@ -3,7 +3,7 @@
 // whole-table load, its check of every cell and its write-back.
 //   editor_bench [rows]
 
-#include "app/ui/logic/DataEditorSession.h"
+#include "app/ui/logic/dataentry/DataEditorSession.h"
 #include "app/workspace/tables/BatchInserter.h"
 #include "platform/dao/Index.h"
 #include "platform/dao/Transaction.h"

@@ -1,10 +1,10 @@
 // Times the feedback of a vertex drag on the map window: each pointer move goes through the
 // mouse controller and repaints the overlay over a picture of 100,000 posted samples, which
 // is not drawn again. Run by hand: map_drag_bench (without a display it runs offscreen).
-#include "app/ui/forms/frmMap.h"
-#include "app/ui/logic/MapInteractionController.h"
-#include "app/ui/logic/WindowInterface.h"
-#include "app/ui/logic/modPolygonalCode.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
+#include "app/ui/logic/mapwindow/MapInteractionController.h"
+#include "app/ui/logic/mainwindow/WindowInterface.h"
+#include "app/ui/logic/mapwindow/modPolygonalCode.h"
 #include "app/workspace/ProgramState.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ui/forms/frmDataEditor.h"
-#include "app/ui/forms/frmTheMainForm.h"
-#include "app/ui/forms/modStartup.h"
+#include "app/ui/forms/dataentry/frmDataEditor.h"
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/forms/mainwindow/modStartup.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/import/modWorkspaceCreation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/logic/WindowInterface.h"
+#include "app/ui/logic/mainwindow/WindowInterface.h"
 #include "app/workspace/ProgramState.h"
 
 #include <QStringList>

@@ -1,0 +1,291 @@
+#include "app/ui/forms/dataentry/frmInfoGrid.h"
+
+#include "app/ui/forms/dataentry/frmShowDuplicateData.h"
+#include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
+#include "app/ui/forms/dataentry/modPointInformationGrid.h"
+#include "app/workspace/query/modSelectedDataLayout.h"
+#include "app/workspace/tables/modDatabaseOperations_ProfessionalJudgment.h"
+#include "platform/dao/JetSql.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/ui/EditableGrid.h"
+#include "platform/ui/UiServices.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kNotEstimated = -1E+20;
+constexpr long kProfessionalJudgementMedium = 8;
+
+std::function<void(ui::EditableGrid&)>& AddToReportHook()
+{
+    static std::function<void(ui::EditableGrid&)> hook;
+    return hook;
+}
+
+bool IsDataPicture(long content) { return content == 1 || content == 7 || (content >= 18 && content <= 20); }
+
+bool IsBlockPicture(long content)
+{
+    return content == 8 || content == 9 || content == 10 || content == 14 || content == 17
+           || (content >= 23 && content <= 31);
+}
+
+QString Number(double value) { return runtime::GeneralNumberText(value); }
+
+// Data rows are counted from 0 below the caption row.
+void SetDataRows(ui::EditableGrid& grid, int rows) { grid.SetRows(rows + 1); }
+int DataRows(const ui::EditableGrid& grid) { return grid.Rows() - 1; }
+
+} // namespace
+
+frmInfoGrid::frmInfoGrid(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmInfoGrid");
+    setWindowTitle("Database Retrieval");
+    setModal(true);
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName("Toolbar1");
+    const std::pair<const char*, const char*> buttons[] = {{"PrintTool", "Print"},
+                                                           {"CopyToFloppyTool", "Copy to File"},
+                                                           {"AddToReport", "Add to Report"},
+                                                           {"copy", "Copy To Clipboard"},
+                                                           {"excel", "Export to Excel"}};
+    for (const auto& [key, tip] : buttons) {
+        QAction* action = m_toolbar->addAction(tip);
+        action->setObjectName(key);
+        action->setToolTip(tip);
+        const QString k = key;
+        connect(action, &QAction::triggered, this, [this, k] { Toolbar1_ButtonClick(k); });
+    }
+    m_grid = new ui::EditableGrid(this);
+    m_grid->setObjectName("Grid");
+    m_grid->SetFixedRows(1);
+    m_grid->SetFixedCols(0);
+    m_grid->SetRows(1);
+    connect(m_grid, &QTableWidget::cellClicked, this, &frmInfoGrid::Grid_Click);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_grid);
+    resize(720, 360);
+    ToolbarButton("AddToReport")->setVisible(bool(AddToReportHook()));
+    modMiscellaneousCode::CenterTheForm(this);
+}
+
+frmInfoGrid::~frmInfoGrid() = default;
+
+void frmInfoGrid::SetAddToReport(std::function<void(ui::EditableGrid&)> addToReport)
+{
+    AddToReportHook() = std::move(addToReport);
+}
+
+QAction* frmInfoGrid::ToolbarButton(const QString& key) const
+{
+    for (QAction* action : m_toolbar->actions())
+        if (action->objectName() == key)
+            return action;
+    return nullptr;
+}
+
+void frmInfoGrid::ShowInformation()
+{
+    const ProgramState& s = State();
+    const long reports = s.OpenReportList ? s.OpenReportList->alNumberOfReports : 0;
+    ToolbarButton("AddToReport")->setEnabled(reports > 0);
+    InformationRetrieval();
+    exec();
+}
+
+void frmInfoGrid::InformationRetrieval()
+{
+    ProgramState& s = State();
+    m_rowDuplicates = std::make_unique<clsDuplicatesData>();
+    if (s.DuplicatesData) {
+        m_rowDuplicates->setDuplicateReductionOption(s.DuplicatesData->DuplicateReductionOption());
+        m_rowDuplicates->setValueOption(s.DuplicatesData->ValueOption());
+    }
+    m_rowChemicalIds = runtime::Array1<long>(0, 0);
+    setWindowTitle("Information Retrieval");
+    if (IsDataPicture(s.PictureContent))
+        FillSampleRows(s);
+    else if (IsBlockPicture(s.PictureContent))
+        FillBlockRows(s);
+}
+
+void frmInfoGrid::FillSampleRows(ProgramState& s)
+{
+    dao::Database& db = s.WorkspaceDatabase;
+    const SelectedDataLayout layout = SelectedDataLayout::FromState(s);
+    ui::EditableGrid& grid = *m_grid;
+    modPointInformationGrid::PrepareGridColumns(db, grid);
+    const int shown = grid.Cols();
+    const long current = s.CurrentContaminantIndex;
+
+    if (current > s.NumberOfContaminants) {
+        modPointInformationGrid::PickedPoints points;
+        points.Count = s.NumberOfData;
+        points.Flags = s.DataIsIncluded;
+        points.Eastings = s.DataX;
+        points.Northings = s.DataY;
+        points.Depths = s.DataZ;
+        modPointInformationGrid::FillPointInformationGrid(
+            db, modPointInformationGrid::PointInformationContext::FromState(s), points, *m_rowDuplicates,
+            m_rowChemicalIds, grid);
+        SetDataRows(grid, DataRows(grid) + 1);
+        return;
+    }
+
+    long included = 0;
+    for (long i = 1; i <= s.NumberOfData; ++i)
+        if (s.DataIsIncluded(i))
+            ++included;
+    m_rowDuplicates->setNumberOfData(qint32(included));
+    m_rowChemicalIds.ReDim(0, included);
+    SetDataRows(grid, 1);
+    // One statement, bound once per sample: the rows come by their key.
+    const QString byKey = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                              .arg(dao::JetSql::bracket("Selected Data"), dao::JetSql::bracket("TableIndexer"));
+    auto roleColumn = [&](SelectedDataLayout::Role role) { return int(layout.PrimaryDataColumns(role)) - 1; };
+    long r = -1;
+    for (long i = 1; i <= s.NumberOfData; ++i) {
+        if (!s.DataIsIncluded(i))
+            continue;
+        ++r;
+        m_rowChemicalIds(r) = current;
+        const int row = int(r) + 1;
+        SetDataRows(grid, DataRows(grid) + 1);
+        if (s.DataTableIndexer(i) > 0) {
+            m_rowDuplicates->setDuplicateID(qint32(r), 0);
+            m_rowDuplicates->setDuplicateResolvementID(qint32(r), 0);
+            dao::Recordset record =
+                db.OpenRecordset(byKey, dao::RecordsetType::Snapshot, {dao::Value(qint32(s.DataTableIndexer(i)))});
+            if (!record.IsEOF())
+                for (int f = 0; f < shown; ++f) {
+                    const dao::Value value = record.Fields(f).Value();
+                    if (!value.isNull())
+                        grid.SetTextMatrix(row, f, value.toString());
+                }
+        } else {
+            for (int f = 0; f < shown; ++f) {
+                grid.SetTextMatrix(row, f, modPointInformationGrid::GroupPlaceholder());
+                grid.SetCellForeColor(row, f, modPointInformationGrid::GroupColor());
+            }
+            grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::NameRole), s.ContaminantNames(current));
+            grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::EastingRole), Number(s.DataX(i)));
+            grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::NorthingRole), Number(s.DataY(i)));
+            if (s.DataIsThreeDimensional)
+                grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::DepthRole), Number(s.DataZ(i)));
+            grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::ValueRole), Number(s.DataValues(i)));
+            if (s.DuplicatesData && i <= s.DuplicatesData->NumberOfData()) {
+                m_rowDuplicates->setDuplicateID(qint32(r), s.DuplicatesData->DuplicateID(qint32(i)));
+                m_rowDuplicates->setDuplicateResolvementID(qint32(r),
+                                                           s.DuplicatesData->DuplicateResolvementID(qint32(i)));
+            }
+        }
+    }
+}
+
+void frmInfoGrid::FillBlockRows(ProgramState& s)
+{
+    ui::EditableGrid& grid = *m_grid;
+    const QStringList captions{"Row", "Column", "Layer", "Easting", "Northing", "Vertical", "Value"};
+    grid.SetCols(captions.size());
+    grid.SetRows(1);
+    for (int c = 0; c < captions.size(); ++c)
+        grid.SetTextMatrix(0, c, captions[c]);
+    SetDataRows(grid, 2);
+
+    const long current = s.CurrentContaminantIndex;
+    std::shared_ptr<clsGeospatialParameters> blocks;
+    if (s.MediaData->MediaID() == kProfessionalJudgementMedium) {
+        blocks = std::make_shared<clsGeospatialParameters>();
+        modDatabaseOperations::SetGridFromProfessionalJudgmentDefinition(s.WorkspaceDatabase,
+                                                                         s.ContaminantNames(current), *blocks);
+    } else {
+        blocks = s.GeospatialParameters->Item(QString::number(current));
+    }
+    const long nx = blocks->NumberOfX(), ny = blocks->NumberOfY(), nz = blocks->NumberOfZ();
+    for (long layer = 1; layer <= nz; ++layer)
+        for (long row = 1; row <= ny; ++row)
+            for (long column = 1; column <= nx; ++column) {
+                const long b = (layer - 1) * nx * ny + (row - 1) * nx + column;
+                if (b > s.IncludeFlags.UBound() || !s.IncludeFlags(b))
+                    continue;
+                const int r = DataRows(grid) - 2 + 1;
+                grid.SetTextMatrix(r, 0, QString::number(row));
+                grid.SetTextMatrix(r, 1, QString::number(column));
+                grid.SetTextMatrix(r, 2, QString::number(layer));
+                grid.SetTextMatrix(r, 3, Number((column - 1) * blocks->XSize() + blocks->XBegin() + blocks->XSize() / 2));
+                grid.SetTextMatrix(r, 4, Number((row - 1) * blocks->YSize() + blocks->yBegin() + blocks->YSize() / 2));
+                grid.SetTextMatrix(r, 5, Number((layer - 1) * blocks->ZSize() + blocks->ZBegin() + blocks->ZSize() / 2));
+                const double value = b <= s.ResultValues.UBound() ? s.ResultValues(b) : kNotEstimated;
+                grid.SetTextMatrix(r, 6, value == kNotEstimated ? QStringLiteral("Not Estimated") : Number(value));
+                SetDataRows(grid, DataRows(grid) + 1);
+            }
+    if (DataRows(grid) > 2)
+        SetDataRows(grid, DataRows(grid) - 1);
+}
+
+void frmInfoGrid::Grid_Click(int row, int /*col*/)
+{
+    ProgramState& s = State();
+    if (!IsDataPicture(s.PictureContent) || !m_rowDuplicates || row < 1)
+        return;
+    const long r = row - 1;
+    if (r >= m_rowDuplicates->NumberOfData() || r > m_rowChemicalIds.UBound())
+        return;
+    if (m_rowDuplicates->DuplicateID(qint32(r)) <= 0)
+        return;
+    frmShowDuplicateData window(this);
+    window.ShowDuplicateData(s.WorkspaceDatabase, r, *s.MediaData, s.NumberOfContaminants, m_rowChemicalIds(r),
+                             *s.QueryParameters, SelectedDataLayout::FromState(s), *m_rowDuplicates);
+}
+
+void frmInfoGrid::Toolbar1_ButtonClick(const QString& key)
+{
+    ui::EditableGrid& grid = *m_grid;
+    if (key == "PrintTool") {
+        try {
+            modMiscellaneousCode::PrintGridContents(grid);
+        } catch (const std::exception&) {
+            ui::MsgBox(QStringLiteral("An error occured while printing."));
+        }
+    } else if (key == "excel")
+        modMiscellaneousCode::ExportGridContentsToExcel(grid, 0, grid.Rows() - grid.FixedRows() - 1, 0,
+                                                         grid.Cols() - 1);
+    else if (key == "CopyToFloppyTool")
+        modMiscellaneousCode::WriteGridContentsToFile(grid);
+    else if (key == "copy")
+        modMiscellaneousCode::CopyGridContentsToClipboard(grid);
+    else if (key == "AddToReport" && AddToReportHook())
+        AddToReportHook()(grid);
+}
+
+void frmInfoGrid::closeEvent(QCloseEvent* event)
+{
+    if (RefreshControlPanel)
+        RefreshControlPanel();
+    QDialog::closeEvent(event);
+}
+
+void ShowInformationWindow(QWidget* parent, const std::function<void()>& showMapWindow,
+                           const std::function<void()>& refreshControlPanel)
+{
+    if (showMapWindow)
+        showMapWindow();
+    frmInfoGrid window(parent);
+    window.RefreshControlPanel = refreshControlPanel;
+    try {
+        window.ShowInformation();
+    } catch (const std::exception& failure) {
+        ui::MsgBox(QStringLiteral("An error (%1) occurred while retrieving the information.")
+                       .arg(QString::fromUtf8(failure.what())));
+    }
+}

@@ -1,0 +1,126 @@
+#include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
+
+#include "app/ui/forms/dataentry/frmAnalyteInformationForm.h"
+#include "app/ui/forms/mainwindow/modUserInterface.h"
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/modGlobalVariables.h"
+#include "platform/runtime/ProgramFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace modMiscellaneousCode {
+
+namespace {
+
+QString& WorkingFolderValue()
+{
+    static QString folder;
+    return folder;
+}
+
+QString& DialogFolderValue()
+{
+    static QString folder;
+    return folder;
+}
+
+// The hourglass for the length of a scope, whatever way it is left.
+class WaitCursor {
+public:
+    WaitCursor()
+    {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+void RefreshAllControls(QWidget* form)
+{
+    if (!form)
+        return;
+    for (QWidget* child : form->findChildren<QWidget*>())
+        child->repaint();
+}
+
+QVariant ValueOrZero(const QVariant& value, bool zero) { return zero ? QVariant(qint16(0)) : value; }
+
+QString WorkingFolder()
+{
+    if (WorkingFolderValue().isEmpty())
+        return runtime::ProgramFolder();
+    return WorkingFolderValue();
+}
+
+void SetWorkingFolder(const QString& folder) { WorkingFolderValue() = folder; }
+
+void RememberWorkingFolderOf(const QString& chosenPath)
+{
+    if (!chosenPath.isEmpty())
+        SetWorkingFolder(QFileInfo(chosenPath).absolutePath());
+}
+
+QString DialogFolder()
+{
+    if (DialogFolderValue().isEmpty())
+        return WorkingFolder();
+    return DialogFolderValue();
+}
+
+void ChangeToWorkingDirectory()
+{
+    const QString folder = WorkingFolder();
+    DialogFolderValue() = QDir(folder).exists() ? folder : runtime::ProgramFolder();
+}
+
+void ChangeToProgramDirectory() { DialogFolderValue() = runtime::ProgramFolder(); }
+
+namespace {
+
+MainWindowHooks& Hooks()
+{
+    static MainWindowHooks hooks;
+    return hooks;
+}
+
+void Run(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+} // namespace
+
+void SetMainWindowHooks(MainWindowHooks hooks) { Hooks() = std::move(hooks); }
+
+void ResetWorkspaceState()
+{
+    WaitCursor hourglass;
+    modGlobalVariables::ReleaseGlobalVariables();
+    Run(Hooks().ClearForReset);
+    HideAnalyteInformationForm();
+    modGlobalVariables::InitializeGlobalVariables();
+    modUserInterface::ResetUserInterface();
+    Run(Hooks().ApplyCommandRules);
+    State().ControlPanelNeedsSetup = true;
+}
+
+void ResetupTheAnalyzeForm() { Run(Hooks().SetupAnalyzeForm); }
+
+} // namespace modMiscellaneousCode

@@ -1,0 +1,265 @@
+#include "app/ui/forms/dialogs/modCommonFileFunctions.h"
+#include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
+#include "platform/ui/EditableGrid.h"
+#include "platform/ui/UiServices.h"
+
+#include "app/workspace/ProgramState.h"
+#include "platform/draw/DrawSurface.h"
+#include "platform/draw/painter/PrinterSurface.h"
+#include "platform/xlsx/Workbook.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStringList>
+
+namespace modMiscellaneousCode {
+
+namespace {
+
+int CaptionRow(const ui::EditableGrid& grid) { return std::max(grid.FixedRows(), 1) - 1; }
+
+constexpr int kRowsPerPage = 25;
+constexpr double kPageMarginFraction = 0.1;
+constexpr double kInnerMarginFraction = 0.05;
+
+// The table as the printed pages measure it: the column boundaries x(0) .. x(N) (the grid has
+// no row-heading column, so x(0) = 0), the caption band's height and each data row's.
+struct PrintedTable {
+    std::vector<double> x;
+    double h0 = 0;
+    std::vector<double> rowHeights;  // data row r
+    QStringList captions;
+    const ui::EditableGrid* grid = nullptr;
+
+    explicit PrintedTable(const ui::EditableGrid& g) : grid(&g)
+    {
+        x.push_back(0);
+        for (int c = 0; c < g.Cols(); ++c) {
+            x.push_back(x.back() + g.ColWidth(c));
+            captions << g.TextMatrix(CaptionRow(g), c);
+        }
+        h0 = g.RowHeight(CaptionRow(g));
+        for (int row = g.FixedRows(); row < g.Rows(); ++row)
+            rowHeights.push_back(g.RowHeight(row));
+    }
+    int Columns() const { return int(x.size()) - 1; }
+    int DataRows() const { return int(rowHeights.size()); }
+    QString Cell(int r, int c) const { return grid->TextMatrix(grid->FixedRows() + r, c); }
+    double Height(int a, int b) const
+    {
+        double sum = 0;
+        for (int r = a; r <= b; ++r)
+            sum += rowHeights[std::size_t(r)];
+        return sum;
+    }
+};
+
+void SetupPrintPageScale(draw::Surface& printer, const PrintedTable& t, int a, int b)
+{
+    const double width = t.x.back();
+    double height = t.Height(a, b);
+    const int rows = b - a + 1;
+    if (rows < kRowsPerPage)
+        height += (kRowsPerPage - rows) * t.h0;
+    height += t.h0;
+    printer.setScale(-kPageMarginFraction * width, -kPageMarginFraction * height,
+                     (1 + 2 * kPageMarginFraction) * width, (1 + 2 * kPageMarginFraction) * height);
+    printer.setDrawStyle(draw::Pen::Solid);
+}
+
+void PrintFitted(draw::Surface& printer, QString text, double left, double right, double top, double bottom)
+{
+    FitTextInPrintCell(printer, kInnerMarginFraction, text, left, right, top, bottom);
+    if (!text.isEmpty())
+        printer.Print(text);
+}
+
+void PrintGridHeadingRow(draw::Surface& printer, const PrintedTable& t)
+{
+    printer.setFontBold(true);
+    for (double x : t.x)
+        printer.Line(x, 0, x, t.h0, draw::kBlack);
+    printer.Line(t.x.front(), 0, t.x.back(), 0, printer.ForeColor());
+    for (int c = 0; c < t.Columns(); ++c)
+        if (!t.captions[c].isEmpty())
+            PrintFitted(printer, t.captions[c], t.x[std::size_t(c)], t.x[std::size_t(c) + 1], 0, t.h0);
+}
+
+void PrintGridRows(draw::Surface& printer, const PrintedTable& t, int a, int b)
+{
+    printer.setFontBold(false);
+    const double bottom = t.h0 + t.Height(a, b);
+    for (double x : t.x)
+        printer.Line(x, t.h0, x, bottom, draw::kBlack);
+    printer.Line(t.x.front(), t.h0, t.x.back(), t.h0, printer.ForeColor());
+    double top = t.h0;
+    for (int r = a; r <= b; ++r) {
+        const double next = top + t.rowHeights[std::size_t(r)];
+        printer.Line(t.x.front(), next, t.x.back(), next, printer.ForeColor());
+        for (int c = 0; c < t.Columns(); ++c)
+            PrintFitted(printer, t.Cell(r, c), t.x[std::size_t(c)], t.x[std::size_t(c) + 1], top, next);
+        top = next;
+    }
+}
+
+// Where a grid goes when no printer is set up: a PDF file beside the workspace, never over an
+// earlier one.
+QString PdfFileForGrid()
+{
+    const QString workspace = State().WorkspaceFileName;
+    QString folder = workspace.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                         : QFileInfo(workspace).absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    QString file = QDir(folder).filePath(QStringLiteral("Plexa table.pdf"));
+    for (int n = 2; QFileInfo::exists(file); ++n)
+        file = QDir(folder).filePath(QStringLiteral("Plexa table (%1).pdf").arg(n));
+    return file;
+}
+
+} // namespace
+
+QString GridContentsAsText(const ui::EditableGrid& grid)
+{
+    QString text;
+    for (int row = CaptionRow(grid); row < grid.Rows(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < grid.Cols(); ++col)
+            cells << grid.TextMatrix(row, col);
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\r');
+    }
+    return text;
+}
+
+void CopyGridContentsToClipboard(const ui::EditableGrid& grid)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(GridContentsAsText(grid));
+    }
+}
+
+bool WriteGridContents(const ui::EditableGrid& grid, QIODevice& device)
+{
+    const QByteArray lineEnd("\r\n");
+    QStringList captions;
+    for (int col = 0; col < grid.Cols(); ++col)
+        captions << grid.TextMatrix(CaptionRow(grid), col);
+    bool ok = device.write(captions.join(QLatin1Char(',')).toUtf8() + lineEnd) >= 0;
+    for (int row = grid.FixedRows(); ok && row < grid.Rows(); ++row) {
+        QString line = QLatin1Char('"') + grid.TextMatrix(row, 0) + QLatin1Char('"');
+        for (int col = 1; col < grid.Cols(); ++col) {
+            const QString cell = grid.TextMatrix(row, col);
+            line += QLatin1Char(',') + (cell.contains(QLatin1Char(',')) ? QLatin1Char('"') + cell + QLatin1Char('"') : cell);
+        }
+        ok = device.write(line.toUtf8() + lineEnd) >= 0;
+    }
+    return ok;
+}
+
+void WriteGridContentsToFile(const ui::EditableGrid& grid)
+{
+    QString path;
+    if (!modCommonFileFunctions::GetCsvOutputFileName(path) || path.isEmpty())
+        return;
+    QFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && WriteGridContents(grid, file)
+                    && file.flush();
+    file.close();
+    if (!ok)
+        ui::MsgBox(QStringLiteral(
+            "Error writing to the output file.  Make sure the file is not in use by another application."));
+}
+
+void FitTextInPrintCell(draw::Surface& printer, double innerMarginFraction, QString& text, double left, double right,
+                        double top, double bottom)
+{
+    const double room = (right - left) - (right - left) * innerMarginFraction;
+    // Dropping characters alternately from the end and the start keeps the middle, where
+    // numbers and names differ most.
+    bool fromEnd = true;
+    while (!text.isEmpty() && printer.TextWidth(text) > room) {
+        if (text.size() <= 2) {
+            text.clear();
+            break;
+        }
+        text = fromEnd ? text.left(text.size() - 1) : text.mid(1);
+        fromEnd = !fromEnd;
+    }
+    printer.setCurrentX((left + right) / 2 - printer.TextWidth(text) / 2);
+    printer.setCurrentY((top + bottom) / 2 - printer.TextHeight(text) / 2);
+}
+
+void PrintGridContents(const ui::EditableGrid& grid, draw::Surface& printer)
+{
+    const PrintedTable table(grid);
+    const int rows = table.DataRows();
+    const int fullPages = rows / kRowsPerPage;
+    for (int p = 1; p <= fullPages; ++p) {
+        const int a = (p - 1) * kRowsPerPage, b = p * kRowsPerPage - 1;
+        SetupPrintPageScale(printer, table, a, b);
+        PrintGridHeadingRow(printer, table);
+        PrintGridRows(printer, table, a, b);
+        // A new page only when rows follow: a full last page ends with the document.
+        if (p < fullPages || rows % kRowsPerPage > 0)
+            printer.NewPage();
+    }
+    if (rows % kRowsPerPage > 0) {
+        SetupPrintPageScale(printer, table, fullPages * kRowsPerPage, rows - 1);
+        PrintGridHeadingRow(printer, table);
+        PrintGridRows(printer, table, fullPages * kRowsPerPage, rows - 1);
+    }
+}
+
+void PrintGridContents(const ui::EditableGrid& grid)
+{
+    QString failure;
+    try {
+        ui::PrintDialogResult defaultPrinter;
+        defaultPrinter.cancelled = false;
+        draw::PrinterSurface printer(defaultPrinter, PdfFileForGrid());
+        try {
+            PrintGridContents(grid, printer);
+            printer.EndDoc();
+            failure = printer.FailureText();
+        } catch (const std::exception& e) {
+            printer.KillDoc();
+            failure = QString::fromUtf8(e.what());
+        }
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty())
+        ui::MsgBox("An error (" + failure + ") occurred while printing.  Terminating print job.");
+}
+
+QList<QStringList> GridBlockAsRows(const ui::EditableGrid& grid, long firstRow, long lastRow, long firstColumn,
+                                   long lastColumn)
+{
+    QList<QStringList> rows;
+    QStringList captions;
+    for (long c = firstColumn; c <= lastColumn; ++c)
+        captions << grid.TextMatrix(CaptionRow(grid), int(c));
+    rows << captions;
+    for (long r = firstRow; r <= lastRow; ++r) {
+        QStringList cells;
+        for (long c = firstColumn; c <= lastColumn; ++c)
+            cells << grid.TextMatrix(grid.FixedRows() + int(r), int(c));
+        rows << cells;
+    }
+    return rows;
+}
+
+void ExportGridContentsToExcel(const ui::EditableGrid& grid, long firstRow, long lastRow, long firstColumn,
+                               long lastColumn)
+{
+    QString error;
+    if (!xlsx::ShowNewWorkbook(GridBlockAsRows(grid, firstRow, lastRow, firstColumn, lastColumn), error))
+        ui::MsgBox("An error occured exporting to excel." + error);
+}
+
+} // namespace modMiscellaneousCode

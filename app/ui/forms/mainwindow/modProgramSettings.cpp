@@ -1,0 +1,43 @@
+#include "app/ui/forms/mainwindow/modProgramSettings.h"
+
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/modProgramSettingsStore.h"
+#include "platform/runtime/ProgramFolder.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace modProgramSettings {
+
+namespace {
+
+QSettings Store() { return QSettings(modProgramSettingsStore::SettingsFilePath(), QSettings::IniFormat); }
+
+QString Read(const QString& key, const QString& fallback)
+{
+    const QString value = Store().value(key).toString();
+    return value.isEmpty() ? fallback : value;
+}
+
+void Write(const QString& key, const QString& value)
+{
+    QSettings store = Store();
+    store.setValue(key, value);
+    store.sync();
+}
+
+} // namespace
+
+QString HelpFilePath() { return Read("Help/HelpFile", QDir(runtime::ProgramFolder()).filePath("Plexa3_HELP.HLP")); }
+QString WebSiteAddress() { return Read("Help/WebSite", "https://plexa.example.org/"); }
+QString ProblemReportAddress() { return Read("Help/ProblemReport", "https://plexa.example.org/support/"); }
+QString WebSiteInvitation() { return "Visit us on the web at " + WebSiteAddress(); }
+
+void SetHelpFilePath(const QString& path) { Write("Help/HelpFile", path); }
+void SetWebSiteAddress(const QString& address) { Write("Help/WebSite", address); }
+void SetProblemReportAddress(const QString& address) { Write("Help/ProblemReport", address); }
+
+bool ShowBayesianTools() { return modProgramSettingsStore::ShowBayesianTools(); }
+void SetShowBayesianTools(bool shown) { modProgramSettingsStore::SetShowBayesianTools(shown); }
+
+} // namespace modProgramSettings

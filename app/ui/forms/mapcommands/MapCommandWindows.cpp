@@ -1,0 +1,132 @@
+#include "app/ui/forms/mapcommands/MapCommandWindows.h"
+
+#include "app/graphics/MasterGraphControl.h"
+#include "app/graphics/PictureProcedures.h"
+#include "app/ui/forms/mainwindow/MainWindowCalls.h"
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/workspace/ProgramState.h"
+#include "platform/runtime/Progress.h"
+#include "platform/ui/UiServices.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QLabel>
+#include <QStatusBar>
+
+#include <cmath>
+
+
+MapCommandWindows::MapCommandWindows(frmTheMainForm& main)
+    : m_main(main), m_calls(&main), m_dialogs(&main), m_routines(m_risk), m_riskRoutines(m_risk), m_hardData(m_dialogs)
+{
+}
+
+MapCommandWindows::~MapCommandWindows() = default;
+
+void MapCommandWindows::Press(const QString& key)
+{
+    frmControlPanel* panel = m_main.ControlPanel();
+    uilogic::StepCheckServices checks{m_calls, m_risk, m_data};
+    uilogic::PanelStepCalls steps(panel->Model(), checks);
+    // The tool keys are the main window's picture commands.
+    auto toolKeys = [this](const QString& tool) { m_main.RunToolKey(tool); };
+    uilogic::MapCommandServices services{steps,          m_routines, m_bayesian,  m_riskRoutines, m_hardData,
+                                         *this,          *this,      *this,       *this,          toolKeys};
+    uilogic::TheMainToolBar_ButtonClick(key, services, State());
+}
+
+void MapCommandWindows::MasterGraphControl(bool twoDimensionalOnly)
+{
+    frmMap* map = m_main.MapWindow();
+    graphics::MasterGraphControl(map->Host(), map->GraphicsPictureBox()->Surface(), m_main.StatusBarSink(), nullptr,
+                                 twoDimensionalOnly, m_main.Drawing());
+}
+
+void MapCommandWindows::ClearNullPictureMessage() { graphics::ClearNullPictureMessage(m_main.MapWindow()->Host()); }
+
+void MapCommandWindows::ReverseTheHistogramView() { m_main.ControlMenuAndToolBarPropertiesOfMainForm(); }
+
+void MapCommandWindows::ShowAndRestore() { m_main.ShowMapWindow(); }
+
+void MapCommandWindows::HideRefreshButton() { m_main.MapWindow()->cmdRememberUserDefined()->setVisible(false); }
+
+void MapCommandWindows::RemoveAllJudgementalVertices() { m_main.MapWindow()->RemoveAllJudgementalVertices(); }
+
+void MapCommandWindows::AddJudgementalVertices(long count, const runtime::Array1<double>& x,
+                                               const runtime::Array1<double>& y, const runtime::Array1<double>& z,
+                                               colUserSamples& samples, bool threeDimensional)
+{
+    m_main.MapWindow()->AddJudgementalVertices(count, x, y, z, samples, threeDimensional);
+}
+
+void MapCommandWindows::RevealJudgementalVertices(const colUserSamples& samples, double zCrossMin, double zCrossMax)
+{
+    m_main.MapWindow()->RevealJudgementalVertices(samples, zCrossMin, zCrossMax);
+}
+
+uilogic::PictureScale MapCommandWindows::PictureScale()
+{
+    const draw::ImageSurface& picture = m_main.MapWindow()->GraphicsPictureBox()->Surface();
+    return {picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(), picture.ScaleHeight()};
+}
+
+double MapCommandWindows::RefreshButtonWidth()
+{
+    frmMap* map = m_main.MapWindow();
+    const draw::ImageSurface& picture = map->GraphicsPictureBox()->Surface();
+    const double unitsPerPixel = picture.Width() > 0 ? std::abs(picture.ScaleWidth()) / picture.Width() : 0;
+    return map->cmdRememberUserDefined()->width() * unitsPerPixel;
+}
+
+void MapCommandWindows::ShowRefreshButtonAt(double left, double top)
+{
+    frmMap* map = m_main.MapWindow();
+    const QPointF at = map->GraphicsPictureBox()->Surface().ToDevice({left, top});
+    QPushButton* refresh = map->cmdRememberUserDefined();
+    if (std::isfinite(at.x()) && std::isfinite(at.y()))
+        refresh->move(int(std::lround(at.x())), int(std::lround(at.y())));
+    refresh->setVisible(true);
+    refresh->raise();
+}
+
+void MapCommandWindows::AdjustMenuItemsAfterMappingButtonIsPressed(const QString& key)
+{
+    m_main.AdjustMenuItemsAfterMappingButtonIsPressed(key);
+}
+
+void MapCommandWindows::SetupANullPicture(bool& nullPictureShown, const QString& message)
+{
+    m_main.SetupANullPicture(nullPictureShown, message);
+}
+
+void MapCommandWindows::ControlMenuAndToolBarPropertiesOfMainForm()
+{
+    m_main.ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void MapCommandWindows::SetStatusText(const QString& text)
+{
+    m_main.SetStatusText(text);
+    m_main.statusBar()->repaint();
+}
+
+void MapCommandWindows::SetDefaultMousePointer()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+}
+
+void MapCommandWindows::setEnableTheAddToReportButton(bool value) { m_main.mbEnableTheAddToReportButton = value; }
+
+void MapCommandWindows::Tell(const QString& text) { ui::MsgBox(text); }
+
+modMapProducts::StatusText MapCommandWindows::StatusBar()
+{
+    return [this](int panel, const QString& text) {
+        if (panel <= 1)
+            SetStatusText(text);
+        else if (m_main.StatusPanel2())
+            m_main.StatusPanel2()->setText(text);
+    };
+}

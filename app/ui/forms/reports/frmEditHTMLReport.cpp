@@ -1,0 +1,385 @@
+#include "app/ui/forms/reports/frmEditHTMLReport.h"
+
+#include "app/ui/forms/reports/frmAddNewReport.h"
+#include "app/ui/forms/dialogs/frmGeneralMessageForm.h"
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/forms/dialogs/modCommonFileFunctions.h"
+#include "platform/draw/painter/PrinterSurface.h"
+#include "platform/ui/UiServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+
+#include <exception>
+
+namespace {
+
+struct ToolbarButtonText {
+    const char* key;
+    const char* toolTip;
+};
+
+constexpr ToolbarButtonText kButtons[] = {
+    {"CloseViewer", "Close Report Viewer"}, {"SaveHTML", "Save Report"}, {"Print", "Print Page"},
+    {"ViewHTML", "View HTML Source"},       {"Update", "Update Report"},
+};
+
+// A sheet coming out of a printer, for the one button the style has no picture for.
+QIcon PrinterIcon()
+{
+    QPixmap tile(24, 24);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 1.2));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(7, 2, 10, 8));
+    painter.setBrush(QColor(120, 120, 120));
+    painter.drawRoundedRect(QRectF(2, 9, 20, 9), 2, 2);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(7, 15, 10, 7));
+    return QIcon(tile);
+}
+
+QIcon ButtonIcon(const QWidget* widget, const QString& key)
+{
+    QStyle* style = widget->style();
+    if (key == QLatin1String("CloseViewer"))
+        return style->standardIcon(QStyle::SP_DialogCloseButton);
+    if (key == QLatin1String("SaveHTML"))
+        return style->standardIcon(QStyle::SP_DialogSaveButton);
+    if (key == QLatin1String("ViewHTML"))
+        return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+    if (key == QLatin1String("Update"))
+        return style->standardIcon(QStyle::SP_BrowserReload);
+    return PrinterIcon();
+}
+
+// Where a report prints when no printer is set up: a PDF file beside the report, never over
+// an earlier one.
+QString PdfFileBesideReport(const modDatabaseOperations::OpenReportList& list)
+{
+    const long k = list.alReportId;
+    const QString folder = k >= 1 && k <= list.alNumberOfReports ? list.asHTMLReportDirectories(k) : QDir::homePath();
+    const QString base = k >= 1 && k <= list.alNumberOfReports ? QFileInfo(list.asHTMLReportNames(k)).completeBaseName()
+                                                               : QStringLiteral("Plexa report");
+    QString file = QDir(folder).filePath(base + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(file); ++n)
+        file = QDir(folder).filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
+    return file;
+}
+
+} // namespace
+
+frmEditHTMLReport::frmEditHTMLReport(QWidget* parent) : QWidget(parent), m_commands(*this)
+{
+    setObjectName(QStringLiteral("frmEditHTMLReport"));
+    setWindowTitle(QStringLiteral("HTML Report Viewer"));
+    // 12060 x 7800 twips.
+    resize(804, 520);
+
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ToolbarButtonText& text : kButtons) {
+        const QString key = QString::fromLatin1(text.key);
+        const QString toolTip = QString::fromLatin1(text.toolTip);
+        QAction* button = m_toolbar->addAction(ButtonIcon(this, key), toolTip);
+        button->setObjectName(key);
+        button->setData(key);
+        button->setToolTip(toolTip);
+        connect(button, &QAction::triggered, this, [this, key] { m_commands.Toolbar1_ButtonClick(key); });
+        if (key == QLatin1String("CloseViewer") || key == QLatin1String("Print"))
+            m_toolbar->addSeparator();
+    }
+
+    m_viewer = new QTextBrowser(this);
+    m_viewer->setObjectName(QStringLiteral("ReportViewer"));
+    // A link in a report must not replace the report in the window the source box belongs to.
+    m_viewer->setOpenLinks(false);
+
+    m_source = new QPlainTextEdit(this);
+    m_source->setObjectName(QStringLiteral("HTMLSourceCodeBox"));
+    m_source->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_source->hide();
+    connect(m_source->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_settingSource)
+            return;
+        m_sourceEdited = true;
+        m_commands.SourceEdited();
+    });
+    SetWindowSizes();
+}
+
+frmEditHTMLReport::~frmEditHTMLReport()
+{
+    // Gone with its frame rather than through the state: the state must not keep it.
+    if (!m_releasing) {
+        m_releasing = true;
+        if (m_heldBy && m_heldBy->ReportViewer.get() == this)
+            m_heldBy->ReportViewer.reset();
+    }
+    if (m_loading)
+        m_loading->UnloadMessageBox();
+}
+
+frmEditHTMLReport* frmEditHTMLReport::Loaded(const ProgramState& state)
+{
+    return qobject_cast<frmEditHTMLReport*>(state.ReportViewer.get());
+}
+
+void frmEditHTMLReport::HoldInState(frmEditHTMLReport* viewer, ProgramState& state)
+{
+    viewer->m_heldBy = &state;
+    QPointer<frmEditHTMLReport> guard(viewer);
+    state.ReportViewer = std::shared_ptr<QObject>(viewer, [guard](QObject*) {
+        if (guard && !guard->m_releasing)
+            guard->UnloadThisForm();
+    });
+}
+
+QAction* frmEditHTMLReport::ToolbarButton(const QString& key) const
+{
+    return m_toolbar->findChild<QAction*>(key, Qt::FindDirectChildrenOnly);
+}
+
+QWidget* frmEditHTMLReport::Frame()
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return frame;
+    return this;
+}
+
+void frmEditHTMLReport::Load()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    mbFormHasBeenPainted = false;
+    mbUnloadAllowed = false;
+    m_commands.Load();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmEditHTMLReport::UnloadThisForm()
+{
+    mbUnloadAllowed = true;
+    // Held by the state: dropping the state's reference brings the unload back here.
+    if (!m_releasing && m_heldBy && m_heldBy->ReportViewer.get() == this) {
+        m_heldBy->ReportViewer.reset();
+        return;
+    }
+    m_releasing = true;
+    QWidget* frame = Frame();
+    frame->hide();
+    delete frame;
+}
+
+QString frmEditHTMLReport::PlainText() const
+{
+    if (!m_sourceEdited)
+        return m_loadedSource;
+    // The raw text keeps non-breaking spaces; its paragraph marks are the file's line ends.
+    QString text = m_source->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    if (m_loadedSource.contains(QLatin1String("\r\n")))
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+void frmEditHTMLReport::SetSourceText(const QString& text)
+{
+    m_settingSource = true;
+    m_source->setPlainText(text);
+    m_settingSource = false;
+    m_loadedSource = text;
+    m_sourceEdited = false;
+}
+
+void frmEditHTMLReport::ShowPage(const QString& html, const QString& baseFolder)
+{
+    QString folder = QDir::fromNativeSeparators(baseFolder);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    m_viewer->document()->setBaseUrl(QUrl::fromLocalFile(folder));
+    m_viewer->setHtml(reports::PageForDisplay(html));
+}
+
+void frmEditHTMLReport::ResetPage()
+{
+    m_viewer->clear();
+    m_viewer->document()->setBaseUrl(QUrl());
+}
+
+void frmEditHTMLReport::SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+void frmEditHTMLReport::SetControlsEnabled(bool enabled)
+{
+    m_viewer->setEnabled(enabled);
+    m_source->setEnabled(enabled);
+}
+
+void frmEditHTMLReport::SetToolbarEnabled(bool closeViewer, bool others)
+{
+    for (QAction* button : m_toolbar->actions()) {
+        if (button->isSeparator())
+            continue;
+        button->setEnabled(button->objectName() == QLatin1String("CloseViewer") ? closeViewer : others);
+    }
+}
+
+void frmEditHTMLReport::SetWindowSizes()
+{
+    if (Frame()->isMinimized())
+        return;
+    const int toolbarHeight = m_toolbar->sizeHint().height();
+    m_toolbar->setGeometry(0, 0, width(), toolbarHeight);
+    const reports::ReportViewerPlacement place =
+        reports::PlaceReportViewer(size(), toolbarHeight, m_commands.ShowHTMLSource());
+    m_viewer->setGeometry(place.page);
+    m_source->setVisible(place.sourceVisible);
+    if (place.sourceVisible)
+        m_source->setGeometry(place.source);
+}
+
+void frmEditHTMLReport::SetupWindowsMenu()
+{
+    if (frmTheMainForm* main = frmTheMainForm::Instance())
+        main->SetupReportNameItems();
+}
+
+void frmEditHTMLReport::BeginLoading()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!m_loading) {
+        m_loading = new frmGeneralMessageForm(frmTheMainForm::Instance());
+        m_loading->ProgressBar()->hide();
+        m_loading->lblMessage()->setText(QStringLiteral("One moment ... setting report viewer."));
+        m_loading->setWindowTitle(QStringLiteral("One moment please..."));
+    }
+    m_loading->show();
+    m_loading->repaint();
+}
+
+void frmEditHTMLReport::EndLoading()
+{
+    if (m_loading) {
+        m_loading->hide();
+        m_loading->UnloadMessageBox();
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmEditHTMLReport::MainWindowEnablement()
+{
+    if (frmTheMainForm* main = frmTheMainForm::Instance())
+        main->ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmEditHTMLReport::UncheckShowReportViewer()
+{
+    if (frmTheMainForm* main = frmTheMainForm::Instance())
+        if (QAction* item = main->MenuItem(QStringLiteral("NoteBookMenu")))
+            item->setChecked(false);
+}
+
+void frmEditHTMLReport::HideViewer() { Frame()->hide(); }
+
+std::optional<reports::NewReport> frmEditHTMLReport::AskForNewReport(const QStringList& openDirectories)
+{
+    frmAddNewReport dialog(frmTheMainForm::Instance());
+    dialog.setNumberOfExistingReportNames(openDirectories.size());
+    for (int i = 0; i < openDirectories.size(); ++i)
+        dialog.setReportDirectories(i + 1, openDirectories[i]);
+    dialog.exec();
+    if (dialog.Cancelled())
+        return std::nullopt;
+    return reports::NewReport{dialog.NewReportDirectory(), dialog.NewReportName()};
+}
+
+bool frmEditHTMLReport::AskForReportFile(QString& path)
+{
+    return modCommonFileFunctions::ShowFileDialog(true, QStringLiteral("*.html"), path,
+                                                  QStringLiteral("HTML (.html)|*.html|All Files (*.*)|*.*|"));
+}
+
+void frmEditHTMLReport::PrintPage()
+{
+    const ui::PrintDialogResult choice = ui::CurrentServices().ChoosePrinter(ui::PrintDialogRequest{});
+    if (choice.cancelled)
+        return;
+    QString failure;
+    QString pdfFile;
+    try {
+        draw::PrinterSurface printer(choice, PdfFileBesideReport(m_commands.List()));
+        pdfFile = printer.OutputFile();
+        m_viewer->document()->print(&printer.Printer());
+        if (!pdfFile.isEmpty() && !QFileInfo::exists(pdfFile))
+            failure = QStringLiteral("the file ") + QDir::toNativeSeparators(pdfFile)
+                      + QStringLiteral(" could not be written");
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty()) {
+        ui::MsgBox(QStringLiteral("An error (") + failure
+                   + QStringLiteral(") occurred while printing.  Terminating print job."));
+        return;
+    }
+    if (!pdfFile.isEmpty())
+        if (frmTheMainForm* main = frmTheMainForm::Instance())
+            main->SetStatusText(QStringLiteral("The report was printed to ") + QDir::toNativeSeparators(pdfFile));
+}
+
+void frmEditHTMLReport::LoadReportPage(const QString& file)
+{
+    QString text;
+    if (reports::ReadReportText(file, text))
+        ShowPage(text, QFileInfo(file).absolutePath());
+}
+
+void frmEditHTMLReport::LoadHtmlSource(const QString& file)
+{
+    QString text;
+    if (reports::ReadReportText(file, text))
+        SetSourceText(text);
+}
+
+void frmEditHTMLReport::closeEvent(QCloseEvent* event)
+{
+    if (mbUnloadAllowed) {
+        event->accept();
+        return;
+    }
+    // The close box hides the viewer; it stays loaded with its report.
+    event->ignore();
+    m_commands.CloseReportViewer();
+    MainWindowEnablement();
+}
+
+void frmEditHTMLReport::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    SetWindowSizes();
+}
+
+void frmEditHTMLReport::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!mbFormHasBeenPainted) {
+        mbFormHasBeenPainted = true;
+        SetWindowSizes();
+    }
+}

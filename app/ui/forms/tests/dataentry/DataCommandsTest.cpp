@@ -1,0 +1,464 @@
+#include "FormsFixture.h"
+
+#include "app/ui/forms/dataentry/DataCommandsOnScreen.h"
+#include "app/ui/forms/dataentry/frmAddANewContaminant.h"
+#include "app/ui/forms/dataentry/frmContaminantInclusionForm.h"
+#include "app/ui/forms/dataentry/modDataCommands.h"
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/import/modWorkspaceCreation.h"
+#include "app/workspace/lifecycle/modDataManagerUtilities.h"
+#include "platform/ui/EditableGridView.h"
+
+#include <QDateTime>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <map>
+
+namespace {
+
+using modDataCommands::DataEditorAnswer;
+using modDataCommands::DataEditorRequest;
+using ui::MsgResult;
+
+QStringList Column(const QString& sql)
+{
+    QStringList values;
+    auto rs = State().WorkspaceDatabase.OpenRecordset(sql, dao::RecordsetType::Snapshot);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        values << rs.Fields(0).Value().toString();
+    return values;
+}
+
+void Execute(const QString& sql, std::initializer_list<dao::Value> values = {})
+{
+    State().WorkspaceDatabase.Execute(sql, std::vector<dao::Value>(values));
+}
+
+const dao::Value kDate = dao::Value(QDateTime(QDate(2003, 1, 5), QTime(0, 0)));
+
+// The windows as the commands see them: what they were asked, in order, and an editor that
+// runs the test's edit on the scratch table.
+struct FakeWindows : modDataCommands::DataCommandWindows {
+    QStringList calls;
+    std::vector<DataEditorRequest> editorRequests;
+    std::function<DataEditorAnswer(const DataEditorRequest&, int showing)> editor;
+    NewContaminantAnswer newContaminant;
+    uilogic::SelectorList analytes;
+    bool registeredBox = false;
+
+    DataEditorAnswer ShowDataEditor(const DataEditorRequest& request) override
+    {
+        editorRequests.push_back(request);
+        calls << "editor";
+        return editor(request, int(editorRequests.size()));
+    }
+    NewContaminantAnswer AskForNewContaminant(const clsMediaData&) override { return newContaminant; }
+    void ShowContaminantManager() override { calls << "manager"; }
+    void SetUpTheProfessionalJudgmentView(const QString& name) override { calls << "painting " + name; }
+    void PressToolbarKey(const QString& key) override { calls << key; }
+    void ApplyRules() override { calls << "rules"; }
+    void ClearPointInformationGrid() override { calls << "clear point information"; }
+    void ResetupTheAnalyzeForm() override { calls << "reset up panel"; }
+    void SetupAnalyzeForm() override
+    {
+        calls << QStringLiteral("set up panel%1").arg(State().ControlPanelNeedsSetup ? " fully" : "");
+    }
+    void SetRegisteredOnlyBox(bool checked) override { registeredBox = checked; }
+    uilogic::SelectorList& AnalyteComboBox() override { return analytes; }
+    void AnalyteComboBox_Click() override { calls << "analyte " + analytes.Text(); }
+    void SetWaitPointer(bool) override {}
+    runtime::ProgressSink* StatusBar() override { return nullptr; }
+};
+
+// Submits with the CAS numbers unchanged.
+DataEditorAnswer Submitted(const DataEditorRequest& request)
+{
+    DataEditorAnswer answer;
+    answer.Canceled = false;
+    answer.CasNumbers = request.CasNumbers;
+    return answer;
+}
+
+// Soil: Lead with two co-located samples and one more, Zinc with one; groundwater: Lead.
+struct DataCommands : FormsFixture {
+    FakeWindows windows;
+
+    void StartWithWorkspace()
+    {
+        Start();
+        ProgramState& s = State();
+        const QString csv = folder.write("samples.csv", "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
+                                                        "Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
+                                                        "Lead,7439-92-1,100,200,0,10,1,SO,2/5/2003\n"
+                                                        "Lead,7439-92-1,150,250,1,8,1,SO,3/1/2003\n"
+                                                        "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n"
+                                                        "Lead,7439-92-1,120,210,2,0.5,0,GW,1/9/2003\n");
+        s.WorkspaceFileName = folder.file("site.pxa");
+        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
+                                                                    s.ImportColumnNames)
+                        .ok);
+        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+        SubmitTheDataEditorWhenShown();
+        modWorkspaceCreation::CreationRequest request;
+        request.ImportPath = csv;
+        request.OpenWorkspace = [this](ProgramState&) { return main->OpenTheWorkspace(); };
+        const modWorkspaceCreation::CreationResult created = modWorkspaceCreation::CreateWorkspaceFromData(request);
+        ASSERT_TRUE(created.Succeeded) << created.Messages.join('\n').toStdString();
+        soil = State().MediaTypeOfContaminant(Index("Zinc"));
+        for (long i = 1; i <= s.NumberOfContaminants; ++i)
+            s.ContaminantIsIncluded(i) = true;
+        windows.editor = [](const DataEditorRequest& r, int) { return Submitted(r); };
+    }
+
+    long Index(const QString& name, long medium = 0) const
+    {
+        const ProgramState& s = State();
+        for (long i = 1; i <= s.NumberOfContaminants; ++i)
+            if (s.ContaminantNames(i) == name && (medium == 0 || s.MediaTypeOfContaminant(i) == medium))
+                return i;
+        return 0;
+    }
+    void MakeCurrent(long index)
+    {
+        State().CurrentContaminantIndex = index;
+        State().MediaData->setMediaID(qint32(soil));
+    }
+    bool ScratchExists() const
+    {
+        return State().WorkspaceDatabase.TableDefs().Contains(modDataManagerUtilities::TemporarySelectedDataTable);
+    }
+
+    long soil = 0;
+};
+
+TEST_F(DataCommands, EditDataWritesTheEditedContaminantsBackAndDrawsTheDataMap)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithWorkspace());
+    ProgramState& s = State();
+    const long lead = Index("Lead", soil);
+    const long zinc = Index("Zinc");
+    struct Case {
+        const char* what;
+        long current;
+        bool zincIncluded;
+        std::vector<long> offered;
+    };
+    const Case cases[] = {
+        {"one contaminant", lead, true, {lead}},
+        {"pooled soil", s.NumberOfContaminants + soil, true, {lead, zinc}},
+        {"pooled soil, zinc excluded", s.NumberOfContaminants + soil, false, {lead}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.ContaminantIsIncluded(zinc) = c.zincIncluded;
+        MakeCurrent(c.current);
+        s.PictureContent = 8;
+        windows = FakeWindows{};
+        windows.editor = [&](const DataEditorRequest& r, int) {
+            Execute("UPDATE [Temporary Selected Data] SET [X] = 900 WHERE [Result] = '8'");
+            DataEditorAnswer answer = Submitted(r);
+            answer.CasNumbers(1) = "CAS-EDITED";
+            return answer;
+        };
+        modDataCommands::mnuEditData_Click(windows);
+
+        ASSERT_EQ(windows.editorRequests.size(), 1u);
+        EXPECT_EQ(windows.editorRequests[0].ChemicalIdNumbers.ToVector(), c.offered);
+        EXPECT_EQ(windows.calls, (QStringList{"editor", "rules", "clear point information", "reset up panel", "DataTool"}));
+        EXPECT_EQ(s.PictureContent, 1);
+        EXPECT_DOUBLE_EQ(s.GlobalEastingMaximum, 900);
+        EXPECT_EQ(s.CasNumbers(lead), "CAS-EDITED");
+        EXPECT_EQ(Column(QStringLiteral("SELECT [CASNumber] FROM [Data Summary] WHERE [TableIndexer] = %1").arg(lead)),
+                  QStringList{"CAS-EDITED"});
+        EXPECT_EQ(Column(QStringLiteral("SELECT [DuplicateID] FROM [Selected Data] WHERE [ChemicalId] = %1 "
+                                        "ORDER BY [TableIndexer]").arg(lead)),
+                  (QStringList{"1", "1", "0"}));
+        // A pooled edit rewrites the excluded contaminant too, unchanged.
+        EXPECT_EQ(Column(QStringLiteral("SELECT [Result] FROM [Selected Data] WHERE [ChemicalId] = %1").arg(zinc)),
+                  QStringList{"35"});
+        EXPECT_FALSE(ScratchExists());
+    }
+    // The editor hides name, media, CAS and the four trailing fields.
+    EXPECT_EQ(windows.editorRequests[0].FieldIndicesToSuppress.ToVector(), (std::vector<long>{0, 9, 10, 11, 12, 7, 1}));
+    EXPECT_EQ(windows.editorRequests[0].MediaName, "SO");
+}
+
+TEST_F(DataCommands, EditDataEndsWithoutChangesWhenCancelledRefusedOrFailing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithWorkspace());
+    ProgramState& s = State();
+    const long lead = Index("Lead", soil);
+    MakeCurrent(lead);
+    const QStringList before = Column("SELECT [X] || [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]");
+    const QString cas = s.CasNumbers(lead);
+    auto emptied = [](const DataEditorRequest& r, int) {
+        Execute("DELETE FROM [Temporary Selected Data]");
+        return Submitted(r);
+    };
+
+    // Cancelled.
+    windows.editor = [](const DataEditorRequest&, int) { return DataEditorAnswer{}; };
+    modDataCommands::mnuEditData_Click(windows);
+    EXPECT_EQ(windows.calls, QStringList{"editor"});
+
+    // Submitted empty, and No to the question.
+    windows = FakeWindows{};
+    windows.editor = emptied;
+    answers->AnswerMessage(MsgResult::No, "You must have at least one data point for each contaminant. If you do not "
+                                          "add a data point now, no changes will be made. Do you wish to correct them now?");
+    modDataCommands::mnuEditData_Click(windows);
+    EXPECT_EQ(windows.calls, QStringList{"editor"});
+
+    // A write-back that fails part-way: the user is told, the edits stay in the scratch table.
+    Execute("DROP TABLE [Time Intervals]");
+    windows = FakeWindows{};
+    windows.editor = [](const DataEditorRequest& r, int) {
+        Execute("UPDATE [Temporary Selected Data] SET [X] = 900");
+        DataEditorAnswer answer = Submitted(r);
+        answer.CasNumbers(1) = "CAS-EDITED";
+        return answer;
+    };
+    answers->AnswerMessage(MsgResult::Ok, "Nothing has been changed.");
+    modDataCommands::mnuEditData_Click(windows);
+    EXPECT_EQ(windows.calls, QStringList{"editor"});
+    EXPECT_EQ(s.CasNumbers(lead), cas);
+    ASSERT_TRUE(ScratchExists());
+    EXPECT_EQ(Column("SELECT DISTINCT [X] FROM [Temporary Selected Data]"), QStringList{"900"});
+
+    EXPECT_EQ(Column("SELECT [X] || [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]"), before);
+}
+
+TEST_F(DataCommands, AnEmptyTableAfterSubmitReopensTheEditorOnYes)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithWorkspace());
+    MakeCurrent(Index("Zinc"));
+    windows.editor = [](const DataEditorRequest& r, int showing) {
+        if (showing == 1)
+            Execute("DELETE FROM [Temporary Selected Data]");
+        else
+            Execute("INSERT INTO [Temporary Selected Data] ([Chemical], [X], [Y], [Depth], [Result], [Medium], "
+                    "[ChemicalId], [SampleDate]) VALUES ('Zinc', 5, 6, 0, '7', 'SO', ?, ?)",
+                    {dao::Value(qint32(r.ChemicalIdNumbers(1))), kDate});
+        return Submitted(r);
+    };
+    answers->AnswerMessage(MsgResult::Yes, "Do you wish to correct them now?");
+    modDataCommands::mnuEditData_Click(windows);
+    EXPECT_EQ(windows.editorRequests.size(), 2u);
+    EXPECT_EQ(Column(QStringLiteral("SELECT [Result] FROM [Selected Data] WHERE [ChemicalId] = %1").arg(Index("Zinc"))),
+              QStringList{"7"});
+    EXPECT_EQ(windows.calls.last(), "DataTool");
+}
+
+TEST_F(DataCommands, EditDataOfAPoolWithoutIncludedContaminantsOrOfJudgementData)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithWorkspace());
+    ProgramState& s = State();
+    MakeCurrent(s.NumberOfContaminants + soil);
+    s.ContaminantIsIncluded(Index("Lead", soil)) = false;
+    s.ContaminantIsIncluded(Index("Zinc")) = false;
+    answers->AnswerMessage(MsgResult::Ok, "There are no included contaminants to edit in this medium.");
+    modDataCommands::mnuEditData_Click(windows);
+    EXPECT_TRUE(windows.calls.isEmpty());
+
+    // Professional-judgement data are painted, then their prior mean map is drawn.
+    s.CurrentContaminantIndex = 1;
+    s.MediaData->setMediaID(8);
+    modDataCommands::mnuEditData_Click(windows);
+    EXPECT_EQ(windows.calls, (QStringList{"painting " + s.ContaminantNames(1), "rules", "clear point information", "PriorMu"}));
+    EXPECT_EQ(s.PictureContent, 1);
+}
+
+TEST_F(DataCommands, NewContaminantAsksOnlyAboutNamesAndCasNumbersOfItsOwnMedium)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithWorkspace());
+    ProgramState& s = State();
+    const long n = s.NumberOfContaminants;
+    const QString soilName = s.MediaData->FullMediaName(qint32(soil));
+    struct Case {
+        QString name, cas;
+        QString question;  // empty: none is asked
+    };
+    const Case cases[] = {
+        {"Lead", "1-2-3", "The name Lead already exists for the media type " + soilName + "."},
+        {"Copper", "7440-66-6", "The CAS number 7440-66-6 already exists for the media type " + soilName + "."},
+        {"Zinc", "7440-66-6", "Both the name Zinc and CAS number 7440-66-6 already exists for the media type " + soilName
+                                  + ". Are you sure you want to continue with adding this as a new contaminant?"},
+        {"lead", "", {}},
+        {"Copper", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " " + c.cas.toStdString());
+        windows = FakeWindows{};
+        windows.newContaminant = {true, soil, c.name, c.cas};
+        // Every road ends before anything changes: No to the question, else a cancelled editor.
+        windows.editor = [](const DataEditorRequest&, int) { return DataEditorAnswer{}; };
+        if (!c.question.isEmpty())
+            answers->AnswerMessage(MsgResult::No, c.question);
+        modDataCommands::mnuAddANewContaminant_Click(windows);
+        EXPECT_EQ(windows.calls, c.question.isEmpty() ? QStringList{"editor"} : QStringList{});
+        EXPECT_EQ(s.NumberOfContaminants, n);
+    }
+    // The same name in another medium is no duplicate.
+    EXPECT_EQ(modDataCommands::DuplicateContaminantQuestion(false, false, "Lead", "", soilName), QString());
+    EXPECT_EQ(Column("SELECT COUNT(*) FROM [Selected Data]"), QStringList{"5"});
+}
+
+TEST_F(DataCommands, NewContaminantIsRegisteredWithItsRowsOrNotAtAll)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithWorkspace());
+    ProgramState& s = State();
+    const long n = s.NumberOfContaminants;
+    MakeCurrent(Index("Zinc"));
+
+    // A registration that fails, and a write-back that fails after the registration: the
+    // message, and nothing changed.
+    for (const char* table : {"Geospatial Parameters", "Time Intervals"}) {
+        SCOPED_TRACE(table);
+        windows = FakeWindows{};
+        windows.newContaminant = {true, soil, "Copper", "7440-50-8"};
+        windows.editor = [](const DataEditorRequest& r, int) {
+            EXPECT_EQ(r.ChemicalIdNumbers.ToVector(), std::vector<long>{0});
+            EXPECT_EQ(r.ContaminantNames(1), "Copper");
+            Execute("INSERT INTO [Temporary Selected Data] ([Chemical], [X], [Y], [Depth], [Result], [Medium], "
+                    "[ChemicalId], [SampleDate]) VALUES ('Copper', 700, 5, 0, '3', 'SO', 0, ?)",
+                    {kDate});
+            return Submitted(r);
+        };
+        Execute(QStringLiteral("ALTER TABLE [%1] RENAME TO [Kept]").arg(table));
+        answers->AnswerMessage(MsgResult::Ok, "Error (");
+        modDataCommands::mnuAddANewContaminant_Click(windows);
+        Execute(QStringLiteral("ALTER TABLE [Kept] RENAME TO [%1]").arg(table));
+        EXPECT_EQ(s.NumberOfContaminants, n);
+        EXPECT_EQ(Column("SELECT COUNT(*) FROM [General Indexes]"), QStringList{QString::number(n)});
+        EXPECT_EQ(Column("SELECT COUNT(*) FROM [Data Summary]"), QStringList{QString::number(n + 9)});
+        EXPECT_EQ(windows.calls, QStringList{"editor"});
+        ASSERT_TRUE(ScratchExists());
+        EXPECT_TRUE(answers->Questions().back().text.endsWith("adding the contaminant Copper.  Nothing has been changed."))
+            << answers->Questions().back().text.toStdString();
+    }
+}
+
+TEST_F(DataCommands, NewContaminantBecomesTheNextIndexAndTheDataMapIsDrawn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithWorkspace());
+    ProgramState& s = State();
+    const long n = s.NumberOfContaminants;
+    const long zinc = Index("Zinc");
+    MakeCurrent(zinc);
+    s.PictureContent = 8;
+    windows.newContaminant = {true, soil, "Copper", "7440-50-8"};
+    windows.editor = [](const DataEditorRequest& r, int) {
+        Execute("INSERT INTO [Temporary Selected Data] ([Chemical], [X], [Y], [Depth], [Result], [Medium], "
+                "[ChemicalId], [SampleDate]) VALUES ('Copper', 700, 5, 0, '3', 'SO', 0, ?)",
+                {kDate});
+        return Submitted(r);
+    };
+    modDataCommands::mnuAddANewContaminant_Click(windows);
+    ASSERT_EQ(s.NumberOfContaminants, n + 1);
+    EXPECT_EQ(s.ContaminantNames(n + 1), "Copper");
+    EXPECT_EQ(s.MediaTypeContaminantArray(s.NumberOfMediaContaminants(soil) + 1, soil), n + 1 + soil);
+    EXPECT_EQ(s.SoftDataIndexes(n + 1), 0);
+    EXPECT_EQ(Column(QStringLiteral("SELECT [Chemical] FROM [Selected Data] WHERE [ChemicalId] = %1").arg(n + 1)),
+              QStringList{"Copper"});
+    EXPECT_EQ(windows.calls, (QStringList{"editor", "set up panel fully", "DataTool"}));
+    EXPECT_FALSE(ScratchExists());
+}
+
+TEST_F(DataCommands, ContaminantManagerRefreshesInclusionAndDrawsTheFirstAnalyte)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithWorkspace());
+    ProgramState& s = State();
+    s.ShowOnlyRegisteredContaminants = true;
+    for (long medium : {soil, 8L}) {
+        SCOPED_TRACE(medium);
+        windows = FakeWindows{};
+        windows.analytes.Items = QStringList{"stale"};
+        windows.analytes.ListIndex = 0;
+        s.MediaData->setMediaID(qint32(medium));
+        // Closing the manager without a change refreshes all the same.
+        modDataCommands::ContaminantMangerMenu_Click(windows);
+        EXPECT_TRUE(windows.registeredBox);
+        EXPECT_EQ(windows.analytes.ListIndex, windows.analytes.Items.isEmpty() ? -1 : 0);
+        const QString key = medium == 8 ? "PriorMu" : "DataTool";
+        EXPECT_EQ(windows.calls, (QStringList{"manager", "analyte " + windows.analytes.Text(), "rules", key}));
+    }
+    // In soil the list holds its two contaminants (alphabetically) and the pool.
+    s.MediaData->setMediaID(qint32(soil));
+    modDataCommands::RefreshAfterInclusionChange(windows);
+    EXPECT_EQ(windows.analytes.Items.first(), "Lead");
+    EXPECT_EQ(windows.analytes.Text(), "Lead");
+}
+
+} // namespace
+
+namespace {
+
+void Keep(QWidget* w, const char* name)
+{
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
+}
+
+// The commands over the main window, with the real editor and dialog answered as a user would.
+TEST_F(DataCommands, OnScreenTheEditorIsCancelledOrSubmittedAndANewContaminantTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithWorkspace());
+    ProgramState& s = State();
+    const long zinc = Index("Zinc");
+    MakeCurrent(zinc);
+    const QStringList keys = Column("SELECT [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]");
+
+    WhenShown<frmDataEditor>([](frmDataEditor* editor) {
+        Keep(editor, "edit-data-editor");
+        editor->Command2()->click();
+    });
+    mnuEditData_Click(*main);
+    EXPECT_EQ(Column("SELECT [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]"), keys);
+
+    WhenShown<frmDataEditor>([](frmDataEditor* editor) {
+        EXPECT_EQ(editor->Combo1()->currentText(), "Zinc");
+        editor->Command1()->click();
+    });
+    mnuEditData_Click(*main);
+    EXPECT_EQ(Column(QStringLiteral("SELECT [Result] FROM [Selected Data] WHERE [ChemicalId] = %1").arg(zinc)),
+              QStringList{"35"});
+    EXPECT_NE(Column("SELECT [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]"), keys);
+    EXPECT_EQ(s.PictureContent, 1);
+
+    // A new contaminant: named in the dialog, one sample typed into the editor.
+    const long n = s.NumberOfContaminants;
+    WhenShown<frmAddANewContaminant>([](frmAddANewContaminant* dialog) {
+        dialog->Text1()->setText("Copper");
+        dialog->Text2()->setText("7440-50-8");
+        Keep(dialog, "new-contaminant");
+        dialog->Command1_Click();
+    });
+    WhenShown<frmDataEditor>([](frmDataEditor* editor) {
+        uilogic::DataEditorGridModel& grid = editor->Session().Grid();
+        const std::map<QString, QString> values{{"X", "700"},     {"Y", "5"},        {"Depth", "0"},
+                                                {"Result", "3"}, {"Detected", "1"}, {"SampleDate", "1/5/2003"}};
+        for (int c = 0; c < grid.Cols(); ++c)
+            if (values.count(grid.Heading(c)))
+                grid.SetValue(0, c, values.at(grid.Heading(c)));
+        Keep(editor, "new-contaminant-editor");
+        editor->Command1()->click();
+    });
+    mnuAddANewContaminant_Click(*main);
+    ASSERT_EQ(s.NumberOfContaminants, n + 1);
+    EXPECT_EQ(Column(QStringLiteral("SELECT [Chemical] || '|' || [CAS] || '|' || [Medium] FROM [Selected Data] "
+                                    "WHERE [ChemicalId] = %1").arg(n + 1)),
+              QStringList{"Copper|7440-50-8|SO"});
+    EXPECT_EQ(s.PictureContent, 1);
+
+    // The Contaminant Manager closed with "OK" and no change: the picture is the data map.
+    s.PictureContent = 8;
+    WhenShown<frmContaminantInclusionForm>([](frmContaminantInclusionForm* manager) {
+        Keep(manager, "contaminant-manager");
+        manager->Command2_Click();
+    });
+    ContaminantMangerMenu_Click(*main);
+    EXPECT_EQ(s.PictureContent, 1);
+}
+
+} // namespace

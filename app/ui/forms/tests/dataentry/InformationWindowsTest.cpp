@@ -1,0 +1,335 @@
+#include "FormsFixture.h"
+
+#include "app/ui/forms/dataentry/frmAnalyteInformationForm.h"
+#include "app/ui/forms/dataentry/frmInfoGrid.h"
+#include "app/ui/forms/dataentry/frmShowDuplicateData.h"
+#include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/import/modWorkspaceCreation.h"
+#include "app/workspace/query/modDataQuery.h"
+#include "platform/ui/EditableGrid.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+
+namespace {
+
+using ui::MsgResult;
+
+void Keep(QWidget* w, const char* name)
+{
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
+}
+
+QStringList Row(const ui::EditableGrid& grid, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < grid.Cols(); ++c)
+        cells << grid.TextMatrix(row, c);
+    return cells;
+}
+
+// Soil: Lead with a duplicate group at (100, 200, 0) and one sample at (150, 250, 1); Zinc.
+struct InformationWindow : FormsFixture {
+    long lead = 0;
+
+    void SetUp() override
+    {
+        Start();
+        ProgramState& s = State();
+        const QString csv = folder.write("samples.csv", "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
+                                                        "Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
+                                                        "Lead,7439-92-1,100,200,0,10,1,SO,2/5/2003\n"
+                                                        "Lead,7439-92-1,150,250,1,8,1,SO,3/1/2003\n"
+                                                        "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n");
+        s.WorkspaceFileName = folder.file("site.pxa");
+        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
+                                                                    s.ImportColumnNames)
+                        .ok);
+        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+        SubmitTheDataEditorWhenShown();
+        modWorkspaceCreation::CreationRequest request;
+        request.ImportPath = csv;
+        request.OpenWorkspace = [this](ProgramState&) { return main->OpenTheWorkspace(); };
+        ASSERT_TRUE(modWorkspaceCreation::CreateWorkspaceFromData(request).Succeeded);
+        for (long i = 1; i <= s.NumberOfContaminants; ++i)
+            if (s.ContaminantNames(i) == "Lead")
+                lead = i;
+        s.CurrentContaminantIndex = lead;
+        s.MediaData->setMediaID(qint32(s.MediaTypeOfContaminant(lead)));
+        modDataQuery::RetrieveDataArraysForAnalysis(s);
+        ASSERT_EQ(s.NumberOfData, 2);
+    }
+};
+
+TEST_F(InformationWindow, DataPicturesListTheIncludedSamplesWithTheGroupsMarked)
+{
+    ProgramState& s = State();
+    s.PictureContent = 1;
+    const bool group = s.DataTableIndexer(1) <= 0;  // which of the two data is the group's
+    const int groupRow = group ? 1 : 2, plainRow = group ? 2 : 1;
+    for (bool threeD : {true, false}) {
+        SCOPED_TRACE(threeD);
+        s.DataIsThreeDimensional = threeD;
+        frmInfoGrid window;
+        window.InformationRetrieval();
+        ui::EditableGrid& grid = *window.Grid();
+        EXPECT_EQ(window.windowTitle(), "Information Retrieval");
+        EXPECT_EQ(Row(grid, 0), (QStringList{"Chemical", "CAS", "X", "Y", "Depth", "Result", "Detected", "Medium",
+                                             "SampleDate"}));
+        ASSERT_EQ(grid.Rows(), 4);  // captions, two samples, one empty row
+        EXPECT_EQ(Row(grid, 3).join(""), "");
+        EXPECT_EQ(Row(grid, plainRow).mid(0, 6), (QStringList{"Lead", "7439-92-1", "150", "250", "1", "8"}));
+        const QStringList marked = Row(grid, groupRow);
+        EXPECT_EQ(marked[0], "Lead");
+        EXPECT_EQ(marked[2], "100");
+        EXPECT_EQ(marked[3], "200");
+        EXPECT_EQ(marked[4], threeD ? "0" : "*****");
+        EXPECT_EQ(marked[5], "12.5");  // the group's maximum under the default options
+        for (int c : {1, 6, 7, 8})
+            EXPECT_EQ(marked[c], "*****") << c;
+        for (int c = 0; c < grid.Cols(); ++c)
+            EXPECT_EQ(grid.CellForeColor(groupRow, c), QColor(0, 0, 255)) << c;
+        EXPECT_GT(window.RowDuplicates()->DuplicateID(groupRow - 1), 0);
+        EXPECT_EQ(window.RowDuplicates()->DuplicateID(plainRow - 1), 0);
+        EXPECT_EQ(window.RowChemicalIds()(0), lead);
+    }
+
+    // Clicks on a plain row or the captions open nothing; on the group's row its samples.
+    frmInfoGrid window;
+    window.InformationRetrieval();
+    window.Grid_Click(plainRow, 0);
+    window.Grid_Click(0, 0);
+    int opened = 0;
+    WhenShown<frmShowDuplicateData>([&](frmShowDuplicateData* d) {
+        ++opened;
+        Keep(d, "duplicate-data-from-information");
+        d->close();
+    });
+    window.Grid_Click(groupRow, 3);
+    EXPECT_EQ(opened, 1);
+
+    // A pooled item lists every included contaminant of the medium at each location.
+    const long pooled = s.NumberOfContaminants + s.MediaTypeOfContaminant(lead);
+    for (long i = 1; i <= s.NumberOfContaminants; ++i)
+        s.ContaminantIsIncluded(i) = true;
+    s.CurrentContaminantIndex = pooled;
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+    frmInfoGrid pool;
+    pool.InformationRetrieval();
+    QStringList names;
+    for (int row = 1; row < pool.Grid()->Rows() - 1; ++row)
+        names << pool.Grid()->TextMatrix(row, 0);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Lead", "Lead", "Zinc"}));
+    EXPECT_EQ(Row(*pool.Grid(), pool.Grid()->Rows() - 1).join(""), "");
+    s.CurrentContaminantIndex = lead;
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+
+    // Nothing flagged: the captions and one empty row.
+    s.DataIsIncluded(1) = s.DataIsIncluded(2) = false;
+    frmInfoGrid empty;
+    empty.InformationRetrieval();
+    EXPECT_EQ(empty.Grid()->Rows(), 2);
+    EXPECT_EQ(empty.Grid()->Cols(), 9);
+}
+
+TEST_F(InformationWindow, BlockPicturesListTheIncludedBlocksWithTheirCentres)
+{
+    ProgramState& s = State();
+    s.PictureContent = 9;
+    auto grid = s.GeospatialParameters->Item(QString::number(lead));
+    grid->setNumberOfX(2), grid->setNumberOfY(2), grid->setNumberOfZ(1);
+    grid->setXBegin(0), grid->setyBegin(100), grid->setZBegin(0);
+    grid->setXSize(10), grid->setYSize(20), grid->setZSize(2);
+    s.IncludeFlags = runtime::Array1<bool>::FromVector({false, false, true, true, false}, 0);
+    s.ResultValues = runtime::Array1<double>::FromVector({0, 5, 6, -1E+20, 0.0}, 0);
+    frmInfoGrid window;
+    window.InformationRetrieval();
+    const ui::EditableGrid& g = *window.Grid();
+    EXPECT_EQ(Row(g, 0), (QStringList{"Row", "Column", "Layer", "Easting", "Northing", "Vertical", "Value"}));
+    ASSERT_EQ(g.Rows(), 4);
+    EXPECT_EQ(Row(g, 1), (QStringList{"1", "2", "1", "15", "110", "1", "6"}));
+    EXPECT_EQ(Row(g, 2), (QStringList{"2", "1", "1", "5", "130", "1", "Not Estimated"}));
+    EXPECT_EQ(Row(g, 3).join(""), "");
+
+    // A value of 0 is a number; nothing flagged leaves two empty rows.
+    s.IncludeFlags = runtime::Array1<bool>::FromVector({false, false, false, false, true}, 0);
+    window.InformationRetrieval();
+    EXPECT_EQ(Row(*window.Grid(), 1).last(), "0");
+    s.IncludeFlags = runtime::Array1<bool>::FromVector({false, false, false, false, false}, 0);
+    window.InformationRetrieval();
+    EXPECT_EQ(window.Grid()->Rows(), 3);
+    EXPECT_EQ(Row(*window.Grid(), 1).join("") + Row(*window.Grid(), 2).join(""), "");
+
+    // Professional-judgement data take the blocks of their own definition.
+    s.WorkspaceDatabase.Execute("INSERT INTO [Professional Judgment Manager] ([Name], [Threshold], [EastingMinimum], "
+                                "[EastingMaximum], [NorthingMinimum], [NorthingMaximum], [VerticalMinimum], "
+                                "[VerticalMaximum], [EastingBlockResolution], [NorthingBlockResolution], "
+                                "[VerticalBlockResolution]) VALUES (?, 1, 1000, 1100, 0, 100, 0, 10, 1, 1, 1)",
+                                {dao::Value(s.ContaminantNames(lead))});
+    s.MediaData->setMediaID(8);
+    s.IncludeFlags = runtime::Array1<bool>::FromVector({false, true}, 0);
+    window.InformationRetrieval();
+    EXPECT_EQ(Row(*window.Grid(), 1).mid(0, 6), (QStringList{"1", "1", "1", "1050", "50", "5"}));
+    s.MediaData->setMediaID(qint32(s.MediaTypeOfContaminant(lead)));
+    Keep(&window, "information-blocks");
+
+    // Block pictures take no clicks.
+    window.Grid_Click(1, 0);
+}
+
+TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
+{
+    ProgramState& s = State();
+    for (long content : {2, 5, 6, 11, 12, 13, 32, 33}) {
+        s.PictureContent = content;
+        frmInfoGrid window;
+        window.InformationRetrieval();
+        EXPECT_EQ(window.windowTitle(), "Information Retrieval");
+        EXPECT_EQ(window.Grid()->Rows(), 1) << content;
+        EXPECT_EQ(window.Grid()->Cols(), 0) << content;
+    }
+
+    // The key's road: the map window first, the window shown, the panel refreshed on closing.
+    s.PictureContent = 1;
+    QStringList road;
+    WhenShown<frmInfoGrid>([&](frmInfoGrid* w) {
+        road << "shown " + QString::number(w->Grid()->Rows());
+        w->close();
+    });
+    ShowInformationWindow(main.get(), [&] { road << "map"; }, [&] { road << "panel"; });
+    EXPECT_EQ(road, (QStringList{"map", "shown 4", "panel"}));
+
+    frmInfoGrid window;
+    // No report is open: "Add to Report" is there but off.
+    WhenShown<frmInfoGrid>([](frmInfoGrid* w) {
+        EXPECT_FALSE(w->ToolbarButton("AddToReport")->isEnabled());
+        EXPECT_TRUE(w->ToolbarButton("AddToReport")->isVisible());
+        Keep(w, "information-samples");
+        w->close();
+    });
+    window.ShowInformation();
+
+    window.Toolbar1_ButtonClick("copy");
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("Chemical\tCAS\tX\t")) << copied.toStdString();
+    EXPECT_EQ(copied.count('\r'), 4);
+
+    // The file: captions unquoted, the first cell always quoted, a later cell only with a comma.
+    window.Grid()->SetTextMatrix(1, 1, "a,b");
+    window.Grid()->SetTextMatrix(1, 2, "say \"x\"");
+    const QString path = folder.file("grid.csv");
+    answers->AnswerSaveFile(path);
+    window.Toolbar1_ButtonClick("CopyToFloppyTool");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 5);  // four lines, each ending in CR LF
+    EXPECT_EQ(lines[0], "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\r");
+    EXPECT_TRUE(lines[1].startsWith("\"Lead\",\"a,b\",say \"x\",")) << lines[1].toStdString();
+    EXPECT_EQ(lines[3], "\"\",,,,,,,,\r");
+    answers->CancelSaveFile();
+    window.Toolbar1_ButtonClick("CopyToFloppyTool");
+
+    // With the reports registered and one open, the button is there and hands the grid over.
+    int handed = 0;
+    frmInfoGrid::SetAddToReport([&](ui::EditableGrid& grid) { handed = grid.Rows(); });
+    s.OpenReportList = std::make_shared<modDatabaseOperations::OpenReportList>();
+    s.OpenReportList->alNumberOfReports = 1;
+    frmInfoGrid reported;
+    WhenShown<frmInfoGrid>([](frmInfoGrid* w) {
+        EXPECT_TRUE(w->ToolbarButton("AddToReport")->isEnabled());
+        w->ToolbarButton("AddToReport")->trigger();
+        w->close();
+    });
+    reported.ShowInformation();
+    EXPECT_EQ(handed, 4);
+    frmInfoGrid::SetAddToReport({});
+}
+
+// The toxicological classes of one row, as a risk component would read them.
+struct ClassesOfOneRow final : RiskBridge {
+    ToxicologicalClasses classes;
+    bool IsSetUp() const override { return true; }
+    bool CalculateRiskValuesForOneContaminant(qint32, bool, const runtime::Array1<double>&, runtime::Array1<double>&,
+                                              QString&) override { return false; }
+    bool CalculateSingleRiskValue(qint32, bool, double, double&, QString&) override { return false; }
+    double CalculatePRGValue(qint32) override { return 0; }
+    void SelectHumanHealthScenario(qint32, clsErrorReport&) override {}
+    bool RetrieveEcologicalDecisionValue(const QString&, double&) override { return false; }
+    bool RetrieveCustomCriterionValue(qint32, qint32&, double&, QString&) override { return false; }
+    bool RetrieveBenchmarkRatioValues(const QString&, const runtime::Array1<double>&, runtime::Array1<double>&, bool,
+                                      QString&) override { return false; }
+    bool RetrieveDailyDoseValues(const QString&, const runtime::Array1<double>&, runtime::Array1<double>&, bool,
+                                 QString&) override { return false; }
+    bool ReadToxicologicalClassesOfContaminants(const std::vector<qint32>&, std::vector<bool>& rad,
+                                                std::vector<bool>& carc, std::vector<bool>& noncarc,
+                                                QString&) override
+    {
+        rad = classes.Radionuclide, carc = classes.Carcinogen, noncarc = classes.Noncarcinogen;
+        return true;
+    }
+    bool ReadToxicologicalClasses(const std::vector<qint32>&, ToxicologicalClasses& out, QString&) override
+    {
+        out = classes;
+        return true;
+    }
+};
+
+TEST(AnalyteInformation, ShowsTheClassesOnlyForARegisteredContaminantUnderHumanHealth)
+{
+    ProgramStateScope scope;
+    struct Case {
+        const char* what;
+        bool registered;
+        long analysis;
+        // radionuclide, carcinogen, noncarcinogen, volatile organic, inorganic
+        std::array<bool, 5> flags;
+        QStringList values;  // rows 2 to 6
+    };
+    const Case cases[] = {
+        {"not registered", false, 2, {true, true, true, true, false}, {"(None)", "", "", "", ""}},
+        {"another analysis", true, 1, {true, true, true, true, false}, {"7439-92-1", "", "", "", ""}},
+        {"both, volatile", true, 2, {false, true, true, true, false}, {"7439-92-1", "Nonrad", "Both", "Yes", "Yes"}},
+        {"carcinogen only", true, 2, {false, true, false, false, false}, {"7439-92-1", "Nonrad", "Carc", "Yes", "No"}},
+        {"noncarcinogen, inorganic", true, 2, {false, false, true, false, true}, {"7439-92-1", "Nonrad", "Noncarc", "No", "No"}},
+        {"neither, radionuclide", true, 2, {true, false, false, false, false}, {"7439-92-1", "Rad", "", "No", "No"}},
+    };
+    ClassesOfOneRow risk;
+    dao::Database db;
+    frmAnalyteInformationForm* window = AnalyteInformationForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        risk.classes = {{c.flags[0]}, {c.flags[1]}, {c.flags[2]}, {c.flags[3]}, {c.flags[4]}};
+        window->SetupAnalyteInformationForm(c.registered, "7439-92-1", "Lead", c.analysis, 3, db, risk);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), "General Information");
+        EXPECT_EQ(window->Value(1), "Lead");
+        QStringList values;
+        for (int row = 2; row <= 6; ++row)
+            values << window->Value(row);
+        EXPECT_EQ(values, c.values);
+    }
+    EXPECT_EQ(window->PropertiesGrid()->TextMatrix(4, 0), "Carc/Noncarc");
+    Keep(window, "analyte-information");
+    // Without a risk component the classes stay empty.
+    RiskBridgeNotSetUp none;
+    window->SetupAnalyteInformationForm(true, "7439-92-1", "Lead", 2, 3, db, none);
+    EXPECT_EQ(window->Value(3), "");
+
+    // Closing only hides; the workspace reset hides it too.
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(AnalyteInformationForm(), window);
+    window->show();
+    modMiscellaneousCode::ResetWorkspaceState();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(AnalyteInformationForm(), window);
+    delete window;
+}
+
+} // namespace

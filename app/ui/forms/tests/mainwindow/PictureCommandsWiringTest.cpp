@@ -1,0 +1,203 @@
+#include "FormsFixture.h"
+
+#include "app/graphics/MasterGraphControl.h"
+#include "app/graphics/tests/EstimationWorkspace.h"
+#include "app/ui/forms/mapwindow/frmDataLevels.h"
+#include "app/ui/forms/mapwindow/frmDataPlotRadius.h"
+#include "app/ui/forms/mapwindow/frmFormat.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+struct PictureCommandsOnScreen : FormsFixture {
+    frmMap* map = nullptr;
+
+    void StartWithEstimation()
+    {
+        Start();
+        graphics::testing::BuildEstimationWorkspace();
+        ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+        map = main->MapWindow();
+        main->ShowMapWindow();
+        main->MapFrame()->resize(820, 620);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(graphics::MasterGraphControl(map->Host(), map->GraphicsPictureBox()->Surface(),
+                                                 main->StatusBarSink(), nullptr, false, main->Drawing()));
+    }
+
+    // A pop-up item as the map window leaves it when it pops the menu up over a picture.
+    QAction* Item(const char* name)
+    {
+        QAction* item = main->MenuItem(name);
+        EXPECT_NE(item, nullptr) << name;
+        if (item)
+            item->setEnabled(true);
+        return item;
+    }
+
+    void KeepScreenshot(const QString& name)
+    {
+        if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+            main->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name);
+    }
+};
+
+TEST_F(PictureCommandsOnScreen, PrintFromThePopUpGoesToThePrinterAndLeavesTheScreenAsItWas)
+{
+    StartWithEstimation();
+    const clsPictureProperties& p = *State().PictureProperties;
+    const double zoom[4] = {p.ZoomScaleLeft, p.ZoomScaleTop, p.ZoomScaleWidth, p.ZoomScaleHeight};
+    const QString pdf = QDir(folder.path()).filePath("popup.pdf");
+    ui::PrintDialogResult choice;
+    choice.cancelled = false;
+    choice.outputFile = pdf;
+    answers->AnswerPrint(choice);
+    Item("PicturePrinter")->trigger();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    const double after[4] = {p.ZoomScaleLeft, p.ZoomScaleTop, p.ZoomScaleWidth, p.ZoomScaleHeight};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(after[i], zoom[i]) << "zoom-scale value " << i;
+
+    // A job that cannot start is told and ends; the screen keeps its picture.
+    choice.outputFile = QDir(folder.path()).filePath("no such folder/popup.pdf");
+    answers->AnswerPrint(choice);
+    answers->AnswerMessage(ui::MsgResult::Ok, ") occurred while printing.  Terminating print job.");
+    main->RunToolKey("PrintTool");
+    EXPECT_FALSE(map->GraphicsPictureBox()->isHidden());
+    EXPECT_FALSE(State().ANullPictureIsPresent);
+}
+
+TEST_F(PictureCommandsOnScreen, ZoomShiftAndRestoreItemsKeepTheirMarksWithTheModes)
+{
+    StartWithEstimation();
+    ProgramState& s = State();
+    Item("ZoomMenu")->trigger();
+    EXPECT_TRUE(s.ZoomInMode);
+    EXPECT_TRUE(main->MenuItem("ZoomMenu")->isChecked());
+    Item("ZoomOutMenu")->trigger();
+    EXPECT_TRUE(s.ZoomOutMode);
+    EXPECT_FALSE(s.ZoomInMode);
+    EXPECT_FALSE(main->MenuItem("ZoomMenu")->isChecked());
+    EXPECT_TRUE(main->MenuItem("ZoomOutMenu")->isChecked());
+    Item("ShiftPictureMenu")->trigger();
+    EXPECT_TRUE(s.ShiftMode);
+    EXPECT_TRUE(main->MenuItem("ShiftPictureMenu")->isChecked());
+    EXPECT_FALSE(main->MenuItem("ZoomOutMenu")->isChecked());
+
+    // Restore: the full picture again, with the legend box in the picture's top-left corner.
+    s.PictureProperties->ThePictureIsZoomed = true;
+    map->Host().setColorLegendLeft(map->GraphicsPictureBox()->Surface().ScaleLeft() + 5);
+    Item("RestoreMenu")->trigger();
+    EXPECT_FALSE(s.ShiftMode || s.ZoomInMode || s.ZoomOutMode);
+    EXPECT_FALSE(main->MenuItem("ShiftPictureMenu")->isChecked());
+    EXPECT_FALSE(s.PictureProperties->ThePictureIsZoomed);
+    const draw::Surface& picture = map->GraphicsPictureBox()->Surface();
+    EXPECT_NEAR(map->Host().ColorLegendLeft(), picture.ScaleLeft(), std::abs(picture.ScaleWidth()) * 0.01);
+    EXPECT_NEAR(map->Host().ColorLegendTop(), picture.ScaleTop(), std::abs(picture.ScaleHeight()) * 0.01);
+    QCoreApplication::processEvents();
+    KeepScreenshot("picture-restored.png");
+
+    // The cost lines follow their item.
+    Item("mnuCostLinePointerOn")->trigger();
+    EXPECT_TRUE(main->MenuItem("mnuCostLinePointerOn")->isChecked());
+    EXPECT_FALSE(map->TheCostLines(1)->isHidden());
+    Item("mnuCostLinePointerOn")->trigger();
+    EXPECT_TRUE(map->TheCostLines(2)->isHidden());
+}
+
+TEST_F(PictureCommandsOnScreen, TheThreeDViewWithoutAViewerKeepsThePictureIn2DAndTheReportKeyOff)
+{
+    StartWithEstimation();
+    QAction* threeD = Item("mnuViewThreeD");
+    main->mbEnableTheAddToReportButton = true;
+    threeD->trigger();
+    EXPECT_TRUE(State().ThreeDViewIsOn);
+    EXPECT_TRUE(threeD->isChecked());
+    EXPECT_FALSE(main->mbEnableTheAddToReportButton);
+    EXPECT_EQ(main->StatusText(), "The true 3-D view is not available: the picture is shown in 2-D.");
+    EXPECT_FALSE(map->GraphicsPictureBox()->isHidden());
+    threeD->setEnabled(true);
+    threeD->trigger();
+    EXPECT_FALSE(State().ThreeDViewIsOn);
+    EXPECT_FALSE(threeD->isChecked());
+    EXPECT_TRUE(main->mbEnableTheAddToReportButton) << "the 2-D drawing succeeded";
+}
+
+TEST_F(PictureCommandsOnScreen, ToolKeysAndLevelItemsReachTheirCommands)
+{
+    StartWithEstimation();
+    ProgramState& s = State();
+    QApplication::clipboard()->clear();
+    main->TheMainToolBar_ButtonClick("CopyTool");
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_FALSE(copied.isNull());
+    EXPECT_EQ(main->StatusText(), s.ReadyStatusText);
+
+    // The later parts' keys stay hidden in this build; "Add to Report" is there.
+    main->ControlMenuAndToolBarPropertiesOfMainForm();
+    for (const char* key : {"StatisticsTool", "CopyToFileTool"})
+        EXPECT_FALSE(main->ToolbarKey(key)->isVisible()) << key;
+    EXPECT_TRUE(main->ToolbarKey("AddToReport")->isVisible());
+    EXPECT_FALSE(main->MenuItem("StatisticsMenu")->isVisible());
+
+    // Graphics > "Higher Level (+)" presses its key: the data map moves one depth level up.
+    s.DataLevelCounts(2) = 3;
+    s.ZDataLevels = runtime::Array1<double>{0, 5, 10};
+    s.PictureContent = 1;
+    s.CurrentXYDataLevel = 1;
+    Item("HigherLevelMenu")->trigger();
+    EXPECT_EQ(s.CurrentXYDataLevel, 2);
+    EXPECT_EQ(s.LastXYLevel, 2);
+    EXPECT_EQ(s.PictureProperties->ZCrossMin, 5) << "the picture was drawn for the new level";
+    Item("LowerLevelMenu")->trigger();
+    EXPECT_EQ(s.CurrentXYDataLevel, 1);
+
+    // Graphics > "Show Histogram" turns the data map into the data histogram.
+    Item("ShowHistogramMenu")->trigger();
+    EXPECT_EQ(s.PictureContent, 2);
+}
+
+TEST_F(PictureCommandsOnScreen, TheDialogsOfTheCommandsAreAnsweredAndThePictureDrawnAgain)
+{
+    StartWithEstimation();
+    ProgramState& s = State();
+
+    bool formatShown = false;
+    WhenShown<frmFormat>([&formatShown](frmFormat* dialog) {
+        formatShown = true;
+        dialog->CancelButton()->click();
+    });
+    Item("PictureFormat")->trigger();
+    EXPECT_TRUE(formatShown);
+
+    WhenShown<frmDataPlotRadius>([](frmDataPlotRadius* dialog) {
+        dialog->radiuschoice()->setText("2.5");
+        dialog->Command1()->click();
+    });
+    Item("SetCircleRadiusMenu")->trigger();
+    EXPECT_EQ(s.PictureProperties->RadiusMultiplier, 2.5);
+
+    // The data-level dialog, which no menu item reaches: OK keeps the levels, every view
+    // starts at level 1.
+    s.CurrentXYDataLevel = 0;
+    WhenShown<frmDataLevels>([](frmDataLevels* dialog) { dialog->Command1()->click(); });
+    main->SetDataLevelsMenu_Click();
+    EXPECT_EQ(s.DataLevelCounts(2), 2);
+    EXPECT_EQ(s.ZDataLevels(2), 10);
+    EXPECT_EQ(s.CurrentXYDataLevel, 1);
+    EXPECT_FALSE(s.ANullPictureIsPresent);
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+#include "FormsFixture.h"
+
+#include "app/ui/forms/newworkspace/frmColumnDefinitionsForm.h"
+#include "app/ui/forms/newworkspace/frmWorkspaceCreationStartupScreen.h"
+#include "app/ui/forms/newworkspace/frmWorkspaceCreationMessageForm.h"
+#include "app/ui/forms/newworkspace/frmWorkspaceFileChoiceForm.h"
+#include "app/ui/forms/newworkspace/modWizardChecks.h"
+#include "app/workspace/import/modImportValidation.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using ui::MsgResult;
+
+enum class Leave { Button, Escape, CloseBox };
+
+struct Wizard : FormsFixture {
+    void SetUp() override { Start(); }
+
+    frmWorkspaceFileChoiceForm* ToFileStep()
+    {
+        main->NewMenu_Click();
+        auto* start = Shown<frmWorkspaceCreationStartupScreen>();
+        EXPECT_NE(start, nullptr);
+        if (!start)
+            return nullptr;
+        start->Command1(1)->click();
+        return Shown<frmWorkspaceFileChoiceForm>();
+    }
+
+    frmColumnDefinitionsForm* ToColumnStep(const QString& source)
+    {
+        frmWorkspaceFileChoiceForm* files = ToFileStep();
+        EXPECT_NE(files, nullptr);
+        if (!files)
+            return nullptr;
+        files->Text1(0)->setText(source);
+        files->Text1(1)->setText(folder.file("Site.pxa"));
+        files->Command2(2)->click();
+        return Shown<frmColumnDefinitionsForm>();
+    }
+
+    // Escape pressed in a list or a text box of the step (where the focus mostly is), else
+    // on the window itself.
+    static void PressEscape(QWidget* window)
+    {
+        QWidget* target = window;
+        if (auto* combo = window->findChild<QComboBox*>())
+            target = combo;
+        else if (auto* box = window->findChild<QLineEdit*>())
+            target = box;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    }
+
+    static void LeaveStep(QWidget* window, QPushButton* cancel, Leave how)
+    {
+        switch (how) {
+        case Leave::Button: cancel->click(); break;
+        case Leave::Escape: PressEscape(window); break;
+        case Leave::CloseBox: window->close(); break;
+        }
+    }
+
+    // No wizard window left, nothing open, and the commands as at start-up.
+    void ExpectNoWorkspaceState()
+    {
+        Flush();
+        EXPECT_EQ(Shown<frmWorkspaceFileChoiceForm>(), nullptr);
+        EXPECT_EQ(Shown<frmColumnDefinitionsForm>(), nullptr);
+        EXPECT_EQ(Shown<frmWorkspaceCreationStartupScreen>(), nullptr);
+        EXPECT_FALSE(State().WorkspaceDatabase.IsOpen());
+        EXPECT_TRUE(State().ImportFileName.isEmpty());
+        EXPECT_EQ(main->windowTitle(), "Plexa");
+        EXPECT_FALSE(main->CloseMenu()->isEnabled());
+        EXPECT_FALSE(main->SaveAsMenu()->isEnabled());
+        EXPECT_TRUE(main->NewMenu()->isEnabled());
+    }
+};
+
+TEST_F(Wizard, EveryStepCanBeLeftByCancelEscapeOrItsCloseBox)
+{
+    const QString source = WriteSamples();
+    for (Leave how : {Leave::Button, Leave::Escape, Leave::CloseBox}) {
+        SCOPED_TRACE(int(how));
+        main->NewMenu_Click();
+        auto* start = Shown<frmWorkspaceCreationStartupScreen>();
+        ASSERT_NE(start, nullptr);
+        LeaveStep(start, start->Command1(0), how);
+        ExpectNoWorkspaceState();
+
+        frmWorkspaceFileChoiceForm* files = ToFileStep();
+        ASSERT_NE(files, nullptr);
+        LeaveStep(files, files->Command2(1), how);
+        ExpectNoWorkspaceState();
+
+        frmColumnDefinitionsForm* columns = ToColumnStep(source);
+        ASSERT_NE(columns, nullptr);
+        LeaveStep(columns, columns->Command3(0), how);
+        ExpectNoWorkspaceState();
+    }
+}
+
+TEST_F(Wizard, BackAndNextAnyNumberOfTimesThenCancelOrFinish)
+{
+    const QString source = WriteSamples();
+    frmColumnDefinitionsForm* columns = ToColumnStep(source);
+    ASSERT_NE(columns, nullptr);
+    // The windows left behind are not flushed in between: each step's reset meets them.
+    for (int round = 0; round < 2; ++round) {
+        columns->Command3(1)->click();
+        auto* files = Shown<frmWorkspaceFileChoiceForm>();
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->Text1(0)->text(), source);
+        files->Command2(2)->click();
+        columns = Shown<frmColumnDefinitionsForm>();
+        ASSERT_NE(columns, nullptr);
+    }
+    columns->Command3(0)->click();
+    ExpectNoWorkspaceState();
+
+    // The wizard runs to its end after all that.
+    columns = ToColumnStep(source);
+    ASSERT_NE(columns, nullptr);
+    const QString shot = QDir::temp().filePath("plexa_wizard_columns.png");
+    EXPECT_TRUE(columns->grab().save(shot));
+    SubmitTheDataEditorWhenShown();
+    columns->Command3(2)->click();
+    Flush();
+    ASSERT_TRUE(State().WorkspaceDatabase.IsOpen());
+    EXPECT_EQ(State().WorkspaceFileName, folder.file("Site.pxa"));
+    EXPECT_EQ(State().NumberOfContaminants, 2);
+}
+
+TEST_F(Wizard, TheNewFilesFolderMustTakeAFileBeforeTheSourceIsExamined)
+{
+    const QString source = WriteSamples();
+    const QString plain = folder.write("plain.txt", "not a folder");
+    const QString locked = QDir(folder.path()).filePath("locked");
+    QDir(folder.path()).mkdir("locked");
+    // Root may write anywhere the permission bits forbid, so a refusing folder is played by a probe.
+    modWizardChecks::SetFolderProbe([locked](const QString& f) {
+        return f == locked ? QString("you do not have permission to write there") : modWizardChecks::ProbeFolderForNewFile(f);
+    });
+    struct Restore {
+        ~Restore() { modWizardChecks::SetFolderProbe({}); }
+    } restore;
+    struct Case {
+        QString target;
+        QString folder;
+        QString cause;
+    } cases[] = {
+        {folder.file("missing/Site.pxa"), folder.file("missing"), "the folder does not exist"},
+        {plain + "/Site.pxa", plain, "a part of the path is a file, not a folder"},
+        {locked + "/Site.pxa", locked, "you do not have permission to write there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        frmWorkspaceFileChoiceForm* files = ToFileStep();
+        ASSERT_NE(files, nullptr);
+        files->Text1(0)->setText(source);
+        files->Text1(1)->setText(c.target);
+        answers->AnswerMessage(MsgResult::Ok, "The new Plexa file cannot be created in the folder \"" + c.folder +
+                                                  "\": " + c.cause + ". Choose another folder for it.");
+        files->Command2(2)->click();
+        Flush();
+        EXPECT_TRUE(answers->Failures().isEmpty()) << answers->Failures().join("\n").toStdString();
+        // Refused on the file step, before the source was read.
+        EXPECT_EQ(Shown<frmWorkspaceFileChoiceForm>(), files);
+        EXPECT_EQ(Shown<frmWorkspaceCreationMessageForm>(), nullptr);
+        EXPECT_EQ(Shown<frmColumnDefinitionsForm>(), nullptr);
+        EXPECT_EQ(State().TotalNumberOfImportColumns, 0);
+        EXPECT_FALSE(QFile::exists(c.target));
+        files->Command2(1)->click();
+        ExpectNoWorkspaceState();
+    }
+
+    // A folder that takes files is left as it was.
+    EXPECT_EQ(modWizardChecks::ProbeFolderForNewFile(folder.path()), "");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(".plexa"), QStringList{});
+}
+
+TEST_F(Wizard, PleaseWaitShowsAllOfItsText)
+{
+    auto* waiting = new frmWorkspaceCreationMessageForm(main.get());
+    QLabel* label = waiting->WorkspaceMessageBox();
+    label->setText("Plexa is now scanning you file for proper format and entry values.");
+    waiting->show();
+    Flush();
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing());
+    EXPECT_TRUE(waiting->rect().contains(label->geometry()));
+    const QString shot = QDir::temp().filePath("plexa_please_wait.png");
+    EXPECT_TRUE(waiting->grab().save(shot));
+    waiting->hide();
+    waiting->deleteLater();
+}
+
+TEST(WorkspaceFolder, AFolderEvenRootCannotWriteToIsNamedWithItsCause)
+{
+    // sysfs refuses new files to everybody, root included.
+    if (!QFileInfo("/sys").isDir() || modWizardChecks::ProbeFolderForNewFile("/sys").isEmpty())
+        GTEST_SKIP() << "no folder here refuses root";
+    const QString message = modWizardChecks::WorkspaceFolderProblem("/sys/Site.pxa");
+    EXPECT_TRUE(message.startsWith("The new Plexa file cannot be created in the folder \"/sys\": ")) << message.toStdString();
+    EXPECT_EQ(modWizardChecks::WorkspaceFolderProblem(QDir::tempPath() + "/Site.pxa"), "");
+}
+
+TEST(RoleColumns, OneColumnMayPlayOnlyOneOfTheRequiredRoles)
+{
+    // Columns 1 to 4; roles in their order: name, CAS, easting, northing, depth, value,
+    // detect, media, date. Position 5 is "(None)".
+    const auto names = runtime::Array1<QString>::FromVector({"", "Chemical", "X", "Y", "Result"}, 0);
+    struct Case {
+        std::vector<long> roles;
+        const char* message; // empty when the mapping passes
+    } cases[] = {
+        {{1, 5, 2, 3, 5, 4, 5, 5, 5}, ""},
+        // The optional roles may share a column with anything.
+        {{1, 2, 2, 3, 5, 4, 2, 3, 4}, ""},
+        {{1, 5, 2, 2, 5, 4, 5, 5, 5}, "The column \"X\" cannot be both the Easting and the Northing."},
+        {{1, 5, 2, 3, 3, 4, 5, 5, 5}, "The column \"Y\" cannot be both the Northing and the Depth."},
+        {{4, 5, 2, 3, 5, 4, 5, 5, 5}, "The column \"Result\" cannot be both the Value and the Name."},
+        {{1, 5, 1, 3, 5, 4, 5, 5, 5}, "The column \"Chemical\" cannot be both the Easting and the Name."},
+        // A value and a depth both on "(None)" are no clash.
+        {{1, 5, 2, 3, 5, 5, 5, 5, 5}, ""},
+    };
+    for (const Case& c : cases) {
+        const auto result = modImportValidation::CheckRequiredRolesUseDistinctColumns(
+            runtime::Array1<long>::FromVector(c.roles, 0), names);
+        const QString expected = c.message;
+        EXPECT_EQ(result.ok, expected.isEmpty()) << c.message;
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(result.message, expected + " Choose a different column for one of them.");
+        }
+    }
+}
+
+TEST_F(Wizard, AColumnChosenForTwoRequiredRolesIsRefusedOnTheSameStep)
+{
+    frmColumnDefinitionsForm* columns = ToColumnStep(WriteSamples());
+    ASSERT_NE(columns, nullptr);
+    columns->Combo1(3)->setCurrentIndex(columns->Combo1(2)->currentIndex()); // northing on the eastings
+    answers->AnswerMessage(MsgResult::Ok, "The column \"X\" cannot be both the Easting and the Northing.");
+    columns->Command3(2)->click();
+    Flush();
+    EXPECT_TRUE(answers->Failures().isEmpty()) << answers->Failures().join("\n").toStdString();
+    EXPECT_EQ(Shown<frmColumnDefinitionsForm>(), columns);
+    EXPECT_FALSE(State().WorkspaceDatabase.IsOpen());
+    EXPECT_FALSE(QFile::exists(folder.file("Site.pxa")));
+
+    // Corrected on the step, the workspace is made with its own northings.
+    columns->Combo1(3)->setCurrentText("Y");
+    SubmitTheDataEditorWhenShown();
+    columns->Command3(2)->click();
+    Flush();
+    ASSERT_TRUE(State().WorkspaceDatabase.IsOpen());
+    EXPECT_EQ(State().PrimaryDataColumns(3), 4);
+}
+
+} // namespace

@@ -1,0 +1,367 @@
+#include "FormsFixture.h"
+
+#include "app/reports/frmDocumentationOptions.h"
+#include "app/ui/forms/reports/frmAddNewReport.h"
+#include "app/ui/forms/reports/frmEditHTMLReport.h"
+#include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
+#include "app/workspace/reports/modOpenReportList.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+
+namespace {
+
+using modDatabaseOperations::OpenReportList;
+using ui::MsgResult;
+
+void Keep(QWidget* w, const char* name)
+{
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
+}
+
+QByteArray Content(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+struct ReportViewerWindow : FormsFixture {
+    void SetUp() override { Start(); }
+
+    OpenReportList& List()
+    {
+        if (!State().OpenReportList)
+            State().OpenReportList = std::make_shared<OpenReportList>();
+        return *State().OpenReportList;
+    }
+
+    // A report file in a folder of its own, on the list with its temporary copy.
+    QString Open(const QString& dir, const QString& name, const QByteArray& content)
+    {
+        QDir().mkpath(folder.file(dir));
+        const QString path = folder.file(dir + "/" + name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        bool ok = false;
+        modOpenReportList::AddReportToList(folder.file(dir), name, List(), ok);
+        EXPECT_TRUE(ok);
+        return path;
+    }
+
+    frmEditHTMLReport* Viewer() { return frmEditHTMLReport::Loaded(); }
+    QAction* Show() { return main->MenuItem("NoteBookMenu"); }
+};
+
+TEST_F(ReportViewerWindow, WithoutAReportTheViewerShowsNoneAndEveryButtonIsOff)
+{
+    main->show();
+    main->ShowTheReportViewer();
+    frmEditHTMLReport* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), "Report - (None)");
+    EXPECT_EQ(viewer->parentWidget()->windowTitle(), "Report - (None)");
+
+    QStringList keys, tips;
+    QList<int> separators;
+    const QList<QAction*> actions = viewer->Toolbar1()->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions[i]->isSeparator()) {
+            separators << i;
+            continue;
+        }
+        keys << actions[i]->objectName();
+        tips << actions[i]->toolTip();
+        EXPECT_FALSE(actions[i]->isEnabled()) << actions[i]->objectName().toStdString();
+    }
+    EXPECT_EQ(keys, (QStringList{"CloseViewer", "SaveHTML", "Print", "ViewHTML", "Update"}));
+    EXPECT_EQ(tips, (QStringList{"Close Report Viewer", "Save Report", "Print Page", "View HTML Source",
+                                 "Update Report"}));
+    EXPECT_EQ(separators, (QList<int>{1, 4}));
+    EXPECT_FALSE(viewer->ReportViewer()->isEnabled());
+    EXPECT_FALSE(viewer->HTMLSourceCodeBox()->isVisible());
+    Keep(main.get(), "report_viewer_empty");
+}
+
+// The report's bytes come back as they were when nobody typed; typed text is saved in the
+// report's encoding, its line ends kept.
+TEST_F(ReportViewerWindow, TheSourceBoxSavesWhatItLoadedByteForByteAndEditsInTheReportsEncoding)
+{
+    const QByteArray original = "<html>\r\n<body bgcolor=\"#FFFFFF\">\r\n<p>Bl\xe9\xa0" "5&nbsp</p>\r\n";
+    const QString report = Open("site", "site.html", original);
+    main->ShowTheReportViewer();
+    frmEditHTMLReport* viewer = Viewer();
+    EXPECT_FALSE(List().abHTMLFileHasChanged(1));
+    EXPECT_EQ(viewer->windowTitle(), "Report - " + QDir::toNativeSeparators(report) + ".");
+
+    // The page renders the writer's bare "&nbsp" as a space; the file keeps it.
+    EXPECT_EQ(viewer->ReportViewer()->toPlainText().trimmed(), QString::fromUtf8("Bl\u00e9 5"));
+    viewer->ToolbarButton("SaveHTML")->trigger();
+    EXPECT_EQ(Content(report), original);
+
+    viewer->ToolbarButton("ViewHTML")->trigger();
+    QPlainTextEdit* source = viewer->HTMLSourceCodeBox();
+    ASSERT_TRUE(source->isVisible());
+    EXPECT_LT(source->geometry().top() - viewer->ReportViewer()->geometry().bottom(), 2);
+    Keep(viewer->parentWidget(), "report_viewer_source");
+    QTextCursor end = source->textCursor();
+    end.movePosition(QTextCursor::End);
+    source->setTextCursor(end);
+    QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u03a9"));
+    QApplication::sendEvent(source, &omega);
+    EXPECT_TRUE(List().abHTMLFileHasChanged(1));
+    viewer->ToolbarButton("SaveHTML")->trigger();
+    EXPECT_EQ(Content(report), original + "&#937;");
+    EXPECT_FALSE(List().abHTMLFileHasChanged(1));
+}
+
+TEST_F(ReportViewerWindow, PicturesResolveInTheReportsFolderUntilTheLastReportCloses)
+{
+    Open("site", "site.html", "<html>\r\n<body>\r\n<p>\r\n<img src = \"PlexaPic1.jpg\">\r\n</p>\r\n");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(folder.file("site/PlexaPic1.jpg"), "JPG"));
+    main->show();
+    main->ShowTheReportViewer();
+    QTextBrowser* page = Viewer()->ReportViewer();
+    const QVariant image = page->document()->resource(QTextDocument::ImageResource, QUrl("PlexaPic1.jpg"));
+    const QImage shown = image.value<QImage>().isNull() ? image.value<QPixmap>().toImage() : image.value<QImage>();
+    EXPECT_EQ(shown.size(), QSize(40, 30));
+    Keep(main.get(), "report_viewer_picture");
+
+    main->mnuCloseReport_Click();
+    EXPECT_EQ(List().alNumberOfReports, 0);
+    EXPECT_TRUE(page->document()->baseUrl().isEmpty());
+    EXPECT_EQ(Viewer()->windowTitle(), "Report - (None)");
+}
+
+TEST_F(ReportViewerWindow, TheCloseBoxHidesTheViewerAndShowReportViewerBringsItBackAsItWas)
+{
+    Open("site", "site.html", "<p>site</p>");
+    main->show();
+    main->NoteBookMenu_Click();
+    EXPECT_TRUE(Show()->isChecked());
+    frmEditHTMLReport* viewer = Viewer();
+    ASSERT_TRUE(viewer && viewer->isVisible());
+    viewer->HTMLSourceCodeBox()->setPlainText("<p>typed</p>");
+
+    EXPECT_FALSE(viewer->parentWidget()->close());
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_FALSE(Show()->isChecked());
+    EXPECT_EQ(Content(List().asTemporaryHTMLFiles(1)), "<p>typed</p>");
+
+    main->NoteBookMenu_Click();
+    EXPECT_TRUE(Show()->isChecked());
+    EXPECT_EQ(Viewer(), viewer);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->HTMLSourceCodeBox()->toPlainText(), "<p>typed</p>");
+}
+
+TEST_F(ReportViewerWindow, ShowReportViewerOffWhileTheSourceCannotBeWrittenKeepsTheViewer)
+{
+    Open("site", "site.html", "<p>site</p>");
+    main->show();
+    main->NoteBookMenu_Click();
+    const QString copy = List().asTemporaryHTMLFiles(1);
+    ASSERT_TRUE(QFile::remove(copy));
+    ASSERT_TRUE(QDir().mkpath(copy));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).absolutePath() + "/" + QFileInfo(copy).completeBaseName() + "rec.html"));
+    answers->AnswerMessage(MsgResult::Ok, "occured while updating the temporary file for site.html")
+        .AnswerMessage(MsgResult::Ok, "Error during recovery attempt.");
+    main->NoteBookMenu_Click();
+    EXPECT_TRUE(Viewer()->isVisible());
+    EXPECT_FALSE(Show()->isChecked());
+
+    main->NoteBookMenu_Click();
+    EXPECT_TRUE(Show()->isChecked());
+    EXPECT_TRUE(Viewer()->isVisible());
+}
+
+TEST_F(ReportViewerWindow, PrintPageGoesThroughThePrintDialog)
+{
+    Open("site", "site.html", "<p>printed</p>");
+    main->ShowTheReportViewer();
+    answers->CancelPrint();
+    Viewer()->ToolbarButton("Print")->trigger();
+    ui::PrintDialogResult choice;
+    choice.outputFile = folder.file("report.pdf");
+    answers->AnswerPrint(choice);
+    main->mnuPrintReport_Click();
+    EXPECT_GT(QFileInfo(folder.file("report.pdf")).size(), 0);
+}
+
+TEST_F(ReportViewerWindow, ReleasingTheStateUnloadsTheViewer)
+{
+    main->ShowTheReportViewer();
+    QPointer<frmEditHTMLReport> viewer = Viewer();
+    QPointer<QWidget> frame = viewer->parentWidget();
+    modMiscellaneousCode::ResetWorkspaceState();
+    EXPECT_TRUE(viewer.isNull());
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_EQ(State().ReportViewer, nullptr);
+    main->ShowTheReportViewer();
+    EXPECT_NE(Viewer(), nullptr);
+}
+
+TEST_F(ReportViewerWindow, NewReportAsksForTheNameAndFolderAndOpensTheReport)
+{
+    const QString chosen = folder.file("W");
+    QDir().mkpath(chosen);
+    // A name with a path is refused and the dialog stays; the next answer is the good one.
+    answers->AnswerMessage(MsgResult::Ok, "Invalid report name.").AnswerFolder(chosen);
+    bool stayed = false;
+    WhenShown<frmAddNewReport>([&](frmAddNewReport* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Add New Report");
+        dialog->txtReportName()->setText("../x");
+        dialog->cmdOK()->click();
+        stayed = dialog->isVisible();
+        dialog->cmdChooseFolder()->click();
+        dialog->txtReportName()->setText("site");
+        Keep(dialog, "add_new_report");
+        dialog->cmdOK()->click();
+    });
+    main->mnuNewReport_Click();
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(List().alNumberOfReports, 1);
+    EXPECT_EQ(List().asHTMLReportDirectories(1), chosen + "/site");
+    EXPECT_EQ(List().asHTMLReportNames(1), "site.html");
+    EXPECT_TRUE(Content(chosen + "/site/site.html").startsWith("<html>"));
+    EXPECT_TRUE(Show()->isChecked());
+    EXPECT_EQ(main->ReportNameMenuItem(1)->text(), "site.html");
+    EXPECT_TRUE(Viewer()->ToolbarButton("CloseViewer")->isEnabled());
+
+    // Cancel adds nothing.
+    WhenShown<frmAddNewReport>([](frmAddNewReport* dialog) {
+        dialog->txtReportName()->setText("other");
+        dialog->cmdCanceled()->click();
+    });
+    main->mnuNewReport_Click();
+    EXPECT_EQ(List().alNumberOfReports, 1);
+    EXPECT_FALSE(QFileInfo::exists(chosen + "/other"));
+}
+
+struct ReportsMenu : ReportViewerWindow {
+    void SetUp() override
+    {
+        ReportViewerWindow::SetUp();
+        // The Reports menu lists the reports while a workspace is open.
+        ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+    }
+};
+
+TEST_F(ReportsMenu, ChoosingTheCheckedReportChangesNothingAndAnotherSwitches)
+{
+    Open("r1", "r1.html", "<p>r1</p>");
+    Open("r2", "r2.html", "<p>r2</p>");
+    main->show();
+    main->NoteBookMenu_Click();
+    ASSERT_TRUE(Viewer()->CloseReportViewer());
+    main->ControlMenuAndToolBarPropertiesOfMainForm();
+    QAction* first = main->ReportNameMenuItem(1);
+    QAction* second = main->ReportNameMenuItem(2);
+    ASSERT_TRUE(first->isVisible() && second->isVisible());
+    EXPECT_EQ(first->text(), "r1.html");
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_TRUE(main->MenuItem("mnuReportNameSeparator")->isVisible());
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS")) {
+        QMenu* menu = main->findChild<QMenu*>("mnureportsItems");
+        menu->popup(main->mapToGlobal(QPoint(300, 30)));
+        Keep(menu, "reports_menu");
+        menu->hide();
+    }
+
+    first->trigger();
+    EXPECT_FALSE(Viewer()->isVisible());
+    EXPECT_FALSE(Show()->isChecked());
+    EXPECT_TRUE(first->isChecked());
+
+    second->trigger();
+    EXPECT_TRUE(Viewer()->isVisible());
+    EXPECT_EQ(List().alReportId, 2);
+    EXPECT_TRUE(second->isChecked());
+    EXPECT_FALSE(first->isChecked());
+    EXPECT_EQ(Viewer()->HTMLSourceCodeBox()->toPlainText(), "<p>r2</p>");
+    // With the viewer shown the report commands are on; the menu's "Show Report Viewer" hides it.
+    EXPECT_TRUE(main->MenuItem("mnuSaveReport")->isEnabled());
+    Show()->trigger();
+    EXPECT_FALSE(Show()->isChecked());
+    EXPECT_FALSE(Viewer()->isVisible());
+    EXPECT_FALSE(main->MenuItem("mnuSaveReport")->isEnabled());
+}
+
+TEST_F(ReportsMenu, TheListGrowsPastTheItemsTheWindowWasBuiltWith)
+{
+    for (int i = 1; i <= 7; ++i)
+        Open(QString("r%1").arg(i), QString("r%1.html").arg(i), QByteArray("<p>r") + QByteArray::number(i) + "</p>");
+    main->show();
+    main->ShowTheReportViewer();
+    main->ControlMenuAndToolBarPropertiesOfMainForm();
+    QAction* seventh = main->ReportNameMenuItem(7);
+    ASSERT_NE(seventh, nullptr);
+    EXPECT_EQ(seventh->text(), "r7.html");
+    QMenu* menu = main->findChild<QMenu*>("mnureportsItems");
+    emit menu->aboutToShow();
+    EXPECT_TRUE(seventh->isVisible());
+    seventh->trigger();
+    EXPECT_EQ(List().alReportId, 7);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(seventh->isChecked());
+}
+
+TEST_F(ReportsMenu, SavingTheWorkspaceCopiesAChangedReportBackFromTheViewer)
+{
+    const QString report = Open("site", "site.html", "<p>site</p>");
+    main->ShowTheReportViewer();
+    QTest::keyClicks(Viewer()->HTMLSourceCodeBox(), "<p>typed</p>");
+    ASSERT_TRUE(List().abHTMLFileHasChanged(1));
+    const QString typed = Viewer()->HTMLSourceCodeBox()->toPlainText();
+
+    main->SaveWorkspace_Click();
+    EXPECT_EQ(Content(report), typed.toLatin1());
+    EXPECT_FALSE(List().abHTMLFileHasChanged(1));
+    EXPECT_EQ(Viewer()->HTMLSourceCodeBox()->toPlainText(), typed);
+}
+
+} // namespace
+
+// The toolbar's "Add to Report" on a data map: the dialog offers the open report, and its
+// "Add to Report" appends the picture with its caption to the report's working copy, which
+// the viewer then shows.
+TEST_F(ReportsMenu, AddToReportAppendsTheDataMapToTheReportAndShowsIt)
+{
+    const QString report = Open("site", "site.html", "<html><body><p>site</p>\n");
+    main->show();
+    main->TheMainToolBar_ButtonClick("DataTool");
+    ASSERT_EQ(State().PictureContent, 1);
+    ASSERT_TRUE(main->MenuItem("AddToReport") == nullptr || main->MenuItem("AddToReport")->isVisible());
+    bool offered = false;
+    WhenShown<frmDocumentationOptions>([&](frmDocumentationOptions* dialog) {
+        offered = true;
+        Keep(dialog, "update_reports");
+        dialog->cmdAddToReport()->click();
+    });
+    main->TheMainToolBar_ButtonClick("AddToReport");
+    ASSERT_TRUE(offered);
+    const QByteArray copy = Content(List().asTemporaryHTMLFiles(1));
+    EXPECT_TRUE(copy.contains("Figure: ")) << copy.toStdString();
+    EXPECT_TRUE(copy.contains("PlexaPic")) << "the picture is linked";
+    EXPECT_FALSE(QDir(folder.file("site")).entryList({"PlexaPic*.jpg"}).isEmpty()) << "and written";
+    EXPECT_TRUE(List().abHTMLFileHasChanged(1));
+    ASSERT_NE(Viewer(), nullptr);
+    EXPECT_TRUE(Viewer()->isVisible());
+    EXPECT_TRUE(Viewer()->HTMLSourceCodeBox()->toPlainText().contains("Figure: "));
+}

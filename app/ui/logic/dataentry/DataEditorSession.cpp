@@ -1,0 +1,553 @@
+#include "app/ui/logic/dataentry/DataEditorSession.h"
+
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/tables/BatchInserter.h"
+#include "platform/dao/JetSql.h"
+#include "platform/dao/Transaction.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <exception>
+
+namespace uilogic {
+
+namespace {
+
+const QString kNone = QStringLiteral("(none)");
+constexpr int kRoles = 9;
+
+bool IsSeparator(QChar ch) { return ch == QChar('\r') || ch == QChar('\n'); }
+
+// A grid text as the value of the field it is written into: an empty cell of a field that
+// takes no empty text is Null, numbers and dates are read as the database reads them (a
+// text that does not read raises, and the write-back is undone).
+dao::Value FieldValue(const QString& text, const dao::Field& field)
+{
+    if (field.Type() == dao::FieldType::Text)
+        return text.isEmpty() && !field.AllowZeroLength() ? dao::Value::Null() : dao::Value(text);
+    if (text.isEmpty())
+        return dao::Value::Null();
+    return dao::Value(text).convertedTo(dao::valueTypeOf(field.Type()));
+}
+
+} // namespace
+
+DataEditorSession::DataEditorSession()
+{
+    m_grid.BeforeDelete = [this](int) {
+        // The last sample row stays: a contaminant is taken out of the analyses elsewhere.
+        if (m_grid.Rows() > 1)
+            return false;
+        ShowMessage("You must have at one sample value. If you wish to eliminate a contaminant from further "
+                    "consideration, use the contaminant manager under the tools menu.");
+        return true;
+    };
+}
+
+void DataEditorSession::ShowMessage(const QString& text) const
+{
+    if (m_host.Message)
+        m_host.Message(text);
+}
+
+bool DataEditorSession::RolePresent(int role) const
+{
+    const long number = PrimaryDataColumn(role);
+    return number >= 1 && number <= NumberOfDataImportColumns;
+}
+
+bool DataEditorSession::CheckTheLists()
+{
+    if (!ByContaminant)
+        return true;
+    if (ChemicalIdNumbers.Count() == 0) {
+        ShowMessage("You must first pass the chemical id numbers. Terminating . . .");
+        return false;
+    }
+    if (ContaminantNames.Count() == 0) {
+        ShowMessage("You must first pass contaminant names. Terminating . . .");
+        return false;
+    }
+    if (ContaminantNames.Count() != ChemicalIdNumbers.Count()) {
+        ShowMessage("The number of names and the number of id numbers are unequal.  They must correspond one to one.  "
+                    "Terminating . . .");
+        return false;
+    }
+    if (CasNumbers.Count() != ContaminantNames.Count()) {
+        if (CasNumbers.Count() == 0)
+            CasNumbers.ReDim(1, 0);
+        CasNumbers.ReDimPreserve(ContaminantNames.Count());
+    }
+    return true;
+}
+
+QString DataEditorSession::CurrentCasNumber() const
+{
+    const long index = CurrentContaminantPosition + 1;
+    return index >= CasNumbers.LBound() && index <= CasNumbers.UBound() ? CasNumbers(index) : QString();
+}
+
+void DataEditorSession::LoadForShowing()
+{
+    if (ByContaminant) {
+        ChemicalIdNumber = ChemicalIdNumbers(1);
+        CurrentContaminantPosition = 0;
+        LoadTheRecordsIntoTheGrid(ChemicalIdNumber, true);
+    } else {
+        LoadTheRecordsIntoTheGrid(0, true);
+    }
+    if (AutomaticErrorChecking)
+        CheckTheWholeGrid(false, false, true);
+}
+
+void DataEditorSession::LoadTheRecordsIntoTheGrid(long chemicalIndex, bool showProgress)
+{
+    std::unique_ptr<runtime::ProgressSink> progress;
+    if (showProgress && m_host.OpenProgressWindow) {
+        progress = m_host.OpenProgressWindow(QStringLiteral("Loading data values into spreadsheet ..."));
+        if (progress) {
+            progress->SetStatusText(QStringLiteral("0%"));
+            progress->SetPercent(0);
+        }
+    }
+    m_grid.Clear();
+    GridColumnNames = {};
+    ColumnToFieldMapping = {};
+    FieldToColumnMapping = {};
+    RecordCount = 0;
+    try {
+        const QString table = dao::JetSql::bracket(RecordSetName);
+        QString where;
+        std::vector<dao::Value> params;
+        if (chemicalIndex != 0) {
+            where = " WHERE " + table + ".[ChemicalID] = ?";
+            params.emplace_back(std::int32_t(chemicalIndex));
+        }
+        long n = 0;
+        {
+            dao::Recordset count = PlexaFile.OpenRecordset("SELECT Count(*) FROM " + table + where,
+                                                           dao::RecordsetType::Dynaset, params);
+            n = count.Fields(0).Value().toLong();
+        }
+        dao::Recordset rows = PlexaFile.OpenRecordset(
+            "SELECT * FROM " + table + where + " ORDER BY " + table + ".[TableIndexer]", dao::RecordsetType::Dynaset,
+            params);
+        const int fields = rows.FieldCount();
+        std::vector<bool> hidden(std::size_t(std::max(0, fields)), false);
+        for (long k = FieldIndicesToSuppress.LBound(); k <= FieldIndicesToSuppress.UBound(); ++k)
+            if (FieldIndicesToSuppress(k) >= 0 && FieldIndicesToSuppress(k) < fields)
+                hidden[std::size_t(FieldIndicesToSuppress(k))] = true;
+        std::vector<int> shown;
+        if (fields > 0)
+            FieldToColumnMapping.ReDim(0, fields - 1);
+        for (int f = 0; f < fields; ++f)
+            if (!hidden[std::size_t(f)]) {
+                shown.push_back(f);
+                FieldToColumnMapping(f) = long(shown.size());
+            }
+        const int columns = int(shown.size());
+        ColumnToFieldMapping.ReDim(1, columns);
+        GridColumnNames.ReDim(1, columns);
+        m_grid.SetCols(std::max(1, columns));
+        m_grid.SetRows(int(std::max(1L, n)));
+        for (int c = 1; c <= columns; ++c) {
+            ColumnToFieldMapping(c) = shown[std::size_t(c - 1)];
+            GridColumnNames(c) = rows.Fields(shown[std::size_t(c - 1)]).Name();
+            m_grid.SetHeading(c - 1, GridColumnNames(c));
+        }
+        m_grid.SetAllErrorTexts(kNone);
+        const long step = runtime::ProgressReport::ReportStep(n);
+        if (n > 0) {
+            rows.MoveFirst();
+            for (long j = 0; j < n && !rows.IsEOF(); ++j, rows.MoveNext()) {
+                std::vector<QString> texts(static_cast<std::size_t>(columns));
+                for (int c = 0; c < columns; ++c)
+                    texts[std::size_t(c)] = rows.Fields(shown[std::size_t(c)]).Value().toString();
+                m_grid.SetRowValues(int(j), std::move(texts));
+                if (progress && j % step == 0) {
+                    const double percent = double(j) / double(n) * 100.0;
+                    progress->SetStatusText(runtime::ProgressReport::PercentText(percent));
+                    progress->SetPercent(percent);
+                }
+            }
+        }
+        RecordCount = n;
+    } catch (const std::exception&) {
+        // A table that cannot be read leaves what was loaded up to the failure.
+    }
+    if (progress) {
+        progress->SetStatusText(QStringLiteral("100%"));
+        progress->SetPercent(100);
+    }
+    if (m_host.Redraw)
+        m_host.Redraw();
+}
+
+void DataEditorSession::ChangeCellColor(bool errorColor, long row, long column)
+{
+    m_grid.SetBackColor(int(row - 1), int(column - 1), errorColor ? QColor(255, 0, 0) : QColor(255, 255, 255));
+}
+
+bool DataEditorSession::CheckTheCellEntry(const QString& value, long column, long row, long field)
+{
+    const QString old = m_grid.ErrorText(int(row - 1), int(column - 1));
+    // Only roles with a column of the table have a rule: an absent role's number lies past
+    // the import columns, where fields of the program's own may sit.
+    runtime::Array1<long> present(0, kRoles - 1);
+    for (int role = 0; role < kRoles; ++role)
+        present(role) = RolePresent(role) ? PrimaryDataColumn(role) : 0;
+    const modImportValidation::ValueCheck check = modImportValidation::ValidateDataValue(value, field + 1, present);
+    const bool failed = check.errorNumber > 0;
+    m_grid.SetErrorText(int(row - 1), int(column - 1), failed ? check.message : kNone);
+    const bool wasClear = old == kNone || old.isEmpty();
+    if (failed && wasClear)
+        ChangeCellColor(true, row, column);
+    else if (!failed && !wasClear)
+        ChangeCellColor(false, row, column);
+    return failed;
+}
+
+std::optional<QString> DataEditorSession::ErrorMessageFor(long row, long column) const
+{
+    if (row <= 0 || column <= 0)
+        return std::nullopt;
+    return m_grid.ErrorText(int(row - 1), int(column - 1));
+}
+
+bool DataEditorSession::CheckEntriesWithinARange(long rowStart, long rowEnd, long columnStart, long columnEnd,
+                                                 bool justStopIfAnErrorExists, bool showProgressForm)
+{
+    bool errorsExist = false;
+    std::unique_ptr<runtime::ProgressSink> progress;
+    if (showProgressForm && m_host.OpenProgressWindow) {
+        progress = m_host.OpenProgressWindow(QStringLiteral("Checking values ..."));
+        if (progress) {
+            progress->SetStatusText(QStringLiteral("0%"));
+            progress->SetPercent(0);
+        }
+    }
+    // One column per role present, the first shown in the range.
+    std::vector<long> columns;
+    for (int role = 0; role < kRoles; ++role) {
+        if (!RolePresent(role))
+            continue;
+        for (long c = std::max(1L, columnStart); c <= std::min(columnEnd, long(ColumnToFieldMapping.UBound())); ++c)
+            if (ColumnToFieldMapping(c) + 1 == PrimaryDataColumn(role)) {
+                columns.push_back(c);
+                break;
+            }
+    }
+    const long statusStep = runtime::ProgressReport::ReportStep(rowEnd - rowStart);
+    const long total = long(columns.size()) * std::max(0L, rowEnd - rowStart + 1);
+    const long progressStep = runtime::ProgressReport::ReportStep(total);
+    long count = 0;
+    bool stopped = false;
+    for (std::size_t k = 0; k < columns.size() && !stopped; ++k) {
+        const long c = columns[k];
+        for (long r = rowStart; r <= rowEnd && !stopped; ++r) {
+            if (m_host.StatusBar && r % statusStep == 0)
+                m_host.StatusBar->SetStatusText("Checking data set - Row: " + QString::number(r) + " Column: " +
+                                                QString::number(c));
+            ++count;
+            if (progress && count % progressStep == 0) {
+                const double percent = double(count) / double(total) * 100.0;
+                progress->SetStatusText(runtime::ProgressReport::PercentText(percent));
+                progress->SetPercent(percent);
+            }
+            if (CheckTheCellEntry(m_grid.Value(int(r - 1), int(c - 1)), c, r, ColumnToFieldMapping(c))) {
+                errorsExist = true;
+                stopped = justStopIfAnErrorExists;
+            }
+        }
+    }
+    if (!stopped) {
+        if (m_host.Redraw)
+            m_host.Redraw();
+        if (progress) {
+            progress->SetStatusText(QStringLiteral("100%"));
+            progress->SetPercent(100);
+        }
+    }
+    if (m_host.StatusBar)
+        m_host.StatusBar->SetStatusText(QStringLiteral("Finished"));
+    return errorsExist;
+}
+
+bool DataEditorSession::CheckTheWholeGrid(bool reportErrors, bool reportNoErrors, bool showProgressForm)
+{
+    const bool errors = CheckEntriesWithinARange(1, m_grid.Rows(), 1, m_grid.Cols(), false, showProgressForm);
+    if (errors && reportErrors)
+        ShowMessage(QStringLiteral("Errors exist in the data set. See highlighted cells."));
+    else if (!errors && reportNoErrors)
+        ShowMessage(QStringLiteral("No errors exist."));
+    return errors;
+}
+
+void DataEditorSession::CellEditEnded(long row, long column)
+{
+    if (AddingANewRow || !AutomaticErrorChecking || column < 1 || column > ColumnToFieldMapping.UBound())
+        return;
+    CheckTheCellEntry(m_grid.Value(int(row - 1), int(column - 1)), column, row, ColumnToFieldMapping(column));
+}
+
+void DataEditorSession::NewRowEntryStarted()
+{
+    AddingANewRow = true;
+}
+
+void DataEditorSession::NewRowEntryEnded(bool added)
+{
+    AddingANewRow = false;
+    if (added && AutomaticErrorChecking)
+        CheckEntriesWithinARange(m_grid.Rows(), m_grid.Rows(), 1, m_grid.Cols(), false, false);
+}
+
+QString DataEditorSession::CopyFromGrid(long firstRow, long firstColumn, long lastRow, long lastColumn) const
+{
+    return m_grid.BlockText(int(firstRow - 1), int(firstColumn - 1), int(lastRow - 1), int(lastColumn - 1), '\t',
+                            '\r');
+}
+
+DataEditorSession::PasteResult DataEditorSession::PasteContentsOfTheClipBoardToTheSGGRid(const QString& text,
+                                                                                        long currentRow,
+                                                                                        long currentColumn)
+{
+    PasteResult result;
+    const qsizetype n = text.size();
+    // Measuring: a break that ends the text adds no line, and a run of breaks counts once.
+    long lines = 1;
+    long width = 1;
+    long tabs = 0;
+    for (qsizetype j = 0; j < n; ++j) {
+        const QChar ch = text[j];
+        if (ch == QChar('\t')) {
+            ++tabs;
+        } else if (IsSeparator(ch) && j != n - 1 && (j == 0 || !IsSeparator(text[j - 1]))) {
+            ++lines;
+            width = std::max(width, tabs + 1);
+            tabs = 0;
+        }
+    }
+    width = std::max(width, tabs + 1);
+
+    const long columnsLeft = m_grid.Cols() - currentColumn + 1;
+    if (width > columnsLeft) {
+        ShowMessage(QStringLiteral(
+            "From the current cell, there aren't enough columns to paste the available information."));
+        return result;
+    }
+    if (lines > m_grid.Rows() - currentRow + 1)
+        m_grid.SetRows(int(currentRow + lines - 1));
+    result.rowStart = currentRow;
+    result.columnStart = currentColumn;
+    result.rowEnd = currentRow + lines - 1;
+    result.columnEnd = currentColumn + width - 1;
+
+    long g = currentRow;
+    long h = currentColumn;
+    QString s;
+    auto write = [&]() {
+        if (g < 1 || h < 1 || g > m_grid.Rows() || h > m_grid.Cols())
+            return false;
+        m_grid.SetValue(int(g - 1), int(h - 1), s);
+        return true;
+    };
+    for (qsizetype j = 0; j < n; ++j) {
+        const QChar ch = text[j];
+        const bool separator = ch == QChar('\t') || IsSeparator(ch);
+        if (j == n - 1 && separator)
+            break; // a closing separator ends the text; its last cell is written below
+        if (ch == QChar('\t')) {
+            if (!write())
+                return result;
+            s.clear();
+            ++h;
+        } else if (IsSeparator(ch)) {
+            if (ch == QChar('\n') && j > 0 && text[j - 1] == QChar('\r'))
+                continue; // the second half of CR LF
+            if (!write())
+                return result;
+            h = currentColumn;
+            s.clear();
+            ++g;
+        } else {
+            s += ch;
+        }
+    }
+    const bool endsInSeparator = n > 0 && (text[n - 1] == QChar('\t') || IsSeparator(text[n - 1]));
+    if (n > 0 && (!endsInSeparator || !s.isEmpty()) && !write())
+        return result;
+    result.ok = true;
+    return result;
+}
+
+DataEditorSession::PasteResult DataEditorSession::PasteAndCheckTheClipBoard(const QString& text, long currentRow,
+                                                                          long currentColumn)
+{
+    const PasteResult pasted = PasteContentsOfTheClipBoardToTheSGGRid(text, currentRow, currentColumn);
+    if (pasted.ok)
+        CheckEntriesWithinARange(pasted.rowStart, pasted.rowEnd, 1, m_grid.Cols(), false, false);
+    return pasted;
+}
+
+bool DataEditorSession::DeleteRecord(long row)
+{
+    return m_grid.DeleteRow(int(row - 1));
+}
+
+void DataEditorSession::RemoveLastRowIfItsBlank()
+{
+    const int last = m_grid.Rows() - 1;
+    if (last < 0)
+        return;
+    for (int c = 0; c < m_grid.Cols(); ++c)
+        if (!m_grid.Value(last, c).isEmpty())
+            return;
+    m_grid.DeleteRow(last);
+}
+
+bool DataEditorSession::UpdateRecordSet(long chemicalId, const QString& contaminantName, const QString& casNumber,
+                                        const QString& mediaType)
+{
+    if (m_host.IsShown && !m_host.IsShown())
+        return false;
+    runtime::ProgressSink* status = m_host.StatusBar;
+    if (status)
+        status->SetStatusText(QStringLiteral("Updating records..."));
+    const long rows = m_grid.Rows();
+    const long step = runtime::ProgressReport::ReportStep(rows);
+    try {
+        const dao::TableDef table = PlexaFile.TableDefs().Item(RecordSetName);
+        const std::vector<dao::Field>& fields = table.Fields();
+        const QString bracketed = dao::JetSql::bracket(RecordSetName);
+        auto fieldNamed = [&](const QString& name) {
+            for (std::size_t f = 0; f < fields.size(); ++f)
+                if (fields[f].Name().compare(name, Qt::CaseInsensitive) == 0)
+                    return long(f);
+            return -1L;
+        };
+        const long chemicalField = fieldNamed(QStringLiteral("ChemicalId"));
+        const long includedField = fieldNamed(QStringLiteral("ContaminantIsIncluded"));
+        const long indexerField = fieldNamed(QStringLiteral("TableIndexer"));
+
+        // What each written field takes: a fixed value, or the text of a grid column.
+        struct Source {
+            long field;
+            long column;        // 0: the fixed value
+            dao::Value fixed;
+        };
+        std::vector<Source> sources;
+        std::vector<bool> taken(fields.size(), false);
+        auto fix = [&](long field, const dao::Value& value) {
+            if (field < 0 || field >= long(fields.size()) || taken[std::size_t(field)])
+                return;
+            taken[std::size_t(field)] = true;
+            sources.push_back({field, 0, value});
+        };
+        if (indexerField >= 0)
+            taken[std::size_t(indexerField)] = true; // the table numbers its rows itself
+        if (ByContaminant) {
+            fix(PrimaryDataColumn(0) - 1, dao::Value(contaminantName));
+            fix(chemicalField, dao::Value(std::int32_t(chemicalId)));
+            fix(includedField, dao::Value(true));
+            if (RolePresent(1))
+                fix(PrimaryDataColumn(1) - 1, dao::Value(casNumber));
+            if (RolePresent(7))
+                fix(PrimaryDataColumn(7) - 1, dao::Value(mediaType));
+        }
+        for (long c = 1; c <= ColumnToFieldMapping.UBound(); ++c) {
+            const long field = ColumnToFieldMapping(c);
+            if (field < 0 || field >= long(fields.size()) || taken[std::size_t(field)])
+                continue;
+            taken[std::size_t(field)] = true;
+            sources.push_back({field, c, {}});
+        }
+        QStringList names;
+        for (const Source& source : sources)
+            names << fields[std::size_t(source.field)].Name();
+        for (Source& source : sources)
+            if (source.column == 0) {
+                const dao::Field& field = fields[std::size_t(source.field)];
+                source.fixed = source.fixed.type() == dao::ValueType::Text
+                                   ? FieldValue(source.fixed.toString(), field)
+                                   : source.fixed.convertedTo(dao::valueTypeOf(field.Type()));
+            }
+
+        dao::Transaction transaction(PlexaFile);
+        if (ByContaminant)
+            PlexaFile.Execute("DELETE FROM " + bracketed + " WHERE " + bracketed + ".[ChemicalID] = ?",
+                              {dao::Value(std::int32_t(chemicalId))});
+        else
+            PlexaFile.Execute("DELETE FROM " + bracketed);
+        if (!sources.empty()) {
+            BatchInserter inserter(PlexaFile, RecordSetName, names);
+            for (long i = 1; i <= rows; ++i) {
+                std::vector<dao::Value> values;
+                values.reserve(sources.size());
+                for (const Source& source : sources)
+                    values.push_back(source.column == 0
+                                         ? source.fixed
+                                         : FieldValue(m_grid.Value(int(i - 1), int(source.column - 1)),
+                                                      fields[std::size_t(source.field)]));
+                inserter.Add(std::move(values));
+                if (status && i % step == 0)
+                    status->SetStatusText("Updating " +
+                                          runtime::ProgressReport::PercentText(double(i) / double(rows) * 100.0));
+            }
+            inserter.Flush();
+        }
+        transaction.Commit();
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("An error occured while updating the dataset. This is likely due to errors that may "
+                                   "still exist in your data set."));
+        return false;
+    }
+    if (status)
+        status->SetStatusText(QStringLiteral("Finished."));
+    return true;
+}
+
+bool DataEditorSession::WriteBack(const QString& casText)
+{
+    if (!ByContaminant)
+        return UpdateRecordSet(0, QString(), QString(), QString());
+    const long index = CurrentContaminantPosition + 1;
+    if (index >= CasNumbers.LBound() && index <= CasNumbers.UBound())
+        CasNumbers(index) = casText;
+    return UpdateRecordSet(ChemicalIdNumber, ContaminantNames(index), casText, MediaName);
+}
+
+bool DataEditorSession::ChooseContaminant(long position, const QString& casText)
+{
+    if (position == CurrentContaminantPosition)
+        return false;
+    if (CheckEntriesWithinARange(1, m_grid.Rows(), 1, m_grid.Cols(), true, false)) {
+        ShowMessage(QStringLiteral("Errors exist in the data. See highlighted cells."));
+        return true;
+    }
+    // A failed write-back keeps the contaminant and its grid as they were.
+    if (!WriteBack(casText))
+        return true;
+    ChemicalIdNumber = ChemicalIdNumbers(position + 1);
+    CurrentContaminantPosition = position;
+    LoadTheRecordsIntoTheGrid(ChemicalIdNumber, false);
+    if (AutomaticErrorChecking)
+        CheckTheWholeGrid(true, false, false);
+    return false;
+}
+
+bool DataEditorSession::Submit(const QString& casText)
+{
+    RemoveLastRowIfItsBlank();
+    if (CheckEntriesWithinARange(1, m_grid.Rows(), 1, m_grid.Cols(), true, false)) {
+        ShowMessage(QStringLiteral("Errors still exist in the data set. See highlighted cells."));
+        return false;
+    }
+    if (!WriteBack(casText))
+        return false;
+    EditingWasCanceled = false;
+    return true;
+}
+
+} // namespace uilogic
