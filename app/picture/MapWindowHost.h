@@ -93,8 +93,8 @@ public:
     virtual QString Caption() const = 0;
     virtual void setCaption(const QString& value) = 0;
 
-    // The null picture's labels: the general message ("ERROR" at design) and the large one
-    // ("Oops!" at design).
+    // The null picture's labels: the general message ("ERROR" as laid out) and the large one
+    // ("Oops!" as laid out).
     virtual OverlayLabel GeneralMessageLabel() const = 0;
     virtual void setGeneralMessageLabel(const OverlayLabel& value) = 0;
     virtual OverlayLabel NullPictureLabel() const = 0;

@@ -15,7 +15,7 @@ namespace graphics {
 
 class RecordingMapWindowHost : public MapWindowHost {
 public:
-    // The picture box `width` x `height` device pixels; the legend box as at design
+    // The picture box `width` x `height` device pixels; the legend box as laid out
     // (795 x 4170 twips), hidden.
     explicit RecordingMapWindowHost(int width = 600, int height = 400)
         : pictureBox(width, height, false, QStringLiteral("GraphicsPictureBox")),

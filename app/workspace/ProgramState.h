@@ -16,9 +16,10 @@
 //   ProgramStateScope scope;                 // State() is now a fresh object
 //   modGlobalVariables::InitializeGlobalVariables();
 //
-// Names. The members carry the names the start-up and global-state design gives them; where
-// it names none, the name of the part that owns the variable. Other parts of the design name
-// some of them differently; they are the same variables (never a second one):
+// Names. Every program-wide variable is one member here, named where start-up and the global
+// state declare it (or, for a variable they do not declare, where its owning routines keep
+// it). Some routines know a variable by another name; these are the same members, never a
+// second copy:
 //   DataEasting -> DataX, DataNorthing -> DataY, DataDepth -> DataZ, DataValue -> DataValues,
 //   NumberOfRetrievedData / DataCount / NumberOfSamples -> NumberOfData,
 //   PrimaryColumnIndex -> PrimaryDataColumns, DataColumnNames -> ImportColumnNames,
@@ -132,7 +133,7 @@ class clsGISDraw;
 class colUserSamples;
 
 // The per-medium contaminant lists: position k (0 to an upper bound that follows the number
-// of contaminants) by medium m (0 to 9). Indexed (position, medium), as the design writes it.
+// of contaminants) by medium m (0 to 9). Indexed (position, medium), position first, as every caller writes it.
 class MediaContaminantArray {
 public:
     // Positions 0 to upperPosition for each medium, all 0.

@@ -176,14 +176,14 @@ frmControlPanel::frmControlPanel(QWidget* parent)
     setObjectName("frmControlPanel");
     setWindowTitle("Control Panel");
     QFont small = font();
-    // The design measures its captions in a narrow 8-point face; the same sizes need a
+    // The layout's captions are measured for a narrow 8-point face; the same sizes need a
     // smaller point size in the wider faces of this platform.
     small.setPointSizeF(7);
     setFont(small);
     setBackgroundRole(QPalette::Window);
 
     BuildTabs();
-    // The panel's outer size as designed: 3750 x 6945 twips.
+    // The panel's outer size in the layout: 3750 x 6945 twips.
     setFixedSize(3750 / panellayout::TwipsPerPixel, 6945 / panellayout::TwipsPerPixel);
 
     m_caption = new QLabel(NoWorkspaceText(), this);
@@ -305,7 +305,7 @@ void frmControlPanel::BuildTabs()
     findChild<QRadioButton*>("optValue(0)")->setChecked(true);
     findChild<QRadioButton*>("DecisionFrameworkOption(0)")->setChecked(true);
     findChild<QRadioButton*>("optEcoDecisionDoseBased")->setChecked(true);
-    // The model starts with the design's selections.
+    // The model starts with the layout's initial selections.
     m_model.SetChecked("optAllDates", true);
     m_model.SelectOption("optValue", 0);
     m_model.SelectOption(uilogic::PanelControl::DecisionFrameworkOption, 0);

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr long kHumanHealthAnalysis = 2;
-// Twips at the design's 15 per pixel.
+// Twips at the layouts' 15 per pixel.
 constexpr int kPropertyColumnWidth = 1500 / 15;
 constexpr int kValueColumnWidth = 2050 / 15;
 
@@ -67,7 +67,7 @@ void frmAnalyteInformationForm::SetupAnalyteInformationForm(bool registered, con
         grid.SetTextMatrix(5, 1, organic ? "Yes" : "No");
         grid.SetTextMatrix(6, 1, flag(classes.VolatileOrganic) ? "Yes" : "No");
     }
-    // The window fits its seven rows, as the fixed border of the design window did.
+    // The window fits its seven rows, inside a fixed border.
     int height = 2 * grid.frameWidth();
     for (int row = 0; row < grid.Rows(); ++row)
         height += grid.RowHeight(row);

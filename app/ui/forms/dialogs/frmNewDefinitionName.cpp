@@ -29,7 +29,7 @@ frmNewDefinitionName::frmNewDefinitionName(QWidget* parent)
     m_label->setGeometry(Twips(210, 225, 870, 240));
     m_text = new QLineEdit(this);
     m_text->setObjectName("Text1");
-    // The label keeps its text whole in fonts wider than the design's; the box gives way.
+    // The label keeps its text whole in fonts wider than the layout's; the box gives way.
     QRect label = Twips(210, 225, 870, 240);
     label.setWidth(std::max(label.width(), m_label->sizeHint().width()));
     label.moveTop(label.top() - (m_label->sizeHint().height() - label.height()) / 2);

@@ -14,7 +14,7 @@ namespace {
 
 using Model = uilogic::DataLevelBarsModel;
 
-// Twips to pixels at the design's 15 twips a pixel.
+// Twips to pixels at the layouts' 15 twips a pixel.
 constexpr double Px(double twips) { return twips / 15.0; }
 
 const char* const kBarTitles[3] = {"Easting", "Northing", "Depth"};

@@ -25,7 +25,7 @@
 
 namespace {
 
-// Twips to pixels at the design's 15 twips a pixel.
+// Twips to pixels at the layouts' 15 twips a pixel.
 constexpr int Px(int twips) { return twips / 15; }
 
 QColor ToQColor(draw::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -142,14 +142,14 @@ frmLayerControl::frmLayerControl(frmMap* map, QAction* showLayers, std::function
     QPalette white = m_pictureBox->palette();
     white.setColor(QPalette::Window, Qt::white);
     m_pictureBox->setPalette(white);
-    // The design's small list font, so that the three headings fit above their columns.
+    // A small list font, so that the three headings fit above their columns.
     QFont small = m_pictureBox->font();
     small.setPointSizeF(7.5);
     m_pictureBox->setFont(small);
     const auto heading = [&](const QString& text, int x, int y) {
         auto* label = new QLabel(text, m_pictureBox);
         label->adjustSize();
-        // This platform's fonts run wider than the design's: a heading never reaches under the
+        // This platform's fonts run wider than the layout's: a heading never reaches under the
         // scroll bar.
         label->move(std::min(Px(x), m_pictureBox->width() - Px(225) - label->width() - 1), Px(y));
     };

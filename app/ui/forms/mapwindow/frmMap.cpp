@@ -36,7 +36,7 @@
 
 namespace {
 
-// Sizes of the controls at design, in pixels (15 twips each).
+// Sizes of the controls as laid out, in pixels (15 twips each).
 constexpr int kLegendWidthPixels = 53;    // 795 twips
 constexpr int kLegendHeightPixels = 278;  // 4170 twips
 // Until the user moves it, the legend box sits at these fractions of the picture box.
@@ -215,7 +215,7 @@ private:
         double parts[4] = {r.left(), r.top(), r.width(), r.height()};
         parts[which] = value;
         w.PlaceInScale(*w.m_legend, parts[0], parts[1], parts[2], parts[3]);
-        // The pipeline placed it: a resize no longer puts it back at its design place.
+        // The pipeline placed it: a resize no longer puts it back at its laid-out place.
         w.m_legend->setProperty("placed", true);
     }
 

@@ -232,12 +232,12 @@ void Pass::Step4()
 
 void Pass::Step5To8()
 {
-    // S5: file commands.
+    // File commands.
     En(Ctl::OpenTool, !Busy);
     En(Ctl::OpenWorkspaceMenu, IsEn(Ctl::OpenTool));
     En(Ctl::FileMenu, !Busy);
     En(Ctl::ExitMenu, !Busy);
-    // S6: visibility by workspace.
+    // Visibility by workspace.
     for (Ctl c : {Ctl::DataTool, Ctl::PointRiskTool, Ctl::ScreenTool, Ctl::GridTool, Ctl::EstimationTool,
                   Ctl::VarianceTool, Ctl::ProbabilityTool, Ctl::RiskTool, Ctl::CostTool, Ctl::RemedialTool})
         Vis(c, WO);
@@ -247,7 +247,7 @@ void Pass::Step5To8()
         Vis(c, s.ShowBayesianTools && WO);
     Vis(Ctl::mnuAddAsNewPrior, s.ShowBayesianTools && WO);
     Vis(Ctl::mnuChangeSoftModel, s.ShowBayesianTools && WO);
-    // S7: the Reports menu reset.
+    // The Reports menu reset.
     En(Ctl::mnureports, false);
     En(Ctl::NoteBookMenu, false);
     for (int i = 0; i < ReportNameItemCount; ++i) {
@@ -259,7 +259,7 @@ void Pass::Step5To8()
         En(c, false);
     En(Ctl::mnuOpenReport, true);
     En(Ctl::mnuNewReport, true);
-    // S8: the panel's resets and the map window's boxes.
+    // The panel's resets and the map window's boxes.
     En(Ctl::chkStartEstimationAtDepthZero, false);
     En(Ctl::pbxColorLegend, false);
     En(Ctl::AnalyteComboBox, false);
@@ -401,7 +401,7 @@ void Pass::LogNormalStep()
 void Pass::Step12()
 {
     const bool nullPic = s.ANullPictureIsPresent;
-    // S12.1 Reports.
+    // Reports.
     En(Ctl::mnureports, true);
     En(Ctl::NoteBookMenu, true);
     const long shown = std::min<long>(ReportNameItemCount - 1, s.NumberOfReports);
@@ -417,7 +417,7 @@ void Pass::Step12()
     En(Ctl::mnuOpenReport, true);
     En(Ctl::mnuNewReport, true);
     En(Ctl::mnureports, true);
-    // S12.2 The legend box and the panel's third phase up to the design fallback.
+    // The legend box, and the panel's controls up to the fallback of the sample designs.
     En(Ctl::pbxColorLegend, WO && (MapToolsApply || s.PictureContent == 13));
     En(Ctl::cmbInterpolationMethod, !PJ && WO && Single);
     En(Ctl::chkPrintLayerWithNewSampleLocation, WO && s.ThreeDimensionalFramework);
@@ -454,12 +454,12 @@ void Pass::Step12()
             break;
         }
     }
-    // S12.3 The selectors.
+    // The selectors.
     En(Ctl::cmbAnalysisType, WO && !PolygonToolOn);
     En(Ctl::cmbMedia, WO && !PolygonToolOn);
     Vis(Ctl::cmbMedia, WO);
     En(Ctl::AnalyteComboBox, WO);
-    // S12.4 Menu titles and fixed items.
+    // Menu titles and fixed items.
     for (Ctl c : {Ctl::ViewMenu, Ctl::ControlPanelMenu, Ctl::CloseMenu, Ctl::SaveWorkspace, Ctl::SaveAsMenu,
                   Ctl::PageSetupMenu, Ctl::FileMenu, Ctl::GraphicsMenu})
         En(c, true);
@@ -472,7 +472,7 @@ void Pass::Step12()
     En(Ctl::GISMenu, true);
     En(Ctl::LoadDXFMenu, !nullPic);
     En(Ctl::ShowGISMenu, !nullPic);
-    // S12.5 Tool keys.
+    // Tool keys.
     En(Ctl::SaveTool, !Unstored);
     En(Ctl::PrintTool, !nullPic && !Unstored);
     En(Ctl::PrintMenu, IsEn(Ctl::PrintTool));
@@ -486,7 +486,7 @@ void Pass::Step12()
     En(Ctl::InformationTool, WO && !nullPic && MapToolsApply);
     En(Ctl::StatisticsMenu, IsEn(Ctl::StatisticsTool));
     En(Ctl::InformationMenu, IsEn(Ctl::InformationTool));
-    // S12.6 Map keys.
+    // Map keys.
     Vis(Ctl::DataTool, M != 8 && WO);
     Vis(Ctl::GridTool, M != 8 && WO);
     En(Ctl::DataTool, WO && DataSide);
@@ -509,7 +509,7 @@ void Pass::Step12()
     En(Ctl::NewSampleMenu, IsEn(Ctl::NewSampleTool));
     En(Ctl::AddToReport, !nullPic && s.EnableTheAddToReportButton && !Unstored);
     En(Ctl::ShowGISMenu, s.NumberOfGISLayers > 0);
-    // S12.7 Levels and perspective.
+    // Levels and perspective.
     const bool levelsShown = WO && s.ThreeDimensionalFramework && (!s.ThreeDViewIsOn || s.PictureContent == 7);
     Vis(Ctl::LowerLevelTool, levelsShown);
     Vis(Ctl::HigherLevelTool, levelsShown);
@@ -535,7 +535,7 @@ void Pass::Step12()
     Chk(Ctl::EastingDepthMenu, WO && s.DataIsThreeDimensional && s.ShowingXZ);
     Chk(Ctl::NorthingDepthMenu, WO && s.DataIsThreeDimensional && s.ShowingYZ);
     En(Ctl::ShowHistogramMenu, WO && !nullPic && MapToolsApply && !(Pooled && s.PictureContent == 1));
-    // S12.8 Bayesian commands.
+    // Bayesian commands.
     for (Ctl c : BayesianKeys)
         Vis(c, M == 8 && s.ShowBayesianTools);
     Vis(Ctl::mnuAddAsNewPrior, M == 8 && s.ShowBayesianTools);
@@ -551,7 +551,7 @@ void Pass::Step12()
     En(Ctl::mnuAddAsNewPrior, IsVis(Ctl::mnuAddAsNewPrior) && s.PictureContent == 23 && WO && !Pooled && !Unstored
                                   && !PolygonToolOn);
     Vis(Ctl::mnuChangeSoftModel, IsVis(Ctl::mnuChangeSoftModel) && M == 8);
-    // S12.9 Estimation, probability and variance.
+    // Estimation, probability and variance.
     const bool maps = M != 8 && WO;
     En(Ctl::EstimationTool, maps && !Pooled && AreaSide);
     En(Ctl::ProbabilityTool, maps && Compatible && (A == 1 || Matched) && (s.Scheme == 3 || s.Scheme == 4) && !Pooled
@@ -560,7 +560,7 @@ void Pass::Step12()
     En(Ctl::EstimationMenu, IsEn(Ctl::EstimationTool));
     En(Ctl::ProbabilityMenu, IsEn(Ctl::ProbabilityTool));
     En(Ctl::VarianceMenu, IsEn(Ctl::VarianceTool));
-    // S12.10 The log-normal box, then the screening table.
+    // The log-normal box, then the screening table.
     LogNormalStep();
     if (M != 8 && WO && s.CurrentContaminantIndex > 0) {
         bool screen = false;
@@ -577,11 +577,11 @@ void Pass::Step12()
     En(Ctl::ScreenMenu, IsEn(Ctl::TableScreenTool));
     En(Ctl::mnuBenchmarkScreen, IsEn(Ctl::TableScreenTool));
     En(Ctl::mnuScreenAgainstCustomValues, IsEn(Ctl::TableScreenTool));
-    // S12.11
+    // The GIS mark and the data screen.
     Chk(Ctl::ShowGISMenu, s.ShowingGIS);
     En(Ctl::ScreenTool, M != 8 && WO && !Pooled && (A == 1 || Matched) && Compatible && PointSide);
     En(Ctl::DataScreenMenu, IsEn(Ctl::ScreenTool));
-    // S12.12 Visibility by analysis.
+    // Visibility by analysis.
     const bool drawnOrEdited = s.PolygonIsBeingDrawn || s.PolygonIsBeingEdited;
     Vis(Ctl::RiskMenu, WO);
     Vis(Ctl::DataRiskTool, Compatible && WO && M != 8 && (A == 2 || A == 3));
@@ -609,7 +609,7 @@ void Pass::Step12()
         r.Next.CustomCaptionSet = true;
         r.Next.CustomMenuCaption = CustomMenuCaption(s.AnalysisName);
     }
-    // S12.13
+    // The risk set-ups and the risk commands this build leaves off.
     En(Ctl::mnuEcologicalRiskSetup, WO && s.MediaAreAvailableForEcological && !drawnOrEdited);
     En(Ctl::mnuHumanHealthRiskSetup, WO && s.MediaAreAvailableForHumanHealth && !drawnOrEdited);
     for (Ctl c : {Ctl::PointRiskTool, Ctl::RiskTool, Ctl::CalculateRBGsMenu, Ctl::ToxicologicalLinkMenu,

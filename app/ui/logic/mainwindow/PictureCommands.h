@@ -7,9 +7,8 @@
 //
 // Each command is a function of the program state that reaches the windows through the
 // interfaces below, so the commands run in tests against recording fakes. The polygon, report,
-// statistics and export interfaces stand for work that arrives with other parts of the
-// program; where the program has none yet (a null pointer) the command does nothing of its
-// own and ends as usual.
+// statistics and export interfaces are optional: where the program installs none (a null
+// pointer) the command does nothing of its own and ends as usual.
 
 #include <QString>
 

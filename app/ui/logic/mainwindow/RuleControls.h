@@ -271,12 +271,12 @@ enum class Ctl : std::uint16_t {
 
 inline constexpr std::size_t ControlCount = std::size_t(Ctl::Count);
 inline constexpr int ToolbarKeyCount = 38;
-// The report-name items mnuReportName(0) to (5): item 0 is the design-time one.
+// The report-name items mnuReportName(0) to (5): item 0 is the one the menu is built with.
 inline constexpr int ReportNameItemCount = 6;
 
 // The object name of a control ("NewSamplesOption(6)").
 const char* ControlName(Ctl control);
-// The design-time caption of a control ("Judgmental"); "" for one that has none.
+// The caption a control is built with ("Judgmental"); "" for one that has none.
 const char* ControlCaption(Ctl control);
 // The id of an object name; Ctl::Count when the registry does not hold it.
 Ctl ControlByName(const QString& name);
