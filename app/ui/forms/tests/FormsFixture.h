@@ -12,12 +12,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // A started program in a fresh program folder, with every question answered from a script.
 struct FormsFixture : ::testing::Test {
@@ -34,8 +36,19 @@ struct FormsFixture : ::testing::Test {
 
     void TearDown() override
     {
+        // A poll whose window never came would answer a window of a later test.
+        for (const QPointer<QTimer>& poll : Polls())
+            delete poll.data();
+        Polls().clear();
         main.reset();
         Flush();
+    }
+
+    // The polls of WhenShown still waiting; they end with the test that started them.
+    static std::vector<QPointer<QTimer>>& Polls()
+    {
+        static std::vector<QPointer<QTimer>> polls;
+        return polls;
     }
 
     // Lets windows unloaded with deleteLater go.
@@ -61,6 +74,7 @@ struct FormsFixture : ::testing::Test {
     static void WhenShown(std::function<void(Form*)> answer)
     {
         auto* poll = new QTimer;
+        Polls().emplace_back(poll);
         poll->setInterval(10);
         // Gives up after about ten seconds so that a window never shown leaves no poll behind.
         QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, ticks = 0]() mutable {

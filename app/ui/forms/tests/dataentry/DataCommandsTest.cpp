@@ -99,7 +99,7 @@ struct DataCommands : FormsFixture {
                                                                     s.ImportColumnNames)
                         .ok);
         s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
-        SubmitTheDataEditorWhenShown();
+        // Without ReviewOriginalData the creation shows no data editor.
         modWorkspaceCreation::CreationRequest request;
         request.ImportPath = csv;
         request.OpenWorkspace = [this](ProgramState&) { return main->OpenTheWorkspace(); };
