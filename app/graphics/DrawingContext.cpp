@@ -2,6 +2,7 @@
 
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/maps/StateTitleKeywords.h"
+#include "platform/runtime/OneOf.h"
 
 #include <initializer_list>
 
@@ -9,13 +10,7 @@ namespace graphics {
 
 namespace {
 
-bool OneOf(long code, std::initializer_list<long> codes)
-{
-    for (long c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
+using runtime::OneOf;
 
 template <class T>
 T* ElementOrNull(runtime::Array1<T>& array, long i)

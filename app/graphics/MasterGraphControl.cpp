@@ -7,6 +7,7 @@
 #include "app/workspace/tables/modDatabaseOperations_ProfessionalJudgment.h"
 #include "platform/runtime/Progress.h"
 #include "platform/runtime/RuntimeFault.h"
+#include "platform/runtime/OneOf.h"
 
 #include <initializer_list>
 
@@ -20,13 +21,7 @@ std::shared_ptr<clsMapStructure>& HeldMapStructure()
     return map;
 }
 
-bool OneOf(long code, std::initializer_list<long> codes)
-{
-    for (long c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
+using runtime::OneOf;
 
 constexpr long kMediumProfessionalJudgement = 8;
 

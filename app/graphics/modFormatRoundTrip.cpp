@@ -2,6 +2,7 @@
 
 #include "app/modelling/parameters/clsAnalysisTypes.h"
 #include "platform/runtime/RuntimeFault.h"
+#include "platform/runtime/OneOf.h"
 
 #include <initializer_list>
 #include <optional>
@@ -63,13 +64,7 @@ MaybeVariant EcologyOfBasis(long basis)
     return std::nullopt;
 }
 
-bool OneOf(long code, std::initializer_list<long> codes)
-{
-    for (long c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
+using runtime::OneOf;
 
 // The variant of the picture title and legend format a map shows: the last rule that gives
 // one. Rules that apply without a variant for the analysis leave an earlier rule's choice.

@@ -4,6 +4,7 @@
 #include "app/workspace/ProgramState.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/OneOf.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,13 +23,7 @@ constexpr double kUnset = -1E+20;
 constexpr double kRangeStart = 1E+20;
 constexpr double kEqualRangeWidening = 1E-8;
 
-bool OneOf(long code, std::initializer_list<long> codes)
-{
-    for (long c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
+using runtime::OneOf;
 
 // A running minimum and maximum over the values that are set.
 struct RunningRange {

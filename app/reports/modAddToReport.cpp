@@ -3,6 +3,7 @@
 #include "app/modelling/parameters/modModeling.h"
 #include "app/reports/frmDocumentationOptions.h"
 #include "platform/ui/UiServices.h"
+#include "platform/runtime/OneOf.h"
 
 #include <exception>
 #include <initializer_list>
@@ -14,13 +15,7 @@ namespace {
 
 using C = clsDocumentationTracker::Component;
 
-bool OneOf(qint32 value, std::initializer_list<qint32> values)
-{
-    for (qint32 v : values)
-        if (v == value)
-            return true;
-    return false;
-}
+using runtime::OneOf;
 
 bool Pooled(const ProgramState& s) { return s.CurrentContaminantIndex > s.NumberOfContaminants; }
 

@@ -1,4 +1,5 @@
 #include "app/reports/modGeostatisticalSections.h"
+#include "app/reports/ReportSectionHelpers.h"
 
 #include "platform/runtime/NumberText.h"
 
@@ -9,35 +10,13 @@ namespace modHTMLDocumenter {
 
 namespace {
 
+using namespace sections;
+
 constexpr double kUnset = -999;
 
-QString General(double value) { return runtime::GeneralNumberText(value); }
+QString GeneralNumber(double value) { return runtime::GeneralNumberText(value); }
 QString Default(double value) { return runtime::NumberToText(value); }
 QString Whole(long value) { return QString::number(value); }
-
-QString Key(long index) { return QString::number(index); }
-
-QString NameOf(const ProgramState& s, long c)
-{
-    return s.ContaminantNames.IsAllocated() && c >= s.ContaminantNames.LBound() && c <= s.ContaminantNames.UBound()
-               ? s.ContaminantNames(c)
-               : QString();
-}
-
-// A section that fails part-way ends there; the report goes on with the next one.
-template <class Section>
-void Quietly(Section&& section) noexcept
-{
-    try {
-        section();
-    } catch (const std::exception&) {
-    }
-}
-
-void Line(const QString& file, const QString& text, long size, bool lineBreak, bool paragraph, bool bold)
-{
-    ReportWriter().AddLineOfText(file, text, size, lineBreak, paragraph, bold, false);
-}
 
 bool Parameterized(const clsVariographyParameters& p)
 {
@@ -55,7 +34,7 @@ void WriteModelBody(const QString& file, const QString& heading, bool threeD, co
     WriteSpacer(file);
     WriteSectionHeading(file, heading);
     WriteSmallLine(file, QString());
-    WriteBoldBreakLine(file, QStringLiteral("Nugget = ") + General(model.Nugget()));
+    WriteBoldBreakLine(file, QStringLiteral("Nugget = ") + GeneralNumber(model.Nugget()));
     WriteBoldBreakLine(file, QStringLiteral("Model Parameters"));
     TextTable table;
     BuildCorrelationModelTable(threeD, model, table);
@@ -84,11 +63,11 @@ QString InterpolationSchemeName(qint32 scheme)
     }
 }
 
-void WriteSpacer(const QString& file) { Line(file, QString(), 2, false, true, true); }
-void WriteSectionHeading(const QString& file, const QString& heading) { Line(file, heading, 3, false, false, true); }
-void WriteSmallLine(const QString& file, const QString& text) { Line(file, text, 2, true, false, true); }
-void WriteBoldBreakLine(const QString& file, const QString& text) { Line(file, text, 3, true, false, true); }
-void WritePlainLine(const QString& file, const QString& text) { Line(file, text, 0, true, false, false); }
+void WriteSpacer(const QString& file) { Styled(file, QString(), 2, false, true, true); }
+void WriteSectionHeading(const QString& file, const QString& heading) { Styled(file, heading, 3, false, false, true); }
+void WriteSmallLine(const QString& file, const QString& text) { Styled(file, text, 2, true, false, true); }
+void WriteBoldBreakLine(const QString& file, const QString& text) { Styled(file, text, 3, true, false, true); }
+void WritePlainLine(const QString& file, const QString& text) { Styled(file, text, 0, true, false, false); }
 
 void WriteTable(const QString& file, const TextTable& table, const QString& title)
 {
@@ -138,19 +117,19 @@ void BuildSearchParameterTable(const clsGeospatialParameters& p, TextTable& tabl
         return;
     std::vector<std::pair<QString, QString>> rows;
     rows.emplace_back(threeD ? QStringLiteral("Major Radius") : QStringLiteral("Radius"),
-                      General(p.SearchRadiusAlongMajorAxis()));
-    rows.emplace_back(QStringLiteral("Min Data"), General(p.MinimumData()));
-    rows.emplace_back(QStringLiteral("Max Data"), General(p.MaximumData()));
-    rows.emplace_back(QStringLiteral("XY Angle"), General(p.MajorAxisHorizontalSearchAngle()));
-    rows.emplace_back(QStringLiteral("Minor Radius"), General(p.SearchRadiusAlongMinorAxis()));
-    rows.emplace_back(QStringLiteral("Octant"), General(p.Octant()));
+                      GeneralNumber(p.SearchRadiusAlongMajorAxis()));
+    rows.emplace_back(QStringLiteral("Min Data"), GeneralNumber(p.MinimumData()));
+    rows.emplace_back(QStringLiteral("Max Data"), GeneralNumber(p.MaximumData()));
+    rows.emplace_back(QStringLiteral("XY Angle"), GeneralNumber(p.MajorAxisHorizontalSearchAngle()));
+    rows.emplace_back(QStringLiteral("Minor Radius"), GeneralNumber(p.SearchRadiusAlongMinorAxis()));
+    rows.emplace_back(QStringLiteral("Octant"), GeneralNumber(p.Octant()));
     if (threeD) {
-        rows.emplace_back(QStringLiteral("Z Angle"), General(p.MajorAxisVerticalSearchAngle()));
-        rows.emplace_back(QStringLiteral("Z Radius"), General(p.VerticalSearchRadius()));
-        rows.emplace_back(QStringLiteral("Rotation"), General(p.RotationAngleAboutMajorAxis()));
+        rows.emplace_back(QStringLiteral("Z Angle"), GeneralNumber(p.MajorAxisVerticalSearchAngle()));
+        rows.emplace_back(QStringLiteral("Z Radius"), GeneralNumber(p.VerticalSearchRadius()));
+        rows.emplace_back(QStringLiteral("Rotation"), GeneralNumber(p.RotationAngleAboutMajorAxis()));
     }
     if (scheme == 2)
-        rows.emplace_back(QStringLiteral("Power"), General(p.InverseDistancePower()));
+        rows.emplace_back(QStringLiteral("Power"), GeneralNumber(p.InverseDistancePower()));
     table = TextTable(int(rows.size()), 2);
     for (int r = 1; r <= int(rows.size()); ++r) {
         table(r, 1) = rows[size_t(r - 1)].first;
@@ -166,7 +145,7 @@ void WriteGeospatialParameters(const clsGeospatialParameters& parameters, const 
     WriteSpacer(file);
     WriteSectionHeading(file, QStringLiteral("Geospatial Parameters"));
     if (usesOnlySelectedData)
-        Line(file, QStringLiteral("Using only selected data for geospatial analysis."), 3, true, false, false);
+        Styled(file, QStringLiteral("Using only selected data for geospatial analysis."), 3, true, false, false);
     WriteTable(file, table);
 }
 
@@ -193,10 +172,10 @@ void BuildCorrelationModelTable(bool threeD, const clsBasicCorrelationModel& mod
                           : id == 2 ? QStringLiteral("Exponential")
                           : id == 3 ? QStringLiteral("Gaussian")
                                     : QString();
-        QStringList values{General(s.MajorRange()), General(s.MinorRange()), General(s.HorizontalAngle())};
+        QStringList values{GeneralNumber(s.MajorRange()), GeneralNumber(s.MinorRange()), GeneralNumber(s.HorizontalAngle())};
         if (threeD)
-            values << General(s.VerticalAngle()) << General(s.ZAnisotropy()) << General(s.RotationAboutMajorAxis());
-        values << General(s.Contribution());
+            values << GeneralNumber(s.VerticalAngle()) << GeneralNumber(s.ZAnisotropy()) << GeneralNumber(s.RotationAboutMajorAxis());
+        values << GeneralNumber(s.Contribution());
         for (int r = 2; r <= rows; ++r)
             table(r, c + 2) = values[r - 2];
     }
@@ -241,24 +220,24 @@ void BuildVariographyTable(bool threeD, const clsVariographyParameters& p, TextT
     header << "Caption";
     std::vector<QStringList> rows{header};
     if (p.MajorDirectionParameterized()) {
-        QStringList row{Whole(p.MajorDirectionLagNumber()), General(p.MajorDirectionLagLength()),
-                        General(p.MajorDirectionLagTolerance()), General(p.MajorDirectionHorizontalAngle()),
-                        General(p.MajorDirectionHorizontalAngleTolerance()),
-                        General(p.MajorDirectionHorizontalBandwidth())};
+        QStringList row{Whole(p.MajorDirectionLagNumber()), GeneralNumber(p.MajorDirectionLagLength()),
+                        GeneralNumber(p.MajorDirectionLagTolerance()), GeneralNumber(p.MajorDirectionHorizontalAngle()),
+                        GeneralNumber(p.MajorDirectionHorizontalAngleTolerance()),
+                        GeneralNumber(p.MajorDirectionHorizontalBandwidth())};
         if (threeD)
-            row << General(p.MajorDirectionZAngle()) << General(p.MajorDirectionZAngleTolerance())
-                << General(p.MajorDirectionZBandwidth());
+            row << GeneralNumber(p.MajorDirectionZAngle()) << GeneralNumber(p.MajorDirectionZAngleTolerance())
+                << GeneralNumber(p.MajorDirectionZBandwidth());
         row << p.MajorDirectionCaption();
         rows.push_back(row);
     }
     if (p.MinorDirectionParameterized()) {
-        QStringList row{Whole(p.MinorDirectionLagNumber()), General(p.MinorDirectionLagLength()),
-                        General(p.MinorDirectionLagTolerance()), General(p.MinorDirectionHorizontalAngle()),
-                        General(p.MinorDirectionHorizontalAngleTolerance()),
-                        General(p.MinorDirectionHorizontalBandwidth())};
+        QStringList row{Whole(p.MinorDirectionLagNumber()), GeneralNumber(p.MinorDirectionLagLength()),
+                        GeneralNumber(p.MinorDirectionLagTolerance()), GeneralNumber(p.MinorDirectionHorizontalAngle()),
+                        GeneralNumber(p.MinorDirectionHorizontalAngleTolerance()),
+                        GeneralNumber(p.MinorDirectionHorizontalBandwidth())};
         if (threeD)
-            row << General(p.MinorDirectionZAngle()) << General(p.MinorDirectionZAngleTolerance())
-                << General(p.MinorDirectionZBandwidth());
+            row << GeneralNumber(p.MinorDirectionZAngle()) << GeneralNumber(p.MinorDirectionZAngleTolerance())
+                << GeneralNumber(p.MinorDirectionZBandwidth());
         row << p.MinorDirectionCaption();
         rows.push_back(row);
     }
@@ -294,8 +273,8 @@ void WriteIndicatorVariography(const QString& name, const clsIndicatorCutoffs& c
             const QString heading = IndicatorVariographyHeading(value, name);
             const auto own = parameters.VariographyParametersAssociatedWithAKey(Default(value));
             if (!own || !Parameterized(*own)) {
-                Line(file, heading, 2, false, true, true);
-                Line(file, QStringLiteral("(none)"), 2, false, true, true);
+                Styled(file, heading, 2, false, true, true);
+                Styled(file, QStringLiteral("(none)"), 2, false, true, true);
                 continue;
             }
             WriteSpacer(file);

@@ -1,4 +1,5 @@
 #include "app/reports/modHTMLDocumenter.h"
+#include "app/reports/ReportSectionHelpers.h"
 
 #include "platform/ui/UiServices.h"
 
@@ -12,14 +13,11 @@ namespace modHTMLDocumenter {
 
 namespace {
 
+using sections::Tell;
+
 const QString kRecoveryFailed = QStringLiteral(
     "Error during recovery attempt.  This file cannot be saved and will be now be closed out.  Unfortunately, all "
     "changes since the last save will be lost.");
-
-void Tell(const QString& text)
-{
-    ui::MsgBox(text, ui::MsgButtons::OkOnly);
-}
 
 // The text of a file name up to, not including, its first ".".
 QString UpToFirstDot(const QString& name)

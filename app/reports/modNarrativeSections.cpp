@@ -1,4 +1,5 @@
 #include "app/reports/modNarrativeSections.h"
+#include "app/reports/ReportSectionHelpers.h"
 
 #include "app/picture/modTitleKeywords.h"
 #include "app/modelling/parameters/modModeling.h"
@@ -12,12 +13,10 @@ namespace modHTMLDocumenter {
 
 namespace {
 
+using namespace sections;
+
 enum Analysis : qint32 { General = 1, HumanHealth = 2, Ecological = 3 };
 
-void Sentence(const QString& file, const QString& text)
-{
-    ReportWriter().AddLineOfText(file, text, 3, true, false, false, false);
-}
 void Heading(const QString& file, const QString& text)
 {
     ReportWriter().AddLineOfText(file, text, 0, false, true, true, false);
@@ -30,8 +29,6 @@ void PlainSize3(const QString& file, const QString& text)
 {
     ReportWriter().AddLineOfText(file, text, 3, false, false, false, false);
 }
-
-QString Number(double value) { return runtime::NumberToText(value); }
 
 // The title-keyword values a narrative names, for one set of choices.
 class Words {

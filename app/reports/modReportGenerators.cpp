@@ -1,4 +1,5 @@
 #include "app/reports/modReportGenerators.h"
+#include "app/reports/ReportSectionHelpers.h"
 
 #include "app/modelling/parameters/modModeling.h"
 #include "app/reports/modNarrativeSections.h"
@@ -20,23 +21,9 @@ namespace modHTMLDocumenter {
 
 namespace {
 
+using namespace sections;
+
 using Component = clsDocumentationTracker::Component;
-
-template <class T>
-T ElementOr(const runtime::Array1<T>& a, long i, T otherwise)
-{
-    return a.IsAllocated() && i >= a.LBound() && i <= a.UBound() ? a(i) : otherwise;
-}
-
-// A section that fails ends alone; the next component follows.
-template <class Section>
-void Quietly(Section&& section) noexcept
-{
-    try {
-        section();
-    } catch (const std::exception&) {
-    }
-}
 
 // A global object a section needs; its absence ends that section only.
 template <class T>
@@ -46,8 +33,6 @@ T& Required(const std::shared_ptr<T>& object)
         throw std::runtime_error("a global object is not set");
     return *object;
 }
-
-void Tell(const QString& text) { ui::MsgBox(text, ui::MsgButtons::OkOnly); }
 
 bool IsPicture(const QObject* object)
 {
@@ -116,10 +101,6 @@ void WriteCaption(const QString& file, const ReportServices& services)
 }
 
 void WriteEmptyParagraph(const QString& file) { ReportWriter().AddLineOfText(file, QString(), 0, false, true); }
-
-QString Key(long index) { return QString::number(index); }
-
-QString NameOf(const ProgramState& s, long c) { return ElementOr(s.ContaminantNames, c, QString()); }
 
 LoadedSamples LoadedSamplesOf(const ProgramState& s)
 {

@@ -1,4 +1,5 @@
 #include "app/reports/modResultSections.h"
+#include "app/reports/ReportSectionHelpers.h"
 
 #include "app/picture/modTitleKeywords.h"
 #include "app/modelling/designs/modPooledContaminantSelection.h"
@@ -20,27 +21,10 @@ namespace modHTMLDocumenter {
 
 namespace {
 
-void Styled(const QString& file, const QString& text, long size, bool lineBreak, bool paragraph, bool bold)
-{
-    ReportWriter().AddLineOfText(file, text, size, lineBreak, paragraph, bold, false);
-}
+using namespace sections;
+
 void Heading4(const QString& file, const QString& text) { Styled(file, text, 4, false, true, true); }
-void Sentence(const QString& file, const QString& text) { Styled(file, text, 3, true, false, false); }
 void BoldSentence(const QString& file, const QString& text) { Styled(file, text, 3, true, false, true); }
-
-QString Number(double v) { return runtime::NumberToText(v); }
-
-template <class T>
-bool Has(const runtime::Array1<T>& a, long i)
-{
-    return a.IsAllocated() && i >= a.LBound() && i <= a.UBound();
-}
-
-template <class T>
-T ElementOr(const runtime::Array1<T>& a, long i, T otherwise)
-{
-    return Has(a, i) ? a(i) : otherwise;
-}
 
 long UpperOf(const runtime::Array1<double>& a) { return a.IsAllocated() ? std::max(0L, long(a.UBound())) : 0; }
 

@@ -11,7 +11,7 @@ namespace gis {
 
 namespace {
 
-constexpr const char* kParameterFile = "ik3d.par";
+constexpr const char* kIndicatorKrigingParameterFile = "ik3d.par";
 
 // The cut-offs grouped by model: cut-offs sharing a model share one kriging system per node.
 struct ModelGroup {
@@ -70,7 +70,7 @@ void estimateNode(const IndicatorParameters& p, const DataSet& data, const Neigh
 
 GridRunStatus ReadIndicatorParameters(const std::filesystem::path& folder, IndicatorParameters& p)
 {
-    ParameterFile f(folder, kParameterFile);
+    ParameterFile f(folder, kIndicatorKrigingParameterFile);
     std::int32_t count = 0;
     bool read = f.read({&p.dataFile}) && f.readColumns(p.columns)
                 && f.skip(1)  // soft indicator file: never written, never opened
@@ -126,7 +126,7 @@ GridRunStatus WriteIndicatorParameters(const std::filesystem::path& folder, cons
         text.line(c.value, c.globalCdf, static_cast<std::int32_t>(c.model.structures.size()), c.model.nugget)
             .structures(c.model);
     }
-    return WriteExchangeFile(folder, kParameterFile, text.text());
+    return WriteExchangeFile(folder, kIndicatorKrigingParameterFile, text.text());
 }
 
 GridRunStatus RunIndicatorKriging(const std::filesystem::path& folder, unsigned threads)
@@ -152,10 +152,10 @@ GridRunStatus RunIndicatorKriging(const std::filesystem::path& folder, unsigned 
             };
         });
     } catch (const std::bad_alloc&) {
-        return numerics::gridRunFailure(GridRunFault::OutOfMemory, kParameterFile, 0,
+        return numerics::gridRunFailure(GridRunFault::OutOfMemory, kIndicatorKrigingParameterFile, 0,
                                         "the data and the grid do not fit into memory");
     } catch (...) {
-        return numerics::unexpectedFailure(kParameterFile, std::current_exception());
+        return numerics::unexpectedFailure(kIndicatorKrigingParameterFile, std::current_exception());
     }
 }
 

@@ -4,13 +4,13 @@ namespace gis {
 
 namespace {
 
-constexpr const char* kParameterFile = "id.par";
+constexpr const char* kInverseDistanceParameterFile = "id.par";
 
 }  // namespace
 
 GridRunStatus ReadInverseDistanceParameters(const std::filesystem::path& folder, InverseDistanceParameters& p)
 {
-    ParameterFile f(folder, kParameterFile);
+    ParameterFile f(folder, kInverseDistanceParameterFile);
     auto& c = p.columns;
     const bool read = f.read({&p.dataFile}) && f.read({&c[0], &c[1], &c[2], &c[3]}) && f.read({&p.outputFile})
                       && f.read({&p.debugFile}) && f.readGridAxis(p.grid.axes[0]) && f.readGridAxis(p.grid.axes[1])
@@ -36,7 +36,7 @@ GridRunStatus WriteInverseDistanceParameters(const std::filesystem::path& folder
         .line(p.search.radius)
         .ellipsoid(p.search)
         .line(p.power);
-    return WriteExchangeFile(folder, kParameterFile, text.text());
+    return WriteExchangeFile(folder, kInverseDistanceParameterFile, text.text());
 }
 
 }  // namespace gis

@@ -10,14 +10,14 @@ namespace gis {
 
 namespace {
 
-constexpr const char* kParameterFile = "kt3d.par";
-constexpr const char* kDefaultOutput = "kt3d.out";
+constexpr const char* kOrdinaryKrigingParameterFile = "kt3d.par";
+constexpr const char* kOrdinaryKrigingDefaultOutput = "kt3d.out";
 
 }  // namespace
 
 GridRunStatus ReadKrigingParameters(const std::filesystem::path& folder, KrigingParameters& p)
 {
-    ParameterFile f(folder, kParameterFile);
+    ParameterFile f(folder, kOrdinaryKrigingParameterFile);
     std::array<std::int32_t, 3> discretisation{};
     std::int32_t structures = 0;
     double nugget = 0.0;
@@ -72,7 +72,7 @@ GridRunStatus WriteKrigingParameters(const std::filesystem::path& folder, const 
         .line(4);
     if (withModel)
         text.line(static_cast<std::int32_t>(p.model.structures.size()), p.model.nugget).structures(p.model);
-    return WriteExchangeFile(folder, kParameterFile, text.text());
+    return WriteExchangeFile(folder, kOrdinaryKrigingParameterFile, text.text());
 }
 
 void KrigeNode(const DataSet& data, const NeighbourSearch& search, const CovarianceField& field, const Point& node,
@@ -120,7 +120,7 @@ GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingI
 
 GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned threads, SearchMethod method)
 {
-    RemoveStaleOutput(folder / kDefaultOutput);
+    RemoveStaleOutput(folder / kOrdinaryKrigingDefaultOutput);
     try {
         KrigingParameters p;
         if (GridRunStatus status = ReadKrigingParameters(folder, p); !status.ok())
@@ -142,10 +142,10 @@ GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned t
             };
         }, method);
     } catch (const std::bad_alloc&) {
-        return numerics::gridRunFailure(GridRunFault::OutOfMemory, kParameterFile, 0,
+        return numerics::gridRunFailure(GridRunFault::OutOfMemory, kOrdinaryKrigingParameterFile, 0,
                                         "the data and the grid do not fit into memory");
     } catch (...) {
-        return numerics::unexpectedFailure(kParameterFile, std::current_exception());
+        return numerics::unexpectedFailure(kOrdinaryKrigingParameterFile, std::current_exception());
     }
 }
 

@@ -9,8 +9,8 @@ namespace gis {
 
 namespace {
 
-constexpr const char* kParameterFile = "postik.par";
-constexpr const char* kDefaultOutput = "postik.out";
+constexpr const char* kPostProcessingParameterFile = "postik.par";
+constexpr const char* kPostProcessingDefaultOutput = "postik.out";
 
 // Reads the tile file of the indicator run: one record of `width` numbers per node.
 class TileReader {
@@ -50,7 +50,7 @@ private:
 
 GridRunStatus ReadPostProcessingParameters(const std::filesystem::path& folder, PostProcessingParameters& p)
 {
-    ParameterFile f(folder, kParameterFile);
+    ParameterFile f(folder, kPostProcessingParameterFile);
     std::int32_t option = 0, count = 0;
     bool read = f.read({&p.tileFile}) && f.read({&p.outputFile}) && f.read({&option, &p.parameter})
                 && f.require(option >= 0 && option <= 3, "the option must be 1, 2 or 3")
@@ -102,12 +102,12 @@ GridRunStatus WritePostProcessingParameters(const std::filesystem::path& folder,
         .line(p.nodes[0], 1)
         .line(p.nodes[1], 1)
         .line(p.nodes[2], 1);
-    return WriteExchangeFile(folder, kParameterFile, text.text());
+    return WriteExchangeFile(folder, kPostProcessingParameterFile, text.text());
 }
 
 GridRunStatus RunPostProcessing(const std::filesystem::path& folder)
 {
-    RemoveStaleOutput(folder / kDefaultOutput);
+    RemoveStaleOutput(folder / kPostProcessingDefaultOutput);
     try {
         PostProcessingParameters p;
         if (GridRunStatus status = ReadPostProcessingParameters(folder, p); !status.ok())
@@ -150,10 +150,10 @@ GridRunStatus RunPostProcessing(const std::filesystem::path& folder)
         output.write(text);
         return output.close();
     } catch (const std::bad_alloc&) {
-        return numerics::gridRunFailure(GridRunFault::OutOfMemory, kParameterFile, 0,
+        return numerics::gridRunFailure(GridRunFault::OutOfMemory, kPostProcessingParameterFile, 0,
                                         "the tile does not fit into memory");
     } catch (...) {
-        return numerics::unexpectedFailure(kParameterFile, std::current_exception());
+        return numerics::unexpectedFailure(kPostProcessingParameterFile, std::current_exception());
     }
 }
 

@@ -32,4 +32,10 @@ QString TempFolder::write(const QString& name, const QByteArray& bytes) const
     return p;
 }
 
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 }  // namespace testsupport

@@ -26,4 +26,7 @@ private:
     bool hadProgramFolder_ = false;
 };
 
+// The bytes of a file; "<missing>" when it cannot be read, so a comparison names the cause.
+QByteArray FileBytes(const QString& path);
+
 }  // namespace testsupport

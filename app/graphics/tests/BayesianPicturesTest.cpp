@@ -42,7 +42,7 @@ class BayesianPicturesTest : public ::testing::Test {
 protected:
     BayesianPicturesTest()
     {
-        graphics::testing::BuildEstimationWorkspace();
+        graphics::fixtures::BuildEstimationWorkspace();
         ProgramState& s = State();
         s.MediaData->setMediaID(8);
         s.WorkspaceDatabase = dao::DbEngine::CreateDatabase(folder.file(QStringLiteral("pj.pxa")));

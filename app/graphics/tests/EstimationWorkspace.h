@@ -13,7 +13,7 @@
 #include "app/workspace/modGlobalVariables.h"
 #include "app/workspace/tests/KrigedContaminant.h"
 
-namespace graphics::testing {
+namespace graphics::fixtures {
 
 using workspacetesting::ZeroBased;
 
@@ -72,4 +72,4 @@ inline QString DevelopEstimation()
     return success ? QString() : QStringLiteral("not successful");
 }
 
-} // namespace graphics::testing
+} // namespace graphics::fixtures

@@ -14,7 +14,7 @@
 
 using namespace graphics;
 using draw::Event;
-using graphics::testing::SetPlainTitles;
+using graphics::fixtures::SetPlainTitles;
 
 namespace {
 

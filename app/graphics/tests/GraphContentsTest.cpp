@@ -10,7 +10,7 @@
 
 using namespace graphics;
 using namespace modGraphContents;
-using graphics::testing::GraphState;
+using graphics::fixtures::GraphState;
 
 namespace {
 

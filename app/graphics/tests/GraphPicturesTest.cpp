@@ -8,6 +8,7 @@
 #include "platform/draw/painter/PrinterSurface.h"
 #include "platform/runtime/Progress.h"
 #include "platform/testsupport/TempFolder.h"
+#include "platform/draw/painter/PaintSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,11 @@
 #include <QStringList>
 
 using namespace graphics;
-using graphics::testing::GraphState;
+using graphics::fixtures::GraphState;
 
 namespace {
 
-QColor Expected(draw::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+using draw::ToQColor;
 
 // A graph picture drawn from the state onto `surface` for the recording map window.
 struct PictureFixture {
@@ -94,7 +95,7 @@ TEST(GraphPictures, VariogramWithItsModelOnAnImage)
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->NumberOfLines(), 2);
     // The experimental point at lag 50 is a filled blue marker.
-    EXPECT_EQ(image.Image().pixelColor(PictureFixture::Pixel(image, 50, 0.8)), Expected(draw::RGB(0, 0, 255)));
+    EXPECT_EQ(image.Image().pixelColor(PictureFixture::Pixel(image, 50, 0.8)), ToQColor(draw::RGB(0, 0, 255)));
     if (const QByteArray dir = qgetenv("PLEXA_GRAPH_PICTURES"); !dir.isEmpty())
         image.Image().save(QString::fromLocal8Bit(dir) + "/variogram.png");
 }
@@ -118,7 +119,7 @@ TEST(GraphPictures, DataHistogramOnAnImage)
     const auto graph = CurrentGraphStructure();
     const double top = graph->YValues(1, 10);
     ASSERT_GT(top, 0);
-    EXPECT_EQ(image.Image().pixelColor(PictureFixture::Pixel(image, 10, top / 2)), Expected(draw::kBlack));
+    EXPECT_EQ(image.Image().pixelColor(PictureFixture::Pixel(image, 10, top / 2)), ToQColor(draw::kBlack));
     // Between two bars: the white ground.
     EXPECT_EQ(image.Image().pixelColor(PictureFixture::Pixel(image, 9.5, top / 2)), QColor(Qt::white));
     if (const QByteArray dir = qgetenv("PLEXA_GRAPH_PICTURES"); !dir.isEmpty())

@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-namespace graphics::testing {
+namespace graphics::fixtures {
 
 struct GraphState {
     GraphState()
@@ -76,4 +76,4 @@ struct GraphState {
     ProgramStateScope scope;
 };
 
-} // namespace graphics::testing
+} // namespace graphics::fixtures

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-namespace graphics::testing {
+namespace graphics::fixtures {
 
 // A categorical legend of the thresholds given (open ends included) and one colour per class,
 // its band ends placed as the legend editor places them.
@@ -154,4 +154,4 @@ inline std::vector<draw::Record> Of(const draw::RecordingSurface& surface, draw:
     return surface.RecordsOf(event);
 }
 
-} // namespace graphics::testing
+} // namespace graphics::fixtures

@@ -64,7 +64,7 @@ class MasterGraphControlTest : public ::testing::Test {
 protected:
     MasterGraphControlTest()
     {
-        graphics::testing::BuildEstimationWorkspace();
+        graphics::fixtures::BuildEstimationWorkspace();
         main.viewer = &viewer;
     }
 
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(MasterGraphControlTest, EstimationMapIsDrawnWholeAndOffered)
 {
-    ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+    ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
     window.setViewerVisible(true);
     EXPECT_TRUE(Draw());
 
@@ -107,7 +107,7 @@ TEST_F(MasterGraphControlTest, EstimationMapIsDrawnWholeAndOffered)
 
 TEST_F(MasterGraphControlTest, CodeWithoutPictureGivesFreshEmptyStructuresAndStillSucceeds)
 {
-    ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+    ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
     ASSERT_TRUE(Draw());
     const auto earlier = CurrentMapStructure();
     main.statusBar.SetStatusText(QStringLiteral("left from before"), 2);
@@ -174,7 +174,7 @@ TEST_F(MasterGraphControlTest, FailureShowsTheComposedTextExceptForTheQuietCodes
 
 TEST_F(MasterGraphControlTest, MissingLegendSetFailsTheBuilderIntoTheNullPicture)
 {
-    ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+    ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
     State().TitleFormats = std::make_shared<colTitles>();
     EXPECT_FALSE(Draw());
     ASSERT_EQ(main.nullPictures.size(), 1);
@@ -187,7 +187,7 @@ TEST_F(MasterGraphControlTest, MissingLegendSetFailsTheBuilderIntoTheNullPicture
 // pictures that have a 3-D form.
 TEST_F(MasterGraphControlTest, ViewChoice)
 {
-    ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+    ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
     struct Case {
         long code;
         bool threeDOn;
@@ -203,7 +203,7 @@ TEST_F(MasterGraphControlTest, ViewChoice)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::vector<long>{c.code, c.threeDOn, c.force, c.printer}));
         ProgramState& s = State();
-        ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+        ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
         s.PictureContent = c.code;
         s.ThreeDViewIsOn = c.threeDOn;
         viewer.calls = 0;
@@ -230,7 +230,7 @@ TEST_F(MasterGraphControlTest, SamplePicturesLeaveOneEmptyBlockInEitherView)
     ProgramState& s = State();
     for (bool threeD : {false, true}) {
         SCOPED_TRACE(threeD);
-        ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+        ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
         ASSERT_EQ(s.ResultValues.UBound(), 16);
         s.PictureContent = 1;
         s.ThreeDViewIsOn = threeD;
@@ -248,7 +248,7 @@ TEST_F(MasterGraphControlTest, SamplePicturesLeaveOneEmptyBlockInEitherView)
 
 TEST_F(MasterGraphControlTest, NewSamplePictureShowsTheDesignUnlessJudgmental)
 {
-    ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+    ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
     State().PictureContent = 13;
     const runtime::Array1<double> eastings{15}, northings{25}, depths{0};
     main.design = {1, &eastings, &northings, &depths, false};
@@ -312,7 +312,7 @@ TEST(NullPicture, ShowsTheFixedTextWithTheReasonAndHidesTheLegend)
 // and on an offscreen picture box.
 TEST_F(MasterGraphControlTest, EstimationMapPrintsOneLandscapePageAndPaintsAnImage)
 {
-    ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+    ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
     draw::PictureBoxWidget box(QStringLiteral("GraphicsPictureBox"));
     box.resize(600, 400);
     draw::ImageSurface& image = box.Surface();

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace graphics::testing {
+namespace graphics::fixtures {
 
 inline void SetPlainTitles(clsPictureTitleFormats& picture, const QString& main, const QString& xTitle,
                            const QString& yTitle)
@@ -33,4 +33,4 @@ inline void SetPlainTitles(clsPictureTitleFormats& picture, const QString& main,
     picture.LegendFontSize = picture.XAxisFontSize = picture.YAxisFontSize = 8;
 }
 
-} // namespace graphics::testing
+} // namespace graphics::fixtures

@@ -1,5 +1,6 @@
 #include "app/graphics/clsPolygons.h"
 #include "platform/runtime/RuntimeFault.h"
+#include "platform/testsupport/RuntimeFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,7 @@ std::shared_ptr<clsPolygon> Polygon(std::initializer_list<std::array<double, 6>>
     return polygon;
 }
 
-qint32 FaultOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const RuntimeFault& fault) {
-        return fault.number();
-    }
-    return 0;
-}
+using testsupport::FaultOf;
 
 } // namespace
 

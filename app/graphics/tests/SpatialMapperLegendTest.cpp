@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace graphics::testing;
+using namespace graphics::fixtures;
 using draw::Event;
 
 // Where a y lies on the fixture's band (top 100, height -88), as a fraction from the top.

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace graphics::testing;
+using namespace graphics::fixtures;
 using draw::Event;
 using graphics::clsMapStructure;
 using graphics::clsSpatialMapper;

@@ -15,9 +15,9 @@
 
 namespace {
 
-using namespace graphics::testing;
+using namespace graphics::fixtures;
 
-QColor Expected(draw::Color c) { return draw::ToQColor(c); }
+using draw::ToQColor;
 
 // A 6 x 6 map of 50-pixel blocks over 0..300 on a 300 x 300 image, scale = pixels, y up.
 struct PaintedMap {
@@ -60,10 +60,10 @@ TEST(SpatialMapperPaint, BlocksPostedDataAndGridOnAnImage)
     map.PlotRadius = 10;
     ASSERT_TRUE(m.f.mapper.DrawBlockMap(map));
     const QImage& picture = image.Image();
-    EXPECT_EQ(picture.pixelColor(Centre(1, 1)), Expected(kMiddle));
-    EXPECT_EQ(picture.pixelColor(Centre(2, 1)), Expected(draw::kWhite));
-    EXPECT_EQ(picture.pixelColor(Centre(4, 4)), Expected(kLow));
-    EXPECT_EQ(picture.pixelColor(Centre(4, 4) + QPoint(15, 0)), Expected(kMiddle)); // outside the circle
+    EXPECT_EQ(picture.pixelColor(Centre(1, 1)), ToQColor(kMiddle));
+    EXPECT_EQ(picture.pixelColor(Centre(2, 1)), ToQColor(draw::kWhite));
+    EXPECT_EQ(picture.pixelColor(Centre(4, 4)), ToQColor(kLow));
+    EXPECT_EQ(picture.pixelColor(Centre(4, 4) + QPoint(15, 0)), ToQColor(kMiddle)); // outside the circle
 
     // Area of concern: 1 grey, 0 white.
     draw::ImageSurface aoc(300, 300);
@@ -72,8 +72,8 @@ TEST(SpatialMapperPaint, BlocksPostedDataAndGridOnAnImage)
     a.f.map.setBlockValue(8, 0);
     a.f.map.setBlockValue(9, 1);
     ASSERT_TRUE(a.f.mapper.DrawBlockMap(a.f.map));
-    EXPECT_EQ(aoc.Image().pixelColor(Centre(2, 2)), Expected(draw::kWhite));
-    EXPECT_EQ(aoc.Image().pixelColor(Centre(3, 2)), Expected(draw::RGB(192, 192, 192)));
+    EXPECT_EQ(aoc.Image().pixelColor(Centre(2, 2)), ToQColor(draw::kWhite));
+    EXPECT_EQ(aoc.Image().pixelColor(Centre(3, 2)), ToQColor(draw::RGB(192, 192, 192)));
 
     // Grid: light grey edges, black around included cells, white inside.
     draw::ImageSurface grid(300, 300);
@@ -82,10 +82,10 @@ TEST(SpatialMapperPaint, BlocksPostedDataAndGridOnAnImage)
         g.f.map.setIncludeTheBlock(i, i == 8);
     ASSERT_TRUE(g.f.mapper.DrawBlockGridMap(g.f.map));
     const QImage& cells = grid.Image();
-    EXPECT_EQ(cells.pixelColor(Centre(4, 4)), Expected(draw::kWhite));
-    EXPECT_EQ(cells.pixelColor(Centre(4, 4).x(), 300 - 150), Expected(draw::RGB(225, 225, 225)));
+    EXPECT_EQ(cells.pixelColor(Centre(4, 4)), ToQColor(draw::kWhite));
+    EXPECT_EQ(cells.pixelColor(Centre(4, 4).x(), 300 - 150), ToQColor(draw::RGB(225, 225, 225)));
     // Block 8 is (2, 2): its left edge at x = 50, between y 50 and 100.
-    EXPECT_EQ(cells.pixelColor(50, 300 - 75), Expected(draw::kBlack));
+    EXPECT_EQ(cells.pixelColor(50, 300 - 75), ToQColor(draw::kBlack));
 }
 
 // Counts the pages of a PDF the printer wrote.

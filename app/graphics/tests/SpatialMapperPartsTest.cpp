@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace graphics::testing;
+using namespace graphics::fixtures;
 using draw::Event;
 
 TEST(SpatialMapperPosting, SymbolsLabelsAndScreeningMarks)

@@ -12,10 +12,9 @@
 
 using namespace designstest;
 using driverstest::DriversTest;
+using driverstest::Unset;
 
 namespace {
-
-constexpr double Marker = modModeling::NoValueMarker;
 
 std::optional<qint32> Above(const runtime::Array1<double>& v, const runtime::Array1<bool>& f, double level)
 {
@@ -24,7 +23,7 @@ std::optional<qint32> Above(const runtime::Array1<double>& v, const runtime::Arr
 
 TEST(costcurve_BlockScale, LevelsAndCountsOfThreeEstimates)
 {
-    const runtime::Array1<double> values{10, 20, 30, Marker, -999, 50};
+    const runtime::Array1<double> values{10, 20, 30, Unset, -999, 50};
     runtime::Array1<bool> flags = driverstest::AllIncluded(6);
     flags(6) = false;  // an excluded block takes no part
     runtime::Array1<double> levels, costs;
@@ -47,7 +46,7 @@ TEST(costcurve_BlockScale, EqualEstimatesAndNoEstimate)
         equal, flags, 21, 5, [&](qint32, double level) { return Above(equal, flags, level); }, levels, costs));
     EXPECT_EQ(levels(21), 7);
     EXPECT_EQ(costs(1), 0);
-    const runtime::Array1<double> none{Marker, -999};
+    const runtime::Array1<double> none{Unset, -999};
     EXPECT_FALSE(modCostBenefitCurve::BuildBlockScaleCurve(
         none, flags, 21, 5, [&](qint32, double level) { return Above(none, flags, level); }, levels, costs));
 }
@@ -57,7 +56,7 @@ TEST(costcurve_SiteScale, PointsOfTheSiteAverage)
     runtime::Array1<double> levels, costs;
     const runtime::Array1<double> replacement{2, 2, 2, 2};
     runtime::Array1<bool> flags = driverstest::AllIncluded(4);
-    ASSERT_TRUE(modSiteScaleCostCurve::BuildSiteAverageCostCurve({1, 9, Marker, 5}, flags, 100, levels, costs,
+    ASSERT_TRUE(modSiteScaleCostCurve::BuildSiteAverageCostCurve({1, 9, Unset, 5}, flags, 100, levels, costs,
                                                                  replacement));
     ASSERT_EQ(levels.Count(), 3);
     EXPECT_DOUBLE_EQ(levels(1), 5);
@@ -69,12 +68,12 @@ TEST(costcurve_SiteScale, PointsOfTheSiteAverage)
                                                                  replacement));
     EXPECT_EQ(levels.Count(), 1);
     flags(1) = false;
-    ASSERT_TRUE(modSiteScaleCostCurve::BuildSiteAverageCostCurve({9, 4, Marker, Marker}, flags, 100, levels, costs,
+    ASSERT_TRUE(modSiteScaleCostCurve::BuildSiteAverageCostCurve({9, 4, Unset, Unset}, flags, 100, levels, costs,
                                                                  {1, 1, 1, 1}));
     EXPECT_EQ(levels, (runtime::Array1<double>{4, 1}));
     EXPECT_EQ(costs, (runtime::Array1<double>{0, 100}));
     flags(2) = false;
-    EXPECT_FALSE(modSiteScaleCostCurve::BuildSiteAverageCostCurve({9, 4, Marker, Marker}, flags, 100, levels, costs,
+    EXPECT_FALSE(modSiteScaleCostCurve::BuildSiteAverageCostCurve({9, 4, Unset, Unset}, flags, 100, levels, costs,
                                                                   {1, 1, 1, 1}));
 }
 

@@ -18,8 +18,6 @@ using namespace driverstest;
 
 namespace {
 
-constexpr double Marker = modModeling::NoValueMarker;
-
 // Five samples at block centres of a 10 x 10 grid of 10 m blocks from the origin.
 struct SmallWorkspace {
     runtime::Array1<double> values = Values({1, 3, 6, 2, 4});
@@ -105,7 +103,7 @@ TEST_F(EndToEndTest, ExactSchemesReproduceTheDataAndLeaveFarBlocksUnestimated)
             EXPECT_NEAR(r.estimates(SmallWorkspace::NodeAt(w.eastings(i), w.northings(i))), w.values(i), 1e-9)
                 << "scheme " << c.scheme << " sample " << i;
         const double far = r.estimates(100);
-        EXPECT_EQ(far == Marker, c.farBlockUnestimated) << c.scheme;
+        EXPECT_EQ(far == Unset, c.farBlockUnestimated) << c.scheme;
         EXPECT_EQ(messages.size(), c.farBlockUnestimated ? 1u : 0u) << c.scheme;
         if (c.scheme == 3) {
             EXPECT_EQ(r.variances(SmallWorkspace::NodeAt(25, 15)), 0);
@@ -120,7 +118,7 @@ TEST_F(EndToEndTest, IndicatorKrigingGivesEstimatesAndProbabilities)
     RunResult mean = RunScheme(4, AllIncluded(100), false, 1, 1);
     ASSERT_EQ(mean.report.ErrorID(), 0) << mean.report.MessageText().toStdString();
     EXPECT_TRUE(mean.success);
-    EXPECT_EQ(mean.estimates(100), Marker);
+    EXPECT_EQ(mean.estimates(100), Unset);
     const double atLow = mean.estimates(SmallWorkspace::NodeAt(5, 5));
     const double atHigh = mean.estimates(SmallWorkspace::NodeAt(45, 45));
     EXPECT_GE(atLow, 1);
@@ -131,7 +129,7 @@ TEST_F(EndToEndTest, IndicatorKrigingGivesEstimatesAndProbabilities)
     RunResult probability = RunScheme(4, AllIncluded(100), false, 2, 3);
     ASSERT_EQ(probability.report.ErrorID(), 0);
     for (long i = 1; i <= 100; ++i)
-        if (probability.estimates(i) != Marker) {
+        if (probability.estimates(i) != Unset) {
             EXPECT_TRUE(probability.estimates(i) >= 0 && probability.estimates(i) <= 1) << i;
         }
     EXPECT_LT(probability.estimates(SmallWorkspace::NodeAt(5, 5)), probability.estimates(SmallWorkspace::NodeAt(45, 45)));
@@ -178,7 +176,7 @@ TEST_F(EndToEndTest, TheBlockMaskDecidesWhatIsCounted)
     RunResult r = RunScheme(2, nearOnly);
     EXPECT_TRUE(r.success);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(r.estimates(100), Marker);  // every block is estimated whatever its flag
+    EXPECT_EQ(r.estimates(100), Unset);  // every block is estimated whatever its flag
 }
 
 TEST_F(EndToEndTest, DispatchFailuresAndUnknownSchemes)
@@ -274,7 +272,7 @@ TEST_F(EndToEndTest, PostProcessingAgainOverTheSameTiles)
                                            tileSize, probabilities, report);
     ASSERT_EQ(report.ErrorID(), 0);
     ASSERT_EQ(probabilities.UBound(), 1000);
-    EXPECT_EQ(probabilities(1000), Marker);  // far east, beyond the search
+    EXPECT_EQ(probabilities(1000), Unset);  // far east, beyond the search
     const double atHighDatum = probabilities(5 + 100 * 4);  // the block of (45, 45) on the wider grid
     EXPECT_TRUE(atHighDatum >= 0 && atHighDatum <= 1);
 }

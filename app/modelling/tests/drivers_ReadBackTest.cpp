@@ -15,8 +15,6 @@ using modInterpolationTiles::GridTile;
 
 namespace {
 
-constexpr double Marker = modModeling::NoValueMarker;
-
 class ReadBackTest : public DriversTest {};
 
 GridTile WholeGridTile(const clsGeospatialParameters& g)
@@ -34,7 +32,7 @@ TEST_F(ReadBackTest, InverseDistanceMarkers)
     WriteWorkFile(QStringLiteral("id.out"), "5,0,1,-999\r\n15,0,1,-999.5\r\n25, 0, 1, 3.25\r\n");
     runtime::Array1<double> estimates(1, 3);
     modInterpolationInverseDistance::ReadInverseDistanceResults(WholeGridTile(g), g, estimates);
-    EXPECT_EQ(estimates, Values({Marker, -999.5, 3.25}));
+    EXPECT_EQ(estimates, Values({Unset, -999.5, 3.25}));
 }
 
 TEST_F(ReadBackTest, OrdinaryKrigingLogNormalBackTransform)
@@ -44,20 +42,20 @@ TEST_F(ReadBackTest, OrdinaryKrigingLogNormalBackTransform)
                   "5 5 1 1 .5\n15 5 1 2 0\n25 5 1 -999 3\n35 5 1 1.5 -999\n45 5 1 1.5 -0.25\n");
     runtime::Array1<double> e(1, 5), v(1, 5);
     modInterpolationOrdinaryKriging::ReadOrdinaryKrigingResults(WholeGridTile(g), g, false, e, v);
-    EXPECT_EQ(e, Values({1, 2, Marker, 1.5, 1.5}));
-    EXPECT_EQ(v, Values({.5, 0, 3, Marker, -.25}));
+    EXPECT_EQ(e, Values({1, 2, Unset, 1.5, 1.5}));
+    EXPECT_EQ(v, Values({.5, 0, 3, Unset, -.25}));
 
     modInterpolationOrdinaryKriging::ReadOrdinaryKrigingResults(WholeGridTile(g), g, true, e, v);
     EXPECT_NEAR(e(1), 3.490343, 1e-6);
     EXPECT_NEAR(v(1), 7.903043, 1e-6);
     EXPECT_DOUBLE_EQ(e(2), std::exp(2.0));
     EXPECT_EQ(v(2), 0);
-    EXPECT_EQ(e(3), Marker);  // no estimate: untouched
+    EXPECT_EQ(e(3), Unset);  // no estimate: untouched
     EXPECT_EQ(v(3), 3);
     // An estimate without a usable variance stays on the log scale nowhere: unestimated.
-    EXPECT_EQ(e(4), Marker);
-    EXPECT_EQ(e(5), Marker);
-    EXPECT_EQ(v(5), Marker);
+    EXPECT_EQ(e(4), Unset);
+    EXPECT_EQ(e(5), Unset);
+    EXPECT_EQ(v(5), Unset);
 }
 
 TEST_F(ReadBackTest, TilesOfOneRunAreBackTransformedOnce)
@@ -111,7 +109,7 @@ TEST_F(ReadBackTest, NearestNeighborNoDatum)
     WriteWorkFile(QStringLiteral("nn.out"), "  -1.000000020040877E+020\n  2.5\n -1E+19\n -9.9E+18\n");
     runtime::Array1<double> e(1, 4);
     modInterpolationNeighbors::ReadNearestNeighborResults(4, e);
-    EXPECT_EQ(e, Values({Marker, 2.5, Marker, -9.9e18}));
+    EXPECT_EQ(e, Values({Unset, 2.5, Unset, -9.9e18}));
 }
 
 TEST_F(ReadBackTest, NaturalNeighborRowsFromTheTop)
@@ -131,7 +129,7 @@ TEST_F(ReadBackTest, NaturalNeighborRowsFromTheTop)
                   "h1\nh2\nh3\nh4\nh5\nh6\n9 10 11 12\n5 6 -9998 8\n1 2 3 -9999\n");
     runtime::Array1<double> e;
     modInterpolationNeighbors::ReadNaturalNeighborResults(g, e);
-    EXPECT_EQ(e, Values({1, 2, 3, Marker, 5, 6, -9998, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(e, Values({1, 2, 3, Unset, 5, 6, -9998, 8, 9, 10, 11, 12}));
 }
 
 TEST_F(ReadBackTest, PostProcessingMarkersAndProbabilities)
@@ -141,7 +139,7 @@ TEST_F(ReadBackTest, PostProcessingMarkersAndProbabilities)
         qint32 option;
         std::vector<double> expected;
     };
-    for (const Case& c : std::vector<Case>{{2, {1, Marker, 0, .4}}, {1, {1.3, Marker, -.1, .4}}, {3, {1.3, Marker, -.1, .4}}}) {
+    for (const Case& c : std::vector<Case>{{2, {1, Unset, 0, .4}}, {1, {1.3, Unset, -.1, .4}}, {3, {1.3, Unset, -.1, .4}}}) {
         runtime::Array1<double> results(1, 4);
         clsErrorReport report;
         modInterpolationPostIK::ReadPostIKResults(4, 1, 1, 4, 1, 1, 1, 90, c.option, results, report);
@@ -164,7 +162,7 @@ TEST_F(UnestimatedTest, CountsIncludedBlocksAndTellsTheUser)
         QString message;
     };
     std::vector<double> ten(11, 1.0);
-    ten[1] = ten[4] = ten[7] = Marker;
+    ten[1] = ten[4] = ten[7] = Unset;
     ten[10] = -999;
     std::vector<bool> tenIncluded(11, true);
     tenIncluded[10] = false;
@@ -172,9 +170,9 @@ TEST_F(UnestimatedTest, CountsIncludedBlocksAndTellsTheUser)
         {{ten.begin() + 1, ten.end()}, {tenIncluded.begin() + 1, tenIncluded.end()}, true, 3, true,
          QStringLiteral("There were 3 unestimated point(s) that will not be included in the analysis. You may want to "
                         "check the parameters and try again if this is an unexpected result.  Continuing . . .")},
-        {{Marker, -999}, {true, true}, true, 2, false, none},
+        {{Unset, -999}, {true, true}, true, 2, false, none},
         {{1, 2}, {false, false}, true, 0, false, none},
-        {{Marker, -999}, {true, true}, false, 2, true, QString()},
+        {{Unset, -999}, {true, true}, false, 2, true, QString()},
         {{-998.9999, 5}, {true, true}, true, 0, true, QString()},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modelling/parameters/clsGeospatialParameters.h"
+#include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/modModellingMessages.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "platform/runtime/Array1.h"
@@ -83,6 +84,9 @@ inline clsGeospatialParameters Grid(qint32 nx, qint32 ny, double x0 = 0, double 
     g.setInverseDistancePower(2);
     return g;
 }
+
+// A block or sample without a value.
+inline constexpr double Unset = modModeling::NoValueMarker;
 
 inline runtime::Array1<double> Values(std::initializer_list<double> v)
 {

@@ -9,15 +9,6 @@ using namespace modCorrelationPlots;
 
 namespace {
 
-runtime::Array1<double> Values(std::initializer_list<double> v)
-{
-    runtime::Array1<double> a(1, long(v.size()));
-    long i = 1;
-    for (double x : v)
-        a(i++) = x;
-    return a;
-}
-
 // East-west lags of one unit.
 clsVariographyParameters EastWest()
 {
@@ -38,10 +29,10 @@ clsVariographyParameters EastWest()
 struct PlotFixture {
     PlotFixture() : sink([this](const QString& t) { messages << t; }) { tables.ReDimPreserve(4); }
 
-    runtime::Array1<double> x = Values({0, 1, 2, 3});
-    runtime::Array1<double> y = Values({0, 0, 0, 0});
-    runtime::Array1<double> z = Values({0, 0, 0, 0});
-    runtime::Array1<double> v = Values({1, 3, 2, 4});
+    runtime::Array1<double> x{0, 1, 2, 3};
+    runtime::Array1<double> y{0, 0, 0, 0};
+    runtime::Array1<double> z{0, 0, 0, 0};
+    runtime::Array1<double> v{1, 3, 2, 4};
     clsVariographyParameters parameters = EastWest();
     clsGeospatialParameters grid;
     clsIndicatorCutoffs cutoffs;
@@ -106,11 +97,11 @@ TEST(CorrelationPlots, ProfessionalJudgementPlotOfIndicatorsOfTheSupportingSampl
     PlotFixture f;
     SupportingSamples hard;
     hard.Count = 4;
-    hard.Eastings = Values({0, 1, 2, 3});
-    hard.Northings = Values({0, 0, 0, 0});
-    hard.Depths = Values({0, 0, 0, 0});
-    hard.Values = Values({1, 3, 2, 4});
-    runtime::Array1<double> ex = Values({9}), ny = Values({9}), dz = Values({9}), vals = Values({9});
+    hard.Eastings = runtime::Array1<double>{0, 1, 2, 3};
+    hard.Northings = runtime::Array1<double>{0, 0, 0, 0};
+    hard.Depths = runtime::Array1<double>{0, 0, 0, 0};
+    hard.Values = runtime::Array1<double>{1, 3, 2, 4};
+    runtime::Array1<double> ex{9}, ny{9}, dz{9}, vals{9};
     runtime::Array1<bool> supportingFlags;
     VariogramSettings settings{&f.parameters, false, false, false, true};
     // A value equal to the threshold is not an exceedance: indicators 0, 1, 0, 1.

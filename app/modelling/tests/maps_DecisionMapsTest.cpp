@@ -19,8 +19,6 @@ using namespace modMapProducts;
 
 namespace {
 
-constexpr double Unset = modModeling::NoValueMarker;
-
 // Answers of the risk components, and what was asked of them.
 class FakeBridge : public RiskBridge {
 public:

@@ -12,8 +12,6 @@ using modPolygonalCode::PolygonLineArray;
 
 namespace {
 
-constexpr double Unset = modModeling::NoValueMarker;
-
 // Five samples on a 10 x 10 grid of 10 m blocks; kriging with a 30 m search leaves the far
 // corner unestimated.
 class MapProductsTest : public DriversTest {

@@ -1,5 +1,6 @@
 #include "app/picture/clsGraphStructure.h"
 #include "platform/runtime/RuntimeFault.h"
+#include "platform/testsupport/RuntimeFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,7 @@ using namespace graphics;
 
 namespace {
 
-qint32 FaultOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const RuntimeFault& fault) {
-        return fault.number();
-    }
-    return 0;
-}
+using testsupport::FaultOf;
 
 } // namespace
 

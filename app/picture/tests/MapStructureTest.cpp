@@ -1,6 +1,7 @@
 #include "app/picture/RecordingMapWindowHost.h"
 #include "app/picture/clsMapStructure.h"
 #include "platform/runtime/RuntimeFault.h"
+#include "platform/testsupport/RuntimeFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@ using namespace graphics;
 
 namespace {
 
-qint32 FaultOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const RuntimeFault& fault) {
-        return fault.number();
-    }
-    return 0;
-}
+using testsupport::FaultOf;
 
 // A picture box that refuses every scale assignment, as a real one refuses a zero height.
 class RefusingSurface : public draw::RecordingSurface {

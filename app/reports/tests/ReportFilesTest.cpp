@@ -16,12 +16,6 @@ using modDatabaseOperations::OpenReportList;
 using ui::MsgResult;
 namespace doc = modHTMLDocumenter;
 
-QByteArray Content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 struct TextBox : doc::HTMLSourceBox {
     QString text;
     explicit TextBox(QString t) : text(std::move(t)) {}
@@ -72,7 +66,7 @@ TEST_F(ReportFiles, TheSourceBoxReplacesTheCurrentCopyInTheReportsEncoding)
     bool ok = false;
     doc::UpdateTemporaryReportFile(list, ok, TextBox(QString::fromUtf8("<p>Blei \u00e4 \u2264 5</p>")), db);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Content(folder.file("tmp1.html")), QByteArray("<p>Blei \xe4 &#8804; 5</p>"));
+    EXPECT_EQ(testsupport::FileBytes(folder.file("tmp1.html")), QByteArray("<p>Blei \xe4 &#8804; 5</p>"));
 }
 
 // The recovery copy sits beside the temporary file even when the directory has a dot in its
@@ -92,7 +86,7 @@ TEST_F(ReportFiles, AFailedUpdateIsReroutedBesideTheCopyOrClosesTheReport)
         EXPECT_TRUE(ok);
     }
     EXPECT_EQ(list.asTemporaryHTMLFiles(1), dir + "/tmp1rec.html");
-    EXPECT_EQ(Content(dir + "/tmp1rec.html"), "<p>new</p>");
+    EXPECT_EQ(testsupport::FileBytes(dir + "/tmp1rec.html"), "<p>new</p>");
     EXPECT_FALSE(QFileInfo::exists(folder.file("Myrec.html")));
 
     QDir(dir).removeRecursively();
@@ -118,7 +112,7 @@ TEST_F(ReportFiles, ASaveReplacesTheReportAndClearsTheChange)
     doc::SaveReportFromTemporaryFile(position, list, db, ok);
     EXPECT_TRUE(ok);
     EXPECT_FALSE(list.abHTMLFileHasChanged(1));
-    EXPECT_EQ(Content(folder.file("site.html")), "edited");
+    EXPECT_EQ(testsupport::FileBytes(folder.file("site.html")), "edited");
 }
 
 // A report file that cannot be replaced (here a directory holds its name) is offered the
@@ -169,7 +163,7 @@ TEST_F(ReportFiles, AFailedSaveOffersTheAlternativeName)
         EXPECT_EQ(list.asHTMLReportNames(1), c.finalName);
         EXPECT_EQ(list.abHTMLFileHasChanged(1), !c.ok);
         if (c.ok) {
-            EXPECT_EQ(Content(dir + "/" + c.finalName), "edited");
+            EXPECT_EQ(testsupport::FileBytes(dir + "/" + c.finalName), "edited");
             EXPECT_EQ(StoredNames(), QStringList{c.finalName});
         }
     }
@@ -189,7 +183,7 @@ TEST_F(ReportFiles, TheWorkspaceSaveUsesTheReportWriter)
     const TableStatus status = modDatabaseOperations::SaveHTMLReports(db, list, &files);
     EXPECT_TRUE(status.message().isEmpty()) << status.message().toStdString();
     EXPECT_EQ(reloaded, 1);
-    EXPECT_EQ(Content(folder.file("tmp1.html")), "<p>from the viewer</p>");
+    EXPECT_EQ(testsupport::FileBytes(folder.file("tmp1.html")), "<p>from the viewer</p>");
     EXPECT_EQ(StoredNames(), QStringList{"site.html"});
 }
 

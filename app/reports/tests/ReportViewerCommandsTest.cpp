@@ -16,12 +16,6 @@ namespace {
 using modDatabaseOperations::OpenReportList;
 using ui::MsgResult;
 
-QByteArray Content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 void Write(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -160,8 +154,8 @@ TEST_F(ReportViewerLogic, UpdateWritesTheSourceAndThenShowsTheFirstReport)
     ASSERT_EQ(view.source, "<p>r3</p>");
     view.source = "<p>r3 edited</p>";
     commands.mnuUpdateReport_Click();
-    EXPECT_EQ(Content(Temporary(3)), "<p>r3 edited</p>");
-    EXPECT_EQ(Content(ReportFile(3)), "<p>r3</p>");
+    EXPECT_EQ(testsupport::FileBytes(Temporary(3)), "<p>r3 edited</p>");
+    EXPECT_EQ(testsupport::FileBytes(ReportFile(3)), "<p>r3</p>");
     EXPECT_EQ(List().alReportId, 1);
     EXPECT_EQ(view.source, "<p>r1</p>");
     EXPECT_GE(view.enablements, 1);
@@ -175,7 +169,7 @@ TEST_F(ReportViewerLogic, SwitchingWritesTheShownSourceBeforeTheOtherReportIsLoa
     view.source = "<p>r1 typed</p>";
     commands.SourceEdited();
     commands.mnuReportName_Click(2);
-    EXPECT_EQ(Content(Temporary(1)), "<p>r1 typed</p>");
+    EXPECT_EQ(testsupport::FileBytes(Temporary(1)), "<p>r1 typed</p>");
     EXPECT_TRUE(List().abHTMLFileHasChanged(1));
     EXPECT_FALSE(List().abHTMLFileHasChanged(2));
     EXPECT_EQ(List().alReportId, 2);
@@ -193,8 +187,8 @@ TEST_F(ReportViewerLogic, SaveAllCopiesEveryTemporaryFileChangedOrNot)
     view.source = "<p>r1 typed</p>";
     commands.SourceEdited();
     commands.mnuSaveAll_Click();
-    EXPECT_EQ(Content(ReportFile(1)), "<p>r1 typed</p>");
-    EXPECT_EQ(Content(ReportFile(2)), "<p>r2</p><p>appended</p>");
+    EXPECT_EQ(testsupport::FileBytes(ReportFile(1)), "<p>r1 typed</p>");
+    EXPECT_EQ(testsupport::FileBytes(ReportFile(2)), "<p>r2</p><p>appended</p>");
     EXPECT_FALSE(List().abHTMLFileHasChanged(1));
 }
 
@@ -229,7 +223,7 @@ TEST_F(ReportViewerLogic, CloseReportWithChangesClosesOnlyWhatWasSaved)
 
         EXPECT_EQ(List().alNumberOfReports, c.closed ? before - 1 : before);
         if (c.closed)
-            EXPECT_EQ(Content(folder.file(dir + "/siteSafelySaved.html")), "<p>typed</p>");
+            EXPECT_EQ(testsupport::FileBytes(folder.file(dir + "/siteSafelySaved.html")), "<p>typed</p>");
         else
             EXPECT_TRUE(List().abHTMLFileHasChanged(List().alReportId));
         EXPECT_EQ(answers->PendingAnswers(), 0);
@@ -255,7 +249,7 @@ TEST_F(ReportViewerLogic, CloseReportOffersTheSaveOnlyForAChangedReport)
     answers->AnswerMessage(MsgResult::No, "r1.html has been changed.");
     commands.mnuCloseReport_Click();
     EXPECT_EQ(List().alNumberOfReports, 0);
-    EXPECT_EQ(Content(folder.file("r1/r1.html")), "<p>r1</p>");
+    EXPECT_EQ(testsupport::FileBytes(folder.file("r1/r1.html")), "<p>r1</p>");
     EXPECT_EQ(view.caption, "Report - (None)");
     EXPECT_FALSE(view.closeButton);
 }
@@ -278,7 +272,7 @@ TEST_F(ReportViewerLogic, AReportClosedByAFailedUpdateLeavesTheWindowOnTheNextRe
     ASSERT_EQ(List().alNumberOfReports, 1);
     EXPECT_EQ(view.source, "<p>r1</p>");
     commands.mnuSaveReport_Click();
-    EXPECT_EQ(Content(ReportFile(1)), "<p>r1</p>");
+    EXPECT_EQ(testsupport::FileBytes(ReportFile(1)), "<p>r1</p>");
 }
 
 TEST_F(ReportViewerLogic, ACopyThatCannotBeReadClosesItsReportWithTheMessage)
@@ -308,7 +302,7 @@ TEST_F(ReportViewerLogic, CloseViewerHidesOnlyOnceTheSourceIsWritten)
     view.source = "<p>kept</p>";
     EXPECT_TRUE(commands.CloseReportViewer());
     EXPECT_TRUE(view.hidden && view.unchecked);
-    EXPECT_EQ(Content(Temporary(1)), "<p>kept</p>");
+    EXPECT_EQ(testsupport::FileBytes(Temporary(1)), "<p>kept</p>");
 
     // The copy cannot be written; the recovery writes beside it, so make that fail too.
     view.hidden = view.unchecked = false;
@@ -362,7 +356,7 @@ TEST_F(ReportViewerLogic, OpenReportAddsAFileEvenInAnOpenReportsDirectory)
     EXPECT_EQ(List().alReportId, 2);
     EXPECT_EQ(view.source, "<p>second</p>");
     // The report shown before had its source written first.
-    EXPECT_EQ(Content(Temporary(1)), "<p>site typed</p>");
+    EXPECT_EQ(testsupport::FileBytes(Temporary(1)), "<p>site typed</p>");
 
     view.reportFile = QString("second.html");
     answers->AnswerMessage(MsgResult::Ok, "Error opening this report.");
@@ -393,7 +387,7 @@ TEST_F(ReportViewerLogic, ToolbarKeysRunTheirCommands)
     EXPECT_EQ(view.prints, 1);
     view.source = "<p>r1 saved</p>";
     commands.Toolbar1_ButtonClick("SaveHTML");
-    EXPECT_EQ(Content(ReportFile(1)), "<p>r1 saved</p>");
+    EXPECT_EQ(testsupport::FileBytes(ReportFile(1)), "<p>r1 saved</p>");
     EXPECT_EQ(view.page, "<p>r1 saved</p>");
     commands.Toolbar1_ButtonClick("CloseViewer");
     EXPECT_TRUE(view.hidden && view.unchecked);
@@ -434,7 +428,7 @@ TEST_F(ReportViewerLogic, NewReportNamesMakeTheReportsOwnFolder)
         const QString page = chosen + "/" + c.directory + "/" + c.file;
         EXPECT_EQ(outcome.report.directory, chosen + "/" + c.directory);
         EXPECT_EQ(outcome.report.name, c.file);
-        const QByteArray written = Content(page);
+        const QByteArray written = testsupport::FileBytes(page);
         EXPECT_TRUE(written.startsWith("<html>\r\n<head>\r\n<title>" + QDir::toNativeSeparators(page).toUtf8() +
                                        "</title>\r\n"))
             << written.constData();
@@ -448,7 +442,7 @@ TEST_F(ReportViewerLogic, NewReportKeepsAnExistingFileAndReportsWhatCannotBeMade
     Write(chosen + "/site/site.html", "<p>mine</p>");
     reports::NewReportOutcome outcome = reports::CreateNewReport(chosen, "site");
     EXPECT_EQ(outcome.message, "");
-    EXPECT_EQ(Content(chosen + "/site/site.html"), "<p>mine</p>");
+    EXPECT_EQ(testsupport::FileBytes(chosen + "/site/site.html"), "<p>mine</p>");
 
     // A file stands where the report's folder would go; a chosen folder that is not there.
     Write(chosen + "/plan", "x");

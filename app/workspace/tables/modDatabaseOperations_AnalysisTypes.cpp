@@ -12,7 +12,7 @@ namespace modDatabaseOperations {
 namespace {
 
 const QString AnalysisTable = QStringLiteral("AnalysisTypeTable");
-const QString NameField = QStringLiteral("AnalysisTypes");
+const QString AnalysisTypesField = QStringLiteral("AnalysisTypes");
 const QString SetupField = QStringLiteral("Setup");
 const QString NamePositionField = QStringLiteral("NameFieldIndex");
 const QString CasPositionField = QStringLiteral("CasNumberFieldIndex");
@@ -38,7 +38,7 @@ TableStatus SaveAnalysisTypeTable(dao::Database& db, const clsAnalysisTypes& ana
     try {
         std::vector<Row> rows;
         for (qint32 i = 1; i <= analysisTypes.Number(); ++i) {
-            rows.push_back({{NameField, analysisTypes.Name(i)},
+            rows.push_back({{AnalysisTypesField, analysisTypes.Name(i)},
                             {SetupField, analysisTypes.Setup(i)},
                             {ScreeningField, analysisTypes.ScreeningStatistic(i)},
                             {ExposureField, analysisTypes.ExposureStatistic(i)},
@@ -47,7 +47,7 @@ TableStatus SaveAnalysisTypeTable(dao::Database& db, const clsAnalysisTypes& ana
                             {TableIndexer, i}});
         }
         ReplaceTable(db,
-                     DefineTable(AnalysisTable, {LongField(TableIndexer), TextField(NameField), BooleanField(SetupField),
+                     DefineTable(AnalysisTable, {LongField(TableIndexer), TextField(AnalysisTypesField), BooleanField(SetupField),
                                                  TextField(NamePositionField), TextField(CasPositionField),
                                                  LongField(ScreeningField), LongField(ExposureField)}),
                      rows);
@@ -76,7 +76,7 @@ TableStatus LoadAnalysisTypeTable(dao::Database& db, clsAnalysisTypes& analysisT
         analysisTypes.setNumber(count);
         for (qint32 i = 1; i <= count; ++i) {
             SeekRow(*table, i);
-            analysisTypes.setName(i, RequiredText(table->Fields(NameField).Value()));
+            analysisTypes.setName(i, RequiredText(table->Fields(AnalysisTypesField).Value()));
             analysisTypes.setSetup(i, table->Fields(SetupField).Value().toBool());
             if (i > BuiltInAnalyses) {
                 analysisTypes.setNamesFieldIndex(i, TextAsWholeNumber(table->Fields(NamePositionField).Value()));

@@ -1,6 +1,7 @@
 #include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
 
 #include "app/workspace/tables/modTableBuilder.h"
+#include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
 
 #include <vector>
 
@@ -9,7 +10,6 @@ namespace modDatabaseOperations {
 namespace {
 
 const QString BoundariesTable = QStringLiteral("Global Boundaries");
-const QString ValueField = QStringLiteral("Value");
 
 }  // namespace
 
@@ -21,10 +21,10 @@ void CreateGlobalBoundariesTable(dao::Database& db)
                                            QStringLiteral("Vertical Minimum"), QStringLiteral("Vertical Maximum")};
     std::vector<Row> rows;
     for (qint32 row = 1; row <= 6; ++row)
-        rows.push_back({{ValueField, 0.0}, {QStringLiteral("Description"), descriptions[row - 1]}, {TableIndexer, row}});
+        rows.push_back({{kValueField, 0.0}, {QStringLiteral("Description"), descriptions[row - 1]}, {TableIndexer, row}});
     IgnoringFailure([&] {
         ReplaceTable(db,
-                     DefineTable(BoundariesTable, {LongField(TableIndexer), DoubleField(ValueField),
+                     DefineTable(BoundariesTable, {LongField(TableIndexer), DoubleField(kValueField),
                                                    TextField(QStringLiteral("Description"), true)}),
                      rows);
     });
@@ -39,7 +39,7 @@ void SaveGlobalBoundaries(dao::Database& db, double eastingMinimum, double easti
     for (qint32 row = 1; row <= 6; ++row) {
         modTableBuilder::SeekRow(table, row);
         table.Edit();
-        table.SetField(ValueField, values[row - 1]);
+        table.SetField(kValueField, values[row - 1]);
         table.Update();
     }
     table.Close();
@@ -53,7 +53,7 @@ void LoadGlobalBoundaries(dao::Database& db, double& eastingMinimum, double& eas
     dao::Recordset table = modTableBuilder::OpenIndexed(db, BoundariesTable);
     for (qint32 row = 1; row <= 6; ++row) {
         modTableBuilder::SeekRow(table, row);
-        *values[row - 1] = table.Fields(ValueField).Value().toDouble();
+        *values[row - 1] = table.Fields(kValueField).Value().toDouble();
     }
     table.Close();
 }

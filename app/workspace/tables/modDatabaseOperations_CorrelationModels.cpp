@@ -6,6 +6,7 @@
 #include "app/modelling/parameters/colStructuralModels.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/runtime/NumberText.h"
+#include "app/modelling/parameters/modModeling.h"
 
 #include <vector>
 
@@ -14,7 +15,6 @@ namespace modDatabaseOperations {
 namespace {
 
 const QString CorrelationTable = QStringLiteral("Correlation Modeling Table");
-constexpr qint32 HighestSlot = 10;
 constexpr double Unset = -999;
 
 using Model = clsBasicCorrelationModel;
@@ -106,7 +106,7 @@ void ClearStructure(Structure& structure)
 void CreateCorrelationModelingTable(dao::Database& db)
 {
     std::vector<dao::Field> fields{modTableBuilder::LongField(modTableBuilder::TableIndexer)};
-    for (qint32 slot = 0; slot <= HighestSlot; ++slot) {
+    for (qint32 slot = 0; slot <= modModeling::HighestCutoffSlot; ++slot) {
         for (const SlotField& field : SlotFields())
             fields.emplace_back(FieldName(field, slot), field.type);
     }
@@ -116,7 +116,7 @@ void CreateCorrelationModelingTable(dao::Database& db)
 void SaveCorrelationModel(dao::Database& db, qint32 contaminantIndex, const clsCorrelationModels& models)
 {
     modTableBuilder::SaveKeyedRow(db, CorrelationTable, contaminantIndex, [&](dao::Recordset& row) {
-        for (qint32 slot = 0; slot <= HighestSlot; ++slot) {
+        for (qint32 slot = 0; slot <= modModeling::HighestCutoffSlot; ++slot) {
             const Model& model = *models.BasicCorrelationModels().Item(slot + 1);
             for (const SlotField& field : SlotFields())
                 row.SetField(FieldName(field, slot), field.get(model));
@@ -134,7 +134,7 @@ void LoadCorrelationModel(dao::Database& db, qint32 contaminantIndex, colBasicCo
 {
     dao::Recordset table = modTableBuilder::OpenIndexed(db, CorrelationTable);
     modTableBuilder::SeekRow(table, contaminantIndex);
-    for (qint32 slot = 0; slot <= HighestSlot; ++slot) {
+    for (qint32 slot = 0; slot <= modModeling::HighestCutoffSlot; ++slot) {
         Model& model = *models.Item(slot + 1);
         for (const SlotField& field : SlotFields())
             field.set(model, table.Fields(FieldName(field, slot)).Value());
@@ -146,7 +146,7 @@ void SetDefaultCorrelationModels(clsCorrelationModels& models)
 {
     colBasicCorrelationModels& modelSlots = models.BasicCorrelationModels();
     modelSlots.Item(1)->setlsCutoffKey(QStringLiteral("OK"));
-    for (qint32 slot = 0; slot <= HighestSlot; ++slot) {
+    for (qint32 slot = 0; slot <= modModeling::HighestCutoffSlot; ++slot) {
         Model& model = *modelSlots.Item(slot + 1);
         if (slot >= 1)
             model.setlsCutoffKey(runtime::NumberToText(-1E+20));

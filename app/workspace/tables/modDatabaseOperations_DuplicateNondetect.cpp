@@ -2,6 +2,7 @@
 
 #include "app/workspace/query/clsDuplicatesData.h"
 #include "app/workspace/tables/modTableBuilder.h"
+#include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
 
 namespace modDatabaseOperations {
 
@@ -11,20 +12,19 @@ const QString DuplicateOptionsTable = QStringLiteral("Duplicate Options");
 // The table is created as "Nondetect Option"; table names match without regard to case,
 // and the readers have always spelled it this way.
 const QString NondetectOptionTable = QStringLiteral("NonDetect Option");
-const QString ValueField = QStringLiteral("Value");
 
 void WriteValue(dao::Recordset& table, qint32 key, qint32 value)
 {
     modTableBuilder::SeekRow(table, key);
     table.Edit();
-    table.SetField(ValueField, value);
+    table.SetField(kValueField, value);
     table.Update();
 }
 
 qint32 ReadValue(dao::Recordset& table, qint32 key)
 {
     modTableBuilder::SeekRow(table, key);
-    return table.Fields(ValueField).Value().toLong();
+    return table.Fields(kValueField).Value().toLong();
 }
 
 }  // namespace
@@ -35,12 +35,12 @@ void CreateDuplicateOptionsTable(dao::Database& db, qint32 reductionOption, qint
     modTableBuilder::IgnoringFailure([&] {
         ReplaceTable(db,
                      DefineTable(DuplicateOptionsTable,
-                                 {TextField(QStringLiteral("Description")), LongField(ValueField), LongField(TableIndexer)}),
+                                 {TextField(QStringLiteral("Description")), LongField(kValueField), LongField(TableIndexer)}),
                      {{{QStringLiteral("Description"), QStringLiteral("Duplicate Reduction")},
-                       {ValueField, reductionOption},
+                       {kValueField, reductionOption},
                        {TableIndexer, 1}},
                       {{QStringLiteral("Description"), QStringLiteral("Value Option")},
-                       {ValueField, valueOption},
+                       {kValueField, valueOption},
                        {TableIndexer, 2}}});
     });
 }
@@ -67,8 +67,8 @@ void CreateNondetectOptionTable(dao::Database& db)
 {
     using namespace modTableBuilder;
     modTableBuilder::IgnoringFailure([&] {
-        ReplaceTable(db, DefineTable(QStringLiteral("Nondetect Option"), {LongField(TableIndexer), LongField(ValueField)}),
-                     {{{ValueField, 1}, {TableIndexer, 1}}});
+        ReplaceTable(db, DefineTable(QStringLiteral("Nondetect Option"), {LongField(TableIndexer), LongField(kValueField)}),
+                     {{{kValueField, 1}, {TableIndexer, 1}}});
     });
 }
 

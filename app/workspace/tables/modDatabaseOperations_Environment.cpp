@@ -3,6 +3,7 @@
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberText.h"
+#include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
 
 #include <optional>
 #include <vector>
@@ -12,7 +13,6 @@ namespace modDatabaseOperations {
 namespace {
 
 const QString EnvironmentTable = QStringLiteral("Environment Settings");
-const QString ValueField = QStringLiteral("Value");
 
 // The four values in row order with their stored text.
 std::vector<QString> ValueTexts(double radiusMultiplier, bool showOnlyRegistered, double targetRisk,
@@ -35,11 +35,11 @@ void CreateEnvironmentSettingsTable(dao::Database& db, double radiusMultiplier, 
     std::vector<Row> rows;
     for (qint32 row = 1; row <= 4; ++row)
         rows.push_back({{QStringLiteral("Description"), descriptions[row - 1]},
-                        {ValueField, values[std::size_t(row - 1)]},
+                        {kValueField, values[std::size_t(row - 1)]},
                         {TableIndexer, row}});
     IgnoringFailure([&] {
         ReplaceTable(db,
-                     DefineTable(EnvironmentTable, {TextField(QStringLiteral("Description")), TextField(ValueField),
+                     DefineTable(EnvironmentTable, {TextField(QStringLiteral("Description")), TextField(kValueField),
                                                     LongField(TableIndexer)}),
                      rows);
     });
@@ -69,7 +69,7 @@ void SaveEnvironmentSettings(dao::Database& db, double radiusMultiplier, bool sh
             if (table->NoMatch())
                 return;  // a lost row among 1 to 3 is not restored by a save
             table->Edit();
-            table->SetField(ValueField, values[std::size_t(row - 1)]);
+            table->SetField(kValueField, values[std::size_t(row - 1)]);
             table->Update();
         });
     IgnoringFailure([&] { table->Close(); });
@@ -82,10 +82,10 @@ void LoadEnvironmentSettings(dao::Database& db, double& radiusMultiplier, bool& 
     double* numbers[] = {&radiusMultiplier, &targetRisk, &targetHealthIndex};
     for (qint32 row = 1; row <= 3; ++row) {
         modTableBuilder::SeekRow(table, row);
-        *numbers[row - 1] = modTableBuilder::TextAsDouble(table.Fields(ValueField).Value());
+        *numbers[row - 1] = modTableBuilder::TextAsDouble(table.Fields(kValueField).Value());
     }
     modTableBuilder::SeekRow(table, 4);
-    showOnlyRegistered = table.NoMatch() || modTableBuilder::TextAsBoolean(table.Fields(ValueField).Value());
+    showOnlyRegistered = table.NoMatch() || modTableBuilder::TextAsBoolean(table.Fields(kValueField).Value());
     table.Close();
 }
 

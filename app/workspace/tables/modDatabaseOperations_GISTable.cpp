@@ -2,6 +2,7 @@
 
 #include "app/picture/clsGISDraw.h"
 #include "platform/runtime/RuntimeFault.h"
+#include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
 
 #include <QFile>
 
@@ -13,11 +14,10 @@ namespace modDatabaseOperations {
 namespace {
 
 const QString kGISTable = QStringLiteral("GIS Table");
-const QString kMiscellaneous = QStringLiteral("Miscellaneous");
+const QString kMiscellaneousField = QStringLiteral("Miscellaneous");
 const QString kGISFiles = QStringLiteral("GISFiles");
 const QString kLayerColor = QStringLiteral("LayerColor");
 const QString kLayerOn = QStringLiteral("LayerOn");
-const QString kTableIndexer = QStringLiteral("TableIndexer");
 
 // Flags are kept as the whole number of a Boolean: -1 true, 0 false.
 QString FlagText(bool value)
@@ -44,11 +44,11 @@ TableStatus CreateGISTable(dao::Database& db)
     try {
         dao::Transaction transaction(db);
         db.TableDefs().Append(modTableBuilder::DefineTable(
-            kGISTable, {DisplayTextField(kMiscellaneous), DisplayTextField(kGISFiles), DisplayTextField(kLayerColor),
+            kGISTable, {DisplayTextField(kMiscellaneousField), DisplayTextField(kGISFiles), DisplayTextField(kLayerColor),
                         DisplayTextField(kLayerOn), modTableBuilder::LongField(kTableIndexer)}));
         dao::Recordset rs = modTableBuilder::OpenIndexed(db, kGISTable);
         rs.AddNew();
-        rs.SetField(kMiscellaneous, StoredLongText(0));
+        rs.SetField(kMiscellaneousField, StoredLongText(0));
         rs.SetField(kTableIndexer, dao::Value(1L));
         rs.Update();
         rs.Close();
@@ -67,7 +67,7 @@ void SaveGISTable(dao::Database& db, long numberOfLayers, bool showingGIS, const
     dao::Recordset rs = modTableBuilder::OpenIndexed(db, kGISTable);
     SeekExistingRow(rs, 1);
     rs.Edit();
-    rs.SetField(kMiscellaneous, StoredLongText(numberOfLayers));
+    rs.SetField(kMiscellaneousField, StoredLongText(numberOfLayers));
     rs.Update();
     if (numberOfLayers >= 1) {
         // Every row up to the larger of 2 and the layer count must exist; add those that do not.
@@ -81,7 +81,7 @@ void SaveGISTable(dao::Database& db, long numberOfLayers, bool showingGIS, const
         }
         SeekExistingRow(rs, 2);
         rs.Edit();
-        rs.SetField(kMiscellaneous, FlagText(showingGIS));
+        rs.SetField(kMiscellaneousField, FlagText(showingGIS));
         rs.Update();
         for (long j = 1; j <= numberOfLayers; ++j) {
             const GISLayerEntry& layer = layers(j);
@@ -116,7 +116,7 @@ GISTableContent ReadGISTable(dao::Database& db)
     dao::Recordset rs = modTableBuilder::OpenIndexed(db, kGISTable);
 
     long stored = 0;
-    if (!FindRow(rs, 1) || !ReadWhole(rs, kMiscellaneous, stored)) {
+    if (!FindRow(rs, 1) || !ReadWhole(rs, kMiscellaneousField, stored)) {
         content.Messages << QStringLiteral("The number of GIS layers could not be read.  No GIS layers are shown.");
         rs.Close();
         return content;
@@ -127,7 +127,7 @@ GISTableContent ReadGISTable(dao::Database& db)
     }
 
     long shown = 0;
-    if (FindRow(rs, 2) && ReadWhole(rs, kMiscellaneous, shown))
+    if (FindRow(rs, 2) && ReadWhole(rs, kMiscellaneousField, shown))
         content.ShowingGIS = shown != 0;
     else
         content.Messages << QStringLiteral("Whether GIS layers are shown could not be read.  They are hidden.");

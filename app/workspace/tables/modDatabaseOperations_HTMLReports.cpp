@@ -1,4 +1,5 @@
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
+#include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
 
 #include <QStringList>
 
@@ -12,7 +13,6 @@ const QString kHTMLReports = QStringLiteral("HTMLReports");
 const QString kNumberOfReports = QStringLiteral("NumberOfReports");
 const QString kReportNames = QStringLiteral("ReportNames");
 const QString kReportDirectories = QStringLiteral("ReportDirectories");
-const QString kTableIndexer = QStringLiteral("TableIndexer");
 
 void AddCountRow(dao::Recordset& rs, long row, long value)
 {

@@ -1,4 +1,5 @@
 #include "app/workspace/tables/modDatabaseOperations_Legends.h"
+#include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
 
 #include <QSet>
 
@@ -15,7 +16,6 @@ namespace {
 
 const QString kLegendKeys = QStringLiteral("Legend Keys");
 const QString kLegendCollection = QStringLiteral("Legend Collection");
-const QString kTableIndexer = QStringLiteral("TableIndexer");
 const QString kDefaultContinuous = QStringLiteral("Default Continuous");
 constexpr int kFixedLegendRows = 9;
 

@@ -11,7 +11,7 @@ namespace {
 
 const QString MediaTable = QStringLiteral("Available Media");
 const QString AvailableField = QStringLiteral("Media Is Available");
-const QString DescriptionField = QStringLiteral("Media Description");
+const QString MediaDescriptionField = QStringLiteral("Media Description");
 
 }  // namespace
 
@@ -22,12 +22,12 @@ void SaveAvailableMedia(dao::Database& db, const clsMediaData& media)
         std::vector<Row> rows;
         for (qint32 code = 1; code <= clsMediaData::NumberOfMedia; ++code) {
             rows.push_back({{AvailableField, media.MediaIsAvailable(code)},
-                            {DescriptionField, media.FullMediaName(code)},
+                            {MediaDescriptionField, media.FullMediaName(code)},
                             {TableIndexer, code}});
         }
         ReplaceTable(db,
                      DefineTable(MediaTable, {LongField(TableIndexer), BooleanField(AvailableField),
-                                              TextField(DescriptionField, true)}),
+                                              TextField(MediaDescriptionField, true)}),
                      rows);
     });
 }

@@ -1,4 +1,5 @@
 #include "app/workspace/tables/modDatabaseOperations_Miscellaneous.h"
+#include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
 
 #include <exception>
 
@@ -8,9 +9,7 @@ namespace {
 
 const QString kNumberFormatTable = QStringLiteral("Number Format Table");
 const QString kStatisticalFormats = QStringLiteral("Statistical Formats");
-const QString kMiscellaneous = QStringLiteral("Miscellaneous");
-const QString kValue = QStringLiteral("Value");
-const QString kTableIndexer = QStringLiteral("TableIndexer");
+const QString kMiscellaneousTable = QStringLiteral("Miscellaneous");
 
 void SeekMiscellaneousRow(dao::Recordset& rs, long row)
 {
@@ -23,14 +22,14 @@ void WriteValue(dao::Recordset& rs, long row, const QString& text)
 {
     SeekMiscellaneousRow(rs, row);
     rs.Edit();
-    rs.SetField(kValue, text);
+    rs.SetField(kValueField, text);
     rs.Update();
 }
 
-QString ReadValue(dao::Recordset& rs, long row)
+QString ReadValueText(dao::Recordset& rs, long row)
 {
     SeekMiscellaneousRow(rs, row);
-    const std::optional<QString> text = CellText(rs, kValue);
+    const std::optional<QString> text = CellText(rs, kValueField);
     if (!text)
         throw dao::DaoError(dao::err::InvalidUseOfNull,
                             QStringLiteral("Row %1 of the table \"Miscellaneous\" has no value.").arg(row));
@@ -95,9 +94,9 @@ TableStatus CreateMiscellaneousTable(dao::Database& db)
         dao::Transaction transaction(db);
         // Created only where there is none: an existing table is a failure, not replaced.
         db.TableDefs().Append(modTableBuilder::DefineTable(
-            kMiscellaneous, {DisplayTextField(QStringLiteral("Description")), DisplayTextField(kValue),
+            kMiscellaneousTable, {DisplayTextField(QStringLiteral("Description")), DisplayTextField(kValueField),
                              modTableBuilder::LongField(kTableIndexer)}));
-        dao::Recordset rs = modTableBuilder::OpenIndexed(db, kMiscellaneous);
+        dao::Recordset rs = modTableBuilder::OpenIndexed(db, kMiscellaneousTable);
         const struct {
             long row;
             const char* description;
@@ -108,7 +107,7 @@ TableStatus CreateMiscellaneousTable(dao::Database& db)
         for (const auto& r : rows) {
             rs.AddNew();
             rs.SetField(kTableIndexer, dao::Value(r.row));
-            rs.SetField(kValue, r.value);
+            rs.SetField(kValueField, r.value);
             rs.SetField(QStringLiteral("Description"), QString::fromLatin1(r.description));
             rs.Update();
         }
@@ -124,7 +123,7 @@ TableStatus CreateMiscellaneousTable(dao::Database& db)
 
 void SaveMiscellaneous(dao::Database& db, double plotRadius, long numberOfContaminants, long paperStyle)
 {
-    dao::Recordset rs = modTableBuilder::OpenIndexed(db, kMiscellaneous);
+    dao::Recordset rs = modTableBuilder::OpenIndexed(db, kMiscellaneousTable);
     WriteValue(rs, 1, StoredNumberText(plotRadius));
     WriteValue(rs, 2, StoredLongText(numberOfContaminants));
     WriteValue(rs, 3, StoredLongText(paperStyle));
@@ -133,17 +132,17 @@ void SaveMiscellaneous(dao::Database& db, double plotRadius, long numberOfContam
 
 void LoadMiscellaneous(dao::Database& db, double& plotRadius, long& numberOfContaminants, long& paperStyle)
 {
-    dao::Recordset rs = modTableBuilder::OpenIndexed(db, kMiscellaneous);
+    dao::Recordset rs = modTableBuilder::OpenIndexed(db, kMiscellaneousTable);
     double radius = 0;
     long count = 0;
     long style = 0;
-    const QString radiusText = ReadValue(rs, 1);
+    const QString radiusText = ReadValueText(rs, 1);
     if (!ReadStoredNumber(radiusText, radius))
         NotANumber(1, radiusText);
-    const QString countText = ReadValue(rs, 2);
+    const QString countText = ReadValueText(rs, 2);
     if (!ReadStoredLong(countText, count))
         NotANumber(2, countText);
-    const QString styleText = ReadValue(rs, 3);
+    const QString styleText = ReadValueText(rs, 3);
     if (!ReadStoredLong(styleText, style))
         NotANumber(3, styleText);
     rs.Close();
@@ -155,7 +154,7 @@ void LoadMiscellaneous(dao::Database& db, double& plotRadius, long& numberOfCont
 TableStatus SaveNumberOfContaminants(dao::Database& db, long numberOfContaminants)
 {
     try {
-        dao::Recordset rs = modTableBuilder::OpenIndexed(db, kMiscellaneous);
+        dao::Recordset rs = modTableBuilder::OpenIndexed(db, kMiscellaneousTable);
         WriteValue(rs, 2, StoredLongText(numberOfContaminants));
         rs.Close();
     } catch (const std::exception& e) {

@@ -10,7 +10,7 @@ namespace modDatabaseOperations {
 namespace {
 
 const QString NamesTable = QStringLiteral("User Defined Samples");
-const QString NameField = QStringLiteral("Name");
+const QString DesignNameField = QStringLiteral("Name");
 const QString NewDesign = QStringLiteral("(New)");
 
 QString DesignTableName(const QString& designName)
@@ -61,8 +61,8 @@ TableStatus CreateUserDefinedSamplesTable(dao::Database& db)
     using namespace modTableBuilder;
     db.BeginTrans();
     try {
-        db.TableDefs().Append(DefineTable(NamesTable, {TextField(NameField, true)}, QString()));
-        AppendRows(db, NamesTable, {{{NameField, NewDesign}}});
+        db.TableDefs().Append(DefineTable(NamesTable, {TextField(DesignNameField, true)}, QString()));
+        AppendRows(db, NamesTable, {{{DesignNameField, NewDesign}}});
     } catch (...) {
         db.Rollback();
         throw;
@@ -75,7 +75,7 @@ bool UserDefinedSampleDesignNameExists(dao::Database& db, const QString& designN
 {
     dao::Recordset names = db.OpenRecordset(NamesTable, dao::RecordsetType::Table);
     return names.FindFirst([&](const dao::Recordset& row) {
-        return row.Fields(NameField).Value().toString().compare(designName, Qt::CaseInsensitive) == 0;
+        return row.Fields(DesignNameField).Value().toString().compare(designName, Qt::CaseInsensitive) == 0;
     });
 }
 
@@ -88,7 +88,7 @@ void AddANewUserDefinedSampleDesign(dao::Database& db, const QString& designName
         db.BeginTrans();
         try {
             db.TableDefs().Append(DesignTableDefinition(designName));
-            modTableBuilder::AppendRows(db, NamesTable, {{{NameField, designName}}});
+            modTableBuilder::AppendRows(db, NamesTable, {{{DesignNameField, designName}}});
         } catch (...) {
             db.Rollback();
             throw;
@@ -146,7 +146,7 @@ void ReadUserDefinedSampleDesignNames(dao::Database& db, runtime::Array1<QString
         designNames.ReDim(0, count);
         long i = 1;
         for (names.MoveFirst(); !names.IsEOF() && i <= count; names.MoveNext(), ++i)
-            designNames(i) = NotNull(names.Fields(NameField).Value()).toString();
+            designNames(i) = NotNull(names.Fields(DesignNameField).Value()).toString();
         names.Close();
     });
 }

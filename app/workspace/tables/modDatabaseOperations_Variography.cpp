@@ -6,6 +6,7 @@
 #include "app/modelling/parameters/colVariographyParameters.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/runtime/NumberText.h"
+#include "app/modelling/parameters/modModeling.h"
 
 #include <stdexcept>
 #include <vector>
@@ -15,8 +16,7 @@ namespace modDatabaseOperations {
 namespace {
 
 const QString VariographyTable = QStringLiteral("Variography Table");
-constexpr qint32 HighestSlot = 10;
-constexpr qint32 SlotCount = HighestSlot + 1;
+constexpr qint32 SlotCount = modModeling::HighestCutoffSlot + 1;
 constexpr qint32 GroupSize = 2 * SlotCount;
 
 using Slot = clsVariographyParameters;
@@ -120,10 +120,10 @@ QString VariographyFieldName(qint32 position)
 void CreateVariographyTable(dao::Database& db)
 {
     std::vector<dao::Field> fields{modTableBuilder::LongField(modTableBuilder::TableIndexer)};
-    for (qint32 slot = 0; slot <= HighestSlot; ++slot)
+    for (qint32 slot = 0; slot <= modModeling::HighestCutoffSlot; ++slot)
         fields.push_back(modTableBuilder::TextField(KeyField(slot)));
     for (const Group& group : Groups()) {
-        for (qint32 slot = 0; slot <= HighestSlot; ++slot) {
+        for (qint32 slot = 0; slot <= modModeling::HighestCutoffSlot; ++slot) {
             for (Direction direction : {Major, Minor}) {
                 dao::Field field(GroupField(group, slot, direction), group.type);
                 field.SetAllowZeroLength(group.allowZeroLength);
@@ -147,7 +147,7 @@ void WriteDefaultVariographyParameters(dao::Database& db, qint32 count)
 void SaveVariographyParameters(dao::Database& db, qint32 contaminantIndex, const clsSetOfVariographyParameters& set)
 {
     modTableBuilder::SaveKeyedRow(db, VariographyTable, contaminantIndex, [&](dao::Recordset& row) {
-        for (qint32 slot = 0; slot <= HighestSlot; ++slot) {
+        for (qint32 slot = 0; slot <= modModeling::HighestCutoffSlot; ++slot) {
             const Slot& parameters = SlotOf(set, slot);
             row.SetField(KeyField(slot), parameters.CutoffKey());
             for (const Group& group : Groups()) {
@@ -168,10 +168,10 @@ void LoadVariographyParameters(dao::Database& db, qint32 contaminantIndex, clsSe
 {
     dao::Recordset table = modTableBuilder::OpenIndexed(db, VariographyTable);
     modTableBuilder::SeekRow(table, contaminantIndex);
-    for (qint32 slot = 0; slot <= HighestSlot; ++slot)
+    for (qint32 slot = 0; slot <= modModeling::HighestCutoffSlot; ++slot)
         SlotOf(set, slot).setCutoffKey(modTableBuilder::RequiredText(table.Fields(KeyField(slot)).Value()));
     for (const Group& group : Groups()) {
-        for (qint32 slot = 0; slot <= HighestSlot; ++slot) {
+        for (qint32 slot = 0; slot <= modModeling::HighestCutoffSlot; ++slot) {
             for (Direction direction : {Major, Minor})
                 group.set(SlotOf(set, slot), direction, table.Fields(GroupField(group, slot, direction)).Value());
         }
@@ -182,9 +182,9 @@ void LoadVariographyParameters(dao::Database& db, qint32 contaminantIndex, clsSe
 void SetDefaultVariographyParameters(clsSetOfVariographyParameters& set)
 {
     SlotOf(set, 0).setCutoffKey(QStringLiteral("OK"));
-    for (qint32 slot = 1; slot <= HighestSlot; ++slot)
+    for (qint32 slot = 1; slot <= modModeling::HighestCutoffSlot; ++slot)
         SlotOf(set, slot).setCutoffKey(runtime::NumberToText(-1E+20));
-    for (qint32 slot = 0; slot <= HighestSlot; ++slot)
+    for (qint32 slot = 0; slot <= modModeling::HighestCutoffSlot; ++slot)
         ClearVariographyParameters(SlotOf(set, slot));
 }
 

@@ -6,6 +6,7 @@
 #include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
 #include "lifecycle_fixture.h"
 #include "platform/dao/JetSql.h"
+#include "RecordedJudgementWindows.h"
 
 #include <cmath>
 #include <deque>
@@ -258,13 +259,6 @@ struct ScriptedNames : modNewPrior::NewPriorDialogs {
         return true;
     }
     void Tell(const QString& text) override { told << text; }
-};
-
-struct RecordedWindows : JudgementWindowCalls {
-    QStringList calls;
-    void SetupAnalyzeForm() override { calls << "SetupAnalyzeForm"; }
-    void ControlMenuAndToolBarPropertiesOfMainForm() override { calls << "Rules"; }
-    void TheMainToolBar_ButtonClick(const QString& key) override { calls << key; }
 };
 
 class NewPriorTest : public BayesianMapsOfStateTest {

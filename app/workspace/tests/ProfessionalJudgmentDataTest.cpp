@@ -1,6 +1,7 @@
 #include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 #include "app/workspace/tables/modProfessionalJudgmentDefinitions.h"
 #include "lifecycle_fixture.h"
+#include "RecordedJudgementWindows.h"
 
 #include <deque>
 #include <functional>
@@ -32,13 +33,6 @@ struct ScriptedDialogs : JudgementDialogs {
         return answer(threshold, link);
     }
     void Tell(const QString& text) override { told << text; }
-};
-
-struct RecordedWindows : JudgementWindowCalls {
-    QStringList calls;
-    void SetupAnalyzeForm() override { calls << "SetupAnalyzeForm"; }
-    void ControlMenuAndToolBarPropertiesOfMainForm() override { calls << "Rules"; }
-    void TheMainToolBar_ButtonClick(const QString& key) override { calls << key; }
 };
 
 // An answer that fills the dialog: a 3 x 2 grid of nz layers reaching beyond the data.

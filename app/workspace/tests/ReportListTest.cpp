@@ -14,12 +14,6 @@ namespace {
 using modDatabaseOperations::OpenReportList;
 namespace rl = modOpenReportList;
 
-QByteArray Content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // A list of (directory, name) entries as the workspace table gives it: no temporary files yet.
 OpenReportList ListOf(const std::vector<std::pair<QString, QString>>& entries)
 {
@@ -50,8 +44,8 @@ TEST_F(ReportList, OpeningDropsUnreadableReportsWithOneMessageAndMakesTheLastCur
     ASSERT_EQ(list.alNumberOfReports, 2);
     EXPECT_EQ(list.asHTMLReportNames(2), "c.html");
     EXPECT_EQ(list.alReportId, 2);
-    EXPECT_EQ(Content(list.asTemporaryHTMLFiles(1)), "A");
-    EXPECT_EQ(Content(list.asTemporaryHTMLFiles(2)), "C");
+    EXPECT_EQ(testsupport::FileBytes(list.asTemporaryHTMLFiles(1)), "A");
+    EXPECT_EQ(testsupport::FileBytes(list.asTemporaryHTMLFiles(2)), "C");
     EXPECT_EQ(list.asTemporaryHTMLFiles(2), dir() + "/tmp2.html");
     EXPECT_FALSE(list.abHTMLFileHasChanged(1) || list.abHTMLFileHasChanged(2));
     ASSERT_EQ(messages.size(), 1);
@@ -77,7 +71,7 @@ TEST_F(ReportList, TemporaryCopiesNeverTakeAnExistingFile)
     ASSERT_TRUE(rl::PrepareOpenedReportList(list).isEmpty());
     EXPECT_EQ(list.asTemporaryHTMLFiles(1), dir() + "/tmp3.html");
     EXPECT_EQ(list.asTemporaryHTMLFiles(2), dir() + "/tmp4.html");
-    EXPECT_EQ(Content(dir() + "/tmp1.html"), "user's own");
+    EXPECT_EQ(testsupport::FileBytes(dir() + "/tmp1.html"), "user's own");
 
     // Closing a report leaves its copy; the next report opened there gets a new one.
     long current = 1;
@@ -88,8 +82,8 @@ TEST_F(ReportList, TemporaryCopiesNeverTakeAnExistingFile)
     EXPECT_TRUE(ok);
     ASSERT_EQ(list.alNumberOfReports, 2);
     EXPECT_EQ(list.asTemporaryHTMLFiles(2), dir() + "/tmp5.html");
-    EXPECT_EQ(Content(dir() + "/tmp3.html"), "report named like a copy");
-    EXPECT_EQ(Content(list.asTemporaryHTMLFiles(2)), "S");
+    EXPECT_EQ(testsupport::FileBytes(dir() + "/tmp3.html"), "report named like a copy");
+    EXPECT_EQ(testsupport::FileBytes(list.asTemporaryHTMLFiles(2)), "S");
 
     // The release takes the copies of the list and nothing else.
     rl::ReleaseReportList(list);
@@ -147,7 +141,7 @@ TEST_F(ReportList, AReportThatCannotBeCopiedIsClosedOutWithItsMessage)
     rl::CopyFileQuietly(dir() + "/ok.html", dir() + "/file/copy.html", ok, &cause);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(cause.isEmpty());
-    EXPECT_EQ(Content(dir() + "/file"), "a regular file");
+    EXPECT_EQ(testsupport::FileBytes(dir() + "/file"), "a regular file");
 }
 
 class PictureNames : public ReportList {

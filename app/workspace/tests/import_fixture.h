@@ -4,6 +4,7 @@
 #include "app/workspace/modGlobalVariables.h"
 #include "platform/dao/Database.h"
 #include "platform/testsupport/TempFolder.h"
+#include "platform/runtime/Array1.h"
 #include "platform/runtime/Progress.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,15 @@
 #include <QStringList>
 
 #include <vector>
+
+// Import column names as the checks take them: elements 1..n of an array from 0.
+inline runtime::Array1<QString> namesOf(const QStringList& list)
+{
+    runtime::Array1<QString> names(0, list.size());
+    for (int i = 0; i < list.size(); ++i)
+        names(i + 1) = list.at(i);
+    return names;
+}
 
 // A temporary program folder, a fresh global state and a new database to build tables in.
 class ImportFixture : public ::testing::Test {

@@ -11,14 +11,6 @@ namespace {
 
 using namespace modImportStaging;
 
-runtime::Array1<QString> namesOf(const QStringList& list)
-{
-    runtime::Array1<QString> names(0, list.size());
-    for (int i = 0; i < list.size(); ++i)
-        names(i + 1) = list.at(i);
-    return names;
-}
-
 class ImportStaging : public ImportFixture {
 protected:
     // Stages the text, scans it and builds "Selected Data" with the given roles.

@@ -1,5 +1,6 @@
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/tables/modTableBuilder.h"
+#include "import_fixture.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,6 @@
 namespace {
 
 using namespace modImportValidation;
-
-runtime::Array1<QString> namesOf(const QStringList& list)
-{
-    runtime::Array1<QString> names(0, list.size());
-    for (int i = 0; i < list.size(); ++i)
-        names(i + 1) = list.at(i);
-    return names;
-}
 
 QString headerCheck(const QStringList& list)
 {

@@ -10,15 +10,6 @@ namespace {
 
 using namespace modDataManagerUtilities;
 
-QStringList Column(dao::Database& db, const QString& sql)
-{
-    QStringList values;
-    auto rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        values << rs.Fields(0).Value().toString();
-    return values;
-}
-
 class LifecycleDataManager : public LifecycleFixture {
 protected:
     void SetUp() override

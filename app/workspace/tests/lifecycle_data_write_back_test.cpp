@@ -9,15 +9,6 @@ namespace {
 using namespace modDataManagerUtilities;
 using namespace modDataWriteBack;
 
-QStringList Column(dao::Database& db, const QString& sql)
-{
-    QStringList values;
-    auto rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        values << rs.Fields(0).Value().toString();
-    return values;
-}
-
 // Contaminants of the fixture: 1 lead in soil, 2 lead in groundwater, 3 zinc in soil (N = 3).
 class DataWriteBack : public LifecycleFixture {
 protected:

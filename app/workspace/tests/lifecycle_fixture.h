@@ -32,6 +32,16 @@ inline const char* kLifecycleSamples =
     "Zinc,7440-66-6,110,220,0,40,1,SO,12/31/2002\n"
     "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n";
 
+// The first field of every row a query returns, as text.
+inline QStringList Column(dao::Database& db, const QString& sql)
+{
+    QStringList values;
+    auto rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        values << rs.Fields(0).Value().toString();
+    return values;
+}
+
 // A program folder of its own, a fresh state, and a workspace created from the samples above
 // and opened the ordinary way.
 class LifecycleFixture : public ::testing::Test {

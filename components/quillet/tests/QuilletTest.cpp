@@ -16,16 +16,10 @@ namespace {
 
 using quillet::Array2;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // The lines of a file, each of which must end in CR LF.
 QStringList Lines(const QString& path)
 {
-    QByteArray bytes = ReadAll(path);
+    QByteArray bytes = testsupport::FileBytes(path);
     EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
     QStringList lines;
     for (const QByteArray& line : bytes.split('\n')) {
@@ -130,7 +124,7 @@ TEST_F(QuilletTest, GridTablesAreAsWideAsTheirColumnsUpTo900)
 TEST_F(QuilletTest, CharactersBeyondLatin1BecomeReferences)
 {
     ASSERT_TRUE(writer.AddLineOfText(report, QString::fromUtf8("caf\u00e9 \u20ac5")));
-    EXPECT_EQ(ReadAll(report), QByteArray("caf\xe9 &#8364;5\r\n"));
+    EXPECT_EQ(testsupport::FileBytes(report), QByteArray("caf\xe9 &#8364;5\r\n"));
 }
 
 TEST_F(QuilletTest, AFileThatCannotBeWrittenIsNamedInTheError)
@@ -163,7 +157,7 @@ TEST_F(QuilletTest, APictureNameThatCannotBeANewFileIsRefusedAndNothingWritten)
         writer.AddResultToHTML(report, directory, &box, name);
     }
     EXPECT_FALSE(QFile::exists(report));
-    EXPECT_EQ(ReadAll(existing), "keep me");
+    EXPECT_EQ(testsupport::FileBytes(existing), "keep me");
 }
 
 TEST_F(QuilletTest, AGridResultIsTitledByItsCornerAndOtherObjectsAreIgnored)

@@ -32,12 +32,6 @@ std::unique_ptr<ui::EditableGrid> Grid(const QList<QStringList>& rows, int fixed
     return grid;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // ---- comma-delimited files
 
 TEST(TamblorCsv, CellsAreQuotedOnlyWhereTheyMustBe)
@@ -48,7 +42,7 @@ TEST(TamblorCsv, CellsAreQuotedOnlyWhereTheyMustBe)
     answers->AnswerSaveFile(out);
     auto grid = Grid({{"Name", "Value", "Note"}, {"", "1.5", "a, b"}, {"say \"hi\"", "x\"y", "line\nbreak"}});
     Tamblor().WriteGridResultsToFile(grid.get());
-    EXPECT_EQ(ReadAll(out), QByteArray("\"Name\",Value,Note\r\n"
+    EXPECT_EQ(testsupport::FileBytes(out), QByteArray("\"Name\",Value,Note\r\n"
                                        "\"\",1.5,\"a, b\"\r\n"
                                        "\"say \"\"hi\"\"\",\"x\"\"y\",\"line\nbreak\"\r\n"));
     EXPECT_EQ(answers->Questions()[0].filter, "Comma Delimited(*.csv)|*.csv|All Files(*.*)|*.*");
@@ -73,13 +67,13 @@ TEST(TamblorCsv, AnExistingFileIsReplacedOnlyOnYes)
             .AnswerMessage(ui::MsgResult::No);
         Tamblor().WriteGridResultsToFile(grid.get());
     }
-    EXPECT_EQ(ReadAll(out), "keep");
+    EXPECT_EQ(testsupport::FileBytes(out), "keep");
     {
         ui::ScriptedAnswererGuard answers;
         answers->AnswerSaveFile(out).AnswerMessage(ui::MsgResult::Yes);
         Tamblor().WriteGridResultsToFile(grid.get());
     }
-    EXPECT_EQ(ReadAll(out), "\"a\"\r\n");
+    EXPECT_EQ(testsupport::FileBytes(out), "\"a\"\r\n");
 }
 
 TEST(TamblorCsv, AnUnwritableFileIsToldAndNothingIsLeft)
@@ -204,7 +198,7 @@ TEST(TamblorPrint, WithoutAPrinterTheJobBecomesAPdfInTheProgramFolder)
     Tamblor().WriteGridResultsToPrinter(grid.get());
     const QStringList pdfs = QDir(folder.file("printouts")).entryList({"*.pdf"});
     ASSERT_EQ(pdfs.size(), 1);
-    const QByteArray pdf = ReadAll(folder.file("printouts/" + pdfs[0]));
+    const QByteArray pdf = testsupport::FileBytes(folder.file("printouts/" + pdfs[0]));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![s\w]))"));
     EXPECT_EQ(QString::fromLatin1(pdf).count(page), 2); // 29 body rows: two pages

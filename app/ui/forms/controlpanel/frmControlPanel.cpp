@@ -25,6 +25,7 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,11 +54,7 @@ namespace {
 
 using panellayout::Kind;
 
-QRect Place(int left, int top, int width, int height)
-{
-    const int t = panellayout::TwipsPerPixel;
-    return {left / t, top / t, width / t, height / t};
-}
+using ui::Twips;
 
 // "NewSamplesOption(6)" -> ("NewSamplesOption", 6); a plain name gives index -1.
 std::pair<QString, int> ArrayElement(const QString& name)
@@ -270,7 +267,7 @@ void frmControlPanel::BuildTabs()
         }
         widget->setObjectName(QString::fromLatin1(c.Name));
         widget->setToolTip(QString::fromLatin1(c.ToolTip));
-        widget->setGeometry(Place(c.Left, c.Top, c.Width, c.Height));
+        widget->setGeometry(Twips(c.Left, c.Top, c.Width, c.Height));
         if (c.Type == Kind::Frame || c.Type == Kind::BorderlessFrame)
             containers[widget->objectName()] = widget;
     }
@@ -296,7 +293,7 @@ void frmControlPanel::BuildTabs()
     // Shown for a pooled item in place of the search entries.
     m_multipleModelGrid = new ui::EditableGrid(containers.at("SearchDesignFrame"));
     m_multipleModelGrid->setObjectName("MultipleModelGrid");
-    m_multipleModelGrid->setGeometry(Place(120, 240, 2655, 1515));
+    m_multipleModelGrid->setGeometry(Twips(120, 240, 2655, 1515));
     m_multipleModelGrid->hide();
 
     findChild<QWidget*>("Options")->hide();

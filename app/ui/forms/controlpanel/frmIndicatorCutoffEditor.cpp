@@ -7,6 +7,7 @@
 #include "app/ui/logic/controlpanel/CutoffSlots.h"
 #include "app/workspace/ProgramState.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
@@ -15,7 +16,7 @@
 
 namespace {
 
-QRect Place(int left, int top, int width, int height) { return {left / 15, top / 15, width / 15, height / 15}; }
+using ui::Twips;
 
 } // namespace
 
@@ -28,7 +29,7 @@ frmIndicatorCutoffEditor::frmIndicatorCutoffEditor(QWidget* parent) : QDialog(pa
     setFixedSize(3705 / 15, 3255 / 15);
     m_list = new QListWidget(this);
     m_list->setObjectName("List1");
-    m_list->setGeometry(Place(0, 0, 3705, 2790));
+    m_list->setGeometry(Twips(0, 0, 3705, 2790));
     auto button = [this](const char* name, const char* caption, QRect place) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
@@ -36,11 +37,11 @@ frmIndicatorCutoffEditor::frmIndicatorCutoffEditor(QWidget* parent) : QDialog(pa
         b->setAutoDefault(false);
         return b;
     };
-    m_new = button("cmdNew", "New", Place(0, 2880, 690, 285));
-    m_edit = button("cmdEdit", "Edit", Place(720, 2880, 570, 285));
-    m_delete = button("cmdDelete", "Delete", Place(1320, 2880, 690, 285));
-    m_checkCdf = button("Command1", "Check CDF", Place(2040, 2880, 1050, 285));
-    m_ok = button("cmdOk", "OK", Place(3120, 2880, 570, 285));
+    m_new = button("cmdNew", "New", Twips(0, 2880, 690, 285));
+    m_edit = button("cmdEdit", "Edit", Twips(720, 2880, 570, 285));
+    m_delete = button("cmdDelete", "Delete", Twips(1320, 2880, 690, 285));
+    m_checkCdf = button("Command1", "Check CDF", Twips(2040, 2880, 1050, 285));
+    m_ok = button("cmdOk", "OK", Twips(3120, 2880, 570, 285));
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { SetCommandButtonEnabledProperties(); });
     connect(m_new, &QPushButton::clicked, this, &frmIndicatorCutoffEditor::cmdNew_Click);
     connect(m_edit, &QPushButton::clicked, this, &frmIndicatorCutoffEditor::cmdEdit_Click);

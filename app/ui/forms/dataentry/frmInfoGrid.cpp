@@ -9,6 +9,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
+#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr double kNotEstimated = -1E+20;
-constexpr long kProfessionalJudgementMedium = 8;
 
 std::function<void(ui::EditableGrid&)>& AddToReportHook()
 {
@@ -204,7 +204,7 @@ void frmInfoGrid::FillBlockRows(ProgramState& s)
 
     const long current = s.CurrentContaminantIndex;
     std::shared_ptr<clsGeospatialParameters> blocks;
-    if (s.MediaData->MediaID() == kProfessionalJudgementMedium) {
+    if (s.MediaData->MediaID() == modProfessionalJudgmentData::kProfessionalJudgmentMedium) {
         blocks = std::make_shared<clsGeospatialParameters>();
         modDatabaseOperations::SetGridFromProfessionalJudgmentDefinition(s.WorkspaceDatabase,
                                                                          s.ContaminantNames(current), *blocks);

@@ -6,6 +6,7 @@
 #include "app/workspace/query/modDataQuery.h"
 #include "platform/dao/JetSql.h"
 #include "platform/ui/UiServices.h"
+#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 
 namespace modDataCommands {
 
@@ -13,7 +14,6 @@ namespace {
 
 namespace utilities = modDataManagerUtilities;
 
-constexpr long kProfessionalJudgementMedium = 8;
 
 const QString kEmptyTableQuestion = QStringLiteral(
     "You must have at least one data point for each contaminant. If you do not add a data point now, no changes will "
@@ -157,7 +157,7 @@ void mnuEditData_Click(DataCommandWindows& windows, ProgramState& s)
     WaitPointer pointer(windows);
     const long medium = s.MediaData->MediaID();
     const long current = s.CurrentContaminantIndex;
-    if (medium == kProfessionalJudgementMedium) {
+    if (medium == modProfessionalJudgmentData::kProfessionalJudgmentMedium) {
         windows.SetUpTheProfessionalJudgmentView(s.ContaminantNames(current));
         RetrieveQuietly(s);
         s.PictureContent = 1;
@@ -271,7 +271,7 @@ void RefreshAfterInclusionChange(DataCommandWindows& windows, ProgramState& s)
     analytes.ListIndex = analytes.Items.isEmpty() ? -1 : 0;
     windows.AnalyteComboBox_Click();
     windows.ApplyRules();
-    windows.PressToolbarKey(s.MediaData->MediaID() == kProfessionalJudgementMedium ? QStringLiteral("PriorMu")
+    windows.PressToolbarKey(s.MediaData->MediaID() == modProfessionalJudgmentData::kProfessionalJudgmentMedium ? QStringLiteral("PriorMu")
                                                                                    : QStringLiteral("DataTool"));
 }
 

@@ -21,6 +21,14 @@
 #include <memory>
 #include <vector>
 
+// Saves a window's picture as name.png in the folder PLEXA_KEEP_SCREENSHOTS names, when it is
+// set, so that a run can be looked at afterwards.
+inline void Keep(QWidget* window, const QString& name)
+{
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        window->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
+}
+
 // A started program in a fresh program folder, with every question answered from a script.
 struct FormsFixture : ::testing::Test {
     testsupport::TempFolder folder;

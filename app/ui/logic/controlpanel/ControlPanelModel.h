@@ -4,6 +4,7 @@
 // logic and parameter grids, the cut-off slots, and the checks and loads around every step.
 
 #include "app/ui/logic/controlpanel/ParameterGridModel.h"
+#include "app/ui/logic/mainwindow/ControlStateModel.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,12 @@ inline const QString chkIncludeZeroPairs = QStringLiteral("chkIncludeZeroPairs")
 inline const QString chkIncludeZeroResults = QStringLiteral("chkIncludeZeroResults");
 inline const QString chkUseOnlySelected = QStringLiteral("chkUseOnlySelected");
 } // namespace PanelControl
+
+// The element names of the panel's box arrays the checks and loads address, "SizeBox(2)" say.
+inline QString SizeBoxName(int i) { return ControlStateModel::ElementName(PanelControl::SizeBox, i); }
+inline QString SearchBoxName(int i) { return ControlStateModel::ElementName(PanelControl::SearchParametersTextBox, i); }
+inline QString CostBoxName() { return ControlStateModel::ElementName(PanelControl::CostParameterTextBox, 0); }
+inline QString GoalBoxName() { return ControlStateModel::ElementName(PanelControl::CustomCleanupGoalTextBox, 1); }
 
 // The verdict of one of the panel's checks: the first failing rule's message, and the
 // control that rule moves the keyboard focus to (empty: the focus stays where it is). The

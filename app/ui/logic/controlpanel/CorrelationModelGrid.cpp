@@ -2,6 +2,7 @@
 
 #include "app/modelling/parameters/modModeling.h"
 #include "platform/runtime/NumberText.h"
+#include "app/ui/logic/controlpanel/PanelEntries.h"
 
 #include <array>
 #include <functional>
@@ -22,9 +23,7 @@ const std::array<void (S::*)(double), 7> SetRowMember = {
     &S::setVerticalAngle, &S::setZRange, &S::setRotationAboutMajorAxis,
 };
 
-constexpr double Unset = modModeling::UnsetValue;
-
-int LastRow(bool threeDimensional)
+int LastModelRow(bool threeDimensional)
 {
     return threeDimensional ? RotationRow : ContributionRow;
 }
@@ -41,7 +40,7 @@ const QString& TypeList(int column)
 int TypePosition(const ControlPanelModel& panel, int column, qint32 structureId,
                  const std::vector<qint32>& modelTypeMap)
 {
-    if (structureId == qint32(Unset))
+    if (structureId == qint32(kUnsetEntry))
         return 0;
     const int last = std::min(int(modelTypeMap.size()), panel.ListCount(TypeList(column))) - 1;
     for (int position = 1; position <= last; ++position) {
@@ -56,7 +55,7 @@ qint32 SelectedType(const ControlPanelModel& panel, int column, const std::vecto
 {
     const int position = panel.ListIndex(TypeList(column));
     const qint32 code = position > 0 && position < int(modelTypeMap.size()) ? modelTypeMap[std::size_t(position)] : 0;
-    return code == 0 ? qint32(Unset) : code;
+    return code == 0 ? qint32(kUnsetEntry) : code;
 }
 
 bool StructureIsUsed(const ControlPanelModel& panel, int column)
@@ -66,8 +65,8 @@ bool StructureIsUsed(const ControlPanelModel& panel, int column)
 
 void StoreColumn(const ControlPanelModel& panel, S& structure, int column, bool threeDimensional)
 {
-    for (int row = MajorRangeRow; row <= LastRow(threeDimensional); ++row) {
-        double value = Unset;
+    for (int row = MajorRangeRow; row <= LastModelRow(threeDimensional); ++row) {
+        double value = kUnsetEntry;
         runtime::TryParseNumber(panel.CorrelationModelGrid().CellText(row, column), value);
         (structure.*SetRowMember[std::size_t(row)])(value);
     }
@@ -130,13 +129,13 @@ void FillInCorrelationModelParameters(ControlPanelModel& panel, const clsBasicCo
     const clsBasicCorrelationModel unset;
     const clsBasicCorrelationModel& shown = model ? *model : unset;
 
-    panel.SetText(PanelControl::txtNugget, shown.Nugget() != Unset ? runtime::NumberToText(shown.Nugget()) : QString());
+    panel.SetText(PanelControl::txtNugget, shown.Nugget() != kUnsetEntry ? runtime::NumberToText(shown.Nugget()) : QString());
     ParameterGridModel& grid = panel.CorrelationModelGrid();
     for (int row = MajorRangeRow; row <= RotationRow; ++row) {
         for (const auto& [column, structure] : {std::pair<int, const S*>{FirstStructureColumn, &shown.FirstModel()},
                                                 std::pair<int, const S*>{SecondStructureColumn, &shown.SecondModel()}}) {
             const double value = (structure->*RowMember[std::size_t(row)])();
-            if (value != Unset)
+            if (value != kUnsetEntry)
                 grid.SetCellNumber(row, column, value);
             else
                 grid.SetCellText(row, column, QString());
@@ -153,7 +152,7 @@ void LoadCorrelationModelParameters(const ControlPanelModel& panel, clsBasicCorr
                                     bool threeDimensional, const std::vector<qint32>& modelTypeMap)
 {
     // A text that is not numeric leaves the value unset.
-    double nugget = Unset;
+    double nugget = kUnsetEntry;
     runtime::TryParseNumber(panel.Text(PanelControl::txtNugget), nugget);
     model.setNugget(nugget);
     StoreColumn(panel, model.FirstModel(), FirstStructureColumn, threeDimensional);
@@ -181,7 +180,7 @@ PanelCheck HalfwayCheckCorrelationModelParametersForParticularModel(const Contro
         "Invalid value for correlation model Z range.",
         "Invalid value for correlation model rotation.",
     };
-    for (int row = MajorRangeRow; row <= LastRow(threeDimensional); ++row) {
+    for (int row = MajorRangeRow; row <= LastModelRow(threeDimensional); ++row) {
         const QString text = panel.CorrelationModelGrid().CellText(row, column);
         if (!text.isEmpty() && !CorrelationParameterIsNumeric(text))
             return PanelCheck::Failed(messages.at(row));
@@ -226,7 +225,7 @@ PanelCheck CheckCorrelationModelParametersForParticularModel(const ControlPanelM
     const ParameterGridModel& grid = panel.CorrelationModelGrid();
     double majorRange = 0;
     for (const FullCheckRule& rule : FullCheckRules()) {
-        if (rule.row > LastRow(threeDimensional))
+        if (rule.row > LastModelRow(threeDimensional))
             break;
         const QString text = grid.CellText(rule.row, column);
         double value = 0;

@@ -6,6 +6,7 @@
 #include "app/workspace/query/modDataSpatialExtent.h"
 #include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 #include "platform/runtime/Dates.h"
+#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,15 +15,13 @@ namespace uilogic {
 
 namespace {
 
-constexpr qint32 ProfessionalJudgmentMedium = 8;
 const QString WholeRangeSuffix = QStringLiteral(" (All)");
 const QString Between = QStringLiteral(" to ");
 
-qint32 Medium(const ProgramState& s) { return s.MediaData ? s.MediaData->MediaID() : 0; }
 
 QString RedrawKey(const ProgramState& s)
 {
-    return Medium(s) == ProfessionalJudgmentMedium ? QStringLiteral("PriorMu") : QStringLiteral("DataTool");
+    return CurrentMedium(s) == modProfessionalJudgmentData::kProfessionalJudgmentMedium ? QStringLiteral("PriorMu") : QStringLiteral("DataTool");
 }
 
 bool RoleColumnExists(const ProgramState& s, long role)
@@ -218,7 +217,7 @@ void NewDataQuery(DataTabContext& c)
 {
     ProgramState& s = c.S;
     ReleaseToolsAndPointInformation(c);
-    if (Medium(s) != ProfessionalJudgmentMedium)
+    if (CurrentMedium(s) != modProfessionalJudgmentData::kProfessionalJudgmentMedium)
         c.Calls.RetrieveDataAndExtents();
     const QString key = RedrawKey(s);
     c.Calls.ResetupTheAnalyzeForm();

@@ -20,10 +20,6 @@ namespace {
 constexpr double kLargestLong = std::numeric_limits<qint32>::max();
 constexpr double kSmallestLong = std::numeric_limits<qint32>::min();
 
-QString SearchBox(int i) { return ControlStateModel::ElementName(PanelControl::SearchParametersTextBox, i); }
-QString SizeBox(int i) { return ControlStateModel::ElementName(PanelControl::SizeBox, i); }
-QString CostBox() { return ControlStateModel::ElementName(PanelControl::CostParameterTextBox, 0); }
-QString GoalBox() { return ControlStateModel::ElementName(PanelControl::CustomCleanupGoalTextBox, 1); }
 
 bool PresentButNotNumeric(const ControlPanelModel& panel, const QString& box)
 {
@@ -64,21 +60,21 @@ PanelCheck JudgeEntries(ControlPanelModel& panel, WindowInterface& windows, Prog
     if (PresentButNotNumeric(panel, PanelControl::txtDoseCriteria))
         return PanelCheck::Failed("You must enter a valid numerical entry for the eco decision dose criteria.");
     for (int i = 0; i <= (threeD ? 2 : 1); ++i) {
-        if (PresentButNotNumeric(panel, SizeBox(i)))
-            return PanelCheck::Failed("You must enter valid numerical values into the grid specifications.", SizeBox(i));
+        if (PresentButNotNumeric(panel, SizeBoxName(i)))
+            return PanelCheck::Failed("You must enter valid numerical values into the grid specifications.", SizeBoxName(i));
     }
     for (int i = 0; i <= 8; ++i) {
         if (!threeD && (i == 2 || i == 4 || i == 5))
             continue;
-        if (PresentButNotNumeric(panel, SearchBox(i)))
+        if (PresentButNotNumeric(panel, SearchBoxName(i)))
             return PanelCheck::Failed("You have not entered a correct value into the geospatial model parameter.",
-                                      SearchBox(i));
+                                      SearchBoxName(i));
     }
     for (const PanelCheck& count :
-         {CheckCount(panel, SearchBox(6), "minimum number of data", "You must enter an integer value for the minimum data."),
-          CheckCount(panel, SearchBox(7), "maximum number of data",
+         {CheckCount(panel, SearchBoxName(6), "minimum number of data", "You must enter an integer value for the minimum data."),
+          CheckCount(panel, SearchBoxName(7), "maximum number of data",
                      "You must enter an integer value for the maximum number of data."),
-          CheckCount(panel, SearchBox(8), "the octant",
+          CheckCount(panel, SearchBoxName(8), "the octant",
                      "You must enter integer values for the octant option.  The octant parameter is the maximum number "
                      "of data you wish to use in each quadrant surrounding the node.")}) {
         if (!count.Ok)
@@ -97,15 +93,15 @@ PanelCheck JudgeEntries(ControlPanelModel& panel, WindowInterface& windows, Prog
             return grid;
     }
     DropLogNormalOverNonPositiveData(panel, windows, s);
-    if (PresentButNotNumeric(panel, GoalBox()))
-        return PanelCheck::Failed("General analysis decision criteria must be numeric.", GoalBox());
+    if (PresentButNotNumeric(panel, GoalBoxName()))
+        return PanelCheck::Failed("General analysis decision criteria must be numeric.", GoalBoxName());
     if (PresentButNotNumeric(panel, PanelControl::txtPostRemedial))
         return PanelCheck::Failed("You must have a numerical value for the post remediation concentration.");
     if (PresentButNotNumeric(panel, PanelControl::RemedialConfidenceTextBox))
         return PanelCheck::Failed("Confidence values must be numeric and between 0 and 1.",
                                   PanelControl::RemedialConfidenceTextBox);
-    if (PresentButNotNumeric(panel, CostBox()))
-        return PanelCheck::Failed("You must enter a valid cost/unit number > 0.", CostBox());
+    if (PresentButNotNumeric(panel, CostBoxName()))
+        return PanelCheck::Failed("You must enter a valid cost/unit number > 0.", CostBoxName());
     const QString& samples = PanelControl::NumberOfNewSamplesTextBox;
     if (PresentButNotNumeric(panel, samples))
         return PanelCheck::Failed("You must enter a valid integer value for the number of new samples.", samples);
@@ -186,24 +182,24 @@ void HalfwayLoad(const ControlPanelModel& panel, ProgramState& s)
 
     const auto p = GeospatialParametersOf(s, c);
     if (p) {
-        p->setXSize(EntryNumberOr(panel, SizeBox(0), unset));
-        p->setYSize(EntryNumberOr(panel, SizeBox(1), unset));
-        p->setZSize(EntryNumberOr(panel, SizeBox(2), 0));
+        p->setXSize(EntryNumberOr(panel, SizeBoxName(0), unset));
+        p->setYSize(EntryNumberOr(panel, SizeBoxName(1), unset));
+        p->setZSize(EntryNumberOr(panel, SizeBoxName(2), 0));
     }
     if (c <= s.NumberOfContaminants) {
         StoreCovariance(panel, s, c);
         if (const auto post = EntryNumber(panel, PanelControl::txtPostRemedial))
             StoreElement(s.PostRemediationConcentrations, c, *post);
         if (p) {
-            p->setSearchRadiusAlongMajorAxis(EntryNumberOr(panel, SearchBox(0), unset));
-            p->setMinimumData(EntryCountOr(panel, SearchBox(6), qint32(unset)));
-            p->setMaximumData(EntryCountOr(panel, SearchBox(7), qint32(unset)));
-            p->setOctant(EntryCountOr(panel, SearchBox(8), qint32(unset)));
-            p->setMajorAxisHorizontalSearchAngle(EntryNumberOr(panel, SearchBox(3), unset));
-            p->setSearchRadiusAlongMinorAxis(EntryNumberOr(panel, SearchBox(1), unset));
-            p->setMajorAxisVerticalSearchAngle(EntryNumberOr(panel, SearchBox(4), 0));
-            p->setRotationAngleAboutMajorAxis(EntryNumberOr(panel, SearchBox(5), 0));
-            p->setVerticalSearchRadius(EntryNumberOr(panel, SearchBox(2), 1));
+            p->setSearchRadiusAlongMajorAxis(EntryNumberOr(panel, SearchBoxName(0), unset));
+            p->setMinimumData(EntryCountOr(panel, SearchBoxName(6), qint32(unset)));
+            p->setMaximumData(EntryCountOr(panel, SearchBoxName(7), qint32(unset)));
+            p->setOctant(EntryCountOr(panel, SearchBoxName(8), qint32(unset)));
+            p->setMajorAxisHorizontalSearchAngle(EntryNumberOr(panel, SearchBoxName(3), unset));
+            p->setSearchRadiusAlongMinorAxis(EntryNumberOr(panel, SearchBoxName(1), unset));
+            p->setMajorAxisVerticalSearchAngle(EntryNumberOr(panel, SearchBoxName(4), 0));
+            p->setRotationAngleAboutMajorAxis(EntryNumberOr(panel, SearchBoxName(5), 0));
+            p->setVerticalSearchRadius(EntryNumberOr(panel, SearchBoxName(2), 1));
             p->setInverseDistancePower(EntryNumberOr(panel, PanelControl::PowerTextBox, unset));
         }
     }
@@ -211,9 +207,9 @@ void HalfwayLoad(const ControlPanelModel& panel, ProgramState& s)
     if (framework == 0 || framework == 1)
         s.DecisionFramework = framework + 1;
     s.DecisionParametersLoaded = true;
-    StoreElement(s.CustomCleanupGoals, c, EntryNumberOr(panel, GoalBox(), unset));
+    StoreElement(s.CustomCleanupGoals, c, EntryNumberOr(panel, GoalBoxName(), unset));
     StoreElement(s.RemedialConfidenceLevels, c, EntryNumberOr(panel, PanelControl::RemedialConfidenceTextBox, unset));
-    StoreElement(s.CostPerBlock, c, EntryNumberOr(panel, CostBox(), unset));
+    StoreElement(s.CostPerBlock, c, EntryNumberOr(panel, CostBoxName(), unset));
     StoreElement(s.SeparateNewSamples, c, panel.IsChecked(PanelControl::NewSampleSeparationCheckbox));
     StoreElement(s.NewSampleSeparationDistances, c,
                  EntryNumberOr(panel, PanelControl::NewSampleSeparationDistanceTextBox, 0));

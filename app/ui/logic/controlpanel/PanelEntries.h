@@ -4,7 +4,9 @@
 // made) is never written into a box; an empty or non-numeric box gives back the caller's
 // default (-999 for most entries).
 
+#include "app/modelling/parameters/modModeling.h"
 #include "app/ui/logic/controlpanel/ControlPanelModel.h"
+#include "app/workspace/ProgramState.h"
 #include "platform/runtime/Array1.h"
 
 #include <QString>
@@ -13,6 +15,9 @@
 #include <optional>
 
 namespace uilogic {
+
+// What a box gives back, and an array holds, for an entry never made.
+inline constexpr double kUnsetEntry = modModeling::UnsetValue;
 
 // The text a stored Double is shown as: the general number form ("0.5", "1E-05", "12.5").
 QString PanelNumberText(double value);
@@ -28,11 +33,21 @@ double EntryNumberOr(const ControlPanelModel& panel, const QString& box, double 
 // A count: the box's number rounded half to even; the caller has checked it fits.
 qint32 EntryCountOr(const ControlPanelModel& panel, const QString& box, qint32 otherwise);
 
+// The medium of the current item; 0 before a workspace is set up.
+inline qint32 CurrentMedium(const ProgramState& s) { return s.MediaData ? s.MediaData->MediaID() : 0; }
+
 // Element i of a per-contaminant array, when it has one.
 template <class T>
 bool HasElement(const runtime::Array1<T>& array, long i)
 {
     return array.IsAllocated() && i >= array.LBound() && i <= array.UBound();
+}
+
+// Element i of a per-contaminant array, or otherwise when it has none.
+template <class T>
+T ElementOr(const runtime::Array1<T>& array, long i, T otherwise)
+{
+    return HasElement(array, i) ? array(i) : otherwise;
 }
 
 } // namespace uilogic

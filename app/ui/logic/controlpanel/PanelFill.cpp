@@ -9,15 +9,6 @@ namespace uilogic {
 
 namespace {
 
-QString SearchBox(int i) { return ControlStateModel::ElementName(PanelControl::SearchParametersTextBox, i); }
-QString SizeBox(int i) { return ControlStateModel::ElementName(PanelControl::SizeBox, i); }
-
-template <class T>
-T ElementOr(const runtime::Array1<T>& array, long i, T otherwise)
-{
-    return HasElement(array, i) ? array(i) : otherwise;
-}
-
 } // namespace
 
 void FillInTheForm(ControlPanelModel& panel, const clsGeospatialParameters& p, WindowInterface& windows, ProgramState& s)
@@ -38,30 +29,30 @@ void FillInTheForm(ControlPanelModel& panel, const clsGeospatialParameters& p, W
     if (tickChanges)
         chkUseOnlySelectedData_Click(windows, s);
     ShowOrEmpty(panel, PanelControl::txtDoseCriteria, ElementOr(s.EcologicalDoseCriteria, c, unset));
-    ShowUnlessUnset(panel, SizeBox(0), p.XSize());
-    ShowUnlessUnset(panel, SizeBox(1), p.YSize());
+    ShowUnlessUnset(panel, SizeBoxName(0), p.XSize());
+    ShowUnlessUnset(panel, SizeBoxName(1), p.YSize());
     if (s.ThreeDimensionalFramework)
-        ShowUnlessUnset(panel, SizeBox(2), p.ZSize());
+        ShowUnlessUnset(panel, SizeBoxName(2), p.ZSize());
     else
-        panel.SetText(SizeBox(2), QString());
+        panel.SetText(SizeBoxName(2), QString());
     ShowUnlessUnset(panel, PanelControl::PowerTextBox, p.InverseDistancePower());
     panel.SetChecked(PanelControl::chkIncludeOnlyRegisteredContaminants, s.ShowOnlyRegisteredContaminants);
 
     if (pooled) {
         for (int i : {0, 6, 7, 3, 1, 4, 2, 5, 8})
-            panel.SetText(SearchBox(i), QString());
+            panel.SetText(SearchBoxName(i), QString());
         panel.SetText(PanelControl::PowerTextBox, QString());
     } else {
-        ShowUnlessUnset(panel, SearchBox(0), p.SearchRadiusAlongMajorAxis());
-        ShowUnlessUnset(panel, SearchBox(6), p.MinimumData());
-        ShowUnlessUnset(panel, SearchBox(7), p.MaximumData());
-        ShowUnlessUnset(panel, SearchBox(3), p.MajorAxisHorizontalSearchAngle());
-        ShowUnlessUnset(panel, SearchBox(1), p.SearchRadiusAlongMinorAxis());
-        ShowUnlessUnset(panel, SearchBox(4), p.MajorAxisVerticalSearchAngle());
-        ShowUnlessUnset(panel, SearchBox(2), p.VerticalSearchRadius());
+        ShowUnlessUnset(panel, SearchBoxName(0), p.SearchRadiusAlongMajorAxis());
+        ShowUnlessUnset(panel, SearchBoxName(6), p.MinimumData());
+        ShowUnlessUnset(panel, SearchBoxName(7), p.MaximumData());
+        ShowUnlessUnset(panel, SearchBoxName(3), p.MajorAxisHorizontalSearchAngle());
+        ShowUnlessUnset(panel, SearchBoxName(1), p.SearchRadiusAlongMinorAxis());
+        ShowUnlessUnset(panel, SearchBoxName(4), p.MajorAxisVerticalSearchAngle());
+        ShowUnlessUnset(panel, SearchBoxName(2), p.VerticalSearchRadius());
         if (p.RotationAngleAboutMajorAxis() > unset)
-            panel.SetText(SearchBox(5), PanelNumberText(p.RotationAngleAboutMajorAxis()));
-        ShowUnlessUnset(panel, SearchBox(8), p.Octant());
+            panel.SetText(SearchBoxName(5), PanelNumberText(p.RotationAngleAboutMajorAxis()));
+        ShowUnlessUnset(panel, SearchBoxName(8), p.Octant());
         ShowUnlessUnset(panel, PanelControl::PowerTextBox, p.InverseDistancePower());
         ShowUnlessUnset(panel, PanelControl::txtPostRemedial, ElementOr(s.PostRemediationConcentrations, c, unset));
     }

@@ -3,6 +3,7 @@
 #include "app/ui/logic/controlpanel/CovarianceTab.h"
 #include "app/ui/logic/controlpanel/DataTab.h"
 #include "app/ui/logic/controlpanel/GeospatialTab.h"
+#include "app/modelling/maps/modMapProducts.h"
 #include "app/ui/logic/controlpanel/PanelEntries.h"
 #include "app/ui/logic/controlpanel/PanelFill.h"
 #include "app/ui/logic/mainwindow/RuleControls.h"
@@ -10,6 +11,7 @@
 #include "app/workspace/query/modNameSorting.h"
 #include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 #include "platform/dao/DaoError.h"
+#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 
 #include <exception>
 #include <functional>
@@ -18,8 +20,6 @@ namespace uilogic {
 
 namespace {
 
-constexpr qint32 ProfessionalJudgmentMedium = 8;
-constexpr qint32 BlockGridPicture = 7;
 // The program adds four fields of its own to the imported columns of "Selected Data".
 constexpr int FieldsAddedToSelectedData = 4;
 
@@ -44,10 +44,10 @@ void SelectFirst(SelectorList& list)
 // The key of the first picture: the block grid stays only when its block sizes are set.
 QString FirstPictureKey(ProgramState& s)
 {
-    const qint32 medium = s.MediaData ? s.MediaData->MediaID() : 0;
-    if (medium == ProfessionalJudgmentMedium)
+    const qint32 medium = CurrentMedium(s);
+    if (medium == modProfessionalJudgmentData::kProfessionalJudgmentMedium)
         return QStringLiteral("PriorMu");
-    if (s.PictureContent != BlockGridPicture)
+    if (s.PictureContent != modMapProducts::GridPictureContent)
         return QStringLiteral("DataTool");
     s.LastCheckPassed = false;
     if (const auto p = GeospatialParametersOf(s, s.CurrentContaminantIndex)) {
@@ -266,10 +266,10 @@ void FillInTheAnalyteCombobox(SelectorList& analytes, ProgramState& s)
         names = runtime::Array1<QString>(0, 0);
     }
     analytes.Clear();
-    const qint32 medium = s.MediaData ? s.MediaData->MediaID() : 0;
+    const qint32 medium = CurrentMedium(s);
     // The selector items end with the medium's pooled item whenever a contaminant is listed;
     // with none listed it still offers the pooled item.
-    if (medium != ProfessionalJudgmentMedium && ids.UBound() < 1 && medium >= 1 && medium <= 9 &&
+    if (medium != modProfessionalJudgmentData::kProfessionalJudgmentMedium && ids.UBound() < 1 && medium >= 1 && medium <= 9 &&
         s.MediaTypeContaminantArray.IsAllocated()) {
         const long pooledPosition = s.NumberOfMediaContaminants(medium) + 1;
         if (pooledPosition <= s.MediaTypeContaminantArray.UBoundPosition()) {

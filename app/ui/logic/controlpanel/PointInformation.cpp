@@ -1,5 +1,6 @@
 #include "app/ui/logic/controlpanel/PointInformation.h"
 
+#include "app/modelling/maps/modMapProducts.h"
 #include "app/ui/logic/controlpanel/PanelEntries.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ constexpr int NorthingRole = 3;
 constexpr int DepthRole = 4;
 constexpr int ValueRole = 5;
 constexpr qint32 DataMapPicture = 1;
-constexpr qint32 BlockGridPicture = 7;
 
 // Whether the click coordinate lies within coordinate -/+ tolerance, the bounds as Singles.
 bool Within(float click, double coordinate, double tolerance)
@@ -151,7 +151,7 @@ PointInformationLayout LayoutPointInformation(const std::vector<long>& identifie
             auto& plotted = layout.Rows[std::size_t(++r)];
             plotted[0].Text = QStringLiteral("Plotted Value");
             const bool pooledPicture = source.PooledItem && (source.PictureContent == DataMapPicture ||
-                                                             source.PictureContent == BlockGridPicture);
+                                                             source.PictureContent == modMapProducts::GridPictureContent);
             plotted[1] = {pooledPicture ? PooledText() : plottedText(i), true};
             ++r;
             continue;

@@ -32,13 +32,8 @@ namespace uilogic {
 
 namespace {
 
-constexpr double kUnset = modModeling::UnsetValue;
 constexpr int kIndicatorKrigingListIndex = 3;
 
-QString SizeBox(int i) { return ControlStateModel::ElementName(PanelControl::SizeBox, i); }
-QString SearchBox(int i) { return ControlStateModel::ElementName(PanelControl::SearchParametersTextBox, i); }
-QString CostBox() { return ControlStateModel::ElementName(PanelControl::CostParameterTextBox, 0); }
-QString GoalBox() { return ControlStateModel::ElementName(PanelControl::CustomCleanupGoalTextBox, 1); }
 
 bool IsOneOf(long code, std::initializer_list<long> codes)
 {
@@ -147,40 +142,40 @@ bool DesignIs(const ControlPanelModel& panel, NewSampleDesign design)
 // The scratch grid's search entries: numeric entries only, the rest unset.
 void CopySearchEntries(const ControlPanelModel& panel, bool threeDimensional, clsGeospatialParameters& p)
 {
-    p.setInverseDistancePower(kUnset);
-    p.setSearchRadiusAlongMajorAxis(kUnset);
-    p.setSearchRadiusAlongMinorAxis(kUnset);
-    p.setMajorAxisVerticalSearchAngle(kUnset);
-    p.setRotationAngleAboutMajorAxis(kUnset);
-    p.setVerticalSearchRadius(kUnset);
-    p.setMajorAxisHorizontalSearchAngle(kUnset);
-    p.setMinimumData(qint32(kUnset));
-    p.setMaximumData(qint32(kUnset));
-    p.setOctant(qint32(kUnset));
+    p.setInverseDistancePower(kUnsetEntry);
+    p.setSearchRadiusAlongMajorAxis(kUnsetEntry);
+    p.setSearchRadiusAlongMinorAxis(kUnsetEntry);
+    p.setMajorAxisVerticalSearchAngle(kUnsetEntry);
+    p.setRotationAngleAboutMajorAxis(kUnsetEntry);
+    p.setVerticalSearchRadius(kUnsetEntry);
+    p.setMajorAxisHorizontalSearchAngle(kUnsetEntry);
+    p.setMinimumData(qint32(kUnsetEntry));
+    p.setMaximumData(qint32(kUnsetEntry));
+    p.setOctant(qint32(kUnsetEntry));
     const auto number = [&](const QString& box) { return EntryNumber(panel, box); };
     // HalfwayCheck has kept the counts within a Long.
     const auto count = [](double value) { return qint32(std::nearbyint(value)); };
     if (const auto v = number(PanelControl::PowerTextBox))
         p.setInverseDistancePower(*v);
-    if (const auto v = number(SearchBox(0)))
+    if (const auto v = number(SearchBoxName(0)))
         p.setSearchRadiusAlongMajorAxis(*v);
-    if (const auto v = number(SearchBox(1)))
+    if (const auto v = number(SearchBoxName(1)))
         p.setSearchRadiusAlongMinorAxis(*v);
     if (threeDimensional) {
-        if (const auto v = number(SearchBox(2)))
+        if (const auto v = number(SearchBoxName(2)))
             p.setVerticalSearchRadius(*v);
-        if (const auto v = number(SearchBox(5)))
+        if (const auto v = number(SearchBoxName(5)))
             p.setRotationAngleAboutMajorAxis(*v);
-        if (const auto v = number(SearchBox(4)))
+        if (const auto v = number(SearchBoxName(4)))
             p.setMajorAxisVerticalSearchAngle(*v);
     }
-    if (const auto v = number(SearchBox(3)))
+    if (const auto v = number(SearchBoxName(3)))
         p.setMajorAxisHorizontalSearchAngle(*v);
-    if (const auto v = number(SearchBox(6)))
+    if (const auto v = number(SearchBoxName(6)))
         p.setMinimumData(count(*v));
-    if (const auto v = number(SearchBox(7)))
+    if (const auto v = number(SearchBoxName(7)))
         p.setMaximumData(count(*v));
-    if (const auto v = number(SearchBox(8)))
+    if (const auto v = number(SearchBoxName(8)))
         p.setOctant(count(*v));
 }
 
@@ -191,16 +186,16 @@ PanelCheck CheckBlockGrid(long code, const ControlPanelModel& panel, const Progr
 {
     const bool threeD = s.DataIsThreeDimensional;
     for (int i = 0; i <= (threeD ? 2 : 1); ++i) {
-        const auto value = EntryNumber(panel, SizeBox(i));
+        const auto value = EntryNumber(panel, SizeBoxName(i));
         if (!value)
             return Fail(1);
         if (!(*value > 0))
             return Fail(2);
     }
-    scratch.setXSize(EntryNumberOr(panel, SizeBox(0), kUnset));
-    scratch.setYSize(EntryNumberOr(panel, SizeBox(1), kUnset));
-    scratch.setZSize(EntryNumberOr(panel, SizeBox(2), 0));
-    if (scratch.XSize() != kUnset && scratch.YSize() != kUnset) {
+    scratch.setXSize(EntryNumberOr(panel, SizeBoxName(0), kUnsetEntry));
+    scratch.setYSize(EntryNumberOr(panel, SizeBoxName(1), kUnsetEntry));
+    scratch.setZSize(EntryNumberOr(panel, SizeBoxName(2), 0));
+    if (scratch.XSize() != kUnsetEntry && scratch.YSize() != kUnsetEntry) {
         const auto stored = GeospatialParametersOf(s, s.CurrentContaminantIndex);
         const Extent extent =
             PolygonIsApplied(s) ? PolygonExtentOf(s, stored ? stored->NumberOfZ() : 0) : DataExtentOf(s);
@@ -228,7 +223,7 @@ PanelCheck CheckSearchNeighbourhood(ControlPanelModel& panel, ProgramState& s, c
     if (!covariance)
         return PanelCheck::Failed("You must provide a valid semi-variogram model (Cov tab).");
     const GeospatialCheck geo = CheckGeospatialParameters(
-        panel, scratch, covariance->Models->BasicCorrelationModels(), *covariance->Cutoffs, threeD, kUnset,
+        panel, scratch, covariance->Models->BasicCorrelationModels(), *covariance->Cutoffs, threeD, kUnsetEntry,
         panel.ModelTypeMap, s.CurrentCutoffIndex, threeD, false);
     if (panel.ListIndex(PanelControl::cmbInterpolationMethod) == kIndicatorKrigingListIndex &&
         !CurrentCdfRisesStrictly(panel, *covariance->Cutoffs, s, report))
@@ -243,8 +238,8 @@ PanelCheck CheckSearchNeighbourhood(ControlPanelModel& panel, ProgramState& s, c
 PanelCheck CheckNewSampleEntries(const ControlPanelModel& panel, const ProgramState& s)
 {
     const qint32 analysis = s.AnalysisTypes ? s.AnalysisTypes->SelectedAnalysis() : 0;
-    if (DesignIs(panel, Uncertainty) && analysis == 1 && !EntryNumber(panel, GoalBox()))
-        return Fail(6, GoalBox());
+    if (DesignIs(panel, Uncertainty) && analysis == 1 && !EntryNumber(panel, GoalBoxName()))
+        return Fail(6, GoalBoxName());
     if (DesignIs(panel, Judgmental))
         return PanelCheck::Passed();
     const QString& distanceBox = PanelControl::NewSampleSeparationDistanceTextBox;
@@ -267,9 +262,9 @@ PanelCheck CheckNewSampleEntries(const ControlPanelModel& panel, const ProgramSt
 PanelCheck CheckDecisionEntries(long code, const ControlPanelModel& panel, const ProgramState& s)
 {
     const qint32 analysis = s.AnalysisTypes ? s.AnalysisTypes->SelectedAnalysis() : 0;
-    const qint32 medium = s.MediaData ? s.MediaData->MediaID() : 0;
-    if ((code == 9 || code == 10) && analysis == 1 && !EntryNumber(panel, GoalBox()))
-        return Fail(11, GoalBox());
+    const qint32 medium = CurrentMedium(s);
+    if ((code == 9 || code == 10) && analysis == 1 && !EntryNumber(panel, GoalBoxName()))
+        return Fail(11, GoalBoxName());
     const bool doseCodes = IsOneOf(code, {9, 10, 12}) || (code == 13 && DesignIs(panel, Uncertainty));
     if (doseCodes && analysis == 3 && medium == 2 && panel.IsChecked(PanelControl::optEcoDecisionDoseBased) &&
         !EntryNumber(panel, PanelControl::txtDoseCriteria))
@@ -286,11 +281,11 @@ PanelCheck CheckDecisionEntries(long code, const ControlPanelModel& panel, const
         }
     }
     if (code == 12) {
-        const auto cost = EntryNumber(panel, CostBox());
+        const auto cost = EntryNumber(panel, CostBoxName());
         if (!cost)
-            return Fail(15, CostBox());
+            return Fail(15, CostBoxName());
         if (!(*cost > 0))
-            return Fail(16, CostBox());
+            return Fail(16, CostBoxName());
     }
     if (code == 13 && !DesignIs(panel, Judgmental)) {
         const QString& countBox = PanelControl::NumberOfNewSamplesTextBox;
@@ -507,7 +502,7 @@ PanelCheck CheckPooledContaminants(const ControlPanelModel& panel, RiskBridge& r
                                    ProgramState& s)
 {
     clsErrorReport report;
-    const qint32 medium = s.MediaData ? s.MediaData->MediaID() : 0;
+    const qint32 medium = CurrentMedium(s);
     const modPooledContaminantSelection::PooledCandidates candidates =
         modDecisionMapsOfState::PooledCandidatesOf(s, medium);
     qint32 n = 0;
@@ -521,7 +516,7 @@ PanelCheck CheckPooledContaminants(const ControlPanelModel& panel, RiskBridge& r
         const long c = list(k);
         s.CurrentContaminantIndex = c;
         const QString name = NameOf(s, c);
-        if (!HasElement(s.PostRemediationConcentrations, c) || s.PostRemediationConcentrations(c) == kUnset)
+        if (!HasElement(s.PostRemediationConcentrations, c) || s.PostRemediationConcentrations(c) == kUnsetEntry)
             return PanelCheck::Failed("Contaminant " + name +
                                       " does not have a post remediation value specified.  You must choose this "
                                       "contaminant and enter the value before proceeding.");
@@ -531,7 +526,7 @@ PanelCheck CheckPooledContaminants(const ControlPanelModel& panel, RiskBridge& r
             throw std::runtime_error("the parameters of " + name.toStdString() + " are missing");
         const GeospatialCheck geo = CheckGeospatialParameters(
             panel, *grid, covariance->Models->BasicCorrelationModels(), *covariance->Cutoffs, s.DataIsThreeDimensional,
-            kUnset, panel.ModelTypeMap, s.CurrentCutoffIndex, s.ThreeDimensionalFramework, true);
+            kUnsetEntry, panel.ModelTypeMap, s.CurrentCutoffIndex, s.ThreeDimensionalFramework, true);
         if (!geo.CanProceed)
             return PanelCheck::Failed("Error while modeling. Error = " + geo.Description + " for " + name +
                                       ". Pooled modeling will now terminated until this error is corrected.  To fix "
@@ -596,7 +591,7 @@ LoadOutcome LoadTheForm(long code, const ControlPanelModel& panel, ProgramState&
 
     bool gridOk = true;
     const auto grid = GeospatialParametersOf(s, c);
-    if (grid && grid->XSize() != kUnset && grid->YSize() != kUnset) {
+    if (grid && grid->XSize() != kUnsetEntry && grid->YSize() != kUnsetEntry) {
         const bool dataExtent = IsOneOf(code, {1, 18, 19, 20}) || !PolygonIsApplied(s);
         const Extent extent = dataExtent ? DataExtentOf(s) : PolygonExtentOf(s, grid->NumberOfZ());
         gridOk = DeriveGrid(extent, *grid, s);
@@ -608,7 +603,7 @@ LoadOutcome LoadTheForm(long code, const ControlPanelModel& panel, ProgramState&
             if (!HasElement(indexes, c))
                 return;
             long& index = indexes(c);
-            if (index == long(kUnset) || index <= 0)
+            if (index == long(kUnsetEntry) || index <= 0)
                 index = 1;
             if (gridOk && grid && blocks >= 1 && index > blocks)
                 index = blocks;

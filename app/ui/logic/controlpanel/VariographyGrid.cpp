@@ -4,6 +4,7 @@
 #include "app/ui/logic/controlpanel/CovarianceTab.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberText.h"
+#include "app/ui/logic/controlpanel/PanelEntries.h"
 
 #include <array>
 #include <stdexcept>
@@ -51,10 +52,8 @@ const DirectionMembers MinorMembers{
      &V::setMinorDirectionZAngle, &V::setMinorDirectionZAngleTolerance, &V::setMinorDirectionZBandwidth},
 };
 
-constexpr double Unset = modModeling::UnsetValue;
-
 // The last row a direction uses: "Band" for 2-D data, "ZBand" for 3-D data.
-int LastRow(bool threeDimensional)
+int LastDirectionRow(bool threeDimensional)
 {
     return threeDimensional ? ZBandRow : BandRow;
 }
@@ -87,10 +86,10 @@ bool LagNumberInCell(const ControlPanelModel& panel, int column, qint32& lags)
 // The direction's complete flag from what was stored: every number the data use is set.
 bool DirectionIsComplete(const V& p, const DirectionMembers& m, bool threeDimensional)
 {
-    if ((p.*m.lagNumber)() == qint32(Unset))
+    if ((p.*m.lagNumber)() == qint32(kUnsetEntry))
         return false;
-    for (int row = LagDistanceRow; row <= LastRow(threeDimensional); ++row) {
-        if ((p.*m.number[NumberIndex(row)])() == Unset)
+    for (int row = LagDistanceRow; row <= LastDirectionRow(threeDimensional); ++row) {
+        if ((p.*m.number[NumberIndex(row)])() == kUnsetEntry)
             return false;
     }
     return true;
@@ -99,14 +98,14 @@ bool DirectionIsComplete(const V& p, const DirectionMembers& m, bool threeDimens
 void StoreDirection(const ControlPanelModel& panel, V& p, const DirectionMembers& m, int column,
                     bool threeDimensional)
 {
-    (p.*m.setLagNumber)(qint32(Unset));
+    (p.*m.setLagNumber)(qint32(kUnsetEntry));
     for (auto setter : m.setNumber)
-        (p.*setter)(Unset);
+        (p.*setter)(kUnsetEntry);
 
     qint32 lags = 0;
     if (LagNumberInCell(panel, column, lags))
         (p.*m.setLagNumber)(lags);
-    for (int row = LagDistanceRow; row <= LastRow(threeDimensional); ++row) {
+    for (int row = LagDistanceRow; row <= LastDirectionRow(threeDimensional); ++row) {
         double value = 0;
         if (NumericCell(panel, row, column, value))
             (p.*m.setNumber[NumberIndex(row)])(value);
@@ -129,11 +128,11 @@ void FillDirection(ControlPanelModel& panel, const V& p, const DirectionMembers&
     ParameterGridModel& grid = panel.VariographyGrid();
     grid.SetCellText(VariographyNameRow, column, name);
     grid.SetCellText(VariographyCaptionRow, column, (p.*m.caption)());
-    if ((p.*m.lagNumber)() != qint32(Unset))
+    if ((p.*m.lagNumber)() != qint32(kUnsetEntry))
         grid.SetCellLong(LagNumberRow, column, (p.*m.lagNumber)());
-    for (int row = LagDistanceRow; row <= LastRow(threeDimensional); ++row) {
+    for (int row = LagDistanceRow; row <= LastDirectionRow(threeDimensional); ++row) {
         const double value = (p.*m.number[NumberIndex(row)])();
-        if (value != Unset)
+        if (value != kUnsetEntry)
             grid.SetCellNumber(row, column, value);
     }
 }
@@ -184,7 +183,7 @@ void LoadVariographyParameters(const ControlPanelModel& panel, clsVariographyPar
 
     bool majorComplete = DirectionIsComplete(parameters, MajorMembers, threeDimensional);
     bool minorComplete = DirectionIsComplete(parameters, MinorMembers, threeDimensional);
-    if (cutoffCounter > 0 && cutoffs.CutoffValue(qint32(cutoffCounter)) == Unset)
+    if (cutoffCounter > 0 && cutoffs.CutoffValue(qint32(cutoffCounter)) == kUnsetEntry)
         majorComplete = minorComplete = false;
     switch (panel.ListIndex(PanelControl::cmbDirection)) {
     case MajorOnly:
@@ -283,7 +282,7 @@ PanelCheck HalfwayCheckVariographyParametersForSpecifiedDirection(const ControlP
     };
     const int column = thisIsMajor ? MajorDirectionColumn : MinorDirectionColumn;
     const ParameterGridModel& grid = panel.VariographyGrid();
-    for (int row = LagNumberRow; row <= LastRow(threeDimensional); ++row) {
+    for (int row = LagNumberRow; row <= LastDirectionRow(threeDimensional); ++row) {
         if (grid.CellText(row, column).isEmpty())
             continue;
         double value = 0;

@@ -6,6 +6,7 @@
 #include "app/ui/logic/controlpanel/PanelEntries.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
+#include "platform/runtime/OneOf.h"
 
 #include <QVariant>
 
@@ -105,10 +106,7 @@ RuleSnapshot SnapshotOf(const ProgramState& s, bool addToReport)
 
 namespace {
 
-bool OneOf(long v, std::initializer_list<long> values)
-{
-    return std::find(values.begin(), values.end(), v) != values.end();
-}
+using runtime::OneOf;
 
 constexpr Ctl BayesianKeys[] = {Ctl::PriorMu, Ctl::PriorSigma, Ctl::KavrinBayesianProbabilityMap,
                                 Ctl::KavrinBayesianVariance, Ctl::KavrinOrdinaryKrigingProbability,

@@ -5,18 +5,13 @@
 #include "app/ui/logic/controlpanel/PanelEntries.h"
 #include "app/ui/logic/mainwindow/PictureCommands.h"
 #include "app/workspace/ProgramState.h"
+#include "platform/runtime/OneOf.h"
 
 namespace uilogic {
 
 namespace {
 
-bool OneOf(long code, std::initializer_list<long> codes)
-{
-    for (const long c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
+using runtime::OneOf;
 
 // The data level a view shows and the count of bound values along its normal axis.
 template <class State>

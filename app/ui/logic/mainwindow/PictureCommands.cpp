@@ -8,20 +8,15 @@
 #include "app/ui/logic/mapwindow/PictureZoomState.h"
 #include "app/ui/logic/mainwindow/SetupExport.h"
 #include "app/workspace/ProgramState.h"
+#include "platform/runtime/OneOf.h"
+#include "app/ui/logic/mainwindow/ToolbarKeys.h"
 
 namespace uilogic {
 
 namespace {
 
-bool Is(const QString& key, const char* literal) { return key == QLatin1String(literal); }
 
-bool OneOf(long code, std::initializer_list<long> codes)
-{
-    for (const long c : codes)
-        if (c == code)
-            return true;
-    return false;
-}
+using runtime::OneOf;
 
 void CommonTail(PictureWindows& windows, const ProgramState& s)
 {
@@ -101,37 +96,37 @@ ReportPicture ResultPictureForReport(long pictureContent, bool threeDViewIsOn)
 void RunToolKey(const QString& key, PictureCommandServices& sv, ProgramState& s)
 {
     PictureWindows& w = sv.Windows;
-    if (Is(key, "SelectTool") || Is(key, "SpaceDefinitionManagerTool")) {
+    if (KeyIs(key, "SelectTool") || KeyIs(key, "SpaceDefinitionManagerTool")) {
         if (sv.Polygons)
-            Is(key, "SelectTool") ? sv.Polygons->SelectToolControl() : sv.Polygons->SpaceDefinitionManagerControl();
+            KeyIs(key, "SelectTool") ? sv.Polygons->SelectToolControl() : sv.Polygons->SpaceDefinitionManagerControl();
         CommonTail(w, s);
         return;
     }
     w.ShowAndRestore();
-    if (Is(key, "OpenTool")) {
+    if (KeyIs(key, "OpenTool")) {
         w.OpenWorkspaceMenu_Click();
-    } else if (Is(key, "SaveTool")) {
+    } else if (KeyIs(key, "SaveTool")) {
         w.SaveWorkspace_Click();
-    } else if (Is(key, "PrintTool")) {
+    } else if (KeyIs(key, "PrintTool")) {
         PicturePrinter_Click(w);
-    } else if (Is(key, "CopyToFileTool")) {
+    } else if (KeyIs(key, "CopyToFileTool")) {
         QString fileName;
         if (w.GetCsvOutputFileName(fileName) && sv.Writers)
             SetupExport(fileName, *sv.Writers, s, [&w](const QString& text) { w.Tell(text); });
-    } else if (Is(key, "AddToReport")) {
+    } else if (KeyIs(key, "AddToReport")) {
         if (sv.Reports && !AddToReport(*sv.Reports, s))
             return;
-    } else if (Is(key, "CopyTool")) {
+    } else if (KeyIs(key, "CopyTool")) {
         w.CopyPictureToClipboard();
-    } else if (Is(key, "InformationTool")) {
+    } else if (KeyIs(key, "InformationTool")) {
         if (sv.Information)
             sv.Information->ShowInformation();
-    } else if (Is(key, "StatisticsTool")) {
+    } else if (KeyIs(key, "StatisticsTool")) {
         if (sv.Statistics)
             sv.Statistics->ShowStatistics(StatisticsGridContent(s));
-    } else if (Is(key, "HigherLevelTool")) {
+    } else if (KeyIs(key, "HigherLevelTool")) {
         StepTheLevel(LevelDirection::Higher, w, s);
-    } else if (Is(key, "LowerLevelTool")) {
+    } else if (KeyIs(key, "LowerLevelTool")) {
         StepTheLevel(LevelDirection::Lower, w, s);
     }
     CommonTail(w, s);

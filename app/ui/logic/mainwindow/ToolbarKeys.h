@@ -76,4 +76,7 @@ const std::vector<QString>& MapsItemsInUncheckOrder();
 // The Maps item a key checks (the first exact match); empty when the key checks none.
 QString MapsItemCheckedBy(const QString& key);
 
+// Whether a key's name is the given one.
+inline bool KeyIs(const QString& key, const char* name) { return key == QLatin1String(name); }
+
 } // namespace uilogic

@@ -45,12 +45,6 @@ T& Existing(const std::shared_ptr<T>& p)
     return *p;
 }
 
-template <class T>
-T ElementOr(const runtime::Array1<T>& array, long i, T otherwise)
-{
-    return HasElement(array, i) ? array(i) : otherwise;
-}
-
 } // namespace
 
 void StateMapRoutines::DevelopDataPlotMap(RoutineCall& call)

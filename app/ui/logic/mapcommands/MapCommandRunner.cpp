@@ -14,7 +14,6 @@ namespace {
 const QString kTrailStart = QStringLiteral("\\TheMainToolBar_ButtonClick");
 const QString kInvalidParameter = QStringLiteral("Invalid Parameter.");
 
-bool Is(const QString& key, const char* literal) { return key == QLatin1String(literal); }
 
 long LinkOf(const ProgramState& s)
 {
@@ -28,7 +27,6 @@ QString NameOf(const ProgramState& s)
     return HasElement(s.ContaminantNames, c) ? s.ContaminantNames(c) : QString();
 }
 
-qint32 Medium(const ProgramState& s) { return s.MediaData ? s.MediaData->MediaID() : 0; }
 qint32 SelectedAnalysis(const ProgramState& s) { return s.AnalysisTypes ? s.AnalysisTypes->SelectedAnalysis() : 0; }
 
 QString CalculatingText(const ProgramState& s)
@@ -93,7 +91,7 @@ void Road::Prepare()
     s_.ANullPictureIsPresent = false;
     sv_.Main.setEnableTheAddToReportButton(false);
     // Only the data screen leaves its mark for the legend; it sets it before its check.
-    s_.DataScreenIsShown = Is(key_, "ScreenTool");
+    s_.DataScreenIsShown = KeyIs(key_, "ScreenTool");
     if (s_.PictureContent == 2)
         sv_.Drawing.ReverseTheHistogramView();
     sv_.Main.SetStatusText(CalculatingText(s_));
@@ -117,7 +115,7 @@ void Road::FailureEnding()
 
 void Road::CheckFailed()
 {
-    const bool riskOrDose = Is(key_, "RiskTool") || Is(key_, "DoseMap");
+    const bool riskOrDose = KeyIs(key_, "RiskTool") || KeyIs(key_, "DoseMap");
     if (riskOrDose)
         sv_.Main.SetDefaultMousePointer();
     report_.setErrorDescription(riskOrDose ? QStringLiteral("Invalid parameter or request.") : kInvalidParameter);
@@ -132,7 +130,7 @@ void Road::RunMapKey()
     const long code = stepCodeFor(key_, s_);
     sv_.Panel.CheckForm(code);
 
-    if (Is(key_, "Variography") && asksForHardData(key_, s_) && LinkOf(s_) == 0) {
+    if (KeyIs(key_, "Variography") && asksForHardData(key_, s_) && LinkOf(s_) == 0) {
         // Professional-judgement data are plotted against a hard-data contaminant: ask for
         // one first, even when the check failed.
         long link = 0;
@@ -157,7 +155,7 @@ void Road::RunMapKey()
         CheckFailed();
         return;
     }
-    if (Is(key_, "CostTool"))
+    if (KeyIs(key_, "CostTool"))
         s_.NumberOfCostCurvePoints = NumberOfCostCurvePointsForCostTool;
     if (!MovesCheckMarkAfterParameterTest(key_))
         sv_.Main.AdjustMenuItemsAfterMappingButtonIsPressed(key_);
@@ -177,7 +175,7 @@ void Road::RunMapKey()
         return;
     }
 
-    if (Is(key_, "RemedialTool")) {
+    if (KeyIs(key_, "RemedialTool")) {
         if (SelectedAnalysis(s_) == 3)
             s_.EcologicalCleanupGoal = s_.DecisionThreshold;
         if (s_.AreaToRemediate == 0)
@@ -186,7 +184,7 @@ void Road::RunMapKey()
 
     s_.PictureContent = code;
     sv_.Drawing.MasterGraphControl(false);
-    if (Is(key_, "NewSampleTool") && s_.SampleDesignMethod == 6)
+    if (KeyIs(key_, "NewSampleTool") && s_.SampleDesignMethod == 6)
         PlaceJudgementalDesign();
     CommonEnd();
 }
@@ -196,36 +194,36 @@ bool Road::RunRoutine()
     const ToolbarKey& entry = *FindToolbarKey(key_);
     if (entry.Arguments != BayesianArgumentList::None)
         return RunBayesian(entry);
-    if (Is(key_, "Variography"))
+    if (KeyIs(key_, "Variography"))
         return RunVariography();
-    if (Is(key_, "RemedialTool"))
+    if (KeyIs(key_, "RemedialTool"))
         return RunRemedial();
 
     RoutineCall call = Call();
     bool spare = false;
-    if (Is(key_, "DataTool"))
+    if (KeyIs(key_, "DataTool"))
         sv_.Routines.DevelopDataPlotMap(call);
-    else if (Is(key_, "GridTool"))
+    else if (KeyIs(key_, "GridTool"))
         sv_.Routines.DevelopGridMap(call, spare);
-    else if (Is(key_, "EstimationTool"))
+    else if (KeyIs(key_, "EstimationTool"))
         sv_.Routines.DevelopEstimationMap(call, spare);
-    else if (Is(key_, "VarianceTool"))
+    else if (KeyIs(key_, "VarianceTool"))
         sv_.Routines.DevelopVarianceMap(call, spare);
-    else if (Is(key_, "ProbabilityTool"))
+    else if (KeyIs(key_, "ProbabilityTool"))
         sv_.Routines.DevelopProbabilityMap(call, spare);
-    else if (Is(key_, "CostTool"))
+    else if (KeyIs(key_, "CostTool"))
         sv_.Routines.DevelopCostEffectivenessMap(call, s_.NumberOfCostCurvePoints, spare);
-    else if (Is(key_, "NewSampleTool"))
+    else if (KeyIs(key_, "NewSampleTool"))
         RunNewSampleDesign();
-    else if (Is(key_, "ScreenTool"))
+    else if (KeyIs(key_, "ScreenTool"))
         sv_.Risk.DevelopDataScreenMap(call);
-    else if (Is(key_, "PointRiskTool"))
+    else if (KeyIs(key_, "PointRiskTool"))
         sv_.Risk.DevelopTotalPointRiskMap(call);
-    else if (Is(key_, "PointDose"))
+    else if (KeyIs(key_, "PointDose"))
         sv_.Risk.DevelopPointDoseMap(call);
-    else if (Is(key_, "RiskTool"))
+    else if (KeyIs(key_, "RiskTool"))
         sv_.Risk.DevelopContouredRiskMap(call);
-    else if (Is(key_, "DoseMap"))
+    else if (KeyIs(key_, "DoseMap"))
         sv_.Risk.DevelopContouredEcologicalDoseMap(call);
     return true;
 }
@@ -247,7 +245,7 @@ bool Road::RunVariography()
 
     RoutineCall call = Call();
     bool spare = false;
-    if (Medium(s_) == 8) {
+    if (CurrentMedium(s_) == 8) {
         const long link = LinkOf(s_);
         if (link == 0) {
             report_.Stop(QStringLiteral("No supporting contaminant selected."));
@@ -267,7 +265,7 @@ bool Road::RunBayesian(const ToolbarKey& entry)
     bool completion = false;
     if (entry.Arguments == BayesianArgumentList::Prior) {
         const PriorArguments a{NameOf(s_), polygon};
-        if (Is(key_, "PriorMu"))
+        if (KeyIs(key_, "PriorMu"))
             sv_.Bayesian.DevelopAPriorMuMap2(a, status, completion, report_);
         else
             sv_.Bayesian.DevelopAPriorSigmaMap(a, status, completion, report_);
@@ -296,27 +294,27 @@ bool Road::RunBayesian(const ToolbarKey& entry)
     a.UseOnlySelectedData = HasElement(s_.UseOnlySelectedData, c) && s_.UseOnlySelectedData(c);
     a.ProbabilisticThreshold = s_.ProbabilisticThreshold;
     BayesianRoutines& b = sv_.Bayesian;
-    if (Is(key_, "KavrinBayesianProbabilityMap"))
+    if (KeyIs(key_, "KavrinBayesianProbabilityMap"))
         b.DevelopBayesianProbabilityMap(a, status, completion, report_);
-    else if (Is(key_, "KavrinBayesianVariance"))
+    else if (KeyIs(key_, "KavrinBayesianVariance"))
         b.DevelopBayesianVarianceMap(a, status, completion, report_);
-    else if (Is(key_, "KavrinOrdinaryKrigingProbability"))
+    else if (KeyIs(key_, "KavrinOrdinaryKrigingProbability"))
         b.DevelopIterimOKProbabilityMapForBayesianModel(a, status, completion, report_);
-    else if (Is(key_, "KavrinOrdinaryKrigingVariance"))
+    else if (KeyIs(key_, "KavrinOrdinaryKrigingVariance"))
         b.DevelopIterimOKVarianceMapForBayesianModel(a, status, completion, report_);
-    else if (Is(key_, "KavrinAlpha"))
+    else if (KeyIs(key_, "KavrinAlpha"))
         b.DevelopIterimAlphaMapForBayesianUpdateModel(a, status, completion, report_);
-    else if (Is(key_, "KavrinBeta"))
+    else if (KeyIs(key_, "KavrinBeta"))
         b.DevelopIterimBetaMapForBayesianUpdateModel(a, status, completion, report_);
-    else if (Is(key_, "KavrinPseudoSamples"))
+    else if (KeyIs(key_, "KavrinPseudoSamples"))
         b.DevelopIterimPseudoSamplesMapForBayesianUpdateModel(a, status, completion, report_);
     return true;
 }
 
 bool Road::RunRemedial()
 {
-    const long link = Medium(s_) == 8 ? LinkOf(s_) : 0;
-    if (Medium(s_) == 8) {
+    const long link = CurrentMedium(s_) == 8 ? LinkOf(s_) : 0;
+    if (CurrentMedium(s_) == 8) {
         long count = 0;
         if (!sv_.Routines.RetrieveDataAndExtents(link, count, report_))
             return true;
@@ -332,7 +330,7 @@ bool Road::RunRemedial()
 void Road::RunNewSampleDesign()
 {
     const long c = s_.CurrentContaminantIndex;
-    if (Medium(s_) != 8) {
+    if (CurrentMedium(s_) != 8) {
         RoutineCall call = Call();
         sv_.Routines.DevelopNewSampleMap(call, {s_.SampleDesignMethod, c, c, nullptr});
         return;
@@ -433,7 +431,7 @@ void Road::HandOverToTable(bool screen)
 void Road::RunTableKey()
 {
     sv_.MapWindow.ShowAndRestore();
-    const bool screen = Is(key_, "TableScreenTool");
+    const bool screen = KeyIs(key_, "TableScreenTool");
     const qint32 analysis = SelectedAnalysis(s_);
     if (analysis == 2)
         HandOverToTable(screen);

@@ -9,7 +9,8 @@
 namespace uilogic {
 
 namespace {
-constexpr double kFarAway = 1E+20;
+// Start values of an extent that any vertex narrows.
+constexpr double kUnboundedExtent = 1E+20;
 constexpr double kMarginFactor = 1.1;
 } // namespace
 
@@ -65,7 +66,7 @@ int PolygonCollectionModel::ScrollMaximum() const { return RowScrollMaximum(m_po
 
 void PolygonCollectionModel::FillPolygonsIntoThePictureBoxes()
 {
-    double maxX = -kFarAway, maxY = -kFarAway, minX = kFarAway, minY = kFarAway;
+    double maxX = -kUnboundedExtent, maxY = -kUnboundedExtent, minX = kUnboundedExtent, minY = kUnboundedExtent;
     const long count = m_polygons ? m_polygons->Count() : 0;
     for (long p = 1; p <= count; ++p) {
         const clsPolygon& polygon = *m_polygons->Item(int(p));

@@ -25,7 +25,7 @@ constexpr double kFarAway = 1E+20;
 // the cost-benefit curve.
 bool IgnoresDoubleClick(qint32 content) { return content == 2 || content == 4 || content == 6 || content == 12; }
 
-bool Between(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
+bool IsBetween(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
 
 } // namespace
 
@@ -216,13 +216,13 @@ void PolygonEditing::InsertAVertex()
         const double x1 = w.WorkingPolygon(level, i, LineX1), y1 = w.WorkingPolygon(level, i, LineY1);
         const double x2 = w.WorkingPolygon(level, i, LineX2), y2 = w.WorkingPolygon(level, i, LineY2);
         double d = kFarAway;
-        if (x1 != x2 && Between(px, x1, x2)) {
+        if (x1 != x2 && IsBetween(px, x1, x2)) {
             const double ye = (y2 - y1) / (x2 - x1) * (px - x2) + y2;
             d = std::fabs(py - ye);
         } else if (x1 == x2) {
             d = std::fabs(px - x1);
         }
-        if (y1 != y2 && Between(py, y1, y2)) {
+        if (y1 != y2 && IsBetween(py, y1, y2)) {
             const double xe = (py - y2) * (x2 - x1) / (y2 - y1) + x2;
             d = std::min(d, std::fabs(px - xe));
         } else if (y1 == y2 && std::fabs(py - y2) < d) {

@@ -22,12 +22,6 @@ using ui::MsgResult;
 
 namespace {
 
-void Keep(QWidget* w, const char* name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
 // ---------------------------------------------------------------- "Set Date Range"
 
 TEST(DateRangeDialog, DatesComeBackInOrderWithoutTheirTime)

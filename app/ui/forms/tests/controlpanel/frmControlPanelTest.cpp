@@ -29,12 +29,6 @@ using ui::MsgResult;
 
 namespace {
 
-void Keep(QWidget* widget, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        widget->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
 struct ControlPanelWindow : FormsFixture {
     frmControlPanel* panel = nullptr;
     QStringList keys;

@@ -394,12 +394,6 @@ TEST_F(DataCommands, ContaminantManagerRefreshesInclusionAndDrawsTheFirstAnalyte
 
 namespace {
 
-void Keep(QWidget* w, const char* name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
 // The commands over the main window, with the real editor and dialog answered as a user would.
 TEST_F(DataCommands, OnScreenTheEditorIsCancelledOrSubmittedAndANewContaminantTyped)
 {

@@ -18,12 +18,6 @@ namespace {
 
 using ui::MsgResult;
 
-void Keep(QWidget* w, const char* name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
 QStringList Row(const ui::EditableGrid& grid, int row)
 {
     QStringList cells;

@@ -13,12 +13,6 @@
 
 namespace {
 
-void Keep(QWidget* widget, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        widget->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
 using StatisticDialogs = FormsFixture;
 
 struct Choice {

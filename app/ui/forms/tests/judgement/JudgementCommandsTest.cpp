@@ -20,12 +20,6 @@
 
 namespace {
 
-void Keep(QWidget* w, const char* name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
 struct JudgementCommands : FormsFixture {
     // As WhenShown, but answers only once the window's own modal loop runs: the painting window
     // draws while it is being shown, and drawing lets timers run before that loop has begun.

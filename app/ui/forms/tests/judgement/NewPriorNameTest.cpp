@@ -11,12 +11,6 @@ namespace {
 
 using ui::MsgResult;
 
-void Keep(QWidget* w, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
 TEST_F(FormsFixture, NewPriorNameRefusesEmptyAndLongNamesAndTakesAValidOne)
 {
     answers->AnswerMessage(MsgResult::Ok, "You must enter a valid name.");

@@ -28,8 +28,8 @@ struct LegendManagerWindow : FormsFixture {
     void StartWithPicture()
     {
         Start();
-        graphics::testing::BuildEstimationWorkspace();
-        ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+        graphics::fixtures::BuildEstimationWorkspace();
+        ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
         ProgramState& s = State();
         s.PlexaFileType = 1;
         s.WorkspaceFileName = QDir(folder.path()).filePath("open.pxa");

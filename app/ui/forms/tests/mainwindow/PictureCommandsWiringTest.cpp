@@ -26,8 +26,8 @@ struct PictureCommandsOnScreen : FormsFixture {
     void StartWithEstimation()
     {
         Start();
-        graphics::testing::BuildEstimationWorkspace();
-        ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+        graphics::fixtures::BuildEstimationWorkspace();
+        ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
         map = main->MapWindow();
         main->ShowMapWindow();
         main->MapFrame()->resize(820, 620);

@@ -20,12 +20,6 @@ namespace {
 
 using ui::MsgResult;
 
-void Keep(QWidget* window, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        window->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
 struct LayerFormatLevels : FormsFixture {
     void SetUp() override
     {

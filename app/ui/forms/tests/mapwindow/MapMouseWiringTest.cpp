@@ -19,12 +19,6 @@ namespace {
 using modPolygonalCode::LineX1;
 using modPolygonalCode::LineY1;
 
-void Keep(QWidget* w, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
 struct RecordingMenus : uilogic::MapPopupMenus {
     QMap<QString, bool> enabled;
     QStringList opened;

@@ -28,12 +28,6 @@ using ui::MsgResult;
 
 namespace {
 
-void Keep(QWidget* w, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
 // The map window shown, with a map scale on its picture (y up) as a drawn map leaves it.
 struct MapWindowOnScreen : FormsFixture {
     frmMap* map = nullptr;

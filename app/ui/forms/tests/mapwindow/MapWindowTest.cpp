@@ -27,8 +27,8 @@ struct MapWindow : FormsFixture {
     void StartWithEstimation()
     {
         Start();
-        graphics::testing::BuildEstimationWorkspace();
-        ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+        graphics::fixtures::BuildEstimationWorkspace();
+        ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
         map = main->MapWindow();
         main->MapFrame()->resize(820, 620);
         QCoreApplication::processEvents();

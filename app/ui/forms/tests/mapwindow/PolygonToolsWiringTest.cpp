@@ -24,12 +24,6 @@ using namespace modPolygonalCode;
 
 namespace {
 
-void Keep(QWidget* w, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
 // A closed polygon through the vertices as lines 1..n of a level.
 void PutPolygon(qint32 level, const std::vector<QPointF>& vertices)
 {
@@ -48,8 +42,8 @@ struct PolygonWindows : FormsFixture {
     void SetUp() override
     {
         Start();
-        graphics::testing::BuildEstimationWorkspace();
-        ASSERT_EQ(graphics::testing::DevelopEstimation(), QString());
+        graphics::fixtures::BuildEstimationWorkspace();
+        ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
         // An open workspace: the rules enable the tools and the picture takes input.
         State().PlexaFileType = 1;
         State().WorkspaceFileName = folder.path() + "/site.pxa";

@@ -5,6 +5,7 @@
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/workspace/reports/modOpenReportList.h"
+#include "platform/testsupport/TempFolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,18 +25,6 @@ namespace {
 
 using modDatabaseOperations::OpenReportList;
 using ui::MsgResult;
-
-void Keep(QWidget* w, const char* name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        w->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
-QByteArray Content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 struct ReportViewerWindow : FormsFixture {
     void SetUp() override { Start(); }
@@ -111,7 +100,7 @@ TEST_F(ReportViewerWindow, TheSourceBoxSavesWhatItLoadedByteForByteAndEditsInThe
     // The page renders the writer's bare "&nbsp" as a space; the file keeps it.
     EXPECT_EQ(viewer->ReportViewer()->toPlainText().trimmed(), QString::fromUtf8("Bl\u00e9 5"));
     viewer->ToolbarButton("SaveHTML")->trigger();
-    EXPECT_EQ(Content(report), original);
+    EXPECT_EQ(testsupport::FileBytes(report), original);
 
     viewer->ToolbarButton("ViewHTML")->trigger();
     QPlainTextEdit* source = viewer->HTMLSourceCodeBox();
@@ -125,7 +114,7 @@ TEST_F(ReportViewerWindow, TheSourceBoxSavesWhatItLoadedByteForByteAndEditsInThe
     QApplication::sendEvent(source, &omega);
     EXPECT_TRUE(List().abHTMLFileHasChanged(1));
     viewer->ToolbarButton("SaveHTML")->trigger();
-    EXPECT_EQ(Content(report), original + "&#937;");
+    EXPECT_EQ(testsupport::FileBytes(report), original + "&#937;");
     EXPECT_FALSE(List().abHTMLFileHasChanged(1));
 }
 
@@ -162,7 +151,7 @@ TEST_F(ReportViewerWindow, TheCloseBoxHidesTheViewerAndShowReportViewerBringsItB
     EXPECT_FALSE(viewer->parentWidget()->close());
     EXPECT_FALSE(viewer->isVisible());
     EXPECT_FALSE(Show()->isChecked());
-    EXPECT_EQ(Content(List().asTemporaryHTMLFiles(1)), "<p>typed</p>");
+    EXPECT_EQ(testsupport::FileBytes(List().asTemporaryHTMLFiles(1)), "<p>typed</p>");
 
     main->NoteBookMenu_Click();
     EXPECT_TRUE(Show()->isChecked());
@@ -239,7 +228,7 @@ TEST_F(ReportViewerWindow, NewReportAsksForTheNameAndFolderAndOpensTheReport)
     ASSERT_EQ(List().alNumberOfReports, 1);
     EXPECT_EQ(List().asHTMLReportDirectories(1), chosen + "/site");
     EXPECT_EQ(List().asHTMLReportNames(1), "site.html");
-    EXPECT_TRUE(Content(chosen + "/site/site.html").startsWith("<html>"));
+    EXPECT_TRUE(testsupport::FileBytes(chosen + "/site/site.html").startsWith("<html>"));
     EXPECT_TRUE(Show()->isChecked());
     EXPECT_EQ(main->ReportNameMenuItem(1)->text(), "site.html");
     EXPECT_TRUE(Viewer()->ToolbarButton("CloseViewer")->isEnabled());
@@ -331,7 +320,7 @@ TEST_F(ReportsMenu, SavingTheWorkspaceCopiesAChangedReportBackFromTheViewer)
     const QString typed = Viewer()->HTMLSourceCodeBox()->toPlainText();
 
     main->SaveWorkspace_Click();
-    EXPECT_EQ(Content(report), typed.toLatin1());
+    EXPECT_EQ(testsupport::FileBytes(report), typed.toLatin1());
     EXPECT_FALSE(List().abHTMLFileHasChanged(1));
     EXPECT_EQ(Viewer()->HTMLSourceCodeBox()->toPlainText(), typed);
 }
@@ -356,7 +345,7 @@ TEST_F(ReportsMenu, AddToReportAppendsTheDataMapToTheReportAndShowsIt)
     });
     main->TheMainToolBar_ButtonClick("AddToReport");
     ASSERT_TRUE(offered);
-    const QByteArray copy = Content(List().asTemporaryHTMLFiles(1));
+    const QByteArray copy = testsupport::FileBytes(List().asTemporaryHTMLFiles(1));
     EXPECT_TRUE(copy.contains("Figure: ")) << copy.toStdString();
     EXPECT_TRUE(copy.contains("PlexaPic")) << "the picture is linked";
     EXPECT_FALSE(QDir(folder.file("site")).entryList({"PlexaPic*.jpg"}).isEmpty()) << "and written";

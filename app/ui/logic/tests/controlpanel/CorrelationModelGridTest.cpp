@@ -10,12 +10,12 @@ namespace {
 
 const std::vector<qint32> AllTypes = {0, 1, 2, 3};
 // A structure column that passes the full check: "Major Range" to "Rotation".
-const QStringList ValidColumn = {"100", "50", "45", "1", "-30", "10", "90"};
+const QStringList ValidModel = {"100", "50", "45", "1", "-30", "10", "90"};
 
-struct Grid {
+struct ModelGrid {
     ControlPanelModel panel;
 
-    Grid()
+    ModelGrid()
     {
         for (const QString& list : {PanelControl::cmbFirstCorrelationModel, PanelControl::cmbSecondCorrelationModel}) {
             for (const char* item : {"Not Used", "Spherical", "Exponential", "Gaussian"})
@@ -30,15 +30,15 @@ struct Grid {
     }
     void Column(int column, const std::map<int, QString>& changes = {})
     {
-        for (int row = 0; row < ValidColumn.size(); ++row)
-            panel.CorrelationModelGrid().SetCellText(row, column, changes.count(row) ? changes.at(row) : ValidColumn.at(row));
+        for (int row = 0; row < ValidModel.size(); ++row)
+            panel.CorrelationModelGrid().SetCellText(row, column, changes.count(row) ? changes.at(row) : ValidModel.at(row));
     }
     QString Cell(int row, int column) const { return panel.CorrelationModelGrid().CellText(row, column); }
 };
 
 TEST(CorrelationModelGrid, AnUnsetModelShowsEmptyAndStoresBackUnset)
 {
-    Grid g;
+    ModelGrid g;
     g.Column(FirstStructureColumn);  // what a model shown before left behind
     g.Types(2, 3);
     g.panel.SetText(PanelControl::txtNugget, "0.3");
@@ -84,7 +84,7 @@ TEST(CorrelationModelGrid, ASetModelShowsAndStoresBackUnchanged)
     model.SecondModel().setStructureId(1);
     model.SecondModel().setContribution(2);
 
-    Grid g;
+    ModelGrid g;
     FillInCorrelationModelParameters(g.panel, &model, AllTypes);
     EXPECT_EQ(g.panel.ListText(PanelControl::cmbFirstCorrelationModel), "Gaussian");
     EXPECT_EQ(g.panel.ListText(PanelControl::cmbSecondCorrelationModel), "Spherical");
@@ -105,7 +105,7 @@ TEST(CorrelationModelGrid, ASetModelShowsAndStoresBackUnchanged)
 
 TEST(CorrelationModelGrid, TwoDimensionalStoringLeavesTheVerticalValuesAndLettersStoreUnset)
 {
-    Grid g;
+    ModelGrid g;
     g.Column(FirstStructureColumn, {{ZAngleRow, "-45"}, {ZRangeRow, "zz"}, {ContributionRow, "lots"}});
     g.Types(1, 0);
     g.panel.SetText(PanelControl::txtNugget, "n/a");
@@ -161,7 +161,7 @@ TEST(CorrelationModelGrid, FullCheckRefusesTheNuggetAndTheUsedStructuresFirstFau
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Grid g;
+        ModelGrid g;
         g.Column(FirstStructureColumn, c.firstColumn);
         g.Column(SecondStructureColumn, c.secondColumn);
         g.Types(c.first, c.second);
@@ -183,7 +183,7 @@ TEST(CorrelationModelGrid, FullCheckRefusesTheNuggetAndTheUsedStructuresFirstFau
 
 TEST(CorrelationModelGrid, LightCheckReadsBothColumnsWhateverTheListsShow)
 {
-    Grid g;
+    ModelGrid g;
     g.Column(FirstStructureColumn, {{MajorRangeRow, ""}, {RotationRow, "x"}});
     g.Column(SecondStructureColumn, {{ModelAngleRow, "letters"}});
     EXPECT_TRUE(HalfwayCheckCorrelationModelParametersForParticularModel(g.panel, FirstStructureColumn, false).Ok);

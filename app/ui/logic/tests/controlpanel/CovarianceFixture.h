@@ -3,6 +3,7 @@
 #include "app/modelling/parameters/modModeling.h"
 #include "app/ui/logic/controlpanel/ControlPanelModel.h"
 #include "app/ui/logic/controlpanel/CovarianceTab.h"
+#include "app/ui/logic/mainwindow/ControlStateModel.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
 
@@ -10,6 +11,13 @@
 
 #include <initializer_list>
 #include <memory>
+
+// A panel entry never made, and the names of the panel's boxes the checks address.
+inline constexpr double kUnset = modModeling::UnsetValue;
+inline QString Search(int i) { return uilogic::ControlStateModel::ElementName(uilogic::PanelControl::SearchParametersTextBox, i); }
+inline QString Size(int i) { return uilogic::ControlStateModel::ElementName(uilogic::PanelControl::SizeBox, i); }
+inline QString Cost() { return uilogic::ControlStateModel::ElementName(uilogic::PanelControl::CostParameterTextBox, 0); }
+inline QString Goal() { return uilogic::ControlStateModel::ElementName(uilogic::PanelControl::CustomCleanupGoalTextBox, 1); }
 
 // An open workspace of two contaminants as the covariance tab sees it: every contaminant and
 // pooled item with its cut-offs, correlation models and variography sets in their default

@@ -20,13 +20,6 @@ using namespace uilogic;
 
 namespace {
 
-constexpr double kUnset = modModeling::UnsetValue;
-
-QString Search(int i) { return ControlStateModel::ElementName(PanelControl::SearchParametersTextBox, i); }
-QString Size(int i) { return ControlStateModel::ElementName(PanelControl::SizeBox, i); }
-QString Cost() { return ControlStateModel::ElementName(PanelControl::CostParameterTextBox, 0); }
-QString Goal() { return ControlStateModel::ElementName(PanelControl::CustomCleanupGoalTextBox, 1); }
-
 // The covariance fixture with what the panel's other tabs need: per-contaminant arrays,
 // geospatial parameters for every item, an open workspace name and the design names.
 struct PanelFixture : CovarianceFixture {

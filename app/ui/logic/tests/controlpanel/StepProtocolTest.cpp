@@ -19,13 +19,6 @@ using namespace uilogic;
 
 namespace {
 
-constexpr double kUnset = modModeling::UnsetValue;
-
-QString Size(int i) { return ControlStateModel::ElementName(PanelControl::SizeBox, i); }
-QString Search(int i) { return ControlStateModel::ElementName(PanelControl::SearchParametersTextBox, i); }
-QString Cost() { return ControlStateModel::ElementName(PanelControl::CostParameterTextBox, 0); }
-QString Goal() { return ControlStateModel::ElementName(PanelControl::CustomCleanupGoalTextBox, 1); }
-
 // Chooses a scenario, or cancels; the toxicological classes make every contaminant a
 // carcinogen.
 struct FakeRiskBridge final : RiskBridge {

@@ -11,12 +11,12 @@ using namespace uilogic;
 namespace {
 
 // A direction column that passes every full check: rows "Name" to "ZBand".
-const QStringList ValidColumn = {"Major", "", "5", "10", "5", "0", "22.5", "100", "0", "10", "5"};
+const QStringList ValidDirection = {"Major", "", "5", "10", "5", "0", "22.5", "100", "0", "10", "5"};
 
-struct Grid {
+struct DirectionGrid {
     ControlPanelModel panel;
 
-    Grid()
+    DirectionGrid()
     {
         for (const QString& choice : DirectionChoices())
             panel.AddItem(PanelControl::cmbDirection, choice);
@@ -34,7 +34,7 @@ struct Grid {
 
 TEST(VariographyGrid, FillingShowsSetNumbersOnlyAndStoringTheSameGridKeepsThem)
 {
-    Grid g;
+    DirectionGrid g;
     clsVariographyParameters unset;
     unset.setMajorDirectionCaption("East-west");
     FillInVariographyParameters(g.panel, unset, true);
@@ -77,7 +77,7 @@ TEST(VariographyGrid, StoringAnEmptyGridUnsetsEveryNumberAndGives2DDataAFlatWind
 {
     for (const bool threeDimensional : {false, true}) {
         SCOPED_TRACE(threeDimensional ? "3-D" : "2-D");
-        Grid g;
+        DirectionGrid g;
         g.Column(MajorDirectionColumn, {"Major", "", "", "", "", "", "", "", "dip?", "", ""});
         g.Column(MinorDirectionColumn, {"Minor"});
         clsVariographyParameters p;
@@ -100,7 +100,7 @@ TEST(VariographyGrid, StoringAnEmptyGridUnsetsEveryNumberAndGives2DDataAFlatWind
     }
 
     // A column emptied without being filled (no name) keeps the caption it had.
-    Grid g;
+    DirectionGrid g;
     clsVariographyParameters p;
     p.setMinorDirectionCaption("kept");
     clsIndicatorCutoffs cutoffs;
@@ -122,9 +122,9 @@ TEST(VariographyGrid, ParameterizedFlagsFollowCompleteColumnsTheDirectionChoiceA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "direction " << c.direction << " counter " << c.counter);
-        Grid g;
-        g.Column(MajorDirectionColumn, ValidColumn);
-        g.Column(MinorDirectionColumn, ValidColumn, {{VariographyNameRow, "Minor"}});
+        DirectionGrid g;
+        g.Column(MajorDirectionColumn, ValidDirection);
+        g.Column(MinorDirectionColumn, ValidDirection, {{VariographyNameRow, "Minor"}});
         g.Choose(c.direction);
         clsIndicatorCutoffs cutoffs;
         cutoffs.setNumberOfCutoffs(1);
@@ -137,8 +137,8 @@ TEST(VariographyGrid, ParameterizedFlagsFollowCompleteColumnsTheDirectionChoiceA
     }
 
     // 3-D data need the vertical rows too.
-    Grid g;
-    g.Column(MajorDirectionColumn, ValidColumn, {{ZBandRow, ""}});
+    DirectionGrid g;
+    g.Column(MajorDirectionColumn, ValidDirection, {{ZBandRow, ""}});
     clsIndicatorCutoffs cutoffs;
     clsVariographyParameters p;
     LoadVariographyParameters(g.panel, p, cutoffs, true, 0);
@@ -151,8 +151,8 @@ TEST(VariographyGrid, LagNumbersRoundHalfToEvenAndOnesNoLongHoldsAreNotStored)
         {"2.5", 2}, {"3.5", 4}, {" 7 ", 7}, {"-3", -3}, {"2147483647", 2147483647}, {"1E+12", -999}, {"2147483647.5", -999},
     };
     for (const auto& [text, stored] : cases) {
-        Grid g;
-        g.Column(MajorDirectionColumn, ValidColumn, {{LagNumberRow, text}});
+        DirectionGrid g;
+        g.Column(MajorDirectionColumn, ValidDirection, {{LagNumberRow, text}});
         clsVariographyParameters p;
         clsIndicatorCutoffs cutoffs;
         LoadVariographyParameters(g.panel, p, cutoffs, false, 0);
@@ -162,8 +162,8 @@ TEST(VariographyGrid, LagNumbersRoundHalfToEvenAndOnesNoLongHoldsAreNotStored)
 
 TEST(VariographyGrid, LoadVariographyStoresIntoTheSetOfTheShownKeyAlone)
 {
-    Grid g;
-    g.Column(MajorDirectionColumn, ValidColumn, {{LagNumberRow, "9"}});
+    DirectionGrid g;
+    g.Column(MajorDirectionColumn, ValidDirection, {{LagNumberRow, "9"}});
     g.panel.SetChecked(PanelControl::chkUseOnlySelectedData, true);
     g.panel.SetChecked(PanelControl::chkIncludeZeroResults, true);
 
@@ -237,11 +237,11 @@ TEST(VariographyGrid, FullCheckRefusesTheFirstFaultOfTheChosenDirections)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Grid g;
-        g.Column(MajorDirectionColumn, ValidColumn, c.major);
+        DirectionGrid g;
+        g.Column(MajorDirectionColumn, ValidDirection, c.major);
         auto minor = c.minor;
         minor.emplace(VariographyNameRow, "Minor");
-        g.Column(MinorDirectionColumn, ValidColumn, minor);
+        g.Column(MinorDirectionColumn, ValidDirection, minor);
         g.Choose(c.direction);
         const PanelCheck check = CheckVariographyParameters(g.panel, c.threeDimensional);
         EXPECT_EQ(check.Ok, c.message.isEmpty());
@@ -271,13 +271,13 @@ TEST(VariographyGrid, LightCheckWantsEveryNumberCellEmptyOrNumeric)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        Grid g;
-        g.Column(c.major ? MajorDirectionColumn : MinorDirectionColumn, ValidColumn, {{c.row, c.text}});
+        DirectionGrid g;
+        g.Column(c.major ? MajorDirectionColumn : MinorDirectionColumn, ValidDirection, {{c.row, c.text}});
         const PanelCheck check = HalfwayCheckVariographyParametersForSpecifiedDirection(g.panel, c.threeDimensional, c.major);
         EXPECT_EQ(check.Ok, c.message.isEmpty());
         EXPECT_EQ(check.Message, c.message);
     }
-    Grid empty;
+    DirectionGrid empty;
     EXPECT_TRUE(HalfwayCheckVariographyParametersForSpecifiedDirection(empty.panel, true, false).Ok);
 }
 

@@ -9,7 +9,7 @@ using uilogic::DataEditorSession;
 
 namespace {
 
-const QColor kRed(255, 0, 0);
+const QColor kErrorRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
 // A sample table laid out as "Selected Data" is: import columns (name, CAS, easting,
@@ -190,10 +190,10 @@ TEST_F(EditorFixture, ACellTurnsRedOnFailureAndWhiteOnlyWhenItPassesAgain)
     // column 4 is Detected
     EXPECT_FALSE(Color(1, 4).isValid());
     editor.CheckTheCellEntry("2", 4, 1, 5);
-    EXPECT_EQ(Color(1, 4), kRed);
+    EXPECT_EQ(Color(1, 4), kErrorRed);
     const QString first = Error(1, 4);
     editor.CheckTheCellEntry("", 4, 1, 5); // fails again: stays red with the new message
-    EXPECT_EQ(Color(1, 4), kRed);
+    EXPECT_EQ(Color(1, 4), kErrorRed);
     EXPECT_EQ(Error(1, 4), first); // same rule, same message
     editor.CheckTheCellEntry("x", 3, 1, 4); // value column: another rule's message
     EXPECT_NE(Error(1, 3), first);
@@ -295,7 +295,7 @@ TEST_F(EditorFixture, ThePastedRowsAreCheckedIncludingTheGrownBlankRow)
     EXPECT_EQ(pasted.columnEnd, 4);
     EXPECT_EQ(Error(3, 1), "(none)");
     for (int col : {1, 2, 3, 4}) // the blank row's role cells fail
-        EXPECT_EQ(Color(4, col), kRed) << col;
+        EXPECT_EQ(Color(4, col), kErrorRed) << col;
     EXPECT_FALSE(Color(4, 5).isValid()); // Lab has no role
     EXPECT_FALSE(Color(2, 1).isValid()); // rows above the paste are not checked
 

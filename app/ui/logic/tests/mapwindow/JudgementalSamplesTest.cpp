@@ -11,13 +11,13 @@ using namespace modJudgementalSamples;
 
 namespace {
 
-runtime::Array1<double> A(std::vector<double> v) { return runtime::Array1<double>::FromVector(v); }
+runtime::Array1<double> Coordinates(std::vector<double> v) { return runtime::Array1<double>::FromVector(v); }
 
 TEST(JudgementalSamples, PointsEnterHiddenAndTheSliceRevealsThem)
 {
     colUserSamples samples;
     uilogic::MapOverlayModel overlay;
-    AddJudgementalVertices(3, A({1, 2, 3}), A({10, 20, 30}), A({5, 7, 9}), samples, true, overlay);
+    AddJudgementalVertices(3, Coordinates({1, 2, 3}), Coordinates({10, 20, 30}), Coordinates({5, 7, 9}), samples, true, overlay);
     ASSERT_EQ(samples.Count(), 3);
     ASSERT_EQ(overlay.JudgementalSamplePoint.size(), 4u);
     EXPECT_EQ(samples.Item(2)->Key, "2");
@@ -42,7 +42,7 @@ TEST(JudgementalSamples, PointsEnterHiddenAndTheSliceRevealsThem)
 
     colUserSamples flat;
     uilogic::MapOverlayModel flatOverlay;
-    AddJudgementalVertices(2, A({1, 2}), A({1, 2}), A({5, 7}), flat, false, flatOverlay);
+    AddJudgementalVertices(2, Coordinates({1, 2}), Coordinates({1, 2}), Coordinates({5, 7}), flat, false, flatOverlay);
     EXPECT_EQ(flat.Item(1)->Depth, 0);
     EXPECT_EQ(flat.Item(2)->Depth, 0);
 }
@@ -70,8 +70,8 @@ TEST(JudgementalSamples, KeysAreNeverReusedAndDeletedPointsLeaveNoGap)
     arrays.Append(96, 96, 96);
     ConvertJudementalSampleCollectionToStandardNewSampleArrays(samples, arrays);
     EXPECT_EQ(arrays.Identified, 3);
-    EXPECT_EQ(arrays.Easting, A({1, 3, 4}));
-    EXPECT_EQ(arrays.Northing, A({10, 30, 40}));
+    EXPECT_EQ(arrays.Easting, Coordinates({1, 3, 4}));
+    EXPECT_EQ(arrays.Northing, Coordinates({10, 30, 40}));
 }
 
 // "Refresh" over a workspace database with its design list.
