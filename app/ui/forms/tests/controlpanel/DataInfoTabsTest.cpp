@@ -5,8 +5,6 @@
 #include "app/ui/forms/controlpanel/frmEditDataInterval.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/forms/dataentry/frmShowDuplicateData.h"
-#include "app/workspace/import/modImportValidation.h"
-#include "app/workspace/import/modWorkspaceCreation.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QComboBox>
@@ -126,16 +124,7 @@ struct DataAndInfoTabs : FormsFixture {
                                                         "Lead,7439-92-1,150,250,0,8,1,SO,3/1/2003\n"
                                                         "Zinc,7440-66-6,110,220,0,40,1,SO,12/31/2002\n"
                                                         "Zinc,7440-66-6,160,260,0,35,1,SO,4/1/2003\n");
-        s.WorkspaceFileName = folder.file("site.pxa");
-        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
-                                                                    s.ImportColumnNames)
-                        .ok);
-        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
-        modWorkspaceCreation::CreationRequest request;
-        request.ImportPath = csv;
-        request.OpenWorkspace = [this](ProgramState&) { return main->OpenTheWorkspace(); };
-        const modWorkspaceCreation::CreationResult created = modWorkspaceCreation::CreateWorkspaceFromData(request);
-        ASSERT_TRUE(created.Succeeded) << created.Messages.join('\n').toStdString();
+        ASSERT_EQ(CreateAndOpenWorkspace(csv).toStdString(), "");
         panel = main->ControlPanel();
         panel->Connections().buttonClick = [this](const QString& key) { keys << key; };
         for (long i = 1; i <= s.NumberOfContaminants; ++i)

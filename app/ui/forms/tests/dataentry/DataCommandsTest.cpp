@@ -4,8 +4,6 @@
 #include "app/ui/forms/dataentry/frmAddANewContaminant.h"
 #include "app/ui/forms/dataentry/frmContaminantInclusionForm.h"
 #include "app/ui/forms/dataentry/modDataCommands.h"
-#include "app/workspace/import/modImportValidation.h"
-#include "app/workspace/import/modWorkspaceCreation.h"
 #include "app/workspace/lifecycle/modDataManagerUtilities.h"
 #include "platform/ui/EditableGridView.h"
 
@@ -94,17 +92,7 @@ struct DataCommands : FormsFixture {
                                                         "Lead,7439-92-1,150,250,1,8,1,SO,3/1/2003\n"
                                                         "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n"
                                                         "Lead,7439-92-1,120,210,2,0.5,0,GW,1/9/2003\n");
-        s.WorkspaceFileName = folder.file("site.pxa");
-        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
-                                                                    s.ImportColumnNames)
-                        .ok);
-        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
-        // Without ReviewOriginalData the creation shows no data editor.
-        modWorkspaceCreation::CreationRequest request;
-        request.ImportPath = csv;
-        request.OpenWorkspace = [this](ProgramState&) { return main->OpenTheWorkspace(); };
-        const modWorkspaceCreation::CreationResult created = modWorkspaceCreation::CreateWorkspaceFromData(request);
-        ASSERT_TRUE(created.Succeeded) << created.Messages.join('\n').toStdString();
+        ASSERT_EQ(CreateAndOpenWorkspace(csv).toStdString(), "");
         soil = State().MediaTypeOfContaminant(Index("Zinc"));
         for (long i = 1; i <= s.NumberOfContaminants; ++i)
             s.ContaminantIsIncluded(i) = true;

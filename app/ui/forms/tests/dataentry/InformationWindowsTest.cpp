@@ -4,8 +4,6 @@
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
 #include "app/ui/forms/dataentry/frmShowDuplicateData.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
-#include "app/workspace/import/modImportValidation.h"
-#include "app/workspace/import/modWorkspaceCreation.h"
 #include "app/workspace/query/modDataQuery.h"
 #include "platform/ui/EditableGrid.h"
 
@@ -39,16 +37,7 @@ struct InformationWindow : FormsFixture {
                                                         "Lead,7439-92-1,100,200,0,10,1,SO,2/5/2003\n"
                                                         "Lead,7439-92-1,150,250,1,8,1,SO,3/1/2003\n"
                                                         "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n");
-        s.WorkspaceFileName = folder.file("site.pxa");
-        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
-                                                                    s.ImportColumnNames)
-                        .ok);
-        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
-        // Without ReviewOriginalData the creation shows no data editor.
-        modWorkspaceCreation::CreationRequest request;
-        request.ImportPath = csv;
-        request.OpenWorkspace = [this](ProgramState&) { return main->OpenTheWorkspace(); };
-        ASSERT_TRUE(modWorkspaceCreation::CreateWorkspaceFromData(request).Succeeded);
+        ASSERT_EQ(CreateAndOpenWorkspace(csv).toStdString(), "");
         for (long i = 1; i <= s.NumberOfContaminants; ++i)
             if (s.ContaminantNames(i) == "Lead")
                 lead = i;

@@ -4,8 +4,6 @@
 #include "app/ui/forms/judgement/frmProfessionalJudgementDataEntry.h"
 #include "app/ui/forms/judgement/frmProfessionalProbabilisticData.h"
 #include "app/ui/forms/mainwindow/modProgramSettings.h"
-#include "app/workspace/import/modImportValidation.h"
-#include "app/workspace/import/modWorkspaceCreation.h"
 #include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 #include "app/workspace/modGlobalVariables.h"
 #include "app/workspace/tables/modProfessionalJudgmentDefinitions.h"
@@ -38,18 +36,7 @@ struct JudgementCommands : FormsFixture {
     void StartWithWorkspace()
     {
         Start();
-        ProgramState& s = State();
-        const QString csv = WriteSamples();
-        s.WorkspaceFileName = folder.file("site.pxa");
-        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
-                                                                    s.ImportColumnNames)
-                        .ok);
-        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
-        modWorkspaceCreation::CreationRequest request;
-        request.ImportPath = csv;
-        request.OpenWorkspace = [this](ProgramState&) { return main->OpenTheWorkspace(); };
-        const modWorkspaceCreation::CreationResult created = modWorkspaceCreation::CreateWorkspaceFromData(request);
-        ASSERT_TRUE(created.Succeeded) << created.Messages.join('\n').toStdString();
+        ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()).toStdString(), "");
     }
 
     long IndexOf(const QString& name) const
