@@ -5,9 +5,9 @@
 #include "app/modelling/clsErrorReport.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/tables/modDatabaseOperations_ProfessionalJudgment.h"
+#include "platform/runtime/OneOf.h"
 #include "platform/runtime/Progress.h"
 #include "platform/runtime/RuntimeFault.h"
-#include "platform/runtime/OneOf.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
 #include "app/graphics/modFormatRoundTrip.h"
 
 #include "app/modelling/parameters/clsAnalysisTypes.h"
-#include "platform/runtime/RuntimeFault.h"
 #include "platform/runtime/OneOf.h"
+#include "platform/runtime/RuntimeFault.h"
 
 #include <initializer_list>
 #include <optional>

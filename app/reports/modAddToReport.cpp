@@ -2,8 +2,8 @@
 
 #include "app/modelling/parameters/modModeling.h"
 #include "app/reports/frmDocumentationOptions.h"
-#include "platform/ui/UiServices.h"
 #include "platform/runtime/OneOf.h"
+#include "platform/ui/UiServices.h"
 
 #include <exception>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 #include "app/reports/modNarrativeSections.h"
 #include "app/reports/ReportSectionHelpers.h"
 
-#include "app/picture/modTitleKeywords.h"
 #include "app/modelling/parameters/modModeling.h"
+#include "app/picture/modTitleKeywords.h"
 #include "app/workspace/maps/StateTitleKeywords.h"
 #include "platform/runtime/NumberText.h"
 

@@ -1,14 +1,14 @@
-#include "app/picture/RecordingMapWindowHost.h"
-#include "app/picture/clsTitles.h"
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/modGraphPictures.h"
 #include "app/graphics/tests/GraphStateFixture.h"
 #include "app/modelling/modModellingMessages.h"
+#include "app/picture/RecordingMapWindowHost.h"
+#include "app/picture/clsTitles.h"
 #include "platform/draw/painter/ImageSurface.h"
+#include "platform/draw/painter/PaintSurface.h"
 #include "platform/draw/painter/PrinterSurface.h"
 #include "platform/runtime/Progress.h"
 #include "platform/testsupport/TempFolder.h"
-#include "platform/draw/painter/PaintSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/modelling/interpolation/modWorkFolder.h"
+#include "app/modelling/modModellingMessages.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/modelling/parameters/modModeling.h"
-#include "app/modelling/modModellingMessages.h"
-#include "app/modelling/interpolation/modWorkFolder.h"
 #include "platform/runtime/Array1.h"
 #include "platform/testsupport/TempFolder.h"
 

@@ -1,7 +1,7 @@
 #include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
 
-#include "app/workspace/tables/modTableBuilder.h"
 #include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
+#include "app/workspace/tables/modTableBuilder.h"
 
 #include <vector>
 

@@ -4,9 +4,9 @@
 #include "app/modelling/parameters/clsCorrelationModels.h"
 #include "app/modelling/parameters/colBasicCorrelationModels.h"
 #include "app/modelling/parameters/colStructuralModels.h"
+#include "app/modelling/parameters/modModeling.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/runtime/NumberText.h"
-#include "app/modelling/parameters/modModeling.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 
 #include "app/workspace/query/clsDuplicatesData.h"
-#include "app/workspace/tables/modTableBuilder.h"
 #include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
+#include "app/workspace/tables/modTableBuilder.h"
 
 namespace modDatabaseOperations {
 

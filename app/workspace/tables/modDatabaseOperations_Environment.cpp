@@ -1,9 +1,9 @@
 #include "app/workspace/tables/modDatabaseOperations_Environment.h"
 
+#include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberText.h"
-#include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
 
 #include <optional>
 #include <vector>

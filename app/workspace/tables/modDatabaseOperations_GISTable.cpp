@@ -1,8 +1,8 @@
 #include "app/workspace/tables/modDatabaseOperations_GISTable.h"
 
 #include "app/picture/clsGISDraw.h"
-#include "platform/runtime/RuntimeFault.h"
 #include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
+#include "platform/runtime/RuntimeFault.h"
 
 #include <QFile>
 

@@ -4,9 +4,9 @@
 #include "app/modelling/parameters/clsVariographyParameters.h"
 #include "app/modelling/parameters/colSetOfVariographyParameters.h"
 #include "app/modelling/parameters/colVariographyParameters.h"
+#include "app/modelling/parameters/modModeling.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/runtime/NumberText.h"
-#include "app/modelling/parameters/modModeling.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,12 +1,12 @@
+#include "RecordedJudgementWindows.h"
 #include "app/workspace/lifecycle/modNewPrior.h"
 #include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
-#include "app/workspace/tables/modProfessionalJudgmentDefinitions.h"
 #include "app/workspace/maps/modBayesianMapsOfState.h"
 #include "app/workspace/maps/modDecisionMapsOfState.h"
 #include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
+#include "app/workspace/tables/modProfessionalJudgmentDefinitions.h"
 #include "lifecycle_fixture.h"
 #include "platform/dao/JetSql.h"
-#include "RecordedJudgementWindows.h"
 
 #include <cmath>
 #include <deque>

@@ -1,7 +1,7 @@
+#include "RecordedJudgementWindows.h"
 #include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 #include "app/workspace/tables/modProfessionalJudgmentDefinitions.h"
 #include "lifecycle_fixture.h"
-#include "RecordedJudgementWindows.h"
 
 #include <deque>
 #include <functional>

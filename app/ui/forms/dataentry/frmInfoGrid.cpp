@@ -1,15 +1,15 @@
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
 
 #include "app/ui/forms/dataentry/frmShowDuplicateData.h"
-#include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/ui/forms/dataentry/modPointInformationGrid.h"
+#include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
+#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 #include "app/workspace/query/modSelectedDataLayout.h"
 #include "app/workspace/tables/modDatabaseOperations_ProfessionalJudgment.h"
 #include "platform/dao/JetSql.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
-#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,10 +3,10 @@
 #include "app/workspace/lifecycle/modAddContaminant.h"
 #include "app/workspace/lifecycle/modDataManagerUtilities.h"
 #include "app/workspace/lifecycle/modDataWriteBack.h"
+#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 #include "app/workspace/query/modDataQuery.h"
 #include "platform/dao/JetSql.h"
 #include "platform/ui/UiServices.h"
-#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 
 namespace modDataCommands {
 

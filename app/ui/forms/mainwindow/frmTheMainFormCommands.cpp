@@ -2,12 +2,12 @@
 // toolbar with the selectors, and the rule pass bound to them.
 
 #include "app/graphics/modGraphicFunctionsLibrary.h"
-#include "app/ui/forms/mainwindow/ControlStateBinder.h"
+#include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/dataentry/DataCommandsOnScreen.h"
 #include "app/ui/forms/judgement/NewPriorDialogsOnScreen.h"
+#include "app/ui/forms/mainwindow/ControlStateBinder.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/forms/mainwindow/frmTheMainFormSelectors.h"
-#include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/mapwindow/frmLayerControl.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/forms/mapwindow/frmPageSetup.h"

@@ -1,8 +1,8 @@
 #include "app/ui/logic/controlpanel/CorrelationModelGrid.h"
 
 #include "app/modelling/parameters/modModeling.h"
-#include "platform/runtime/NumberText.h"
 #include "app/ui/logic/controlpanel/PanelEntries.h"
+#include "platform/runtime/NumberText.h"
 
 #include <array>
 #include <functional>

@@ -2,11 +2,11 @@
 
 #include "app/ui/logic/controlpanel/PanelEntries.h"
 #include "app/workspace/lifecycle/modDataManagerUtilities.h"
+#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 #include "app/workspace/query/modDataQuery.h"
 #include "app/workspace/query/modDataSpatialExtent.h"
 #include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 #include "platform/runtime/Dates.h"
-#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "app/ui/logic/controlpanel/HalfwayProtocol.h"
 
 #include "app/modelling/parameters/modModeling.h"
-#include "app/ui/logic/mainwindow/ControlStateModel.h"
 #include "app/ui/logic/controlpanel/CorrelationModelGrid.h"
 #include "app/ui/logic/controlpanel/CovarianceTab.h"
 #include "app/ui/logic/controlpanel/GeospatialTab.h"
 #include "app/ui/logic/controlpanel/PanelEntries.h"
 #include "app/ui/logic/controlpanel/VariographyGrid.h"
+#include "app/ui/logic/mainwindow/ControlStateModel.h"
 #include "app/workspace/tables/modDatabaseOperations_CorrelationModels.h"
 #include "app/workspace/tables/modDatabaseOperations_Variography.h"
 

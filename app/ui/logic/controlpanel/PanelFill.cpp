@@ -1,9 +1,9 @@
 #include "app/ui/logic/controlpanel/PanelFill.h"
 
 #include "app/modelling/parameters/modModeling.h"
-#include "app/ui/logic/mainwindow/ControlStateModel.h"
 #include "app/ui/logic/controlpanel/GeospatialTab.h"
 #include "app/ui/logic/controlpanel/PanelEntries.h"
+#include "app/ui/logic/mainwindow/ControlStateModel.h"
 
 namespace uilogic {
 

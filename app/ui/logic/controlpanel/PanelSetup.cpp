@@ -1,17 +1,17 @@
 #include "app/ui/logic/controlpanel/PanelSetup.h"
 
+#include "app/modelling/maps/modMapProducts.h"
 #include "app/ui/logic/controlpanel/CovarianceTab.h"
 #include "app/ui/logic/controlpanel/DataTab.h"
 #include "app/ui/logic/controlpanel/GeospatialTab.h"
-#include "app/modelling/maps/modMapProducts.h"
 #include "app/ui/logic/controlpanel/PanelEntries.h"
 #include "app/ui/logic/controlpanel/PanelFill.h"
 #include "app/ui/logic/mainwindow/RuleControls.h"
 #include "app/workspace/lifecycle/modOpenWorkspace.h"
+#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 #include "app/workspace/query/modNameSorting.h"
 #include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 #include "platform/dao/DaoError.h"
-#include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 
 #include <exception>
 #include <functional>

@@ -2,9 +2,9 @@
 
 #include "app/modelling/parameters/modModeling.h"
 #include "app/ui/logic/controlpanel/CovarianceTab.h"
+#include "app/ui/logic/controlpanel/PanelEntries.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberText.h"
-#include "app/ui/logic/controlpanel/PanelEntries.h"
 
 #include <array>
 #include <stdexcept>

@@ -2,8 +2,8 @@
 
 #include "app/modelling/parameters/modModeling.h"
 #include "app/ui/logic/controlpanel/ControlPanelModel.h"
-#include "app/ui/logic/mainwindow/ControlStateModel.h"
 #include "app/ui/logic/controlpanel/PanelEntries.h"
+#include "app/ui/logic/mainwindow/ControlStateModel.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
 #include "platform/runtime/OneOf.h"

@@ -2,14 +2,14 @@
 
 #include "app/graphics/modFormatRoundTrip.h"
 #include "app/graphics/modGraphicFunctionsLibrary.h"
-#include "app/ui/logic/mainwindow/LevelStepping.h"
-#include "app/ui/logic/mapcommands/MapCommandRunner.h"
 #include "app/ui/logic/controlpanel/PanelEntries.h"
-#include "app/ui/logic/mapwindow/PictureZoomState.h"
+#include "app/ui/logic/mainwindow/LevelStepping.h"
 #include "app/ui/logic/mainwindow/SetupExport.h"
+#include "app/ui/logic/mainwindow/ToolbarKeys.h"
+#include "app/ui/logic/mapcommands/MapCommandRunner.h"
+#include "app/ui/logic/mapwindow/PictureZoomState.h"
 #include "app/workspace/ProgramState.h"
 #include "platform/runtime/OneOf.h"
-#include "app/ui/logic/mainwindow/ToolbarKeys.h"
 
 namespace uilogic {
 

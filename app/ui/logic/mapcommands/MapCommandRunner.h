@@ -14,8 +14,8 @@
 
 #include "app/modelling/clsErrorReport.h"
 #include "app/modelling/maps/modMapProducts.h"
-#include "app/ui/logic/mapwindow/MapWindowGeometry.h"
 #include "app/ui/logic/mainwindow/ToolbarKeys.h"
+#include "app/ui/logic/mapwindow/MapWindowGeometry.h"
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
 #include "platform/runtime/Array1.h"
 

@@ -1,11 +1,11 @@
 #include "FormsFixture.h"
 
-#include "app/ui/forms/newworkspace/frmColumnDefinitionsForm.h"
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
+#include "app/ui/forms/mainwindow/MainWindowCalls.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
+#include "app/ui/forms/newworkspace/frmColumnDefinitionsForm.h"
 #include "app/ui/forms/newworkspace/frmWorkspaceCreationStartupScreen.h"
 #include "app/ui/forms/newworkspace/frmWorkspaceFileChoiceForm.h"
-#include "app/ui/forms/mainwindow/MainWindowCalls.h"
 #include "app/ui/logic/mainwindow/RuleControls.h"
 #include "app/ui/logic/mainwindow/ToolbarKeys.h"
 #include "platform/ui/EditableGrid.h"

@@ -1,7 +1,7 @@
 #include "FormsFixture.h"
 
-#include "app/ui/forms/mainwindow/MainWindowCalls.h"
 #include "app/graphics/PictureProcedures.h"
+#include "app/ui/forms/mainwindow/MainWindowCalls.h"
 #include "app/ui/logic/mainwindow/MapsMenuMarks.h"
 #include "app/ui/logic/mainwindow/ToolbarKeys.h"
 

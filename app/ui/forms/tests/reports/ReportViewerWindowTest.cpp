@@ -1,9 +1,9 @@
 #include "FormsFixture.h"
 
 #include "app/reports/frmDocumentationOptions.h"
+#include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/ui/forms/reports/frmAddNewReport.h"
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
-#include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/workspace/reports/modOpenReportList.h"
 #include "platform/testsupport/TempFolder.h"
 
