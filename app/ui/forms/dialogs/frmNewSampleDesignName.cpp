@@ -1,20 +1,12 @@
 #include "app/ui/forms/dialogs/frmNewSampleDesignName.h"
 
-#include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
+#include "app/ui/forms/dialogs/NamePrompt.h"
 #include "app/workspace/tables/modDatabaseOperations_SampleDesigns.h"
 #include "platform/ui/UiServices.h"
-#include "platform/ui/WindowPlacement.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-using ui::Twips;
-
-} // namespace
 
 frmNewSampleDesignName::frmNewSampleDesignName(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -22,23 +14,12 @@ frmNewSampleDesignName::frmNewSampleDesignName(QWidget* parent)
 {
     setObjectName("frmNewSampleDesignName");
     setWindowTitle("New Sample Design Name");
-    auto* label = new QLabel("New Sample Design Name", this);
-    label->setObjectName("Label1");
-    label->setGeometry(Twips(240, 240, 3855, 375));
-    m_text = new QLineEdit(this);
-    m_text->setObjectName("Text1");
-    m_text->setGeometry(Twips(240, 600, 4455, 375));
-    m_ok = new QPushButton("OK", this);
-    m_ok->setObjectName("cmdOK");
-    m_ok->setGeometry(Twips(1080, 1080, 1095, 315));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton("Cancel", this);
-    m_cancel->setObjectName("cmdCancel");
-    m_cancel->setGeometry(Twips(2520, 1080, 1095, 315));
+    const NamePromptControls c = LayOutNamePrompt(*this, "New Sample Design Name", "cmdOK", "cmdCancel");
+    m_text = c.Text;
+    m_ok = c.Ok;
+    m_cancel = c.Cancel;
     connect(m_ok, &QPushButton::clicked, this, &frmNewSampleDesignName::cmdOK_Click);
     connect(m_cancel, &QPushButton::clicked, this, &frmNewSampleDesignName::cmdCancel_Click);
-    setFixedSize(5355 / 15, 1485 / 15);
-    modMiscellaneousCode::CenterTheForm(this);
 }
 
 void frmNewSampleDesignName::ShowTheForm()
