@@ -1,8 +1,9 @@
 #include "app/ui/forms/dialogs/frmNumberFormat.h"
 
+#include "app/ui/forms/dialogs/OkCancelRow.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,23 +25,9 @@ frmNumberFormat::frmNumberFormat(QWidget* parent) : QDialog(parent)
     m_combo->addItems({"General Number", "Currency", "Fixed", "Standard", "Percent", "Scientific", "#.#E-###",
                        "#.##E-###", "#.###E-###", "#.####E-###"});
     layout->addWidget(m_combo);
-    auto* buttons = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("OK"));
-    m_ok->setObjectName("cmdOK");
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
-    m_cancel->setObjectName("cmdCancel");
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        m_canceled = false;
-        hide();
-    });
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
-        m_canceled = true;
-        hide();
-    });
+    const OkCancelButtons buttons = AddHidingOkCancelRow(*this, *layout, m_canceled);
+    m_ok = buttons.Ok;
+    m_cancel = buttons.Cancel;
     setFixedWidth(260);
 }
 
