@@ -76,9 +76,9 @@ void ResetupTheAnalyzeForm();
 // Every cell, captions first, as TAB-separated rows each ending in a carriage return.
 QString GridContentsAsText(const ui::EditableGrid& grid);
 void CopyGridContentsToClipboard(const ui::EditableGrid& grid);
-// Asks for a comma-delimited file and writes the captions, then one line per data row: the
-// first cell always in double quotes, a later one only when it holds a comma; lines end in
-// CR LF. A cancelled dialog writes nothing; a failure is told.
+// Asks for a comma-delimited file and writes the captions, then one line per data row with
+// its first cell always in double quotes; every other field is quoted only where it must be
+// (runtime::CsvField). Lines end in CR LF. A cancelled dialog writes nothing; a failure is told.
 void WriteGridContentsToFile(const ui::EditableGrid& grid);
 // The same lines into an open device; false when writing failed.
 bool WriteGridContents(const ui::EditableGrid& grid, QIODevice& device);

@@ -2,13 +2,19 @@
 
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
+#include "app/workspace/import/CsvReader.h"
 #include "platform/draw/RecordingSurface.h"
 #include "platform/draw/painter/ImageSurface.h"
+#include "platform/testsupport/TempFolder.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/ScriptedAnswererGuard.h"
 #include "platform/xlsx/Workbook.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -29,6 +35,55 @@ std::unique_ptr<ui::EditableGrid> Table(int rows)
         grid->SetTextMatrix(r + 1, 1, QString::number(r * 10));
     }
     return grid;
+}
+
+// Captions over data rows, with the cells that a delimited file must quote.
+std::unique_ptr<ui::EditableGrid> AwkwardTable()
+{
+    const QList<QStringList> rows = {
+        {"Name", "Mass, kg", "Note"},
+        {"Lead \"Pb\", total", "1.5", ""},
+        {"", "x\"y", "a, \"b\""},
+        {" zinc", "2", "line\nbreak"},
+    };
+    auto grid = std::make_unique<ui::EditableGrid>();
+    grid->SetCols(3);
+    grid->SetRows(int(rows.size()));
+    grid->SetFixedRows(1);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 3; ++c)
+            grid->SetTextMatrix(r, c, rows[r][c]);
+    return grid;
+}
+
+TEST(GridOutput, TheFileReadsBackCellForCell)
+{
+    testsupport::TempFolder folder;
+    ui::ScriptedAnswererGuard answers;
+    const QString out = folder.file("grid.csv");
+    answers->AnswerSaveFile(out);
+    auto grid = AwkwardTable();
+    modMiscellaneousCode::WriteGridContentsToFile(*grid);
+    EXPECT_EQ(testsupport::FileBytes(out), QByteArray("Name,\"Mass, kg\",Note\r\n"
+                                                      "\"Lead \"\"Pb\"\", total\",1.5,\r\n"
+                                                      "\"\",\"x\"\"y\",\"a, \"\"b\"\"\"\r\n"
+                                                      "\" zinc\",2,\"line\nbreak\"\r\n"));
+    CsvReader reader;
+    ASSERT_TRUE(reader.Open(out)) << reader.ErrorText().toStdString();
+    QStringList fields;
+    for (int row = 0; row < grid->Rows(); ++row) {
+        ASSERT_EQ(reader.ReadRecord(fields), CsvReader::Status::Record) << row;
+        EXPECT_EQ(fields, (QStringList{grid->TextMatrix(row, 0), grid->TextMatrix(row, 1), grid->TextMatrix(row, 2)}))
+            << row;
+    }
+    EXPECT_EQ(reader.ReadRecord(fields), CsvReader::Status::End);
+}
+
+TEST(GridOutput, TheClipboardTakesEveryRowTabSeparatedEachEndedByACarriageReturn)
+{
+    auto grid = Table(2);
+    modMiscellaneousCode::CopyGridContentsToClipboard(*grid);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "A\tB\rr0\t0\rr1\t10\r");
 }
 
 TEST(GridOutput, PrintsEveryRowOnceInPagesOfTwentyFiveUnderTheCaptions)
@@ -119,6 +174,25 @@ TEST_F(GridOutputOfTheInformationWindow, ExcelWritesANewWorkbookAndOpensIt)
     window.Toolbar1_ButtonClick("excel");
     EXPECT_EQ(QDir(xlsx::WorkbookFolder()).entryList({"*.xlsx"}).size(), 1);
     EXPECT_TRUE(answers->Questions().back().text.endsWith(".xlsx"));
+}
+
+TEST_F(GridOutputOfTheInformationWindow, PrintingWithoutAPrinterWritesAPdfBesideTheWorkspaceAndSaysWhere)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer; nothing is printed on it";
+    Start();
+    State().WorkspaceFileName = folder.write("site.pxa", "workspace");
+    folder.write("Plexa table.pdf", "an earlier printout");
+    frmInfoGrid window;
+    window.Grid()->SetCols(2);
+    window.Grid()->SetRows(3);
+    window.Grid()->SetTextMatrix(0, 0, "Chemical");
+    window.Grid()->SetTextMatrix(1, 0, "Lead");
+    window.Toolbar1_ButtonClick("PrintTool");
+    const QString pdf = folder.file("Plexa table (2).pdf");
+    EXPECT_TRUE(testsupport::FileBytes(pdf).startsWith("%PDF"));
+    EXPECT_EQ(testsupport::FileBytes(folder.file("Plexa table.pdf")), "an earlier printout");
+    EXPECT_EQ(main->StatusText(), "The table was printed to " + QDir::toNativeSeparators(pdf));
 }
 
 } // namespace
