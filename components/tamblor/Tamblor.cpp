@@ -325,9 +325,9 @@ void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid)
     if (!AsGrid(aMSFlexGrid))
         return;
     draw::PrinterSurface printer(ui::PrintDialogResult{},
-                                 draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("Plexa table")));
+                                 draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("table")));
     WriteGridResultsToPrinter(aMSFlexGrid, printer);
-    draw::TellPrintedFile(printer.OutputFile(), QStringLiteral("The table"));
+    draw::TellPrintedFile(printer.OutputFile(), QStringLiteral("table"));
 }
 
 void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer)

@@ -42,7 +42,7 @@ public:
                            qint32 alColEnd);
 
     // Prints on the default printer, 25 body rows a page, each page headed by the fixed rows.
-    // Where there is no printer the pages go into "Plexa table.pdf" beside the workspace
+    // Where there is no printer the pages go into "<workspace> table.pdf" beside the workspace
     // (draw::PdfFileWithoutPrinter), which the status bar then names.
     void WriteGridResultsToPrinter(QObject* aMSFlexGrid);
     // The same job on a given printer surface.

@@ -205,7 +205,7 @@ TEST(TamblorPrint, WithoutAPrinterTheJobBecomesAPdfBesideTheWorkspaceNamedInTheS
     ui::ScriptedAnswererGuard answers;
     auto grid = NumberedGrid(30, 1);
     Tamblor().WriteGridResultsToPrinter(grid.get());
-    const QString file = folder.file("Plexa table.pdf");
+    const QString file = folder.file("site table.pdf");
     const QByteArray pdf = testsupport::FileBytes(file);
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![s\w]))"));

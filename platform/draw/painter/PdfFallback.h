@@ -7,14 +7,15 @@
 
 namespace draw {
 
-// `name`.pdf beside `besideFile` (the workspace or report the printout comes from); in the
-// user's documents folder when there is no such file or its folder is gone, in the home
-// folder last. Never an existing file: "name (2).pdf", "name (3).pdf", ... instead.
-QString PdfFileWithoutPrinter(const QString& besideFile, const QString& name);
+// The PDF file for a printout of a kind ("picture", "table", "report") taken from `source`, the
+// workspace or report it comes from: "<source's name> <kind>.pdf" beside the source, or
+// "Plexa <kind>.pdf" in the user's documents folder (the home folder last) when there is no
+// source or its folder is gone. Never an existing file: "... (2).pdf", "... (3).pdf" instead.
+QString PdfFileWithoutPrinter(const QString& source, const QString& kind);
 
 // Once a job has ended: when it went into a PDF file that now exists, the status bar says
-// "<what> was printed to <file>". A job on a printer, or one whose file was not written,
+// "The <kind> was printed to <file>". A job on a printer, or one whose file was not written,
 // says nothing.
-void TellPrintedFile(const QString& pdfFile, const QString& what);
+void TellPrintedFile(const QString& pdfFile, const QString& kind);
 
 } // namespace draw

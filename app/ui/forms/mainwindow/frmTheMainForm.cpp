@@ -628,10 +628,8 @@ void frmTheMainForm::PrintMenu_Click()
     QString failure;
     QString pdfFile;
     try {
-        const QString workspace = State().WorkspaceFileName;
-        draw::PrinterSurface printer(choice, draw::PdfFileWithoutPrinter(workspace, workspace.isEmpty()
-                                                                                ? QStringLiteral("Plexa picture")
-                                                                                : QFileInfo(workspace).completeBaseName()));
+        draw::PrinterSurface printer(choice,
+                                     draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("picture")));
         graphics::MasterGraphControl(map->Host(), printer, StatusBarSink(), &map->GraphicsPictureBox()->Surface(), true,
                                      Drawing());
         printer.EndDoc();
@@ -644,5 +642,5 @@ void frmTheMainForm::PrintMenu_Click()
         ui::MsgBox("An error (" + failure + ") occurred while printing.  Terminating print job.");
         return;
     }
-    draw::TellPrintedFile(pdfFile, QStringLiteral("The picture"));
+    draw::TellPrintedFile(pdfFile, QStringLiteral("picture"));
 }

@@ -205,7 +205,7 @@ void PrintGridContents(const ui::EditableGrid& grid)
         ui::PrintDialogResult defaultPrinter;
         defaultPrinter.cancelled = false;
         draw::PrinterSurface printer(defaultPrinter,
-                                     draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("Plexa table")));
+                                     draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("table")));
         try {
             PrintGridContents(grid, printer);
             printer.EndDoc();
@@ -221,7 +221,7 @@ void PrintGridContents(const ui::EditableGrid& grid)
     if (!failure.isEmpty())
         ui::MsgBox("An error (" + failure + ") occurred while printing.  Terminating print job.");
     else
-        draw::TellPrintedFile(pdfFile, QStringLiteral("The table"));
+        draw::TellPrintedFile(pdfFile, QStringLiteral("table"));
 }
 
 QList<QStringList> GridBlockAsRows(const ui::EditableGrid& grid, long firstRow, long lastRow, long firstColumn,

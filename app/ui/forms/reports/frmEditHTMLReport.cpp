@@ -69,14 +69,13 @@ QIcon ButtonIcon(const QWidget* widget, const QString& key)
     return PrinterIcon();
 }
 
-// Where a report prints when no printer is set up: a PDF file named after the report, beside it.
-QString PdfFileBesideReport(const modDatabaseOperations::OpenReportList& list)
+// The report file shown; empty when the list has no current report.
+QString CurrentReportFile(const modDatabaseOperations::OpenReportList& list)
 {
     const long k = list.alReportId;
     if (k < 1 || k > list.alNumberOfReports)
-        return draw::PdfFileWithoutPrinter(QString(), QStringLiteral("Plexa report"));
-    const QString report = QDir(list.asHTMLReportDirectories(k)).filePath(list.asHTMLReportNames(k));
-    return draw::PdfFileWithoutPrinter(report, QFileInfo(report).completeBaseName());
+        return {};
+    return QDir(list.asHTMLReportDirectories(k)).filePath(list.asHTMLReportNames(k));
 }
 
 } // namespace
@@ -321,7 +320,8 @@ void frmEditHTMLReport::PrintPage()
     QString failure;
     QString pdfFile;
     try {
-        draw::PrinterSurface printer(choice, PdfFileBesideReport(m_commands.List()));
+        draw::PrinterSurface printer(
+            choice, draw::PdfFileWithoutPrinter(CurrentReportFile(m_commands.List()), QStringLiteral("report")));
         pdfFile = printer.OutputFile();
         m_viewer->document()->print(&printer.Printer());
         if (!pdfFile.isEmpty() && !QFileInfo::exists(pdfFile))
@@ -335,7 +335,7 @@ void frmEditHTMLReport::PrintPage()
                    + QStringLiteral(") occurred while printing.  Terminating print job."));
         return;
     }
-    draw::TellPrintedFile(pdfFile, QStringLiteral("The report"));
+    draw::TellPrintedFile(pdfFile, QStringLiteral("report"));
 }
 
 void frmEditHTMLReport::LoadReportPage(const QString& file)

@@ -21,39 +21,37 @@ namespace {
 using draw::Event;
 using ui::MsgResult;
 
+// The first row captions, the others data rows.
+std::unique_ptr<ui::EditableGrid> Filled(const QList<QStringList>& rows)
+{
+    auto grid = std::make_unique<ui::EditableGrid>();
+    grid->SetCols(int(rows[0].size()));
+    grid->SetRows(int(rows.size()));
+    grid->SetFixedRows(1);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            grid->SetTextMatrix(r, c, rows[r][c]);
+    return grid;
+}
+
 // Captions "A", "B" over rows "r0", "r1", ...
 std::unique_ptr<ui::EditableGrid> Table(int rows)
 {
-    auto grid = std::make_unique<ui::EditableGrid>();
-    grid->SetCols(2);
-    grid->SetRows(rows + 1);
-    grid->SetFixedRows(1);
-    grid->SetTextMatrix(0, 0, "A");
-    grid->SetTextMatrix(0, 1, "B");
-    for (int r = 0; r < rows; ++r) {
-        grid->SetTextMatrix(r + 1, 0, QString("r%1").arg(r));
-        grid->SetTextMatrix(r + 1, 1, QString::number(r * 10));
-    }
-    return grid;
+    QList<QStringList> cells = {{"A", "B"}};
+    for (int r = 0; r < rows; ++r)
+        cells << QStringList{QString("r%1").arg(r), QString::number(r * 10)};
+    return Filled(cells);
 }
 
 // Captions over data rows, with the cells that a delimited file must quote.
 std::unique_ptr<ui::EditableGrid> AwkwardTable()
 {
-    const QList<QStringList> rows = {
+    return Filled({
         {"Name", "Mass, kg", "Note"},
         {"Lead \"Pb\", total", "1.5", ""},
         {"", "x\"y", "a, \"b\""},
         {" zinc", "2", "line\nbreak"},
-    };
-    auto grid = std::make_unique<ui::EditableGrid>();
-    grid->SetCols(3);
-    grid->SetRows(int(rows.size()));
-    grid->SetFixedRows(1);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 3; ++c)
-            grid->SetTextMatrix(r, c, rows[r][c]);
-    return grid;
+    });
 }
 
 TEST(GridOutput, TheFileReadsBackCellForCell)
@@ -182,16 +180,16 @@ TEST_F(GridOutputOfTheInformationWindow, PrintingWithoutAPrinterWritesAPdfBeside
         GTEST_SKIP() << "this machine has a printer; nothing is printed on it";
     Start();
     State().WorkspaceFileName = folder.write("site.pxa", "workspace");
-    folder.write("Plexa table.pdf", "an earlier printout");
+    folder.write("site table.pdf", "an earlier printout");
     frmInfoGrid window;
     window.Grid()->SetCols(2);
     window.Grid()->SetRows(3);
     window.Grid()->SetTextMatrix(0, 0, "Chemical");
     window.Grid()->SetTextMatrix(1, 0, "Lead");
     window.Toolbar1_ButtonClick("PrintTool");
-    const QString pdf = folder.file("Plexa table (2).pdf");
+    const QString pdf = folder.file("site table (2).pdf");
     EXPECT_TRUE(testsupport::FileBytes(pdf).startsWith("%PDF"));
-    EXPECT_EQ(testsupport::FileBytes(folder.file("Plexa table.pdf")), "an earlier printout");
+    EXPECT_EQ(testsupport::FileBytes(folder.file("site table.pdf")), "an earlier printout");
     EXPECT_EQ(main->StatusText(), "The table was printed to " + QDir::toNativeSeparators(pdf));
 }
 
