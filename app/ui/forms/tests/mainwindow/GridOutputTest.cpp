@@ -191,6 +191,8 @@ TEST_F(GridOutputOfTheInformationWindow, PrintingWithoutAPrinterWritesAPdfBeside
     EXPECT_TRUE(testsupport::FileBytes(pdf).startsWith("%PDF"));
     EXPECT_EQ(testsupport::FileBytes(folder.file("site table.pdf")), "an earlier printout");
     EXPECT_EQ(main->StatusText(), "The table was printed to " + QDir::toNativeSeparators(pdf));
+    main->show();
+    Keep(main.get(), "grid-printed-without-printer");
 }
 
 } // namespace
