@@ -88,12 +88,13 @@ TEST(clsGISStructurePrint, TranslateFailuresRaiseTheViewersErrorAndDrawingWithou
     EXPECT_FALSE(layer.Translated());
 }
 
-// How many times a file is opened while `work` runs, as the kernel tells it.
+// How many times a file is opened while `work` runs, as the kernel tells it. Closings are
+// watched too: the kernel merges an event into an identical one just before it.
 template <class Work>
 int OpensOf(const QString& file, Work&& work)
 {
     const int watcher = inotify_init1(IN_NONBLOCK);
-    if (watcher < 0 || inotify_add_watch(watcher, QFile::encodeName(file).constData(), IN_OPEN) < 0) {
+    if (watcher < 0 || inotify_add_watch(watcher, QFile::encodeName(file).constData(), IN_OPEN | IN_CLOSE) < 0) {
         ADD_FAILURE() << "the file cannot be watched";
         return -1;
     }
