@@ -1,19 +1,19 @@
 #include "components/tamblor/Tamblor.h"
 
 #include "components/tamblor/GridToClipBoard.h"
+#include "app/workspace/ProgramState.h"
 #include "app/workspace/tables/modCommonDatabase.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "platform/draw/painter/PdfFallback.h"
 #include "platform/draw/painter/PrinterSurface.h"
-#include "platform/runtime/ProgramFolder.h"
+#include "platform/runtime/DelimitedText.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 #include "platform/xlsx/Workbook.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -235,23 +235,6 @@ void PrintingFailed(const QString& description)
 
 } // namespace
 
-QString CsvLine(const QStringList& cells)
-{
-    QString line;
-    for (int c = 0; c < cells.size(); ++c) {
-        const QString& cell = cells[c];
-        const bool quote = c == 0 || cell.contains(',') || cell.contains('"') || cell.contains('\r') ||
-                           cell.contains('\n');
-        if (c > 0)
-            line += ',';
-        if (quote)
-            line += '"' + QString(cell).replace('"', QStringLiteral("\"\"")) + '"';
-        else
-            line += cell;
-    }
-    return line;
-}
-
 Tamblor::Tamblor(QObject* parent) : QObject(parent) {}
 
 void Tamblor::WriteGridResultsToFile(QObject* aMSFlexGrid)
@@ -267,7 +250,7 @@ void Tamblor::WriteGridResultsToFile(QObject* aMSFlexGrid)
         QStringList cells;
         for (int c = 0; c < grid->Cols(); ++c)
             cells << grid->TextMatrix(r, c);
-        bytes += CsvLine(cells).toUtf8() + "\r\n";
+        bytes += runtime::CsvLine(cells, true).toUtf8() + "\r\n";
     }
     // Written whole or not at all: a failure never leaves a cut-off file behind.
     QSaveFile file(path);
@@ -341,12 +324,10 @@ void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid)
 {
     if (!AsGrid(aMSFlexGrid))
         return;
-    const QString folder = QDir(runtime::ProgramFolder()).filePath(QStringLiteral("printouts"));
-    QDir().mkpath(folder);
-    const QString pdf = QDir(folder).filePath(
-        QStringLiteral("Grid %1.pdf").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))));
-    draw::PrinterSurface printer(ui::PrintDialogResult{}, pdf);
+    draw::PrinterSurface printer(ui::PrintDialogResult{},
+                                 draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("table")));
     WriteGridResultsToPrinter(aMSFlexGrid, printer);
+    draw::TellPrintedFile(printer.OutputFile(), QStringLiteral("table"));
 }
 
 void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer)

@@ -27,7 +27,8 @@ class Tamblor : public QObject {
 public:
     explicit Tamblor(QObject* parent = nullptr);
 
-    // Asks for a file (offering to replace an existing one) and writes every row of the grid.
+    // Asks for a file (offering to replace an existing one) and writes every row of the grid,
+    // each row's first cell always quoted, the other fields as runtime::CsvField quotes them.
     void WriteGridResultsToFile(QObject* aMSFlexGrid);
 
     // Record n takes grid row n; column c goes into field alColumnToFieldMapping[c]. All of it
@@ -40,8 +41,9 @@ public:
     void ExportGridToExcel(QObject* aMSFlexGrid, qint32 alRowStart, qint32 alRowEnd, qint32 alColStart,
                            qint32 alColEnd);
 
-    // Prints on the default printer (a PDF file in the program folder's "printouts" where
-    // there is none), 25 body rows a page, each page headed by the fixed rows.
+    // Prints on the default printer, 25 body rows a page, each page headed by the fixed rows.
+    // Where there is no printer the pages go into "<workspace> table.pdf" beside the workspace
+    // (draw::PdfFileWithoutPrinter), which the status bar then names.
     void WriteGridResultsToPrinter(QObject* aMSFlexGrid);
     // The same job on a given printer surface.
     void WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer);
@@ -66,10 +68,6 @@ public:
     void TextCenteredInABox(draw::Surface& printer, double adCellMargin, QString& asTableString, double adLeftLine,
                             double adRightLine, double adTopLine, double adBottomLine);
 };
-
-// The comma-delimited line of one grid row: the first cell always quoted, any other when it
-// holds a comma, quote or line break; quotes inside quoted cells doubled.
-QString CsvLine(const QStringList& cells);
 
 // Registers Tamblor and GridToClipBoard under their identifiers; the program calls it at start-up.
 void RegisterTamblorClasses();

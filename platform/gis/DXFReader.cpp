@@ -19,9 +19,7 @@ namespace gis {
 
 namespace {
 
-struct Segment {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
+using Segment = DXFSegment;
 
 struct Vertex {
     double x = 0, y = 0;
@@ -30,6 +28,32 @@ struct Vertex {
 // A refusal of the file, with the cause (the file's name is put in front by the caller).
 struct Refused {
     std::string cause;
+};
+
+// The reading's progress in whole percents. Each step of the reading takes its share of the
+// way, measured on large files: taking the bytes in, checking the groups, then dxflib.
+class Progress {
+public:
+    static constexpr double kRead = 0.02;
+    static constexpr double kChecked = 0.2;
+
+    explicit Progress(const DXFProgress& report) : report_(report) {}
+
+    // The step from `start` to `end` of the way is `fraction` done.
+    void At(double start, double end, double fraction)
+    {
+        if (!report_)
+            return;
+        const int percent = int((start + (end - start) * std::clamp(fraction, 0.0, 1.0)) * 100);
+        if (percent > last_) {
+            last_ = percent;
+            report_(percent / 100.0);
+        }
+    }
+
+private:
+    const DXFProgress& report_;
+    int last_ = -1;
 };
 
 std::string Named(const std::filesystem::path& file) { return "The DXF file '" + file.string() + "'"; }
@@ -87,7 +111,7 @@ std::optional<long> Whole(std::string_view text)
 }
 
 // The whole file as text, within the size limit.
-std::optional<Refused> ReadText(const std::filesystem::path& file, std::string& text)
+std::optional<Refused> ReadText(const std::filesystem::path& file, std::string& text, Progress& progress)
 {
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
@@ -104,16 +128,22 @@ std::optional<Refused> ReadText(const std::filesystem::path& file, std::string& 
     if (!in)
         return Refused{"cannot be opened for reading."};
     text.assign(size, '\0');
-    in.read(text.data(), std::streamsize(size));
-    if (in.bad() || std::uintmax_t(in.gcount()) != size)
-        return Refused{"could not be read to its end."};
+    constexpr std::uintmax_t kPiece = std::uintmax_t(4) << 20;
+    for (std::uintmax_t done = 0; done < size;) {
+        const std::uintmax_t piece = std::min(kPiece, size - done);
+        in.read(text.data() + done, std::streamsize(piece));
+        if (in.bad() || std::uintmax_t(in.gcount()) != piece)
+            return Refused{"could not be read to its end."};
+        done += piece;
+        progress.At(0, Progress::kRead, double(done) / double(size));
+    }
     return std::nullopt;
 }
 
 // Hands each group up to the end marker EOF to `accept`, in order, and stops at the first refusal.
 // A file without that marker is incomplete.
 template <class Accept>
-std::optional<Refused> Tokenize(std::string_view text, Accept&& accept)
+std::optional<Refused> Tokenize(std::string_view text, Progress& progress, Accept&& accept)
 {
     if (text.substr(0, 18) == "AutoCAD Binary DXF")
         return Refused{"is a binary DXF file; only DXF files written as text are read."};
@@ -135,6 +165,8 @@ std::optional<Refused> Tokenize(std::string_view text, Accept&& accept)
     std::string_view codeLine;
     while (nextLine(codeLine)) {
         const long codeLineNumber = lineNumber;
+        if (codeLineNumber % 16384 == 1)
+            progress.At(Progress::kRead, Progress::kChecked, double(position) / double(text.size()));
         const std::optional<long> code = Whole(codeLine);
         if (!code || *code < -5 || *code > 1071) {
             if (Trimmed(codeLine).empty() && position >= text.size())
@@ -190,6 +222,9 @@ public:
         }
         return std::nullopt;
     }
+
+    // How many lines, polylines and vertices the checked text holds: what dxflib will hand on.
+    std::size_t Items() const { return items_; }
 
     // The checked text, once the end marker has been accepted.
     std::string Finish()
@@ -266,6 +301,7 @@ private:
             if (!x1 || !y1 || !x2 || !y2)
                 return Damaged(entity, "lacks a coordinate of its ends");
             out_ << "0\nLINE\n";
+            ++items_;
             Point(10, *x1, *y1);
             Point(11, *x2, *y2);
         } else if (kind == "LWPOLYLINE") {
@@ -297,6 +333,7 @@ private:
             if (vertices.empty())
                 return std::nullopt;
             out_ << "0\nLWPOLYLINE\n90\n" << vertices.size() << "\n70\n" << (flags & 1) << '\n';
+            items_ += 1 + vertices.size();
             for (const Vertex& v : vertices)
                 Point(10, v.x, v.y);
         } else if (kind == "POLYLINE") {
@@ -304,6 +341,7 @@ private:
             if (malformed)
                 return Damaged(entity, "holds flags that are not a whole number");
             out_ << "0\nPOLYLINE\n66\n1\n70\n" << (flags & 1) << "\n10\n0\n20\n0\n30\n0\n";
+            ++items_;
             polylineOpen_ = true;
         } else if (kind == "VERTEX") {
             if (!polylineOpen_)
@@ -319,6 +357,7 @@ private:
             if (!x || !y)
                 return Damaged(entity, "lacks a coordinate");
             out_ << "0\nVERTEX\n";
+            ++items_;
             Point(10, *x, *y);
         } else if (kind == "SEQEND") {
             EndSequence();
@@ -327,6 +366,7 @@ private:
     }
 
     std::ostringstream out_;
+    std::size_t items_ = 0;
     bool polylineOpen_ = false;
     std::string section_;
     bool expectSectionName_ = false;
@@ -336,21 +376,27 @@ private:
 // Receives what dxflib reads and turns it into segments.
 class SegmentCollector : public DL_CreationAdapter {
 public:
-    explicit SegmentCollector(std::vector<Segment>& segments) : segments_(segments) {}
+    SegmentCollector(std::vector<Segment>& segments, Progress& progress, std::size_t items)
+        : segments_(segments), progress_(progress), items_(std::max<std::size_t>(items, 1))
+    {
+    }
 
     void addLine(const DL_LineData& d) override
     {
+        Received();
         EndPolyline();
         segments_.push_back(Segment{d.x1, d.y1, d.x2, d.y2});
     }
     void addPolyline(const DL_PolylineData& d) override
     {
+        Received();
         EndPolyline();
         polylineOpen_ = true;
         closed_ = (d.flags & 1) != 0;
     }
     void addVertex(const DL_VertexData& d) override
     {
+        Received();
         if (polylineOpen_)
             vertices_.push_back(Vertex{d.x, d.y});
     }
@@ -371,28 +417,40 @@ public:
     }
 
 private:
+    void Received()
+    {
+        if (++received_ % 8192 == 0)
+            progress_.At(Progress::kChecked, 1, double(received_) / double(items_));
+    }
+
     std::vector<Segment>& segments_;
+    Progress& progress_;
+    std::size_t items_;
+    std::size_t received_ = 0;
     std::vector<Vertex> vertices_;
     bool polylineOpen_ = false;
     bool closed_ = false;
 };
 
-std::optional<Refused> ReadSegments(const std::filesystem::path& file, std::vector<Segment>& segments)
+std::optional<Refused> ReadSegments(const std::filesystem::path& file, std::vector<Segment>& segments,
+                                    const DXFProgress& report = {})
 {
     try {
+        Progress progress(report);
         std::string text;
-        if (auto refused = ReadText(file, text))
+        if (auto refused = ReadText(file, text, progress))
             return refused;
         LineWork lineWork;
-        if (auto refused = Tokenize(text, [&](const Group& g) { return lineWork.Accept(g); }))
+        if (auto refused = Tokenize(text, progress, [&](const Group& g) { return lineWork.Accept(g); }))
             return refused;
         std::string().swap(text);
         std::istringstream checked(lineWork.Finish());
         DL_Dxf dxf;
-        SegmentCollector collector(segments);
+        SegmentCollector collector(segments, progress, lineWork.Items());
         if (!dxf.in(checked, &collector))
             return Refused{"could not be interpreted as a DXF drawing."};
         collector.EndPolyline();
+        progress.At(Progress::kChecked, 1, 1);
         return std::nullopt;
     } catch (const std::bad_alloc&) {
         return Refused{"is too large to be read in the memory available."};
@@ -410,6 +468,26 @@ DXFStatus Failure(const std::filesystem::path& file, const Refused& refused)
 
 } // namespace
 
+DXFStatus DXFRead(const std::filesystem::path& file, DXFLines& lines, const DXFProgress& progress)
+{
+    lines = DXFLines{};
+    if (auto refused = ReadSegments(file, lines.segments, progress)) {
+        lines = DXFLines{};
+        return Failure(file, *refused);
+    }
+    if (!lines.segments.empty()) {
+        lines.minX = lines.minY = std::numeric_limits<double>::max();
+        lines.maxX = lines.maxY = std::numeric_limits<double>::lowest();
+        for (const Segment& s : lines.segments) {
+            lines.minX = std::min({lines.minX, s.x1, s.x2});
+            lines.maxX = std::max({lines.maxX, s.x1, s.x2});
+            lines.minY = std::min({lines.minY, s.y1, s.y2});
+            lines.maxY = std::max({lines.maxY, s.y1, s.y2});
+        }
+    }
+    return DXFStatus{true, long(lines.segments.size()), {}};
+}
+
 DXFStatus DXFCount(const std::filesystem::path& file)
 {
     std::vector<Segment> segments;
@@ -420,34 +498,22 @@ DXFStatus DXFCount(const std::filesystem::path& file)
 
 DXFStatus DXFLoad(const std::filesystem::path& file, std::span<double> records)
 {
-    std::vector<Segment> segments;
-    if (auto refused = ReadSegments(file, segments))
-        return Failure(file, *refused);
-    if (segments.empty())
-        return DXFStatus{true, 0, {}};
+    DXFLines lines;
+    const DXFStatus read = DXFRead(file, lines);
+    if (!read.ok || lines.segments.empty())
+        return read;
     const std::size_t room = records.size() / 4;
-    if (segments.size() + 1 > room)
-        return Failure(file, Refused{"holds " + std::to_string(segments.size()) + " lines, more than the " +
+    if (lines.segments.size() + 1 > room)
+        return Failure(file, Refused{"holds " + std::to_string(lines.segments.size()) + " lines, more than the " +
                                      std::to_string(room > 0 ? room - 1 : 0) +
                                      " there is room for: it changed since its lines were counted."});
-    double minX = std::numeric_limits<double>::max(), minY = minX;
-    double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
     std::size_t k = 0;
-    for (const Segment& s : segments) {
-        records[k++] = s.x1;
-        records[k++] = s.y1;
-        records[k++] = s.x2;
-        records[k++] = s.y2;
-        minX = std::min({minX, s.x1, s.x2});
-        maxX = std::max({maxX, s.x1, s.x2});
-        minY = std::min({minY, s.y1, s.y2});
-        maxY = std::max({maxY, s.y1, s.y2});
-    }
-    records[k++] = minX;
-    records[k++] = minY;
-    records[k++] = maxX;
-    records[k++] = maxY;
-    return DXFStatus{true, long(segments.size() + 1), {}};
+    for (const Segment& s : lines.segments)
+        for (const double value : {s.x1, s.y1, s.x2, s.y2})
+            records[k++] = value;
+    for (const double value : {lines.minX, lines.minY, lines.maxX, lines.maxY})
+        records[k++] = value;
+    return DXFStatus{true, long(lines.segments.size() + 1), {}};
 }
 
 } // namespace gis

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 // The line work of a DXF drawing for the GIS line layers: every LINE entity, and every edge of
 // the LWPOLYLINE and POLYLINE entities of the ENTITIES section (a closed polyline also gives the
@@ -25,6 +27,28 @@ struct DXFStatus {
 
 // The largest file read; beyond it the file is refused rather than held in memory.
 constexpr std::uintmax_t kDXFMaximumFileBytes = std::uintmax_t(512) << 20;
+
+struct DXFSegment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The line work of one file: its segments in file order and, when there is any, the extents of
+// their ends.
+struct DXFLines {
+    std::vector<DXFSegment> segments;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+// Told how far a reading has come, as a fraction from 0 to 1 that only grows; called about a
+// hundred times over a file whatever its size.
+using DXFProgress = std::function<void(double fraction)>;
+
+// Reads the file once, the one reading a layer needs: `lines` gets its segments and extents,
+// and the status's value is the number of segments. A refused file leaves `lines` empty.
+DXFStatus DXFRead(const std::filesystem::path& file, DXFLines& lines, const DXFProgress& progress = {});
+
+// The entries of the outside routine the layers once called in turn, each reading the whole
+// file: the number of segments, then the segments into a table sized from that number.
 
 // The number of segments the file holds.
 DXFStatus DXFCount(const std::filesystem::path& file);

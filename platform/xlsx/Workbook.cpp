@@ -32,6 +32,50 @@ QString NewWorkbookPath(const QString& folder)
     }
 }
 
+bool IsHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// Whether text[i] starts "_xHHHH_", the form in which a workbook's strings carry characters
+// XML cannot hold.
+bool StartsEscape(const QString& text, qsizetype i)
+{
+    if (i + 7 > text.size() || text[i] != QLatin1Char('_') || text[i + 1] != QLatin1Char('x') ||
+        text[i + 6] != QLatin1Char('_'))
+        return false;
+    for (qsizetype k = i + 2; k < i + 6; ++k)
+        if (!IsHexDigit(text[k]))
+            return false;
+    return true;
+}
+
+// A text cell as the library takes it (UTF-8). Control characters other than NUL the library
+// writes in the "_xHHHH_" form itself.
+QByteArray CellText(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            kept += c;
+            kept += text[++i];
+            continue;
+        }
+        // A NUL would end the library's text there, and the rest cannot stand in XML at all.
+        if (c == QChar(0) || c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
+            continue;
+        // A literal "_xHHHH_" would be read back as the character it names: its "_" is written
+        // in that form itself.
+        if (StartsEscape(text, i))
+            kept += QStringLiteral("_x005F");
+        kept += c;
+    }
+    return kept.toUtf8();
+}
+
 } // namespace
 
 QString WorkbookFolder()
@@ -77,7 +121,7 @@ bool WriteNewWorkbook(const Cells& rows, QString& path, QString& error)
             if (runtime::TryParseNumber(text, number))
                 failure = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), number, nullptr);
             else
-                failure = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), text.toUtf8().constData(), nullptr);
+                failure = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), CellText(text).constData(), nullptr);
         }
     }
     const lxw_error closing = workbook_close(book);

@@ -3,7 +3,10 @@
 // Cells handed to the desktop's spreadsheet program: a new workbook of one sheet, written into
 // the program folder's "workbooks" folder under a name of its own, then opened with the
 // desktop's application for it. A cell whose whole text reads as a number ("." decimal) is
-// written as a number, any other as text; empty cells are left empty.
+// written as a number, any other as text; empty cells are left empty. Text is made fit for the
+// workbook's XML first: characters no workbook can hold (NUL, U+FFFE, U+FFFF, halves of
+// surrogate pairs) are left out, and a literal "_xHHHH_" is written so that it reads back as
+// itself rather than as the character it would name.
 
 #include <QList>
 #include <QString>

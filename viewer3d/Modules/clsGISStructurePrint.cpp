@@ -1,6 +1,7 @@
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 
 #include "platform/gis/DXFReader.h"
+#include "platform/runtime/Progress.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -86,35 +87,33 @@ void clsGISStructurePrint::Translate()
         Fail(graphics::kCannotTranslateDXFFileText + QStringLiteral(";File '") + m_file + QStringLiteral("' does not exist"));
     const std::filesystem::path path(QFile::encodeName(m_file).toStdString());
 
-    const gis::DXFStatus counted = gis::DXFCount(path);
-    if (!counted.ok)
-        Fail(QStringLiteral("Could not get number of lines (") + QString::fromStdString(counted.message) + QStringLiteral(")"));
-    if (counted.value <= 0)
+    const bool large = QFileInfo(m_file).size() >= kLayerProgressBytes;
+    const runtime::ProgressReport report(large ? &runtime::CurrentProgress() : nullptr);
+    const QString phrase = QStringLiteral("Loading . . . ") + QFileInfo(m_file).fileName() + QStringLiteral(" ");
+    gis::DXFLines lines;
+    const gis::DXFStatus read = gis::DXFRead(path, lines, [&](double fraction) {
+        report.PhrasePercent(phrase, 100 * fraction);
+        report.Percent(100 * fraction);
+    });
+    report.End();
+    if (!read.ok)
+        Fail(QStringLiteral("Could not load file (") + QString::fromStdString(read.message) + QStringLiteral(")"));
+    if (lines.segments.empty())
         return;
 
-    std::vector<double> records;
+    std::vector<draw::Segment> segments;
     try {
-        records.assign(4 * (std::size_t(counted.value) + 1), 0.0);
+        segments.resize(lines.segments.size());
     } catch (const std::bad_alloc&) {
-        Fail(QStringLiteral("Could not load file (there is not enough memory for its %1 lines)").arg(counted.value));
+        Fail(QStringLiteral("Could not load file (there is not enough memory for its %1 lines)").arg(read.value));
     }
-    const gis::DXFStatus loaded = gis::DXFLoad(path, records);
-    if (!loaded.ok)
-        Fail(QStringLiteral("Could not load file (") + QString::fromStdString(loaded.message) + QStringLiteral(")"));
-    // A file emptied since it was counted has nothing to show: the layer stays unread.
-    if (loaded.value < 1)
-        return;
-
-    const std::size_t filled = std::size_t(loaded.value);
-    std::vector<draw::Segment> segments(filled - 1);
-    for (std::size_t k = 0; k + 1 < filled; ++k)
-        segments[k] = draw::Segment{records[4 * k], records[4 * k + 1], records[4 * k + 2], records[4 * k + 3]};
-    const double* extents = records.data() + 4 * (filled - 1);
+    std::transform(lines.segments.begin(), lines.segments.end(), segments.begin(),
+                   [](const gis::DXFSegment& s) { return draw::Segment{s.x1, s.y1, s.x2, s.y2}; });
     m_segments = std::move(segments);
-    m_minX = extents[0];
-    m_minY = extents[1];
-    m_maxX = extents[2];
-    m_maxY = extents[3];
+    m_minX = lines.minX;
+    m_minY = lines.minY;
+    m_maxX = lines.maxX;
+    m_maxY = lines.maxY;
     m_translated = true;
     m_sceneDrawingStale = true;
 }

@@ -14,6 +14,10 @@
 
 namespace viewer3d {
 
+// A layer file of this size or more shows its reading in the status bar and the progress bar;
+// reading takes about a tenth of a second a megabyte.
+inline constexpr qint64 kLayerProgressBytes = qint64(4) << 20;
+
 class clsGISStructurePrint : public QObject, public graphics::clsGISStructurePrint {
     Q_OBJECT
 public:
@@ -29,6 +33,7 @@ public:
     draw::Color LayerColor() const override { return m_color; }
     void setLayerOn(bool value) override { m_layerOn = value; }
     bool LayerOn() const override { return m_layerOn; }
+    // Reads the file once, showing its progress when it is large (kLayerProgressBytes).
     void Translate() override;
     bool Translated() const override { return m_translated; }
     double MaxY() const override { return m_maxY; }

@@ -2,9 +2,18 @@
 #include "viewer3d/tests/GISLayerFixture.h"
 
 #include "platform/draw/RecordingSurface.h"
+#include "platform/runtime/Progress.h"
 #include "platform/testsupport/TempFolder.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -57,7 +66,7 @@ TEST(clsGISStructurePrint, TranslateFailuresRaiseTheViewersErrorAndDrawingWithou
         QString description; // the beginning of the description
     };
     for (const Case& c : {Case{missing, "Error translating DXF file;File '" + missing + "' does not exist"},
-                          Case{damaged, "Could not get number of lines (The DXF file '" + damaged + "'"}}) {
+                          Case{damaged, "Could not load file (The DXF file '" + damaged + "'"}}) {
         SCOPED_TRACE(c.file.toStdString());
         clsGISStructurePrint layer;
         layer.setDXFFile(c.file);
@@ -77,6 +86,67 @@ TEST(clsGISStructurePrint, TranslateFailuresRaiseTheViewersErrorAndDrawingWithou
     layer.setDXFFile(folder.write("circle.dxf", "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n0\n20\n0\n40\n1\n0\nENDSEC\n0\nEOF\n"));
     EXPECT_NO_THROW(layer.Translate());
     EXPECT_FALSE(layer.Translated());
+}
+
+// How many times a file is opened while `work` runs, as the kernel tells it. Closings are
+// watched too: the kernel merges an event into an identical one just before it.
+template <class Work>
+int OpensOf(const QString& file, Work&& work)
+{
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    if (watcher < 0 || inotify_add_watch(watcher, QFile::encodeName(file).constData(), IN_OPEN | IN_CLOSE) < 0) {
+        ADD_FAILURE() << "the file cannot be watched";
+        return -1;
+    }
+    work();
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(watcher, buffer, sizeof buffer)) > 0;)
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            opens += (event->mask & IN_OPEN) != 0;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    close(watcher);
+    return opens;
+}
+
+TEST(clsGISStructurePrint, TranslateReadsTheFileOnceAndShowsProgressOnlyForALargeOne)
+{
+    testsupport::TempFolder folder;
+    std::vector<std::array<double, 4>> many;
+    for (int k = 0; k < 5000; ++k)
+        many.push_back({k * 1.5, k * 0.25, k * 1.5 + 10, k * 0.25 - 10});
+    const QByteArray lines = LinesDrawing(many);
+    const QString small = folder.write("small.dxf", lines);
+    // The same lines again and again until the file passes the size that shows progress.
+    QByteArray repeated = lines.left(lines.indexOf("0\nENDSEC"));
+    const QByteArray body = repeated.mid(repeated.indexOf("0\nLINE"));
+    while (repeated.size() < viewer3d::kLayerProgressBytes)
+        repeated += body;
+    const QString large = folder.write("large.dxf", repeated + "0\nENDSEC\n0\nEOF\n");
+
+    for (const QString& file : {small, large}) {
+        SCOPED_TRACE(file.toStdString());
+        auto sink = std::make_shared<runtime::RecordingProgressSink>();
+        runtime::ScopedProgressSink scope(sink);
+        clsGISStructurePrint layer;
+        layer.setDXFFile(file);
+        EXPECT_EQ(OpensOf(file, [&] { layer.Translate(); }), 1);
+        ASSERT_TRUE(layer.Translated());
+        EXPECT_EQ(layer.Segments().size() % many.size(), 0u);
+        EXPECT_DOUBLE_EQ(layer.MaxX(), 4999 * 1.5 + 10);
+        if (file == small) {
+            EXPECT_TRUE(sink->Reports().empty());
+            continue;
+        }
+        const std::vector<double> percents = sink->Percents();
+        ASSERT_GE(percents.size(), 10u);
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+        EXPECT_DOUBLE_EQ(percents.back(), 100);
+        EXPECT_EQ(sink->StatusTexts().back(), "Loading . . . large.dxf 100%");
+        EXPECT_TRUE(sink->Ended());
+    }
 }
 
 TEST(clsGISStructurePrint, DrawMapDrawsOnlyAReadLayerInItsColourThenRefreshes)

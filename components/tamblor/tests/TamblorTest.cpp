@@ -1,14 +1,17 @@
 #include "components/tamblor/Tamblor.h"
 
+#include "app/workspace/ProgramState.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/dao/Database.h"
 #include "platform/draw/RecordingSurface.h"
+#include "platform/runtime/Progress.h"
 #include "platform/testsupport/TempFolder.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -190,18 +193,24 @@ TEST(TamblorPrint, TooSmallRowsAreToldOnceAndTheJobStillEnds)
     EXPECT_EQ(printed.kills, 0);
 }
 
-TEST(TamblorPrint, WithoutAPrinterTheJobBecomesAPdfInTheProgramFolder)
+TEST(TamblorPrint, WithoutAPrinterTheJobBecomesAPdfBesideTheWorkspaceNamedInTheStatusBar)
 {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer; nothing is printed on it";
     testsupport::TempFolder folder;
+    ProgramStateScope state;
+    State().WorkspaceFileName = folder.write("site.pxa", "workspace");
+    auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    runtime::ScopedProgressSink scope(sink);
     ui::ScriptedAnswererGuard answers;
     auto grid = NumberedGrid(30, 1);
     Tamblor().WriteGridResultsToPrinter(grid.get());
-    const QStringList pdfs = QDir(folder.file("printouts")).entryList({"*.pdf"});
-    ASSERT_EQ(pdfs.size(), 1);
-    const QByteArray pdf = testsupport::FileBytes(folder.file("printouts/" + pdfs[0]));
+    const QString file = folder.file("site table.pdf");
+    const QByteArray pdf = testsupport::FileBytes(file);
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![s\w]))"));
     EXPECT_EQ(QString::fromLatin1(pdf).count(page), 2); // 29 body rows: two pages
+    EXPECT_EQ(sink->LastStatusText(), "The table was printed to " + QDir::toNativeSeparators(file));
 }
 
 TEST(TamblorPrint, PlacementTrimsTextToItsBox)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,32 @@ TEST(DXFReader, SegmentsOfLinesAndPolylines)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Load(folder, Drawing(c.entities)).segments, c.expected);
     }
+}
+
+TEST(DXFReader, OneReadingGivesSegmentsExtentsAndRisingProgressToTheEnd)
+{
+    testsupport::TempFolder folder;
+    std::string entities;
+    for (int k = 0; k < 20000; ++k)
+        entities += Line(k, -k, k + 1, 2 * k) + LwPolyline({{0, 0}, {1, 0}}, false);
+    const QString path = folder.write("d.dxf", QByteArray::fromStdString(Drawing(entities)));
+    std::vector<double> told;
+    gis::DXFLines lines;
+    const gis::DXFStatus read = gis::DXFRead(path.toStdString(), lines, [&](double f) { told.push_back(f); });
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(read.value, 40000);
+    ASSERT_EQ(lines.segments.size(), 40000u);
+    EXPECT_EQ(lines.segments[2].x1, 1);
+    EXPECT_EQ((std::vector<double>{lines.minX, lines.minY, lines.maxX, lines.maxY}),
+              (std::vector<double>{0, -19999, 20000, 39998}));
+    ASSERT_GE(told.size(), 20u);
+    EXPECT_LE(told.size(), 101u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.back(), 1.0);
+
+    const QString bad = folder.write("bad.dxf", QByteArray::fromStdString(Drawing("0\nLINE\n10\n0\n20\n0\n")));
+    EXPECT_FALSE(gis::DXFRead(bad.toStdString(), lines).ok);
+    EXPECT_TRUE(lines.segments.empty());
 }
 
 TEST(DXFReader, ExtentsCoverEveryEndAndBlocksAreLeftOut)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,49 @@ TEST(Workbook, NumbersAreWrittenAsNumbersAndTheRestAsText)
     QString second;
     ASSERT_TRUE(xlsx::WriteNewWorkbook({{"1"}}, second, error));
     EXPECT_NE(second, path);
+}
+
+// The texts of the shared strings in their order; the parser's complaint when the XML is
+// not well-formed.
+QStringList SharedStrings(const QString& xml, QString& complaint)
+{
+    QStringList texts;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("t"))
+            texts << reader.readElementText();
+    complaint = reader.hasError() ? reader.errorString() : QString();
+    return texts;
+}
+
+TEST(Workbook, EveryTextCellIsWellFormedXmlAndReadsBackAsWritten)
+{
+    struct Case {
+        QString cell;
+        QString stored;  // as the shared strings hold it
+    };
+    const QChar nul(0), high(0xD800);
+    const Case cases[] = {
+        {QString("A") + nul + "B", "AB"},
+        {QString("p") + QChar(0xFFFE) + "q" + QChar(0xFFFF) + "r", "pqr"},
+        {"x_x0041_y", "x_x005F_x0041_y"},
+        {"_x00e9_ but _xZZ00_ and _x12_", "_x005F_x00e9_ but _xZZ00_ and _x12_"},
+        {QString("a") + QChar(1) + "b", "a_x0001_b"},
+        {high + QString("lone"), "lone"},
+        {QString::fromUtf8("Pb \xF0\x9F\x98\x80 ok"), QString::fromUtf8("Pb \xF0\x9F\x98\x80 ok")},
+    };
+    testsupport::TempFolder folder;
+    xlsx::Cells rows;
+    for (const Case& c : cases)
+        rows << QStringList{c.cell};
+    QString path, error;
+    ASSERT_TRUE(xlsx::WriteNewWorkbook(rows, path, error)) << error.toStdString();
+    QString complaint;
+    const QStringList stored = SharedStrings(Unzipped(path, "xl/sharedStrings.xml"), complaint);
+    EXPECT_TRUE(complaint.isEmpty()) << complaint.toStdString();
+    ASSERT_EQ(stored.size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+        EXPECT_EQ(stored[qsizetype(k)], cases[k].stored) << k;
 }
 
 TEST(Workbook, ShowingOpensTheNewFileAndAFolderInTheWayIsNamed)

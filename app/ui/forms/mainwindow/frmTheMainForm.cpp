@@ -24,6 +24,7 @@
 #include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
 #include "app/workspace/modGlobalVariables.h"
 #include "app/workspace/lifecycle/modRecentWorkspaces.h"
+#include "platform/draw/painter/PdfFallback.h"
 #include "platform/draw/painter/PrinterSurface.h"
 #include "platform/ui/WidgetProgressSink.h"
 #include "platform/ui/UiServices.h"
@@ -36,7 +37,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -56,22 +56,6 @@ QPointer<frmTheMainForm>& TheInstance()
 }
 
 bool WorkspaceIsOpen() { return State().WorkspaceDatabase.IsOpen(); }
-
-// Where a print job goes when no printer is set up: a PDF file beside the workspace (in the
-// documents folder without one), never over an earlier one.
-QString PdfFileForPrinting()
-{
-    const QString workspace = State().WorkspaceFileName;
-    QString folder = workspace.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                         : QFileInfo(workspace).absolutePath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    const QString base = workspace.isEmpty() ? QStringLiteral("Plexa picture") : QFileInfo(workspace).completeBaseName();
-    QString file = QDir(folder).filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(file); ++n)
-        file = QDir(folder).filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
-    return file;
-}
 
 } // namespace
 
@@ -644,7 +628,8 @@ void frmTheMainForm::PrintMenu_Click()
     QString failure;
     QString pdfFile;
     try {
-        draw::PrinterSurface printer(choice, PdfFileForPrinting());
+        draw::PrinterSurface printer(choice,
+                                     draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("picture")));
         graphics::MasterGraphControl(map->Host(), printer, StatusBarSink(), &map->GraphicsPictureBox()->Surface(), true,
                                      Drawing());
         printer.EndDoc();
@@ -657,6 +642,5 @@ void frmTheMainForm::PrintMenu_Click()
         ui::MsgBox("An error (" + failure + ") occurred while printing.  Terminating print job.");
         return;
     }
-    if (!pdfFile.isEmpty() && QFileInfo::exists(pdfFile))
-        SetStatusText("The picture was printed to " + QDir::toNativeSeparators(pdfFile));
+    draw::TellPrintedFile(pdfFile, QStringLiteral("picture"));
 }

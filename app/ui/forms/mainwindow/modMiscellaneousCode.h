@@ -76,15 +76,16 @@ void ResetupTheAnalyzeForm();
 // Every cell, captions first, as TAB-separated rows each ending in a carriage return.
 QString GridContentsAsText(const ui::EditableGrid& grid);
 void CopyGridContentsToClipboard(const ui::EditableGrid& grid);
-// Asks for a comma-delimited file and writes the captions, then one line per data row: the
-// first cell always in double quotes, a later one only when it holds a comma; lines end in
-// CR LF. A cancelled dialog writes nothing; a failure is told.
+// Asks for a comma-delimited file and writes the captions, then one line per data row with
+// its first cell always in double quotes; every other field is quoted only where it must be
+// (runtime::CsvField). Lines end in CR LF. A cancelled dialog writes nothing; a failure is told.
 void WriteGridContentsToFile(const ui::EditableGrid& grid);
 // The same lines into an open device; false when writing failed.
 bool WriteGridContents(const ui::EditableGrid& grid, QIODevice& device);
 // Prints the data rows in pages of 25 under the captions, each page scaled to the table of
-// 25 rows with a tenth of its size as margin; on the default printer, else into a PDF file
-// beside the workspace. A failure is told and the job abandoned.
+// 25 rows with a tenth of its size as margin; on the default printer, else into "<workspace>
+// table.pdf" beside the workspace, which the status bar then names. A failure is told and the
+// job abandoned.
 void PrintGridContents(const ui::EditableGrid& grid);
 // The same pages on a surface, which the caller ends; a failure of the surface is raised.
 void PrintGridContents(const ui::EditableGrid& grid, draw::Surface& printer);

@@ -5,13 +5,12 @@
 
 #include "app/workspace/ProgramState.h"
 #include "platform/draw/DrawSurface.h"
+#include "platform/draw/painter/PdfFallback.h"
 #include "platform/draw/painter/PrinterSurface.h"
+#include "platform/runtime/DelimitedText.h"
 #include "platform/xlsx/Workbook.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
@@ -106,21 +105,6 @@ void PrintGridRows(draw::Surface& printer, const PrintedTable& t, int a, int b)
     }
 }
 
-// Where a grid goes when no printer is set up: a PDF file beside the workspace, never over an
-// earlier one.
-QString PdfFileForGrid()
-{
-    const QString workspace = State().WorkspaceFileName;
-    QString folder = workspace.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                         : QFileInfo(workspace).absolutePath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    QString file = QDir(folder).filePath(QStringLiteral("Plexa table.pdf"));
-    for (int n = 2; QFileInfo::exists(file); ++n)
-        file = QDir(folder).filePath(QStringLiteral("Plexa table (%1).pdf").arg(n));
-    return file;
-}
-
 } // namespace
 
 QString GridContentsAsText(const ui::EditableGrid& grid)
@@ -149,14 +133,12 @@ bool WriteGridContents(const ui::EditableGrid& grid, QIODevice& device)
     QStringList captions;
     for (int col = 0; col < grid.Cols(); ++col)
         captions << grid.TextMatrix(CaptionRow(grid), col);
-    bool ok = device.write(captions.join(QLatin1Char(',')).toUtf8() + lineEnd) >= 0;
+    bool ok = device.write(runtime::CsvLine(captions, false).toUtf8() + lineEnd) >= 0;
     for (int row = grid.FixedRows(); ok && row < grid.Rows(); ++row) {
-        QString line = QLatin1Char('"') + grid.TextMatrix(row, 0) + QLatin1Char('"');
-        for (int col = 1; col < grid.Cols(); ++col) {
-            const QString cell = grid.TextMatrix(row, col);
-            line += QLatin1Char(',') + (cell.contains(QLatin1Char(',')) ? QLatin1Char('"') + cell + QLatin1Char('"') : cell);
-        }
-        ok = device.write(line.toUtf8() + lineEnd) >= 0;
+        QStringList cells;
+        for (int col = 0; col < grid.Cols(); ++col)
+            cells << grid.TextMatrix(row, col);
+        ok = device.write(runtime::CsvLine(cells, true).toUtf8() + lineEnd) >= 0;
     }
     return ok;
 }
@@ -218,14 +200,17 @@ void PrintGridContents(const ui::EditableGrid& grid, draw::Surface& printer)
 void PrintGridContents(const ui::EditableGrid& grid)
 {
     QString failure;
+    QString pdfFile;
     try {
         ui::PrintDialogResult defaultPrinter;
         defaultPrinter.cancelled = false;
-        draw::PrinterSurface printer(defaultPrinter, PdfFileForGrid());
+        draw::PrinterSurface printer(defaultPrinter,
+                                     draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("table")));
         try {
             PrintGridContents(grid, printer);
             printer.EndDoc();
             failure = printer.FailureText();
+            pdfFile = printer.OutputFile();
         } catch (const std::exception& e) {
             printer.KillDoc();
             failure = QString::fromUtf8(e.what());
@@ -235,6 +220,8 @@ void PrintGridContents(const ui::EditableGrid& grid)
     }
     if (!failure.isEmpty())
         ui::MsgBox("An error (" + failure + ") occurred while printing.  Terminating print job.");
+    else
+        draw::TellPrintedFile(pdfFile, QStringLiteral("table"));
 }
 
 QList<QStringList> GridBlockAsRows(const ui::EditableGrid& grid, long firstRow, long lastRow, long firstColumn,

@@ -4,6 +4,7 @@
 #include "app/ui/forms/dialogs/frmGeneralMessageForm.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/forms/dialogs/modCommonFileFunctions.h"
+#include "platform/draw/painter/PdfFallback.h"
 #include "platform/draw/painter/PrinterSurface.h"
 #include "platform/ui/UiServices.h"
 
@@ -68,18 +69,13 @@ QIcon ButtonIcon(const QWidget* widget, const QString& key)
     return PrinterIcon();
 }
 
-// Where a report prints when no printer is set up: a PDF file beside the report, never over
-// an earlier one.
-QString PdfFileBesideReport(const modDatabaseOperations::OpenReportList& list)
+// The report file shown; empty when the list has no current report.
+QString CurrentReportFile(const modDatabaseOperations::OpenReportList& list)
 {
     const long k = list.alReportId;
-    const QString folder = k >= 1 && k <= list.alNumberOfReports ? list.asHTMLReportDirectories(k) : QDir::homePath();
-    const QString base = k >= 1 && k <= list.alNumberOfReports ? QFileInfo(list.asHTMLReportNames(k)).completeBaseName()
-                                                               : QStringLiteral("Plexa report");
-    QString file = QDir(folder).filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(file); ++n)
-        file = QDir(folder).filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
-    return file;
+    if (k < 1 || k > list.alNumberOfReports)
+        return {};
+    return QDir(list.asHTMLReportDirectories(k)).filePath(list.asHTMLReportNames(k));
 }
 
 } // namespace
@@ -324,7 +320,8 @@ void frmEditHTMLReport::PrintPage()
     QString failure;
     QString pdfFile;
     try {
-        draw::PrinterSurface printer(choice, PdfFileBesideReport(m_commands.List()));
+        draw::PrinterSurface printer(
+            choice, draw::PdfFileWithoutPrinter(CurrentReportFile(m_commands.List()), QStringLiteral("report")));
         pdfFile = printer.OutputFile();
         m_viewer->document()->print(&printer.Printer());
         if (!pdfFile.isEmpty() && !QFileInfo::exists(pdfFile))
@@ -338,9 +335,7 @@ void frmEditHTMLReport::PrintPage()
                    + QStringLiteral(") occurred while printing.  Terminating print job."));
         return;
     }
-    if (!pdfFile.isEmpty())
-        if (frmTheMainForm* main = frmTheMainForm::Instance())
-            main->SetStatusText(QStringLiteral("The report was printed to ") + QDir::toNativeSeparators(pdfFile));
+    draw::TellPrintedFile(pdfFile, QStringLiteral("report"));
 }
 
 void frmEditHTMLReport::LoadReportPage(const QString& file)

@@ -202,7 +202,8 @@ TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
     EXPECT_TRUE(copied.startsWith("Chemical\tCAS\tX\t")) << copied.toStdString();
     EXPECT_EQ(copied.count('\r'), 4);
 
-    // The file: captions unquoted, the first cell always quoted, a later cell only with a comma.
+    // The file: the first cell always quoted, a later cell only with a comma or a quote, whose
+    // quotes are doubled.
     window.Grid()->SetTextMatrix(1, 1, "a,b");
     window.Grid()->SetTextMatrix(1, 2, "say \"x\"");
     const QString path = folder.file("grid.csv");
@@ -213,7 +214,7 @@ TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 5);  // four lines, each ending in CR LF
     EXPECT_EQ(lines[0], "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\r");
-    EXPECT_TRUE(lines[1].startsWith("\"Lead\",\"a,b\",say \"x\",")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("\"Lead\",\"a,b\",\"say \"\"x\"\"\",")) << lines[1].toStdString();
     EXPECT_EQ(lines[3], "\"\",,,,,,,,\r");
     answers->CancelSaveFile();
     window.Toolbar1_ButtonClick("CopyToFloppyTool");

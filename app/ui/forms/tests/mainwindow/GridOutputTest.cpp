@@ -2,33 +2,86 @@
 
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
+#include "app/workspace/import/CsvReader.h"
 #include "platform/draw/RecordingSurface.h"
 #include "platform/draw/painter/ImageSurface.h"
+#include "platform/testsupport/TempFolder.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/ScriptedAnswererGuard.h"
 #include "platform/xlsx/Workbook.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPrinterInfo>
 
 namespace {
 
 using draw::Event;
 using ui::MsgResult;
 
+// The first row captions, the others data rows.
+std::unique_ptr<ui::EditableGrid> Filled(const QList<QStringList>& rows)
+{
+    auto grid = std::make_unique<ui::EditableGrid>();
+    grid->SetCols(int(rows[0].size()));
+    grid->SetRows(int(rows.size()));
+    grid->SetFixedRows(1);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            grid->SetTextMatrix(r, c, rows[r][c]);
+    return grid;
+}
+
 // Captions "A", "B" over rows "r0", "r1", ...
 std::unique_ptr<ui::EditableGrid> Table(int rows)
 {
-    auto grid = std::make_unique<ui::EditableGrid>();
-    grid->SetCols(2);
-    grid->SetRows(rows + 1);
-    grid->SetFixedRows(1);
-    grid->SetTextMatrix(0, 0, "A");
-    grid->SetTextMatrix(0, 1, "B");
-    for (int r = 0; r < rows; ++r) {
-        grid->SetTextMatrix(r + 1, 0, QString("r%1").arg(r));
-        grid->SetTextMatrix(r + 1, 1, QString::number(r * 10));
+    QList<QStringList> cells = {{"A", "B"}};
+    for (int r = 0; r < rows; ++r)
+        cells << QStringList{QString("r%1").arg(r), QString::number(r * 10)};
+    return Filled(cells);
+}
+
+// Captions over data rows, with the cells that a delimited file must quote.
+std::unique_ptr<ui::EditableGrid> AwkwardTable()
+{
+    return Filled({
+        {"Name", "Mass, kg", "Note"},
+        {"Lead \"Pb\", total", "1.5", ""},
+        {"", "x\"y", "a, \"b\""},
+        {" zinc", "2", "line\nbreak"},
+    });
+}
+
+TEST(GridOutput, TheFileReadsBackCellForCell)
+{
+    testsupport::TempFolder folder;
+    ui::ScriptedAnswererGuard answers;
+    const QString out = folder.file("grid.csv");
+    answers->AnswerSaveFile(out);
+    auto grid = AwkwardTable();
+    modMiscellaneousCode::WriteGridContentsToFile(*grid);
+    EXPECT_EQ(testsupport::FileBytes(out), QByteArray("Name,\"Mass, kg\",Note\r\n"
+                                                      "\"Lead \"\"Pb\"\", total\",1.5,\r\n"
+                                                      "\"\",\"x\"\"y\",\"a, \"\"b\"\"\"\r\n"
+                                                      "\" zinc\",2,\"line\nbreak\"\r\n"));
+    CsvReader reader;
+    ASSERT_TRUE(reader.Open(out)) << reader.ErrorText().toStdString();
+    QStringList fields;
+    for (int row = 0; row < grid->Rows(); ++row) {
+        ASSERT_EQ(reader.ReadRecord(fields), CsvReader::Status::Record) << row;
+        EXPECT_EQ(fields, (QStringList{grid->TextMatrix(row, 0), grid->TextMatrix(row, 1), grid->TextMatrix(row, 2)}))
+            << row;
     }
-    return grid;
+    EXPECT_EQ(reader.ReadRecord(fields), CsvReader::Status::End);
+}
+
+TEST(GridOutput, TheClipboardTakesEveryRowTabSeparatedEachEndedByACarriageReturn)
+{
+    auto grid = Table(2);
+    modMiscellaneousCode::CopyGridContentsToClipboard(*grid);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "A\tB\rr0\t0\rr1\t10\r");
 }
 
 TEST(GridOutput, PrintsEveryRowOnceInPagesOfTwentyFiveUnderTheCaptions)
@@ -119,6 +172,27 @@ TEST_F(GridOutputOfTheInformationWindow, ExcelWritesANewWorkbookAndOpensIt)
     window.Toolbar1_ButtonClick("excel");
     EXPECT_EQ(QDir(xlsx::WorkbookFolder()).entryList({"*.xlsx"}).size(), 1);
     EXPECT_TRUE(answers->Questions().back().text.endsWith(".xlsx"));
+}
+
+TEST_F(GridOutputOfTheInformationWindow, PrintingWithoutAPrinterWritesAPdfBesideTheWorkspaceAndSaysWhere)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer; nothing is printed on it";
+    Start();
+    State().WorkspaceFileName = folder.write("site.pxa", "workspace");
+    folder.write("site table.pdf", "an earlier printout");
+    frmInfoGrid window;
+    window.Grid()->SetCols(2);
+    window.Grid()->SetRows(3);
+    window.Grid()->SetTextMatrix(0, 0, "Chemical");
+    window.Grid()->SetTextMatrix(1, 0, "Lead");
+    window.Toolbar1_ButtonClick("PrintTool");
+    const QString pdf = folder.file("site table (2).pdf");
+    EXPECT_TRUE(testsupport::FileBytes(pdf).startsWith("%PDF"));
+    EXPECT_EQ(testsupport::FileBytes(folder.file("site table.pdf")), "an earlier printout");
+    EXPECT_EQ(main->StatusText(), "The table was printed to " + QDir::toNativeSeparators(pdf));
+    main->show();
+    Keep(main.get(), "grid-printed-without-printer");
 }
 
 } // namespace
