@@ -88,9 +88,8 @@ public:
     }
     // The map window hosts no 3-D view yet: every map is drawn in 2-D.
     graphics::ThreeDView* ThreeDViewer() override { return nullptr; }
-    // No sample design keeps its locations in the state yet: the new-sample picture shows the
-    // map without new locations.
-    graphics::NewSampleDesign NewSampleDesignToShow() override { return {}; }
+    // The locations of the last design run from the toolbar, or stored by a judgemental Refresh.
+    graphics::NewSampleDesign NewSampleDesignToShow() override { return graphics::NewSampleDesignOf(State()); }
 
 private:
     frmTheMainForm& m_main;
