@@ -631,6 +631,13 @@ void frmControlPanel::HalfwayLoad()
     uilogic::HalfwayLoad(m_model, State());
 }
 
+void frmControlPanel::FillInTheJudgementalComboBox()
+{
+    const ProgramState& s = State();
+    uilogic::FillInTheJudgementalComboBox(m_model, s.UserDefinedSampleDesignNames, s.JudgmentalDesignName);
+    ShowEntries();
+}
+
 void frmControlPanel::FillTheMultipleModelGrid(const std::vector<long>& analyteSelectorIndexes)
 {
     const uilogic::PooledContaminantGrid contents = uilogic::FillTheMultipleModelGrid(analyteSelectorIndexes, State());
