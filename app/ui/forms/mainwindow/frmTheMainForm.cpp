@@ -603,6 +603,13 @@ bool frmTheMainForm::SaveTheWorkspace()
 
 graphics::DrawingWindows& frmTheMainForm::Drawing() { return *m_drawingWindows; }
 
+void frmTheMainForm::WithdrawAddToReport()
+{
+    mbEnableTheAddToReportButton = false;
+    if (QAction* key = ToolbarKey(QStringLiteral("AddToReport")))
+        key->setEnabled(false);
+}
+
 runtime::ProgressSink* frmTheMainForm::StatusBarSink()
 {
     // The sink is made with the control panel, whose load bar it drives.
