@@ -188,6 +188,27 @@ TEST_F(NewSampleDesigns, ChangingTheDesignOrItsSeparationWithdrawsTheNewSamplePi
     EXPECT_FALSE(AddToReport()->isEnabled());
 }
 
+TEST_F(NewSampleDesigns, AnInterpolationChangeWithdrawsARankedDesignButNotAnAdaptiveFill)
+{
+    OpenSite();
+    ChooseOrdinaryKriging();
+    ChooseDesign(4);
+    PressNewSamples();
+    ASSERT_TRUE(AddToReport()->isEnabled());
+    panel->SSTab1()->setCurrentIndex(3);
+    Pick("cmbInterpolationMethod", "Inverse Distance");
+    EXPECT_FALSE(main->mbEnableTheAddToReportButton);
+    EXPECT_FALSE(AddToReport()->isEnabled()) << "the variances ranked came from kriging";
+
+    // Adaptive Fill places its samples without any estimate.
+    ChooseDesign(5);
+    PressNewSamples();
+    ASSERT_TRUE(AddToReport()->isEnabled());
+    panel->SSTab1()->setCurrentIndex(3);
+    Pick("cmbInterpolationMethod", "Ordinary Kriging");
+    EXPECT_TRUE(AddToReport()->isEnabled());
+}
+
 TEST_F(NewSampleDesigns, ShowSampleDepthValueIsTheChoiceOfTheDrawing)
 {
     OpenSite();
@@ -196,6 +217,7 @@ TEST_F(NewSampleDesigns, ShowSampleDepthValueIsTheChoiceOfTheDrawing)
     ChooseDesign(5);
     PressNewSamples();
     EXPECT_TRUE(graphics::CurrentMapStructure()->PrintLayerWithNewSampleLocation);
+    Keep(main.get(), "new-samples-with-depths");
     Click(Find<QCheckBox>("chkPrintLayerWithNewSampleLocation"));
     EXPECT_FALSE(State().ShowSampleDepthValue);
 }
