@@ -148,6 +148,25 @@ TEST_F(NewSampleDesigns, EachAutomaticDesignDrawsTheLocationsItFound)
     }
 }
 
+TEST_F(NewSampleDesigns, SavingTheWorkspaceKeepsTheLocationsOfThePictureShown)
+{
+    OpenSite();
+    const ProgramState& s = State();
+    ChooseDesign(5);
+    PressNewSamples();
+    ASSERT_EQ(s.NewSamples.Identified, 3);
+    main->SaveWorkspace_Click();
+    main->RedrawPicture(true);
+    EXPECT_EQ(s.NewSamples.Identified, 3);
+    EXPECT_EQ(graphics::CurrentMapStructure()->NumberOfNewSamples(), 3);
+    EXPECT_TRUE(AddToReport()->isEnabled());
+
+    // Another design chosen: the locations found by the one before are dropped at the next store.
+    ChooseDesign(1);
+    main->SaveWorkspace_Click();
+    EXPECT_EQ(s.NewSamples.Identified, 0);
+}
+
 TEST_F(NewSampleDesigns, ChangingTheDesignOrItsSeparationWithdrawsTheNewSamplePictureFromReports)
 {
     OpenSite();
