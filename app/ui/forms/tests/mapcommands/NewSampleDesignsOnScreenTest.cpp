@@ -1,14 +1,18 @@
 #include "FormsFixture.h"
 
 #include "app/graphics/MasterGraphControl.h"
+#include "app/reports/frmDocumentationOptions.h"
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/dialogs/frmNewSampleDesignName.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
+#include "app/workspace/reports/modOpenReportList.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
+#include "platform/testsupport/TempFolder.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,6 +109,20 @@ struct NewSampleDesigns : FormsFixture {
 
     QAction* AddToReport() const { return main->ToolbarKey("AddToReport"); }
 
+    // An empty report of the site, open for pictures; its working copy's path.
+    QString OpenReport()
+    {
+        QDir().mkpath(folder.file("report"));
+        folder.write("report/site.html", "<html><body><p>site</p>\n");
+        ProgramState& s = State();
+        if (!s.OpenReportList)
+            s.OpenReportList = std::make_shared<modDatabaseOperations::OpenReportList>();
+        bool ok = false;
+        modOpenReportList::AddReportToList(folder.file("report"), "site.html", *s.OpenReportList, ok);
+        EXPECT_TRUE(ok);
+        return s.OpenReportList->asTemporaryHTMLFiles(1);
+    }
+
     // The colour the map picture shows at a place of the site, as "#rrggbb".
     std::string PictureColourAt(double easting, double northing) const
     {
@@ -148,18 +166,30 @@ TEST_F(NewSampleDesigns, EachAutomaticDesignDrawsTheLocationsItFound)
     }
 }
 
-TEST_F(NewSampleDesigns, SavingTheWorkspaceKeepsTheLocationsOfThePictureShown)
+TEST_F(NewSampleDesigns, SavingTheWorkspaceKeepsTheLocationsThePictureShowsAndTheReportLists)
 {
     OpenSite();
     const ProgramState& s = State();
+    const QString report = OpenReport();
     ChooseDesign(5);
     PressNewSamples();
     ASSERT_EQ(s.NewSamples.Identified, 3);
     main->SaveWorkspace_Click();
     main->RedrawPicture(true);
-    EXPECT_EQ(s.NewSamples.Identified, 3);
     EXPECT_EQ(graphics::CurrentMapStructure()->NumberOfNewSamples(), 3);
-    EXPECT_TRUE(AddToReport()->isEnabled());
+    ASSERT_TRUE(AddToReport()->isEnabled());
+
+    // "Add to Report" lists the locations under the picture, the gap's first.
+    WhenShown<frmDocumentationOptions>([](frmDocumentationOptions* dialog) {
+        Keep(dialog, "new-samples-report-options");
+        dialog->cmdAddToReport()->click();
+    });
+    main->TheMainToolBar_ButtonClick("AddToReport");
+    const QByteArray written = testsupport::FileBytes(report);
+    const qsizetype listed = written.indexOf("<b>New Sample Locations</b>");
+    ASSERT_GE(listed, 0) << written.toStdString();
+    EXPECT_EQ(written.mid(listed).count("<tr>"), 4) << "a heading and three locations";
+    EXPECT_TRUE(written.mid(listed).contains("<td>127.5</td>\r\n<td>227.5</td>")) << written.mid(listed).toStdString();
 
     // Another design chosen: the locations found by the one before are dropped at the next store.
     ChooseDesign(1);
