@@ -326,7 +326,7 @@ void frmControlPanel::ConnectEdits()
     for (auto* box : findChildren<QLineEdit*>()) {
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
             m_model.SetText(box->objectName(), text);
-            // The text is the user's as typed: the entry is not shown again under the cursor.
+            // Only typing changes the distance: the panel's own fills withdraw nothing.
             if (box->objectName() == PanelControl::NewSampleSeparationDistanceTextBox)
                 NewSampleSeparationDistanceTextBox_Change(*m_windows);
         });

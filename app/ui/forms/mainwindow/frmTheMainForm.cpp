@@ -236,7 +236,8 @@ frmMap* frmTheMainForm::MapWindow()
                 &frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm);
         // The panel's list takes the design the map window named, so the next design started
         // from the map continues it.
-        connect(m_map, &frmMap::JudgementalDesignNamed, this, [this] { ControlPanel()->FillInTheJudgementalComboBox(); });
+        connect(m_map, &frmMap::JudgementalDesignNamed, this,
+                [this] { ControlPanel()->FillInTheJudgementalComboBox(); });
         m_mapFrame->hide();
         m_graphicsBoxMenu->setChecked(false);
         m_mapFrame->installEventFilter(this);
