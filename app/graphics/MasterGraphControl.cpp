@@ -102,6 +102,17 @@ bool DrawMapOfCode(long code, clsMapStructure& map, DrawingContext& context, con
 
 std::shared_ptr<clsMapStructure> CurrentMapStructure() { return HeldMapStructure(); }
 
+NewSampleDesign NewSampleDesignOf(const ProgramState& s)
+{
+    NewSampleDesign design;
+    design.SamplingScheme = s.SampleDesignMethod;
+    design.Eastings = &s.NewSamples.Easting;
+    design.Northings = &s.NewSamples.Northing;
+    design.Depths = &s.NewSamples.Depth;
+    design.PrintLayerWithNewSampleLocation = s.ShowSampleDepthValue;
+    return design;
+}
+
 bool MasterGraphControl(MapWindowHost& form, draw::Surface& surface, runtime::ProgressSink* statusBar,
                         draw::Surface* sourcePictureBox, bool forceTwoDimensional, DrawingWindows& windows)
 {

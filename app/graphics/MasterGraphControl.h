@@ -18,6 +18,8 @@
 
 #include <memory>
 
+class ProgramState;
+
 namespace runtime {
 class ProgressSink;
 }
@@ -51,5 +53,10 @@ bool MasterGraphControl(MapWindowHost& form, draw::Surface& surface, runtime::Pr
 
 // The map structure of the last drawing; null before the first.
 std::shared_ptr<clsMapStructure> CurrentMapStructure();
+
+// The locations the last sample design of the state left, with its scheme and the "Show
+// sample depth value" choice, as the new-sample picture takes them. The arrays are the
+// state's own: the result is good while the state's design stays as it is.
+NewSampleDesign NewSampleDesignOf(const ProgramState& s);
 
 } // namespace graphics

@@ -265,6 +265,36 @@ TEST_F(MasterGraphControlTest, NewSamplePictureShowsTheDesignUnlessJudgmental)
     EXPECT_EQ(CurrentMapStructure()->NumberOfNewSamples(), 0);
 }
 
+TEST_F(MasterGraphControlTest, TheStatesDesignIsDrawnWithItsDepthsWhenAskedFor)
+{
+    ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
+    ProgramState& s = State();
+    s.PictureContent = 13;
+    s.SampleDesignMethod = 5;
+    s.NewSamples.Append(15, 25, 0);
+    s.NewSamples.Append(35, 5, 0);
+    s.ShowSampleDepthValue = true;
+    main.design = NewSampleDesignOf(s);
+    EXPECT_TRUE(Draw());
+    const auto& map = *CurrentMapStructure();
+    ASSERT_EQ(map.NumberOfNewSamples(), 2);
+    EXPECT_TRUE(map.PrintLayerWithNewSampleLocation);
+    EXPECT_EQ(map.NewDataStructure(2, 1), 35);
+    EXPECT_EQ(map.NewDataStructure(2, 2), 5);
+    // The new locations are drawn where the design put them.
+    std::set<std::pair<double, double>> circles;
+    for (const draw::Record& circle : window.pictureBox.RecordsOf(draw::Event::Circle))
+        circles.insert({circle.x1, circle.y1});
+    EXPECT_TRUE(circles.count({15, 25}));
+    EXPECT_TRUE(circles.count({35, 5}));
+
+    // A judgemental design shows its points on the map window instead.
+    s.SampleDesignMethod = 6;
+    main.design = NewSampleDesignOf(s);
+    EXPECT_TRUE(Draw());
+    EXPECT_EQ(CurrentMapStructure()->NumberOfNewSamples(), 0);
+}
+
 TEST(NullPicture, ShowsTheFixedTextWithTheReasonAndHidesTheLegend)
 {
     RecordingMapWindowHost window(600, 400);

@@ -17,6 +17,7 @@
 #include "app/ui/logic/controlpanel/PanelEntries.h"
 #include "app/ui/logic/controlpanel/PanelFill.h"
 #include "app/ui/logic/controlpanel/PointInformation.h"
+#include "app/ui/logic/controlpanel/StepProtocol.h"
 #include "app/ui/logic/mainwindow/RuleControls.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/lifecycle/modDataManagerUtilities.h"
@@ -325,6 +326,9 @@ void frmControlPanel::ConnectEdits()
     for (auto* box : findChildren<QLineEdit*>()) {
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
             m_model.SetText(box->objectName(), text);
+            // Only typing changes the distance: the panel's own fills withdraw nothing.
+            if (box->objectName() == PanelControl::NewSampleSeparationDistanceTextBox)
+                NewSampleSeparationDistanceTextBox_Change(*m_windows);
         });
     }
     for (auto* box : findChildren<QCheckBox*>()) {
@@ -337,8 +341,10 @@ void frmControlPanel::ConnectEdits()
                 chkStartEstimationAtDepthZero_Click(m_model, *m_windows);
             else if (name == PanelControl::chkUseOnlySelectedData)
                 chkUseOnlySelectedData_Click(*m_windows);
-            else if (name == QLatin1String("chkPrintLayerWithNewSampleLocation"))
-                State().ShowSampleDepthValue = checked;
+            else if (name == uilogic::chkPrintLayerWithNewSampleLocation)
+                uilogic::chkPrintLayerWithNewSampleLocation_Click(m_model);
+            else if (name == PanelControl::NewSampleSeparationCheckbox)
+                NewSampleSeparationCheckbox_Click(*m_windows);
             else if (name == PanelControl::chkIncludeOnlyRegisteredContaminants) {
                 auto c = DataTab();
                 chkIncludeOnlyRegisteredContaminants_Click(c);
@@ -370,6 +376,10 @@ void frmControlPanel::ConnectEdits()
             } else if (group == DataTabControl::optValue) {
                 auto c = DataTab();
                 uilogic::optValue_Click(c, index);
+            } else if (group == PanelControl::NewSamplesOption) {
+                NewSamplesOption_Click(*m_windows);
+            } else if (group == PanelControl::DecisionFrameworkOption) {
+                DecisionFrameworkOption_Click(*m_windows);
             }
             AfterHandler();
         });
@@ -629,6 +639,13 @@ void frmControlPanel::HalfwayLoad()
         return;
     CommitGridTyping();
     uilogic::HalfwayLoad(m_model, State());
+}
+
+void frmControlPanel::FillInTheJudgementalComboBox()
+{
+    const ProgramState& s = State();
+    uilogic::FillInTheJudgementalComboBox(m_model, s.UserDefinedSampleDesignNames, s.JudgmentalDesignName);
+    ShowEntries();
 }
 
 void frmControlPanel::FillTheMultipleModelGrid(const std::vector<long>& analyteSelectorIndexes)

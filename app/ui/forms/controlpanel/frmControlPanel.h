@@ -72,6 +72,9 @@ public:
     void HalfwayCheck();
     // Copies the panel's entries into the current contaminant's parameter objects.
     void HalfwayLoad();
+    // Refills the judgemental design list from the state's stored designs and selects the
+    // state's chosen one (after the map window has named a new design).
+    void FillInTheJudgementalComboBox();
     // Fills MultipleModelGrid with the contaminants of the analyte selector for a pooled item.
     void FillTheMultipleModelGrid(const std::vector<long>& analyteSelectorIndexes);
 

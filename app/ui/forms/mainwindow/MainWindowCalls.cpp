@@ -59,6 +59,8 @@ void MainWindowCalls::WithdrawAddToReport()
 {
     if (withdrawAddToReport)
         withdrawAddToReport();
+    else if (m_main)
+        m_main->WithdrawAddToReport();
 }
 
 void MainWindowCalls::RefreshControlPanel()

@@ -10,7 +10,8 @@ class frmTheMainForm;
 
 // The windows' side of uilogic::WindowInterface: questions through ui::MsgBox, the new-name
 // dialog of a space definition, the main window's rule pass and its toolbar keys. The
-// redraw, the panel refresh and the polygon tools' releases default to the main window's own,
+// redraw, the panel refresh, the withdrawal of "AddToReport" and the polygon tools' releases
+// default to the main window's own,
 // the Space Definition Manager's list to the manager while it is loaded; a registered
 // function takes their place.
 class MainWindowCalls : public uilogic::WindowInterface {
@@ -23,7 +24,7 @@ public:
     // The map window's tool releases, registered by the window that owns the tools.
     std::function<void()> turnOffSpaceDefinitionManager;
     std::function<void()> turnOffSelectTool;
-    // The add-to-report command's withdrawal, registered by the window that owns the command.
+    // The add-to-report command's withdrawal in place of the main window's.
     std::function<void()> withdrawAddToReport;
 
     void PressToolbarKey(const QString& key) override;

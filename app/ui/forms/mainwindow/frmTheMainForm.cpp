@@ -72,9 +72,8 @@ public:
     }
     // The map window hosts no 3-D view yet: every map is drawn in 2-D.
     graphics::ThreeDView* ThreeDViewer() override { return nullptr; }
-    // No sample design keeps its locations in the state yet: the new-sample picture shows the
-    // map without new locations.
-    graphics::NewSampleDesign NewSampleDesignToShow() override { return {}; }
+    // The locations of the last design run from the toolbar, or stored by a judgemental Refresh.
+    graphics::NewSampleDesign NewSampleDesignToShow() override { return graphics::NewSampleDesignOf(State()); }
 
 private:
     frmTheMainForm& m_main;
@@ -219,6 +218,10 @@ frmMap* frmTheMainForm::MapWindow()
                 });
         connect(m_map, &frmMap::EnablementMayHaveChanged, this,
                 &frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm);
+        // The panel's list takes the design the map window named, so the next design started
+        // from the map continues it.
+        connect(m_map, &frmMap::JudgementalDesignNamed, this,
+                [this] { ControlPanel()->FillInTheJudgementalComboBox(); });
         m_mapFrame->hide();
         m_graphicsBoxMenu->setChecked(false);
         m_mapFrame->installEventFilter(this);
@@ -584,6 +587,13 @@ bool frmTheMainForm::SaveTheWorkspace()
 }
 
 graphics::DrawingWindows& frmTheMainForm::Drawing() { return *m_drawingWindows; }
+
+void frmTheMainForm::WithdrawAddToReport()
+{
+    mbEnableTheAddToReportButton = false;
+    if (QAction* key = ToolbarKey(QStringLiteral("AddToReport")))
+        key->setEnabled(false);
+}
 
 runtime::ProgressSink* frmTheMainForm::StatusBarSink()
 {

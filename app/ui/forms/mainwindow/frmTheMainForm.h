@@ -145,6 +145,9 @@ public:
     // Set by the drawing dispatcher when a picture has been drawn whole: the picture may go
     // into a report.
     bool mbEnableTheAddToReportButton = false;
+    // A setting the picture shown was made with has changed: the picture may no longer go
+    // into a report, and the "AddToReport" key shows so at once (as the next rule pass would).
+    void WithdrawAddToReport();
     // The map window shows the null picture: `nullPictureShown` becomes true and the failure
     // text (with `message` below it) replaces the map.
     void SetupANullPicture(bool& nullPictureShown, const QString& message);

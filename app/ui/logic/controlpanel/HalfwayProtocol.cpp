@@ -158,7 +158,9 @@ void HalfwayLoad(const ControlPanelModel& panel, ProgramState& s)
 {
     constexpr double unset = modModeling::UnsetValue;
     const qint32 design = panel.SelectedOption(PanelControl::NewSamplesOption);
-    if (design >= 1 && design <= 6) {
+    // Locations found by another design are dropped; those of the design still chosen stay
+    // with the picture they were drawn in, which a store before a save must not empty.
+    if (design >= 1 && design <= 6 && design != s.SampleDesignMethod) {
         s.SampleDesignMethod = design;
         s.NewSamples.Clear();
     }

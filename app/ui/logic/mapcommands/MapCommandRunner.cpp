@@ -338,7 +338,8 @@ void Road::RunNewSampleDesign()
     s_.NewSamplesRequested = LeadingLong(sv_.Panel.NumberOfNewSamplesText());
     const int option = sv_.Panel.SelectedNewSamplesOption();
     if (option >= 1 && option <= 6) {
-        s_.NewSamples.Identified = 0;
+        // The picture draws every location the arrays hold: they go with the count.
+        s_.NewSamples.Clear();
         s_.SampleDesignMethod = option;
     }
     if (s_.SampleDesignMethod != 5 && s_.SampleDesignMethod != 6)

@@ -1,6 +1,7 @@
 #include "FormsFixture.h"
 
 #include "app/modelling/designs/modSampleNodeQualification.h"
+#include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/mapwindow/frmCostLineQuery.h"
 #include "app/ui/forms/mapwindow/frmDataPlotRadius.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
@@ -263,6 +264,8 @@ TEST_F(MapWindowOnScreen, RefreshNamesAndStoresTheDesignOnTheMap)
     map->cmdRememberUserDefined()->click();
     EXPECT_FALSE(s.JudgementalDesignIsSaved);
     EXPECT_EQ(s.JudgmentalDesignName, "(New)");
+    EXPECT_EQ(named.count(), 0);
+    EXPECT_FALSE(main->ControlPanel()->Model().Items("cmbJudgementalDesign").contains(" Pit A")) << "a refused name";
 
     WhenShown<frmNewSampleDesignName>([](frmNewSampleDesignName* dialog) {
         dialog->Text1()->setText("Pit A ");
@@ -271,6 +274,10 @@ TEST_F(MapWindowOnScreen, RefreshNamesAndStoresTheDesignOnTheMap)
     map->cmdRememberUserDefined()->click();
     EXPECT_EQ(named.count(), 1);
     EXPECT_EQ(s.JudgmentalDesignName, "Pit A ") << "blanks kept";
+    // The control panel, the receiver of the naming, lists the design and has it chosen.
+    const uilogic::ControlPanelModel& panel = main->ControlPanel()->Model();
+    EXPECT_EQ(panel.Items("cmbJudgementalDesign"), (QStringList{"(New)", "Pit A "}));
+    EXPECT_EQ(panel.ListText("cmbJudgementalDesign"), "Pit A ");
     EXPECT_TRUE(s.JudgementalDesignIsSaved);
     ASSERT_EQ(s.NewSamples.Identified, 2);
     const QPointF first = picture->Surface().FromDevice(QPointF(40, 40));

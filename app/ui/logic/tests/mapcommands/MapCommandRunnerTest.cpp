@@ -304,8 +304,12 @@ TEST_F(MapCommandRoad, JudgementNewSamplesWithARankDesignRunNoRoutineButDraw)
     JudgementItem(2);
     panel.option = 3;
     panel.numberText = "25 samples";
+    s.NewSamples.Append(7, 8, 0);  // found by a design before
     Press("NewSampleTool");
     EXPECT_FALSE(log.Has("DevelopNewSampleMap"));
+    // The picture draws the locations the arrays hold: none are left for it.
+    EXPECT_EQ(s.NewSamples.Identified, 0);
+    EXPECT_FALSE(s.NewSamples.Easting.IsAllocated());
     EXPECT_EQ(s.NewSamplesRequested, 25);
     EXPECT_EQ(s.SampleDesignMethod, 3);
     EXPECT_EQ(s.PictureContent, 13);

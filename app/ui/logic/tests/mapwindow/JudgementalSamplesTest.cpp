@@ -1,4 +1,5 @@
 #include "app/modelling/designs/modSampleNodeQualification.h"
+#include "app/ui/logic/controlpanel/PanelFill.h"
 #include "app/ui/logic/mapwindow/modJudgementalSamples.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/tables/modDatabaseOperations_SampleDesigns.h"
@@ -80,6 +81,7 @@ struct RefreshDesign : ::testing::Test {
     testsupport::TempFolder folder;
     QStringList shown, calls;
     QString nameToGive = "Grid A";
+    uilogic::ControlPanelModel panel;
     RefreshCalls refresh;
 
     RefreshDesign()
@@ -94,7 +96,12 @@ struct RefreshDesign : ::testing::Test {
             return nameToGive;
         };
         refresh.ShowMessage = [this](const QString& m) { shown << m; };
-        refresh.FillInTheJudgementalComboBox = [this] { calls << "list"; };
+        // The panel's own fill, as the running program reaches it.
+        refresh.FillInTheJudgementalComboBox = [this] {
+            calls << "list";
+            uilogic::FillInTheJudgementalComboBox(panel, State().UserDefinedSampleDesignNames,
+                                                  State().JudgmentalDesignName);
+        };
         refresh.ControlMenuAndToolBarProperties = [this] { calls << "rules"; };
     }
     ~RefreshDesign() override { State().WorkspaceDatabase.Close(); }
@@ -117,6 +124,8 @@ TEST_F(RefreshDesign, NamesStoresAndConvertsTheDesign)
     EXPECT_EQ(State().JudgmentalDesignName, "Grid A");
     EXPECT_EQ(State().UserDefinedSampleDesignNames.UBound(), 2);
     EXPECT_EQ(State().UserDefinedSampleDesignNames(2), "Grid A");
+    EXPECT_EQ(panel.Items(uilogic::PanelControl::cmbJudgementalDesign), QStringList({"(New)", "Grid A"}));
+    EXPECT_EQ(panel.ListText(uilogic::PanelControl::cmbJudgementalDesign), "Grid A");
     EXPECT_TRUE(State().JudgementalDesignIsSaved);
     EXPECT_EQ(State().NewSamples.Identified, 2);
     EXPECT_EQ(Rows("Grid A"), 2);
@@ -154,6 +163,7 @@ TEST_F(RefreshDesign, ACancelledNamingOrAFailedStoreLeavesTheDesignUnsaved)
     EXPECT_TRUE(shown[0].endsWith(") in storing the new sample design.  Try another name for the design."));
     EXPECT_EQ(State().JudgmentalDesignName, "(New)");
     EXPECT_EQ(State().UserDefinedSampleDesignNames.UBound(), 1);
+    EXPECT_EQ(panel.ListCount(uilogic::PanelControl::cmbJudgementalDesign), 0) << "the list is not refilled";
     EXPECT_FALSE(calls.contains("rules"));
 
     // The workspace unwritable when the points are stored: the failure shows and the design
