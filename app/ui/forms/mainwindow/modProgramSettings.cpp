@@ -5,6 +5,8 @@
 #include "platform/runtime/ProgramFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QSettings>
 
 namespace modProgramSettings {
@@ -36,6 +38,20 @@ QString WebSiteInvitation() { return "Visit us on the web at " + WebSiteAddress(
 void SetHelpFilePath(const QString& path) { Write("Help/HelpFile", path); }
 void SetWebSiteAddress(const QString& address) { Write("Help/WebSite", address); }
 void SetProblemReportAddress(const QString& address) { Write("Help/ProblemReport", address); }
+
+QString IconThemeName() { return Read("Display/IconTheme", "oxygen"); }
+void SetIconThemeName(const QString& name) { Write("Display/IconTheme", name); }
+
+void ApplyIconTheme()
+{
+    const QString wanted = IconThemeName();
+    for (const QString& folder : QIcon::themeSearchPaths()) {
+        if (QFileInfo(QDir(folder).filePath(wanted + "/index.theme")).isFile()) {
+            QIcon::setThemeName(wanted);
+            return;
+        }
+    }
+}
 
 bool ShowBayesianTools() { return modProgramSettingsStore::ShowBayesianTools(); }
 void SetShowBayesianTools(bool shown) { modProgramSettingsStore::SetShowBayesianTools(shown); }

@@ -18,6 +18,14 @@ void SetHelpFilePath(const QString& path);
 void SetWebSiteAddress(const QString& address);
 void SetProblemReportAddress(const QString& address);
 
+// The icon theme the toolbar keys are drawn from ("IconTheme" in the "Display" section);
+// "oxygen", which the setup installs, by default.
+QString IconThemeName();
+void SetIconThemeName(const QString& name);
+// Makes the icon theme the program's own when a folder of the icon search path holds it;
+// otherwise the desktop's theme stays. Call before the first window is built.
+void ApplyIconTheme();
+
 // Off by default; takes effect when the global state is next created.
 bool ShowBayesianTools();
 void SetShowBayesianTools(bool shown);
