@@ -2,8 +2,8 @@
 
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modProgramSettingsStore.h"
-#include "platform/runtime/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -30,7 +30,10 @@ void Write(const QString& key, const QString& value)
 
 } // namespace
 
-QString HelpFilePath() { return Read("Help/HelpFile", QDir(runtime::ProgramFolder()).filePath("Plexa3_HELP.HLP")); }
+QString HelpFilePath()
+{
+    return Read("Help/HelpFile", QDir(QCoreApplication::applicationDirPath()).filePath("help/index.html"));
+}
 QString WebSiteAddress() { return Read("Help/WebSite", "https://plexa.example.org/"); }
 QString ProblemReportAddress() { return Read("Help/ProblemReport", "https://plexa.example.org/support/"); }
 QString WebSiteInvitation() { return "Visit us on the web at " + WebSiteAddress(); }

@@ -3,11 +3,12 @@
 #include <QString>
 
 // Program-wide settings kept in "plexa.ini" in the program folder: the help file and the
-// two web pages of the Help menu, and whether the Bayesian tools are shown (read into the
+// two web pages of the Help menu, the icon theme, and whether the Bayesian tools are shown (read into the
 // state whenever the global state is created). A missing setting has its default.
 namespace modProgramSettings {
 
-// The help file; by default "Plexa3_HELP.HLP" in the program folder.
+// The first page of the HTML help; by default "help/index.html" beside the program, where the
+// build puts it.
 QString HelpFilePath();
 QString WebSiteAddress();
 QString ProblemReportAddress();
