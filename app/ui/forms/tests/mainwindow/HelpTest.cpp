@@ -109,25 +109,27 @@ TEST_F(Help, ContentsOpensTheHelpBesideTheProgramOrNamesTheFileItLacks)
     // No help where plexa.ini says: the message names that file and its folder.
     const QString missing = QDir(folder.path()).filePath("nohelp/index.html");
     modProgramSettings::SetHelpFilePath(missing);
+    QAction* contentsItem = main->MenuItem("ContentsandIndexMenu");
+    ASSERT_TRUE(contentsItem->isEnabled());
     answers->AnswerMessage(MsgResult::Ok, "An error has occured accessing the help file (" +
                                               QDir::toNativeSeparators(missing) +
                                               ").  Make sure that the file exists and is in the application "
                                               "directory (" +
                                               QDir::toNativeSeparators(QFileInfo(missing).absolutePath()) + ").");
-    main->ContentsandIndexMenu_Click();
+    contentsItem->trigger();
     EXPECT_EQ(main->HelpViewer(), nullptr);
 
     // The desktop's browser takes the contents page.
     const QString contents = QDir(kHelpFolder).filePath("index.html");
     modProgramSettings::SetHelpFilePath(contents);
     answers->AnswerOpenDocument(true);
-    main->ContentsandIndexMenu_Click();
+    contentsItem->trigger();
     EXPECT_EQ(answers->Questions().back().text, QUrl::fromLocalFile(contents).toString());
     EXPECT_EQ(main->HelpViewer(), nullptr);
 
     // No browser: the program's help window, whose links, Back and Contents keys work.
     answers->AnswerOpenDocument(false);
-    main->ContentsandIndexMenu_Click();
+    contentsItem->trigger();
     frmHelpViewer* viewer = main->HelpViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
@@ -138,6 +140,9 @@ TEST_F(Help, ContentsOpensTheHelpBesideTheProgramOrNamesTheFileItLacks)
     EXPECT_EQ(browser->source(), QUrl::fromLocalFile(QDir(kHelpFolder).filePath("menu-file.html")));
     EXPECT_TRUE(browser->toPlainText().contains("Save As . . ."));
     Keep(viewer, "help-file-menu");
+    emit browser->anchorClicked(QUrl("getting-started.html"));
+    Keep(viewer, "help-getting-started");
+    viewer->BackButton()->click();
     viewer->BackButton()->click();
     EXPECT_EQ(browser->source(), QUrl::fromLocalFile(contents));
     emit browser->anchorClicked(QUrl("settings.html"));
