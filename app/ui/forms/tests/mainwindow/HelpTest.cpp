@@ -153,6 +153,11 @@ TEST_F(Help, ContentsOpensTheHelpBesideTheProgramOrNamesTheFileItLacks)
     emit browser->anchorClicked(QUrl("https://plexa.example.org/"));
     EXPECT_EQ(answers->Questions().back().text, "https://plexa.example.org/");
     EXPECT_EQ(browser->source(), QUrl::fromLocalFile(contents));
+
+    // The web site item goes to the desktop as well.
+    answers->AnswerOpenDocument(true);
+    main->MenuItem("mnuPlexaWebSite")->trigger();
+    EXPECT_EQ(answers->Questions().back().text, modProgramSettings::WebSiteAddress());
 }
 
 } // namespace
