@@ -186,24 +186,30 @@ bool clsGeneralGrapher::PlotHistogram(clsGraphStructure& g)
         g.VerticalPlotMinimum = 0;
         const double hmin = g.HorizontalPlotMinimum, hmax = g.HorizontalPlotMaximum;
         const double vmax = g.VerticalPlotMaximum;
-        // Half the spacing of the first two bars; a single bar, or bars on one centre, take a
-        // tenth of the range.
-        double b = 0;
-        if (g.NumberOfValues(1) >= 2)
-            b = std::abs(g.XValues(1, 1) - g.XValues(1, 2)) * 0.5;
-        if (b == 0)
-            b = 0.1 * (hmax - hmin);
         PrepareSurface(g, s);
         s.Line(hmin, 0, hmin, vmax, draw::kBlack);
-        s.Line(hmin, 0, hmax + b / 2, 0, draw::kBlack);
+        s.Line(hmin, 0, hmax, 0, draw::kBlack);
         DrawGraphTickMarks(g);
         DrawGraphTitles(g);
         s.setFillColor(g.color(1));
         s.setFillStyle(draw::Fill::Solid);
         s.setDrawStyle(draw::Pen::Solid);
         s.setDrawWidth(1);
-        for (long j = 1; j <= g.NumberOfValues(1); ++j)
-            s.Box(g.XValues(1, j) - b / 2, 0, g.XValues(1, j) + b / 2, g.YValues(1, j), g.color(1));
+        const long n = g.NumberOfValues(1);
+        bool anyBar = false;
+        for (long j = 1; j <= n; ++j) {
+            const HistogramBar bar = HistogramBarOf(g, j);
+            if (bar.height <= 0)
+                continue;
+            // Edged in white, so that neighbouring classes of one height stay apart.
+            s.Box(bar.lower, 0, bar.upper, bar.height, draw::kWhite);
+            anyBar = true;
+        }
+        // The bars' white edges lie over the axes: draw them again.
+        if (anyBar) {
+            s.Line(hmin, 0, hmin, vmax, draw::kBlack);
+            s.Line(hmin, 0, hmax, 0, draw::kBlack);
+        }
         if (g.NumberOfLines() >= 2)
             for (long j = 1; j <= g.NumberOfValues(2); ++j)
                 s.Line(g.XValues(2, j), 0, g.XValues(2, j), vmax, g.color(2));
@@ -212,6 +218,18 @@ bool clsGeneralGrapher::PlotHistogram(clsGraphStructure& g)
         modModellingMessages::ShowMessage(PlottingFailedText() + QString::number(failure->number));
     EndIfPrinting(g.PictureBox);
     return !failure;
+}
+
+HistogramBar HistogramBarOf(const clsGraphStructure& g, long j)
+{
+    HistogramBar bar;
+    bar.upper = g.XValues(1, j);
+    bar.lower = j > 1 ? g.XValues(1, j - 1) : bar.upper;
+    bar.height = g.YValues(1, j);
+    // A class of no width (every value the same) still shows, as a tenth of the range.
+    if (bar.upper == bar.lower)
+        bar.upper = bar.lower + 0.1 * (g.HorizontalPlotMaximum - g.HorizontalPlotMinimum);
+    return bar;
 }
 
 void clsGeneralGrapher::DrawGraphTitles(clsGraphStructure& g)

@@ -4,6 +4,10 @@
 // picture box or the printer. Histograms are bars of line 1 with the vertical marks of line 2;
 // every other graph is polylines or point markers with point texts and a legend.
 //
+// A histogram's line 1 holds the class bounds in rising order, each point carrying the count
+// of the class that ends there (the lowest bound ends none and carries nothing): each bar
+// stands over its class, from the previous bound to its own.
+//
 // A plotter lives for one drawing; the surface's pen, fill, font and text position carry over
 // from step to step within it. Every operation reports its own failure in one message (through
 // modModellingMessages) and returns normally. On the printer nothing is cleared, the page
@@ -16,6 +20,15 @@
 #include <QString>
 
 namespace graphics {
+
+// Where one histogram bar stands: from its class's lower to its upper bound, as high as its count.
+struct HistogramBar {
+    double lower = 0;
+    double upper = 0;
+    double height = 0;
+};
+// The bar of point j of line 1.
+HistogramBar HistogramBarOf(const clsGraphStructure& graph, long j);
 
 class clsGeneralGrapher {
 public:

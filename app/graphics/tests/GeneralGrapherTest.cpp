@@ -173,32 +173,40 @@ TEST(GeneralGrapher, WithoutLegendNoSamplesNoNames)
     EXPECT_FALSE(f.recorded().Texts().contains("Major"));
 }
 
-TEST(GeneralGrapher, HistogramBarWidths)
+TEST(GeneralGrapher, HistogramBarsRunFromEachClassBoundToTheNext)
 {
+    struct Bar {
+        double lower, upper, height;
+    };
     struct Case {
         const char* name;
-        std::vector<std::pair<double, double>> bars;
-        double width;
+        std::vector<std::pair<double, double>> bounds;  // (upper bound, count of the class ending there)
+        std::vector<Bar> bars;
     };
     const std::vector<Case> cases = {
-        {"half the spacing", {{2, 1}, {4, 2}, {6, 1}}, 1.0},
-        {"coinciding centres", {{5, 1}, {5, 2}}, 1.0},  // 0.1 of the range 0..10
-        {"one bar", {{5, 2}}, 1.0},
+        {"classes of two", {{2, 0}, {4, 1}, {6, 2}}, {{2, 4, 1}, {4, 6, 2}}},
+        {"an empty class draws nothing", {{0, 0}, {5, 3}, {7, 0}, {10, 1}}, {{0, 5, 3}, {7, 10, 1}}},
+        // Every value the same: a class of no width shows a tenth of the range 0..10 wide.
+        {"one value everywhere", {{5, 0}, {5, 0}, {5, 3}}, {{5, 6, 3}}},
+        {"a single point", {{5, 2}}, {{5, 6, 2}}},
     };
     for (const Case& c : cases) {
         GraphFixture f;
         f.graph.VerticalPlotMinimum = 0.5;
         f.graph.setNumberOfLines(2);
-        f.series(1, 1, kBlue, c.bars);
-        f.values(1, c.bars);
+        f.series(1, 1, kBlue, c.bounds);
+        f.values(1, c.bounds);
         EXPECT_TRUE(clsGeneralGrapher().PlotHistogram(f.graph)) << c.name;
         EXPECT_EQ(f.graph.VerticalPlotMinimum, 0) << c.name;
         const auto boxes = f.of(Event::Box);
         ASSERT_EQ(boxes.size(), c.bars.size()) << c.name;
-        EXPECT_DOUBLE_EQ(std::abs(boxes[0].x2 - boxes[0].x1), c.width) << c.name;
-        EXPECT_DOUBLE_EQ(boxes[0].y1, 0) << c.name;
-        EXPECT_DOUBLE_EQ(boxes[0].y2, c.bars[0].second) << c.name;
-        EXPECT_EQ(boxes[0].fillColor, kBlue) << c.name;
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            EXPECT_DOUBLE_EQ(std::min(boxes[k].x1, boxes[k].x2), c.bars[k].lower) << c.name << " " << k;
+            EXPECT_DOUBLE_EQ(std::max(boxes[k].x1, boxes[k].x2), c.bars[k].upper) << c.name << " " << k;
+            EXPECT_DOUBLE_EQ(boxes[k].y1, 0) << c.name;
+            EXPECT_DOUBLE_EQ(boxes[k].y2, c.bars[k].height) << c.name;
+            EXPECT_EQ(boxes[k].fillColor, kBlue) << c.name;
+        }
         EXPECT_TRUE(f.messageTexts.isEmpty()) << c.name;
     }
 }
@@ -215,8 +223,8 @@ TEST(GeneralGrapher, HistogramMarksAndEmptySeries)
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_DOUBLE_EQ(marks[0].y1, 0);
     EXPECT_DOUBLE_EQ(marks[0].y2, 2);
-    // The x axis runs half a bar beyond the range: bars of 0.1 * 10 for an empty first series.
-    EXPECT_DOUBLE_EQ(f.of(Event::Line)[1].x2, 10.5);
+    // The x axis spans the classes' range and no further.
+    EXPECT_DOUBLE_EQ(f.of(Event::Line)[1].x2, 10);
 }
 
 TEST(GeneralGrapher, PrintingSetsOrientationClearsNothingAndEndsOnce)

@@ -100,28 +100,38 @@ TEST(GraphPictures, VariogramWithItsModelOnAnImage)
         image.Image().save(QString::fromLocal8Bit(dir) + "/variogram.png");
 }
 
-TEST(GraphPictures, DataHistogramOnAnImage)
+TEST(GraphPictures, DataHistogramBarsStandOverTheirClasses)
 {
+    // The values 1..10 make nine classes of width 1 from 1 to 10: one value in each of
+    // [1, 2) .. [8, 9), and 9 and 10 in the last, [9, 10].
     PictureFixture f;
     ProgramState& s = State();
     s.PictureContent = 2;
-    s.DataValues.ReDim(1, 12);
-    s.DataIsIncluded.ReDim(1, 12);
-    for (long i = 1; i <= 12; ++i) {
-        s.DataValues(i) = double((i * 7) % 10 + 1);
+    s.DataValues.ReDim(1, 10);
+    s.DataIsIncluded.ReDim(1, 10);
+    for (long i = 1; i <= 10; ++i) {
+        s.DataValues(i) = double(11 - i);
         s.DataIsIncluded(i) = true;
     }
     draw::ImageSurface image(640, 480);
     DrawingContext c = f.context(image);
     ASSERT_TRUE(DrawGraphOfCode(2, *NewCurrentGraphStructure(), c));
     EXPECT_TRUE(f.messages.isEmpty()) << f.messages.join("|").toStdString();
-    // Inside the last bar (class 10 holds the two tens): the bar colour.
-    const auto graph = CurrentGraphStructure();
-    const double top = graph->YValues(1, 10);
-    ASSERT_GT(top, 0);
-    EXPECT_EQ(image.Image().pixelColor(PictureFixture::Pixel(image, 10, top / 2)), ToQColor(draw::kBlack));
-    // Between two bars: the white ground.
-    EXPECT_EQ(image.Image().pixelColor(PictureFixture::Pixel(image, 9.5, top / 2)), QColor(Qt::white));
+    const auto colourAt = [&](double x, double y) {
+        return image.Image().pixelColor(PictureFixture::Pixel(image, x, y));
+    };
+    const QColor bar = ToQColor(draw::kBlack), ground(Qt::white);
+    for (int lower = 1; lower <= 9; ++lower) {
+        const double count = lower == 9 ? 2 : 1;
+        // Across the whole class, near both bounds and in the middle, up to its count.
+        for (const double x : {lower + 0.1, lower + 0.5, lower + 0.9}) {
+            EXPECT_EQ(colourAt(x, count * 0.5), bar) << "class from " << lower << " at " << x;
+            EXPECT_EQ(colourAt(x, count + 0.3), ground) << "class from " << lower << " at " << x;
+        }
+    }
+    // Nothing outside the data's range: no bar left of the minimum or right of the maximum.
+    EXPECT_EQ(colourAt(0.8, 0.5), ground);
+    EXPECT_EQ(colourAt(10.2, 0.5), ground);
     if (const QByteArray dir = qgetenv("PLEXA_GRAPH_PICTURES"); !dir.isEmpty())
         image.Image().save(QString::fromLocal8Bit(dir) + "/histogram.png");
 }

@@ -4,6 +4,7 @@
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/PictureProcedures.h"
 #include "app/ui/forms/mainwindow/frmAbout.h"
+#include "app/ui/forms/mainwindow/frmHelpViewer.h"
 #include "app/ui/forms/judgement/JudgementDialogsOnScreen.h"
 #include "app/ui/forms/mainwindow/MainWindowCalls.h"
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
@@ -543,11 +544,21 @@ void frmTheMainForm::UnloadLegendManager()
 void frmTheMainForm::ContentsandIndexMenu_Click()
 {
     const QString helpFile = modProgramSettings::HelpFilePath();
-    if (!QFileInfo(helpFile).isFile() || !ui::OpenDocument(QUrl::fromLocalFile(helpFile)))
-        ui::MsgBox("An error has occured accessing the help file (Plexa3_Help.hlp).  Make sure that the file exists "
-                   "and is in the application directory (" +
-                   runtime::ProgramFolder() + ").");
+    if (!QFileInfo(helpFile).isFile()) {
+        ui::MsgBox("An error has occured accessing the help file (" + QDir::toNativeSeparators(helpFile) +
+                   ").  Make sure that the file exists and is in the application directory (" +
+                   QDir::toNativeSeparators(QFileInfo(helpFile).absolutePath()) + ").");
+        return;
+    }
+    // Where the desktop opens no browser, the program shows the help itself.
+    if (ui::OpenDocument(QUrl::fromLocalFile(helpFile)))
+        return;
+    if (!m_helpViewer)
+        m_helpViewer = new frmHelpViewer(this);
+    m_helpViewer->ShowHelp(helpFile);
 }
+
+frmHelpViewer* frmTheMainForm::HelpViewer() const { return m_helpViewer; }
 
 void frmTheMainForm::mnuPlexaWebSite_Click() { ui::OpenDocument(QUrl(modProgramSettings::WebSiteAddress())); }
 

@@ -21,6 +21,7 @@
 class QAction;
 class QComboBox;
 class QToolBar;
+class frmHelpViewer;
 class frmLegendManager;
 class QLabel;
 class QMdiArea;
@@ -191,7 +192,10 @@ public:
     frmLegendManager* LegendManager() const;
     // Unloads the legend manager (the workspace reset does): its check mark clears.
     void UnloadLegendManager();
+    // Opens the HTML help in the desktop's browser, else in the program's help window; a
+    // missing help file is named in a message.
     void ContentsandIndexMenu_Click();
+    frmHelpViewer* HelpViewer() const;
     void mnuPlexaWebSite_Click();
     void mnuReportAProblem_Click();
     void AboutPlexaMenu_Click();
@@ -285,6 +289,7 @@ private:
     QPointer<frmWorkspaceCreationStartupScreen> m_startupScreen;
     QPointer<frmLegendManager> m_legendManager;
     QPointer<QMdiSubWindow> m_legendManagerFrame;
+    QPointer<frmHelpViewer> m_helpViewer;
     QLabel* m_statusPanel2 = nullptr;
     std::shared_ptr<runtime::ProgressSink> m_progressSink;
     std::unique_ptr<DrawingWindowsOfMain> m_drawingWindows;

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,9 +65,13 @@ QAction* Item(QMenu* menu, const char* name, const char* caption, bool checkable
     return item;
 }
 
-// The key's picture: the initials of its tool tip on a tile (a key shows its picture only).
+// The key's picture from the icon theme; where the theme has none of its names, the initials
+// of its tool tip on a tile (a key shows its picture only).
 QIcon KeyIcon(const uilogic::ToolbarKey& key)
 {
+    for (const QString& name : uilogic::ThemeIconNamesFor(key.Key))
+        if (QIcon::hasThemeIcon(name))
+            return QIcon::fromTheme(name);
     QString initials;
     const QString basis = key.ToolTip.isEmpty() ? QStringLiteral("Risk Table") : key.ToolTip;
     for (const QString& word : basis.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -159,7 +164,7 @@ void frmTheMainForm::BuildMenus()
     m_viewThreeDMenu->setEnabled(false);
 
     QMenu* graphics = AddMenu(this, bar, nullptr, "GraphicsMenu", "&Graphics");
-    Item(graphics, Ctl::ShowHistogramMenu, true);
+    Item(graphics, Ctl::ShowHistogramMenu, true)->setIcon(QIcon::fromTheme("view-object-histogram-linear"));
     Item(graphics, Ctl::SetCircleRadiusMenu);
     graphics->addSeparator()->setObjectName("SeparatorBar5");
     QMenu* perspective = AddMenu(this, bar, graphics, "PerspectiveMenu", Caption(Ctl::PerspectiveMenu));

@@ -4,6 +4,7 @@
 #include "app/ui/forms/mainwindow/frmSplash.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
+#include "app/ui/forms/mainwindow/modProgramSettings.h"
 #include "app/modelling/modModellingMessages.h"
 #include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "platform/ui/UiServices.h"
@@ -25,6 +26,7 @@ std::unique_ptr<frmTheMainForm> Main()
 {
     // Modelling and drawing have no windows: what they have to say is shown in a message box.
     modModellingMessages::SetMessageSink([](const QString& text) { ui::MsgBox(text); });
+    modProgramSettings::ApplyIconTheme();
     auto main = std::make_unique<frmTheMainForm>();
     main->showMaximized();
     {

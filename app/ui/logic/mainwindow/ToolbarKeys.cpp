@@ -76,6 +76,56 @@ const std::vector<ToolbarKey>& ToolbarKeyTable()
     return table;
 }
 
+QStringList ThemeIconNamesFor(const QString& key)
+{
+    static const std::vector<std::pair<QString, QStringList>> names = {
+        {"OpenTool", {"document-open"}},
+        {"SaveTool", {"document-save"}},
+        {"PrintTool", {"document-print"}},
+        {"CopyToFileTool", {"document-export"}},
+        {"AddToReport", {"insert-image"}},
+        {"CopyTool", {"edit-copy"}},
+        {"SelectTool", {"edit-select", "edit-select-all"}},
+        {"SpaceDefinitionManagerTool", {"draw-polygon"}},
+        {"LowerLevelTool", {"go-down"}},
+        {"HigherLevelTool", {"go-up"}},
+        {"InformationTool", {"dialog-information"}},
+        {"StatisticsTool", {"view-statistics"}},
+        {"TableScreenTool", {"view-form-table", "x-office-spreadsheet"}},
+        {"DataRiskTool", {"view-list-details"}},
+        {"EmptyFilePlot", {"select-rectangular", "zoom-fit-best"}},
+        {"DataTool", {"office-chart-scatter"}},
+        {"ScreenTool", {"view-filter"}},
+        {"PointRiskTool", {"flag-red"}},
+        {"PointDose", {"flag-yellow"}},
+        {"Variography", {"office-chart-line"}},
+        {"GridTool", {"view-grid"}},
+        {"EstimationTool", {"office-chart-area"}},
+        // A die: the chance of exceeding the threshold.
+        {"ProbabilityTool", {"roll"}},
+        {"VarianceTool", {"measure"}},
+        {"RiskTool", {"dialog-warning"}},
+        {"DoseMap", {"office-chart-pie"}},
+        {"PriorMu", {"view-financial-forecast"}},
+        {"PriorSigma", {"office-chart-polar"}},
+        {"KavrinBayesianProbabilityMap", {"office-chart-area-percentage"}},
+        {"KavrinBayesianVariance", {"office-chart-bar-percentage"}},
+        {"KavrinOrdinaryKrigingProbability", {"office-chart-area-stacked"}},
+        {"KavrinOrdinaryKrigingVariance", {"office-chart-bar-stacked"}},
+        {"KavrinAlpha", {"office-chart-line-percentage"}},
+        {"KavrinBeta", {"office-chart-line-stacked"}},
+        {"KavrinPseudoSamples", {"skg-chart-bubble"}},
+        // A broom: the area to clean up.
+        {"RemedialTool", {"edit-clear"}},
+        {"CostTool", {"wallet-open"}},
+        {"NewSampleTool", {"list-add"}},
+    };
+    for (const auto& [k, list] : names)
+        if (k == key)
+            return list;
+    return {};
+}
+
 const ToolbarKey* FindToolbarKey(const QString& key)
 {
     for (const ToolbarKey& entry : ToolbarKeyTable())

@@ -6,6 +6,7 @@
 // case-sensitively everywhere: "datatool" is no key.
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -38,6 +39,10 @@ struct ToolbarKey {
 
 // The 38 keys in toolbar order.
 const std::vector<ToolbarKey>& ToolbarKeyTable();
+
+// The icon-theme names (freedesktop and the KDE oxygen set) whose pictures say what the key
+// does, the best first. A key whose names the icon theme lacks shows its initials instead.
+QStringList ThemeIconNamesFor(const QString& key);
 
 // The key of that exact text; null when none is.
 const ToolbarKey* FindToolbarKey(const QString& key);

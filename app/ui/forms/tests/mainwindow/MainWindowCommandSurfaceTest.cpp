@@ -2,6 +2,7 @@
 
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/mainwindow/MainWindowCalls.h"
+#include "app/ui/forms/mainwindow/modProgramSettings.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/forms/newworkspace/frmColumnDefinitionsForm.h"
 #include "app/ui/forms/newworkspace/frmWorkspaceCreationStartupScreen.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -123,6 +126,38 @@ TEST_F(CommandSurface, ToolbarsMenusAndTheStartUpRulePass)
         EXPECT_FALSE(main->MenuItem(menu)->isEnabled()) << menu;
     EXPECT_TRUE(main->MenuItem("FileMenu")->isEnabled());
     EXPECT_FALSE(main->MediaSelector()->isEnabled());
+}
+
+TEST_F(CommandSurface, ToolbarKeysShowPicturesOfTheIconTheme)
+{
+    const QString themeBefore = QIcon::themeName();
+    bool installed = false;
+    for (const QString& path : QIcon::themeSearchPaths())
+        installed = installed || QFileInfo(QDir(path).filePath("oxygen/index.theme")).isFile();
+    if (!installed)
+        GTEST_SKIP() << "the oxygen icon theme that scripts/setup installs is not here";
+
+    Start();
+    EXPECT_EQ(QIcon::themeName(), "oxygen");
+    for (const uilogic::ToolbarKey& key : uilogic::ToolbarKeyTable()) {
+        const QIcon icon = main->ToolbarKey(key.Key)->icon();
+        EXPECT_TRUE(uilogic::ThemeIconNamesFor(key.Key).contains(icon.name())) << key.Key.toStdString();
+        EXPECT_FALSE(icon.pixmap(24, 24).isNull()) << key.Key.toStdString();
+    }
+    EXPECT_EQ(main->MenuItem("ShowHistogramMenu")->icon().name(), "view-object-histogram-linear");
+    Keep(main->TheMainToolBar(), "toolbar-keys");
+
+    // A theme named in plexa.ini that is not installed leaves the desktop's; keys whose names
+    // that one lacks show their initials, drawn here, with no theme name.
+    main.reset();
+    QIcon::setThemeName("hicolor");
+    modProgramSettings::SetIconThemeName("no-such-theme");
+    Start();
+    EXPECT_EQ(QIcon::themeName(), "hicolor");
+    const QIcon letters = main->ToolbarKey("ProbabilityTool")->icon();
+    EXPECT_TRUE(letters.name().isEmpty());
+    EXPECT_FALSE(letters.pixmap(24, 24).isNull());
+    QIcon::setThemeName(themeBefore);
 }
 
 TEST_F(CommandSurface, OpenSwitchAndMapEndToEnd)

@@ -250,15 +250,4 @@ TEST_F(MainWindow, ViewItemsShowAndHideTheirWindows)
     EXPECT_TRUE(main->ControlPanelFrame()->isVisible());
 }
 
-TEST_F(MainWindow, HelpWithoutItsFileNamesTheProgramFolder)
-{
-    Start();
-    answers->AnswerMessage(MsgResult::Ok, "Make sure that the file exists and is in the application directory (" +
-                                              runtime::ProgramFolder() + ").");
-    main->ContentsandIndexMenu_Click();
-    answers->AnswerOpenDocument(true);
-    main->mnuPlexaWebSite_Click();
-    EXPECT_TRUE(answers->Questions().back().text.startsWith("http"));
-}
-
 } // namespace

@@ -1,0 +1,163 @@
+#include "FormsFixture.h"
+
+#include "app/ui/forms/controlpanel/frmControlPanelLayout.h"
+#include "app/ui/forms/mainwindow/frmHelpViewer.h"
+#include "app/ui/forms/mainwindow/modProgramSettings.h"
+#include "app/ui/logic/mainwindow/ToolbarKeys.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace {
+
+using ui::MsgResult;
+
+const QString kHelpFolder = QStringLiteral(PLEXA_HELP_FOLDER);
+
+struct Help : FormsFixture {
+    // The help's pages by file name, as HTML.
+    static std::map<QString, QString> Pages()
+    {
+        std::map<QString, QString> pages;
+        for (const QFileInfo& file : QDir(kHelpFolder).entryInfoList({"*.html"}, QDir::Files)) {
+            QFile f(file.filePath());
+            if (f.open(QIODevice::ReadOnly))
+                pages[file.fileName()] = QString::fromUtf8(f.readAll());
+        }
+        return pages;
+    }
+
+    // Every page as the reader sees it, one line of text.
+    static QString ReadableText()
+    {
+        QString all;
+        for (const auto& [name, html] : Pages()) {
+            QTextDocument page;
+            page.setHtml(html);
+            all += page.toPlainText() + QLatin1Char(' ');
+        }
+        return all.simplified();
+    }
+
+    // The captions of every item of every menu of the main window, pop-ups included, by the
+    // path a user takes to it.
+    static void CollectItems(QMenu* menu, const QString& path, std::vector<std::pair<QString, QString>>& items)
+    {
+        for (QAction* item : menu->actions()) {
+            const QString caption = QString(item->text()).remove(QLatin1Char('&'));
+            if (item->isSeparator() || caption.isEmpty())
+                continue;  // the recent workspaces and the open reports are named as they come
+            items.emplace_back(path + " > " + caption, caption);
+            if (item->menu())
+                CollectItems(item->menu(), path + " > " + caption, items);
+        }
+    }
+};
+
+TEST_F(Help, NamesEveryMenuItemToolbarKeyPanelTabAndSetting)
+{
+    ASSERT_FALSE(Pages().empty()) << kHelpFolder.toStdString();
+    Start();
+    const QString text = ReadableText();
+    std::vector<std::pair<QString, QString>> items;
+    for (QAction* title : main->menuBar()->actions()) {
+        const QString caption = QString(title->text()).remove(QLatin1Char('&'));
+        items.emplace_back(caption, caption);
+        CollectItems(title->menu(), caption, items);
+    }
+    ASSERT_GT(items.size(), 100u);
+    for (const auto& [path, caption] : items)
+        EXPECT_TRUE(text.contains(caption)) << "menu item " << path.toStdString();
+    for (const uilogic::ToolbarKey& key : uilogic::ToolbarKeyTable())
+        if (!key.ToolTip.isEmpty())
+            EXPECT_TRUE(text.contains(key.ToolTip)) << "toolbar key " << key.ToolTip.toStdString();
+    for (const char* tab : panellayout::Tabs)
+        EXPECT_TRUE(text.contains(QStringLiteral("%1 tab").arg(tab))) << "panel tab " << tab;
+    for (const char* setting : {"[Help]", "HelpFile", "WebSite", "ProblemReport", "[Tools]", "ShowBayesianTools",
+                                "[Display]", "IconTheme", "plexa.ini", "PLEXA_PROGRAM_FOLDER"})
+        EXPECT_TRUE(text.contains(QLatin1String(setting))) << "setting " << setting;
+    // The import's own message sends the user to this topic.
+    EXPECT_TRUE(text.contains("Data Requirements"));
+}
+
+TEST_F(Help, EveryLinkBetweenPagesLeadsToAPageThatIsThere)
+{
+    const QRegularExpression link(R"(href="([^"#:]+)(#[^"]*)?")");
+    for (const auto& [name, html] : Pages()) {
+        for (auto m = link.globalMatch(html); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            EXPECT_TRUE(QFileInfo(QDir(kHelpFolder).filePath(target)).isFile())
+                << name.toStdString() << " links to " << target.toStdString();
+        }
+    }
+}
+
+TEST_F(Help, ContentsOpensTheHelpBesideTheProgramOrNamesTheFileItLacks)
+{
+    Start();
+    EXPECT_EQ(modProgramSettings::HelpFilePath(),
+              QDir(QCoreApplication::applicationDirPath()).filePath("help/index.html"));
+
+    // No help where plexa.ini says: the message names that file and its folder.
+    const QString missing = QDir(folder.path()).filePath("nohelp/index.html");
+    modProgramSettings::SetHelpFilePath(missing);
+    QAction* contentsItem = main->MenuItem("ContentsandIndexMenu");
+    ASSERT_TRUE(contentsItem->isEnabled());
+    answers->AnswerMessage(MsgResult::Ok, "An error has occured accessing the help file (" +
+                                              QDir::toNativeSeparators(missing) +
+                                              ").  Make sure that the file exists and is in the application "
+                                              "directory (" +
+                                              QDir::toNativeSeparators(QFileInfo(missing).absolutePath()) + ").");
+    contentsItem->trigger();
+    EXPECT_EQ(main->HelpViewer(), nullptr);
+
+    // The desktop's browser takes the contents page.
+    const QString contents = QDir(kHelpFolder).filePath("index.html");
+    modProgramSettings::SetHelpFilePath(contents);
+    answers->AnswerOpenDocument(true);
+    contentsItem->trigger();
+    EXPECT_EQ(answers->Questions().back().text, QUrl::fromLocalFile(contents).toString());
+    EXPECT_EQ(main->HelpViewer(), nullptr);
+
+    // No browser: the program's help window, whose links, Back and Contents keys work.
+    answers->AnswerOpenDocument(false);
+    contentsItem->trigger();
+    frmHelpViewer* viewer = main->HelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    QTextBrowser* browser = viewer->Browser();
+    EXPECT_EQ(browser->documentTitle(), "Plexa Help");
+    EXPECT_FALSE(viewer->BackButton()->isEnabled());
+    emit browser->anchorClicked(QUrl("menu-file.html"));
+    EXPECT_EQ(browser->source(), QUrl::fromLocalFile(QDir(kHelpFolder).filePath("menu-file.html")));
+    EXPECT_TRUE(browser->toPlainText().contains("Save As . . ."));
+    Keep(viewer, "help-file-menu");
+    emit browser->anchorClicked(QUrl("getting-started.html"));
+    Keep(viewer, "help-getting-started");
+    viewer->BackButton()->click();
+    viewer->BackButton()->click();
+    EXPECT_EQ(browser->source(), QUrl::fromLocalFile(contents));
+    emit browser->anchorClicked(QUrl("settings.html"));
+    viewer->ContentsButton()->click();
+    EXPECT_EQ(browser->source(), QUrl::fromLocalFile(contents));
+    // A web address goes to the desktop.
+    answers->AnswerOpenDocument(true);
+    emit browser->anchorClicked(QUrl("https://plexa.example.org/"));
+    EXPECT_EQ(answers->Questions().back().text, "https://plexa.example.org/");
+    EXPECT_EQ(browser->source(), QUrl::fromLocalFile(contents));
+
+    // The web site item goes to the desktop as well.
+    answers->AnswerOpenDocument(true);
+    main->MenuItem("mnuPlexaWebSite")->trigger();
+    EXPECT_EQ(answers->Questions().back().text, modProgramSettings::WebSiteAddress());
+}
+
+} // namespace
