@@ -18,8 +18,9 @@
 namespace {
 
 // While it lives, acts on the modal dialog that shows, and again every half second while
-// that dialog stays open (a dialog may still be loading when first acted on). After five
-// seconds every window is closed, so that a test fails instead of hanging.
+// that dialog stays open (a dialog may still be loading when first acted on). After thirty
+// seconds every window is closed, so that a test fails instead of hanging. Thirty, because a file
+// dialog on a loaded machine can take several seconds to list its folder.
 class ModalAnswerer {
 public:
     explicit ModalAnswerer(std::function<void(QWidget*)> act) : m_act(std::move(act))
@@ -33,7 +34,7 @@ private:
     {
         const int tick = ++m_ticks;
         QWidget* modal = QApplication::activeModalWidget();
-        if (tick > 250) {
+        if (tick > 1500) {
             m_timer.stop();
             QApplication::closeAllWindows();
         } else if (modal && (modal != m_actedOn.data() || tick - m_lastAct >= 25)) {
