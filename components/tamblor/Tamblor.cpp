@@ -345,7 +345,7 @@ void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid)
     QDir().mkpath(folder);
     const QString pdf = QDir(folder).filePath(
         QStringLiteral("Grid %1.pdf").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))));
-    draw::PrinterSurface printer(ui::PrintDialogResult{}, pdf);
+    draw::PrinterSurface printer(ui::ProgramPrinterChoice(), pdf);
     WriteGridResultsToPrinter(aMSFlexGrid, printer);
 }
 

@@ -40,7 +40,7 @@ public:
     void ExportGridToExcel(QObject* aMSFlexGrid, qint32 alRowStart, qint32 alRowEnd, qint32 alColStart,
                            qint32 alColEnd);
 
-    // Prints on the default printer (a PDF file in the program folder's "printouts" where
+    // Prints on the program's printer (a PDF file in the program folder's "printouts" where
     // there is none), 25 body rows a page, each page headed by the fixed rows.
     void WriteGridResultsToPrinter(QObject* aMSFlexGrid);
     // The same job on a given printer surface.

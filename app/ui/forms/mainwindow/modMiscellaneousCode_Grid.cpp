@@ -219,9 +219,7 @@ void PrintGridContents(const ui::EditableGrid& grid)
 {
     QString failure;
     try {
-        ui::PrintDialogResult defaultPrinter;
-        defaultPrinter.cancelled = false;
-        draw::PrinterSurface printer(defaultPrinter, PdfFileForGrid());
+        draw::PrinterSurface printer(ui::ProgramPrinterChoice(), PdfFileForGrid());
         try {
             PrintGridContents(grid, printer);
             printer.EndDoc();

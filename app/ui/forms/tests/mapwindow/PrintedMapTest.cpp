@@ -3,10 +3,13 @@
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/tests/EstimationWorkspace.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
+#include "app/ui/forms/mapwindow/frmPageSetup.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -156,6 +159,34 @@ TEST_F(PrintedMap, KeepsTheSitesShapeWithTheLegendBesideIt)
         // The horizontal axis title stands under the axis as on screen, not far down the page.
         EXPECT_NEAR(TitleDropOf(page, blocks), screenTitleDrop, 0.1 * screenTitleDrop);
     }
+}
+
+// Page Setup's choices are what the next print uses: the print dialog starts on the printer
+// chosen there, and the page comes out in the orientation chosen there.
+TEST_F(PrintedMap, PrintsOnThePrinterAndPaperChosenInPageSetup)
+{
+    StartWithWideSite();
+    State().PictureProperties->PaperStyle = 2;
+    const QString plotter = QStringLiteral("Plotter on the second floor");
+    {
+        frmPageSetup dialog;
+        // The machine's own printers may be none; the list offers what the system lists.
+        dialog.PrinterComboDropDown()->addItem(plotter);
+        dialog.PrinterComboDropDown()->setCurrentIndex(dialog.PrinterComboDropDown()->count() - 1);
+        dialog.PaperStyleOptionButton(1)->setChecked(true);
+        dialog.OKButton()->click();
+    }
+    const QImage page = PrintAndRender(QStringLiteral("after-page-setup"));
+    ui::SetProgramPrinterName({});
+    std::vector<ui::Question> printQuestions;
+    for (const ui::Question& q : answers->Questions())
+        if (q.kind == ui::QuestionKind::Print)
+            printQuestions.push_back(q);
+    ASSERT_EQ(printQuestions.size(), 1u);
+    EXPECT_EQ(printQuestions.front().printerName, plotter);
+    EXPECT_FALSE(printQuestions.front().landscape);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.height(), page.width()) << "portrait";
 }
 
 } // namespace
