@@ -1,6 +1,6 @@
 #include "app/picture/RecordingMapWindowHost.h"
-#include "app/graphics/modGraphicFunctionsLibrary.h"
 #include "app/graphics/PrintedMapPage.h"
+#include "app/graphics/modGraphicFunctionsLibrary.h"
 #include "app/workspace/ProgramState.h"
 #include "platform/dao/Database.h"
 #include "platform/testsupport/TempFolder.h"
