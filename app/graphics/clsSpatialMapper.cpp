@@ -116,10 +116,12 @@ bool PlanView()
     return !properties || (!properties->ShowingXZ && !properties->ShowingYZ);
 }
 
-// The clip of a printed block map, put back however the drawing ends.
+// The clip of a printed block map, put back however the drawing ends: the map's window, so
+// that the blocks of a zoomed picture stop at its frame as they do at the picture box's edge
+// on screen, and leave the page's margins and the legend column white.
 class PrinterClipScope {
 public:
-    explicit PrinterClipScope(draw::Surface& surface) : m_surface(surface)
+    PrinterClipScope(draw::Surface& surface, const clsMapStructure& map) : m_surface(surface)
     {
         if (!surface.IsPrinter())
             return;
@@ -127,8 +129,8 @@ public:
         const double top = surface.ScaleTop();
         const double width = surface.ScaleWidth();
         const double height = surface.ScaleHeight();
-        m_saved = clsSpatialMapper::SetPrinterClipRegion(surface, left, top + height, left + width, top, left,
-                                                         top + height, left + width, top);
+        m_saved = clsSpatialMapper::SetPrinterClipRegion(surface, left, top + height, left + width, top, map.Left,
+                                                         map.Bottom, map.Right, map.Top);
     }
     ~PrinterClipScope()
     {
@@ -291,7 +293,7 @@ bool clsSpatialMapper::DrawBlockMap(clsMapStructure& ThePicture)
         // The page is oriented before its printable rectangle is measured for the clip, so a
         // landscape page is clipped to its own width and not to the portrait one.
         PrepareSurface(ThePicture, surface);
-        PrinterClipScope clip(surface);
+        PrinterClipScope clip(surface, ThePicture);
         whole &= SetMapScale(ThePicture);
         surface.setDrawStyle(draw::Pen::Solid);
         surface.setFillStyle(draw::Fill::Solid);
@@ -305,10 +307,11 @@ bool clsSpatialMapper::DrawBlockMap(clsMapStructure& ThePicture)
             whole &= PostDataPoints(ThePicture);
         if (ThePicture.TheForm)
             ThePicture.TheForm->DrawPolygonOnPicture(ThePicture);
+        // The legend lies outside the map's window on paper.
+        clip.Restore();
         // A pooled item has no legend of its own, except on the risk map.
         if (!PooledItemIsCurrent() || ThePicture.PictureContent == 17)
             DrawLegend(ThePicture);
-        clip.Restore();
         QString status = ThePicture.StatusBarMessage;
         if (ThePicture.PictureContent == 10)
             status += QStringLiteral("/") + ThePicture.BlockResolutionCaption + QStringLiteral(" Clean ")
@@ -327,7 +330,7 @@ bool clsSpatialMapper::DrawProfessionalJudgementBlockMap(clsMapStructure& ThePic
         StatusOn(ThePicture);
         draw::Surface& surface = SurfaceOf(ThePicture);
         PrepareSurface(ThePicture, surface);
-        PrinterClipScope clip(surface);
+        PrinterClipScope clip(surface, ThePicture);
         whole &= SetMapScale(ThePicture);
         surface.setDrawStyle(draw::Pen::Solid);
         surface.setFillStyle(draw::Fill::Solid);
@@ -339,8 +342,8 @@ bool clsSpatialMapper::DrawProfessionalJudgementBlockMap(clsMapStructure& ThePic
         whole &= DrawGISLayers(ThePicture);
         if (ThePicture.NumberOfData() > 0)
             whole &= PostDataPoints(ThePicture);
-        DrawLegend(ThePicture);
         clip.Restore();
+        DrawLegend(ThePicture);
         StatusOff(ThePicture, ThePicture.StatusBarMessage);
         return whole;
     });
@@ -489,11 +492,13 @@ bool clsSpatialMapper::DrawGISLayers(clsMapStructure& ThePicture)
                 continue;
             layer->setPictureBox(&surface);
             if (surface.IsPrinter()) {
+                // On the page, within the map's window.
                 const double l = surface.ScaleLeft();
                 const double t = surface.ScaleTop();
                 const double w = surface.ScaleWidth();
                 const double h = surface.ScaleHeight();
-                layer->PrintMap(&surface, l, l + w, t + h, t, l, l + w, t + h, t);
+                layer->PrintMap(&surface, l, l + w, t + h, t, ThePicture.Left, ThePicture.Right, ThePicture.Bottom,
+                                ThePicture.Top);
             } else {
                 layer->DrawMap();
             }
@@ -784,8 +789,10 @@ bool clsSpatialMapper::DrawMapTitles(clsMapStructure& ThePicture)
             if (!ThePicture.TitleInformation)
                 throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
             const clsTitles& titles = *ThePicture.TitleInformation;
-            const double sLeft = s.ScaleLeft();
-            const double sBottom = s.ScaleTop() + s.ScaleHeight();
+            // The titles keep to the picture's edges: on screen the picture box's, on paper
+            // the map window's, which the page holds with room to spare.
+            const double sLeft = s.IsPrinter() ? ThePicture.Left : s.ScaleLeft();
+            const double sBottom = s.IsPrinter() ? ThePicture.Bottom : s.ScaleTop() + s.ScaleHeight();
             if (s.IsPrinter())
                 s.Print(QString());
 
@@ -836,7 +843,7 @@ bool clsSpatialMapper::DrawMapTitles(clsMapStructure& ThePicture)
             s->setCurrentX(x - SignedTextWidth(*s, title) / 2);
         });
         Quietly([&] {
-            const double sTop = s->ScaleTop();
+            const double sTop = s->IsPrinter() ? ThePicture.Top : s->ScaleTop();
             const double y = sTop - titles->MainTitleYPosition * (sTop - ymax);
             s->setCurrentY(y - SignedTextHeight(*s, title) / 2);
         });

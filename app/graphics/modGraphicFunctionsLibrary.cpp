@@ -1,5 +1,6 @@
 #include "app/graphics/modGraphicFunctionsLibrary.h"
 
+#include "app/graphics/PrintedMapPage.h"
 #include "app/modelling/modMinimumAndMaximum.h"
 #include "app/workspace/ProgramState.h"
 #include "platform/runtime/Format.h"
@@ -85,6 +86,16 @@ std::optional<std::pair<double, double>> BoxSize(const draw::Surface* box)
     if (!box || box->Width() == 0 || box->Height() == 0)
         return std::nullopt;
     return std::make_pair(double(box->Width()), double(box->Height()));
+}
+
+// What a map is fitted to: the picture box, also on paper, which shows the screen's window.
+std::optional<std::pair<double, double>> BoxSize(const clsMapStructure& map)
+{
+    const draw::Surface* box = map.PictureBox();
+    if (!box || !box->IsPrinter())
+        return BoxSize(box);
+    const QSizeF picture = graphics::PrintedMapPage(*box, map.TheForm).PictureSize();
+    return std::make_pair(picture.width(), picture.height());
 }
 
 bool Finite(std::initializer_list<double> values)
@@ -225,7 +236,15 @@ bool FitExtentToPictureBox(const draw::Surface& pictureBox, double xMinimum, dou
     const auto box = BoxSize(&pictureBox);
     if (!box)
         return false;
-    const double aspect = box->first / std::abs(box->second);
+    return FitExtentToBox(box->first, box->second, xMinimum, xMaximum, yMinimum, yMaximum, top, height, width, left);
+}
+
+bool FitExtentToBox(double boxWidth, double boxHeight, double xMinimum, double xMaximum, double yMinimum,
+                    double yMaximum, double& top, double& height, double& width, double& left)
+{
+    if (boxWidth == 0 || boxHeight == 0 || !std::isfinite(boxWidth) || !std::isfinite(boxHeight))
+        return false;
+    const double aspect = boxWidth / std::abs(boxHeight);
 
     const double dx = 0.025 * (xMaximum - xMinimum);
     const double xl = xMinimum - dx;
@@ -259,10 +278,14 @@ void SetMapScaleAndZoom(clsMapStructure& map, clsPictureProperties& picture, dou
                         double height, graphics::MapWindowHost* mapWindow)
 {
     if (map.PictureBox() && map.PictureBox()->IsPrinter()) {
-        map.setScaleLeft(left - 0.2 * width);
-        map.setScaletop(top - 0.2 * height);
-        map.setScaleWidth(1.4 * width);
-        map.setScaleHeight(1.4 * height);
+        draw::Surface& printer = *map.PictureBox();
+        const graphics::PrintedMapPage::Layout page =
+            graphics::PrintedMapPage(printer, mapWindow ? mapWindow : map.TheForm).For(left, top, width, height);
+        map.setScaleLeft(page.scale.left);
+        map.setScaletop(page.scale.top);
+        map.setScaleWidth(page.scale.width);
+        map.setScaleHeight(page.scale.height);
+        printer.setTextMagnification(page.textMagnification);
     } else {
         map.setScaleLeft(left);
         map.setScaletop(top);
@@ -535,7 +558,7 @@ bool FitGridViewToPictureBox(const clsMapStructure& map, const clsPicturePropert
                              const clsGeospatialParameters& grid, double& width, double& height, double& left,
                              double& top)
 {
-    const auto box = BoxSize(map.PictureBox());
+    const auto box = BoxSize(map);
     if (!box)
         return false;
     const double gridWidthX = grid.NumberOfX() * grid.XSize();
@@ -580,7 +603,7 @@ bool FitGridViewToPictureBox(const clsMapStructure& map, const clsPicturePropert
 bool FitDataViewToPictureBox(const clsMapStructure& map, const clsPictureProperties& picture, double& width,
                              double& height, double& left, double& top)
 {
-    const auto box = BoxSize(map.PictureBox());
+    const auto box = BoxSize(map);
     if (!box)
         return false;
     double w = 0, h = 0, start = 0, upper = 0;

@@ -66,11 +66,16 @@ void SetDataLevelLayerBounds(long& zSlab, long& xSlab, long& ySlab, const runtim
 // without width or height, or a rectangle without extent in both directions.
 bool FitExtentToPictureBox(const draw::Surface& pictureBox, double xMinimum, double xMaximum, double yMinimum,
                            double yMaximum, double& top, double& height, double& width, double& left);
+// The same into a box of the given width and height (a printed page's map area).
+bool FitExtentToBox(double boxWidth, double boxHeight, double xMinimum, double xMaximum, double yMinimum,
+                    double yMaximum, double& top, double& height, double& width, double& left);
 
-// Puts the rectangle on the map's surface: on the printer widened by 20 % on every side; on
+// Puts the rectangle on the map's surface. On the printer the page is laid out as
+// PrintedMapPage says: the rectangle whole with one scale for x and y and the legend column
+// beside it, centred, and the printer's text magnified in proportion to the map. On
 // screen as it is, also kept as the picture properties' zoom rectangle and (errors ignored)
-// as the map window's PictureScale values. The tick window Left..Bottom is the unwidened
-// rectangle. mapWindow may be null (a window of its own, or none).
+// as the map window's PictureScale values. The tick window Left..Bottom is the rectangle
+// itself. mapWindow may be null (a window of its own, or none).
 void SetMapScaleAndZoom(graphics::clsMapStructure& map, clsPictureProperties& picture, double left, double width,
                         double top, double height, graphics::MapWindowHost* mapWindow);
 

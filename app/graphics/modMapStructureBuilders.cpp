@@ -1,5 +1,6 @@
 #include "app/graphics/modMapStructureBuilders.h"
 
+#include "app/graphics/PrintedMapPage.h"
 #include "app/picture/clsGISDraw.h"
 #include "app/picture/modApplyTitles.h"
 #include "app/picture/modTitleKeywords.h"
@@ -8,6 +9,8 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/RuntimeFault.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace modMapStructureBuilders {
@@ -22,7 +25,6 @@ enum class Kind { Result, Grid, Data, Judgement };
 
 constexpr double kLegendTopBorder = 0.05;
 constexpr double kLegendBoxHeight = 0.7;
-constexpr double kPrintedLegendLeft = 0.7;
 constexpr double kPrintedLegendTop = (1 - kLegendBoxHeight) / 2;
 
 // What one build reads, whichever builder was called.
@@ -96,6 +98,10 @@ void Identity(clsMapStructure& map, const Build& b, std::shared_ptr<graphics::cl
     if (!map.Legend)
         throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
     map.setPictureBox(b.surface);
+    // The page is turned before anything measures it: the map is fitted to the page it is
+    // printed on.
+    if (b.surface->IsPrinter())
+        b.surface->setOrientation(map.PaperStyle == 1 ? draw::Orientation::Portrait : draw::Orientation::Landscape);
     map.ColorLegendPictureBox = b.surface->IsPrinter() ? b.surface : Required(b.window).ColorLegendBox();
     map.TheForm = b.window;
     map.TheStatusBar = b.statusBar;
@@ -127,8 +133,10 @@ bool PlotWindowAndScale(clsMapStructure& map, const Build& b)
     } else if (picture.ShowingGIS && picture.ShowingXY) {
         if (b.layers && b.layers->IsAllocated() && b.layers->LBound() <= 1 && b.layers->UBound() >= 1 && (*b.layers)(1))
             (*b.layers)(1)->setPictureBox(b.surface);
-        if (!FitExtentToPictureBox(*b.surface, extent.EastingMinimum(), extent.EastingMaximum(),
-                                   extent.NorthingMinimum(), extent.NorthingMaximum(), top, height, width, left))
+        const QSizeF box = b.surface->IsPrinter() ? graphics::PrintedMapPage(*b.surface, b.window).PictureSize()
+                                                  : QSizeF(b.surface->Width(), b.surface->Height());
+        if (!FitExtentToBox(box.width(), box.height(), extent.EastingMinimum(), extent.EastingMaximum(),
+                            extent.NorthingMinimum(), extent.NorthingMaximum(), top, height, width, left))
             return false;
     } else if (b.kind == Kind::Data) {
         if (!FitDataViewToPictureBox(map, picture, width, height, left, top))
@@ -139,6 +147,22 @@ bool PlotWindowAndScale(clsMapStructure& map, const Build& b)
     // Step 7.
     SetMapScaleAndZoom(map, picture, left, width, top, height, b.window);
     return true;
+}
+
+// The page of a printed map, for its window.
+graphics::PrintedMapPage::Layout PrintedPage(const clsMapStructure& map, const Build& b)
+{
+    return graphics::PrintedMapPage(*b.surface, b.window).For(map.Left, map.Top, map.Right - map.Left,
+                                                             map.Bottom - map.Top);
+}
+
+// Step 8: the posting circle. On paper it keeps the share of the map it has on screen.
+double PostingRadius(const clsMapStructure& map, const Build& b)
+{
+    const double circle = b.surface->IsPrinter()
+                              ? graphics::ReferenceCircleWidthIn(*b.surface) * PrintedPage(map, b).pixelRatio
+                              : b.window->ReferenceCircleWidth();
+    return circle * b.picture->RadiusMultiplier / 2;
 }
 
 // Steps 9 and 10: the posting block sizes of the view, each later rule overriding.
@@ -197,7 +221,7 @@ void LayOutLegend(clsMapStructure& map, const Build& b, bool legendShown, bool r
 
     draw::Surface& surface = *b.surface;
     const bool onScreen = !surface.IsPrinter();
-    double boxLeft = 0, boxTop = 0, boxHeight = 0;
+    double boxLeft = 0, boxTop = 0, boxHeight = 0, bandWidth = 0;
     if (onScreen) {
         const double widthOfMaximum = surface.TextWidth(runtime::Format(map.DataPlotMaximum(), map.LegendFontType));
         const double widthOfMinimum = surface.TextWidth(runtime::Format(map.DataPlotMinimum(), map.LegendFontType));
@@ -215,26 +239,29 @@ void LayOutLegend(clsMapStructure& map, const Build& b, bool legendShown, bool r
             boxTop = legendBox.ScaleTop();
             boxHeight = legendBox.ScaleHeight();
         });
+        bandWidth = 0.02 * surface.ScaleWidth();
     } else {
-        // The screen rule on the printed window, placed where the screen box sits.
-        const double windowWidth = map.Right - map.Left;
+        // The screen's box of 0.7 of the picture's height, as high up the window as the user
+        // left it on screen, in the page's column beside the map rather than over it.
+        const graphics::PrintedMapPage::Layout page = PrintedPage(map, b);
         const double windowHeight = map.Top - map.Bottom;
-        double leftFraction = kPrintedLegendLeft;
         double topFraction = kPrintedLegendTop;
-        if (window.ColorLegendWidth() > 0 && window.ColorLegendHeight() > 0 && window.PictureScaleWidth() != 0
-            && window.PictureScaleHeight() != 0) {
-            leftFraction = (window.ColorLegendLeft() - window.PictureScaleLeft()) / window.PictureScaleWidth();
-            topFraction = (window.ColorLegendTop() - window.PictureScaleTop()) / window.PictureScaleHeight();
+        if (window.ColorLegendWidth() > 0 && window.ColorLegendHeight() > 0 && window.PictureScaleHeight() != 0) {
+            const double screenFraction =
+                (window.ColorLegendTop() - window.PictureScaleTop()) / window.PictureScaleHeight();
+            if (std::isfinite(screenFraction))
+                topFraction = std::clamp(screenFraction, 0.0, 1 - kLegendBoxHeight);
         }
-        boxLeft = map.Left + leftFraction * windowWidth;
+        boxLeft = page.legendLeft;
         boxTop = map.Top - topFraction * windowHeight;
         boxHeight = -kLegendBoxHeight * windowHeight;
+        bandWidth = page.legendBandWidth;
     }
     Tolerated(onScreen, [&] {
         map.LegendLeft = boxLeft;
         map.LegendHeight = 0.9 * boxHeight;
         map.LegendTop = boxTop + map.LegendTopBorder * boxHeight;
-        map.LegendWidth = 0.02 * surface.ScaleWidth();
+        map.LegendWidth = bandWidth;
     });
 }
 
@@ -310,7 +337,7 @@ bool BuildOnMapWindow(clsMapStructure& map, Kind kind, long code, DrawingContext
     if (!PlotWindowAndScale(map, b))
         return false;
 
-    map.PlotRadius = b.window->ReferenceCircleWidth() * picture.RadiusMultiplier / 2;
+    map.PlotRadius = PostingRadius(map, b);
     map.PlotDataAsCircles_BlocksIfFalse = kind == Kind::Result ? true : picture.PlotDataAsCircles_BlocksIfFalse;
     PostingBlockSizes(map, picture, c.DataIsThreeDimensional);
 
@@ -389,7 +416,7 @@ bool BuildJudgement(clsMapStructure& map, long code, const JudgementPicture& in)
     Identity(map, b, in.Legend);
     if (!PlotWindowAndScale(map, b))
         return false;
-    map.PlotRadius = b.window->ReferenceCircleWidth() * b.picture->RadiusMultiplier / 2;
+    map.PlotRadius = PostingRadius(map, b);
 
     long row = 0, column = 0;
     SetGridLayerBounds(*b.picture, layer, row, column, *b.grid, in.ThreeDimensional, map);

@@ -324,7 +324,7 @@ void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid)
 {
     if (!AsGrid(aMSFlexGrid))
         return;
-    draw::PrinterSurface printer(ui::PrintDialogResult{},
+    draw::PrinterSurface printer(ui::ProgramPrinterChoice(),
                                  draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("table")));
     WriteGridResultsToPrinter(aMSFlexGrid, printer);
     draw::TellPrintedFile(printer.OutputFile(), QStringLiteral("table"));

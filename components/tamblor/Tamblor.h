@@ -41,9 +41,9 @@ public:
     void ExportGridToExcel(QObject* aMSFlexGrid, qint32 alRowStart, qint32 alRowEnd, qint32 alColStart,
                            qint32 alColEnd);
 
-    // Prints on the default printer, 25 body rows a page, each page headed by the fixed rows.
-    // Where there is no printer the pages go into "<workspace> table.pdf" beside the workspace
-    // (draw::PdfFileWithoutPrinter), which the status bar then names.
+    // Prints on the program's printer (the one chosen in Page Setup), 25 body rows a page, each
+    // page headed by the fixed rows. Where there is no printer the pages go into "<workspace>
+    // table.pdf" beside the workspace (draw::PdfFileWithoutPrinter), which the status bar names.
     void WriteGridResultsToPrinter(QObject* aMSFlexGrid);
     // The same job on a given printer surface.
     void WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer);

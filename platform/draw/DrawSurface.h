@@ -74,6 +74,12 @@ public:
     virtual void setFontSize(double value) = 0;
     virtual void setFontBold(bool value) = 0;
     virtual void setFontItalic(bool value) = 0;
+    // A factor on every font size when text is drawn and measured (a printed page sets its text
+    // in proportion to the page); FontSize keeps the size asked for. 1 unless set.
+    virtual double TextMagnification() const = 0;
+    virtual void setTextMagnification(double value) = 0;
+    // The device's pixels per inch, which decide how many pixels a point of text takes.
+    virtual double PixelsPerInch() const = 0;
 
     // Fill and pen.
     virtual Fill FillStyle() const = 0;

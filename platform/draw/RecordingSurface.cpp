@@ -56,12 +56,12 @@ void RecordingSurface::Print(const QString& text) {
 }
 
 double RecordingSurface::TextWidth(const QString& text) const {
-    return PixelsToUserX(0.6 * FontSize() * kPixelsPerPoint * text.size());
+    return PixelsToUserX(0.6 * FontSize() * TextMagnification() * kPixelsPerPoint * text.size());
 }
 
 double RecordingSurface::TextHeight(const QString& text) const {
     qsizetype lines = text.count(QLatin1Char('\n')) + 1;
-    return PixelsToUserY(1.2 * FontSize() * kPixelsPerPoint * lines);
+    return PixelsToUserY(1.2 * FontSize() * TextMagnification() * kPixelsPerPoint * lines);
 }
 
 void RecordingSurface::Corners(Event event, double x1, double y1, double x2, double y2, Color color) {

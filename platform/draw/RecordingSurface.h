@@ -2,8 +2,8 @@
 
 // A surface that draws nothing and logs everything, in user units, with the state in force at
 // the time: tests read what a procedure drew, in order. Text is measured with a fixed metric
-// (each character 0.6 of the font size wide, lines 1.2 of it high, at 96 pixels per inch) so
-// that layouts are reproducible without fonts.
+// (each character 0.6 of the font size wide, lines 1.2 of it high, at 96 pixels per inch, the
+// size times the text magnification) so that layouts are reproducible without fonts.
 
 #include "platform/draw/SurfaceState.h"
 

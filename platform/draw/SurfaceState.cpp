@@ -9,6 +9,12 @@ SurfaceState::SurfaceState(QString name, double width, double height)
 {
 }
 
+void SurfaceState::setTextMagnification(double value)
+{
+    if (value > 0 && std::isfinite(value))
+        m_textMagnification = value;
+}
+
 void SurfaceState::setScale(double left, double top, double width, double height)
 {
     m_left = left;

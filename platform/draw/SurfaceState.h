@@ -35,6 +35,11 @@ public:
     void setFontSize(double value) override { m_fontSize = value; }
     void setFontBold(bool value) override { m_fontBold = value; }
     void setFontItalic(bool value) override { m_fontItalic = value; }
+    double TextMagnification() const override { return m_textMagnification; }
+    // A factor of nothing, below nothing or not finite is not taken; the one in force stays.
+    void setTextMagnification(double value) override;
+    // A device without a resolution of its own is taken at the usual screen resolution.
+    double PixelsPerInch() const override { return 96; }
 
     Fill FillStyle() const override { return m_fillStyle; }
     void setFillStyle(Fill value) override { m_fillStyle = value; }
@@ -95,6 +100,7 @@ private:
     double m_fontSize = 8.25;
     bool m_fontBold = false;
     bool m_fontItalic = false;
+    double m_textMagnification = 1;
     Fill m_fillStyle = Fill::Transparent;
     Color m_fillColor = 0;
     Color m_foreColor = 0;

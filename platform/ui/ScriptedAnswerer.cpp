@@ -246,6 +246,8 @@ PrintDialogResult ScriptedAnswerer::ChoosePrinter(const PrintDialogRequest& requ
     Question q;
     q.kind = QuestionKind::Print;
     q.title = request.setupOnly ? QStringLiteral("Print Setup") : QString();
+    q.printerName = request.printerName;
+    q.landscape = request.landscape;
     const Value* value = Take(q);
     if (!value)
         return PrintDialogResult{};

@@ -26,6 +26,8 @@ struct Question {
     QString defaultText;     // input box default, a file dialog's default name, a folder dialog's first folder
     QString filter;          // file dialogs
     int filterIndex = 1;     // file dialogs
+    QString printerName;     // the printer a print dialog starts on
+    bool landscape = false;  // the orientation a print dialog starts with
 };
 
 // Thrown (after the failure has been recorded) when a question comes that the script does

@@ -174,6 +174,9 @@ public:
     PrintDialogResult ChoosePrinter(const PrintDialogRequest& request) override
     {
         QPrinter printer;
+        if (!request.printerName.isEmpty())
+            printer.setPrinterName(request.printerName);
+        printer.setPageOrientation(request.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         printer.setCopyCount(request.copies);
         QPrintDialog dialog(&printer, QApplication::activeWindow());
         if (request.fromPage > 0) {
@@ -247,6 +250,26 @@ void ApplyToPrinter(const PrintDialogResult& choice, QPrinter& printer)
     if (choice.fromPage > 0)
         printer.setFromTo(choice.fromPage, choice.toPage);
     printer.setPageOrientation(choice.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+namespace {
+QString& ProgramPrinter()
+{
+    static QString name;
+    return name;
+}
+} // namespace
+
+QString ProgramPrinterName() { return ProgramPrinter(); }
+
+void SetProgramPrinterName(const QString& name) { ProgramPrinter() = name; }
+
+PrintDialogResult ProgramPrinterChoice()
+{
+    PrintDialogResult choice;
+    choice.cancelled = false;
+    choice.printerName = ProgramPrinterName();
+    return choice;
 }
 
 QList<MsgResult> ButtonsOf(MsgButtons buttons)

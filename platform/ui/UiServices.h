@@ -77,6 +77,8 @@ struct FontDialogRequest {
 
 struct PrintDialogRequest {
     bool setupOnly = false; // printer set-up rather than a print job's choices
+    QString printerName;    // the printer the dialog starts on; empty: the default printer
+    bool landscape = false; // the orientation the dialog starts with
     int fromPage = 0;       // 0: no page range offered
     int toPage = 0;
     int minPage = 1;
@@ -139,6 +141,13 @@ bool OpenDocument(const QUrl& url);
 
 // Applies the choices of a print dialog to a printer.
 void ApplyToPrinter(const PrintDialogResult& choice, QPrinter& printer);
+
+// The printer the program prints on, as Page Setup chose it for the rest of the run; empty
+// for the system's default printer.
+QString ProgramPrinterName();
+void SetProgramPrinterName(const QString& name);
+// A print job's choices where nobody is asked: the program's printer, one copy.
+PrintDialogResult ProgramPrinterChoice();
 
 // The buttons a message box offers, left to right.
 QList<MsgResult> ButtonsOf(MsgButtons buttons);

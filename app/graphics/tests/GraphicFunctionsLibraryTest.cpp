@@ -1,4 +1,5 @@
 #include "app/picture/RecordingMapWindowHost.h"
+#include "app/graphics/PrintedMapPage.h"
 #include "app/graphics/modGraphicFunctionsLibrary.h"
 #include "app/workspace/ProgramState.h"
 #include "platform/dao/Database.h"
@@ -175,7 +176,38 @@ TEST(FitsOnAMinimisedWindow, AnswerNothingToDrawAndLeaveTheirOutputs)
     EXPECT_FALSE(FitDataViewToPictureBox(withoutBox, Showing(View::XY), w, h, l, t));
 }
 
-TEST(SetMapScaleAndZoom, PrinterWidensAndKeepsTheZoom)
+TEST(SetMapScaleAndZoom, PrinterTakesTheWindowWholeWithOneScaleAndTheLegendBeside)
+{
+    // Landscape and portrait pages; a window as wide as its picture box (600 x 400 pixels).
+    for (const QSize page : {QSize(800, 600), QSize(600, 800)}) {
+        SCOPED_TRACE(page.width());
+        draw::RecordingSurface printer(page.width(), page.height(), true);
+        graphics::RecordingMapWindowHost window;
+        clsPictureProperties picture = Showing(View::XY);
+        clsMapStructure map;
+        map.setPictureBox(&printer);
+        SetMapScaleAndZoom(map, picture, 0, 150, 100, -100, &window);
+        EXPECT_NEAR(printer.ScaleWidth() / page.width(), -printer.ScaleHeight() / page.height(), 1e-12)
+            << "one unit is as long across as down";
+        const QPointF topLeft = printer.ToDevice({0, 100});
+        const QPointF bottomRight = printer.ToDevice({150, 0});
+        EXPECT_NEAR(topLeft.y() + bottomRight.y(), page.height(), 1e-9) << "centred up and down";
+        EXPECT_GE(topLeft.y(), -1e-9);
+        EXPECT_GE(topLeft.x(), 0);
+        // Room on the right for the gap and the legend column, as much white left of the
+        // window as right of the column.
+        const graphics::PrintedMapPage::Layout layout =
+            graphics::PrintedMapPage(printer, &window).For(0, 100, 150, -100);
+        const double legendLeft = printer.ToDevice({layout.legendLeft, 0}).x();
+        EXPECT_GT(legendLeft, bottomRight.x());
+        const double rowRight = legendLeft + 0.15 * (bottomRight.x() - topLeft.x());
+        EXPECT_NEAR(topLeft.x(), page.width() - rowRight, 1e-9);
+        EXPECT_DOUBLE_EQ(printer.TextMagnification(), layout.textMagnification);
+        EXPECT_DOUBLE_EQ(layout.pixelRatio, (bottomRight.x() - topLeft.x()) / 600);
+    }
+}
+
+TEST(SetMapScaleAndZoom, PrinterKeepsTheWindowAndLeavesTheZoomAlone)
 {
     draw::RecordingSurface printer(800, 600, true);
     graphics::RecordingMapWindowHost window;
@@ -184,10 +216,6 @@ TEST(SetMapScaleAndZoom, PrinterWidensAndKeepsTheZoom)
     clsMapStructure map;
     map.setPictureBox(&printer);
     SetMapScaleAndZoom(map, picture, 0, 200, 100, -100, &window);
-    EXPECT_DOUBLE_EQ(printer.ScaleLeft(), -40);
-    EXPECT_DOUBLE_EQ(printer.ScaleTop(), 120);
-    EXPECT_DOUBLE_EQ(printer.ScaleWidth(), 280);
-    EXPECT_DOUBLE_EQ(printer.ScaleHeight(), -140);
     EXPECT_EQ(map.Left, 0);
     EXPECT_EQ(map.Right, 200);
     EXPECT_EQ(map.Top, 100);

@@ -296,9 +296,10 @@ TEST_F(BuildersTest, PrintingBeforeAnyScreenDrawingStillLaysOutTheLegend)
         const double windowHeight = m.Top - m.Bottom;
         ASSERT_GT(windowHeight, 0);
         EXPECT_DOUBLE_EQ(m.LegendHeight, 0.9 * -0.7 * windowHeight);
-        EXPECT_DOUBLE_EQ(m.LegendLeft, m.Left + 0.7 * (m.Right - m.Left));
+        EXPECT_GT(m.LegendLeft, m.Right) << "beside the map, not over it";
+        EXPECT_LT(m.LegendLeft + 1.1 * m.LegendWidth, printer.ScaleLeft() + printer.ScaleWidth());
         EXPECT_DOUBLE_EQ(m.LegendTop, m.Top - 0.15 * windowHeight + 0.05 * -0.7 * windowHeight);
-        EXPECT_DOUBLE_EQ(m.LegendWidth, 0.02 * printer.ScaleWidth());
+        EXPECT_NEAR(m.LegendWidth / (m.Right - m.Left), 0.02, 1e-12);
         // The screen's box, plot size and zoom rectangle are left as they were.
         EXPECT_EQ(window.ColorLegendHeight(), 0);
         EXPECT_EQ(window.PlotTimeWidth(), 0);
@@ -306,19 +307,33 @@ TEST_F(BuildersTest, PrintingBeforeAnyScreenDrawingStillLaysOutTheLegend)
     }
 }
 
-TEST_F(BuildersTest, PrintedLegendSitsWhereTheScreenBoxSits)
+// The printed map is the screen's window: legend band, its height and place up and down, and the
+// posting circles keep their share of it; the legend goes beside the window, the page is turned
+// as the paper style says before the map is fitted, and text grows with the window.
+TEST_F(BuildersTest, PrintedMapIsTheScreensWindowWithTheLegendBeside)
 {
     clsMapStructure screen;
     ASSERT_TRUE(BuildResultMapStructure(screen, 8, c));
-    const double leftFraction = (screen.LegendLeft - screen.ScaleLeft()) / screen.ScaleWidth();
+    const double screenWidth = screen.Right - screen.Left;
 
     draw::RecordingSurface printer(800, 600, true, QStringLiteral("Printer"));
     c.Surface = &printer;
+    picture.PaperStyle = 1;
     clsMapStructure printed;
     ASSERT_TRUE(BuildResultMapStructure(printed, 8, c));
-    EXPECT_NEAR((printed.LegendLeft - printed.Left) / (printed.Right - printed.Left), leftFraction, 1e-12);
+    ASSERT_FALSE(printer.RecordsOf(draw::Event::Orientation).empty());
+    EXPECT_EQ(printer.RecordsOf(draw::Event::Orientation).front().orientation, draw::Orientation::Portrait);
+    const double printedWidth = printed.Right - printed.Left;
+    EXPECT_NEAR(printedWidth / (printed.Top - printed.Bottom), screenWidth / (screen.Top - screen.Bottom), 1e-12);
+    EXPECT_GT(printed.LegendLeft, printed.Right);
+    EXPECT_NEAR(printed.LegendWidth / printedWidth, screen.LegendWidth / screenWidth, 1e-12);
     EXPECT_NEAR(printed.LegendHeight / (printed.Top - printed.Bottom), screen.LegendHeight / -screen.ScaleHeight(),
                 1e-12);
+    EXPECT_NEAR((printed.Top - printed.LegendTop) / (printed.Top - printed.Bottom),
+                (screen.Top - screen.LegendTop) / (screen.Top - screen.Bottom), 1e-12);
+    EXPECT_NEAR(printed.PlotRadius / printedWidth, screen.PlotRadius / screenWidth, 1e-12);
+    const double windowPixels = printer.ToDevice({printed.Right, 0}).x() - printer.ToDevice({printed.Left, 0}).x();
+    EXPECT_NEAR(printer.TextMagnification(), windowPixels / window.pictureBox.Width(), 1e-12);
 }
 
 TEST_F(BuildersTest, ZoomAndGisFramingAndAWindowWithoutArea)

@@ -286,7 +286,7 @@ TEST_F(SpatialMapperGIS, OnScreenLayersThatAreOnReplaceTheFrame)
     EXPECT_EQ(off->PictureBox(), nullptr); // a layer that is off is not even given the surface
 }
 
-TEST_F(SpatialMapperGIS, OnPaperNothingIsClearedOrientationComesFirstAndLayersPrintOverTheScale)
+TEST_F(SpatialMapperGIS, OnPaperNothingIsClearedOrientationComesFirstAndTheMapKeepsToItsWindow)
 {
     draw::RecordingSurface printer(850, 1100, true, "Printer");
     MapFixture f(&printer);
@@ -295,27 +295,45 @@ TEST_F(SpatialMapperGIS, OnPaperNothingIsClearedOrientationComesFirstAndLayersPr
     f.map.ShowingGIS = true;
     f.map.GisStructure.ReDim(1, 1);
     f.map.GisStructure(1) = layer;
+    // The page holds the window (-12.5..112.5 both ways) with room around it: three windows
+    // across, two down.
+    f.map.setScaleLeft(-137.5);
+    f.map.setScaleWidth(375);
+    f.map.setScaletop(175);
+    f.map.setScaleHeight(-250);
+    f.map.LegendLeft = 130;
     ASSERT_TRUE(f.mapper.DrawBlockMap(f.map));
 
     EXPECT_TRUE(Of(printer, Event::Clear).empty());
     ASSERT_FALSE(printer.Records().empty());
     EXPECT_EQ(printer.Records().front().event, Event::Orientation);
     EXPECT_EQ(printer.Records().front().orientation, draw::Orientation::Portrait);
-    // The layer is printed through the page in pixels: the scale (-12.5..112.5) maps onto it,
-    // so the segment from (0, 0) starts an eighth of the way in from the left and bottom.
+    // The layer is printed through the page in pixels, the whole scale mapped onto it.
+    const QRectF window(QPointF(850.0 / 3, 1100 * 0.25), QPointF(850 * 2.0 / 3, 1100 * 0.75));
     const auto lines = Of(printer, Event::Lines);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NEAR(lines[0].segments[0].x1, 850 * 0.1, 1e-9);
-    EXPECT_NEAR(lines[0].segments[0].y1, 1100 * 0.9, 1e-9);
+    EXPECT_NEAR(lines[0].segments[0].x1, 850 * 137.5 / 375, 1e-9);
+    EXPECT_NEAR(lines[0].segments[0].y1, 1100 * 175 / 250, 1e-9);
     EXPECT_EQ(lines[0].color, draw::kBlack);
-    // The blocks were clipped to the whole page, and the clip is off at the end.
+    // Blocks and layer stop at the map's window; the legend beside it is drawn unclipped, and
+    // the clip is off at the end.
+    EXPECT_TRUE(lines[0].clip.on);
+    EXPECT_NEAR(lines[0].clip.deviceRect.left(), window.left(), 1e-9);
+    EXPECT_NEAR(lines[0].clip.deviceRect.bottom(), window.bottom(), 1e-9);
     const auto blocks = Of(printer, Event::FilledBox);
     ASSERT_FALSE(blocks.empty());
     EXPECT_TRUE(blocks[0].clip.on);
-    EXPECT_EQ(blocks[0].clip.deviceRect, QRectF(0, 0, 850, 1100));
+    EXPECT_NEAR(blocks[0].clip.deviceRect.left(), window.left(), 1e-9);
+    EXPECT_NEAR(blocks[0].clip.deviceRect.top(), window.top(), 1e-9);
+    EXPECT_NEAR(blocks[0].clip.deviceRect.right(), window.right(), 1e-9);
+    EXPECT_NEAR(blocks[0].clip.deviceRect.bottom(), window.bottom(), 1e-9);
+    const auto legendBoxes = Of(printer, Event::Box);
+    ASSERT_FALSE(legendBoxes.empty());
+    EXPECT_EQ(legendBoxes.front().x1, 130);
+    EXPECT_FALSE(legendBoxes.front().clip.on);
     EXPECT_FALSE(printer.Clip().on);
     // The scale is the map's again after the layer.
-    EXPECT_DOUBLE_EQ(printer.ScaleLeft(), -12.5);
+    EXPECT_DOUBLE_EQ(printer.ScaleLeft(), -137.5);
 }
 
 TEST(SpatialMapperPrinterClip, APlotLessThanOneUnitTallKeepsItsHeight)

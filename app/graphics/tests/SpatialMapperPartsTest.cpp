@@ -122,15 +122,29 @@ TEST(SpatialMapperTitles, AxisTitlesMainTitleAndCaption)
     EXPECT_EQ(f.host.Caption(), "T Layer:(0,5)");
 }
 
-TEST(SpatialMapperTitles, OnPaperTheCaptionStaysAndWithGISNothingIsPrinted)
+TEST(SpatialMapperTitles, OnPaperTheCaptionStaysTheTitlesKeepToTheWindowAndWithGISNothingIsPrinted)
 {
     draw::RecordingSurface printer(850, 1100, true, "Printer");
     MapFixture f(&printer);
     f.host.setCaption("before");
+    // The page holds the window (-12.5..112.5 both ways) with room around it.
+    f.map.setScaleLeft(-137.5);
+    f.map.setScaleWidth(375);
+    f.map.setScaletop(175);
+    f.map.setScaleHeight(-250);
     ASSERT_TRUE(f.mapper.SetMapScale(f.map));
     ASSERT_TRUE(f.mapper.DrawMapTitles(f.map));
     EXPECT_EQ(f.host.Caption(), "before");
-    EXPECT_EQ(Of(printer, Event::Text).size(), 7u);
+    const auto texts = Of(printer, Event::Text);
+    ASSERT_EQ(texts.size(), 7u);
+    // Placed between the plot and the window's edges, as on screen, not the page's.
+    const auto middleOf = [&](const draw::Record& text) {
+        return text.y1 - 1.2 * text.fontSize * 96 / 72 * 250 / 1100 / 2;
+    };
+    EXPECT_NEAR(middleOf(texts[0]), 0 - f.map.XAxisTitleVerticalPosition * (0 - -12.5), 1e-9);
+    EXPECT_NEAR(middleOf(texts[6]), 112.5 - f.map.TitleInformation->MainTitleYPosition * (112.5 - 100), 1e-9);
+    EXPECT_NEAR(texts[1].x1 + 0.6 * texts[1].fontSize * 96 / 72 * 375 / 850 / 2,
+                0 - f.map.YAxisTitleHorizontalPosition * (0 - -12.5), 1e-9);
 
     MapFixture g;
     g.map.ShowingGIS = true;

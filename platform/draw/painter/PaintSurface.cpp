@@ -200,8 +200,22 @@ void PaintSurface::setFontSize(double value)
     if (!(value > 0) || !std::isfinite(value))
         return;
     SurfaceState::setFontSize(value);
-    m_font.setPointSizeF(value);
+    m_font.setPointSizeF(value * TextMagnification());
     FontChanged();
+}
+
+void PaintSurface::setTextMagnification(double value)
+{
+    SurfaceState::setTextMagnification(value);
+    m_font.setPointSizeF(FontSize() * TextMagnification());
+    FontChanged();
+}
+
+double PaintSurface::PixelsPerInch() const
+{
+    const QPaintDevice* device = Device();
+    return device && device->width() > 0 && device->logicalDpiY() > 0 ? double(device->logicalDpiY())
+                                                                       : SurfaceState::PixelsPerInch();
 }
 
 void PaintSurface::setFontBold(bool value)

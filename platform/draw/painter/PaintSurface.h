@@ -42,6 +42,9 @@ public:
     void setFontSize(double value) override;
     void setFontBold(bool value) override;
     void setFontItalic(bool value) override;
+    void setTextMagnification(double value) override;
+    // The device's resolution; a device of no size is taken at the usual screen resolution.
+    double PixelsPerInch() const override;
 
     void Line(double x1, double y1, double x2, double y2, Color color) override;
     void Lines(std::span<const Segment> segments, Color color) override;

@@ -642,7 +642,13 @@ void frmTheMainForm::TheMainToolBar_ButtonClick(const QString& key)
 
 void frmTheMainForm::PrintMenu_Click()
 {
-    const ui::PrintDialogResult choice = ui::CurrentServices().ChoosePrinter(ui::PrintDialogRequest{});
+    // The dialog starts on Page Setup's printer and paper orientation, which the picture is
+    // printed in.
+    ui::PrintDialogRequest request;
+    request.printerName = ui::ProgramPrinterName();
+    const clsPictureProperties* picture = State().PictureProperties.get();
+    request.landscape = !picture || picture->PaperStyle != 1;
+    const ui::PrintDialogResult choice = ui::CurrentServices().ChoosePrinter(request);
     if (choice.cancelled)
         return;
     frmMap* map = MapWindow();

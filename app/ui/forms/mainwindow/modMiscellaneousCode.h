@@ -83,9 +83,9 @@ void WriteGridContentsToFile(const ui::EditableGrid& grid);
 // The same lines into an open device; false when writing failed.
 bool WriteGridContents(const ui::EditableGrid& grid, QIODevice& device);
 // Prints the data rows in pages of 25 under the captions, each page scaled to the table of
-// 25 rows with a tenth of its size as margin; on the default printer, else into "<workspace>
-// table.pdf" beside the workspace, which the status bar then names. A failure is told and the
-// job abandoned.
+// 25 rows with a tenth of its size as margin; on the printer chosen in Page Setup, else into
+// "<workspace> table.pdf" beside the workspace, which the status bar then names. A failure is
+// told and the job abandoned.
 void PrintGridContents(const ui::EditableGrid& grid);
 // The same pages on a surface, which the caller ends; a failure of the surface is raised.
 void PrintGridContents(const ui::EditableGrid& grid, draw::Surface& printer);

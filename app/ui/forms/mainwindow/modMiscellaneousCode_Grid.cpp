@@ -202,9 +202,7 @@ void PrintGridContents(const ui::EditableGrid& grid)
     QString failure;
     QString pdfFile;
     try {
-        ui::PrintDialogResult defaultPrinter;
-        defaultPrinter.cancelled = false;
-        draw::PrinterSurface printer(defaultPrinter,
+        draw::PrinterSurface printer(ui::ProgramPrinterChoice(),
                                      draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("table")));
         try {
             PrintGridContents(grid, printer);

@@ -2,6 +2,7 @@
 
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/workspace/ProgramState.h"
+#include "platform/ui/UiServices.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -10,20 +11,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-QString& ChosenPrinter()
-{
-    static QString name;
-    return name;
-}
-} // namespace
-
 QString frmPageSetup::CurrentPrinterName()
 {
-    return ChosenPrinter().isEmpty() ? QPrinterInfo::defaultPrinterName() : ChosenPrinter();
+    const QString chosen = ui::ProgramPrinterName();
+    return chosen.isEmpty() ? QPrinterInfo::defaultPrinterName() : chosen;
 }
 
-void frmPageSetup::setCurrentPrinterName(const QString& name) { ChosenPrinter() = name; }
+void frmPageSetup::setCurrentPrinterName(const QString& name) { ui::SetProgramPrinterName(name); }
 
 frmPageSetup::frmPageSetup(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)

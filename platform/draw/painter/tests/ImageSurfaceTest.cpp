@@ -239,6 +239,22 @@ TEST(ImageSurface, TextIsMeasuredInUserUnitsOfTheFont)
     EXPECT_EQ(surface.FontSize(), 20);
 }
 
+TEST(ImageSurface, TextMagnificationGrowsTextButKeepsTheSizeAskedFor)
+{
+    ImageSurface surface(400, 400);
+    EXPECT_EQ(surface.PixelsPerInch(), surface.Image().logicalDpiY());
+    surface.setFontSize(20);
+    const double twenty = surface.TextWidth(QStringLiteral("Concentration"));
+    surface.setFontSize(10);
+    surface.setTextMagnification(2); // before or after the size, the same
+    EXPECT_NEAR(surface.TextWidth(QStringLiteral("Concentration")), twenty, 0.05 * twenty);
+    EXPECT_EQ(surface.FontSize(), 10);
+    surface.setFontSize(10);
+    EXPECT_NEAR(surface.TextWidth(QStringLiteral("Concentration")), twenty, 0.05 * twenty);
+    surface.setTextMagnification(0); // refused: the factor in force stays
+    EXPECT_EQ(surface.TextMagnification(), 2);
+}
+
 TEST(ImageSurface, ClsPaintsWhiteAndResetsThePosition)
 {
     ImageSurface surface(100, 100);

@@ -334,9 +334,12 @@ TEST_F(MapWindowOnScreen, PageSetupSetsThePaperStyleOnlyOnOK)
         EXPECT_EQ(dialog.PaperStyleOptionButton(3), nullptr);
         Keep(&dialog, "page-setup");
         dialog.PaperStyleOptionButton(1)->setChecked(true);
+        dialog.PrinterComboDropDown()->addItem("Plotter");
+        dialog.PrinterComboDropDown()->setCurrentIndex(dialog.PrinterComboDropDown()->count() - 1);
         dialog.CancelButton()->click();
     }
     EXPECT_EQ(State().PictureProperties->PaperStyle, 2);
+    EXPECT_EQ(ui::ProgramPrinterName(), QString()) << "the printer stays the system's default";
     frmPageSetup dialog;
     dialog.PaperStyleOptionButton(1)->setChecked(true);
     dialog.OKButton()->click();
