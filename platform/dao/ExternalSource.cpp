@@ -28,7 +28,8 @@ private:
     static Recordset makeRows(const Database& db, const QString& name)
     {
         QStringList fields;
-        for (const Field& field : db.TableDefs().Item(name).Fields())
+        const TableDef table = db.TableDefs().Item(name);
+        for (const Field& field : table.Fields())
             fields << JetSql::bracket(field.Name());
         return Database(db).OpenRecordset(QStringLiteral("SELECT ") + fields.join(QStringLiteral(", "))
                                               + QStringLiteral(" FROM ") + JetSql::bracket(name),
