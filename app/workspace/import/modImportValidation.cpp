@@ -100,6 +100,9 @@ CheckResult CheckNumberOfImportColumns(const QString& path, qint32 fileType, con
             for (const dao::Field& field : table.Fields())
                 read << field.Name();
         } catch (const dao::DaoError& e) {
+            // The Access reader's words name the file and the table already.
+            if (dao::IsAccessFile(path))
+                return {false, e.description()};
             return {false, QStringLiteral("The table ") + tableName + QStringLiteral(" could not be read (")
                                + e.description() + QStringLiteral(").")};
         }

@@ -196,6 +196,30 @@ TEST_F(ImportAccess, AProtectedOrDamagedAccessFileIsRefusedWithItsName)
         EXPECT_FALSE(check.ok) << c.name;
         EXPECT_TRUE(check.message.contains(path) && check.message.contains(c.cause)) << check.message.toStdString();
     }
+
+    // Cut at a page: the list of tables and the columns of Orders are still there, its rows are
+    // not all; the creation stops at the scan and says so.
+    const QString cut = folder.write("cut-at-page.mdb", bytes.left(2048 * 500));
+    qint32 type = 0;
+    ASSERT_TRUE(modImportValidation::CheckImportFileCanBeOpened(cut, type).ok);
+    ProgramState& s = State();
+    s.WorkspaceFileName = folder.file("cut.pxa");
+    ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(cut, type, "Orders", s.TotalNumberOfImportColumns,
+                                                                s.ImportColumnNames)
+                    .ok);
+    s.PrimaryDataColumns = runtime::Array1<long>::FromVector({11, 15, 3, 7, 15, 8, 15, 15, 4}, 0);
+    modWorkspaceCreation::CreationRequest request;
+    request.ImportType = type;
+    request.ImportPath = cut;
+    request.ImportTableName = "Orders";
+    const auto result = modWorkspaceCreation::CreateWorkspaceFromData(request);
+    EXPECT_FALSE(result.Succeeded);
+    EXPECT_TRUE(result.ScanFailed);
+    ASSERT_EQ(result.Messages.size(), 1);
+    EXPECT_TRUE(result.Messages.first().contains(cut)) << result.Messages.first().toStdString();
+    EXPECT_TRUE(result.Messages.first().contains("the table Orders should hold 830 rows, but 132 were found"))
+        << result.Messages.first().toStdString();
+    EXPECT_FALSE(QFile::exists(folder.file("cut.pxa")));
 }
 
 }  // namespace

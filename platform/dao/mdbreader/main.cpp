@@ -17,11 +17,31 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// libmdb prints warnings and dumps on the standard output of its own accord; the lines for the
+// caller go to a stream of their own, and the standard output to nowhere.
+std::FILE* g_out = stdout;
+
+void takeTheOutputFromLibmdb()
+{
+    const int protocol = dup(STDOUT_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (protocol < 0 || nowhere < 0)
+        return;
+    std::fflush(g_out);
+    dup2(nowhere, STDOUT_FILENO);
+    close(nowhere);
+    if (std::FILE* stream = fdopen(protocol, "w"))
+        g_out = stream;
+}
 
 void put(const std::string& text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fwrite(text.data(), 1, text.size(), g_out);
 }
 
 void field(const std::string& text)
@@ -46,7 +66,7 @@ int fault(const std::string& cause)
     put("X");
     field(cause);
     put("\n");
-    std::fflush(stdout);
+    std::fflush(g_out);
     return 1;
 }
 
@@ -125,9 +145,10 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    takeTheOutputFromLibmdb();
     try {
         const int status = run(argc, argv);
-        std::fflush(stdout);
+        std::fflush(g_out);
         return status;
     } catch (const mdbreader::AccessFault& e) {
         return fault(e.what());
