@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "platform/dao/ExternalSource.h"
 
-#include <memory>
-
 #include <QDialog>
+
+#include <memory>
 
 class QCloseEvent;
 class QLabel;
