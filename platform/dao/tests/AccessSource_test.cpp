@@ -63,6 +63,14 @@ TEST(AccessSource, ListsTheUserTablesWithTheirColumnsIndexesAndRows)
     EXPECT_EQ(key.Fields()[0].name, "OrderID");
     EXPECT_EQ(source->Table("Order Details").IndexByName("PrimaryKey").Fields().size(), 2u);
     EXPECT_EQ(source->Table("Order Details").FieldByName("Quantity").Type(), FieldType::Integer);
+    EXPECT_EQ(source->Table("Products").FieldByName("Discontinued").Type(), FieldType::Boolean);
+    {
+        auto products = source->Rows("Products");
+        std::vector<dao::Value> product;
+        ASSERT_TRUE(products->Next(product));
+        EXPECT_EQ(product.back(), dao::Value(false));  // Chai is not discontinued
+        EXPECT_EQ(product.back().toString(), "False");
+    }
 
     EXPECT_EQ(source->RowCount("Orders"), 830);
     auto rows = source->Rows("Orders");
