@@ -7,61 +7,12 @@
 #include "platform/testsupport/Fixtures.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <map>
 #include <optional>
 #include <set>
 
 namespace {
-
-// What `mdb-export -T "%Y-%m-%d %H:%M:%S" nwind.mdb Orders` (Debian package mdbtools) prints:
-// a header line, then one line a row; text in double quotes (a quote doubled inside), an
-// empty value as nothing.
-std::vector<std::vector<std::optional<QString>>> MdbExport(const QString& path, const QString& table)
-{
-    QProcess process;
-    process.start("mdb-export", {"-T", "%Y-%m-%d %H:%M:%S", path, table});
-    EXPECT_TRUE(process.waitForFinished(60000)) << "mdb-export (package mdbtools) did not run";
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    std::vector<std::vector<std::optional<QString>>> rows;
-    std::vector<std::optional<QString>> row;
-    QString value;
-    bool quoted = false, inQuotes = false, any = false;
-    const auto endValue = [&] {
-        row.push_back(quoted || !value.isEmpty() ? std::optional<QString>(value) : std::nullopt);
-        value.clear();
-        quoted = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        any = true;
-        if (inQuotes) {
-            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"')
-                value += c, ++i;
-            else if (c == '"')
-                inQuotes = false;
-            else
-                value += c;
-        } else if (c == '"') {
-            inQuotes = quoted = true;
-        } else if (c == ',') {
-            endValue();
-        } else if (c == '\n') {
-            endValue();
-            rows.push_back(std::move(row));
-            row.clear();
-            any = false;
-        } else {
-            value += c;
-        }
-    }
-    if (any)
-        endValue(), rows.push_back(row);
-    if (!rows.empty())
-        rows.erase(rows.begin());  // the header
-    return rows;
-}
 
 // mdb-export's text of a value as the workspace's engine writes it into a text field.
 QString EngineText(dao::FieldType type, const QString& exported)
@@ -114,7 +65,7 @@ TEST_F(ImportAccess, AnAccessFileIsADatabaseSourceAndItsTableIsStagedAsMdbExport
     EXPECT_TRUE(copy.IndexByName("PrimaryKey").Unique());
 
     const dao::TableDef sourceTable = dao::OpenExternalSource(source)->Table("Orders");
-    const auto expected = MdbExport(source, "Orders");
+    const auto expected = testsupport::MdbExport(source, "Orders");
     ASSERT_EQ(expected.size(), 830u);
     auto rs = db.OpenRecordset("SELECT * FROM [Original Data] ORDER BY [TableIndexer]", dao::RecordsetType::Snapshot);
     for (std::size_t r = 0; r < expected.size(); ++r, rs.MoveNext()) {
@@ -160,7 +111,7 @@ TEST_F(ImportAccess, ATableOfAnAccessFileBecomesAWorkspaceWithItsColumnsMapped)
 
     std::set<QString> cities;
     std::map<QString, double> freight;  // by OrderID
-    for (const auto& row : MdbExport(source, "Orders")) {
+    for (const auto& row : testsupport::MdbExport(source, "Orders")) {
         cities.insert(*row[10]);
         freight[*row[0]] = row[7]->toDouble();
     }

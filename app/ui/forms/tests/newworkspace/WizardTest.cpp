@@ -21,6 +21,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <map>
+#include <optional>
+
 namespace {
 
 using ui::MsgResult;
@@ -359,9 +362,29 @@ TEST_F(Wizard, AnAccessTableBecomesAWorkspaceThroughTheWizard)
     ASSERT_TRUE(State().WorkspaceDatabase.IsOpen());
     EXPECT_EQ(State().WorkspaceFileName, folder.file("Orders.pxa"));
     EXPECT_GT(State().NumberOfContaminants, 60);
-    auto count = State().WorkspaceDatabase.OpenRecordset("SELECT Count(*) FROM [Selected Data]",
-                                                         dao::RecordsetType::Snapshot);
-    EXPECT_EQ(count.Fields(0).Value().toLong(), 830);
+    // Every order, in the workspace as mdb-export prints it: the roles' columns typed, the rest
+    // as text.
+    std::map<QString, std::vector<std::optional<QString>>> exported;  // by OrderID
+    for (const auto& row : testsupport::MdbExport(source, "Orders"))
+        exported[*row.at(0)] = row;
+    ASSERT_EQ(exported.size(), 830u);
+    auto rows = State().WorkspaceDatabase.OpenRecordset(
+        "SELECT [OrderID], [CustomerID], [EmployeeID], [OrderDate], [ShipVia], [Freight], [ShipCity] "
+        "FROM [Selected Data]",
+        dao::RecordsetType::Snapshot);
+    long count = 0;
+    for (; !rows.IsEOF(); rows.MoveNext(), ++count) {
+        const auto found = exported.find(rows.Fields("OrderID").Value().toString());
+        ASSERT_NE(found, exported.end());
+        const auto& want = found->second;
+        EXPECT_EQ(rows.Fields("CustomerID").Value().toString(), *want[1]);
+        EXPECT_DOUBLE_EQ(rows.Fields("EmployeeID").Value().toDouble(), want[2]->toDouble());
+        EXPECT_EQ(rows.Fields("OrderDate").Value().toDate(), QDateTime::fromString(*want[3], "yyyy-MM-dd HH:mm:ss"));
+        EXPECT_DOUBLE_EQ(rows.Fields("ShipVia").Value().toDouble(), want[6]->toDouble());
+        EXPECT_DOUBLE_EQ(rows.Fields("Freight").Value().toDouble(), want[7]->toDouble());
+        EXPECT_EQ(rows.Fields("ShipCity").Value().toString(), *want[10]);
+    }
+    EXPECT_EQ(count, 830);
     Keep(main.get(), "access-6-workspace");
 }
 
