@@ -435,11 +435,23 @@ JetHeader ParseJetHeader(const QByteArray& firstPage)
     header.format = u.format;
     if (u.page.isEmpty())
         return header;
-    for (int i = 0; i < u.passwordBytes; ++i) {
-        unsigned char c = static_cast<unsigned char>(u.page.at(kPasswordOffset + i));
-        c ^= u.passwordMask[std::size_t(i % 4)];
-        if (c != 0)
-            header.passwordProtected = true;
+    const auto anyLeft = [&](const std::array<unsigned char, 4>& mask) {
+        for (int i = 0; i < u.passwordBytes; ++i)
+            if ((static_cast<unsigned char>(u.page.at(kPasswordOffset + i)) ^ mask[std::size_t(i % 4)]) != 0)
+                return true;
+        return false;
+    };
+    // Access 2000 masks every byte of the password field, used or not, with four bytes made of
+    // the creation date; the last four bytes of the field, which no password of up to 18
+    // characters reaches, hold that mask as it stands. A file counts as protected only when
+    // neither reading of the mask leaves the field empty, so that an unprotected file is
+    // never refused.
+    header.passwordProtected = anyLeft(u.passwordMask);
+    if (header.passwordProtected && u.format == JetHeader::Format::Jet4) {
+        std::array<unsigned char, 4> stored{};
+        for (std::size_t k = 0; k < 4; ++k)
+            stored[k] = static_cast<unsigned char>(u.page.at(kPasswordOffset + u.passwordBytes - 4 + int(k)));
+        header.passwordProtected = anyLeft(stored);
     }
     return header;
 }

@@ -123,6 +123,10 @@ TEST(AccessSource, ADatabasePasswordIsRefusedWithTheFileNamed)
     EXPECT_EQ(dao::ParseJetHeader(plain).format, dao::JetHeader::Format::Jet4);
     EXPECT_FALSE(dao::ParseJetHeader(plain).passwordProtected);
     EXPECT_TRUE(dao::ParseJetHeader(dao::WithJetPassword(jet4, "pw")).passwordProtected);
+    // An unprotected field holds the date's mask as written, whatever the date.
+    QByteArray otherDate = jet4;
+    otherDate[0x75] = char(otherDate.at(0x75) ^ 0x5a);  // a byte of the (masked) creation date
+    EXPECT_FALSE(dao::ParseJetHeader(dao::WithJetPassword(otherDate, QByteArray())).passwordProtected);
 
     QByteArray later = jet4;
     later[0x14] = 2;
