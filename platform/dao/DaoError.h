@@ -20,6 +20,7 @@ constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;
 constexpr int FileNotFound = 3024;
 constexpr int ReadOnly = 3027;
+constexpr int NotValidPassword = 3031;
 constexpr int NoTransaction = 3034;
 constexpr int DiskError = 3043;
 constexpr int FileInUse = 3045;

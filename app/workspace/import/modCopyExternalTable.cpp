@@ -2,7 +2,6 @@
 
 #include "app/workspace/tables/BatchInserter.h"
 #include "app/workspace/tables/modTableBuilder.h"
-#include "platform/dao/JetSql.h"
 
 namespace modCopyExternalTable {
 
@@ -15,14 +14,14 @@ bool isTableIndexer(const QString& name)
 
 }  // namespace
 
-CopyReport CopyExternalTable(dao::Database& sourceDatabase, const QString& sourceTableName,
+CopyReport CopyExternalTable(dao::ExternalSource& sourceDatabase, const QString& sourceTableName,
                              dao::Database& targetDatabase, const QString& targetTableName)
 {
     CopyReport report;
     if (sourceTableName.startsWith(QStringLiteral("MSys")))
         return report;
 
-    const dao::TableDef source = sourceDatabase.TableDefs().Item(sourceTableName);
+    const dao::TableDef source = sourceDatabase.Table(sourceTableName);
     modTableBuilder::DeleteTableIfPresent(targetDatabase, targetTableName);
 
     dao::TableDef copy(targetTableName);
@@ -56,29 +55,26 @@ CopyReport CopyExternalTable(dao::Database& sourceDatabase, const QString& sourc
     }
     report.copied = true;
 
-    QStringList selectList;
-    for (const QString& name : copiedFields)
-        selectList << dao::JetSql::bracket(name);
+    std::vector<std::size_t> kept;  // positions in the source's rows of the copied fields
+    for (std::size_t i = 0; i < source.Fields().size(); ++i)
+        if (!isTableIndexer(source.Fields()[i].Name()))
+            kept.push_back(i);
     QStringList targetFields = copiedFields;
     targetFields << modTableBuilder::TableIndexer;
     BatchInserter inserter(targetDatabase, targetTableName, targetFields);
     if (!copiedFields.isEmpty()) {
-        dao::Recordset rows = sourceDatabase.OpenRecordset(QStringLiteral("SELECT ") + selectList.join(QStringLiteral(", "))
-                                                               + QStringLiteral(" FROM ")
-                                                               + dao::JetSql::bracket(sourceTableName),
-                                                           dao::RecordsetType::Snapshot);
-        const int n = int(copiedFields.size());
+        const std::unique_ptr<dao::ExternalRows> rows = sourceDatabase.Rows(sourceTableName);
+        std::vector<dao::Value> values;
         long number = 0;
-        while (!rows.IsEOF()) {
+        while (rows->Next(values)) {
             std::vector<dao::Value> row;
-            row.reserve(std::size_t(n) + 1);
-            for (int i = 0; i < n; ++i) {
-                const dao::Value v = rows.Fields(i).Value();
+            row.reserve(kept.size() + 1);
+            for (const std::size_t i : kept) {
+                const dao::Value& v = i < values.size() ? values[i] : dao::Value();
                 row.push_back(v.isNull() ? dao::Value::Null() : dao::Value(v.toString()));
             }
             row.push_back(dao::Value(qint32(++number)));
             inserter.Add(std::move(row));
-            rows.MoveNext();
         }
         inserter.Flush();
     }

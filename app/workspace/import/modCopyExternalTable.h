@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/dao/Database.h"
+#include "platform/dao/ExternalSource.h"
 
 #include <QString>
 #include <QStringList>
 
-// Copies a table of another database into a workspace database as a staging table: every
-// field becomes a Text field of the same name (zero-length text allowed) holding the
-// engine's text of each value (a Null stays Null), followed by the copy's own TableIndexer
+// Copies a table of another database (one of this program's or a Microsoft Access file)
+// into a workspace database as a staging table: every field becomes a Text field of the same
+// name (zero-length text allowed) holding the engine's text of each value as the source's
+// field type gives it (a Currency 12.75 as "12.75", a date as "11/16/1994") (a Null stays Null), followed by the copy's own TableIndexer
 // (auto-increment, primary) numbering the rows 1, 2, 3, ... in the order the source gives
 // them. The source's other indexes are made again on the copy.
 namespace modCopyExternalTable {
@@ -28,7 +30,7 @@ struct CopyReport {
 // copy's columns are the columns the import header names. An index the engine refuses is
 // left out and listed. Failures to read the source or write a row are raised; the rows
 // written before stay.
-CopyReport CopyExternalTable(dao::Database& sourceDatabase, const QString& sourceTableName,
+CopyReport CopyExternalTable(dao::ExternalSource& source, const QString& sourceTableName,
                              dao::Database& targetDatabase, const QString& targetTableName);
 
 }  // namespace modCopyExternalTable

@@ -5,6 +5,7 @@
 #include "app/workspace/import/modCopyExternalTable.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/tables/modTableBuilder.h"
+#include "platform/dao/ExternalSource.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/RowWriter.h"
 #include "platform/runtime/Dates.h"
@@ -54,6 +55,13 @@ QString unterminatedQuoteMessage(qint64 line)
 QString importErrorMessage(const QString& description)
 {
     return QStringLiteral("An error (") + description + QStringLiteral(") has occured in importing the data.");
+}
+
+// The message for a failure while the source is read: the Access reader's own words, which
+// name the file and the cause; the general message for the rest.
+QString sourceErrorMessage(const QString& path, const dao::DaoError& e)
+{
+    return dao::IsAccessFile(path) ? e.description() : importErrorMessage(e.description());
 }
 
 // Reads the data records (the header skipped) and hands each to row; stops at the first
@@ -404,15 +412,11 @@ StagingResult ScanImportDatabaseTable(const QString& path, const QString& tableN
     StagingResult result;
     progress.Label(QStringLiteral("Scanning data 0%"));
     try {
-        dao::Database source = dao::DbEngine::OpenDatabase(path, true);
-        totalColumns = long(source.TableDefs().Item(tableName).Fields().size());
-        dao::Recordset count = source.OpenRecordset(
-            QStringLiteral("SELECT Count(*) FROM ") + dao::JetSql::bracket(tableName), dao::RecordsetType::Snapshot);
-        rowCount = count.Fields(0).Value().toLong();
-        count.Close();
-        source.Close();
+        const std::unique_ptr<dao::ExternalSource> source = dao::OpenExternalSource(path);
+        totalColumns = long(source->Table(tableName).Fields().size());
+        rowCount = source->RowCount(tableName);
     } catch (const dao::DaoError& e) {
-        result.messages << importErrorMessage(e.description());
+        result.messages << sourceErrorMessage(path, e);
         return result;
     }
     progress.Percent(100);
@@ -432,9 +436,8 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
     progress.Label(phrase + QStringLiteral("0%"));
     try {
         if (fileType == modCommonDatabase::ImportFileIsDatabase) {
-            dao::Database source = dao::DbEngine::OpenDatabase(path, true);
-            const auto report = modCopyExternalTable::CopyExternalTable(source, sourceTableName, db, targetTableName);
-            source.Close();
+            const auto report =
+                modCopyExternalTable::CopyExternalTable(*dao::OpenExternalSource(path), sourceTableName, db, targetTableName);
             result.messages << report.notices;
             if (!report.copied) {
                 result.messages << importErrorMessage(QStringLiteral("the table ") + sourceTableName
@@ -495,7 +498,7 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
                 "Error number 3125:  One of the field names (can't identify from here) is invalid.  Field names must be "
                 "less than 40 characters, must begin with a letter, and may not include punctuation or spaces.");
         else
-            result.messages << importErrorMessage(e.description());
+            result.messages << sourceErrorMessage(path, e);
     } catch (const std::exception& e) {
         result.messages << importErrorMessage(modTableBuilder::FailureDescription(e));
     }

@@ -37,8 +37,9 @@ struct StagingResult {
 StagingResult ScanImportTextFile(const QString& path, long totalColumns, long& rowCount,
                                  const runtime::ProgressReport& progress);
 
-// Counts the rows and fields of a table of another database (opened read-only). A table
-// without rows gives ok false and no message; one that cannot be read, a message.
+// Counts the rows and fields of a table of another database (opened read-only, one of this
+// program's or a Microsoft Access file). A table without rows gives ok false and no message;
+// one that cannot be read, a message (for an Access file, the reader's, naming the file).
 StagingResult ScanImportDatabaseTable(const QString& path, const QString& tableName, long& totalColumns,
                                       long& rowCount, const runtime::ProgressReport& progress);
 

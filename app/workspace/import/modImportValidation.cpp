@@ -3,6 +3,7 @@
 #include "app/workspace/import/CsvReader.h"
 #include "app/workspace/tables/modCommonDatabase.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/ExternalSource.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/NumberText.h"
 
@@ -70,6 +71,15 @@ QString fieldNameFailure(const QString& name, long i, const runtime::Array1<QStr
 CheckResult CheckImportFileCanBeOpened(const QString& path, qint32& fileType)
 {
     fileType = modCommonDatabase::DetermineImportFileType(path);
+    if (fileType == modCommonDatabase::ImportFileIsText && dao::IsAccessFile(path)) {
+        // An Access file that does not open is not text either: say what stands in the way.
+        try {
+            dao::OpenExternalSource(path);
+        } catch (const dao::DaoError& e) {
+            return {false, e.description()};
+        }
+        fileType = modCommonDatabase::ImportFileIsDatabase;
+    }
     if (fileType == modCommonDatabase::ImportFileIsText) {
         // Opening settles whether the file is text at all, before any header rule is tried
         // on what a binary file happens to hold.
@@ -86,12 +96,13 @@ CheckResult CheckNumberOfImportColumns(const QString& path, qint32 fileType, con
     QStringList read;
     if (fileType == modCommonDatabase::ImportFileIsDatabase) {
         try {
-            dao::Database db = dao::DbEngine::OpenDatabase(path, true);
-            const dao::TableDef table = db.TableDefs().Item(tableName);
+            const dao::TableDef table = dao::OpenExternalSource(path)->Table(tableName);
             for (const dao::Field& field : table.Fields())
                 read << field.Name();
-            db.Close();
         } catch (const dao::DaoError& e) {
+            // The Access reader's words name the file and the table already.
+            if (dao::IsAccessFile(path))
+                return {false, e.description()};
             return {false, QStringLiteral("The table ") + tableName + QStringLiteral(" could not be read (")
                                + e.description() + QStringLiteral(").")};
         }

@@ -24,10 +24,12 @@ struct CheckResult {
     QString message;
 };
 
-// Classifies the source: 1 when it opens as a database, else 3 (comma-delimited text). A
-// text source that cannot be read is refused with "An error occured while opening the file
-// or the file is not in the required format."; one that is not text at all (see CsvReader)
-// with a message that names the file and says so.
+// Classifies the source: 1 when it opens as a database (Microsoft Access files included),
+// else 3 (comma-delimited text). A text source that cannot be read is refused with "An error
+// occured while opening the file or the file is not in the required format."; one that is
+// not text at all (see CsvReader) with a message that names the file and says so; an Access
+// file that cannot be read (protected by a password, of a later version, damaged) with the
+// message of the database layer, which names the file and the cause.
 CheckResult CheckImportFileCanBeOpened(const QString& path, qint32& fileType);
 
 // Counts the columns and reads their names into entries 1 to n of names (bounds 0 to n):

@@ -1,6 +1,7 @@
 #include "app/workspace/tables/modCommonDatabase.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/ExternalSource.h"
 
 #include <optional>
 
@@ -53,7 +54,7 @@ qint32 SureWayOfGettingRecordCountButTheRecordPointerIsPlacedAtTheFirstRecord(da
 qint32 DetermineImportFileType(const QString& path)
 {
     try {
-        dao::DbEngine::OpenDatabase(path, true).Close();
+        dao::OpenExternalSource(path);
         return ImportFileIsDatabase;
     } catch (const std::exception&) {
         return ImportFileIsText;

@@ -22,8 +22,9 @@ qint32 FieldLocationGivenFieldName(const dao::Recordset& recordset, const QStrin
 // empty one; -1 when the walk fails for any other reason. Never raises.
 qint32 SureWayOfGettingRecordCountButTheRecordPointerIsPlacedAtTheFirstRecord(dao::Recordset* recordset);
 
-// ImportFileIsDatabase when the file opens as a database, else ImportFileIsText (also for
-// a missing, unreadable or locked file: the import then reports it). Never raises.
+// ImportFileIsDatabase when the file opens as a database (one of this program's or a
+// Microsoft Access file), else ImportFileIsText (also for a missing, unreadable or locked
+// file, or an Access file that cannot be read: the import then reports it). Never raises.
 qint32 DetermineImportFileType(const QString& path);
 
 }  // namespace modCommonDatabase

@@ -81,7 +81,7 @@ protected:
 TEST_F(ImportCopyTable, EveryFieldBecomesTextAndRowsAreNumberedAfresh)
 {
     modTableBuilder::CreateTable(db, modTableBuilder::DefineTable("Original Data", {modTableBuilder::LongField("Old")}, QString()));
-    const auto report = modCopyExternalTable::CopyExternalTable(source, "Samples", db, "Original Data");
+    const auto report = modCopyExternalTable::CopyExternalTable(*dao::ExternalSourceOver(source), "Samples", db, "Original Data");
     ASSERT_TRUE(report.copied);
     EXPECT_EQ(report.rowsCopied, 2);
     EXPECT_EQ(report.notices, QStringList{"Eliminating index TableIndexer from import process."});
@@ -104,7 +104,7 @@ TEST_F(ImportCopyTable, EveryFieldBecomesTextAndRowsAreNumberedAfresh)
 TEST_F(ImportCopyTable, SystemTablesAreNotCopied)
 {
     modTableBuilder::CreateTable(db, modTableBuilder::DefineTable("Original Data", {modTableBuilder::LongField("Old")}, QString()));
-    const auto report = modCopyExternalTable::CopyExternalTable(source, "MSysObjects", db, "Original Data");
+    const auto report = modCopyExternalTable::CopyExternalTable(*dao::ExternalSourceOver(source), "MSysObjects", db, "Original Data");
     EXPECT_FALSE(report.copied);
     EXPECT_TRUE(db.TableDefs().Item("Original Data").Fields().size() == 1u);
 }

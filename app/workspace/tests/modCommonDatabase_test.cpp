@@ -1,6 +1,7 @@
 #include "app/workspace/tables/modCommonDatabase.h"
 
 #include "platform/dao/Database.h"
+#include "platform/testsupport/Fixtures.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <QFile>
@@ -80,6 +81,7 @@ TEST_F(CommonDatabaseTest, ImportFileTypeIsDatabaseOnlyWhenItOpensAsOne)
     EXPECT_EQ(DetermineImportFileType(folder.write("data.csv", "Name,Easting\nLead,1\n")), ImportFileIsText);
     EXPECT_EQ(DetermineImportFileType(folder.write("empty.csv", QByteArray())), ImportFileIsText);
     EXPECT_EQ(DetermineImportFileType(folder.file("missing.csv")), ImportFileIsText);
+    EXPECT_EQ(DetermineImportFileType(testsupport::AccessFixturePath()), ImportFileIsDatabase);
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(folder.file("work.tmp")).constData(), &other), SQLITE_OK);

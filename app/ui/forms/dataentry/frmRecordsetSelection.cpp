@@ -35,9 +35,9 @@ frmRecordsetSelection::frmRecordsetSelection(QWidget* parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &frmRecordsetSelection::Cancel_Click);
     layout->addWidget(buttons, 2, 0, 1, 2);
     connect(m_tables, &QListWidget::currentTextChanged, this, [this](const QString& table) {
-        if (!table.isEmpty()) {
+        if (!table.isEmpty() && m_database) {
             bool previewed = false;
-            ObtainPreviewOfRecordSet(m_database, table, *m_preview, previewed);
+            ObtainPreviewOfRecordSet(*m_database, table, *m_preview, previewed);
         }
     });
     resize(760, 420);
@@ -48,18 +48,17 @@ bool frmRecordsetSelection::ListTables()
     m_tableName.clear();
     m_tables->clear();
     try {
-        m_database = dao::DbEngine::OpenDatabase(m_databaseName, true);
+        m_database = dao::OpenExternalSource(m_databaseName);
     } catch (const dao::DaoError& error) {
-        ui::MsgBox("The database " + m_databaseName + " could not be opened: " + error.description(),
+        // The Access reader's words name the file already.
+        ui::MsgBox(dao::IsAccessFile(m_databaseName)
+                       ? error.description()
+                       : "The database " + m_databaseName + " could not be opened: " + error.description(),
                    ui::MsgButtons::OkOnly, {}, ui::MsgIcon::Exclamation);
         hide();
         return false;
     }
-    QStringList names;
-    const dao::TableDefs tables = m_database.TableDefs();
-    for (const QString& name : tables.Names())
-        if (!name.startsWith("MSys"))
-            names << name;
+    const QStringList names = m_database->TableNames();
     if (names.isEmpty()) {
         ui::MsgBox("There are no tables in this database.  Terminating import.");
         hide();
@@ -80,7 +79,7 @@ void frmRecordsetSelection::LaunchDatabasePreviewForm()
     exec();
 }
 
-void frmRecordsetSelection::ObtainPreviewOfRecordSet(dao::Database& db, const QString& recordSetName,
+void frmRecordsetSelection::ObtainPreviewOfRecordSet(dao::ExternalSource& db, const QString& recordSetName,
                                                      ui::EditableGrid& grid, bool& previewSuccessful)
 {
     previewSuccessful = false;
@@ -88,27 +87,23 @@ void frmRecordsetSelection::ObtainPreviewOfRecordSet(dao::Database& db, const QS
     grid.SetRows(0);
     grid.SetCols(0);
     try {
-        dao::Recordset rows = db.OpenRecordset(recordSetName, dao::RecordsetType::Dynaset);
-        long records = 0;
-        if (!rows.IsEOF()) {
-            for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
-                ++records;
-            rows.MoveFirst();
-        }
-        const int fields = std::min(rows.FieldCount(), PreviewSize);
-        const int shown = int(std::min<long>(records, PreviewSize));
+        const dao::TableDef table = db.Table(recordSetName);
+        std::vector<std::vector<dao::Value>> records;
+        const std::unique_ptr<dao::ExternalRows> rows = db.Rows(recordSetName);
+        std::vector<dao::Value> row;
+        while (int(records.size()) < PreviewSize && rows->Next(row))
+            records.push_back(row);
+        const int fields = std::min(int(table.Fields().size()), PreviewSize);
+        const int shown = int(records.size());
         if (shown > 0 && fields > 0) {
             grid.SetCols(fields);
             grid.SetRows(shown + 1);
             grid.SetFixedRows(1);
             for (int f = 0; f < fields; ++f)
-                grid.SetTextMatrix(0, f, rows.Fields(f).Name());
-            for (int r = 1; r <= shown; ++r) {
-                for (int f = 0; f < fields; ++f)
-                    grid.SetTextMatrix(r, f, rows.Fields(f).Value().toString());
-                if (r < shown)
-                    rows.MoveNext();
-            }
+                grid.SetTextMatrix(0, f, table.Fields()[std::size_t(f)].Name());
+            for (int r = 1; r <= shown; ++r)
+                for (int f = 0; f < fields && f < int(records[std::size_t(r - 1)].size()); ++f)
+                    grid.SetTextMatrix(r, f, records[std::size_t(r - 1)][std::size_t(f)].toString());
         }
         previewSuccessful = true;
     } catch (const std::exception&) {
@@ -139,7 +134,6 @@ void frmRecordsetSelection::closeEvent(QCloseEvent* event)
 void frmRecordsetSelection::UnloadTheForm()
 {
     m_unloadPermitted = true;
-    if (m_database.IsOpen())
-        m_database.Close();
+    m_database.reset();
     close();
 }

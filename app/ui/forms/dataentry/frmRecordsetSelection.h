@@ -1,8 +1,10 @@
 #pragma once
 
-#include "platform/dao/Database.h"
+#include "platform/dao/ExternalSource.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QCloseEvent;
 class QLabel;
@@ -11,8 +13,8 @@ namespace ui {
 class EditableGrid;
 }
 
-// "Select a Recordset": lists the tables of a database, previews the one selected and lets
-// the user pick it.
+// "Select a Recordset": lists the tables of a database (one of this program's or a Microsoft
+// Access file), previews the one selected and lets the user pick it.
 class frmRecordsetSelection : public QDialog {
     Q_OBJECT
 public:
@@ -40,7 +42,7 @@ public:
     // Fills the grid with a heading row of field names and the first records, at most
     // PreviewSize records of the first PreviewSize fields; an empty table leaves the grid
     // empty. A table that cannot be read leaves it empty too, with previewSuccessful false.
-    static void ObtainPreviewOfRecordSet(dao::Database& db, const QString& recordSetName, ui::EditableGrid& grid,
+    static void ObtainPreviewOfRecordSet(dao::ExternalSource& db, const QString& recordSetName, ui::EditableGrid& grid,
                                          bool& previewSuccessful);
 
     static constexpr int PreviewSize = 10;
@@ -55,7 +57,7 @@ private:
 
     QString m_databaseName;
     QString m_tableName;
-    dao::Database m_database;
+    std::unique_ptr<dao::ExternalSource> m_database;
     QLabel* m_label;
     QListWidget* m_tables;
     ui::EditableGrid* m_preview;

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 frmWorkspaceFileChoiceForm::frmWorkspaceFileChoiceForm(QWidget* parent) : WizardStepDialog(parent)
@@ -121,7 +122,10 @@ void frmWorkspaceFileChoiceForm::Next()
     state.ImportFileName = m_source->text();
     state.WorkspaceFileName = m_target->text();
 
-    auto* waiting = new frmWorkspaceCreationMessageForm(parentWidget());
+    // This step is gone once handed on: the table picker's modal loop deletes it, so what comes
+    // after the examination must not reach it.
+    const QPointer<QWidget> owner = parentWidget();
+    auto* waiting = new frmWorkspaceCreationMessageForm(owner);
     waiting->WorkspaceMessageBox()->setText("Plexa is now scanning you file for proper format and entry values.");
     HandOn();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -137,5 +141,5 @@ void frmWorkspaceFileChoiceForm::Next()
         modMiscellaneousCode::ResetWorkspaceState();
         return;
     }
-    (new frmColumnDefinitionsForm(source, parentWidget()))->show();
+    (new frmColumnDefinitionsForm(source, owner))->show();
 }
