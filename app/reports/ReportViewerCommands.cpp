@@ -2,6 +2,7 @@
 
 #include "app/reports/modGeostatisticalSections.h"
 #include "app/workspace/reports/modOpenReportList.h"
+#include "platform/files/FileChecks.h"
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
@@ -248,9 +249,10 @@ void ReportViewerCommands::UpdateNewReportInformation(const QString& directory, 
     if (!abOk) {
         const QString temporary = list.asTemporaryHTMLFiles(n);
         QString cause;
-        QFile report(modOpenReportList::ReportFilePath(list, n));
-        if (!report.open(QIODevice::ReadOnly))
-            cause = report.errorString();
+        if (!TheReportExists(name, directory))
+            cause = QFileInfo::exists(modOpenReportList::ReportFilePath(list, n))
+                        ? QStringLiteral("the file cannot be read")
+                        : QStringLiteral("the file does not exist");
         else if (temporary.isEmpty())
             cause = QStringLiteral("no temporary file could be made in ") + QDir::toNativeSeparators(directory);
         else
@@ -437,11 +439,7 @@ bool ReportViewerCommands::TheReportExists(const QString& asReportName, const QS
     QString directory = QDir::fromNativeSeparators(asReportDirectory);
     if (!directory.endsWith(QLatin1Char('/')))
         directory += QLatin1Char('/');
-    QFile file(directory + asReportName);
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    file.close();
-    return true;
+    return files::IsReadableRegularFile(QFile::encodeName(directory + asReportName).toStdString());
 }
 
 NewReportOutcome CreateNewReport(const QString& folder, const QString& name)

@@ -2,6 +2,7 @@
 
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/DaoError.h"
+#include "platform/files/FileChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,13 +54,11 @@ void EnsureSized(OpenReportList& list)
         ResizeAll(list, n);
 }
 
+// A report's path comes from the workspace or a dialog: it may name a pipe, whose opening
+// would wait for good.
 bool CanBeRead(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    file.close();
-    return true;
+    return files::IsReadableRegularFile(QFile::encodeName(path).toStdString());
 }
 
 QString AccessError(const QString& workspaceName, const QString& description, int number)
@@ -206,6 +205,12 @@ void CopyFileQuietly(const QString& source, const QString& target, bool& abOk, Q
 {
     abOk = false;
     QFile in(source);
+    if (!CanBeRead(source)) {
+        if (cause)
+            *cause = QFileInfo::exists(source) ? QStringLiteral("not a file that can be read")
+                                               : QStringLiteral("no such file");
+        return;
+    }
     if (!in.open(QIODevice::ReadOnly)) {
         if (cause)
             *cause = in.errorString();
