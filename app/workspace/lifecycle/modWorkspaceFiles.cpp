@@ -166,26 +166,34 @@ namespace {
 // Writes the compacted copy beside the target with compact, checks that it opens as a sound
 // database, then puts it in the target's place.
 template <class Compact>
-bool compactCheckedReplacing(const QString& target, QString& error, Compact&& compact)
+bool compactCheckedReplacing(const QString& target, QString& error, bool* damaged, Compact&& compact)
 {
     const QString pending = PendingPathBeside(target);
     const NamingTheTarget naming(pending, target, error);
+    if (damaged)
+        *damaged = false;
     QFile::remove(pending);
     try {
         compact(pending);
-        // The new file must open as a sound database before it may replace anything.
+        // The new file must open as a sound database before it may replace anything. The
+        // compaction copies an index as it stands, so the check compares every index with its
+        // table, not the pages alone.
         dao::Database check = dao::DbEngine::OpenDatabase(pending, true);
         const bool complete = check.TableDefs().Count() > 0;
-        const QStringList problems = check.QuickCheckProblems();
+        const QStringList problems = check.IntegrityProblems();
         check.Close();
         if (!complete || !problems.isEmpty()) {
             error = complete ? QStringLiteral("The compacted copy failed its check (%1)").arg(problems.join(QStringLiteral("; ")))
                              : QStringLiteral("The compacted copy holds no tables");
+            if (damaged)
+                *damaged = complete;
             QFile::remove(pending);
             return false;
         }
     } catch (const dao::DaoError& e) {
         error = e.description();
+        if (damaged)
+            *damaged = e.number() == dao::err::UnrecognizedFormat;
         QFile::remove(pending);
         return false;
     }
@@ -194,16 +202,17 @@ bool compactCheckedReplacing(const QString& target, QString& error, Compact&& co
 
 }  // namespace
 
-bool CompactReplacing(const QString& source, const QString& target, QString& error)
+bool CompactReplacing(const QString& source, const QString& target, QString& error, bool* damaged)
 {
-    return compactCheckedReplacing(target, error, [&](const QString& pending) {
+    return compactCheckedReplacing(target, error, damaged, [&](const QString& pending) {
         dao::DbEngine::CompactDatabase(source, pending);
     });
 }
 
-bool CompactReplacing(dao::Database& source, const QString& target, QString& error)
+bool CompactReplacing(dao::Database& source, const QString& target, QString& error, bool* damaged)
 {
-    return compactCheckedReplacing(target, error, [&](const QString& pending) { source.CompactInto(pending); });
+    return compactCheckedReplacing(target, error, damaged,
+                                   [&](const QString& pending) { source.CompactInto(pending); });
 }
 
 bool CopyReplacing(const QString& source, const QString& target, QString& error)

@@ -13,10 +13,11 @@
 namespace modWorkspaceFiles {
 
 // Writes a compacted copy of the database source to target, replacing target. source must
-// not be open for writing meanwhile.
-bool CompactReplacing(const QString& source, const QString& target, QString& error);
+// not be open for writing meanwhile. The copy replaces target only when it passes the full
+// check; *damaged (when given) tells whether it failed because source is damaged.
+bool CompactReplacing(const QString& source, const QString& target, QString& error, bool* damaged = nullptr);
 // The same from a database open here (a file or one held in memory), with no transaction open.
-bool CompactReplacing(dao::Database& source, const QString& target, QString& error);
+bool CompactReplacing(dao::Database& source, const QString& target, QString& error, bool* damaged = nullptr);
 
 // Copies the file source to target, replacing target.
 bool CopyReplacing(const QString& source, const QString& target, QString& error);
