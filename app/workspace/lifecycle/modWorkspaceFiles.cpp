@@ -1,6 +1,7 @@
 #include "app/workspace/lifecycle/modWorkspaceFiles.h"
 
 #include "platform/dao/Database.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -133,12 +134,73 @@ bool ProcessIsRunning(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+namespace {
+
+const QString kReportFoldersRecord = QStringLiteral("report-folders-");
+
+QStringList RecordedFolders(const QString& record)
+{
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Sweeps the report folders that ended processes recorded; a record whose folders are all
+// reachable is done with, while a folder that is not (a drive not mounted now) stays recorded.
+QStringList SweepRecordedReportFolders(const QString& programFolder)
+{
+    static const QRegularExpression record(QStringLiteral("^%1([0-9]+)$").arg(kReportFoldersRecord));
+    QStringList removed;
+    const QDir dir(programFolder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = record.match(name);
+        bool ok = false;
+        const qint64 pid = match.captured(1).toLongLong(&ok);
+        if (!match.hasMatch() || !ok || ProcessIsRunning(pid))
+            continue;
+        QStringList unreachable;
+        for (const QString& folder : RecordedFolders(dir.filePath(name))) {
+            if (QFileInfo(folder).isDir())
+                removed += RemoveReportCopiesOfEndedProcesses(folder);
+            else
+                unreachable << folder;
+        }
+        QFile file(dir.filePath(name));
+        if (unreachable.isEmpty())
+            file.remove();
+        else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            file.write((unreachable.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+    return removed;
+}
+
+}  // namespace
+
 QStringList RemoveFilesOfEndedProcesses(const QString& programFolder)
 {
     static const QRegularExpression workingFile(QStringLiteral(R"(^pxa[0-9]+\.([0-9]+)(?:_[0-9]+)?\.tmp(?:-journal|-wal|-shm)?$)"));
     static const QRegularExpression workFolder(QStringLiteral(R"(^work-([0-9]+)$)"));
     return RemoveEntriesOfEndedProcesses(programFolder, workingFile, false)
-           + RemoveEntriesOfEndedProcesses(programFolder, workFolder, true);
+           + RemoveEntriesOfEndedProcesses(programFolder, workFolder, true)
+           + SweepRecordedReportFolders(programFolder);
+}
+
+QString ReportCopyName(long n)
+{
+    return QStringLiteral("tmp%1_%2.html").arg(QCoreApplication::applicationPid()).arg(n);
+}
+
+void RecordReportCopyFolder(const QString& folder)
+{
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    const QString record = QDir(runtime::ProgramFolder())
+                               .filePath(kReportFoldersRecord + QString::number(QCoreApplication::applicationPid()));
+    if (RecordedFolders(record).contains(absolute))
+        return;
+    QFile file(record);
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write((absolute + QLatin1Char('\n')).toUtf8());
 }
 
 QStringList RemoveReportCopiesOfEndedProcesses(const QString& folder)

@@ -1,5 +1,6 @@
 #include "app/workspace/reports/modOpenReportList.h"
 
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/DaoError.h"
 #include "platform/files/FileChecks.h"
@@ -123,12 +124,13 @@ QString RemoveMissingReports(OpenReportList& list)
 QString CreateTemporaryReportFile(const QString& directory, QString* cause)
 {
     for (long i = 1; i <= kTemporaryNameAttempts; ++i) {
-        const QString path = directory + QStringLiteral("/tmp") + QString::number(i) + QStringLiteral(".html");
+        const QString path = directory + QLatin1Char('/') + modWorkspaceFiles::ReportCopyName(i);
         if (QFileInfo::exists(path))
             continue;
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             file.close();
+            modWorkspaceFiles::RecordReportCopyFolder(directory);
             return path;
         }
         if (QFileInfo::exists(path))

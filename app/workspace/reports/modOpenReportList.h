@@ -25,9 +25,11 @@ void RemoveReportFromList(long& position, OpenReportList& list, bool& abOk);
 // reports left out; empty when every report is there.
 QString RemoveMissingReports(OpenReportList& list);
 
-// A new, empty file "tmp" & i & ".html" in the directory, i the smallest number from 1 whose
-// file does not exist there, created exclusively so that no file of the user's (nor another
-// report's copy) is ever taken over. Empty, with the cause, when none could be created.
+// A new, empty file in the directory named for this process's copy number i
+// (modWorkspaceFiles::ReportCopyName, which a later run sweeps once this one has ended), i the
+// smallest number from 1 whose file does not exist there, created exclusively so that no file
+// of the user's (nor another report's copy) is ever taken over; the directory is recorded for
+// the sweep at start-up. Empty, with the cause, when none could be created.
 QString CreateTemporaryReportFile(const QString& directory, QString* cause = nullptr);
 
 // Makes the temporary file of every report. A report whose file cannot be created keeps an
