@@ -309,10 +309,27 @@ void ReportViewerCommands::mnuOpenReport_Click()
             Tell(QStringLiteral("Error opening this report."));
             return;
         }
-        bool ok = false;
-        UpdateNewReportInformation(chosen.left(slash), chosen.mid(slash + 1), ok);
+        // A second copy of a report already open would be saved too, and whichever is saved
+        // last puts its text over the other's edits: the open one is shown instead.
+        if (const long open = OpenReportOf(chosen); open > 0) {
+            mnuReportName_Click(open);
+        } else {
+            bool ok = false;
+            UpdateNewReportInformation(chosen.left(slash), chosen.mid(slash + 1), ok);
+        }
     }
     m_view.MainWindowEnablement();
+}
+
+long ReportViewerCommands::OpenReportOf(const QString& path)
+{
+    const OpenReportList& list = List();
+    const std::filesystem::path chosen(QFile::encodeName(path).toStdString());
+    for (long i = 1; i <= list.alNumberOfReports; ++i) {
+        if (files::AreSameFile(QFile::encodeName(modOpenReportList::ReportFilePath(list, i)).toStdString(), chosen))
+            return i;
+    }
+    return 0;
 }
 
 void ReportViewerCommands::mnuSaveReport_Click()
