@@ -293,8 +293,14 @@ void ReportViewerCommands::mnuNewReport_Click()
                 return;
             }
         }
-        bool ok = false;
-        UpdateNewReportInformation(report->directory, report->name, ok);
+        // The same folder spelt another way: the report is open already.
+        if (const long open = modOpenReportList::FindOpenReport(list, report->directory + QLatin1Char('/') + report->name);
+            open > 0) {
+            mnuReportName_Click(open);
+        } else {
+            bool ok = false;
+            UpdateNewReportInformation(report->directory, report->name, ok);
+        }
     }
     m_view.MainWindowEnablement();
 }
@@ -311,7 +317,7 @@ void ReportViewerCommands::mnuOpenReport_Click()
         }
         // A second copy of a report already open would be saved too, and whichever is saved
         // last puts its text over the other's edits: the open one is shown instead.
-        if (const long open = OpenReportOf(chosen); open > 0) {
+        if (const long open = modOpenReportList::FindOpenReport(List(), chosen); open > 0) {
             mnuReportName_Click(open);
         } else {
             bool ok = false;
@@ -319,17 +325,6 @@ void ReportViewerCommands::mnuOpenReport_Click()
         }
     }
     m_view.MainWindowEnablement();
-}
-
-long ReportViewerCommands::OpenReportOf(const QString& path)
-{
-    const OpenReportList& list = List();
-    const std::filesystem::path chosen(QFile::encodeName(path).toStdString());
-    for (long i = 1; i <= list.alNumberOfReports; ++i) {
-        if (files::AreSameFile(QFile::encodeName(modOpenReportList::ReportFilePath(list, i)).toStdString(), chosen))
-            return i;
-    }
-    return 0;
 }
 
 void ReportViewerCommands::mnuSaveReport_Click()

@@ -141,8 +141,6 @@ private:
     bool LoadPage(QString* cause);
     void ReportLoadFailure(const QString& cause);
     QString BarePath(long report);
-    // The position of the open report whose file path names, however spelt; 0 when none.
-    long OpenReportOf(const QString& path);
 
     ReportViewerView& m_view;
     ProgramState& m_state;

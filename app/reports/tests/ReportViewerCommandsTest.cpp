@@ -388,6 +388,14 @@ TEST_F(ReportViewerLogic, OpenReportOfAnOpenReportShowsItInsteadOfASecondCopy)
         EXPECT_EQ(List().alReportId, 1);
         EXPECT_EQ(view.source, "<p>site typed</p>");
     }
+    // New Report of the same file through another spelling of its folder.
+    ASSERT_TRUE(QFile::link(folder.file("site"), folder.file("sitelink")));
+    commands.mnuReportName_Click(2);
+    view.newReport = reports::NewReport{folder.file("sitelink"), "site.html"};
+    commands.mnuNewReport_Click();
+    EXPECT_EQ(List().alNumberOfReports, 2);
+    EXPECT_EQ(List().alReportId, 1);
+
     commands.mnuSaveAll_Click();
     EXPECT_EQ(testsupport::FileBytes(ReportFile(1)), "<p>site typed</p>");
     EXPECT_EQ(QDir(folder.file("site")).entryList(QDir::Files).size(), 2) << "the report and its one copy";

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 namespace modOpenReportList {
@@ -119,6 +120,33 @@ QString RemoveMissingReports(OpenReportList& list)
         return {};
     return QStringLiteral("These reports of the workspace could not be found or read and are not opened:\n")
            + missing.join(QLatin1Char('\n'));
+}
+
+long FindOpenReport(const OpenReportList& list, const QString& path, long last)
+{
+    const long n = last < 0 ? list.alNumberOfReports : std::min(last, list.alNumberOfReports);
+    const std::filesystem::path wanted(QFile::encodeName(path).toStdString());
+    for (long i = 1; i <= n; ++i) {
+        if (files::AreSameFile(QFile::encodeName(ReportFilePath(list, i)).toStdString(), wanted))
+            return i;
+    }
+    return 0;
+}
+
+void RemoveRepeatedReports(OpenReportList& list)
+{
+    EnsureSized(list);
+    bool ok = false;
+    for (long i = 2; i <= list.alNumberOfReports;) {
+        if (FindOpenReport(list, ReportFilePath(list, i), i - 1) == 0) {
+            ++i;
+            continue;
+        }
+        long position = i;
+        const long current = list.alReportId;
+        RemoveReportFromList(position, list, ok);
+        list.alReportId = std::min(current, list.alNumberOfReports);
+    }
 }
 
 QString CreateTemporaryReportFile(const QString& directory, QString* cause)
@@ -255,6 +283,7 @@ QStringList PrepareOpenedReportList(OpenReportList& list)
         const QString missing = RemoveMissingReports(list);
         if (!missing.isEmpty())
             messages << missing;
+        RemoveRepeatedReports(list);
         BuildTemporaryReportFileNames(list);
         messages << CopyReportsToTemporaryFiles(list);
     }

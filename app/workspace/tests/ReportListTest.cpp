@@ -101,6 +101,24 @@ TEST_F(ReportList, TemporaryCopiesNeverTakeAnExistingFile)
         EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
 }
 
+// A workspace may list one file twice (saved while the file was open twice): it opens once,
+// with one copy, however the second entry spells it.
+TEST_F(ReportList, OpeningKeepsOneEntryForAFileListedTwice)
+{
+    folder.write("a.html", "A");
+    folder.write("b.html", "B");
+    QDir().mkpath(folder.file("sub"));
+    OpenReportList list = ListOf({{dir(), "a.html"}, {dir(), "b.html"}, {dir() + "/sub/..", "a.html"}, {dir(), "a.html"}});
+    ASSERT_TRUE(rl::PrepareOpenedReportList(list).isEmpty());
+    ASSERT_EQ(list.alNumberOfReports, 2);
+    EXPECT_EQ(list.asHTMLReportNames(1), "a.html");
+    EXPECT_EQ(list.asHTMLReportNames(2), "b.html");
+    EXPECT_EQ(list.alReportId, 2);
+    EXPECT_EQ(QDir(dir()).entryList({"tmp*"}, QDir::Files).size(), 2);
+    EXPECT_EQ(rl::FindOpenReport(list, dir() + "/sub/../b.html"), 2);
+    EXPECT_EQ(rl::FindOpenReport(list, dir() + "/c.html"), 0);
+}
+
 TEST_F(ReportList, RemovingAReportMovesTheOthersWithTheirCopies)
 {
     OpenReportList list = ListOf({{dir(), "1.html"}, {dir(), "2.html"}, {dir(), "3.html"}});
