@@ -2,6 +2,7 @@
 
 #include "app/reports/modGeostatisticalSections.h"
 #include "app/workspace/reports/modOpenReportList.h"
+#include "platform/files/FileChecks.h"
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
@@ -248,9 +249,10 @@ void ReportViewerCommands::UpdateNewReportInformation(const QString& directory, 
     if (!abOk) {
         const QString temporary = list.asTemporaryHTMLFiles(n);
         QString cause;
-        QFile report(modOpenReportList::ReportFilePath(list, n));
-        if (!report.open(QIODevice::ReadOnly))
-            cause = report.errorString();
+        if (!TheReportExists(name, directory))
+            cause = QFileInfo::exists(modOpenReportList::ReportFilePath(list, n))
+                        ? QStringLiteral("the file cannot be read")
+                        : QStringLiteral("the file does not exist");
         else if (temporary.isEmpty())
             cause = QStringLiteral("no temporary file could be made in ") + QDir::toNativeSeparators(directory);
         else
@@ -291,8 +293,14 @@ void ReportViewerCommands::mnuNewReport_Click()
                 return;
             }
         }
-        bool ok = false;
-        UpdateNewReportInformation(report->directory, report->name, ok);
+        // The same folder spelt another way: the report is open already.
+        if (const long open = modOpenReportList::FindOpenReport(list, report->directory + QLatin1Char('/') + report->name);
+            open > 0) {
+            mnuReportName_Click(open);
+        } else {
+            bool ok = false;
+            UpdateNewReportInformation(report->directory, report->name, ok);
+        }
     }
     m_view.MainWindowEnablement();
 }
@@ -307,8 +315,14 @@ void ReportViewerCommands::mnuOpenReport_Click()
             Tell(QStringLiteral("Error opening this report."));
             return;
         }
-        bool ok = false;
-        UpdateNewReportInformation(chosen.left(slash), chosen.mid(slash + 1), ok);
+        // A second copy of a report already open would be saved too, and whichever is saved
+        // last puts its text over the other's edits: the open one is shown instead.
+        if (const long open = modOpenReportList::FindOpenReport(List(), chosen); open > 0) {
+            mnuReportName_Click(open);
+        } else {
+            bool ok = false;
+            UpdateNewReportInformation(chosen.left(slash), chosen.mid(slash + 1), ok);
+        }
     }
     m_view.MainWindowEnablement();
 }
@@ -437,11 +451,7 @@ bool ReportViewerCommands::TheReportExists(const QString& asReportName, const QS
     QString directory = QDir::fromNativeSeparators(asReportDirectory);
     if (!directory.endsWith(QLatin1Char('/')))
         directory += QLatin1Char('/');
-    QFile file(directory + asReportName);
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    file.close();
-    return true;
+    return files::IsReadableRegularFile(QFile::encodeName(directory + asReportName).toStdString());
 }
 
 NewReportOutcome CreateNewReport(const QString& folder, const QString& name)

@@ -1,5 +1,6 @@
 // Builds a workspace of 200,000 samples of 50 contaminants (soil and groundwater), then times
-// the integrity check, opening it and saving it, each three times, and prints the times.
+// the quick and the full check of the file, opening it and saving it, each three times, and
+// prints the times.
 
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
@@ -76,14 +77,20 @@ int main(int argc, char** argv)
     std::printf("workspace of %d samples, %d contaminants: %.1f MB (created in %.2f s)\n", kSamples, kContaminants,
                 QFileInfo(workspace).size() / 1048576.0, timer.elapsed() / 1000.0);
 
-    // What the integrity check costs: opening runs it on the working copy, saving on the
-    // compacted copy, each once.
+    // What the check of the file costs: opening runs the full check on the working copy,
+    // saving on the compacted copy, each once. The quick check, which leaves the indexes
+    // uncompared, beside it for the difference.
     for (int run = 1; run <= 3; ++run) {
         dao::Database check = dao::DbEngine::OpenDatabase(workspace, true);
         timer.restart();
-        const QStringList problems = check.QuickCheckProblems();
-        std::printf("quick check %d: %.3f s (%s)\n", run, timer.elapsed() / 1000.0,
-                    problems.isEmpty() ? "sound" : qPrintable(problems.join("; ")));
+        const QStringList quick = check.QuickCheckProblems();
+        const double quickSeconds = timer.elapsed() / 1000.0;
+        timer.restart();
+        const QStringList full = check.IntegrityProblems();
+        const double fullSeconds = timer.elapsed() / 1000.0;
+        std::printf("check %d: quick %.3f s (%s), full %.3f s (%s)\n", run, quickSeconds,
+                    quick.isEmpty() ? "sound" : qPrintable(quick.join("; ")), fullSeconds,
+                    full.isEmpty() ? "sound" : qPrintable(full.join("; ")));
         check.Close();
     }
 

@@ -477,12 +477,14 @@ void Database::SetSynchronousWrites(bool on)
     conn.exec(on ? QStringLiteral("PRAGMA temp_store = DEFAULT") : QStringLiteral("PRAGMA temp_store = MEMORY"));
 }
 
-QStringList Database::QuickCheckProblems() const
+namespace {
+
+// The lines of a check pragma other than its "ok".
+QStringList checkProblems(Connection& conn, const QString& pragma)
 {
-    Connection& conn = connection();
     QStringList problems;
     try {
-        detail::Statement check(conn, QStringLiteral("PRAGMA quick_check(10)"));
+        detail::Statement check(conn, pragma);
         while (check.step()) {
             const QString line = check.value(0, std::nullopt).toString();
             if (line != QLatin1String("ok"))
@@ -492,6 +494,18 @@ QStringList Database::QuickCheckProblems() const
         problems << e.description();
     }
     return problems;
+}
+
+}  // namespace
+
+QStringList Database::QuickCheckProblems() const
+{
+    return checkProblems(connection(), QStringLiteral("PRAGMA quick_check(10)"));
+}
+
+QStringList Database::IntegrityProblems() const
+{
+    return checkProblems(connection(), QStringLiteral("PRAGMA integrity_check(10)"));
 }
 
 // ---- DbEngine -----------------------------------------------------------------------

@@ -148,6 +148,9 @@ public:
     // compared with their tables): empty when sound, else the problems found (at most ten).
     // A file damaged beyond reading gives its error as the one problem.
     QStringList QuickCheckProblems() const;
+    // The full check: the quick check's, and every index compared with its table (an index
+    // out of step with its table passes the quick check, and a compaction copies it as it is).
+    QStringList IntegrityProblems() const;
 
     // Makes name(arg1, ..., argN) callable in this database's statements until DeleteFunction
     // or Close, so a conversion a procedure applies to every row can run inside one

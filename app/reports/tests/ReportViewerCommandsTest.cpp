@@ -2,6 +2,7 @@
 
 #include "app/workspace/reports/modOpenReportList.h"
 #include "platform/dao/Database.h"
+#include "platform/testsupport/ReturnsWithin.h"
 #include "platform/testsupport/TempFolder.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -362,6 +365,57 @@ TEST_F(ReportViewerLogic, OpenReportAddsAFileEvenInAnOpenReportsDirectory)
     answers->AnswerMessage(MsgResult::Ok, "Error opening this report.");
     commands.mnuOpenReport_Click();
     EXPECT_EQ(List().alNumberOfReports, 2);
+}
+
+// Opening a report that is open already (under whatever spelling) shows the open one: a
+// second copy would be saved too, over the edits made in the first.
+TEST_F(ReportViewerLogic, OpenReportOfAnOpenReportShowsItInsteadOfASecondCopy)
+{
+    Open("site", "site.html", "<p>site</p>");
+    Open("other", "other.html", "<p>other</p>");
+    commands.Load();
+    view.source = "<p>site typed</p>";
+    commands.SourceEdited();
+    commands.mnuReportName_Click(2);
+    ASSERT_TRUE(QFile::link(folder.file("site/site.html"), folder.file("link.html")));
+    for (const QString& spelling : {folder.file("site/site.html"), folder.file("other/../site/site.html"),
+                                    folder.file("link.html")}) {
+        SCOPED_TRACE(spelling.toStdString());
+        commands.mnuReportName_Click(2);
+        view.reportFile = QDir::toNativeSeparators(spelling);
+        commands.mnuOpenReport_Click();
+        EXPECT_EQ(List().alNumberOfReports, 2);
+        EXPECT_EQ(List().alReportId, 1);
+        EXPECT_EQ(view.source, "<p>site typed</p>");
+    }
+    // New Report of the same file through another spelling of its folder.
+    ASSERT_TRUE(QFile::link(folder.file("site"), folder.file("sitelink")));
+    commands.mnuReportName_Click(2);
+    view.newReport = reports::NewReport{folder.file("sitelink"), "site.html"};
+    commands.mnuNewReport_Click();
+    EXPECT_EQ(List().alNumberOfReports, 2);
+    EXPECT_EQ(List().alReportId, 1);
+
+    commands.mnuSaveAll_Click();
+    EXPECT_EQ(testsupport::FileBytes(ReportFile(1)), "<p>site typed</p>");
+    EXPECT_EQ(QDir(folder.file("site")).entryList(QDir::Files).size(), 2) << "the report and its one copy";
+}
+
+// A pipe chosen as a report is refused at once; the copy never waits for a writer.
+TEST_F(ReportViewerLogic, OpenReportOfAPipeIsRefusedWithoutWaiting)
+{
+    commands.Load();
+    QDir().mkpath(folder.file("site"));
+    const QString pipe = folder.file("site/site.html");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    view.reportFile = pipe;
+    // One answer: the child's run takes its own copy of it.
+    answers->AnswerMessage(MsgResult::Ok, "An error occured (the file cannot be read) while adding this report");
+    ASSERT_TRUE(testsupport::ReturnsWithin(std::chrono::seconds(20), [&] { commands.mnuOpenReport_Click(); }))
+        << "the open waited on the pipe";
+    commands.mnuOpenReport_Click();
+    EXPECT_EQ(List().alNumberOfReports, 0);
+    EXPECT_EQ(QDir(folder.file("site")).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(ReportViewerLogic, AReportThatCannotBeCopiedIsNotAdded)

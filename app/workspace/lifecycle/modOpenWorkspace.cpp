@@ -159,8 +159,9 @@ void Opening::MakeWorkingCopy()
         Fail(error);
     s_.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(s_.TemporaryWorkingFile);
     // A damaged file may still open and load in part; editing and saving it would carry the
-    // damage on, so it is refused before anything is read.
-    const QStringList problems = Db().QuickCheckProblems();
+    // damage on, so it is refused before anything is read. The full check, since an index out
+    // of step with its table passes the quick one.
+    const QStringList problems = Db().IntegrityProblems();
     if (!problems.isEmpty())
         Fail(QStringLiteral("The file is damaged and cannot be opened for editing (%1)")
                  .arg(problems.join(QStringLiteral("; "))));

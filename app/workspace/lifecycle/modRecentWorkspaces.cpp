@@ -144,8 +144,12 @@ FileOpenOutcome TestOpenForReading(const QString& path, QString* description)
             return outcome(FileOpenOutcome::PathNotFound, QStringLiteral("Path not found"));
         return outcome(FileOpenOutcome::FileNotFound, QStringLiteral("File not found"));
     }
+    // A pipe or a device is no workspace or sample file, and opening a pipe would wait for a
+    // writer for good.
+    if (!info.isFile())
+        return outcome(FileOpenOutcome::BadFileName, QStringLiteral("Not a file"));
     // The system's own answer, since QFile reports a refused permission as a plain open error.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);
         return outcome(FileOpenOutcome::Opens, QString());

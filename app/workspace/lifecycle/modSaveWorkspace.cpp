@@ -205,7 +205,8 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
     modWorkspaceFiles::RemoveStaleSavingFilesBeside(target);
     s.WorkspaceDatabase.Close();
     QString error;
-    const bool written = modWorkspaceFiles::CompactReplacing(workingCopy, target, error);
+    bool damaged = false;
+    const bool written = modWorkspaceFiles::CompactReplacing(workingCopy, target, error, &damaged);
     try {
         s.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(workingCopy);
     } catch (const dao::DaoError& e) {
@@ -214,8 +215,10 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
                                             QStringLiteral("The workspace could not be opened again after saving."));
         return result;
     }
+    // Damage is no matter of another program holding the file: trying again cannot help.
     if (!written)
-        return fail(error, modWorkspaceFiles::WriteFailureCause(target, error));
+        return fail(error, damaged ? QStringLiteral("The workspace is damaged and cannot be saved.")
+                                   : modWorkspaceFiles::WriteFailureCause(target, error));
 
     if (progress) {
         progress->SetPercent(100);

@@ -1,6 +1,7 @@
 #include "app/workspace/lifecycle/modWorkspaceFiles.h"
 
 #include "platform/dao/Database.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -133,12 +134,73 @@ bool ProcessIsRunning(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+namespace {
+
+const QString kReportFoldersRecord = QStringLiteral("report-folders-");
+
+QStringList RecordedFolders(const QString& record)
+{
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Sweeps the report folders that ended processes recorded; a record whose folders are all
+// reachable is done with, while a folder that is not (a drive not mounted now) stays recorded.
+QStringList SweepRecordedReportFolders(const QString& programFolder)
+{
+    static const QRegularExpression record(QStringLiteral("^%1([0-9]+)$").arg(kReportFoldersRecord));
+    QStringList removed;
+    const QDir dir(programFolder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = record.match(name);
+        bool ok = false;
+        const qint64 pid = match.captured(1).toLongLong(&ok);
+        if (!match.hasMatch() || !ok || ProcessIsRunning(pid))
+            continue;
+        QStringList unreachable;
+        for (const QString& folder : RecordedFolders(dir.filePath(name))) {
+            if (QFileInfo(folder).isDir())
+                removed += RemoveReportCopiesOfEndedProcesses(folder);
+            else
+                unreachable << folder;
+        }
+        QFile file(dir.filePath(name));
+        if (unreachable.isEmpty())
+            file.remove();
+        else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            file.write((unreachable.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+    return removed;
+}
+
+}  // namespace
+
 QStringList RemoveFilesOfEndedProcesses(const QString& programFolder)
 {
     static const QRegularExpression workingFile(QStringLiteral(R"(^pxa[0-9]+\.([0-9]+)(?:_[0-9]+)?\.tmp(?:-journal|-wal|-shm)?$)"));
     static const QRegularExpression workFolder(QStringLiteral(R"(^work-([0-9]+)$)"));
     return RemoveEntriesOfEndedProcesses(programFolder, workingFile, false)
-           + RemoveEntriesOfEndedProcesses(programFolder, workFolder, true);
+           + RemoveEntriesOfEndedProcesses(programFolder, workFolder, true)
+           + SweepRecordedReportFolders(programFolder);
+}
+
+QString ReportCopyName(long n)
+{
+    return QStringLiteral("tmp%1_%2.html").arg(QCoreApplication::applicationPid()).arg(n);
+}
+
+void RecordReportCopyFolder(const QString& folder)
+{
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    const QString record = QDir(runtime::ProgramFolder())
+                               .filePath(kReportFoldersRecord + QString::number(QCoreApplication::applicationPid()));
+    if (RecordedFolders(record).contains(absolute))
+        return;
+    QFile file(record);
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write((absolute + QLatin1Char('\n')).toUtf8());
 }
 
 QStringList RemoveReportCopiesOfEndedProcesses(const QString& folder)
@@ -166,26 +228,34 @@ namespace {
 // Writes the compacted copy beside the target with compact, checks that it opens as a sound
 // database, then puts it in the target's place.
 template <class Compact>
-bool compactCheckedReplacing(const QString& target, QString& error, Compact&& compact)
+bool compactCheckedReplacing(const QString& target, QString& error, bool* damaged, Compact&& compact)
 {
     const QString pending = PendingPathBeside(target);
     const NamingTheTarget naming(pending, target, error);
+    if (damaged)
+        *damaged = false;
     QFile::remove(pending);
     try {
         compact(pending);
-        // The new file must open as a sound database before it may replace anything.
+        // The new file must open as a sound database before it may replace anything. The
+        // compaction copies an index as it stands, so the check compares every index with its
+        // table, not the pages alone.
         dao::Database check = dao::DbEngine::OpenDatabase(pending, true);
         const bool complete = check.TableDefs().Count() > 0;
-        const QStringList problems = check.QuickCheckProblems();
+        const QStringList problems = check.IntegrityProblems();
         check.Close();
         if (!complete || !problems.isEmpty()) {
             error = complete ? QStringLiteral("The compacted copy failed its check (%1)").arg(problems.join(QStringLiteral("; ")))
                              : QStringLiteral("The compacted copy holds no tables");
+            if (damaged)
+                *damaged = complete;
             QFile::remove(pending);
             return false;
         }
     } catch (const dao::DaoError& e) {
         error = e.description();
+        if (damaged)
+            *damaged = e.number() == dao::err::UnrecognizedFormat;
         QFile::remove(pending);
         return false;
     }
@@ -194,16 +264,17 @@ bool compactCheckedReplacing(const QString& target, QString& error, Compact&& co
 
 }  // namespace
 
-bool CompactReplacing(const QString& source, const QString& target, QString& error)
+bool CompactReplacing(const QString& source, const QString& target, QString& error, bool* damaged)
 {
-    return compactCheckedReplacing(target, error, [&](const QString& pending) {
+    return compactCheckedReplacing(target, error, damaged, [&](const QString& pending) {
         dao::DbEngine::CompactDatabase(source, pending);
     });
 }
 
-bool CompactReplacing(dao::Database& source, const QString& target, QString& error)
+bool CompactReplacing(dao::Database& source, const QString& target, QString& error, bool* damaged)
 {
-    return compactCheckedReplacing(target, error, [&](const QString& pending) { source.CompactInto(pending); });
+    return compactCheckedReplacing(target, error, damaged,
+                                   [&](const QString& pending) { source.CompactInto(pending); });
 }
 
 bool CopyReplacing(const QString& source, const QString& target, QString& error)

@@ -13,10 +13,11 @@
 namespace modWorkspaceFiles {
 
 // Writes a compacted copy of the database source to target, replacing target. source must
-// not be open for writing meanwhile.
-bool CompactReplacing(const QString& source, const QString& target, QString& error);
+// not be open for writing meanwhile. The copy replaces target only when it passes the full
+// check; *damaged (when given) tells whether it failed because source is damaged.
+bool CompactReplacing(const QString& source, const QString& target, QString& error, bool* damaged = nullptr);
 // The same from a database open here (a file or one held in memory), with no transaction open.
-bool CompactReplacing(dao::Database& source, const QString& target, QString& error);
+bool CompactReplacing(dao::Database& source, const QString& target, QString& error, bool* damaged = nullptr);
 
 // Copies the file source to target, replacing target.
 bool CopyReplacing(const QString& source, const QString& target, QString& error);
@@ -42,12 +43,23 @@ bool ProcessIsRunning(qint64 pid);
 
 // Removes, from the program folder, what a copy of the program that is no longer running
 // left there: its reserved working files and working copies ("pxa<date>.<pid>[_n].tmp"),
-// their journals, and its work folder ("work-<pid>"). Files of running copies, and files
-// whose owner cannot be told, stay. Returns the names removed. Run once at start-up.
+// their journals, and its work folder ("work-<pid>"); and, in every report folder its record
+// ("report-folders-<pid>") names, the report copies of ended copies of the program. Files of
+// running copies, and files whose owner cannot be told, stay. Returns the names removed. Run
+// once at start-up.
 QStringList RemoveFilesOfEndedProcesses(const QString& programFolder);
 
-// Removes, from a report's folder, the copies that opening made ("tmp<pid>_<n>.html") whose
-// program is no longer running, as a crash leaves them. Returns the names removed.
+// The name of this process's working copy number n of a report, made in the report's own
+// folder (its pictures are named relative to it): "tmp<pid>_<n>.html".
+QString ReportCopyName(long n);
+
+// Adds folder to this process's record of the folders it keeps report copies in (in the
+// program folder), so that a later start-up finds the copies of a run that ended without
+// removing them. Errors are ignored: the next open of the workspace sweeps the folder too.
+void RecordReportCopyFolder(const QString& folder);
+
+// Removes, from a report's folder, the copies (ReportCopyName) whose program is no longer
+// running, as a crash leaves them. Returns the names removed.
 QStringList RemoveReportCopiesOfEndedProcesses(const QString& folder);
 
 // Removes the unfinished new versions (PendingPathBeside) of workspace whose writer is no

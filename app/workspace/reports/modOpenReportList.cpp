@@ -1,7 +1,9 @@
 #include "app/workspace/reports/modOpenReportList.h"
 
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/DaoError.h"
+#include "platform/files/FileChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 namespace modOpenReportList {
@@ -53,13 +56,11 @@ void EnsureSized(OpenReportList& list)
         ResizeAll(list, n);
 }
 
+// A report's path comes from the workspace or a dialog: it may name a pipe, whose opening
+// would wait for good.
 bool CanBeRead(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    file.close();
-    return true;
+    return files::IsReadableRegularFile(QFile::encodeName(path).toStdString());
 }
 
 QString AccessError(const QString& workspaceName, const QString& description, int number)
@@ -121,15 +122,43 @@ QString RemoveMissingReports(OpenReportList& list)
            + missing.join(QLatin1Char('\n'));
 }
 
+long FindOpenReport(const OpenReportList& list, const QString& path, long last)
+{
+    const long n = last < 0 ? list.alNumberOfReports : std::min(last, list.alNumberOfReports);
+    const std::filesystem::path wanted(QFile::encodeName(path).toStdString());
+    for (long i = 1; i <= n; ++i) {
+        if (files::AreSameFile(QFile::encodeName(ReportFilePath(list, i)).toStdString(), wanted))
+            return i;
+    }
+    return 0;
+}
+
+void RemoveRepeatedReports(OpenReportList& list)
+{
+    EnsureSized(list);
+    bool ok = false;
+    for (long i = 2; i <= list.alNumberOfReports;) {
+        if (FindOpenReport(list, ReportFilePath(list, i), i - 1) == 0) {
+            ++i;
+            continue;
+        }
+        long position = i;
+        const long current = list.alReportId;
+        RemoveReportFromList(position, list, ok);
+        list.alReportId = std::min(current, list.alNumberOfReports);
+    }
+}
+
 QString CreateTemporaryReportFile(const QString& directory, QString* cause)
 {
     for (long i = 1; i <= kTemporaryNameAttempts; ++i) {
-        const QString path = directory + QStringLiteral("/tmp") + QString::number(i) + QStringLiteral(".html");
+        const QString path = directory + QLatin1Char('/') + modWorkspaceFiles::ReportCopyName(i);
         if (QFileInfo::exists(path))
             continue;
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             file.close();
+            modWorkspaceFiles::RecordReportCopyFolder(directory);
             return path;
         }
         if (QFileInfo::exists(path))
@@ -206,6 +235,12 @@ void CopyFileQuietly(const QString& source, const QString& target, bool& abOk, Q
 {
     abOk = false;
     QFile in(source);
+    if (!CanBeRead(source)) {
+        if (cause)
+            *cause = QFileInfo::exists(source) ? QStringLiteral("not a file that can be read")
+                                               : QStringLiteral("no such file");
+        return;
+    }
     if (!in.open(QIODevice::ReadOnly)) {
         if (cause)
             *cause = in.errorString();
@@ -248,6 +283,7 @@ QStringList PrepareOpenedReportList(OpenReportList& list)
         const QString missing = RemoveMissingReports(list);
         if (!missing.isEmpty())
             messages << missing;
+        RemoveRepeatedReports(list);
         BuildTemporaryReportFileNames(list);
         messages << CopyReportsToTemporaryFiles(list);
     }

@@ -25,9 +25,19 @@ void RemoveReportFromList(long& position, OpenReportList& list, bool& abOk);
 // reports left out; empty when every report is there.
 QString RemoveMissingReports(OpenReportList& list);
 
-// A new, empty file "tmp" & i & ".html" in the directory, i the smallest number from 1 whose
-// file does not exist there, created exclusively so that no file of the user's (nor another
-// report's copy) is ever taken over. Empty, with the cause, when none could be created.
+// The position of the first of reports 1..last whose file path names (however spelt: another
+// folder spelling, a link); 0 when none. last < 0 means every report.
+long FindOpenReport(const OpenReportList& list, const QString& path, long last = -1);
+
+// Drops every entry whose file an earlier entry names already: two copies of one file would
+// both be saved, and the later save would undo the edits of the other.
+void RemoveRepeatedReports(OpenReportList& list);
+
+// A new, empty file in the directory named for this process's copy number i
+// (modWorkspaceFiles::ReportCopyName, which a later run sweeps once this one has ended), i the
+// smallest number from 1 whose file does not exist there, created exclusively so that no file
+// of the user's (nor another report's copy) is ever taken over; the directory is recorded for
+// the sweep at start-up. Empty, with the cause, when none could be created.
 QString CreateTemporaryReportFile(const QString& directory, QString* cause = nullptr);
 
 // Makes the temporary file of every report. A report whose file cannot be created keeps an
@@ -46,8 +56,8 @@ void AddReportToList(const QString& directory, const QString& name, OpenReportLi
 // so a failed copy never leaves a report half-written.
 void CopyFileQuietly(const QString& source, const QString& target, bool& abOk, QString* cause = nullptr);
 
-// The order a workspace open drives once "HTMLReports" has been read: missing reports out,
-// temporary files made and filled, the last report current, nothing changed.
+// The order a workspace open drives once "HTMLReports" has been read: missing and repeated
+// reports out, temporary files made and filled, the last report current, nothing changed.
 QStringList PrepareOpenedReportList(OpenReportList& list);
 
 // Deletes every temporary file of the list (failures ignored) and empties it.

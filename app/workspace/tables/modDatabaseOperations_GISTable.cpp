@@ -2,6 +2,7 @@
 
 #include "app/picture/clsGISDraw.h"
 #include "app/workspace/tables/modDatabaseOperations_FieldNames.h"
+#include "platform/files/FileChecks.h"
 #include "platform/runtime/RuntimeFault.h"
 
 #include <QFile>
@@ -147,8 +148,7 @@ GISTableContent ReadGISTable(dao::Database& db)
         layer.DXFFile = *CellText(rs, kGISFiles);
         layer.LayerColor = colour;
         layer.LayerOn = on != 0;
-        QFile file(layer.DXFFile);
-        if (!file.open(QIODevice::ReadOnly)) {
+        if (!files::IsReadableRegularFile(QFile::encodeName(layer.DXFFile).toStdString())) {
             layer.FileMissing = true;
             content.Messages << QStringLiteral("The GIS file %1 cannot be found.  The layer is kept but not drawn.")
                                     .arg(layer.DXFFile);

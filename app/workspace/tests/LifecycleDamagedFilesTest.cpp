@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 namespace {
 
 using modCloseWorkspace::SaveAnswer;
@@ -33,6 +35,34 @@ protected:
         ASSERT_GT(file.size(), 4 * 4096);
         file.seek(2 * 4096);
         file.write(QByteArray(2 * 4096, '\x55'));
+    }
+
+    // Gives the database layer's index of its field table the pages of its index table's
+    // index and the other way round: every page is still in use once and every record reads,
+    // so the quick check passes, but neither index holds what its table does.
+    static void SwapFieldTableIndex(const QString& path)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        char* error = nullptr;
+        // The sum of the two pages, held while each row takes it less its own.
+        const int rc = sqlite3_exec(
+            db,
+            "PRAGMA writable_schema = ON;"
+            "CREATE TEMP TABLE pages AS SELECT sum(rootpage) AS total FROM sqlite_schema"
+            " WHERE name IN ('sqlite_autoindex_MSysPlexaFields_1', 'sqlite_autoindex_MSysPlexaIndexes_1');"
+            "UPDATE sqlite_schema SET rootpage = (SELECT total FROM pages) - rootpage"
+            " WHERE name IN ('sqlite_autoindex_MSysPlexaFields_1', 'sqlite_autoindex_MSysPlexaIndexes_1');"
+            "PRAGMA writable_schema = OFF;",
+            nullptr, nullptr, &error);
+        const std::string message = error ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK) << message;
+        dao::Database check = dao::DbEngine::OpenDatabase(path, true);
+        ASSERT_TRUE(check.QuickCheckProblems().isEmpty()) << "the damage must pass the quick check";
+        ASSERT_FALSE(check.IntegrityProblems().isEmpty());
+        check.Close();
     }
 };
 
@@ -75,6 +105,8 @@ TEST_F(LifecycleDamagedFiles, ADamagedFileIsRefusedWithOneMessage)
          [&] { Change([](dao::Database& db) { ASSERT_TRUE(modDatabaseOperations::SaveNumberOfContaminants(db, -5).ok()); }); },
          "The workspace table \"Miscellaneous\" gives -5 contaminants"},
         {"scrambled pages", [&] { Scramble(workspace); }, "The file is damaged and cannot be opened for editing ("},
+        {"an index out of step with its table", [&] { SwapFieldTableIndex(workspace); },
+         "The file is damaged and cannot be opened for editing (row "},
     };
     const QByteArray sound = [&] {
         QFile f(workspace);
@@ -101,24 +133,41 @@ TEST_F(LifecycleDamagedFiles, ADamagedFileIsRefusedWithOneMessage)
     }
 }
 
-// A working copy damaged while open is never written over the good file.
+// A working copy damaged while open is never written over the good file, and the message
+// says it is damage, not another program holding the file.
 TEST_F(LifecycleDamagedFiles, ADamagedWorkingCopyIsNeverSavedOverTheFile)
 {
-    ASSERT_TRUE(Open(workspace).Succeeded);
-    const QByteArray before = Digest(workspace);
-    ProgramState& s = State();
-    s.WorkspaceDatabase.Close();
-    Scramble(s.TemporaryWorkingFile);
-    s.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(s.TemporaryWorkingFile);
-    s.PlexaFileType = 0;  // only the compaction: the table groups are not written again
+    const struct {
+        const char* name;
+        void (*damage)(const QString&);
+    } cases[] = {
+        {"scrambled pages", &Scramble},
+        {"an index out of step with its table", &SwapFieldTableIndex},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Open(workspace).Succeeded);
+        const QByteArray before = Digest(workspace);
+        ProgramState& s = State();
+        s.WorkspaceDatabase.Close();
+        ASSERT_NO_FATAL_FAILURE(c.damage(s.TemporaryWorkingFile));
+        s.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(s.TemporaryWorkingFile);
+        s.PlexaFileType = 0;  // only the compaction: the table groups are not written again
 
-    const modSaveWorkspace::SaveResult saved = Save();
-    EXPECT_FALSE(saved.Succeeded);
-    ASSERT_FALSE(saved.Messages.isEmpty());
-    EXPECT_TRUE(saved.Messages.last().startsWith("Error while saving " + workspace + "."))
-        << saved.Messages.last().toStdString();
-    EXPECT_EQ(Digest(workspace), before);
-    EXPECT_TRUE(QDir(folder.path()).entryList({".site.pxa.*"}, QDir::Files | QDir::Hidden).isEmpty());
+        const modSaveWorkspace::SaveResult saved = Save();
+        EXPECT_FALSE(saved.Succeeded);
+        ASSERT_FALSE(saved.Messages.isEmpty());
+        const QString message = saved.Messages.last();
+        EXPECT_TRUE(message.startsWith("Error while saving " + workspace + ".  The workspace is damaged and cannot be "
+                                       "saved.  The error is ("))
+            << message.toStdString();
+        EXPECT_FALSE(message.contains("another application")) << message.toStdString();
+        EXPECT_EQ(Digest(workspace), before);
+        EXPECT_TRUE(QDir(folder.path()).entryList({".site.pxa.*"}, QDir::Files | QDir::Hidden).isEmpty());
+        dao::Database file = dao::DbEngine::OpenDatabase(workspace, true);
+        EXPECT_TRUE(file.IntegrityProblems().isEmpty());
+        file.Close();
+    }
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "app/workspace/tables/modDatabaseOperations_GISTable.h"
 #include "lifecycle_fixture.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/testsupport/ReturnsWithin.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,6 +85,31 @@ TEST_F(LifecycleGISLayers, TwoLayersOneFileMissingOpenAsTwoLayersAndSaveBothBack
     EXPECT_EQ(stored.Layers[1].DXFFile, rivers);
     EXPECT_EQ(stored.Layers[1].LayerColor, 65280);
     EXPECT_TRUE(stored.Layers[1].LayerOn);
+}
+
+// A layer's path may by now name a pipe or a device: the open never waits on it, and the
+// layer is kept, undrawn, as a layer whose file is missing is.
+TEST_F(LifecycleGISLayers, ALayerNamingAPipeOrADeviceIsKeptAsMissing)
+{
+    const QString roads = Drawing("roads.dxf");
+    const QString pipe = folder.file("rivers.dxf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = QStringLiteral("/dev/zero");
+    ASSERT_NO_FATAL_FAILURE(WorkspaceWithLayers({{pipe, 1, true}, {device, 2, true}, {roads, 3, true}}, true));
+
+    ASSERT_TRUE(testsupport::ReturnsWithin(std::chrono::seconds(60), [&] { Open(workspace); }))
+        << "the open waited on the pipe";
+    const modOpenWorkspace::OpenResult opened = Open(workspace);
+    ASSERT_TRUE(opened.Succeeded) << opened.Messages.join('\n').toStdString();
+    ProgramState& s = State();
+    ASSERT_EQ(s.NumberOfGISLayers, 3);
+    EXPECT_FALSE(s.GISLayers(1)->Translated());
+    EXPECT_FALSE(s.GISLayers(2)->Translated());
+    EXPECT_TRUE(s.GISLayers(3)->Translated());
+    const QString all = opened.Messages.join('\n');
+    for (const QString& path : {pipe, device})
+        EXPECT_TRUE(all.contains("The GIS file " + path + " cannot be found.  The layer is kept but not drawn."))
+            << all.toStdString();
 }
 
 TEST_F(LifecycleGISLayers, AFileThatIsNotDXFDropsItsLayerWithItsMessage)

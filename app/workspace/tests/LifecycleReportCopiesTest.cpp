@@ -1,3 +1,5 @@
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
+#include "app/workspace/reports/modOpenReportList.h"
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
 #include "lifecycle_fixture.h"
 
@@ -106,35 +108,57 @@ TEST_F(LifecycleReportCopies, AReportThatCannotBeCopiedIsLeftOutWithTheMessage)
     EXPECT_EQ(Content(reports.asTemporaryHTMLFiles(1)), "<p>kept</p>");
 }
 
-// Copies a crashed run left beside the reports go at the next open; a running copy's stay, and
-// so does every file not named as a copy.
-TEST_F(LifecycleReportCopies, OpeningSweepsTheCopiesOfEndedRuns)
+// A run that ends without closing (killed, crashed) leaves its copies beside the reports; the
+// next start-up and the next open of the workspace remove them, while a running copy's stay,
+// and so does every file not named as a copy.
+TEST_F(LifecycleReportCopies, CopiesOfARunThatEndedWithoutClosingGoAtStartUpAndAtOpen)
 {
     CreateAndOpen();
     ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
-    const pid_t ended = ::fork();
-    if (ended == 0)
-        ::_exit(0);
-    ASSERT_GT(ended, 0);
-    ::waitpid(ended, nullptr, 0);
     const QString reportsFolder = folder.file("reports");
     QDir().mkpath(reportsFolder);
     folder.write("reports/first.html", "<p>first</p>");
-    const QString crashed = QStringLiteral("tmp%1_").arg(ended);
-    folder.write("reports/" + crashed + "1.html", "left");
-    folder.write("reports/" + crashed + "2.html", "left");
-    const QString running = QStringLiteral("tmp%1_7.html").arg(QCoreApplication::applicationPid());
-    folder.write("reports/" + running, "a running copy's");
-    folder.write("reports/" + crashed + "1.htm", "mine");
+    folder.write("reports/second.html", "<p>second</p>");
     folder.write("reports/tmp1.html", "mine");
-    StoreReports({{reportsFolder, "first.html"}});
+    folder.write("reports/tmp1_1.htm", "mine");
+    StoreReports({{reportsFolder, "first.html"}, {reportsFolder, "second.html"}});
+    const QStringList users = FilesIn(reportsFolder);
 
-    ASSERT_TRUE(Open(workspace).Succeeded);
-    const QStringList files = FilesIn(reportsFolder);
-    EXPECT_FALSE(files.contains(crashed + "1.html"));
-    EXPECT_FALSE(files.contains(crashed + "2.html"));
-    for (const QString& kept : {running, crashed + "1.htm", QStringLiteral("tmp1.html"), QStringLiteral("first.html")})
-        EXPECT_TRUE(files.contains(kept)) << kept.toStdString();
+    for (const char* sweep : {"start-up", "open"}) {
+        SCOPED_TRACE(sweep);
+        // Another run opens the workspace and is killed.
+        const pid_t killed = ::fork();
+        if (killed == 0)
+            ::_exit(Open(workspace).Succeeded ? 0 : 1);
+        int status = -1;
+        ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QStringList left = FilesIn(reportsFolder);
+        for (const QString& name : users)
+            left.removeOne(name);
+        ASSERT_EQ(left.size(), 2) << "the killed run's copies";
+
+        if (QString(sweep) == "start-up") {
+            // A copy of this run, which is running.
+            const QString running = modOpenReportList::CreateTemporaryReportFile(reportsFolder);
+            ASSERT_FALSE(running.isEmpty());
+            const QStringList removed = modWorkspaceFiles::RemoveFilesOfEndedProcesses(folder.path());
+            for (const QString& name : left)
+                EXPECT_TRUE(removed.contains(name)) << name.toStdString();
+            QStringList kept = users + QStringList{QFileInfo(running).fileName()};
+            kept.sort();
+            EXPECT_EQ(FilesIn(reportsFolder), kept);
+            EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("report-folders-%1").arg(killed)}).isEmpty())
+                << "the killed run's record is done with";
+            QFile::remove(running);
+        } else {
+            ASSERT_TRUE(Open(workspace).Succeeded);
+            for (const QString& name : left)
+                EXPECT_FALSE(FilesIn(reportsFolder).contains(name)) << name.toStdString();
+            ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
+        }
+        EXPECT_EQ(FilesIn(reportsFolder), users);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "app/workspace/reports/modOpenReportList.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/Database.h"
@@ -33,6 +34,8 @@ class ReportList : public ::testing::Test {
 protected:
     testsupport::TempFolder folder;
     QString dir() const { return folder.path(); }
+    // The path of this process's copy number n in the folder.
+    QString copy(long n) const { return dir() + "/" + modWorkspaceFiles::ReportCopyName(n); }
 };
 
 TEST_F(ReportList, OpeningDropsUnreadableReportsWithOneMessageAndMakesTheLastCurrent)
@@ -46,7 +49,7 @@ TEST_F(ReportList, OpeningDropsUnreadableReportsWithOneMessageAndMakesTheLastCur
     EXPECT_EQ(list.alReportId, 2);
     EXPECT_EQ(testsupport::FileBytes(list.asTemporaryHTMLFiles(1)), "A");
     EXPECT_EQ(testsupport::FileBytes(list.asTemporaryHTMLFiles(2)), "C");
-    EXPECT_EQ(list.asTemporaryHTMLFiles(2), dir() + "/tmp2.html");
+    EXPECT_EQ(list.asTemporaryHTMLFiles(2), copy(2));
     EXPECT_FALSE(list.abHTMLFileHasChanged(1) || list.abHTMLFileHasChanged(2));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("b.html")) << messages[0].toStdString();
@@ -60,18 +63,21 @@ TEST_F(ReportList, OpeningDropsUnreadableReportsWithOneMessageAndMakesTheLastCur
     EXPECT_TRUE(goneMessages[0].contains("x.html") && goneMessages[0].contains("y.html"));
 }
 
-// Copies take the first free "tmp" number of their directory: a user's file of that name, a
-// report named like a copy and a copy left by a closed report are never overwritten.
+// Copies take this process's first free copy number in their directory: a user's file of
+// that name, a report named like a copy and a copy left by a closed report are never
+// overwritten, and neither is a file named as the copies once were.
 TEST_F(ReportList, TemporaryCopiesNeverTakeAnExistingFile)
 {
-    folder.write("tmp1.html", "user's own");
-    folder.write("tmp2.html", "report named like a copy");
+    const QString reportLikeACopy = modWorkspaceFiles::ReportCopyName(2);
+    folder.write(modWorkspaceFiles::ReportCopyName(1), "user's own");
+    folder.write(reportLikeACopy, "report named like a copy");
+    folder.write("tmp1.html", "named as copies once were");
     folder.write("r.html", "R");
-    OpenReportList list = ListOf({{dir(), "tmp2.html"}, {dir(), "r.html"}});
+    OpenReportList list = ListOf({{dir(), reportLikeACopy}, {dir(), "r.html"}});
     ASSERT_TRUE(rl::PrepareOpenedReportList(list).isEmpty());
-    EXPECT_EQ(list.asTemporaryHTMLFiles(1), dir() + "/tmp3.html");
-    EXPECT_EQ(list.asTemporaryHTMLFiles(2), dir() + "/tmp4.html");
-    EXPECT_EQ(testsupport::FileBytes(dir() + "/tmp1.html"), "user's own");
+    EXPECT_EQ(list.asTemporaryHTMLFiles(1), copy(3));
+    EXPECT_EQ(list.asTemporaryHTMLFiles(2), copy(4));
+    EXPECT_EQ(testsupport::FileBytes(copy(1)), "user's own");
 
     // Closing a report leaves its copy; the next report opened there gets a new one.
     long current = 1;
@@ -81,8 +87,8 @@ TEST_F(ReportList, TemporaryCopiesNeverTakeAnExistingFile)
     rl::AddReportToList(dir(), "s.html", list, ok);
     EXPECT_TRUE(ok);
     ASSERT_EQ(list.alNumberOfReports, 2);
-    EXPECT_EQ(list.asTemporaryHTMLFiles(2), dir() + "/tmp5.html");
-    EXPECT_EQ(testsupport::FileBytes(dir() + "/tmp3.html"), "report named like a copy");
+    EXPECT_EQ(list.asTemporaryHTMLFiles(2), copy(5));
+    EXPECT_EQ(testsupport::FileBytes(copy(3)), "report named like a copy");
     EXPECT_EQ(testsupport::FileBytes(list.asTemporaryHTMLFiles(2)), "S");
 
     // The release takes the copies of the list and nothing else.
@@ -90,9 +96,27 @@ TEST_F(ReportList, TemporaryCopiesNeverTakeAnExistingFile)
     EXPECT_EQ(list.alNumberOfReports, 0);
     EXPECT_EQ(list.alReportId, 0);
     EXPECT_FALSE(list.asHTMLReportNames.IsAllocated());
-    EXPECT_FALSE(QFileInfo::exists(dir() + "/tmp4.html") || QFileInfo::exists(dir() + "/tmp5.html"));
-    for (const char* kept : {"tmp1.html", "tmp2.html", "tmp3.html", "r.html", "s.html"})
-        EXPECT_TRUE(QFileInfo::exists(dir() + "/" + kept)) << kept;
+    EXPECT_FALSE(QFileInfo::exists(copy(4)) || QFileInfo::exists(copy(5)));
+    for (const QString& kept : {copy(1), copy(2), copy(3), dir() + "/tmp1.html", dir() + "/r.html", dir() + "/s.html"})
+        EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
+}
+
+// A workspace may list one file twice (saved while the file was open twice): it opens once,
+// with one copy, however the second entry spells it.
+TEST_F(ReportList, OpeningKeepsOneEntryForAFileListedTwice)
+{
+    folder.write("a.html", "A");
+    folder.write("b.html", "B");
+    QDir().mkpath(folder.file("sub"));
+    OpenReportList list = ListOf({{dir(), "a.html"}, {dir(), "b.html"}, {dir() + "/sub/..", "a.html"}, {dir(), "a.html"}});
+    ASSERT_TRUE(rl::PrepareOpenedReportList(list).isEmpty());
+    ASSERT_EQ(list.alNumberOfReports, 2);
+    EXPECT_EQ(list.asHTMLReportNames(1), "a.html");
+    EXPECT_EQ(list.asHTMLReportNames(2), "b.html");
+    EXPECT_EQ(list.alReportId, 2);
+    EXPECT_EQ(QDir(dir()).entryList({"tmp*"}, QDir::Files).size(), 2);
+    EXPECT_EQ(rl::FindOpenReport(list, dir() + "/sub/../b.html"), 2);
+    EXPECT_EQ(rl::FindOpenReport(list, dir() + "/c.html"), 0);
 }
 
 TEST_F(ReportList, RemovingAReportMovesTheOthersWithTheirCopies)

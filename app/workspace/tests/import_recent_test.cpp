@@ -1,6 +1,7 @@
 #include "app/workspace/lifecycle/modRecentWorkspaces.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/Database.h"
+#include "platform/testsupport/ReturnsWithin.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,6 +101,24 @@ TEST(ImportRecentWorkspaces, CheckSelectedFileName)
     passed = true;
     CheckSelectedFileName("dxf", missing, false, passed);
     EXPECT_TRUE(passed) << "another kind leaves the flag";
+}
+
+// A pipe chosen as a sample or workspace file (or left in the recent list) is no file: the
+// check says so at once instead of waiting for a writer.
+TEST(ImportRecentWorkspaces, APipeIsRefusedWithoutWaiting)
+{
+    testsupport::TempFolder folder;
+    const QString pipe = folder.file("samples.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(testsupport::ReturnsWithin(std::chrono::seconds(20), [&] { TestOpenForReading(pipe); }))
+        << "the check waited on the pipe";
+    EXPECT_EQ(TestOpenForReading(pipe), FileOpenOutcome::BadFileName);
+    for (const char* kind : {"csv", "pxa"}) {
+        bool passed = true;
+        EXPECT_EQ(CheckSelectedFileName(kind, pipe, false, passed),
+                  QStringLiteral("The file name you selected was invalid. Try again."));
+        EXPECT_FALSE(passed) << kind;
+    }
 }
 
 }  // namespace
