@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace gis {
+namespace numerics {
 
 // Threads to use: `requested`, or every core when 0.
 inline unsigned ResolveThreadCount(unsigned requested)
@@ -71,4 +71,4 @@ void EstimateNodesInOrder(std::int64_t count, std::vector<Worker>& workers, Esti
     }
 }
 
-}  // namespace gis
+}  // namespace numerics
