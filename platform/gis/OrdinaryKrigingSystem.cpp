@@ -1,6 +1,7 @@
 #include "platform/gis/OrdinaryKrigingSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gis {
 
@@ -31,9 +32,9 @@ OrdinaryKrigingSystem::KeptCovariances& OrdinaryKrigingSystem::keptFor(const Cov
     return k;
 }
 
-// The covariances among the data, and the unbiasedness row and column. A pair both of
-// whose data were in the kept matrix takes the value computed there: the covariance is
-// symmetric to the bit, so the matrix is the one computed afresh.
+// The covariances among the data. A pair both of whose data were in the kept matrix takes
+// the value computed there: the covariance is symmetric to the bit, so the matrix is the
+// one computed afresh.
 void OrdinaryKrigingSystem::fillMatrix(const CovarianceField& field, std::span<const std::uint32_t> selected,
                                        const KeptCovariances& kept)
 {
@@ -43,7 +44,7 @@ void OrdinaryKrigingSystem::fillMatrix(const CovarianceField& field, std::span<c
         rowOf_.resize(field.dataCount(), -1);
     for (std::size_t r = 0; r < kept.selected.size(); ++r)
         rowOf_[kept.selected[r]] = static_cast<std::int32_t>(r);
-    matrix_.resize(n + 1, n + 1);
+    matrix_.resize(n, n);
     for (Eigen::Index i = 0; i < n; ++i) {
         const std::int32_t keptI = rowOf_[selected[i]];
         for (Eigen::Index j = 0; j < i; ++j) {
@@ -54,12 +55,99 @@ void OrdinaryKrigingSystem::fillMatrix(const CovarianceField& field, std::span<c
             matrix_(j, i) = c;
         }
         matrix_(i, i) = sill;
-        matrix_(i, n) = 1.0;
-        matrix_(n, i) = 1.0;
     }
-    matrix_(n, n) = 0.0;
     for (const std::uint32_t d : kept.selected)
         rowOf_[d] = -1;
+}
+
+namespace {
+
+// A dot product in four running sums: a fixed order of additions whatever the thread or
+// the machine, and room for the processor to overlap them.
+double Dot(const double* a, const double* b, std::size_t n)
+{
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        s0 += a[k] * b[k];
+        s1 += a[k + 1] * b[k + 1];
+        s2 += a[k + 2] * b[k + 2];
+        s3 += a[k + 3] * b[k + 3];
+    }
+    for (; k < n; ++k)
+        s0 += a[k] * b[k];
+    return (s0 + s1) + (s2 + s3);
+}
+
+}  // namespace
+
+bool OrdinaryKrigingSystem::solveByCholesky(double sill)
+{
+    const auto n = static_cast<std::size_t>(matrix_.rows());
+    lower_.resize(n * n);
+    inverseDiagonal_.resize(n);
+    toNode_.resize(n);
+    toOnes_.resize(n);
+    const double smallest = kRelativePivot * sill;
+    // Row by row: L(i, j) = (C(i, j) - L(i, :j) . L(j, :j)) / L(j, j); both rows lie in a
+    // run of memory. The two right sides go forward with the same rows.
+    for (std::size_t i = 0; i < n; ++i) {
+        double* row = &lower_[i * n];
+        for (std::size_t j = 0; j < i; ++j)
+            row[j] = (matrix_(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)) - Dot(row, &lower_[j * n], j))
+                     * inverseDiagonal_[j];
+        const double pivot = sill - Dot(row, row, i);
+        if (!(pivot >= smallest))
+            return false;
+        const double diagonal = std::sqrt(pivot);
+        row[i] = diagonal;
+        inverseDiagonal_[i] = 1.0 / diagonal;
+        toNode_[i] = (rightSide_[static_cast<Eigen::Index>(i)] - Dot(row, toNode_.data(), i)) * inverseDiagonal_[i];
+        double ones = 1.0;
+        for (std::size_t j = 0; j < i; ++j)
+            ones -= row[j] * toOnes_[j];
+        toOnes_[i] = ones * inverseDiagonal_[i];
+    }
+    // Back through the transposed factor, a row of L at a time.
+    for (std::size_t i = n; i-- > 0;) {
+        const double* row = &lower_[i * n];
+        toNode_[i] *= inverseDiagonal_[i];
+        toOnes_[i] *= inverseDiagonal_[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            toNode_[j] -= row[j] * toNode_[i];
+            toOnes_[j] -= row[j] * toOnes_[i];
+        }
+    }
+    // The weights sum to 1: w = C^-1 c - mu C^-1 1 with mu from 1'w = 1.
+    double sumToNode = 0.0, sumToOnes = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sumToNode += toNode_[i];
+        sumToOnes += toOnes_[i];
+    }
+    if (!(sumToOnes > 0.0))
+        return false;
+    const double multiplier = (sumToNode - 1.0) / sumToOnes;
+    solution_.resize(static_cast<Eigen::Index>(n) + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        solution_[static_cast<Eigen::Index>(i)] = toNode_[i] - multiplier * toOnes_[i];
+    solution_[static_cast<Eigen::Index>(n)] = multiplier;
+    return solution_.allFinite();
+}
+
+bool OrdinaryKrigingSystem::solveByLU(double sill)
+{
+    const Eigen::Index n = matrix_.rows();
+    system_.resize(n + 1, n + 1);
+    system_.topLeftCorner(n, n) = matrix_;
+    system_.col(n).head(n).setOnes();
+    system_.row(n).head(n).setOnes();
+    system_(n, n) = 0.0;
+    rightSide_[n] = 1.0;
+    lu_.compute(system_);
+    if (lu_.matrixLU().diagonal().cwiseAbs().minCoeff() < kRelativePivot * sill)
+        return false;
+    solution_ = lu_.solve(rightSide_);
+    return solution_.allFinite();
 }
 
 bool OrdinaryKrigingSystem::solve(const CovarianceField& field, std::span<const std::uint32_t> selected,
@@ -78,14 +166,11 @@ bool OrdinaryKrigingSystem::solve(const CovarianceField& field, std::span<const 
         rightSide_[i] = field.toPoint(selected[i], nodeFrames);
     rightSide_[n] = 1.0;
 
-    lu_.compute(matrix_);
-    // The factorisation works on its own copy, so the matrix is kept for the next node.
+    const bool solved = solveByCholesky(sill) || solveByLU(sill);
+    // Neither factorisation changes the matrix, so it is kept for the next node.
     kept.matrix.swap(matrix_);
     kept.selected.assign(selected.begin(), selected.end());
-    if (lu_.matrixLU().diagonal().cwiseAbs().minCoeff() < kRelativePivot * sill)
-        return false;
-    solution_ = lu_.solve(rightSide_);
-    if (!solution_.allFinite())
+    if (!solved)
         return false;
 
     const double weighted = solution_.head(n).dot(rightSide_.head(n));
