@@ -14,7 +14,8 @@
 // Every run's output is kept in the folder as <output>-<case>.out, so the folders of two
 // builds can be compared byte for byte. Runs are best of --rounds (default 1).
 //
-// Usage: gis_bench [folder [--searches-only | --nearest-only radius maximum | --no-searches] [--rounds n]]
+// Usage: gis_bench [folder [--searches-only | --nearest-only radius maximum | --no-searches | --tile-only]
+//                  [--rounds n]]
 // (default folder: a fresh one under the system's temporary folder). --nearest-only runs
 // the nearest search alone on one case, three times, for a profiler.
 
@@ -201,6 +202,10 @@ int main(int argc, char** argv)
     for (int a = 2; a + 1 < argc; ++a)
         if (std::string(argv[a]) == "--rounds")
             gRounds = std::max(1, std::atoi(argv[a + 1]));
+    if (argc > 2 && std::string(argv[2]) == "--tile-only") {
+        inverseDistanceTile(folder, cores);
+        return 0;
+    }
     if (!(argc > 2 && std::string(argv[2]) == "--no-searches"))
         compareSearches(folder);
     if (argc > 2 && std::string(argv[2]) == "--searches-only")

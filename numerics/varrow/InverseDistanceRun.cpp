@@ -130,8 +130,9 @@ public:
     {
     }
 
-    // A thread's own buffers.
-    struct Worker {
+    // A thread's own buffers, each on cache lines of its own: the count of examined data
+    // changes at every node.
+    struct alignas(64) Worker {
         SuperBlockSearch::Scratch scratch;
         std::vector<SelectedDatum> selected;
     };
