@@ -199,8 +199,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString kept = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    const QString csv = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.filePath("samples.csv");
-    if (argc <= 3 && !writeSamples(csv, rows)) {
+    // An empty argument stands for one not given.
+    const bool givenSource = argc > 3 && argv[3][0] != '\0';
+    const QString csv = givenSource ? QString::fromLocal8Bit(argv[3]) : dir.filePath("samples.csv");
+    if (!givenSource && !writeSamples(csv, rows)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(csv));
         return 1;
     }
