@@ -64,7 +64,7 @@ namespace {
 
 // A dot product in four running sums: a fixed order of additions whatever the thread or
 // the machine, and room for the processor to overlap them.
-double Dot(const double* a, const double* b, std::size_t n)
+inline double Dot(const double* __restrict a, const double* __restrict b, std::size_t n)
 {
     double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
     std::size_t k = 0;
@@ -79,44 +79,56 @@ double Dot(const double* a, const double* b, std::size_t n)
     return (s0 + s1) + (s2 + s3);
 }
 
+// y[i] -= a[i] * f over a run: every element on its own, so the compiler takes two at a time.
+inline void SubtractMultiple(double* __restrict y, const double* __restrict a, double f, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        y[i] -= a[i] * f;
+}
+
 }  // namespace
 
 bool OrdinaryKrigingSystem::solveByCholesky(double sill)
 {
     const auto n = static_cast<std::size_t>(matrix_.rows());
+    // The lower triangle, column by column, factorised in place: column k of the factor is
+    // column k of the block divided by its pivot's root, and every later column loses its
+    // multiple of it at once. The right sides go forward with the columns.
     lower_.resize(n * n);
     inverseDiagonal_.resize(n);
     toNode_.resize(n);
     toOnes_.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double* column = matrix_.data() + k * n;
+        std::copy(column + k, column + n, &lower_[k * n + k]);
+        toNode_[k] = rightSide_[static_cast<Eigen::Index>(k)];
+        toOnes_[k] = 1.0;
+    }
     const double smallest = kRelativePivot * sill;
-    // Row by row: L(i, j) = (C(i, j) - L(i, :j) . L(j, :j)) / L(j, j); both rows lie in a
-    // run of memory. The two right sides go forward with the same rows.
-    for (std::size_t i = 0; i < n; ++i) {
-        double* row = &lower_[i * n];
-        for (std::size_t j = 0; j < i; ++j)
-            row[j] = (matrix_(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)) - Dot(row, &lower_[j * n], j))
-                     * inverseDiagonal_[j];
-        const double pivot = sill - Dot(row, row, i);
+    for (std::size_t k = 0; k < n; ++k) {
+        double* column = &lower_[k * n];
+        const double pivot = column[k];
         if (!(pivot >= smallest))
             return false;
         const double diagonal = std::sqrt(pivot);
-        row[i] = diagonal;
-        inverseDiagonal_[i] = 1.0 / diagonal;
-        toNode_[i] = (rightSide_[static_cast<Eigen::Index>(i)] - Dot(row, toNode_.data(), i)) * inverseDiagonal_[i];
-        double ones = 1.0;
-        for (std::size_t j = 0; j < i; ++j)
-            ones -= row[j] * toOnes_[j];
-        toOnes_[i] = ones * inverseDiagonal_[i];
+        const double inverse = 1.0 / diagonal;
+        column[k] = diagonal;
+        inverseDiagonal_[k] = inverse;
+        for (std::size_t i = k + 1; i < n; ++i)
+            column[i] *= inverse;
+        for (std::size_t j = k + 1; j < n; ++j)
+            SubtractMultiple(&lower_[j * n + j], column + j, column[j], n - j);
+        toNode_[k] *= inverse;
+        toOnes_[k] *= inverse;
+        SubtractMultiple(&toNode_[k + 1], column + k + 1, toNode_[k], n - k - 1);
+        SubtractMultiple(&toOnes_[k + 1], column + k + 1, toOnes_[k], n - k - 1);
     }
-    // Back through the transposed factor, a row of L at a time.
+    // Back through the transposed factor: row i of it is column i of the factor.
     for (std::size_t i = n; i-- > 0;) {
-        const double* row = &lower_[i * n];
-        toNode_[i] *= inverseDiagonal_[i];
-        toOnes_[i] *= inverseDiagonal_[i];
-        for (std::size_t j = 0; j < i; ++j) {
-            toNode_[j] -= row[j] * toNode_[i];
-            toOnes_[j] -= row[j] * toOnes_[i];
-        }
+        const double* column = &lower_[i * n];
+        const std::size_t below = n - i - 1;
+        toNode_[i] = (toNode_[i] - Dot(column + i + 1, &toNode_[i + 1], below)) * inverseDiagonal_[i];
+        toOnes_[i] = (toOnes_[i] - Dot(column + i + 1, &toOnes_[i + 1], below)) * inverseDiagonal_[i];
     }
     // The weights sum to 1: w = C^-1 c - mu C^-1 1 with mu from 1'w = 1.
     double sumToNode = 0.0, sumToOnes = 0.0;

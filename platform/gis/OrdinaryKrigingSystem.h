@@ -63,7 +63,7 @@ private:
     std::size_t nextToReplace_ = 0;
     std::vector<std::int32_t> rowOf_;  // per datum: its row in the kept matrix in use, or -1
     Eigen::MatrixXd matrix_;   // the covariances among the selected data
-    std::vector<double> lower_;  // the Cholesky factor, row by row
+    std::vector<double> lower_;  // the Cholesky factor, column by column
     std::vector<double> inverseDiagonal_;
     std::vector<double> toNode_, toOnes_;  // the block's inverse times the covariances to the node, and times ones
     Eigen::MatrixXd system_;   // the whole system, for LU
