@@ -7,7 +7,15 @@
 // bounded nearest search and with the older collect-everything-and-sort search, on search
 // radii holding about 280 and 630 data, with a check that both write the same bytes.
 //
-// Usage: gis_bench [folder [--searches-only | --nearest-only radius maximum]]
+// Then inverse distance on a 3-D tile of 90 x 90 x 89 nodes from 5,000 data (radius 12,
+// 16 to 32 neighbours), through id.par, temp.dat and id.out, on one thread and on every
+// core.
+//
+// Every run's output is kept in the folder as <output>-<case>.out, so the folders of two
+// builds can be compared byte for byte. Runs are best of --rounds (default 1).
+//
+// Usage: gis_bench [folder [--searches-only | --nearest-only radius maximum | --no-searches | --tile-only]
+//                  [--rounds n]]
 // (default folder: a fresh one under the system's temporary folder). --nearest-only runs
 // the nearest search alone on one case, three times, for a profiler.
 
@@ -88,6 +96,58 @@ double nodesPerSecond(const std::function<gis::GridRunStatus()>& run)
     return static_cast<double>(kNodes) * kNodes / seconds;
 }
 
+int gRounds = 1;
+
+// Best of gRounds runs; the output of the last is kept under `keptName`.
+double bestNodesPerSecond(double nodes, const std::function<gis::GridRunStatus()>& run, const fs::path& output,
+                          const std::string& keptName)
+{
+    double best = 0.0;
+    for (int round = 0; round < gRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        const gis::GridRunStatus status = run();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!status.ok()) {
+            std::fprintf(stderr, "run failed: %s\n", status.message.c_str());
+            std::exit(1);
+        }
+        best = std::max(best, nodes / seconds);
+    }
+    fs::copy_file(output, output.parent_path() / keptName, fs::copy_options::overwrite_existing);
+    return best;
+}
+
+// The 3-D tile: lognormal values scattered through 90 x 90 x 89 units.
+void inverseDistanceTile(const fs::path& folder, unsigned cores)
+{
+    std::mt19937 random(20240917u);
+    std::uniform_real_distribution<float> horizontal(0.0f, 90.0f), vertical(0.0f, 89.0f);
+    std::lognormal_distribution<float> value(0.0f, 1.0f);
+    {
+        std::ofstream out(folder / "temp.dat", std::ios::binary);
+        out.precision(9);
+        for (int i = 0; i < 5000; ++i) {
+            const float x = horizontal(random), y = horizontal(random), z = vertical(random);
+            out << x << ' ' << y << ' ' << z << ' ' << value(random) << "\r\n";
+        }
+        std::ofstream par(folder / "id.par", std::ios::binary);
+        par << "'temp.dat'\r\n1 2 3 4\r\n'id.out'\r\n'id.dbg'\r\n90 .5 1\r\n90 .5 1\r\n89 .5 1\r\n16 32\r\n0\r\n"
+               "12\r\n0 0 0 1 1\r\n2\r\n";
+    }
+    const double nodes = 90.0 * 90.0 * 89.0;
+    std::printf("%-28s %10s %14s %14s %8s\n", "inverse distance, 3-D tile", "neighbours", "1 thread", "all cores",
+                "speed-up");
+    double rate[2] = {};
+    for (int t = 0; t < 2; ++t) {
+        const unsigned threads = t == 0 ? 1 : cores;
+        rate[t] = bestNodesPerSecond(nodes, [&] { return gis::DoInvDist(folder, threads); }, folder / "id.out",
+                                     "id-" + std::to_string(t == 0 ? 1 : cores) + ".out");
+    }
+    std::printf("%-28s %10s %12.0f/s %12.0f/s %7.1fx\n", "90 x 90 x 89, 5000 data", "16-32", rate[0], rate[1],
+                rate[1] / rate[0]);
+    std::fflush(stdout);
+}
+
 std::string contents(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -139,7 +199,15 @@ int main(int argc, char** argv)
         std::printf("nearest, radius %s, %s neighbours: %.0f/s\n", argv[3], argv[4], rate);
         return 0;
     }
-    compareSearches(folder);
+    for (int a = 2; a + 1 < argc; ++a)
+        if (std::string(argv[a]) == "--rounds")
+            gRounds = std::max(1, std::atoi(argv[a + 1]));
+    if (argc > 2 && std::string(argv[2]) == "--tile-only") {
+        inverseDistanceTile(folder, cores);
+        return 0;
+    }
+    if (!(argc > 2 && std::string(argv[2]) == "--no-searches"))
+        compareSearches(folder);
     if (argc > 2 && std::string(argv[2]) == "--searches-only")
         return 0;
     std::printf("%-28s %10s %14s %14s %8s\n", "scheme", "neighbours", "1 thread", "all cores", "speed-up");
@@ -149,12 +217,16 @@ int main(int argc, char** argv)
             double rate[2] = {};
             for (int t = 0; t < 2; ++t) {
                 const unsigned threads = t == 0 ? 1 : cores;
+                const std::string kept = std::to_string(maximum) + "-" + std::to_string(threads) + ".out";
+                const double nodes = static_cast<double>(kNodes) * kNodes;
                 if (indicator) {
                     writeIndicatorParameters(folder, maximum);
-                    rate[t] = nodesPerSecond([&] { return gis::DoIK(folder, threads); });
+                    rate[t] = bestNodesPerSecond(nodes, [&] { return gis::DoIK(folder, threads); },
+                                                 folder / "ik3d.out", "ik3d-" + kept);
                 } else {
                     writeKrigingParameters(folder, maximum);
-                    rate[t] = nodesPerSecond([&] { return gis::DoKrig(folder, threads); });
+                    rate[t] = bestNodesPerSecond(nodes, [&] { return gis::DoKrig(folder, threads); },
+                                                 folder / "kt3d.out", "kt3d-" + kept);
                 }
             }
             std::printf("%-28s %10d %12.0f/s %12.0f/s %7.1fx\n",
@@ -163,6 +235,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
+    inverseDistanceTile(folder, cores);
     if (argc <= 1)
         fs::remove_all(folder);
     return 0;

@@ -1,8 +1,9 @@
 // Builds a new workspace from a comma-delimited file of sample results (200,000 rows of 9
 // columns unless given) and loads the same file into a table with the sqlite3 shell's
 // .import, then prints both times and their ratio. Each creation runs in a process of its own
-// started as the program starts (as the shell does), and the pair runs several times (5 unless
-// given): the median ratio is the result.
+// started as the program starts, as the shell does, and both are timed alike: from the parent,
+// each as a whole process from its start to its end, on the clock and in processor time. The
+// pair runs several times (5 unless given): the median ratio is the result.
 //   import_bench [rows [kept.pxa [samples.csv [runs]]]]
 // With a second argument the new workspace is also copied there (to compare the tables two
 // builds write); with a third, that file is imported instead of the generated one.
@@ -89,16 +90,15 @@ public:
     std::vector<std::pair<QString, Clock::time_point>> stages;
 };
 
-// One creation in this process, a child of the bench started as the program starts: the workspace and its times go to standard output, the times last as
-// "seconds: <clock> <processor>".
+// One creation in this process, a child of the bench started as the program starts: the
+// contaminant count and the time of each stage go to standard output (the parent times the
+// process as a whole).
 int createOnce(const QString& csv, const QString& workspace, const QString& kept)
 {
     ProgramState& state = State();
     modGlobalVariables::InitializeGlobalVariables(state);
     state.ProgramVersionText = QStringLiteral("Version 3.1.84");
     state.WorkspaceFileName = workspace;
-    const auto start = Clock::now();
-    const double processorStart = processorSeconds(RUSAGE_SELF);
     qint32 type = 0;
     if (!modImportValidation::CheckImportFileCanBeOpened(csv, type).ok
         || !modImportValidation::CheckNumberOfImportColumns(csv, type, {}, state.TotalNumberOfImportColumns,
@@ -115,8 +115,6 @@ int createOnce(const QString& csv, const QString& workspace, const QString& kept
     StageTimer stages;
     request.Progress = &stages;
     const auto result = modWorkspaceCreation::CreateWorkspaceFromData(request, state);
-    const double seconds = secondsSince(start);
-    const double processor = processorSeconds(RUSAGE_SELF) - processorStart;
     if (!result.Succeeded) {
         std::fprintf(stderr, "creation failed at %s: %s\n", qPrintable(result.FailedStep),
                      qPrintable(result.Messages.join(QStringLiteral("\n"))));
@@ -139,10 +137,19 @@ int createOnce(const QString& csv, const QString& workspace, const QString& kept
         if (t >= 0.05)
             std::printf("  %-45s %.3f s\n", qPrintable(stages.stages[i].first), t);
     }
-    std::printf("seconds: %.6f %.6f\n", seconds, processor);
     modGlobalVariables::ReleaseGlobalVariables(state);
     return 0;
 }
+
+// A child process as a whole, timed from its start to its end: its standard output, and
+// its clock and processor seconds.
+struct TimedRun {
+    QByteArray output;
+    double seconds = 0;
+    double processor = 0;
+};
+
+std::optional<TimedRun> runTimed(const QString& program, const QStringList& arguments);
 
 // Runs a program to its end; its standard output, or nothing when it failed.
 std::optional<QByteArray> runToEnd(const QString& program, const QStringList& arguments)
@@ -155,6 +162,20 @@ std::optional<QByteArray> runToEnd(const QString& program, const QStringList& ar
         return std::nullopt;
     }
     return process.readAllStandardOutput();
+}
+
+std::optional<TimedRun> runTimed(const QString& program, const QStringList& arguments)
+{
+    TimedRun run;
+    const double processorStart = processorSeconds(RUSAGE_CHILDREN);
+    const auto start = Clock::now();
+    std::optional<QByteArray> output = runToEnd(program, arguments);
+    run.seconds = secondsSince(start);
+    run.processor = processorSeconds(RUSAGE_CHILDREN) - processorStart;
+    if (!output)
+        return std::nullopt;
+    run.output = *output;
+    return run;
 }
 
 }  // namespace
@@ -178,8 +199,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString kept = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    const QString csv = argc > 3 ? QString::fromLocal8Bit(argv[3]) : dir.filePath("samples.csv");
-    if (argc <= 3 && !writeSamples(csv, rows)) {
+    // An empty argument stands for one not given.
+    const bool givenSource = argc > 3 && argv[3][0] != '\0';
+    const QString csv = givenSource ? QString::fromLocal8Bit(argv[3]) : dir.filePath("samples.csv");
+    if (!givenSource && !writeSamples(csv, rows)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(csv));
         return 1;
     }
@@ -202,18 +225,12 @@ int main(int argc, char** argv)
         QStringList arguments{QStringLiteral("--create"), csv, workspace};
         if (run == 1 && !kept.isEmpty())
             arguments << kept;
-        const std::optional<QByteArray> created = runToEnd(QCoreApplication::applicationFilePath(), arguments);
+        const std::optional<TimedRun> created = runTimed(QCoreApplication::applicationFilePath(), arguments);
         if (!created)
             return 1;
-        const qsizetype at = created->lastIndexOf("seconds: ");
-        if (at < 0)
-            return 1;
-        const QList<QByteArray> times = created->mid(at + 9).trimmed().split(' ');
-        if (times.size() != 2)
-            return 1;
-        pair.workspace = times[0].toDouble();
-        pair.workspaceProcessor = times[1].toDouble();
-        lastCreation = created->left(at);
+        pair.workspace = created->seconds;
+        pair.workspaceProcessor = created->processor;
+        lastCreation = created->output;
         if (run == 1 && !kept.isEmpty())
             for (const QByteArray& line : lastCreation.split('\n'))
                 if (line.startsWith("warning: ") || line.startsWith("extent: "))
@@ -222,13 +239,13 @@ int main(int argc, char** argv)
 
         // The shell's plain load of the same file into a new database.
         const QString shellDb = dir.filePath(QStringLiteral("shell%1.db").arg(run));
-        const double shellProcessorStart = processorSeconds(RUSAGE_CHILDREN);
-        const auto shellStart = Clock::now();
-        if (!runToEnd(QStringLiteral("sqlite3"), {shellDb, QStringLiteral(".mode csv"),
-                                                  QStringLiteral(".import ") + csv + QStringLiteral(" samples")}))
+        const std::optional<TimedRun> shell =
+            runTimed(QStringLiteral("sqlite3"), {shellDb, QStringLiteral(".mode csv"),
+                                                 QStringLiteral(".import ") + csv + QStringLiteral(" samples")});
+        if (!shell)
             return 1;
-        pair.shell = secondsSince(shellStart);
-        pair.shellProcessor = processorSeconds(RUSAGE_CHILDREN) - shellProcessorStart;
+        pair.shell = shell->seconds;
+        pair.shellProcessor = shell->processor;
         QFile::remove(shellDb);
         std::printf("run %d: new workspace %.3f s, sqlite3 shell .import %.3f s, ratio %.2f\n", run, pair.workspace,
                     pair.shell, pair.Ratio());
@@ -244,7 +261,7 @@ int main(int argc, char** argv)
     const Pair& median = pairs[pairs.size() / 2];
     std::printf("new workspace (check, stage, scan, type, summarise, duplicates, compact): %.3f s\n", median.workspace);
     std::printf("sqlite3 shell .import:                                                   %.3f s\n", median.shell);
-    std::printf("ratio: %.2f, the median of %d runs (goal: at most 3)\n", median.Ratio(), runs);
+    std::printf("ratio: %.2f, the median of %d runs (goal: at most 2)\n", median.Ratio(), runs);
     std::printf("processor time: %.3f s against %.3f s, ratio %.2f\n", median.workspaceProcessor,
                 median.shellProcessor, median.workspaceProcessor / median.shellProcessor);
     return 0;

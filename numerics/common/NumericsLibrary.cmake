@@ -2,8 +2,9 @@
 # exports only its public entry points, and an object library that its tests (and the
 # benchmark) link directly so they can reach the internal routines.
 #
-# numerics_add_library(<name> SOURCES <files...> [COMMON <names...>] [TESTS <files...>])
-# COMMON names sources of numerics/common (without ".cpp") that the library carries.
+# numerics_add_library(<name> SOURCES <files...> [COMMON <names...>] [NUMBERTEXT] [TESTS <files...>])
+# COMMON names sources of numerics/common (without ".cpp") that the library carries;
+# NUMBERTEXT makes it carry the program's one number-to-text conversion, hidden like the rest.
 if(NOT TARGET numerics_common)
   # The exchange-file readers and the tail area the libraries share, compiled into each.
   add_library(numerics_common INTERFACE)
@@ -11,11 +12,14 @@ if(NOT TARGET numerics_common)
 endif()
 
 function(numerics_add_library name)
-  cmake_parse_arguments(L "" "" "SOURCES;COMMON;TESTS" ${ARGN})
+  cmake_parse_arguments(L "NUMBERTEXT" "" "SOURCES;COMMON;TESTS" ${ARGN})
   set(sources ${L_SOURCES})
   foreach(common IN LISTS L_COMMON)
     list(APPEND sources ${PROJECT_SOURCE_DIR}/numerics/common/${common}.cpp)
   endforeach()
+  if(L_NUMBERTEXT)
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/platform/numbertext/NumberTextCore.cpp)
+  endif()
 
   add_library(${name}_objects OBJECT ${sources})
   set_target_properties(${name}_objects PROPERTIES
@@ -24,6 +28,9 @@ function(numerics_add_library name)
     POSITION_INDEPENDENT_CODE ON
     AUTOMOC OFF)
   plexa_headers(${name}_objects numerics/${name})
+  if(L_NUMBERTEXT)
+    plexa_headers(${name}_objects platform/numbertext)
+  endif()
   target_link_libraries(${name}_objects PUBLIC numerics_common)
 
   add_library(${name} SHARED)

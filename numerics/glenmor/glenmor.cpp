@@ -1,8 +1,8 @@
 #include "numerics/glenmor/glenmor.h"
 
-#include "numerics/common/FixedFields.h"
 #include "numerics/common/RecordReader.h"
 #include "numerics/common/WorkFolder.h"
+#include "platform/numbertext/NumberTextCore.h"
 
 #include <algorithm>
 #include <array>
@@ -114,7 +114,8 @@ GridRunStatus writeGrid(const std::filesystem::path& folder, const Grid& grid, c
                         value = d.value;
                     }
                 }
-                line = numerics::doubleField(value);
+                line.clear();
+                numbertext::AppendDoubleField(line, value);
                 line += '\n';
                 out.write(line.data(), static_cast<std::streamsize>(line.size()));
             }

@@ -1,9 +1,10 @@
 #include "numerics/varrow/InverseDistanceRun.h"
 
-#include "numerics/common/FixedFields.h"
+#include "numerics/common/NodeRunner.h"
 #include "numerics/common/RecordReader.h"
 #include "numerics/common/WorkFolder.h"
 #include "numerics/varrow/InverseDistanceEstimate.h"
+#include "platform/numbertext/NumberTextCore.h"
 
 #include <cmath>
 #include <fstream>
@@ -116,46 +117,121 @@ GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder, const
     return {};
 }
 
+namespace {
+
+// What a run shares among its threads: the search and the parameters behind each node.
+class GridEstimator {
+public:
+    GridEstimator(const InverseDistanceParameters& p, DataColumns data, SuperBlockSizing sizing)
+        : p_(p),
+          matrix_(BuildSearchRotationMatrix(p.azimuth, p.dip, p.rotation, p.horizontalAnisotropy,
+                                            p.verticalAnisotropy)),
+          search_(p.grid, std::move(data), matrix_, p.radius * p.radius, sizing)
+    {
+    }
+
+    // A thread's own buffers, each on cache lines of its own: the count of examined data
+    // changes at every node.
+    struct alignas(64) Worker {
+        SuperBlockSearch::Scratch scratch;
+        std::vector<SelectedDatum> selected;
+    };
+
+    std::int64_t nodeCount() const
+    {
+        return static_cast<std::int64_t>(p_.grid[0].count) * p_.grid[1].count * p_.grid[2].count;
+    }
+
+    // Node `index` counts from 0, x fastest, then y, then z.
+    NodeResult estimate(std::int64_t index, Worker& worker) const
+    {
+        const auto& [gx, gy, gz] = p_.grid;
+        const std::int64_t perLayer = static_cast<std::int64_t>(gx.count) * gy.count;
+        const auto ix = static_cast<std::int32_t>(index % gx.count);
+        const auto iy = static_cast<std::int32_t>(index % perLayer / gx.count);
+        const auto iz = static_cast<std::int32_t>(index / perLayer);
+        NodeResult node;
+        node.x = gx.first + static_cast<float>(ix) * gx.spacing;
+        node.y = gy.first + static_cast<float>(iy) * gy.spacing;
+        node.z = gz.first + static_cast<float>(iz) * gz.spacing;
+        search_.SearchSuperBlocks(node.x, node.y, node.z, p_.limits, worker.selected, worker.scratch);
+        node.tooFewData = static_cast<std::int64_t>(worker.selected.size()) < p_.limits.minimumData;
+        node.estimate = node.tooFewData ? kTooFewDataMarker
+                                        : EstimateInverseDistanceAtNode(worker.selected, matrix_, p_.radius, p_.power);
+        return node;
+    }
+
+    // The search, with the work of `workers` counted in.
+    SuperBlockSearch finish(const std::vector<Worker>& workers)
+    {
+        for (const Worker& worker : workers)
+            search_.addExamined(worker.scratch);
+        return std::move(search_);
+    }
+
+private:
+    const InverseDistanceParameters& p_;
+    RotationMatrix matrix_;
+    SuperBlockSearch search_;
+};
+
+}  // namespace
+
 SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& p, DataColumns data,
                                              const std::function<void(const NodeResult&)>& emit,
                                              SuperBlockSizing sizing)
 {
-    const float squaredRadius = p.radius * p.radius;
-    const RotationMatrix matrix = BuildSearchRotationMatrix(p.azimuth, p.dip, p.rotation, p.horizontalAnisotropy,
-                                                            p.verticalAnisotropy);
-    SuperBlockSearch search(p.grid, std::move(data), matrix, squaredRadius, sizing);
-
-    const auto& [gx, gy, gz] = p.grid;
-    std::vector<SelectedDatum> selected;
-    NodeResult node;
-    for (std::int32_t iz = 1; iz <= gz.count; ++iz) {
-        node.z = gz.first + static_cast<float>(iz - 1) * gz.spacing;
-        for (std::int32_t iy = 1; iy <= gy.count; ++iy) {
-            node.y = gy.first + static_cast<float>(iy - 1) * gy.spacing;
-            for (std::int32_t ix = 1; ix <= gx.count; ++ix) {
-                node.x = gx.first + static_cast<float>(ix - 1) * gx.spacing;
-                search.SearchSuperBlocks(node.x, node.y, node.z, p.limits, selected);
-                node.tooFewData = static_cast<std::int64_t>(selected.size()) < p.limits.minimumData;
-                node.estimate = node.tooFewData ? kTooFewDataMarker
-                                                : EstimateInverseDistanceAtNode(selected, matrix, p.radius, p.power);
-                emit(node);
-            }
-        }
-    }
-    return search;
+    GridEstimator estimator(p, std::move(data), sizing);
+    std::vector<GridEstimator::Worker> workers(1);
+    const std::int64_t count = estimator.nodeCount();
+    for (std::int64_t index = 0; index < count; ++index)
+        emit(estimator.estimate(index, workers.front()));
+    return estimator.finish(workers);
 }
+
+SuperBlockSearch WriteInverseDistanceGrid(const InverseDistanceParameters& p, DataColumns data, unsigned threads,
+                                          const std::function<void(const std::string&)>& write)
+{
+    GridEstimator estimator(p, std::move(data), SuperBlockSizing::ByData);
+    std::vector<GridEstimator::Worker> workers(numerics::ResolveThreadCount(threads));
+    numerics::EstimateNodesInOrder(
+        estimator.nodeCount(), workers,
+        [&](GridEstimator::Worker& worker, std::int64_t index, std::string& text) {
+            AppendInverseDistanceOutputLine(text, estimator.estimate(index, worker));
+        },
+        write);
+    return estimator.finish(workers);
+}
+
+namespace {
+
+void AppendFields(std::string& text, const NodeResult& node)
+{
+    numbertext::AppendSingleField(text, node.x);
+    text += ',';
+    numbertext::AppendSingleField(text, node.y);
+    text += ',';
+    numbertext::AppendSingleField(text, node.z);
+    text += ',';
+    if (node.tooFewData)
+        numbertext::AppendSingleField(text, static_cast<float>(node.estimate));
+    else
+        numbertext::AppendDoubleField(text, node.estimate);
+}
+
+}  // namespace
 
 std::string InverseDistanceOutputLine(const NodeResult& node)
 {
-    std::string line = numerics::singleField(node.x);
-    line += ',';
-    line += numerics::singleField(node.y);
-    line += ',';
-    line += numerics::singleField(node.z);
-    line += ',';
-    line += node.tooFewData ? numerics::singleField(static_cast<float>(node.estimate))
-                            : numerics::doubleField(node.estimate);
+    std::string line;
+    AppendFields(line, node);
     return line;
+}
+
+void AppendInverseDistanceOutputLine(std::string& text, const NodeResult& node)
+{
+    AppendFields(text, node);
+    text += '\n';
 }
 
 }  // namespace varrow

@@ -48,8 +48,16 @@ SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& pa
                                              const std::function<void(const NodeResult&)>& emit,
                                              SuperBlockSizing sizing = SuperBlockSizing::ByData);
 
+// The output lines of every node in that order, estimated on `threads` threads (every core
+// for 0) and handed to `write` a stretch of whole lines at a time. The text is the same
+// for any number of threads. Returns the search so callers can inspect its work.
+SuperBlockSearch WriteInverseDistanceGrid(const InverseDistanceParameters& parameters, DataColumns data,
+                                          unsigned threads, const std::function<void(const std::string&)>& write);
+
 // The output line of one node: x, y and z in single fields of 16, the value in a double
 // field of 25 (or a single field of 16 for too few data), separated by commas.
 std::string InverseDistanceOutputLine(const NodeResult& node);
+// The same line and its line end, appended to `text`.
+void AppendInverseDistanceOutputLine(std::string& text, const NodeResult& node);
 
 }  // namespace varrow

@@ -287,23 +287,25 @@ std::uint64_t SuperBlockSearch::keyOf(float squaredDistance, std::size_t positio
     return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(squaredDistance)) << 32) | fileOrder_[position];
 }
 
-void SuperBlockSearch::examine(std::size_t begin, std::size_t end, float x0, float y0, float z0)
+void SuperBlockSearch::examine(std::size_t begin, std::size_t end, float x0, float y0, float z0,
+                               Scratch& scratch) const
 {
-    examined_ += end - begin;
+    scratch.examined += end - begin;
+    std::vector<std::uint64_t>& foundKey = scratch.foundKey;
     // About half the data examined lie within the radius, so each key is written and kept
     // or not without a branch, which would mispredict half the time.
-    std::size_t found = foundKey_.size();
-    foundKey_.resize(found + (end - begin));
-    std::uint64_t* keys = foundKey_.data();
+    std::size_t found = foundKey.size();
+    foundKey.resize(found + (end - begin));
+    std::uint64_t* keys = foundKey.data();
     for (std::size_t d = begin; d < end; ++d) {
         const float h = AnisotropicSquaredDistance(x0, y0, z0, data_.x[d], data_.y[d], data_.z[d], matrix_);
         keys[found] = keyOf(h, d);
         found += h <= squaredRadius_ ? 1 : 0;
     }
-    foundKey_.resize(found);
+    foundKey.resize(found);
 }
 
-void SuperBlockSearch::scanRows(float x0, float y0, float z0)
+void SuperBlockSearch::scanRows(float x0, float y0, float z0, Scratch& scratch) const
 {
     const double ry = halfExtent_[1] + edgeRoom_[1], rz = halfExtent_[2] + edgeRoom_[2];
     const auto [y1, y2] = blocksReaching(1, y0 - ry, y0 + ry);
@@ -322,12 +324,12 @@ void SuperBlockSearch::scanRows(float x0, float y0, float z0)
             const std::size_t row = (static_cast<std::size_t>(by - 1) + static_cast<std::size_t>(bz - 1) * ny) * nx;
             const std::size_t first = row + static_cast<std::size_t>(x1 - 1);
             examine(first == 0 ? 0 : cumulative_[first - 1], cumulative_[row + static_cast<std::size_t>(x2 - 1)], x0,
-                    y0, z0);
+                    y0, z0, scratch);
         }
     }
 }
 
-void SuperBlockSearch::visitTemplate(float x0, float y0, float z0)
+void SuperBlockSearch::visitTemplate(float x0, float y0, float z0, Scratch& scratch) const
 {
     const std::array<float, 3> node{x0, y0, z0};
     std::array<std::int64_t, 3> home{};
@@ -350,38 +352,39 @@ void SuperBlockSearch::visitTemplate(float x0, float y0, float z0)
         // costs less here than making room for every datum of the block.
         const std::size_t end = cumulative_[index];
         for (std::size_t d = index == 0 ? 0 : cumulative_[index - 1]; d < end; ++d) {
-            ++examined_;
+            ++scratch.examined;
             const float h = AnisotropicSquaredDistance(x0, y0, z0, data_.x[d], data_.y[d], data_.z[d], matrix_);
             if (h <= squaredRadius_)
-                foundKey_.push_back(keyOf(h, d));
+                scratch.foundKey.push_back(keyOf(h, d));
         }
     }
 }
 
 void SuperBlockSearch::SearchSuperBlocks(float x0, float y0, float z0, const SearchLimits& limits,
-                                         std::vector<SelectedDatum>& selected)
+                                         std::vector<SelectedDatum>& selected, Scratch& scratch) const
 {
     selected.clear();
-    foundKey_.clear();
+    std::vector<std::uint64_t>& foundKey = scratch.foundKey;
+    foundKey.clear();
     if (sizing_ == SuperBlockSizing::ByGrid)
-        visitTemplate(x0, y0, z0);
+        visitTemplate(x0, y0, z0, scratch);
     else
-        scanRows(x0, y0, z0);
+        scanRows(x0, y0, z0, scratch);
 
-    if (static_cast<std::int64_t>(foundKey_.size()) < limits.minimumData || limits.maximumData <= 0)
+    if (static_cast<std::int64_t>(foundKey.size()) < limits.minimumData || limits.maximumData <= 0)
         return;
     // Nearest first, equal distances in file order: an order of the data alone, so the
     // super-blocks and the order they are visited in change nothing.
     // Without octants only the first `maximum` are ever looked at.
-    auto sortedEnd = foundKey_.end();
-    if (limits.octantLimit <= 0 && foundKey_.size() > static_cast<std::size_t>(limits.maximumData)) {
-        sortedEnd = foundKey_.begin() + limits.maximumData;
-        std::nth_element(foundKey_.begin(), sortedEnd - 1, foundKey_.end());
+    auto sortedEnd = foundKey.end();
+    if (limits.octantLimit <= 0 && foundKey.size() > static_cast<std::size_t>(limits.maximumData)) {
+        sortedEnd = foundKey.begin() + limits.maximumData;
+        std::nth_element(foundKey.begin(), sortedEnd - 1, foundKey.end());
     }
-    std::sort(foundKey_.begin(), sortedEnd);
+    std::sort(foundKey.begin(), sortedEnd);
 
     std::array<std::int32_t, 8> octantCount{};
-    for (auto k = foundKey_.begin(); k != sortedEnd; ++k) {
+    for (auto k = foundKey.begin(); k != sortedEnd; ++k) {
         const std::uint64_t key = *k;
         const std::size_t d = positionOf_[static_cast<std::uint32_t>(key)];
         const float dx = data_.x[d] - x0;

@@ -66,10 +66,25 @@ public:
     SuperBlockSearch(const std::array<GridAxis, 3>& grid, DataColumns data, const RotationMatrix& matrix,
                      float squaredRadius, SuperBlockSizing sizing = SuperBlockSizing::ByData);
 
+    // What one search works in: the data found within the radius, and a count of the data
+    // examined. A thread searching beside others brings its own.
+    struct Scratch {
+        std::vector<std::uint64_t> foundKey;
+        std::uint64_t examined = 0;
+    };
+
     // Fills `selected` with the data chosen for the node at (x0, y0, z0), nearest first,
     // data at equal distance in file order.
     void SearchSuperBlocks(float x0, float y0, float z0, const SearchLimits& limits,
-                           std::vector<SelectedDatum>& selected);
+                           std::vector<SelectedDatum>& selected)
+    {
+        SearchSuperBlocks(x0, y0, z0, limits, selected, scratch_);
+    }
+    // The same in `scratch`: searches of one object may run on several threads at once.
+    void SearchSuperBlocks(float x0, float y0, float z0, const SearchLimits& limits,
+                           std::vector<SelectedDatum>& selected, Scratch& scratch) const;
+    // Counts the data a search in `scratch` examined among those of this object.
+    void addExamined(const Scratch& scratch) { scratch_.examined += scratch.examined; }
 
     // Size of the super-blocks along an axis: the axis spans count node spacings from its
     // first node and holds min(count, 100) super-blocks. A grid whose size comes out 0
@@ -80,7 +95,7 @@ public:
     const DataColumns& data() const { return data_; }
     std::size_t templateSize() const { return template_.size(); }
     // Data whose distance was computed over all searches so far.
-    std::uint64_t examinedData() const { return examined_; }
+    std::uint64_t examinedData() const { return scratch_.examined; }
 
 private:
     struct Offset {
@@ -98,9 +113,9 @@ private:
     // How far a coordinate lies from the data of super-block b along an axis (0 within).
     double gapToBlock(int axis, std::int32_t b, double coordinate) const;
     std::uint64_t keyOf(float squaredDistance, std::size_t position) const;
-    void examine(std::size_t begin, std::size_t end, float x0, float y0, float z0);
-    void scanRows(float x0, float y0, float z0);
-    void visitTemplate(float x0, float y0, float z0);
+    void examine(std::size_t begin, std::size_t end, float x0, float y0, float z0, Scratch& scratch) const;
+    void scanRows(float x0, float y0, float z0, Scratch& scratch) const;
+    void visitTemplate(float x0, float y0, float z0, Scratch& scratch) const;
 
     std::array<GridAxis, 3> grid_;
     DataColumns data_;
@@ -121,8 +136,7 @@ private:
     std::array<double, 3> edgeRoom_{};
 
     std::vector<std::uint32_t> positionOf_;  // of each datum in file order, as reordered
-    std::vector<std::uint64_t> foundKey_;
-    std::uint64_t examined_ = 0;
+    Scratch scratch_;
 };
 
 }  // namespace varrow

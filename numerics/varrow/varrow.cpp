@@ -12,7 +12,7 @@ namespace varrow {
 namespace {
 
 GridRunStatus writeOutputs(const std::filesystem::path& folder, const InverseDistanceParameters& parameters,
-                           DataColumns data)
+                           DataColumns data, unsigned threads)
 {
     std::filesystem::path debugPath, outputPath;
     if (GridRunStatus status = numerics::pathInFolder(folder, parameters.debugFile, debugPath); !status.ok())
@@ -29,11 +29,8 @@ GridRunStatus writeOutputs(const std::filesystem::path& folder, const InverseDis
     if (data.size() == 1)
         debug << ' ' << " WARNING: there is only one datum " << '\n';
 
-    std::string line;
-    EstimateInverseDistanceGrid(parameters, std::move(data), [&](const NodeResult& node) {
-        line = InverseDistanceOutputLine(node);
-        line += '\n';
-        output.write(line.data(), static_cast<std::streamsize>(line.size()));
+    WriteInverseDistanceGrid(parameters, std::move(data), threads, [&](const std::string& lines) {
+        output.write(lines.data(), static_cast<std::streamsize>(lines.size()));
     });
 
     debug.close();
@@ -47,7 +44,7 @@ GridRunStatus writeOutputs(const std::filesystem::path& folder, const InverseDis
 
 }  // namespace
 
-GridRunStatus RunInverseDistance(const std::filesystem::path& folder)
+GridRunStatus RunInverseDistance(const std::filesystem::path& folder, unsigned threads)
 {
     try {
         InverseDistanceParameters parameters;
@@ -56,7 +53,7 @@ GridRunStatus RunInverseDistance(const std::filesystem::path& folder)
         DataColumns data;
         if (GridRunStatus status = ReadInverseDistanceData(folder, parameters, data); !status.ok())
             return status;
-        return writeOutputs(folder, parameters, std::move(data));
+        return writeOutputs(folder, parameters, std::move(data), threads);
     } catch (const std::bad_alloc&) {
         return numerics::gridRunFailure(GridRunFault::OutOfMemory, "id.par", 0,
                                         "the data and the grid do not fit into memory");

@@ -13,9 +13,10 @@ namespace varrow {
 using numerics::GridRunFault;
 using numerics::GridRunStatus;
 
-// Runs on the files of `folder`. Nothing is written when a file cannot be read or the
+// Runs on the files of `folder`, estimating on `threads` threads (every core for 0); the
+// output is the same for any count. Nothing is written when a file cannot be read or the
 // grid cannot be laid out; the status then names the file and line.
-NUMERICS_EXPORT GridRunStatus RunInverseDistance(const std::filesystem::path& folder);
+NUMERICS_EXPORT GridRunStatus RunInverseDistance(const std::filesystem::path& folder, unsigned threads = 0);
 
 }  // namespace varrow
 

@@ -23,9 +23,9 @@ GridRunStatus DoPostIK(const std::filesystem::path& folder)
     return RunPostProcessing(folder);
 }
 
-GridRunStatus DoInvDist(const std::filesystem::path& folder)
+GridRunStatus DoInvDist(const std::filesystem::path& folder, unsigned threads)
 {
-    return varrow::RunInverseDistance(folder);
+    return varrow::RunInverseDistance(folder, threads);
 }
 
 GridRunStatus DoNearNeighbor(const std::filesystem::path& folder)

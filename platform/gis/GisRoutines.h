@@ -28,7 +28,7 @@ GridRunStatus DoIK(const std::filesystem::path& folder, unsigned threads = 0);
 GridRunStatus DoPostIK(const std::filesystem::path& folder);
 
 // Inverse distance: "id.par" -> "id.out".
-GridRunStatus DoInvDist(const std::filesystem::path& folder);
+GridRunStatus DoInvDist(const std::filesystem::path& folder, unsigned threads = 0);
 
 // Nearest neighbour: "nn.dat" -> "nn.out".
 GridRunStatus DoNearNeighbor(const std::filesystem::path& folder);

@@ -1,7 +1,6 @@
 #include "platform/gis/IndicatorKrigingRun.h"
 
 #include "platform/gis/IndicatorDistribution.h"
-#include "platform/gis/NodeRunner.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "platform/gis/OrdinaryKrigingRun.h"
 
-#include "numerics/common/FixedFields.h"
-#include "platform/gis/NodeRunner.h"
+#include "numerics/common/NodeRunner.h"
+#include "platform/numbertext/NumberTextCore.h"
 
 #include <memory>
 #include <new>
@@ -110,8 +110,8 @@ GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingI
     OutputFile output;
     if (GridRunStatus status = output.open(outputPath, outputName); !status.ok())
         return status;
-    std::vector<KrigingWorker> workers(ResolveThreadCount(threads));
-    EstimateNodesInOrder(
+    std::vector<KrigingWorker> workers(numerics::ResolveThreadCount(threads));
+    numerics::EstimateNodesInOrder(
         inputs.grid.nodeCount(), workers,
         [&](KrigingWorker& worker, std::int64_t node, std::string& text) { writeNode(worker, search, node, text); },
         [&](const std::string& text) { output.write(text); });
@@ -136,7 +136,7 @@ GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned t
                 for (int f = 0; f < 5; ++f) {
                     if (f > 0)
                         text += ',';
-                    text += numerics::doubleField(record[f]);
+                    numbertext::AppendDoubleField(text, record[f]);
                 }
                 text += '\n';
             };

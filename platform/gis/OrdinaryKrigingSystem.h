@@ -10,10 +10,15 @@
 
 namespace gis {
 
-// The ordinary kriging system of one node (weights summing to 1), factorised by LU with
-// partial pivoting. One object per thread: it keeps its matrices between nodes, and with
-// them the covariances among the last node's data for each field, which the next node
-// (sharing most of its data with its neighbour) takes over instead of computing again.
+// The ordinary kriging system of one node (weights summing to 1). The covariances among
+// the data form a symmetric block that a valid model makes positive definite: it is
+// factorised by Cholesky, and the unbiasedness row is solved through its Schur complement.
+// A block whose factorisation meets a pivot below 1e-12 of the sill (singular, or not
+// positive definite in rounding) goes to LU with partial pivoting of the whole system,
+// which decides as it always has. One object per thread: it keeps its matrices between
+// nodes, and with them the covariances among the last node's data for each field, which
+// the next node (sharing most of its data with its neighbour) takes over instead of
+// computing again.
 class OrdinaryKrigingSystem {
 public:
     // Solves for the weights of the data `selected` toward `node`, which coincides with
@@ -48,11 +53,20 @@ private:
 
     KeptCovariances& keptFor(const CovarianceField& field);
     void fillMatrix(const CovarianceField& field, std::span<const std::uint32_t> selected, const KeptCovariances& kept);
+    // Cholesky and Schur complement over matrix_ (the covariance block) and rightSide_;
+    // false when a pivot is too small or the result is not finite.
+    bool solveByCholesky(double sill);
+    // LU of the whole system, the unbiasedness row and column included.
+    bool solveByLU(double sill);
 
     std::vector<KeptCovariances> kept_;
     std::size_t nextToReplace_ = 0;
     std::vector<std::int32_t> rowOf_;  // per datum: its row in the kept matrix in use, or -1
-    Eigen::MatrixXd matrix_;
+    Eigen::MatrixXd matrix_;   // the covariances among the selected data
+    std::vector<double> lower_;  // the Cholesky factor, column by column
+    std::vector<double> inverseDiagonal_;
+    std::vector<double> toNode_, toOnes_;  // the block's inverse times the covariances to the node, and times ones
+    Eigen::MatrixXd system_;   // the whole system, for LU
     Eigen::VectorXd rightSide_;
     Eigen::VectorXd solution_;
     Eigen::PartialPivLU<Eigen::MatrixXd> lu_;

@@ -1,5 +1,6 @@
 #include "platform/numbertext/NumberTextCore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -135,6 +136,102 @@ std::string GeneralNumberText(double value)
     if (!std::isfinite(value))
         return NonFiniteText(value);
     return GeneralDigits(value);
+}
+
+namespace {
+
+struct FieldShape {
+    int width;           // characters of the field, blanks before the number included
+    int significant;     // digits kept when rounding
+    int exponentDigits;  // least digits of the exponent in exponent notation
+};
+
+constexpr FieldShape kSingleField{16, 7, 2};
+constexpr FieldShape kDoubleField{25, 16, 3};
+constexpr int kFixedBelowExponent = 7;  // fixed notation up to magnitudes below 10^7
+
+void AppendPadded(std::string& text, const char* begin, const char* end, int width)
+{
+    const auto length = static_cast<int>(end - begin);
+    if (length < width)
+        text.append(static_cast<std::size_t>(width - length), ' ');
+    text.append(begin, end);
+}
+
+// Writes straight into the text with no allocation of its own: the output files of a
+// large grid hold tens of millions of these.
+void AppendField(std::string& text, double value, const FieldShape& shape)
+{
+    if (!std::isfinite(value)) {
+        const std::string word = NonFiniteText(value);
+        AppendPadded(text, word.data(), word.data() + word.size(), shape.width);
+        return;
+    }
+    // Round once to the significant digits; the rounded value decides the notation, so
+    // 9999999.7 as a single becomes 1.000000E+07 rather than a fixed number of 8 digits.
+    // The digits come as d.ddd...e[+-]xx, exactly those of printf's %.*e.
+    char scientific[64];
+    const char* end =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific,
+                      shape.significant - 1)
+            .ptr;
+    const bool negative = scientific[0] == '-';
+    const char* mantissa = scientific + (negative ? 1 : 0);
+    const char* exponentText = mantissa + shape.significant + 1;  // the 'e'
+    int exponent = 0;
+    for (const char* c = exponentText + 2; c != end; ++c)
+        exponent = exponent * 10 + (*c - '0');
+    if (exponentText[1] == '-')
+        exponent = -exponent;
+
+    char number[64];
+    char* out = number;
+    if (negative)
+        *out++ = '-';
+    if (value != 0.0 && exponent >= 0 && exponent < kFixedBelowExponent) {
+        // The first digit, then the digits after the point up to the exponent.
+        *out++ = mantissa[0];
+        out = std::copy(mantissa + 2, mantissa + 2 + exponent, out);
+        *out++ = '.';
+        out = std::copy(mantissa + 2 + exponent, exponentText, out);
+        out = std::fill_n(out, exponent, '0');
+    } else {
+        out = std::copy(mantissa, exponentText, out);
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        char digits[8];
+        char* digitsEnd = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+        out = std::fill_n(out, std::max(0, shape.exponentDigits - static_cast<int>(digitsEnd - digits)), '0');
+        out = std::copy(digits, digitsEnd, out);
+    }
+    AppendPadded(text, number, out, shape.width);
+}
+
+}  // namespace
+
+void AppendSingleField(std::string& text, float value)
+{
+    AppendField(text, static_cast<double>(value), kSingleField);
+}
+
+void AppendDoubleField(std::string& text, double value)
+{
+    AppendField(text, value, kDoubleField);
+}
+
+std::string SingleField(float value)
+{
+    std::string text;
+    AppendSingleField(text, value);
+    return text;
+}
+
+std::string DoubleField(double value)
+{
+    std::string text;
+    AppendDoubleField(text, value);
+    return text;
 }
 
 std::optional<double> LeadingNumber(std::string_view text)

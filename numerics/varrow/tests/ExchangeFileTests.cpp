@@ -1,10 +1,15 @@
 #include "numerics/varrow/varrow.h"
 
 #include "numerics/common/tests/ExchangeFolder.h"
+#include "numerics/varrow/InverseDistanceRun.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,6 +146,63 @@ TEST_F(InverseDistanceRun, AnyMaximumNumberOfDataWorks)
     par.minMax = "1 -5";
     ASSERT_TRUE(run(par, data.str()).ok());
     EXPECT_EQ(values(), std::vector<std::string>{"     -999.000000"});
+}
+
+TEST_F(InverseDistanceRun, WritesTheSameFileOnAnyNumberOfThreads)
+{
+    // A 3-D grid of several chunks of nodes, data on nodes and between them, octant search:
+    // the file of every thread count is the one a single pass over the nodes writes.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(0.0f, 30.0f), value(0.0f, 50.0f);
+    std::ostringstream data;
+    data.precision(9);
+    varrow::DataColumns columns;
+    for (int i = 0; i < 400; ++i) {
+        const float x = i % 7 == 0 ? std::floor(coordinate(random)) + 0.5f : coordinate(random);
+        const float y = coordinate(random), z = coordinate(random) / 3, v = value(random);
+        data << x << ' ' << y << ' ' << z << ' ' << v << '\n';
+    }
+    IdPar par;
+    par.x = "30 .5 1";
+    par.y = "30 .5 1";
+    par.z = "10 .5 1";
+    par.minMax = "3 12";
+    par.octant = "3";
+    par.radius = "6";
+    par.angles = "30 10 0 .7 .5";
+    write("id.par", par.text());
+    write("temp.dat", data.str());
+
+    varrow::InverseDistanceParameters p;
+    ASSERT_TRUE(varrow::ReadInverseDistanceParameters(folder(), p).ok());
+    ASSERT_TRUE(varrow::ReadInverseDistanceData(folder(), p, columns).ok());
+    std::string single;
+    varrow::EstimateInverseDistanceGrid(p, columns, [&](const varrow::NodeResult& node) {
+        single += varrow::InverseDistanceOutputLine(node) + '\n';
+    });
+    const auto contents = [&] {
+        std::ifstream in(path("id.out"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    for (const unsigned threads : {1u, 3u, 8u, 0u}) {
+        SCOPED_TRACE(::testing::Message() << threads << " threads");
+        ASSERT_TRUE(varrow::RunInverseDistance(folder(), threads).ok());
+        EXPECT_EQ(contents(), single);
+    }
+    EXPECT_EQ(lines("id.out").size(), 9000u);
+}
+
+TEST_F(InverseDistanceRun, ANonFiniteEstimateIsWrittenInItsFieldAndTheRunGoesOn)
+{
+    // A datum one single-precision step from the node under a power of 8: its distance to
+    // that power is below the smallest single, so its weight is infinite and the estimate
+    // has no value.
+    IdPar par;
+    par.x = "2 .5 1";
+    par.y = "1 .5 1";
+    par.power = "8";
+    ASSERT_TRUE(run(par, "0.50000006 .5 1 3\n4 .5 1 7\n").ok());
+    EXPECT_EQ(values(), (std::vector<std::string>{"                      NaN", "        3.002619721889880"}));
 }
 
 TEST_F(InverseDistanceRun, ReportsTheFileAndLineThatFailedAndWritesNothing)

@@ -1,7 +1,7 @@
-#include "numerics/common/FixedFields.h"
 #include "numerics/common/RecordReader.h"
 #include "numerics/common/tests/LibraryExports.h"
 #include "numerics/varrow/InverseDistanceRun.h"
+#include "platform/numbertext/NumberTextCore.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,8 @@ TEST(OutputFields, WriteFixedOrExponentFormInTheirWidths)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        const std::string text = c.single ? numerics::singleField(static_cast<float>(c.value))
-                                          : numerics::doubleField(c.value);
+        const std::string text = c.single ? numbertext::SingleField(static_cast<float>(c.value))
+                                          : numbertext::DoubleField(c.value);
         EXPECT_EQ(text, c.expected);
     }
 }
@@ -130,7 +130,8 @@ TEST(InverseDistanceExport, IsExportedByNameAndKeepsItsHelpersPrivate)
     numerics::testing::LoadedLibrary library;
     ASSERT_TRUE(library.loaded()) << library.error();
     EXPECT_NE(library.find<void()>("inversedistance"), nullptr);
-    EXPECT_EQ(library.find<void()>("_ZN8numerics11singleFieldEf"), nullptr);
+    EXPECT_EQ(library.find<void()>("_ZN10numbertext17AppendSingleFieldERNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEf"),
+              nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -110,6 +111,87 @@ TEST_F(KeptCovariances, AreNotTakenFromAFieldThatLivedAtTheSameAddress)
         SCOPED_TRACE(::testing::Message() << "run " << run);
         const CovarianceField field(model(0.1 * run, 10.0 + 5 * run, 30.0 * run), data);
         expectSameAsAfresh({&field}, reused, 2);
+    }
+}
+
+// The whole system solved in extended precision by Gaussian elimination with partial
+// pivoting: weights and the multiplier, or nothing when a pivot vanishes.
+std::vector<long double> ExtendedSolve(const CovarianceField& field, const std::vector<std::uint32_t>& selected,
+                                       const Point& node)
+{
+    const std::size_t n = selected.size(), m = n + 1;
+    std::vector<std::vector<long double>> a(m, std::vector<long double>(m + 1, 0.0L));
+    const CovarianceField::Frames frames = field.framesOf(node);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j)
+            a[i][j] = i == j ? field.sill() : field.betweenData(selected[i], selected[j]);
+        a[i][n] = a[n][i] = 1.0L;
+        a[i][m] = field.toPoint(selected[i], frames);
+    }
+    a[n][m] = 1.0L;
+    for (std::size_t c = 0; c < m; ++c) {
+        std::size_t pivot = c;
+        for (std::size_t r = c + 1; r < m; ++r)
+            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
+                pivot = r;
+        std::swap(a[c], a[pivot]);
+        if (a[c][c] == 0.0L)
+            return {};
+        for (std::size_t r = 0; r < m; ++r) {
+            if (r == c)
+                continue;
+            const long double f = a[r][c] / a[c][c];
+            for (std::size_t k = c; k <= m; ++k)
+                a[r][k] -= f * a[c][k];
+        }
+    }
+    std::vector<long double> x(m);
+    for (std::size_t i = 0; i < m; ++i)
+        x[i] = a[i][m] / a[i][i];
+    return x;
+}
+
+// Models from well behaved to a gaussian without nugget, whose covariance block is
+// positive definite in exact arithmetic only: there the block does not factorise and the
+// whole system is solved instead. Either way the weights are those of the system.
+TEST_F(KeptCovariances, WeightsSolveTheWholeSystemWhicheverFactorisationServes)
+{
+    Structure gaussian;
+    gaussian.type = StructureType::Gaussian;
+    gaussian.range = 25.0;
+    gaussian.contribution = 1.0;
+    const struct {
+        const char* name;
+        VariogramModel model;
+        double tolerance;
+    } cases[] = {
+        {"nested anisotropic with a nugget", model(0.2, 15.0, 30.0), 1e-11},
+        {"nested without a nugget", model(0.0, 20.0, 0.0), 1e-10},
+        {"gaussian without a nugget", {0.0, {gaussian}}, 1e-3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CovarianceField field(c.model, data);
+        OrdinaryKrigingSystem system;
+        std::vector<NeighbourSearch::Candidate> found;
+        std::vector<std::uint32_t> selected;
+        int solved = 0;
+        for (std::size_t n = 0; n < nodes.size(); n += 7) {
+            ASSERT_TRUE(search->select(nodes[n], found, selected));
+            const std::vector<long double> exact = ExtendedSolve(field, selected, nodes[n]);
+            if (!system.solve(field, selected, nodes[n]))
+                continue;
+            ++solved;
+            ASSERT_EQ(exact.size(), selected.size() + 1);
+            double sum = 0.0;
+            for (std::size_t i = 0; i < selected.size(); ++i) {
+                EXPECT_NEAR(system.weight(i), static_cast<double>(exact[i]), c.tolerance) << "datum " << i;
+                sum += system.weight(i);
+            }
+            EXPECT_NEAR(sum, 1.0, 1e-12);
+            EXPECT_GE(system.variance(), 0.0);
+        }
+        EXPECT_GT(solved, 0);
     }
 }
 
