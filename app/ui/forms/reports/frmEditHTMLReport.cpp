@@ -314,7 +314,10 @@ bool frmEditHTMLReport::AskForReportFile(QString& path)
 
 void frmEditHTMLReport::PrintPage()
 {
-    const ui::PrintDialogResult choice = ui::CurrentServices().ChoosePrinter(ui::PrintDialogRequest{});
+    // Starts on the printer chosen in Page Setup, as pictures and grids do.
+    ui::PrintDialogRequest request;
+    request.printerName = ui::ProgramPrinterName();
+    const ui::PrintDialogResult choice = ui::CurrentServices().ChoosePrinter(request);
     if (choice.cancelled)
         return;
     QString failure;

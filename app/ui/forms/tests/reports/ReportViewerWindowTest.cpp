@@ -193,6 +193,21 @@ TEST_F(ReportViewerWindow, PrintPageGoesThroughThePrintDialog)
     EXPECT_GT(QFileInfo(folder.file("report.pdf")).size(), 0);
 }
 
+TEST_F(ReportViewerWindow, PrintPageStartsOnThePrinterChosenInPageSetup)
+{
+    Open("site", "site.html", "<p>printed</p>");
+    main->ShowTheReportViewer();
+    ui::SetProgramPrinterName(QStringLiteral("Plotter on the second floor"));
+    answers->CancelPrint();
+    Viewer()->ToolbarButton("Print")->trigger();
+    ui::SetProgramPrinterName({});
+    QStringList printers;
+    for (const ui::Question& q : answers->Questions())
+        if (q.kind == ui::QuestionKind::Print)
+            printers << q.printerName;
+    EXPECT_EQ(printers, QStringList{"Plotter on the second floor"});
+}
+
 TEST_F(ReportViewerWindow, ReleasingTheStateUnloadsTheViewer)
 {
     main->ShowTheReportViewer();
