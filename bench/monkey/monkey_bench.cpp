@@ -8,7 +8,8 @@
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bench/monkey/monkey_bench --seed 7 --events 3000
 //
 // Options: --seed N (default 1), --events N (default 3000), --interval ms (default 50),
-// --trail N (events shown before a finding, default 12), --verbose (every event).
+// --trail N (events shown before a finding, default 12), --depths (samples down to 10 m, a
+// three-dimensional workspace), --verbose (every event).
 // The exit status is the number of findings (at most 100).
 #include "app/ui/forms/dataentry/frmDataEditor.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
@@ -47,6 +48,7 @@ struct Options {
     int intervalMs = 50;
     int trail = 12;
     bool verbose = false;
+    bool threeDimensional = false;
 };
 
 Options ReadOptions(const QStringList& args)
@@ -65,6 +67,7 @@ Options ReadOptions(const QStringList& args)
             o.trail = n;
     }
     o.verbose = args.contains("--verbose");
+    o.threeDimensional = args.contains("--depths");
     return o;
 }
 
@@ -104,18 +107,20 @@ private:
     QStringList& messages_;
 };
 
-// 40 soil samples of two contaminants on a 100 x 100 m site, values from a fixed stream.
-QString WriteSamples(const QString& folder)
+// 40 soil samples of two contaminants on a 100 x 100 m site, values from a fixed stream; at the
+// surface, or down to 10 m deep.
+QString WriteSamples(const QString& folder, bool threeDimensional)
 {
     std::mt19937 values(11);
-    std::uniform_real_distribution<double> at(0, 100), lead(1, 400), zinc(5, 90);
+    std::uniform_real_distribution<double> at(0, 100), lead(1, 400), zinc(5, 90), deep(0, 10);
     QString text = "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n";
     for (int i = 0; i < 20; ++i) {
-        const double x = at(values), y = at(values);
-        text += QString("Lead,7439-92-1,%1,%2,0,%3,%4,SO,1/%5/2003\n")
-                    .arg(x, 0, 'f', 1).arg(y, 0, 'f', 1).arg(lead(values), 0, 'f', 2).arg(i % 5 ? 1 : 0).arg(i % 28 + 1);
-        text += QString("Zinc,7440-66-6,%1,%2,0,%3,1,SO,2/%4/2003\n")
-                    .arg(y, 0, 'f', 1).arg(x, 0, 'f', 1).arg(zinc(values), 0, 'f', 2).arg(i % 28 + 1);
+        const double x = at(values), y = at(values), z = threeDimensional ? deep(values) : 0;
+        text += QString("Lead,7439-92-1,%1,%2,%3,%4,%5,SO,1/%6/2003\n")
+                    .arg(x, 0, 'f', 1).arg(y, 0, 'f', 1).arg(z, 0, 'f', 1).arg(lead(values), 0, 'f', 2)
+                    .arg(i % 5 ? 1 : 0).arg(i % 28 + 1);
+        text += QString("Zinc,7440-66-6,%1,%2,%3,%4,1,SO,2/%5/2003\n")
+                    .arg(y, 0, 'f', 1).arg(x, 0, 'f', 1).arg(z, 0, 'f', 1).arg(zinc(values), 0, 'f', 2).arg(i % 28 + 1);
     }
     const QString path = QDir(folder).filePath("samples.csv");
     QFile file(path);
@@ -126,10 +131,10 @@ QString WriteSamples(const QString& folder)
 }
 
 // Builds site.pxa from the samples and opens it in the main window; what went wrong, or "".
-QString CreateAndOpen(frmTheMainForm& main, const QString& folder)
+QString CreateAndOpen(frmTheMainForm& main, const QString& folder, bool threeDimensional)
 {
     ProgramState& s = State();
-    const QString csv = WriteSamples(folder);
+    const QString csv = WriteSamples(folder, threeDimensional);
     s.WorkspaceFileName = QDir(folder).filePath("site.pxa");
     if (!modImportValidation::CheckNumberOfImportColumns(csv, 3, {}, s.TotalNumberOfImportColumns,
                                                          s.ImportColumnNames)
@@ -179,7 +184,7 @@ private:
     // main window.
     QWidget* Front()
     {
-        if (QWidget* popup = QApplication::activePopupWidget(); popup && Pick(10) < 8)
+        if (QWidget* popup = QApplication::activePopupWidget())
             return popup;
         if (QWidget* modal = QApplication::activeModalWidget())
             return modal;
@@ -205,7 +210,11 @@ private:
         const int number = ++done_;
         KeepTheWorkspaceOpen();
         QWidget* front = Front();
-        const QString what = Act(front);
+        // A click beside an open menu only closes it: the window below gets nothing while the
+        // menu is up.
+        const QString what = front == QApplication::activePopupWidget() && Pick(10) >= 8
+                                 ? (front->close(), QString("click beside the menu %1").arg(Describe(front)))
+                                 : Act(front);
         Remember(QString("%1: %2").arg(number).arg(what));
         if (o_.verbose)
             std::printf("%d: %s\n", number, qPrintable(what));
@@ -320,7 +329,11 @@ private:
     void Report(int number, const QString& what)
     {
         ++findings_;
-        std::printf("seed %u, event %d: %s\n", o_.seed, number, qPrintable(what));
+        const ProgramState& s = State();
+        std::printf("seed %u, event %d: %s\n    (picture content %ld, medium %d, item %ld of %ld, workspace %s)\n",
+                    o_.seed, number, qPrintable(what), long(s.PictureContent),
+                    s.MediaData ? int(s.MediaData->MediaID()) : 0, long(s.CurrentContaminantIndex),
+                    long(s.NumberOfContaminants), s.WorkspaceDatabase.IsOpen() ? "open" : "closed");
         for (const QString& step : trail_)
             std::printf("    %s\n", qPrintable(step));
         std::fflush(stdout);
@@ -387,7 +400,7 @@ int main(int argc, char** argv)
 
     std::unique_ptr<frmTheMainForm> main = modStartup::Main();
     main->SetQuitApplicationOnExit(false);
-    const QString failed = CreateAndOpen(*main, folder.path());
+    const QString failed = CreateAndOpen(*main, folder.path(), o.threeDimensional);
     if (!failed.isEmpty()) {
         std::fprintf(stderr, "the workspace was not created: %s\n", qPrintable(failed));
         return 100;
