@@ -9,7 +9,8 @@
 //
 // Options: --seed N (default 1), --events N (default 3000), --interval ms (default 50),
 // --trail N (events shown before a finding, default 12), --depths (samples down to 10 m, a
-// three-dimensional workspace), --verbose (every event).
+// three-dimensional workspace), --under-menus (the events meant beside an open menu reach the
+// window under it while the menu is up, as no person can do), --verbose (every event).
 // The exit status is the number of findings (at most 100).
 #include "app/ui/forms/dataentry/frmDataEditor.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
@@ -49,6 +50,7 @@ struct Options {
     int trail = 12;
     bool verbose = false;
     bool threeDimensional = false;
+    bool reachUnderMenus = false;
 };
 
 Options ReadOptions(const QStringList& args)
@@ -68,6 +70,7 @@ Options ReadOptions(const QStringList& args)
     }
     o.verbose = args.contains("--verbose");
     o.threeDimensional = args.contains("--depths");
+    o.reachUnderMenus = args.contains("--under-menus");
     return o;
 }
 
@@ -212,9 +215,15 @@ private:
         QWidget* front = Front();
         // A click beside an open menu only closes it: the window below gets nothing while the
         // menu is up.
-        const QString what = front == QApplication::activePopupWidget() && Pick(10) >= 8
-                                 ? (front->close(), QString("click beside the menu %1").arg(Describe(front)))
-                                 : Act(front);
+        QString what;
+        if (front == QApplication::activePopupWidget() && Pick(10) >= 8) {
+            if (o_.reachUnderMenus)
+                what = Act(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &main_);
+            else
+                what = (front->close(), QString("click beside the menu %1").arg(Describe(front)));
+        } else {
+            what = Act(front);
+        }
         Remember(QString("%1: %2").arg(number).arg(what));
         if (o_.verbose)
             std::printf("%d: %s\n", number, qPrintable(what));
