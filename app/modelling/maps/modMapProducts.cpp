@@ -255,14 +255,15 @@ void DevelopDataScreenMap(const DataPlotView& view, const MapSamples& samples, c
         if (report.ErrorID() != 0)
             return;
         const clsErrorReport::Trail trail(report, QStringLiteral("DataScreenManager"));
-        long flagged = 0;
-        if (!screen.Pooled) {
+        // A pooled item flags nothing: the marks of the item screened before would fall on
+        // other samples.
+        if (!screen.Pooled)
             *screen.DecisionValue = screen.Criterion;
-            screen.ScreenFlags->ReDim(1, samples.NumberOfSamples);
-            for (long i = 1; i <= samples.NumberOfSamples; ++i) {
-                (*screen.ScreenFlags)(i) = (*samples.Values)(i) >= screen.Criterion;
-                flagged += (*screen.ScreenFlags)(i) ? 1 : 0;
-            }
+        screen.ScreenFlags->ReDim(1, samples.NumberOfSamples);
+        long flagged = 0;
+        for (long i = 1; i <= samples.NumberOfSamples; ++i) {
+            (*screen.ScreenFlags)(i) = !screen.Pooled && (*samples.Values)(i) >= screen.Criterion;
+            flagged += (*screen.ScreenFlags)(i) ? 1 : 0;
         }
         if (flagged == 0)
             modModellingMessages::ShowMessage(NoPointsExceededText());

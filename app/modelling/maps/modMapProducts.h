@@ -126,8 +126,8 @@ QString NoPointsExceededText();
 
 // The data screen of the general analysis (picture contents 19 and 20): the data plot, then
 // the criterion in DecisionValue and every sample at or above it flagged in ScreenFlags,
-// included or not. A screen that flags none tells so and still succeeds; a pooled item keeps
-// the former flags and value and always tells so.
+// included or not. A screen that flags none tells so and still succeeds; a pooled item flags
+// none and keeps the former DecisionValue.
 void DevelopDataScreenMap(const DataPlotView& view, const MapSamples& samples, const PolygonRestriction& polygon,
                           const clsGeospatialParameters& grid, const MapProductArrays& arrays,
                           const DataScreen& screen, clsErrorReport& report);
