@@ -2,8 +2,10 @@
 // drags and keys at random places of whatever window is in front (the main window, a pop-up
 // menu, a modal dialog), one event every interval. Every question is answered at random, every
 // file and print dialog is cancelled. After each event the map's message is read: a picture that
-// ends in an error trail ("... ErrorId = ...") is reported with the events that led to it. A run
-// is fixed by its seed, so a failing seed replays.
+// ends in an error trail ("... ErrorId = ...") is reported with the events and messages that led
+// to it, as is a message box that shows one. A check's refusal right after its own message and
+// the stop of a risk step without risk components are counted apart, not reported. A closed
+// workspace is opened again. A run is fixed by its seed, so a failing seed replays.
 //
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bench/monkey/monkey_bench --seed 7 --events 3000
 //
@@ -12,11 +14,11 @@
 // three-dimensional workspace), --under-menus (the events meant beside an open menu reach the
 // window under it while the menu is up, as no person can do), --verbose (every event).
 // The exit status is the number of findings (at most 100).
+#include "app/picture/MapWindowHost.h"
 #include "app/ui/forms/dataentry/frmDataEditor.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/forms/mainwindow/modStartup.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
-#include "app/picture/MapWindowHost.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/import/modWorkspaceCreation.h"
@@ -30,9 +32,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "FormsFixture.h"
 
+#include "app/picture/MapWindowHost.h"
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
-#include "app/picture/MapWindowHost.h"
 #include "app/ui/logic/mainwindow/ToolbarKeys.h"
 #include "platform/draw/painter/ImageSurface.h"
 
