@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -209,25 +210,45 @@ private:
             return;
         }
         Next();
+        // A long step keeps the windows painting without taking the user's input; a timer
+        // still fires there, and an event sent then would be one no person can make. Only a
+        // window that came up during an event (a dialog, a menu) takes events before that
+        // event has ended.
+        QWidget* front = Front();
+        if (!acting_.empty() && acting_.back() == front)
+            return;
         // What the events of a dialog's own loop left behind belongs to them.
         Inspect(done_);
         const int number = ++done_;
         KeepTheWorkspaceOpen();
-        QWidget* front = Front();
+        front = Front();
+        acting_.emplace_back(front);
+        struct Done {
+            std::vector<QPointer<QWidget>>& acting;
+            ~Done() { acting.pop_back(); }
+        } done{acting_};
         // A click beside an open menu only closes it: the window below gets nothing while the
         // menu is up.
         QString what;
         if (front == QApplication::activePopupWidget() && Pick(10) >= 8) {
-            if (o_.reachUnderMenus)
-                what = Act(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &main_);
+            if (o_.reachUnderMenus) {
+                QWidget* under = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &main_;
+                acting_.back() = under;
+                what = Act(under);
+            }
             else
                 what = (front->close(), QString("click beside the menu %1").arg(Describe(front)));
         } else {
             what = Act(front);
         }
         Remember(QString("%1: %2").arg(number).arg(what));
-        if (o_.verbose)
-            std::printf("%d: %s\n", number, qPrintable(what));
+        if (o_.verbose) {
+            QWidget* menu = QApplication::activePopupWidget();
+            QWidget* modal = QApplication::activeModalWidget();
+            std::printf("%d: %s%s%s\n", number, qPrintable(what),
+                        menu ? qPrintable(" (menu up: " + Describe(menu) + ")") : "",
+                        modal ? qPrintable(" (dialog up: " + Describe(modal) + ")") : "");
+        }
         Inspect(number);
     }
 
@@ -374,6 +395,8 @@ private:
     QStringList& messages_;
     std::mt19937& random_;
     bool finishing_ = false;
+    // The window of each event still being handled, innermost last.
+    std::vector<QPointer<QWidget>> acting_;
     std::deque<QString> trail_;
     int done_ = 0;
     int findings_ = 0;
