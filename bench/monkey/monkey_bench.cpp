@@ -215,7 +215,9 @@ private:
         // window that came up during an event (a dialog, a menu) takes events before that
         // event has ended.
         QWidget* front = Front();
-        if (!acting_.empty() && acting_.back() == front)
+        const bool newWindowUp = (QApplication::activePopupWidget() || QApplication::activeModalWidget()) &&
+                                 (acting_.empty() || acting_.back() != front);
+        if (!acting_.empty() && !newWindowUp)
             return;
         // What the events of a dialog's own loop left behind belongs to them.
         Inspect(done_);
