@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -217,8 +218,10 @@ private:
         QWidget* front = Front();
         const bool newWindowUp = (QApplication::activePopupWidget() || QApplication::activeModalWidget()) &&
                                  (acting_.empty() || acting_.back() != front);
-        if (!acting_.empty() && !newWindowUp)
+        if (!acting_.empty() && !newWindowUp) {
+            EndADragOfTheSystem();
             return;
+        }
         // What the events of a dialog's own loop left behind belongs to them.
         Inspect(done_);
         const int number = ++done_;
@@ -252,6 +255,19 @@ private:
                         modal ? qPrintable(" (dialog up: " + Describe(modal) + ")") : "");
         }
         Inspect(number);
+    }
+
+    // A drag of text or items runs the platform's own loop until the button is let go, which
+    // a sent press never is: the button is let go, as a person ends a drag.
+    void EndADragOfTheSystem()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->findChild<QDrag*>()) {
+                QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(&main_, &release);
+                return;
+            }
     }
 
     // The program must stay usable: a closed window or workspace is opened again and counted.
