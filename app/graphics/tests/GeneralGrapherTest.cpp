@@ -258,7 +258,8 @@ TEST(GeneralGrapher, UnsupportedNumberFormatGivesOneMessagePerLabelAndPlainLabel
     f.graph.XAxisFontName = QStringLiteral("Courier");
     clsGeneralGrapher().PlotLineGraph(f.graph);
     ASSERT_EQ(f.messageTexts.size(), 6);
-    EXPECT_EQ(f.messageTexts[0], clsGeneralGrapher::UnsupportedFormatText());
+    EXPECT_EQ(f.messageTexts[0], QStringLiteral("The format for the axis/legend labels is not supported by Plexa.   Please select Format Form "
+                                            "from the popup menu in your picture box and select another."));
     const auto texts = f.recorded().Texts();
     EXPECT_TRUE(texts.contains("10"));
     EXPECT_TRUE(texts.contains("0.40"));

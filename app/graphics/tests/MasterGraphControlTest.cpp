@@ -309,7 +309,9 @@ TEST(NullPicture, ShowsTheFixedTextWithTheReasonAndHidesTheLegend)
     ShowDrawingFailureMessage(window, QStringLiteral("An error has occured (x) ErrorId = 9"));
     const OverlayLabel message = window.GeneralMessageLabel();
     heading = window.NullPictureLabel();
-    EXPECT_TRUE(message.caption.startsWith(NullPictureText()));
+    EXPECT_TRUE(message.caption.startsWith(QStringLiteral("Something happened that caused the picture not to draw. You might have canceled the process, had an "
+                       "invalid parameter, or the model couldn't produce the results. To get rid of this screen, correct "
+                       "any reported errors and/or try pushing another button, such as the data button.")));
     EXPECT_TRUE(message.caption.endsWith(QStringLiteral("\n\nAn error has occured (x) ErrorId = 9")));
     EXPECT_TRUE(message.visible);
     EXPECT_TRUE(heading.visible);
@@ -329,7 +331,9 @@ TEST(NullPicture, ShowsTheFixedTextWithTheReasonAndHidesTheLegend)
 
     // Without a reason only the fixed text.
     ShowDrawingFailureMessage(window, QString());
-    EXPECT_EQ(window.GeneralMessageLabel().caption, NullPictureText());
+    EXPECT_EQ(window.GeneralMessageLabel().caption, QStringLiteral("Something happened that caused the picture not to draw. You might have canceled the process, had an "
+                       "invalid parameter, or the model couldn't produce the results. To get rid of this screen, correct "
+                       "any reported errors and/or try pushing another button, such as the data button."));
 
     ClearNullPictureMessage(window);
     EXPECT_FALSE(window.GeneralMessageLabel().visible);

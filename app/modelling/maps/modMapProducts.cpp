@@ -4,6 +4,7 @@
 #include "app/modelling/interpolation/modInterpolationDispatch.h"
 #include "app/modelling/interpolation/modInterpolationInclusion.h"
 #include "app/modelling/interpolation/modInterpolationRuns.h"
+#include "app/modelling/modModellingMessages.h"
 #include "app/modelling/parameters/modModeling.h"
 
 #include "platform/runtime/RuntimeFault.h"
@@ -197,37 +198,75 @@ void DevelopGridMap(const StatusText& status, const PolygonRestriction& polygon,
     });
 }
 
+namespace {
+
+// Steps of the data plot after its trail segment: the slices, the inclusions and the posted
+// values.
+void PlotData(const DataPlotView& view, const MapSamples& samples, const PolygonRestriction& polygon,
+              const clsGeospatialParameters& grid, const MapProductArrays& arrays, clsErrorReport& report)
+{
+    if (view.ThreeDimensionalData) {
+        const bool otherContaminant = view.CurrentContaminantIndex != view.LastSelectedContaminant;
+        if (otherContaminant && view.ShowingXY)
+            *view.CurrentDepthLevel = 1;
+        if (otherContaminant && view.ShowingXZ)
+            *view.CurrentNorthingLevel = 1;
+        if (otherContaminant && view.ShowingYZ)
+            *view.CurrentEastingLevel = 1;
+    } else {
+        *view.CurrentDepthLevel = 1;
+    }
+    arrays.DataResultValues->ReDim(1, samples.NumberOfSamples);
+    arrays.DataIncludeFlags->ReDim(1, samples.NumberOfSamples);
+    if (polygon.Active) {
+        modInterpolationInclusion::DetermineDataInclusion(
+            samples.NumberOfSamples, *samples.Eastings, *samples.Northings,
+            samples.Depths ? *samples.Depths : runtime::Array1<double>(), samples.ThreeDimensional,
+            DataPlotPictureContent, *arrays.DataIncludeFlags, *polygon.LevelBoundaryCounts, *polygon.DepthLevels,
+            *polygon.LineCounts, *polygon.Lines, grid, report);
+        if (report.ErrorID() != 0)
+            return;
+    } else {
+        SetAll(*arrays.DataIncludeFlags, samples.NumberOfSamples);
+    }
+    CopySampleValues(samples, *arrays.DataResultValues);
+}
+
+}  // namespace
+
 void DevelopDataPlotMap(const DataPlotView& view, const MapSamples& samples, const PolygonRestriction& polygon,
                         const clsGeospatialParameters& grid, const MapProductArrays& arrays, clsErrorReport& report)
 {
     Enter(report, "DevelopDataPlotMap");
     bool unused = false;
+    Guarded(unused, report, [&] { PlotData(view, samples, polygon, grid, arrays, report); });
+}
+
+QString NoPointsExceededText() { return QStringLiteral("No points exceeded specified threshold."); }
+
+void DevelopDataScreenMap(const DataPlotView& view, const MapSamples& samples, const PolygonRestriction& polygon,
+                          const clsGeospatialParameters& grid, const MapProductArrays& arrays,
+                          const DataScreen& screen, clsErrorReport& report)
+{
+    Enter(report, "DevelopDataScreenMap");
+    bool unused = false;
     Guarded(unused, report, [&] {
-        if (view.ThreeDimensionalData) {
-            const bool otherContaminant = view.CurrentContaminantIndex != view.LastSelectedContaminant;
-            if (otherContaminant && view.ShowingXY)
-                *view.CurrentDepthLevel = 1;
-            if (otherContaminant && view.ShowingXZ)
-                *view.CurrentNorthingLevel = 1;
-            if (otherContaminant && view.ShowingYZ)
-                *view.CurrentEastingLevel = 1;
-        } else {
-            *view.CurrentDepthLevel = 1;
+        PlotData(view, samples, polygon, grid, arrays, report);
+        if (report.ErrorID() != 0)
+            return;
+        const clsErrorReport::Trail trail(report, QStringLiteral("DataScreenManager"));
+        // A pooled item flags nothing: the marks of the item screened before would fall on
+        // other samples.
+        if (!screen.Pooled)
+            *screen.DecisionValue = screen.Criterion;
+        screen.ScreenFlags->ReDim(1, samples.NumberOfSamples);
+        long flagged = 0;
+        for (long i = 1; i <= samples.NumberOfSamples; ++i) {
+            (*screen.ScreenFlags)(i) = !screen.Pooled && (*samples.Values)(i) >= screen.Criterion;
+            flagged += (*screen.ScreenFlags)(i) ? 1 : 0;
         }
-        arrays.DataResultValues->ReDim(1, samples.NumberOfSamples);
-        arrays.DataIncludeFlags->ReDim(1, samples.NumberOfSamples);
-        if (polygon.Active) {
-            modInterpolationInclusion::DetermineDataInclusion(
-                samples.NumberOfSamples, *samples.Eastings, *samples.Northings,
-                samples.Depths ? *samples.Depths : runtime::Array1<double>(), samples.ThreeDimensional,
-                DataPlotPictureContent, *arrays.DataIncludeFlags, *polygon.LevelBoundaryCounts, *polygon.DepthLevels,
-                *polygon.LineCounts, *polygon.Lines, grid, report);
-            if (report.ErrorID() != 0)
-                return;
-        } else {
-            SetAll(*arrays.DataIncludeFlags, samples.NumberOfSamples);
-        }
-        CopySampleValues(samples, *arrays.DataResultValues);
+        if (flagged == 0)
+            modModellingMessages::ShowMessage(NoPointsExceededText());
     });
 }
 

@@ -113,6 +113,25 @@ struct DataPlotView {
 void DevelopDataPlotMap(const DataPlotView& view, const MapSamples& samples, const PolygonRestriction& polygon,
                         const clsGeospatialParameters& grid, const MapProductArrays& arrays, clsErrorReport& report);
 
+// What the data screen compares the samples with and where it leaves its result.
+struct DataScreen {
+    bool Pooled = false;     // a pooled item is plotted and not screened
+    double Criterion = 0;    // the concentration criterion of the general analysis
+    double* DecisionValue = nullptr;
+    runtime::Array1<bool>* ScreenFlags = nullptr;  // 1..NumberOfSamples
+};
+
+// The "No points exceeded specified threshold." notice of a screen that flagged no sample.
+QString NoPointsExceededText();
+
+// The data screen of the general analysis (picture contents 19 and 20): the data plot, then
+// the criterion in DecisionValue and every sample at or above it flagged in ScreenFlags,
+// included or not. A screen that flags none tells so and still succeeds; a pooled item flags
+// none and keeps the former DecisionValue.
+void DevelopDataScreenMap(const DataPlotView& view, const MapSamples& samples, const PolygonRestriction& polygon,
+                          const clsGeospatialParameters& grid, const MapProductArrays& arrays,
+                          const DataScreen& screen, clsErrorReport& report);
+
 // Appends "\" and the product's name to the trail, where it stays whether the product ends
 // well or not.
 void Enter(clsErrorReport& report, const char* name);

@@ -606,7 +606,7 @@ TEST_F(DesignsTest, UncertaintyCriterionFailuresStopTheStep)
         clsErrorReport report;
         modNewSampleDesign::DevelopNewSampleMap(d.in, out, report);
         EXPECT_EQ(report.ErrorID(), -1);
-        EXPECT_EQ(report.ErrorDescription(), RiskBridgeNotSetUpText());
+        EXPECT_EQ(report.ErrorDescription(), QStringLiteral("The risk component is not set up, so no risk value can be calculated."));
     }
 }
 

@@ -322,8 +322,8 @@ TEST_F(EndToEndTest, ExperimentalVariogramOfFourData)
     modVariogram::VariogramModel(4, false, x, zeros, zeros, v, AllIncluded(4), false, false, false, 0, p, tables, 0,
                                  false, false, report);
     EXPECT_EQ(report.ErrorID(), -1);
-    EXPECT_EQ(report.ErrorDescription(), modVariogram::NoPairsText());
-    EXPECT_EQ(messages.back(), modVariogram::NoPairsText());
+    EXPECT_EQ(report.ErrorDescription(), QStringLiteral("No paired points were found for any lag under the given constraints."));
+    EXPECT_EQ(messages.back(), QStringLiteral("No paired points were found for any lag under the given constraints."));
 
     // Two used samples: not enough data.
     clsErrorReport few;
@@ -332,7 +332,7 @@ TEST_F(EndToEndTest, ExperimentalVariogramOfFourData)
     modVariogram::VariogramModel(4, true, x, zeros, zeros, v, two, false, false, false, 0, p, tables, 0, false, false,
                                  few);
     EXPECT_EQ(few.ErrorID(), -1);
-    EXPECT_EQ(few.ErrorDescription(), modVariogram::NotEnoughDataText());
+    EXPECT_EQ(few.ErrorDescription(), QStringLiteral("Not enough data to perform variography. Need a minimum of 3 data points."));
 }
 
 }  // namespace

@@ -190,7 +190,8 @@ TEST(GridSpecification, ChangedFlagAndFailures)
     EXPECT_EQ(tiny.XBegin(), 3);
     EXPECT_EQ(fx, 42);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], modGridSpecification::GridFailureText());
+    EXPECT_EQ(shown[0], QStringLiteral("An error occured while calculating the grid specifications.  This may have occured due to a "
+                              "block size that was too large or too small.  Adjust the block size and try again."));
 }
 
 TEST(CheckCutoffsAreStrictlyIncreasing, FirstOffendingPair)

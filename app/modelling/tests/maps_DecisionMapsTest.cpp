@@ -409,7 +409,8 @@ TEST_F(DecisionMapsTest, ProbabilityMapStopsWhenNoDecisionValue)
         EXPECT_EQ(success, c.success);
         EXPECT_EQ(messages.size(), c.message ? 1u : 0u);
         if (c.message)
-            EXPECT_EQ(messages[0], RiskComponentZeroMessage());
+            EXPECT_EQ(messages[0], QStringLiteral("Risk component could not be calculated or was equal to zero. Check toxicological and scenario "
+                           "parameters."));
         EXPECT_FALSE(resultValues.IsAllocated());
     }
 }
@@ -721,7 +722,8 @@ TEST_F(DecisionMapsTest, CostCurveStopsWhenNoDecisionValue)
         EXPECT_EQ(report.ErrorDescription(), QString::fromLatin1(c.description));
         EXPECT_EQ(report.ErrorLocation(), QString::fromLatin1(c.location));
         EXPECT_FALSE(success);
-        EXPECT_EQ(std::count(messages.begin(), messages.end(), RiskComponentZeroMessage()),
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), QStringLiteral("Risk component could not be calculated or was equal to zero. Check toxicological and scenario "
+                           "parameters.")),
                   QString::fromLatin1(c.name) == QLatin1String("human health, goal 0") ? 1 : 0);
         if (c.benchmarkOk)
             EXPECT_FALSE(levels.IsAllocated());

@@ -232,6 +232,43 @@ TEST_F(MapProductsTest, DataPlotResetsTheShownSlicesOnlyForAnotherContaminant)
     EXPECT_FALSE(resultValues.IsAllocated());
 }
 
+TEST_F(MapProductsTest, DataScreenFlagsEverySampleAtOrAboveTheCriterion)
+{
+    long depth = 3, northing = 3, easting = 3;
+    const DataPlotView view{false, 1, 1, true, false, false, &depth, &northing, &easting};
+    double decision = -1;
+    runtime::Array1<bool> flags;
+    struct Case {
+        const char* name;
+        bool pooled;
+        double criterion;
+        std::vector<bool> flagged;
+        bool told;
+    } cases[] = {
+        {"at or above 3", false, 3, {false, true, true, false, true}, false},
+        {"above every value", false, 7, {false, false, false, false, false}, true},
+        {"pooled item: not screened", true, 0, {false, false, false, false, false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        report.Reset();
+        messages.clear();
+        flags = runtime::Array1<bool>{true, true, true};  // the marks of another item
+        decision = -1;
+        const DataScreen screen{c.pooled, c.criterion, &decision, &flags};
+        DevelopDataScreenMap(view, Samples(), Square(20, 20, 50, 50), grid, Arrays(), screen, report);
+        ASSERT_EQ(report.ErrorID(), 0);
+        EXPECT_EQ(report.ErrorLocation(), QStringLiteral("\\DevelopDataScreenMap"));
+        // The plot is made as for the data map, the polygon deciding only what is included.
+        EXPECT_EQ(dataResultValues, values);
+        EXPECT_EQ(dataIncludeFlags, (runtime::Array1<bool>{false, false, true, false, true}));
+        EXPECT_EQ(flags, runtime::Array1<bool>::FromVector(c.flagged, 1));
+        EXPECT_EQ(decision, c.pooled ? -1 : c.criterion);
+        EXPECT_EQ(messages, c.told ? std::vector<QString>{QStringLiteral("No points exceeded specified threshold.")}
+                                   : std::vector<QString>{});
+    }
+}
+
 TEST(MapProductMarkers, OnlyTheOutsideMarkerBecomesTheUnsetMarker)
 {
     runtime::Array1<double> values{-999, -1E+20, 0, -998.5, 12, -999};

@@ -85,21 +85,54 @@ void DevelopGridMap(const StatusText& status, const WorkingPolygon& polygon, boo
     });
 }
 
+namespace {
+
+DataPlotView DataPlotViewOfState(ProgramState& s)
+{
+    const clsPictureProperties& picture = *s.PictureProperties;
+    return DataPlotView{s.ThreeDimensionalFramework, qint32(s.CurrentContaminantIndex),
+                        qint32(s.LastSelectedContaminant), picture.ShowingXY, picture.ShowingXZ,
+                        picture.ShowingYZ, &s.CurrentXYDataLevel, &s.CurrentXZDataLevel,
+                        &s.CurrentYZDataLevel};
+}
+
+}  // namespace
+
 void DevelopDataPlotMap(const WorkingPolygon& polygon, clsErrorReport& report)
 {
     bool unused = false;
     Recorded(unused, report, [&] {
         ProgramState& s = State();
         StateInputs in(polygon);
-        const clsPictureProperties& picture = *s.PictureProperties;
-        const DataPlotView view{s.ThreeDimensionalFramework, qint32(s.CurrentContaminantIndex),
-                                qint32(s.LastSelectedContaminant), picture.ShowingXY, picture.ShowingXZ,
-                                picture.ShowingYZ, &s.CurrentXYDataLevel, &s.CurrentXZDataLevel,
-                                &s.CurrentYZDataLevel};
         // The grid only places the polygons' levels; without a restriction none is needed.
         const clsGeospatialParameters none;
         const clsGeospatialParameters& grid = polygon.RestrictionIsOn ? CurrentGrid() : none;
-        modMapProducts::DevelopDataPlotMap(view, in.samples, in.restriction, grid, in.arrays, report);
+        modMapProducts::DevelopDataPlotMap(DataPlotViewOfState(s), in.samples, in.restriction, grid, in.arrays,
+                                           report);
+    });
+}
+
+void DevelopDataScreenMap(const WorkingPolygon& polygon, clsErrorReport& report)
+{
+    bool unused = false;
+    Recorded(unused, report, [&] {
+        ProgramState& s = State();
+        StateInputs in(polygon);
+        const clsGeospatialParameters none;
+        const clsGeospatialParameters& grid = polygon.RestrictionIsOn ? CurrentGrid() : none;
+        const long item = s.CurrentContaminantIndex;
+        DataScreen screen;
+        screen.Pooled = item > s.NumberOfContaminants;
+        screen.DecisionValue = &s.DecisionValue;
+        screen.ScreenFlags = &s.DataScreenFlags;
+        if (!screen.Pooled) {
+            screen.Criterion = s.CustomCleanupGoals(item);
+            // The general analysis screens against no scenario.
+            if (s.RiskParameters)
+                s.RiskParameters->setScenarioId(-1);
+        }
+        modMapProducts::DevelopDataScreenMap(DataPlotViewOfState(s), in.samples, in.restriction, grid, in.arrays,
+                                             screen, report);
     });
 }
 

@@ -70,5 +70,8 @@ void DevelopVarianceMap(const modMapProducts::StatusText& status, const WorkingP
 void DevelopGridMap(const modMapProducts::StatusText& status, const WorkingPolygon& polygon, bool& success,
                     clsErrorReport& report);
 void DevelopDataPlotMap(const WorkingPolygon& polygon, clsErrorReport& report);
+// The data screen of the general analysis, or of a pooled item under any analysis: the current
+// item's samples against its concentration criterion, into DecisionValue and DataScreenFlags.
+void DevelopDataScreenMap(const WorkingPolygon& polygon, clsErrorReport& report);
 
 }  // namespace modMapProductsOfState

@@ -256,7 +256,13 @@ SwitchOutcome ContextSelectors::AnalyteComboBox_Click()
             return SwitchOutcome::RefusedByLayering;
         }
         if (polygonTool) {
-            RedrawUnderPolygons();
+            // A switch the panel's set-up follows is drawn by that set-up, after the data map
+            // has made the new item's posted values: drawn here, the new item's samples would
+            // be posted with the former item's values, and a larger item runs past them.
+            if (forced)
+                RedrawUnderPolygons();
+            else
+                m_calls.ConfigureSpatialInclusions();
             m_calls.PositionPolygonLineControls();
         }
     }

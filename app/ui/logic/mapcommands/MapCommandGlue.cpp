@@ -225,7 +225,17 @@ void RiskMapRoutinesOverBridge::Stop(RoutineCall& call, const QString& routine)
     });
 }
 
-void RiskMapRoutinesOverBridge::DevelopDataScreenMap(RoutineCall& call) { Stop(call, "DevelopDataScreenMap"); }
+void RiskMapRoutinesOverBridge::DevelopDataScreenMap(RoutineCall& call)
+{
+    // The general analysis screens against the panel's goal, and a pooled item is never
+    // screened: neither asks a risk component.
+    const ProgramState& s = State();
+    const bool general = s.AnalysisTypes && s.AnalysisTypes->SelectedAnalysis() == 1;
+    if (general || s.CurrentContaminantIndex > s.NumberOfContaminants)
+        modMapProductsOfState::DevelopDataScreenMap(PolygonOf(call), call.Report);
+    else
+        Stop(call, "DevelopDataScreenMap");
+}
 void RiskMapRoutinesOverBridge::DevelopTotalPointRiskMap(RoutineCall& call) { Stop(call, "DevelopTotalPointRiskMap"); }
 void RiskMapRoutinesOverBridge::DevelopPointDoseMap(RoutineCall& call) { Stop(call, "DevelopPointDoseMap"); }
 void RiskMapRoutinesOverBridge::DevelopContouredRiskMap(RoutineCall& call) { Stop(call, "DevelopContouredRiskMap"); }

@@ -3,7 +3,6 @@
 #include "app/modelling/modModellingMessages.h"
 #include "app/modelling/parameters/modModeling.h"
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
-#include "app/ui/forms/controlpanel/frmControlPanelLayout.h"
 #include "app/ui/forms/controlpanel/frmIndicatorCutoffEditor.h"
 #include "app/ui/logic/controlpanel/CovarianceTab.h"
 #include "app/workspace/modContaminantArrays.h"
@@ -130,11 +129,126 @@ TEST_F(ControlPanelWindow, HasTheSixTabsAndEveryDesignedControl)
         captions << tabs->tabText(i);
     EXPECT_EQ(captions, (QStringList{"Info", "Data", "Cov", "Geo", "Decision", "Sampling"}));
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Decision");
-    for (const panellayout::Control& c : panellayout::Controls) {
-        QWidget* widget = panel->findChild<QWidget*>(QString::fromLatin1(c.Name));
-        ASSERT_NE(widget, nullptr) << c.Name;
-        EXPECT_EQ(widget->toolTip(), QString::fromLatin1(c.ToolTip)) << c.Name;
-        EXPECT_EQ(widget->geometry(), QRect(c.Left / 15, c.Top / 15, c.Width / 15, c.Height / 15)) << c.Name;
+    // Each control as the panel was designed: caption, tool tip and place in twips (left and
+    // top within its tab page or frame, width and height), shown at 15 twips a pixel.
+    struct Designed {
+        const char* name;
+        const char* caption;
+        const char* toolTip;
+        int left, top, width, height;
+    };
+    const Designed designed[] = {
+        {"grdPointInformation", "", "", 120, 120, 3135, 6135},
+        {"DateFrame", "Data Query", "", 120, 120, 3015, 1215},
+        {"optAllDates", "All", "", 120, 240, 855, 255},
+        {"optDateRange", "Interval", "", 120, 480, 855, 255},
+        {"cmbRecentDates", "", "", 960, 480, 1935, 315},
+        {"Command6", "Add", "", 1320, 840, 735, 255},
+        {"Command7", "Delete", "", 2160, 840, 735, 255},
+        {"NonDetectFrame", "Non Detects", "", 120, 1320, 3015, 1095},
+        {"NonDetectOption(0)", "Use zero", "", 120, 240, 2415, 255},
+        {"NonDetectOption(1)", "Use half the detection limit.", "", 120, 480, 2415, 255},
+        {"NonDetectOption(2)", "Use the full detection limit.", "", 120, 720, 2415, 255},
+        {"Frame3", "Duplicate Data", "", 120, 2400, 3015, 2175},
+        {"optDuplicate(0)", "Use all values.", "", 120, 240, 1695, 255},
+        {"optDuplicate(1)", "Use only detected values.", "", 120, 480, 2295, 255},
+        {"optDuplicate(3)", "Use most recent value.", "", 120, 720, 2535, 255},
+        {"optDuplicate(2)", "Use most recent detected value.", "", 120, 960, 2655, 255},
+        {"Frame4", "", "", 120, 1320, 1935, 735},
+        {"optValue(0)", "Use maximum", "", 0, 0, 1455, 255},
+        {"optValue(1)", "Use average", "", 0, 240, 1335, 255},
+        {"optValue(2)", "Use minimum", "", 0, 480, 1335, 195},
+        {"cmbIntervalType", "", "", 120, 4680, 1335, 315},
+        {"IntervaList", "", "", 120, 5040, 3015, 1035},
+        {"cmdNewInterval", "New", "", 120, 6120, 735, 255},
+        {"cmdEditInterval", "Edit", "", 1200, 6120, 735, 255},
+        {"cmdDeleteInterval", "Delete", "", 2280, 6120, 735, 255},
+        {"chkIncludeOnlyRegisteredContaminants", "Show only registered contaminants.", "Will show only contaminants that are registered in the current analysis (HH, eco, custom).", 120, 6600, 2895, 255},
+        {"Label5", "Type", "", 270, 150, 735, 255},
+        {"cmbCutoff", "", "", 1185, 105, 1260, 330},
+        {"cmdEditIndicatorCutoffs", "Edit", "", 2475, 105, 585, 315},
+        {"Label4", "Variogram", "", 255, 555, 735, 255},
+        {"cmbDirection", "", "", 1185, 465, 1905, 330},
+        {"grdVariographyParameters", "", "", 240, 840, 2895, 2850},
+        {"Label7", "Model", "", 375, 3750, 735, 255},
+        {"cmbFirstCorrelationModel", "", "", 1200, 3705, 975, 330},
+        {"cmbSecondCorrelationModel", "", "", 2280, 3690, 885, 330},
+        {"grdCorrelationModelParameters", "", "", 240, 4035, 2910, 1830},
+        {"Label6", "Nugget", "", 1560, 5895, 570, 285},
+        {"txtNugget", "", "", 2400, 5880, 840, 285},
+        {"cmbInterpolationMethod", "", "", 120, 360, 2850, 315},
+        {"GridFrame", "Grid Block Size", "", 120, 810, 2850, 780},
+        {"Label1(0)", "Width", "Block Width", 120, 225, 420, 195},
+        {"Label1(1)", "Length", "Block Length", 915, 210, 495, 195},
+        {"Label1(2)", "Depth", "Block Depth (always positive)", 1740, 225, 510, 195},
+        {"SizeBox(0)", "", "", 90, 405, 525, 240},
+        {"SizeBox(1)", "", "", 960, 435, 540, 240},
+        {"SizeBox(2)", "", "", 1800, 435, 525, 240},
+        {"SearchDesignFrame", "Search Neighorhood", "", 135, 1740, 2880, 1860},
+        {"MultipleModelGrid", "", "", 120, 240, 2655, 1515},
+        {"Label1(6)", "Maj Radius", "Radius in the principle direction (XY Angle)", 120, 240, 1245, 195},
+        {"SearchParametersTextBox(0)", "", "", 960, 240, 550, 225},
+        {"Label1(12)", "Min Radius", "Radius in the Minor Direction (XY Angle + 90)", 120, 480, 795, 195},
+        {"SearchParametersTextBox(1)", "", "", 960, 480, 550, 240},
+        {"Label1(14)", "V Radius", "Vertical radius", 120, 720, 645, 195},
+        {"SearchParametersTextBox(2)", "", "", 960, 720, 550, 240},
+        {"Label1(9)", "XY Angle", "Angle of the search neighborhood in the horizontal plane.", 1560, 240, 660, 195},
+        {"SearchParametersTextBox(3)", "", "", 2280, 240, 495, 240},
+        {"Label1(10)", "Z Angle", "Angle of the search neighborhood below the plane.", 1545, 480, 555, 195},
+        {"SearchParametersTextBox(4)", "", "", 2280, 480, 495, 240},
+        {"Label1(11)", "Rotation", "Rotation of the search ellipse about the Z Angle.", 1530, 750, 645, 195},
+        {"SearchParametersTextBox(5)", "", "", 2280, 780, 495, 240},
+        {"Label1(7)", "Min Data", "Minimum data required in estimating a block value.", 120, 1245, 675, 195},
+        {"SearchParametersTextBox(6)", "", "", 855, 1230, 550, 240},
+        {"Label1(8)", "Max Data", "Maximum data needed to estimate a block value.", 120, 1515, 690, 195},
+        {"SearchParametersTextBox(7)", "", "", 855, 1500, 550, 240},
+        {"Label1(13)", "Octant", "Number of data required in each block octant to estimate the block. (0 if not used)", 1605, 1260, 525, 195},
+        {"SearchParametersTextBox(8)", "", "", 2190, 1260, 550, 240},
+        {"Label1(15)", "Power", "Power parameter for inverse distance method.", 1590, 1530, 540, 195},
+        {"PowerTextBox", "", "", 2175, 1500, 550, 240},
+        {"chkUseOnlySelectedData", "Use only selected data.", "Option to only use data selected within the polyong boundaries during estimation.", 120, 3720, 1980, 225},
+        {"chkStartEstimationAtDepthZero", "Start Estimation at Depth Zero", "", 120, 3960, 2535, 255},
+        {"chkAssumeLogNormal", "Assume lognormal", "", 120, 4200, 1695, 255},
+        {"Label3", "General Analysis Goal", "", 120, 240, 1815, 255},
+        {"CustomCleanupGoalTextBox(1)", "", "", 2040, 240, 660, 285},
+        {"DecisionFrameworkFrame", "Decision Scale", "", 120, 720, 2775, 1815},
+        {"DecisionFrameworkOption(1)", "Site", "Site Scale:  Clean enough blocks so that the decision criteria is met for the site as a whole.", 120, 360, 585, 195},
+        {"Label8", "Post Concentration", "", 120, 600, 1455, 375},
+        {"txtPostRemedial", "", "", 1920, 600, 735, 285},
+        {"DecisionFrameworkOption(0)", "Block", "Block Scale:  Clean every block that does not pass the decision criteria.", 120, 1080, 705, 195},
+        {"labelConfidence", "Block Scale Confidence", "Confidence in block scale remediation (ordinary and indicator kriging only) Blocks exceeding (1 - Confidence are remediated).", 120, 1320, 1770, 195},
+        {"RemedialConfidenceTextBox", "", "", 1920, 1320, 780, 285},
+        {"Frame1", "Cost ", "", 120, 2640, 2775, 615},
+        {"Label2(0)", "Cost per Block", "The total cost to remediate a single block as defined in the Geospatial Tab.", 120, 240, 1140, 195},
+        {"CostParameterTextBox(0)", "", "", 1920, 240, 795, 300},
+        {"fEcoDecisionFrame", "Eco Decisions", "", 120, 3360, 2775, 1095},
+        {"optEcoDecisionBenchmarkBased", "Based on Benchmark", "", 120, 360, 2505, 195},
+        {"optEcoDecisionDoseBased", "Based on Dose", "", 120, 720, 1545, 195},
+        {"txtDoseCriteria", "", "", 1920, 720, 780, 285},
+        {"Options", "Options", "", 240, 5040, 2745, 1230},
+        {"chkShowNumberOfPairedPoints", "Show Number Of Pairs", "", 120, 240, 2250, 225},
+        {"chkIncludeZeroPairs", "Include Zero Pairs Results", "", 120, 480, 2490, 225},
+        {"chkIncludeZeroResults", "Include Zero Results", "", 120, 720, 2250, 225},
+        {"Label15(0)", "Number of New Samples", "The number of samples needed.", 120, 255, 1845, 285},
+        {"NumberOfNewSamplesTextBox", "", "", 2280, 240, 675, 285},
+        {"SamplingDesignFrame", "Sample Design", "", 120, 600, 2940, 3060},
+        {"NewSamplesOption(6)", "Judgmental", "", 120, 480, 1320, 210},
+        {"cmbJudgementalDesign", "", "", 1440, 480, 1455, 315},
+        {"NewSamplesOption(5)", "Adaptive Fill", "Adaptive Fill:  Places samples in largest spatial data gaps first.", 120, 840, 1560, 210},
+        {"NewSamplesOption(1)", "Estimate Rank", "Places samples in areas of higher estimated concentrations.", 120, 1200, 1515, 225},
+        {"NewSamplesOption(4)", "Variance Rank", "Places samples in areas of highest model uncertainty.", 120, 1560, 1440, 210},
+        {"NewSamplesOption(3)", "Uncertainty", "Sample where most uncertain about exceeding the decision criteria on the Decision Tab", 120, 1920, 1110, 210},
+        {"NewSamplesOption(2)", "Percentile Rank", "Places samples in areas that could be very high when factoring in the model uncertainty.", 120, 2280, 1455, 225},
+        {"PercentileRankParameterTextBox", "", "", 1920, 2280, 750, 240},
+        {"NewSampleSeparationCheckbox", "Separate by at least", "Minimum distance to separate new samples from themselves as well as existing samples.", 120, 2670, 1740, 270},
+        {"NewSampleSeparationDistanceTextBox", "", "", 1920, 2640, 735, 240},
+        {"chkPrintLayerWithNewSampleLocation", "Show sample depth value", "Show the layer value with the new sample locations (3d only)", 240, 3840, 2445, 195},
+    };
+    for (const Designed& c : designed) {
+        QWidget* widget = panel->findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(widget->toolTip(), QString::fromLatin1(c.toolTip)) << c.name;
+        EXPECT_EQ(widget->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15)) << c.name;
         QString caption;
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             caption = button->text();
@@ -142,7 +256,7 @@ TEST_F(ControlPanelWindow, HasTheSixTabsAndEveryDesignedControl)
             caption = label->text();
         else if (auto* frame = qobject_cast<QGroupBox*>(widget))
             caption = frame->title();
-        EXPECT_EQ(caption, QString::fromLatin1(c.Caption)) << c.Name;
+        EXPECT_EQ(caption, QString::fromLatin1(c.caption)) << c.name;
     }
     EXPECT_TRUE(Find<QWidget>("Options")->isHidden());
     EXPECT_TRUE(Find<QWidget>("chkStartEstimationAtDepthZero")->isHidden());

@@ -31,10 +31,14 @@ TEST_F(MapCommands, TheNullPictureShowsItsFixedTextWithTheMessageBelow)
     bool shown = true;
     main->SetupANullPicture(shown, "An error has occured (X) ErrorId = 5 ErrorLocation = \\A");
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(GeneralMessage().startsWith(graphics::NullPictureText()));
+    EXPECT_TRUE(GeneralMessage().startsWith(QStringLiteral("Something happened that caused the picture not to draw. You might have canceled the process, had an "
+                       "invalid parameter, or the model couldn't produce the results. To get rid of this screen, correct "
+                       "any reported errors and/or try pushing another button, such as the data button.")));
     EXPECT_TRUE(GeneralMessage().endsWith("An error has occured (X) ErrorId = 5 ErrorLocation = \\A"));
     main->SetupANullPicture(shown, "");
-    EXPECT_EQ(GeneralMessage(), graphics::NullPictureText());
+    EXPECT_EQ(GeneralMessage(), QStringLiteral("Something happened that caused the picture not to draw. You might have canceled the process, had an "
+                       "invalid parameter, or the model couldn't produce the results. To get rid of this screen, correct "
+                       "any reported errors and/or try pushing another button, such as the data button."));
 }
 
 TEST_F(MapCommands, TheMapsCheckMarkMovesOnTheMainWindowsItems)

@@ -233,7 +233,8 @@ TEST_F(StepFixture, AGridThatCannotBeLaidOutFailsWithTheRoutinesOwnMessageOnly)
     const StepOutcome outcome = Check(8);
     EXPECT_FALSE(outcome.Check.Ok);
     EXPECT_TRUE(outcome.Check.Message.isEmpty());
-    EXPECT_EQ(shown, QStringList{modGridSpecification::GridFailureText()});
+    EXPECT_EQ(shown, QStringList{QStringLiteral("An error occured while calculating the grid specifications.  This may have occured due to a "
+                              "block size that was too large or too small.  Adjust the block size and try again.")});
     EXPECT_FALSE(State().LastCheckPassed);
 }
 
@@ -531,7 +532,7 @@ TEST_F(PooledFixture, HumanHealthScenarioComesBeforeThePooledCheckAndItsCancelSt
 
     RiskBridgeNotSetUp none;
     StepCheckServices without{windows, none, data};
-    EXPECT_EQ(CheckForm(10, panel, without).Check.Message, RiskBridgeNotSetUpText());
+    EXPECT_EQ(CheckForm(10, panel, without).Check.Message, QStringLiteral("The risk component is not set up, so no risk value can be calculated."));
 }
 
 // ---- The load.
@@ -588,7 +589,8 @@ TEST_F(StepFixture, LoadFailsWhenTheGridCannotBeLaidOut)
     EXPECT_FALSE(outcome.Ok);
     EXPECT_FALSE(State().LastCheckPassed);
     EXPECT_EQ(Geo(1).NumberOfX(), 0);
-    EXPECT_EQ(shown, QStringList{modGridSpecification::GridFailureText()});
+    EXPECT_EQ(shown, QStringList{QStringLiteral("An error occured while calculating the grid specifications.  This may have occured due to a "
+                              "block size that was too large or too small.  Adjust the block size and try again.")});
 }
 
 TEST_F(StepFixture, LoadWithoutCurrentItemTouchesNothing)

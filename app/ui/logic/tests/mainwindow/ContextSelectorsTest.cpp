@@ -138,6 +138,19 @@ TEST_F(Selectors, ContaminantSwitchChecksStoresRetrievesAndSetsUpInOrder)
     EXPECT_TRUE(calls.log.isEmpty());
 }
 
+TEST_F(Selectors, SwitchUnderTheSelectToolMarksTheSamplesAndLeavesTheDrawingToTheSetUp)
+{
+    // The data map is drawn once, by the set-up's key, after the new item's values are made:
+    // a drawing before it would post the pooled item's samples with Lead's values.
+    s.PolygonIsFinished = true;
+    s.SelectToolOn = true;
+    analytes.ListIndex = 2;
+    EXPECT_EQ(selectors.AnalyteComboBox_Click(), SwitchOutcome::Switched);
+    EXPECT_EQ(calls.log, (QStringList{"HalfwayCheck", "HalfwayLoad(1)", QString("Retrieve(%1)").arg(N + 2),
+                                      "CheckLayering", "ConfigureSpatialInclusions", "PositionPolygonLineControls",
+                                      QString("Resetup(picture 1)"), "ShowMultipleModelGrid(2)"}));
+}
+
 TEST_F(Selectors, PooledEntrySelectsTheMediumsOwnPooledItem)
 {
     struct Case {

@@ -85,7 +85,7 @@ TEST_F(MapCommandGlue, RiskMapsStopUntilTheRiskComponentsExist)
     report.setErrorLocation("\\TheMainToolBar_ButtonClick");
     risk.DevelopContouredRiskMap(call);
     EXPECT_EQ(report.ErrorID(), -1);
-    EXPECT_EQ(report.ErrorDescription(), RiskBridgeNotSetUpText());
+    EXPECT_EQ(report.ErrorDescription(), QStringLiteral("The risk component is not set up, so no risk value can be calculated."));
     EXPECT_EQ(report.ErrorLocation(), "\\TheMainToolBar_ButtonClick\\DevelopContouredRiskMap");
 }
 

@@ -1,0 +1,262 @@
+#include "FormsFixture.h"
+
+#include "app/picture/MapWindowHost.h"
+#include "app/ui/forms/controlpanel/frmControlPanel.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
+#include "app/ui/logic/mainwindow/ToolbarKeys.h"
+#include "platform/draw/painter/ImageSurface.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+// Sixteen soil samples of lead on a 4 x 4 pattern over a 90 x 90 m site, rising to the
+// north-east, one of them a non-detect.
+QString WriteLeadSamples(const testsupport::TempFolder& folder)
+{
+    QString text = "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n";
+    for (int i = 0; i < 16; ++i) {
+        const int x = 10 + 25 * (i % 4) + (i * 7) % 5, y = 10 + 25 * (i / 4) + (i * 3) % 4;
+        text += QString("Lead,7439-92-1,%1,%2,0,%3,%4,SO,1/%5/2003\n")
+                    .arg(x)
+                    .arg(y)
+                    .arg(5 + x + 2 * y + (i % 3) * 11)
+                    .arg(i == 5 ? 0 : 1)
+                    .arg(i + 1);
+    }
+    return folder.write("lead.csv", text.toUtf8());
+}
+
+struct MapKeysOnScreen : FormsFixture {
+    frmMap* map = nullptr;
+
+    void OpenLeadWorkspace()
+    {
+        Start();
+        main->resize(1400, 950);
+        main->show();
+        ASSERT_EQ(CreateAndOpenWorkspace(WriteLeadSamples(folder)), QString());
+        map = main->MapWindow();
+        QCoreApplication::processEvents();
+    }
+
+    void ChooseMethod(const QString& method)
+    {
+        auto* list = main->ControlPanel()->findChild<QComboBox*>("cmbInterpolationMethod");
+        ASSERT_NE(list, nullptr);
+        const int index = list->findText(method);
+        ASSERT_GE(index, 0) << method.toStdString();
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    // A click on the key's button of the main toolbar.
+    void ClickKey(QAction* key)
+    {
+        QWidget* button = main->TheMainToolBar()->widgetForAction(key);
+        ASSERT_NE(button, nullptr) << key->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Maps opened from the menu bar, then a click on the item.
+    void ClickMapsItem(QAction* item)
+    {
+        QAction* title = main->MenuItem("MapsMenu");
+        QMenuBar* bar = main->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        QMenu* maps = title->menu();
+        ASSERT_TRUE(maps && maps->isVisible());
+        QTest::mouseClick(maps, Qt::LeftButton, {}, maps->actionGeometry(item).center());
+        QCoreApplication::processEvents();
+    }
+
+    // What the picture box holds now, read where the drawing put the site's point (x, y).
+    QRgb PixelAt(double x, double y)
+    {
+        draw::ImageSurface& surface = map->GraphicsPictureBox()->Surface();
+        const QPoint at = surface.ToDevice(QPointF(x, y)).toPoint();
+        return surface.Image().pixel(at);
+    }
+
+    static bool Coloured(QRgb c)
+    {
+        const QColor colour(c);
+        return colour.hsvSaturation() > 60 && colour.value() > 40;
+    }
+
+    // The dark pixels of the picture: axes, ticks, labels and the curve of a graph.
+    long DarkPixels()
+    {
+        const QImage& image = map->GraphicsPictureBox()->Surface().Image();
+        long count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += QColor(image.pixel(x, y)).value() < 80 ? 1 : 0;
+        return count;
+    }
+
+    // 10 m blocks, a goal of 150, and a model the panel's checks accept for ordinary kriging
+    // and the variogram: a spherical structure reaching 60 m, lags of 15 m along the major
+    // direction.
+    void EnterTheParameters()
+    {
+        frmControlPanel* panel = main->ControlPanel();
+        panel->Model().SetText("SizeBox(0)", "10");
+        panel->Model().SetText("SizeBox(1)", "10");
+        panel->Model().SetText("CustomCleanupGoalTextBox(1)", "150");
+        auto* first = panel->findChild<QComboBox*>("cmbFirstCorrelationModel");
+        ASSERT_NE(first, nullptr);
+        first->setCurrentIndex(first->findText("Spherical"));
+        emit first->activated(first->currentIndex());
+        auto& model = panel->Model();
+        const QStringList structure = {"60", "60", "0", "400", "0", "0", "0"};
+        for (int row = 0; row < structure.size(); ++row)
+            model.CorrelationModelGrid().SetCellText(row, 1, structure[row]);
+        model.SetText("txtNugget", "10");
+        const QStringList lags = {"Major", "", "5", "15", "7.5", "0", "90", "100", "0", "90", "100"};
+        for (int row = 0; row < lags.size(); ++row)
+            if (!lags[row].isEmpty())
+                model.VariographyGrid().SetCellText(row, 1, lags[row]);
+    }
+};
+
+// What a picture must show where: the south-west sample posted; the estimate or probability
+// rising from blue at the low south-west to red at the high north-east; the variance in legend
+// colours; the area above the goal grey and the rest white; a graph's axes and curve.
+enum class Look { Samples, Rising, Variance, Decision, Graph };
+// The methods under which a key is offered.
+enum class Offered { Always, Kriging, OrdinaryKriging };
+
+struct KeyCase {
+    const char* key;
+    const char* menuItem;
+    long content;
+    const char* title;  // %1: the method's name
+    Look look;
+    Offered offered;
+};
+
+const KeyCase kKeys[] = {
+    {"DataTool", "DataMenu", 1, "Lead Sample Locations", Look::Samples, Offered::Always},
+    {"ScreenTool", "DataScreenMenu", 20, "Screen: Lead", Look::Samples, Offered::Always},
+    {"Variography", "mnuCovararanceModel", 5, "Lead Correlation Model", Look::Graph, Offered::Always},
+    {"GridTool", "GridMenu", 7, "Lead Grid Overlay", Look::Samples, Offered::Always},
+    {"EstimationTool", "EstimationMenu", 8, "Lead Estimates (%1)", Look::Rising, Offered::Always},
+    {"ProbabilityTool", "ProbabilityMenu", 9, "Lead Probability Map (%1)", Look::Rising, Offered::Kriging},
+    {"VarianceTool", "VarianceMenu", 14, "Lead Variance Map", Look::Variance, Offered::OrdinaryKriging},
+    {"RemedialTool", "RemedialMenu", 10, "Lead Area of Concern (%1) Block Scale Concentration Basis",
+     Look::Decision, Offered::Always},
+    {"CostTool", "CostMenu", 12, "Lead Cost/Decision Block Scale Concentration Basis", Look::Graph, Offered::Always},
+    {"NewSampleTool", "NewSampleMenu", 13, "New Lead Samples (Judgemental)", Look::Samples, Offered::Always},
+};
+
+struct MethodCase {
+    const char* name;
+    Offered scheme;     // Always stands for a method that is no kriging
+    int unestimated;    // blocks the method leaves without an estimate, told on every gridded map
+    bool needsCutoffs;  // the gridded maps are refused until the panel has a cut-off
+};
+
+const MethodCase kMethods[] = {
+    {"Nearest Neighbor", Offered::Always, 0, false},
+    {"Inverse Distance", Offered::Always, 0, false},
+    {"Ordinary Kriging", Offered::OrdinaryKriging, 0, false},
+    {"Indicator Kriging", Offered::Kriging, 0, true},
+    {"Natural Neighbor", Offered::Always, 31, false},
+};
+
+bool OfferedUnder(Offered key, Offered method)
+{
+    return key == Offered::Always || (key == Offered::Kriging && method != Offered::Always) || key == method;
+}
+
+TEST_F(MapKeysOnScreen, EveryMapKeyAndMapsItemDrawsItsPictureUnderEachMethod)
+{
+    OpenLeadWorkspace();
+    EnterTheParameters();
+    const ProgramState& s = State();
+    for (const MethodCase& method : kMethods) {
+        SCOPED_TRACE(method.name);
+        ChooseMethod(method.name);
+        // The map keys a general analysis of one soil contaminant offers under this method.
+        QStringList offered, expected;
+        for (const uilogic::ToolbarKey& key : uilogic::ToolbarKeyTable()) {
+            QAction* action = main->ToolbarKey(key.Key);
+            if (key.Road == uilogic::KeyRoad::Map && action->isEnabled() && action->isVisible())
+                offered << key.Key;
+        }
+        for (const KeyCase& c : kKeys)
+            if (OfferedUnder(c.offered, method.scheme))
+                expected << c.key;
+        EXPECT_EQ(offered, expected);
+
+        for (const KeyCase& c : kKeys) {
+            if (!offered.contains(c.key))
+                continue;
+            for (const bool fromTheMenu : {false, true}) {
+                SCOPED_TRACE(std::string(fromTheMenu ? c.menuItem : c.key));
+                const bool gridded = c.look != Look::Samples && c.content != 5;
+                const bool refused = gridded && method.needsCutoffs;
+                if (refused)
+                    answers->AnswerMessage(ui::MsgResult::Ok,
+                                           "You must have at least one cutoff to perform indicator kriging (Cov Tab).");
+                else if (gridded && method.unestimated > 0)
+                    answers->AnswerMessage(ui::MsgResult::Ok,
+                                           QString("There were %1 unestimated point(s) that will not be included in "
+                                                   "the analysis.")
+                                               .arg(method.unestimated));
+                if (fromTheMenu)
+                    ClickMapsItem(main->MenuItem(c.menuItem));
+                else
+                    ClickKey(main->ToolbarKey(c.key));
+                EXPECT_EQ(answers->PendingAnswers(), 0);
+                const graphics::OverlayLabel message = map->Host().GeneralMessageLabel();
+                if (refused) {
+                    EXPECT_TRUE(s.ANullPictureIsPresent);
+                    EXPECT_TRUE(message.caption.endsWith("An error has occured (Invalid Parameter.) ErrorId = 0 "
+                                                         "ErrorLocation = NA"))
+                        << message.caption.toStdString();
+                    continue;
+                }
+                ASSERT_FALSE(s.ANullPictureIsPresent) << message.caption.toStdString();
+                EXPECT_FALSE(message.visible);
+                EXPECT_EQ(s.PictureContent, c.content);
+                EXPECT_TRUE(main->MenuItem(c.menuItem)->isChecked());
+                EXPECT_EQ(map->windowTitle(), QString(c.title).replace("%1", method.name));
+                // Between samples: low values to the south-west, high to the north-east.
+                const auto low = [this] { return QColor(PixelAt(25, 25)); };
+                const auto high = [this] { return QColor(PixelAt(75, 75)); };
+                switch (c.look) {
+                case Look::Samples:
+                    EXPECT_NE(PixelAt(10, 10), qRgb(255, 255, 255));
+                    break;
+                case Look::Rising:
+                    EXPECT_TRUE(Coloured(low().rgb()) && Coloured(high().rgb()));
+                    EXPECT_TRUE(high().hsvHue() < 20 || high().hsvHue() > 340) << "red: " << high().hsvHue();
+                    EXPECT_GT(low().hsvHue(), 200) << "blue to violet: " << low().hsvHue();
+                    break;
+                case Look::Variance:
+                    EXPECT_TRUE(Coloured(PixelAt(48, 48))) << std::hex << PixelAt(48, 48);
+                    break;
+                case Look::Decision:
+                    EXPECT_EQ(high().rgb(), qRgb(192, 192, 192));
+                    EXPECT_EQ(low().rgb(), qRgb(255, 255, 255));
+                    break;
+                case Look::Graph:
+                    EXPECT_GT(DarkPixels(), 1500);
+                    break;
+                }
+                if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+                    Keep(main.get(), QString("keys-%1-%2").arg(method.name).arg(c.key).remove(' '));
+            }
+        }
+    }
+}
+
+} // namespace
