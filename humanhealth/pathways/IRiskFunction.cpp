@@ -1,0 +1,126 @@
+#include "humanhealth/pathways/IRiskFunction.h"
+
+#include "humanhealth/pathways/ComponentFolder.h"
+#include "humanhealth/pathways/modPathwayRules.h"
+#include "platform/runtime/NumberText.h"
+
+namespace humanhealth {
+
+void WriteParameterAttributes(StringArray2& asParameterAttributes, const QString& header,
+                              const QList<ParameterAttributeRow>& rows)
+{
+    asParameterAttributes.Resize(int(rows.size()) + 1, 4);
+    asParameterAttributes(1, 1) = header;
+    asParameterAttributes(1, 2) = QStringLiteral("Units");
+    asParameterAttributes(1, 3) = QStringLiteral("Symbol");
+    asParameterAttributes(1, 4) = QStringLiteral("Value");
+    int row = 2;
+    for (const ParameterAttributeRow& attribute : rows) {
+        asParameterAttributes(row, 1) = attribute.description;
+        asParameterAttributes(row, 2) = attribute.unit;
+        asParameterAttributes(row, 3) = attribute.symbol;
+        asParameterAttributes(row, 4) = runtime::GeneralNumberText(attribute.value);
+        ++row;
+    }
+}
+
+VariantResult IRiskFunction::NonCarcinogenicDenominatorTerm() const
+{
+    return VariantResult::NotAvailable();
+}
+
+VariantResult IRiskFunction::NoncarcinogenicTerm() const
+{
+    qint32 age = 0;
+    return NoncarcinogenicTerm(age);
+}
+
+VariantResult IRiskFunction::NoncarcinogenicTerm(qint32& alAge) const
+{
+    return NoncarcinogenicTermForAge(HasAgeTerms() ? ResolveAge(alAge) : alAge);
+}
+
+VariantResult IRiskFunction::UnCorrectedCarcinogenicRisk(double adRepresentativeConcentration) const
+{
+    return RiskFromTerm(adRepresentativeConcentration, CarcinogenicTerm());
+}
+
+VariantResult IRiskFunction::CorrectedCarcinogenicRisk(double adRepresentativeConcentration) const
+{
+    return CorrectedRisk(RiskFromTerm(adRepresentativeConcentration, CarcinogenicTerm()));
+}
+
+VariantResult IRiskFunction::NonCarcinogenicRisk(double adRepresentativeConcentration) const
+{
+    qint32 age = 0;
+    return NonCarcinogenicRisk(adRepresentativeConcentration, age);
+}
+
+VariantResult IRiskFunction::NonCarcinogenicRisk(double adRepresentativeConcentration, qint32& alAge) const
+{
+    return NonCarcinogenicRiskForAge(adRepresentativeConcentration, HasAgeTerms() ? ResolveAge(alAge) : alAge);
+}
+
+VariantResult IRiskFunction::CarcinogenicPRG(double adTargetRisk) const
+{
+    const VariantResult goal = GoalFromTerm(CarcinogenicTerm(), adTargetRisk);
+    return Radionuclide() ? goal : CapGoal(goal, kGoalCap);
+}
+
+VariantResult IRiskFunction::NoncarcinogenicPRG(double adTargetHealthIndex) const
+{
+    qint32 age = 0;
+    return NoncarcinogenicPRG(adTargetHealthIndex, age);
+}
+
+VariantResult IRiskFunction::NoncarcinogenicPRG(double adTargetHealthIndex, qint32& alAge) const
+{
+    return NoncarcinogenicPRGForAge(adTargetHealthIndex, HasAgeTerms() ? ResolveAge(alAge) : alAge);
+}
+
+VariantResult IRiskFunction::Min(const VariantResult& FirstNumber, const VariantResult& SecondNumber) const
+{
+    return humanhealth::Min(FirstNumber, SecondNumber);
+}
+
+bool IRiskFunction::SetParameterAttributes(StringArray2&) const
+{
+    return false;
+}
+
+bool IRiskFunction::SetToxicologicalParameterAttributes(StringArray2&) const
+{
+    return false;
+}
+
+QString IRiskFunction::IntakeEquation() const
+{
+    return QString();
+}
+
+QString IRiskFunction::RiskEquation() const
+{
+    return RiskModelsPath(QStringLiteral("risk.jpg"));
+}
+
+QString IRiskFunction::PRGEquation() const
+{
+    return QStringLiteral("hazard.jpg");
+}
+
+VariantResult IRiskFunction::NoncarcinogenicTermForAge(qint32) const
+{
+    return VariantResult::NotAvailable();
+}
+
+VariantResult IRiskFunction::NonCarcinogenicRiskForAge(double adRepresentativeConcentration, qint32 age) const
+{
+    return RiskFromTerm(adRepresentativeConcentration, NoncarcinogenicTermForAge(age));
+}
+
+VariantResult IRiskFunction::NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const
+{
+    return CapGoal(GoalFromTerm(NoncarcinogenicTermForAge(age), adTargetHealthIndex), kGoalCap);
+}
+
+} // namespace humanhealth

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "humanhealth/pathways/StringArray2.h"
+#include "humanhealth/pathways/VariantResult.h"
+
+#include <QList>
+#include <QString>
+
+namespace humanhealth {
+
+// One row of a documentation array: description, unit, symbol and the parameter's value.
+struct ParameterAttributeRow {
+    QString description;
+    QString unit;
+    QString symbol;
+    double value = 0.0;
+};
+
+// Resizes the array to rows 0..rows.size() + 1 and columns 0..4 and fills it: row 1 the header
+// (header, "Units", "Symbol", "Value"), then one row per parameter with its value in the
+// general number form. Row 0 and column 0 stay empty.
+void WriteParameterAttributes(StringArray2& asParameterAttributes, const QString& header,
+                              const QList<ParameterAttributeRow>& rows);
+inline constexpr const char* kScenarioParametersHeader = "Scenario Parameters";
+inline constexpr const char* kChemicalParametersHeader = "Chemical Parameters";
+
+// A pathway object: what one exposure pathway of one medium and land use contributes for one
+// contaminant. Every pathway class and the totals offer these members, so the model asks any
+// object without knowing its class. A member the class does not have answers "not available"
+// (VariantResult::NotAvailable, false from the documentation members, an empty image path).
+//
+// Computing members recompute from the current values on every call and never throw: a
+// failed calculation answers its failure result (see VariantResult). The members with the
+// family's formulas below are virtual so that a class can replace one (the external pathway's
+// uncapped goal, the inhalation pathway's saturation cap, the totals' sums).
+class IRiskFunction {
+public:
+    virtual ~IRiskFunction() = default;
+
+    // The object's key in the collection: medium, land use and pathway ids as digits.
+    const QString& Key() const { return key_; }
+    void setKey(const QString& asKey) { key_ = asKey; }
+    const QString& Title() const { return title_; }
+    void setTitle(const QString& asTitle) { title_ = asTitle; }
+    // Whether the pathway takes part in the current request or total.
+    bool Included() const { return included_; }
+    void setIncluded(bool abIncluded) { included_ = abIncluded; }
+    // Held for callers; no formula reads them.
+    bool Carcinogen() const { return carcinogen_; }
+    void setCarcinogen(bool abCarcinogen) { carcinogen_ = abCarcinogen; }
+    bool Noncarcinogen() const { return noncarcinogen_; }
+    void setNoncarcinogen(bool abNoncarcinogen) { noncarcinogen_ = abNoncarcinogen; }
+    // The contaminant is a radionuclide: switches formulas, documentation rows and pictures.
+    bool Radionuclide() const { return radionuclide_; }
+    void setRadionuclide(bool abRadionuclide) { radionuclide_ = abRadionuclide; }
+
+    // The carcinogenic intake factor per unit concentration.
+    virtual VariantResult CarcinogenicDenominatorTerm() const = 0;
+    // The concentration at which the cancer risk is 1.
+    virtual VariantResult CarcinogenicTerm() const = 0;
+    // The noncarcinogenic intake factor per unit concentration over the reference dose.
+    // Not available unless the class has it.
+    virtual VariantResult NonCarcinogenicDenominatorTerm() const;
+
+    // The concentration at which the hazard quotient is 1. The age (1 child, 2 adult) counts in
+    // classes with child and adult terms, where an age of 0 stores 2 into the caller's variable
+    // and the adult term answers, and any other age gives 0; other classes ignore it.
+    VariantResult NoncarcinogenicTerm() const;
+    VariantResult NoncarcinogenicTerm(qint32& alAge) const;
+
+    // Cancer risk at a concentration, linear.
+    virtual VariantResult UnCorrectedCarcinogenicRisk(double adRepresentativeConcentration) const;
+    // Cancer risk with the high-risk correction above 0.01.
+    virtual VariantResult CorrectedCarcinogenicRisk(double adRepresentativeConcentration) const;
+    // Hazard quotient at a concentration (the age as for NoncarcinogenicTerm).
+    VariantResult NonCarcinogenicRisk(double adRepresentativeConcentration) const;
+    VariantResult NonCarcinogenicRisk(double adRepresentativeConcentration, qint32& alAge) const;
+    // Concentration meeting the target cancer risk; chemical goals capped at 1E+6.
+    virtual VariantResult CarcinogenicPRG(double adTargetRisk) const;
+    // Concentration meeting the target hazard index, capped at 1E+6 (the age as above).
+    VariantResult NoncarcinogenicPRG(double adTargetHealthIndex) const;
+    VariantResult NoncarcinogenicPRG(double adTargetHealthIndex, qint32& alAge) const;
+
+    // The smaller of two numbers, the first when equal.
+    VariantResult Min(const VariantResult& FirstNumber, const VariantResult& SecondNumber) const;
+
+    // Resize and fill the scenario or toxicological documentation array; false (the array
+    // untouched) when the class has no such documentation.
+    virtual bool SetParameterAttributes(StringArray2& asParameterAttributes) const;
+    virtual bool SetToxicologicalParameterAttributes(StringArray2& asParameterAttributes) const;
+
+    // Full path of the intake-equation picture; empty when the class has none.
+    virtual QString IntakeEquation() const;
+    // Full path of the risk-equation picture: the component folder + "/RiskModels/risk.jpg".
+    virtual QString RiskEquation() const;
+    // Bare file name of the goal-equation picture: "hazard.jpg".
+    virtual QString PRGEquation() const;
+
+protected:
+    explicit IRiskFunction(const QString& defaultTitle = QString()) : title_(defaultTitle) {}
+
+    // Classes with child and adult noncarcinogenic terms say so; the age argument then follows
+    // the age rule before the ...ForAge members below are asked.
+    virtual bool HasAgeTerms() const { return false; }
+    // The noncarcinogenic term for an age (classes without ages ignore it). Not available by
+    // default.
+    virtual VariantResult NoncarcinogenicTermForAge(qint32 age) const;
+    // The family's hazard quotient: concentration / NoncarcinogenicTermForAge(age).
+    virtual VariantResult NonCarcinogenicRiskForAge(double adRepresentativeConcentration, qint32 age) const;
+    // The family's noncarcinogenic goal: term x target, capped at 1E+6.
+    virtual VariantResult NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const;
+
+private:
+    QString key_;
+    QString title_;
+    bool included_ = false;
+    bool carcinogen_ = false;
+    bool noncarcinogen_ = false;
+    bool radionuclide_ = false;
+};
+
+} // namespace humanhealth

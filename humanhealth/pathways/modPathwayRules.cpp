@@ -1,0 +1,72 @@
+#include "humanhealth/pathways/modPathwayRules.h"
+
+#include <cmath>
+#include <limits>
+
+namespace humanhealth {
+
+VariantResult VariantResult::Of(double value)
+{
+    return std::isfinite(value) ? VariantResult(Kind::Number, value) : VariantResult();
+}
+
+VariantResult VariantResult::Term(double value)
+{
+    return VariantResult(Kind::Number, std::isfinite(value) ? value : 0.0);
+}
+
+double Quotient(double numerator, double divisor)
+{
+    if (divisor == 0.0 || !std::isfinite(numerator) || !std::isfinite(divisor))
+        return std::numeric_limits<double>::quiet_NaN();
+    return numerator / divisor;
+}
+
+VariantResult Min(const VariantResult& FirstNumber, const VariantResult& SecondNumber)
+{
+    if (!FirstNumber.IsAvailable() || !SecondNumber.IsAvailable())
+        return VariantResult::NotAvailable();
+    return FirstNumber.Value() <= SecondNumber.Value() ? FirstNumber : SecondNumber;
+}
+
+double ReferenceDoseInForce(double exposureDuration, double chronicDose, double subchronicDose)
+{
+    return !(exposureDuration >= kSubchronicDurationLimit) && subchronicDose != 0.0 ? subchronicDose : chronicDose;
+}
+
+qint32 ResolveAge(qint32& alAge)
+{
+    if (alAge == 0)
+        alAge = kAdultAge;
+    return alAge;
+}
+
+VariantResult RiskFromTerm(double concentration, const VariantResult& term)
+{
+    if (!term.IsAvailable())
+        return term;
+    return VariantResult::Of(Quotient(concentration, term.Value()));
+}
+
+VariantResult CorrectedRisk(const VariantResult& uncorrectedRisk)
+{
+    if (uncorrectedRisk.IsNumber() && uncorrectedRisk.Value() > kHighRiskThreshold)
+        return VariantResult::Of(1.0 - std::exp(-uncorrectedRisk.Value()));
+    return uncorrectedRisk;
+}
+
+VariantResult GoalFromTerm(const VariantResult& term, double target)
+{
+    if (!term.IsAvailable())
+        return term;
+    return VariantResult::Of(term.Value() * target);
+}
+
+VariantResult CapGoal(const VariantResult& goal, double cap)
+{
+    if (!goal.IsNumber())
+        return goal;
+    return Min(goal, VariantResult::Of(cap));
+}
+
+} // namespace humanhealth
