@@ -3,6 +3,15 @@
 // Soil and fish pathways.
 
 // Food pathways.
+#include "humanhealth/pathways/clsBeefIngestionRisk.h"
+#include "humanhealth/pathways/clsBeefToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsBeefToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsVegToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsVegToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsVegetableIngestionRisk.h"
 
 // Water pathways and the totals.
 
@@ -34,6 +43,15 @@ QList<EquationImage> AllEquationImages()
         // Soil and fish pathways.
 
         // Food pathways.
+        clsBeefIngestionRisk::EquationImages(),
+        clsBeefToSoilIngestionRisk::EquationImages(),
+        clsBeefToWaterIngestionRisk::EquationImages(),
+        clsMilkIngestionRisk::EquationImages(),
+        clsMilkToSoilIngestionRisk::EquationImages(),
+        clsMilkToWaterIngestionRisk::EquationImages(),
+        clsVegetableIngestionRisk::EquationImages(),
+        clsVegToSoilIngestionRisk::EquationImages(),
+        clsVegToWaterIngestionRisk::EquationImages(),
 
         // Water pathways and the totals.
     };
