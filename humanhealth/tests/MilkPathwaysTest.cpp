@@ -3,6 +3,8 @@
 #include "humanhealth/pathways/clsMilkToSoilIngestionRisk.h"
 #include "humanhealth/pathways/clsMilkToWaterIngestionRisk.h"
 
+#include "PathwayTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,31 +49,26 @@ struct MilkWorld {
     }
 };
 
-struct MilkCase {
-    const char* name;
-    std::function<void(MilkWorld&)> change;
-    std::function<double(const MilkWorld&)> member;
-    double expected;
-};
+using MilkRow = testing::PathwayRow<MilkWorld>;
 
-double MilkTermForAge(const IRiskFunction& object, qint32 age)
+VariantResult MilkTermForAge(const IRiskFunction& object, qint32 age)
 {
-    return object.NoncarcinogenicTerm(age).Value();
+    return object.NoncarcinogenicTerm(age);
 }
 
 TEST(MilkPathways, WorkedValuesOfTheMilkSoilAndWaterObjects)
 {
-    const auto same = [](MilkWorld&) {};
+    const std::function<void(MilkWorld&)> same;
     const auto childFor5Years = [](MilkWorld& w) { w.milk->setChildExposureDuration(5); };
     const auto radionuclide = [](MilkWorld& w) {
         w.milk->setRadionuclide(true);
         w.soil.setRadionuclide(true);
         w.water.setRadionuclide(true);
     };
-    const MilkCase cases[] = {
-        {"milk cancer denominator", same, [](const MilkWorld& w) { return w.milk->CarcinogenicDenominatorTerm().Value(); }, 10.6},
-        {"milk cancer term", same, [](const MilkWorld& w) { return w.milk->CarcinogenicTerm().Value(); }, 2410.377358},
-        {"milk cancer goal at 1E-6", same, [](const MilkWorld& w) { return w.milk->CarcinogenicPRG(1E-6).Value(); },
+    testing::RunPathwayTable<MilkWorld>([] { return MilkWorld(); }, {
+        {"milk cancer denominator", same, [](const MilkWorld& w) { return w.milk->CarcinogenicDenominatorTerm(); }, 10.6},
+        {"milk cancer term", same, [](const MilkWorld& w) { return w.milk->CarcinogenicTerm(); }, 2410.377358},
+        {"milk cancer goal at 1E-6", same, [](const MilkWorld& w) { return w.milk->CarcinogenicPRG(1E-6); },
          0.002410377358},
         {"adult term uses the chronic dose at EDa 24", same, [](const MilkWorld& w) { return MilkTermForAge(*w.milk, 2); },
          4.866666667},
@@ -85,81 +82,75 @@ TEST(MilkPathways, WorkedValuesOfTheMilkSoilAndWaterObjects)
              w.milk->setOralSubChronicReferenceDose(0);
          },
          [](const MilkWorld& w) { return MilkTermForAge(*w.milk, 1); }, 0.6257142857},
-        {"no age is the adult", same, [](const MilkWorld& w) { return w.milk->NoncarcinogenicTerm().Value(); }, 4.866666667},
+        {"no age is the adult", same, [](const MilkWorld& w) { return w.milk->NoncarcinogenicTerm(); }, 4.866666667},
         {"age 3 has no term", same, [](const MilkWorld& w) { return MilkTermForAge(*w.milk, 3); }, 0},
         {"age 3 has no goal", same,
          [](const MilkWorld& w) {
              qint32 age = 3;
-             return w.milk->NoncarcinogenicPRG(1, age).Value();
+             return w.milk->NoncarcinogenicPRG(1, age);
          },
          0},
         {"radionuclide milk cancer denominator", radionuclide,
-         [](const MilkWorld& w) { return w.milk->CarcinogenicDenominatorTerm().Value(); }, 357000},
+         [](const MilkWorld& w) { return w.milk->CarcinogenicDenominatorTerm(); }, 357000},
         {"radionuclide milk cancer term", radionuclide,
-         [](const MilkWorld& w) { return w.milk->CarcinogenicTerm().Value(); }, 1 / 357000.0},
+         [](const MilkWorld& w) { return w.milk->CarcinogenicTerm(); }, 1 / 357000.0},
         {"radionuclide milk adult term", radionuclide, [](const MilkWorld& w) { return MilkTermForAge(*w.milk, 2); }, 0},
         {"radionuclide milk child goal", radionuclide,
          [](const MilkWorld& w) {
              qint32 age = 1;
-             return w.milk->NoncarcinogenicPRG(1, age).Value();
+             return w.milk->NoncarcinogenicPRG(1, age);
          },
          0},
-        {"soil transfer", same, [](const MilkWorld& w) { return w.soil.CarcinogenicDenominatorTerm().Value(); }, 0.09325},
-        {"soil cancer term", same, [](const MilkWorld& w) { return w.soil.CarcinogenicTerm().Value(); }, 25848.55076},
+        {"soil transfer", same, [](const MilkWorld& w) { return w.soil.CarcinogenicDenominatorTerm(); }, 0.09325},
+        {"soil cancer term", same, [](const MilkWorld& w) { return w.soil.CarcinogenicTerm(); }, 25848.55076},
         {"soil adult term", same, [](const MilkWorld& w) { return MilkTermForAge(w.soil, 2); }, 52.18945487},
         {"soil child term", same, [](const MilkWorld& w) { return MilkTermForAge(w.soil, 1); }, 6.710072769},
-        {"soil cancer goal at 1E-6", same, [](const MilkWorld& w) { return w.soil.CarcinogenicPRG(1E-6).Value(); },
+        {"soil cancer goal at 1E-6", same, [](const MilkWorld& w) { return w.soil.CarcinogenicPRG(1E-6); },
          0.02584855076},
         {"soil hazard goal without an age is the adult's", same,
-         [](const MilkWorld& w) { return w.soil.NoncarcinogenicPRG(1).Value(); }, 52.18945487},
+         [](const MilkWorld& w) { return w.soil.NoncarcinogenicPRG(1); }, 52.18945487},
         {"soil hazard goal of the child", same,
          [](const MilkWorld& w) {
              qint32 age = 1;
-             return w.soil.NoncarcinogenicPRG(1, age).Value();
+             return w.soil.NoncarcinogenicPRG(1, age);
          },
          6.710072769},
         {"no feed from the site: the soil swallowed alone",
          [](MilkWorld& w) { w.soil.setFractionOfDairyCattleFeedThatComesFromTheSite(0); },
-         [](const MilkWorld& w) { return w.soil.CarcinogenicDenominatorTerm().Value(); }, 0.004},
+         [](const MilkWorld& w) { return w.soil.CarcinogenicDenominatorTerm(); }, 0.004},
         {"no time on the site: no term", [](MilkWorld& w) { w.soil.setFractionOfTheYearDairyCattleIsOnSite(0); },
-         [](const MilkWorld& w) { return w.soil.CarcinogenicTerm().Value() + MilkTermForAge(w.soil, 2); }, 0},
-        {"water transfer", same, [](const MilkWorld& w) { return w.water.CarcinogenicDenominatorTerm().Value(); }, 0.55},
-        {"water hazard transfer", same, [](const MilkWorld& w) { return w.water.NonCarcinogenicDenominatorTerm().Value(); },
+         [](const MilkWorld& w) { return w.soil.CarcinogenicTerm(); }, 0},
+        {"no time on the site: no hazard term", [](MilkWorld& w) { w.soil.setFractionOfTheYearDairyCattleIsOnSite(0); },
+         [](const MilkWorld& w) { return MilkTermForAge(w.soil, 2); }, 0},
+        {"no time on the site: no hazard quotient", [](MilkWorld& w) { w.soil.setFractionOfTheYearDairyCattleIsOnSite(0); },
+         [](const MilkWorld& w) { return w.soil.NonCarcinogenicRisk(1); }, 0, testing::kFailure},
+        {"water transfer", same, [](const MilkWorld& w) { return w.water.CarcinogenicDenominatorTerm(); }, 0.55},
+        {"water hazard transfer", same, [](const MilkWorld& w) { return w.water.NonCarcinogenicDenominatorTerm(); },
          0.55},
-        {"water cancer term", same, [](const MilkWorld& w) { return w.water.CarcinogenicTerm().Value(); }, 4382.504288},
+        {"water cancer term", same, [](const MilkWorld& w) { return w.water.CarcinogenicTerm(); }, 4382.504288},
         {"water adult term", same, [](const MilkWorld& w) { return MilkTermForAge(w.water, 2); }, 8.848484848},
         {"water child term", same, [](const MilkWorld& w) { return MilkTermForAge(w.water, 1); }, 1.137662338},
         {"water age 3 has no term", same, [](const MilkWorld& w) { return MilkTermForAge(w.water, 3); }, 0},
         {"radionuclide water cancer transfer carries 0.001", radionuclide,
-         [](const MilkWorld& w) { return w.water.CarcinogenicDenominatorTerm().Value(); }, 0.00055},
+         [](const MilkWorld& w) { return w.water.CarcinogenicDenominatorTerm(); }, 0.00055},
         {"radionuclide water hazard transfer stays", radionuclide,
-         [](const MilkWorld& w) { return w.water.NonCarcinogenicDenominatorTerm().Value(); }, 0.55},
+         [](const MilkWorld& w) { return w.water.NonCarcinogenicDenominatorTerm(); }, 0.55},
         {"radionuclide water hazard quotient", radionuclide,
-         [](const MilkWorld& w) { return w.water.NonCarcinogenicRisk(1).Value(); }, 0},
+         [](const MilkWorld& w) { return w.water.NonCarcinogenicRisk(1); }, 0, testing::kFailure},
         {"radionuclide soil cancer goal is not capped",
          [](MilkWorld& w) {
              w.milk->setRadionuclide(true);
              w.soil.setRadionuclide(true);
              w.milk->setOralSlopeFactor(1E-12);
          },
-         [](const MilkWorld& w) { return w.soil.CarcinogenicPRG(1).Value(); }, 1 / (357000.0E-11 * 0.09325)},
+         [](const MilkWorld& w) { return w.soil.CarcinogenicPRG(1); }, 1 / (357000.0E-11 * 0.09325)},
         {"chemical soil cancer goal is capped", [](MilkWorld& w) { w.milk->setOralSlopeFactor(1E-6); },
-         [](const MilkWorld& w) { return w.soil.CarcinogenicPRG(1).Value(); }, 1000000},
+         [](const MilkWorld& w) { return w.soil.CarcinogenicPRG(1); }, 1000000},
         {"a body weight of 0 fails the cancer term", [](MilkWorld& w) { w.milk->setChildBodyWeight(0); },
-         [](const MilkWorld& w) { return w.milk->CarcinogenicTerm().Value(); }, 0},
+         [](const MilkWorld& w) { return w.milk->CarcinogenicTerm(); }, 0},
         {"an adult duration of 0 fails the adult term", [](MilkWorld& w) { w.milk->setAdultExposureDuration(0); },
          [](const MilkWorld& w) { return MilkTermForAge(*w.milk, 2); }, 0},
-    };
-    for (const MilkCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        MilkWorld world;
-        c.change(world);
-        const double actual = c.member(world);
-        if (c.expected == 0)
-            EXPECT_EQ(actual, 0.0);
-        else
-            EXPECT_NEAR(actual, c.expected, std::abs(c.expected) * 1E-6);
-    }
+    });
 }
 
 TEST(MilkPathways, AnAgeOf0BecomesTheAdultInTheCallersVariable)

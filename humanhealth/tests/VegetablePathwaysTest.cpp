@@ -10,6 +10,8 @@
 #include "humanhealth/pathways/clsVegetableIngestionRisk.h"
 #include "humanhealth/pathways/modEquationImages.h"
 
+#include "PathwayTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,124 +65,114 @@ struct VegetableWorld {
     }
 };
 
-struct VegetableCase {
-    const char* name;
-    std::function<void(VegetableWorld&)> change;
-    std::function<double(const VegetableWorld&)> member;
-    double expected;
-};
+using VegetableRow = testing::PathwayRow<VegetableWorld>;
 
 constexpr double kVegetableCancerTerm = 70.0 * 70.0 * 365.0 / 262.5;
 constexpr double kIrrigationTransfer = 1.2291080625507358;
 
 TEST(VegetablePathways, WorkedValuesOfTheVegetableSoilAndWaterObjects)
 {
-    const auto same = [](VegetableWorld&) {};
+    const std::function<void(VegetableWorld&)> same;
     const auto radionuclide = [](VegetableWorld& w) { w.MakeRadionuclide(); };
-    const VegetableCase cases[] = {
+    testing::RunPathwayTable<VegetableWorld>([] { return VegetableWorld(); }, {
         {"vegetable cancer denominator", same,
-         [](const VegetableWorld& w) { return w.vegetables->CarcinogenicDenominatorTerm().Value(); }, 262.5},
-        {"vegetable cancer term", same, [](const VegetableWorld& w) { return w.vegetables->CarcinogenicTerm().Value(); },
+         [](const VegetableWorld& w) { return w.vegetables->CarcinogenicDenominatorTerm(); }, 262.5},
+        {"vegetable cancer term", same, [](const VegetableWorld& w) { return w.vegetables->CarcinogenicTerm(); },
          kVegetableCancerTerm},
         {"vegetable cancer risk at 1", same,
-         [](const VegetableWorld& w) { return w.vegetables->UnCorrectedCarcinogenicRisk(1).Value(); }, 1.467710372E-04},
+         [](const VegetableWorld& w) { return w.vegetables->UnCorrectedCarcinogenicRisk(1); }, 1.467710372E-04},
         {"vegetable cancer goal at 1E-6", same,
-         [](const VegetableWorld& w) { return w.vegetables->CarcinogenicPRG(1E-6).Value(); }, 6.813333333E-03},
+         [](const VegetableWorld& w) { return w.vegetables->CarcinogenicPRG(1E-6); }, 6.813333333E-03},
         {"vegetable hazard denominator at ED 30", same,
-         [](const VegetableWorld& w) { return w.vegetables->NonCarcinogenicDenominatorTerm().Value(); }, 26250},
+         [](const VegetableWorld& w) { return w.vegetables->NonCarcinogenicDenominatorTerm(); }, 26250},
         {"vegetable hazard term at ED 30", same,
-         [](const VegetableWorld& w) { return w.vegetables->NoncarcinogenicTerm().Value(); }, 29.2},
+         [](const VegetableWorld& w) { return w.vegetables->NoncarcinogenicTerm(); }, 29.2},
         {"ED 5 uses the subchronic dose", [](VegetableWorld& w) { w.vegetables->setExposureDuration(5); },
-         [](const VegetableWorld& w) { return w.vegetables->NoncarcinogenicTerm().Value(); }, 58.4},
+         [](const VegetableWorld& w) { return w.vegetables->NoncarcinogenicTerm(); }, 58.4},
         {"ED 5 without a subchronic dose uses the chronic one",
          [](VegetableWorld& w) {
              w.vegetables->setExposureDuration(5);
              w.vegetables->setSubChronicOralReferenceDose(0);
          },
-         [](const VegetableWorld& w) { return w.vegetables->NoncarcinogenicTerm().Value(); }, 29.2},
+         [](const VegetableWorld& w) { return w.vegetables->NoncarcinogenicTerm(); }, 29.2},
         {"FI 0 fails both terms", [](VegetableWorld& w) { w.vegetables->setFractionIngested(0); },
-         [](const VegetableWorld& w) {
-             return w.vegetables->CarcinogenicTerm().Value() + w.vegetables->NoncarcinogenicTerm().Value();
-         },
-         0},
+         [](const VegetableWorld& w) { return w.vegetables->CarcinogenicTerm(); }, 0},
+        {"FI 0 fails the hazard term too", [](VegetableWorld& w) { w.vegetables->setFractionIngested(0); },
+         [](const VegetableWorld& w) { return w.vegetables->NoncarcinogenicTerm(); }, 0},
         {"radionuclide vegetable cancer denominator", radionuclide,
-         [](const VegetableWorld& w) { return w.vegetables->CarcinogenicDenominatorTerm().Value(); }, 262500},
+         [](const VegetableWorld& w) { return w.vegetables->CarcinogenicDenominatorTerm(); }, 262500},
         {"radionuclide vegetable cancer term", radionuclide,
-         [](const VegetableWorld& w) { return w.vegetables->CarcinogenicTerm().Value(); }, 1 / 262500.0},
+         [](const VegetableWorld& w) { return w.vegetables->CarcinogenicTerm(); }, 1 / 262500.0},
         {"radionuclide vegetable hazard term", radionuclide,
-         [](const VegetableWorld& w) { return w.vegetables->NoncarcinogenicTerm().Value(); }, 0},
-        {"soil transfer", same, [](const VegetableWorld& w) { return w.soil.CarcinogenicDenominatorTerm().Value(); }, 0.251},
-        {"soil cancer term", same, [](const VegetableWorld& w) { return w.soil.CarcinogenicTerm().Value(); },
+         [](const VegetableWorld& w) { return w.vegetables->NoncarcinogenicTerm(); }, 0},
+        {"soil transfer", same, [](const VegetableWorld& w) { return w.soil.CarcinogenicDenominatorTerm(); }, 0.251},
+        {"soil cancer term", same, [](const VegetableWorld& w) { return w.soil.CarcinogenicTerm(); },
          kVegetableCancerTerm / 0.251},
-        {"soil hazard term", same, [](const VegetableWorld& w) { return w.soil.NoncarcinogenicTerm().Value(); },
+        {"soil hazard term", same, [](const VegetableWorld& w) { return w.soil.NoncarcinogenicTerm(); },
          116.3346614},
-        {"soil cancer risk at 1", same, [](const VegetableWorld& w) { return w.soil.UnCorrectedCarcinogenicRisk(1).Value(); },
+        {"soil cancer risk at 1", same, [](const VegetableWorld& w) { return w.soil.UnCorrectedCarcinogenicRisk(1); },
          3.683953033E-05},
-        {"soil cancer goal at 1E-6", same, [](const VegetableWorld& w) { return w.soil.CarcinogenicPRG(1E-6).Value(); },
+        {"soil cancer goal at 1E-6", same, [](const VegetableWorld& w) { return w.soil.CarcinogenicPRG(1E-6); },
          2.714475432E-02},
-        {"chemical soil goal is capped", same, [](const VegetableWorld& w) { return w.soil.CarcinogenicPRG(100).Value(); },
+        {"chemical soil goal is capped", same, [](const VegetableWorld& w) { return w.soil.CarcinogenicPRG(100); },
          1000000},
         {"radionuclide soil goal is not capped",
          [](VegetableWorld& w) {
              w.MakeRadionuclide();
              w.vegetables->setOralSlopeFactor(1E-12);
          },
-         [](const VegetableWorld& w) { return w.soil.CarcinogenicPRG(1).Value(); }, 1 / (262500E-12 * 0.251)},
+         [](const VegetableWorld& w) { return w.soil.CarcinogenicPRG(1); }, 1 / (262500E-12 * 0.251)},
         {"soil transfer of 0 fails both terms",
          [](VegetableWorld& w) {
              w.soil.setPlantMassLoadingFactorForVegetables(0);
              w.soil.setSoilToPlantUptakeWetWeight(0);
          },
-         [](const VegetableWorld& w) { return w.soil.CarcinogenicTerm().Value() + w.soil.NoncarcinogenicTerm().Value(); }, 0},
-        {"root uptake", same, [](const VegetableWorld& w) { return w.water.RootUptakeFromIrrigation(); }, 0.2604120943},
-        {"resuspension", same, [](const VegetableWorld& w) { return w.water.ResuspensionFromIrrigation(); }, 0.01041648377},
-        {"aerial deposition", same, [](const VegetableWorld& w) { return w.water.AerialDepositionFromIrrigation(); },
+         [](const VegetableWorld& w) { return w.soil.CarcinogenicTerm(); }, 0},
+        {"soil transfer of 0 fails the risk",
+         [](VegetableWorld& w) {
+             w.soil.setPlantMassLoadingFactorForVegetables(0);
+             w.soil.setSoilToPlantUptakeWetWeight(0);
+         },
+         [](const VegetableWorld& w) { return w.soil.UnCorrectedCarcinogenicRisk(1); }, 0, testing::kFailure},
+        {"root uptake", same, [](const VegetableWorld& w) { return VariantResult::Term(w.water.RootUptakeFromIrrigation()); }, 0.2604120943},
+        {"resuspension", same, [](const VegetableWorld& w) { return VariantResult::Term(w.water.ResuspensionFromIrrigation()); }, 0.01041648377},
+        {"aerial deposition", same, [](const VegetableWorld& w) { return VariantResult::Term(w.water.AerialDepositionFromIrrigation()); },
          0.9582794845},
-        {"irrigation transfer", same, [](const VegetableWorld& w) { return w.water.CarcinogenicDenominatorTerm().Value(); },
+        {"irrigation transfer", same, [](const VegetableWorld& w) { return w.water.CarcinogenicDenominatorTerm(); },
          kIrrigationTransfer},
-        {"irrigation cancer term", same, [](const VegetableWorld& w) { return w.water.CarcinogenicTerm().Value(); },
+        {"irrigation cancer term", same, [](const VegetableWorld& w) { return w.water.CarcinogenicTerm(); },
          kVegetableCancerTerm / kIrrigationTransfer},
-        {"irrigation hazard term", same, [](const VegetableWorld& w) { return w.water.NoncarcinogenicTerm().Value(); },
+        {"irrigation hazard term", same, [](const VegetableWorld& w) { return w.water.NoncarcinogenicTerm(); },
          23.75706489},
-        {"radionuclide root uptake", radionuclide, [](const VegetableWorld& w) { return w.water.RootUptakeFromIrrigation(); },
+        {"radionuclide root uptake", radionuclide, [](const VegetableWorld& w) { return VariantResult::Term(w.water.RootUptakeFromIrrigation()); },
          0.243537385},
         {"radionuclide resuspension", radionuclide,
-         [](const VegetableWorld& w) { return w.water.ResuspensionFromIrrigation(); }, 0.009741495401},
+         [](const VegetableWorld& w) { return VariantResult::Term(w.water.ResuspensionFromIrrigation()); }, 0.009741495401},
         {"radionuclide aerial deposition", radionuclide,
-         [](const VegetableWorld& w) { return w.water.AerialDepositionFromIrrigation(); }, 0.9571544948},
+         [](const VegetableWorld& w) { return VariantResult::Term(w.water.AerialDepositionFromIrrigation()); }, 0.9571544948},
         {"radionuclide irrigation transfer carries 0.001", radionuclide,
-         [](const VegetableWorld& w) { return w.water.CarcinogenicDenominatorTerm().Value(); }, 1.210433375E-03},
+         [](const VegetableWorld& w) { return w.water.CarcinogenicDenominatorTerm(); }, 1.210433375E-03},
         {"radionuclide irrigation hazard transfer", radionuclide,
-         [](const VegetableWorld& w) { return w.water.NonCarcinogenicDenominatorTerm().Value(); }, 0},
+         [](const VegetableWorld& w) { return w.water.NonCarcinogenicDenominatorTerm(); }, 0},
         {"radionuclide irrigation hazard term", radionuclide,
-         [](const VegetableWorld& w) { return w.water.NoncarcinogenicTerm().Value(); }, 0},
+         [](const VegetableWorld& w) { return w.water.NoncarcinogenicTerm(); }, 0},
         {"no leaching: the deposition alone", [](VegetableWorld& w) { w.water.setSoilLeachingRate(0); },
-         [](const VegetableWorld& w) { return w.water.CarcinogenicDenominatorTerm().Value(); }, 0.9582794845},
+         [](const VegetableWorld& w) { return w.water.CarcinogenicDenominatorTerm(); }, 0.9582794845},
         {"no weathering half-life: no deposition", [](VegetableWorld& w) { w.water.setWeatheringHalfLife(0); },
-         [](const VegetableWorld& w) { return w.water.CarcinogenicDenominatorTerm().Value(); }, 0.2604120943 + 0.01041648377},
+         [](const VegetableWorld& w) { return w.water.CarcinogenicDenominatorTerm(); }, 0.2604120943 + 0.01041648377},
         {"radionuclide without a half-life: no route counts",
          [](VegetableWorld& w) {
              w.MakeRadionuclide();
              w.water.setHalfLife(0);
          },
-         [](const VegetableWorld& w) { return w.water.CarcinogenicTerm().Value(); }, 0},
+         [](const VegetableWorld& w) { return w.water.CarcinogenicTerm(); }, 0},
         {"a change of the vegetable object reaches the soil object",
          [](VegetableWorld& w) { w.vegetables->setBodyWeight(35); },
-         [](const VegetableWorld& w) { return w.soil.CarcinogenicTerm().Value(); }, kVegetableCancerTerm / 0.251 / 2},
+         [](const VegetableWorld& w) { return w.soil.CarcinogenicTerm(); }, kVegetableCancerTerm / 0.251 / 2},
         {"a change of the vegetable object reaches the water object",
          [](VegetableWorld& w) { w.vegetables->setExposureDuration(5); },
-         [](const VegetableWorld& w) { return w.water.NoncarcinogenicTerm().Value(); }, 58.4 / kIrrigationTransfer},
-    };
-    for (const VegetableCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        VegetableWorld world;
-        c.change(world);
-        const double actual = c.member(world);
-        if (c.expected == 0)
-            EXPECT_EQ(actual, 0.0);
-        else
-            EXPECT_NEAR(actual, c.expected, std::abs(c.expected) * 1E-6);
-    }
+         [](const VegetableWorld& w) { return w.water.NoncarcinogenicTerm(); }, 58.4 / kIrrigationTransfer},
+    });
 }
 
 TEST(VegetablePathways, WithoutTheVegetableObjectTermsAreZeroAndTablesRefused)
