@@ -1,7 +1,6 @@
 #include "humanhealth/pathways/FoodChainRiskFunction.h"
 
 #include "humanhealth/pathways/modPathwayRules.h"
-#include "platform/runtime/NumberText.h"
 
 namespace humanhealth {
 
@@ -52,18 +51,16 @@ bool FoodChainRiskFunction::SetToxicologicalParameterAttributes(StringArray2& as
 void AppendParameterAttributes(StringArray2& asParameterAttributes, const StringArray2& dietTable,
                                const QList<ParameterAttributeRow>& rows)
 {
+    StringArray2 ownTable;
+    WriteParameterAttributes(ownTable, QString(), rows);
     const int dietRows = dietTable.UpperRow();
     asParameterAttributes.Resize(dietRows + int(rows.size()), 4);
-    for (int row = 1; row <= dietRows; ++row)
-        for (int column = 1; column <= 4 && column <= dietTable.UpperColumn(); ++column)
+    for (int column = 1; column <= 4; ++column) {
+        for (int row = 1; row <= dietRows && column <= dietTable.UpperColumn(); ++row)
             asParameterAttributes(row, column) = dietTable(row, column);
-    int row = dietRows + 1;
-    for (const ParameterAttributeRow& attribute : rows) {
-        asParameterAttributes(row, 1) = attribute.description;
-        asParameterAttributes(row, 2) = attribute.unit;
-        asParameterAttributes(row, 3) = attribute.symbol;
-        asParameterAttributes(row, 4) = runtime::GeneralNumberText(attribute.value);
-        ++row;
+        // Row 1 of the own table is its header; its parameter rows follow the diet side's.
+        for (int row = 2; row <= ownTable.UpperRow(); ++row)
+            asParameterAttributes(dietRows + row - 1, column) = ownTable(row, column);
     }
 }
 

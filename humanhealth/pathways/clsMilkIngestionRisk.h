@@ -1,81 +1,23 @@
 #pragma once
 
+#include "humanhealth/pathways/AgeAdjustedIngestionRisk.h"
 #include "humanhealth/pathways/EquationImage.h"
-#include "humanhealth/pathways/IRiskFunction.h"
 
 namespace humanhealth {
 
 // The human side of the milk pathway: a concentration in milk turned into cancer risk and
 // hazard quotient over a child and an adult period. One object under the key "7" serves every
-// medium and land use; the milk-from-soil and milk-from-water objects hold it. It has a child
-// and an adult noncarcinogenic term (age 1 and 2) and no single noncarcinogenic denominator.
-class clsMilkIngestionRisk : public IRiskFunction {
+// medium and land use; the milk-from-soil and milk-from-water objects hold it. The ingestion
+// rates are kg of milk per day, so a chemical's intake needs no unit factor and a
+// radionuclide's carries 1000 (g per kg, the activity being per g).
+class clsMilkIngestionRisk : public AgeAdjustedIngestionRisk {
 public:
-    clsMilkIngestionRisk() : IRiskFunction(QStringLiteral("Milk Ingestion")) {}
-
-    double AdultBodyWeight() const { return adultBodyWeight_; }
-    void setAdultBodyWeight(double value) { adultBodyWeight_ = value; }
-    double AdultExposureDuration() const { return adultExposureDuration_; }
-    void setAdultExposureDuration(double value) { adultExposureDuration_ = value; }
-    // kg of milk per day.
-    double AdultIngestionRate() const { return adultIngestionRate_; }
-    void setAdultIngestionRate(double value) { adultIngestionRate_ = value; }
-    double ChildBodyWeight() const { return childBodyWeight_; }
-    void setChildBodyWeight(double value) { childBodyWeight_ = value; }
-    double ChildExposureDuration() const { return childExposureDuration_; }
-    void setChildExposureDuration(double value) { childExposureDuration_ = value; }
-    double ChildIngestionRate() const { return childIngestionRate_; }
-    void setChildIngestionRate(double value) { childIngestionRate_ = value; }
-    double ExposureFrequency() const { return exposureFrequency_; }
-    void setExposureFrequency(double value) { exposureFrequency_ = value; }
-    double FractionIngested() const { return fractionIngested_; }
-    void setFractionIngested(double value) { fractionIngested_ = value; }
-    double LifeTime() const { return lifeTime_; }
-    void setLifeTime(double value) { lifeTime_ = value; }
-    double OralSlopeFactor() const { return oralSlopeFactor_; }
-    void setOralSlopeFactor(double value) { oralSlopeFactor_ = value; }
-    double OralReferenceDose() const { return oralReferenceDose_; }
-    void setOralReferenceDose(double value) { oralReferenceDose_ = value; }
-    double OralSubChronicReferenceDose() const { return oralSubChronicReferenceDose_; }
-    void setOralSubChronicReferenceDose(double value) { oralSubChronicReferenceDose_ = value; }
-
-    // SFo x EF x FI x (IRa x EDa / BWa + IRc x EDc / BWc) for a chemical; for a radionuclide
-    // SFo x 1000 x EF x FI x (IRa x EDa + IRc x EDc).
-    VariantResult CarcinogenicDenominatorTerm() const override;
-    // LT x 365 / denominator for a chemical; 1 / denominator for a radionuclide.
-    VariantResult CarcinogenicTerm() const override;
-
-    bool SetParameterAttributes(StringArray2& asParameterAttributes) const override;
-    bool SetToxicologicalParameterAttributes(StringArray2& asParameterAttributes) const override;
+    clsMilkIngestionRisk();
 
     // The component folder + "/MilkIngestion.jpeg", whatever Radionuclide holds.
     QString IntakeEquation() const override;
 
     static QList<EquationImage> EquationImages();
-
-protected:
-    bool HasAgeTerms() const override { return true; }
-    // Age 2 the adult term, 1 the child term, any other age 0.
-    VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
-
-private:
-    // (1 / RfD in force) x ED x EF x IR x FI of one age period, the dose chosen by that
-    // period's own duration; 0 for a radionuclide.
-    double NoncarcinogenicDenominatorForPeriod(double exposureDuration, double ingestionRate) const;
-    double NoncarcinogenicTermForPeriod(double bodyWeight, double exposureDuration, double ingestionRate) const;
-
-    double adultBodyWeight_ = 0.0;
-    double adultExposureDuration_ = 0.0;
-    double adultIngestionRate_ = 0.0;
-    double childBodyWeight_ = 0.0;
-    double childExposureDuration_ = 0.0;
-    double childIngestionRate_ = 0.0;
-    double exposureFrequency_ = 0.0;
-    double fractionIngested_ = 0.0;
-    double lifeTime_ = 0.0;
-    double oralSlopeFactor_ = 0.0;
-    double oralReferenceDose_ = 0.0;
-    double oralSubChronicReferenceDose_ = 0.0;
 };
 
 } // namespace humanhealth
