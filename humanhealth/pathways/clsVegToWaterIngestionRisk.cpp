@@ -112,10 +112,10 @@ QList<EquationImage> clsVegToWaterIngestionRisk::EquationImages()
           QStringLiteral("Hazard term = vegetable hazard term / (sum of the three routes)")}},
         {QStringLiteral("RiskModels/") + FoodIntakeImageName(QStringLiteral("water"), true, QStringLiteral("produce")),
          QStringLiteral("Vegetables from irrigation water, radionuclide"),
-         {QStringLiteral("L = 0.693 / half-life + SLR"),
+         {QStringLiteral("L = 0.693 / half-life + SLR,  L' = 0.693 / half-life + 0.693 / Tw"),
           QStringLiteral("Root uptake = Ir x F x BvWet x (1 - exp(-L x Tb)) / (L x P)"),
           QStringLiteral("Resuspension = Ir x F x MLF x (1 - exp(-L x Tb)) / (L x P)"),
-          QStringLiteral("Deposition = Ir x F x If x T x (1 - exp(-L' x Tv)) / (L' x Yv),  L' = 0.693 / half-life + Lw"),
+          QStringLiteral("Deposition = Ir x F x If x T x (1 - exp(-L' x Tv)) / (L' x Yv)"),
           QStringLiteral("Cancer term = vegetable cancer term / (0.001 x sum of the three routes)")}},
     };
 }
