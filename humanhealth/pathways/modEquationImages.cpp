@@ -8,6 +8,15 @@
 #include "humanhealth/pathways/clsSoilInhalationRisk.h"
 
 // Food pathways.
+#include "humanhealth/pathways/clsBeefIngestionRisk.h"
+#include "humanhealth/pathways/clsBeefToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsBeefToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsVegToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsVegToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsVegetableIngestionRisk.h"
 
 // Water pathways and the totals.
 
@@ -44,6 +53,15 @@ QList<EquationImage> AllEquationImages()
         clsFishIngestionRisk::EquationImages(),
 
         // Food pathways.
+        clsBeefIngestionRisk::EquationImages(),
+        clsBeefToSoilIngestionRisk::EquationImages(),
+        clsBeefToWaterIngestionRisk::EquationImages(),
+        clsMilkIngestionRisk::EquationImages(),
+        clsMilkToSoilIngestionRisk::EquationImages(),
+        clsMilkToWaterIngestionRisk::EquationImages(),
+        clsVegetableIngestionRisk::EquationImages(),
+        clsVegToSoilIngestionRisk::EquationImages(),
+        clsVegToWaterIngestionRisk::EquationImages(),
 
         // Water pathways and the totals.
     };

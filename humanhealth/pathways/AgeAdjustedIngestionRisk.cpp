@@ -1,0 +1,87 @@
+#include "humanhealth/pathways/AgeAdjustedIngestionRisk.h"
+
+#include "humanhealth/pathways/modPathwayRules.h"
+
+namespace humanhealth {
+
+VariantResult AgeAdjustedIngestionRisk::CarcinogenicDenominatorTerm() const
+{
+    if (Radionuclide()) {
+        const double amountEaten = adultIngestionRate_ * adultExposureDuration_ + childIngestionRate_ * childExposureDuration_;
+        return VariantResult::Term(oralSlopeFactor_ * radionuclideFactor_ * exposureFrequency_ * fractionIngested_
+                                   * amountEaten);
+    }
+    const double ageAdjusted = Quotient(adultIngestionRate_ * adultExposureDuration_, adultBodyWeight_)
+        + Quotient(childIngestionRate_ * childExposureDuration_, childBodyWeight_);
+    return VariantResult::Term(oralSlopeFactor_ * chemicalFactor_ * exposureFrequency_ * fractionIngested_ * ageAdjusted);
+}
+
+VariantResult AgeAdjustedIngestionRisk::CarcinogenicTerm() const
+{
+    const double denominator = CarcinogenicDenominatorTerm().Value();
+    if (Radionuclide())
+        return VariantResult::Term(Quotient(1.0, denominator));
+    return VariantResult::Term(Quotient(lifeTime_ * kDaysPerYear, denominator));
+}
+
+double AgeAdjustedIngestionRisk::NoncarcinogenicDenominatorForPeriod(double exposureDuration, double ingestionRate) const
+{
+    if (Radionuclide())
+        return 0.0;
+    const double dose = ReferenceDoseInForce(exposureDuration, oralReferenceDose_, oralSubChronicReferenceDose_);
+    return VariantResult::Term(Quotient(1.0, dose) * chemicalFactor_ * exposureDuration * exposureFrequency_
+                               * ingestionRate * fractionIngested_)
+        .Value();
+}
+
+double AgeAdjustedIngestionRisk::NoncarcinogenicTermForPeriod(double bodyWeight, double exposureDuration,
+                                                              double ingestionRate) const
+{
+    return Quotient(bodyWeight * exposureDuration * kDaysPerYear,
+                    NoncarcinogenicDenominatorForPeriod(exposureDuration, ingestionRate));
+}
+
+VariantResult AgeAdjustedIngestionRisk::NoncarcinogenicTermForAge(qint32 age) const
+{
+    if (age == kAdultAge)
+        return VariantResult::Term(
+            NoncarcinogenicTermForPeriod(adultBodyWeight_, adultExposureDuration_, adultIngestionRate_));
+    if (age == kChildAge)
+        return VariantResult::Term(
+            NoncarcinogenicTermForPeriod(childBodyWeight_, childExposureDuration_, childIngestionRate_));
+    return VariantResult::Term(0.0);
+}
+
+bool AgeAdjustedIngestionRisk::SetParameterAttributes(StringArray2& asParameterAttributes) const
+{
+    WriteParameterAttributes(
+        asParameterAttributes, QString::fromLatin1(kScenarioParametersHeader),
+        {
+            {QStringLiteral("Adult Body Weight"), QStringLiteral("kg"), QStringLiteral("BWa"), adultBodyWeight_},
+            {QStringLiteral("Adult Exposure Duration"), QStringLiteral("yr"), QStringLiteral("EDa"), adultExposureDuration_},
+            {QStringLiteral("Adult Ingestion Rate"), rateUnit_, QStringLiteral("IRa"), adultIngestionRate_},
+            {QStringLiteral("Child Body Weight"), QStringLiteral("kg"), QStringLiteral("BWc"), childBodyWeight_},
+            {QStringLiteral("Child Exposure Duration"), QStringLiteral("yr"), QStringLiteral("EDc"), childExposureDuration_},
+            {QStringLiteral("Child Ingestion Rate"), rateUnit_, QStringLiteral("IRc"), childIngestionRate_},
+            {QStringLiteral("Exposure Frequency"), QStringLiteral("day/yr"), QStringLiteral("EF"), exposureFrequency_},
+            {QStringLiteral("Fraction Ingested"), QStringLiteral("unitless"), QStringLiteral("FI"), fractionIngested_},
+            {QStringLiteral("Life Time"), QStringLiteral("yr"), QStringLiteral("LT"), lifeTime_},
+        });
+    return true;
+}
+
+bool AgeAdjustedIngestionRisk::SetToxicologicalParameterAttributes(StringArray2& asParameterAttributes) const
+{
+    QList<ParameterAttributeRow> rows = {
+        {QStringLiteral("Oral Slope Factor"), QStringLiteral("(mg/kg-day)^-1"), QStringLiteral("SFo"), oralSlopeFactor_}};
+    if (!Radionuclide()) {
+        rows << ParameterAttributeRow{QStringLiteral("Oral Reference Dose"), QStringLiteral("mg/kg-day"),
+                                      QStringLiteral("RfDo"), oralReferenceDose_}
+             << ParameterAttributeRow{QStringLiteral("Subchronic Reference Dose"), QStringLiteral("mg/kg-day"),
+                                      QStringLiteral("SRfDo"), oralSubChronicReferenceDose_};
+    }
+    WriteParameterAttributes(asParameterAttributes, QString::fromLatin1(kChemicalParametersHeader), rows);
+    return true;
+}
+
+} // namespace humanhealth

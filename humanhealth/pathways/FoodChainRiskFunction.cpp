@@ -1,0 +1,82 @@
+#include "humanhealth/pathways/FoodChainRiskFunction.h"
+
+#include "humanhealth/pathways/modPathwayRules.h"
+
+namespace humanhealth {
+
+VariantResult FoodChainRiskFunction::CarcinogenicDenominatorTerm() const
+{
+    return VariantResult::Term(CarcinogenicTransfer());
+}
+
+VariantResult FoodChainRiskFunction::NonCarcinogenicDenominatorTerm() const
+{
+    return VariantResult::Term(NoncarcinogenicTransfer());
+}
+
+VariantResult FoodChainRiskFunction::CarcinogenicTerm() const
+{
+    if (!dietSide_)
+        return VariantResult::Term(0.0);
+    return VariantResult::Term(Quotient(dietSide_->CarcinogenicTerm().Value(), CarcinogenicDenominatorTerm().Value()));
+}
+
+VariantResult FoodChainRiskFunction::NoncarcinogenicTermForAge(qint32 age) const
+{
+    if (!dietSide_)
+        return VariantResult::Term(0.0);
+    qint32 dietAge = age;
+    return VariantResult::Term(
+        Quotient(dietSide_->NoncarcinogenicTerm(dietAge).Value(), NonCarcinogenicDenominatorTerm().Value()));
+}
+
+bool FoodChainRiskFunction::SetParameterAttributes(StringArray2& asParameterAttributes) const
+{
+    StringArray2 dietTable;
+    if (!dietSide_ || !dietSide_->SetParameterAttributes(dietTable))
+        return false;
+    AppendParameterAttributes(asParameterAttributes, dietTable, ScenarioRows());
+    return true;
+}
+
+bool FoodChainRiskFunction::SetToxicologicalParameterAttributes(StringArray2& asParameterAttributes) const
+{
+    StringArray2 dietTable;
+    if (!dietSide_ || !dietSide_->SetToxicologicalParameterAttributes(dietTable))
+        return false;
+    AppendParameterAttributes(asParameterAttributes, dietTable, ToxicologicalRows());
+    return true;
+}
+
+void AppendParameterAttributes(StringArray2& asParameterAttributes, const StringArray2& dietTable,
+                               const QList<ParameterAttributeRow>& rows)
+{
+    StringArray2 ownTable;
+    WriteParameterAttributes(ownTable, QString(), rows);
+    const int dietRows = dietTable.UpperRow();
+    asParameterAttributes.Resize(dietRows + int(rows.size()), 4);
+    for (int column = 1; column <= 4; ++column) {
+        for (int row = 1; row <= dietRows && column <= dietTable.UpperColumn(); ++row)
+            asParameterAttributes(row, column) = dietTable(row, column);
+        // Row 1 of the own table is its header; its parameter rows follow the diet side's.
+        for (int row = 2; row <= ownTable.UpperRow(); ++row)
+            asParameterAttributes(dietRows + row - 1, column) = ownTable(row, column);
+    }
+}
+
+double CattleSoilTransfer(double pastureIngested, double fractionOfYearOnSite, double fractionOfFeedFromSite,
+                          double soilToPlantUptake, double plantMassLoading, double soilIngested,
+                          double transferCoefficient)
+{
+    return (pastureIngested * fractionOfYearOnSite * fractionOfFeedFromSite * (soilToPlantUptake + plantMassLoading)
+            + soilIngested * fractionOfYearOnSite)
+        * transferCoefficient;
+}
+
+QString FoodIntakeImageName(const QString& medium, bool radionuclide, const QString& food)
+{
+    return medium + (radionuclide ? QStringLiteral("_rad") : QStringLiteral("_nonrad")) + QStringLiteral("_ingestion_")
+        + food + QStringLiteral(".jpg");
+}
+
+} // namespace humanhealth
