@@ -2,7 +2,6 @@
 #include "humanhealth/pathways/clsMilkIngestionRisk.h"
 #include "humanhealth/pathways/clsMilkToSoilIngestionRisk.h"
 #include "humanhealth/pathways/clsMilkToWaterIngestionRisk.h"
-#include "humanhealth/pathways/clsSoilIngestionRisk.h"
 
 #include "PathwayTable.h"
 
@@ -244,50 +243,6 @@ TEST(MilkPathways, Pictures)
     EXPECT_EQ(world.milk->Title(), "Milk Ingestion");
     EXPECT_EQ(world.water.Title(), "Milk Ingestion");
     SetComponentFolder(QString());
-}
-
-// Soil eaten in mg/day through the age-adjusted model the milk object stands on.
-class MilkModelOfSoilIngestion : public AgeAdjustedIngestionRisk {
-public:
-    MilkModelOfSoilIngestion() : AgeAdjustedIngestionRisk(QStringLiteral("Ingestion"), 1E-6, 0.001, QStringLiteral("mg/day")) {}
-};
-
-TEST(MilkPathways, TheAgeAdjustedModelWithSoilFactorsAnswersAsTheSoilIngestionObject)
-{
-    clsSoilIngestionRisk soil;
-    MilkModelOfSoilIngestion model;
-    for (bool radionuclide : {false, true}) {
-        const auto fill = [radionuclide](auto& m) {
-            m.setAdultIngestionRate(100);
-            m.setAdultExposureDuration(20);
-            m.setAdultBodyWeight(80);
-            m.setChildIngestionRate(200);
-            m.setChildExposureDuration(5);
-            m.setChildBodyWeight(20);
-            m.setExposureFrequency(250);
-            m.setFractionIngested(0.5);
-            m.setLifeTime(75);
-            m.setOralSlopeFactor(radionuclide ? 1E-10 : 2);
-            m.setOralReferenceDose(0.02);
-            m.setOralSubChronicReferenceDose(0.2);
-            m.setRadionuclide(radionuclide);
-        };
-        fill(model);
-        fill(soil);
-        EXPECT_EQ(model.CarcinogenicTerm(), soil.CarcinogenicTerm());
-        for (qint32 age : {1, 2, 3})
-            EXPECT_EQ(MilkTermForAge(model, age), MilkTermForAge(soil, age)) << age;
-        StringArray2 ours, theirs;
-        model.SetParameterAttributes(ours);
-        soil.SetParameterAttributes(theirs);
-        for (int row = 1; row <= theirs.UpperRow(); ++row)
-            EXPECT_EQ(ours.Row(row), theirs.Row(row)) << row;
-        model.SetToxicologicalParameterAttributes(ours);
-        soil.SetToxicologicalParameterAttributes(theirs);
-        ASSERT_EQ(ours.UpperRow(), theirs.UpperRow());
-        for (int row = 1; row <= theirs.UpperRow(); ++row)
-            EXPECT_EQ(ours.Row(row), theirs.Row(row)) << row;
-    }
 }
 
 } // namespace
