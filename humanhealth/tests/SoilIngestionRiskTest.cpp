@@ -1,5 +1,6 @@
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/pathways/clsSoilIngestionRisk.h"
+#include "humanhealth/pathways/modPathwayRules.h"
 #include "PathwayTable.h"
 
 #include <gtest/gtest.h>

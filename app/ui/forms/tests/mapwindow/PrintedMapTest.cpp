@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
