@@ -178,7 +178,12 @@ TEST(AccessSource, DamagedFilesEndInAMessageAndNeverHang)
         }
     }
     EXPECT_GT(refused, 3);
+#ifndef __SANITIZE_ADDRESS__
+    // The copy libmdb loops on shows that the reader's patience ends it. Whether libmdb loops
+    // depends on what its fresh memory holds: under the address checks' allocator that copy
+    // ends in a damage message instead.
     EXPECT_GE(hung, 1);
+#endif
     dao::SetAccessReaderPatience(20000);
     EXPECT_TRUE(readEverything(testsupport::AccessFixturePath()).error.isEmpty());
 }
