@@ -30,7 +30,8 @@
 // them as positional ? parameters. Errors are DaoError with the numbers in DaoError.h.
 //
 // A Database is a handle: copies refer to the same open database, and Close() closes it
-// for all of them.
+// for all of them. A database and everything opened on it (recordsets, readers, writers)
+// are used by one thread at a time: the engine does not lock a connection for each call.
 
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
