@@ -483,6 +483,17 @@ int Database::TransactionDepth() const
     return connection().transactionDepth();
 }
 
+qint64 Database::RowsChanged() const
+{
+    return qint64(sqlite3_total_changes64(connection().db()));
+}
+
+qint64 Database::SchemaVersion() const
+{
+    detail::Statement version(connection(), QStringLiteral("PRAGMA schema_version"));
+    return version.step() ? qint64(version.value(0, std::nullopt).toLong()) : 0;
+}
+
 void Database::SetSynchronousWrites(bool on)
 {
     Connection& conn = connection();

@@ -122,4 +122,66 @@ TEST_F(CreationGolden, TheCreatedWorkspaceHoldsExactlyWhatItHeldBefore)
     EXPECT_EQ(actual.size(), expected.size());
 }
 
+// Contaminants are found while the text is copied; an edit made while the staged rows are
+// checked must still decide them, as the rows stand after it.
+TEST_F(CreationGolden, RowsEditedDuringTheCheckDecideTheContaminants)
+{
+    const QString csv = WriteCsv(QStringLiteral("edited.csv"),
+                                 QStringLiteral("Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
+                                                "Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
+                                                "Zinc,7440-66-6,110,220,0,40,1,SO,12/31/2002\n"
+                                                "Lead,7439-92-1,120,210,2,0.5,0,GW,1/9/2003\n"
+                                                "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n"));
+    struct Case {
+        const char* edit;  // run on the build while the rows are checked; empty for none
+        QStringList rows;  // "Selected Data" in TableIndexer order: name/medium/ChemicalId
+    };
+    const Case cases[] = {
+        {"", {"Lead/SO/1", "Zinc/SO/2", "Zinc/SO/2", "Lead/GW/3"}},
+        {"UPDATE [Original Data] SET [Chemical] = 'Copper' WHERE [TableIndexer] = 2",
+         {"Lead/SO/1", "Copper/SO/2", "Lead/GW/3", "Zinc/SO/4"}},
+        {"DELETE FROM [Original Data] WHERE [TableIndexer] = 1", {"Zinc/SO/1", "Zinc/SO/1", "Lead/GW/2"}},
+        {"UPDATE [Original Data] SET [Medium] = 'SO' WHERE [TableIndexer] = 3",
+         {"Lead/SO/1", "Lead/SO/1", "Zinc/SO/2", "Zinc/SO/2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        modGlobalVariables::ReleaseGlobalVariables(State());
+        modGlobalVariables::InitializeGlobalVariables(State());
+        ProgramState& s = State();
+        s.ProgramVersionText = QStringLiteral("Version 3.1.84");
+        s.WorkspaceFileName = folder.file(QStringLiteral("edited.pxa"));
+        qint32 type = 0;
+        ASSERT_TRUE(modImportValidation::CheckImportFileCanBeOpened(csv, type).ok);
+        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, type, {}, s.TotalNumberOfImportColumns,
+                                                                    s.ImportColumnNames)
+                        .ok);
+        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+        modWorkspaceCreation::CreationRequest request;
+        request.ImportType = type;
+        request.ImportPath = csv;
+        request.ReviewOriginalData = [&](dao::Database& staged, const runtime::Array1<long>&) {
+            if (*c.edit)
+                staged.Execute(QString::fromUtf8(c.edit));
+            return true;
+        };
+        const auto r = modWorkspaceCreation::CreateWorkspaceFromData(request, s);
+        ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+        QStringList rows;
+        {
+            dao::Database created = dao::DbEngine::OpenDatabase(s.WorkspaceFileName, true);
+            dao::RowReader read(created, QStringLiteral("SELECT [Chemical], [Medium], [ChemicalId] FROM [Selected Data] "
+                                                        "ORDER BY [TableIndexer]"));
+            while (read.Next())
+                rows << QString::fromUtf8(read.Text(0).data(), qsizetype(read.Text(0).size())) + '/'
+                            + QString::fromUtf8(read.Text(1).data(), qsizetype(read.Text(1).size())) + '/'
+                            + QString::number(read.Integer(2));
+            created.Close();
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(s.NumberOfContaminants, c.rows.last().section('/', 2).toLong());
+        QFile::remove(s.WorkspaceFileName);
+    }
+}
+
 }  // namespace
