@@ -94,9 +94,23 @@ void checkIsDatabase(const QString& path)
         throw DaoError(err::UnrecognizedFormat, QStringLiteral("'%1' is not a database (unrecognized database format).").arg(path));
 }
 
+// Each connection is used by one thread at a time (see Database), so the engine's own locks
+// only cost time: a lock around every call of a connection, and one around every allocation
+// that counts the memory in use, which nothing here reads. The count is switched off before
+// the first connection starts the engine.
+void configureEngineOnce()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
 std::shared_ptr<Connection> openConnection(const QString& path, bool readOnly, bool create)
 {
-    int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    configureEngineOnce();
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (create)
         flags |= SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
@@ -467,6 +481,17 @@ void Database::Rollback()
 int Database::TransactionDepth() const
 {
     return connection().transactionDepth();
+}
+
+qint64 Database::RowsChanged() const
+{
+    return qint64(sqlite3_total_changes64(connection().db()));
+}
+
+qint64 Database::SchemaVersion() const
+{
+    detail::Statement version(connection(), QStringLiteral("PRAGMA schema_version"));
+    return version.step() ? qint64(version.value(0, std::nullopt).toLong()) : 0;
 }
 
 void Database::SetSynchronousWrites(bool on)

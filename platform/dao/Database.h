@@ -30,7 +30,8 @@
 // them as positional ? parameters. Errors are DaoError with the numbers in DaoError.h.
 //
 // A Database is a handle: copies refer to the same open database, and Close() closes it
-// for all of them.
+// for all of them. A database and everything opened on it (recordsets, readers, writers)
+// are used by one thread at a time: the engine does not lock a connection for each call.
 
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
@@ -143,6 +144,11 @@ public:
     void CommitTrans();
     void Rollback();
     int TransactionDepth() const;
+    // The rows inserted, changed or deleted through this connection since it opened, and
+    // the number the engine gives the schema (it moves with every table or index created,
+    // altered or dropped): together they tell whether anything was written in between.
+    qint64 RowsChanged() const;
+    qint64 SchemaVersion() const;
 
     // SQLite's quick check of the file's structure (pages, records, free list; indexes are not
     // compared with their tables): empty when sound, else the problems found (at most ten).

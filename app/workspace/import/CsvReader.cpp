@@ -117,11 +117,22 @@ bool CsvReader::Open(const QString& path)
     // each byte that begins a character, two for one of four bytes.
     utf8_ = QByteArrayView(bytes_, byteCount_).isValidUtf8();
     if (utf8_) {
+        // Eight ASCII bytes (the most common) are eight characters, counted at once.
+        const auto unitsOf = [](uchar b) { return ((b & 0xC0) != 0x80 ? 1 : 0) + (b >= 0xF0 ? 1 : 0); };
         qint64 units = 0;
-        for (qint64 i = 0; i < byteCount_; ++i) {
-            const uchar b = uchar(bytes_[i]);
-            units += ((b & 0xC0) != 0x80 ? 1 : 0) + (b >= 0xF0 ? 1 : 0);
+        qint64 i = 0;
+        for (; i + 8 <= byteCount_; i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes_ + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                units += 8;
+                continue;
+            }
+            for (qint64 k = i; k < i + 8; ++k)
+                units += unitsOf(uchar(bytes_[k]));
         }
+        for (; i < byteCount_; ++i)
+            units += unitsOf(uchar(bytes_[i]));
         qint64 marks = 0;
         while (marks < 2 && byteCount_ >= 3 * (marks + 1) && std::memcmp(bytes_ + 3 * marks, "\xEF\xBB\xBF", 3) == 0)
             ++marks;

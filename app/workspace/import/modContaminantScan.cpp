@@ -85,36 +85,101 @@ long stagedRowCount(dao::Database& db)
     return count.Fields(0).Value().toLong();
 }
 
-// The medium id of a code: the first of 1..9 whose short code equals it exactly; 0 for none.
-qint32 mediumOf(const clsMediaData& media, const QString& code)
+}  // namespace
+
+ContaminantCollector::ContaminantCollector(const clsMediaData& media, bool byMedia, bool withCas)
+    : byMedia_(byMedia), withCas_(withCas)
 {
     for (qint32 k = 1; k <= clsMediaData::NumberOfMedia; ++k)
-        if (media.MediaString(k) == code)
-            return k;
-    return 0;
+        mediaCodes_.push_back(media.MediaString(k));
 }
 
-// A staged text as written: Null reads as "".
-QString textOf(const dao::RowReader& rows, int column)
+ContaminantCollector::~ContaminantCollector() = default;
+
+bool ContaminantCollector::Add(std::string_view name, std::string_view mediumCode, std::string_view casNumber, long row)
 {
-    const std::string_view text = rows.Text(column);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (!refusal_.isEmpty())
+        return false;
+    qint32 medium = clsMediaData::Basic;
+    if (byMedia_) {
+        auto known = mediumOfCode_.find(mediumCode);
+        if (known == mediumOfCode_.end()) {
+            const QString text = QString::fromUtf8(mediumCode.data(), qsizetype(mediumCode.size()));
+            qint32 id = -1;
+            if (modImportValidation::IsAcceptedMediaCode(text)) {
+                // The medium id of a code: the first of 1..9 whose short code equals it
+                // exactly; 0 for none.
+                id = 0;
+                for (qint32 k = 1; k <= qint32(mediaCodes_.size()) && id == 0; ++k)
+                    if (mediaCodes_[std::size_t(k - 1)] == text)
+                        id = k;
+            }
+            known = mediumOfCode_.emplace(std::string(mediumCode), id).first;
+        }
+        if (known->second < 0) {
+            // The list comes from the media rule itself, not from the value check by
+            // column: a column that also plays another role would be checked by that
+            // role's rule and give no list.
+            refusal_ = QStringLiteral("Row ") + QString::number(row) + QStringLiteral(" of the data has the media identifier \"")
+                       + QString::fromUtf8(mediumCode.data(), qsizetype(mediumCode.size())) + QStringLiteral("\".  ")
+                       + modImportValidation::MediaCodeMessage();
+            return false;
+        }
+        medium = known->second;
+    }
+    key_.assign(name);
+    key_ += char(0x1F);
+    key_ += std::to_string(medium);
+    const auto it = found_.find(key_);
+    if (it != found_.end()) {
+        rowsOf_[std::size_t(it->second - 1)].push_back(row);
+        return true;
+    }
+    names_.push_back(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    mediaIds_.push_back(medium);
+    cas_.push_back(withCas_ ? QString::fromUtf8(casNumber.data(), qsizetype(casNumber.size())) : QString());
+    rowsOf_.push_back({row});
+    found_.emplace(key_, long(names_.size()));
+    return true;
 }
 
-// A contaminant is its name and medium; the key is the name's bytes as stored, then the
-// medium, so that a row costs no text of its own unless it brings a new contaminant.
-struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-};
-
-}  // namespace
+ScanResult ContaminantCollector::Finish(clsMediaData& media, ContaminantRegistry& registry, ImportedSamples& samples)
+{
+    ScanResult result;
+    if (!refusal_.isEmpty()) {
+        result.messages << refusal_;
+        return result;
+    }
+    if (!byMedia_)
+        media.setMediaIsAvailable(clsMediaData::Basic, true);
+    const long n = long(names_.size());
+    registry.NumberOfContaminants = n;
+    registry.ContaminantNames.ReDim(0, n + 9);
+    registry.MediaTypeOfContaminant.ReDim(0, n + 9);
+    registry.CasNumbers.ReDim(0, n);
+    registry.ContaminantIsLogTransformed.ReDim(0, n);
+    samples.SampleCounts.ReDim(0, n + 9);
+    samples.SampleRows.ReDim(0, n + 9);
+    samples.LargestSampleCount = 0;
+    for (long j = 1; j <= n; ++j) {
+        const std::size_t at = std::size_t(j - 1);
+        registry.ContaminantNames(j) = names_[at];
+        registry.MediaTypeOfContaminant(j) = mediaIds_[at];
+        registry.CasNumbers(j) = cas_[at];
+        samples.SampleCounts(j) = long(rowsOf_[at].size());
+        samples.SampleRows(j) = runtime::Array1<long>::FromVector(rowsOf_[at], 1);
+        samples.LargestSampleCount = std::max(samples.LargestSampleCount, samples.SampleCounts(j));
+    }
+    for (qint32 k = 1; k <= clsMediaData::NumberOfMedia; ++k)
+        registry.ContaminantNames(n + k) = QStringLiteral("All") + media.FullMediaName(k);
+    result.ok = n > 0;
+    return result;
+}
 
 ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long totalColumns,
                                 const runtime::Array1<long>& primary, ContaminantRegistry& registry,
                                 ImportedSamples& samples, const runtime::ProgressReport& progress)
 {
-    ScanResult result;
     const QString phrase = QStringLiteral("Scanning in contaminants ");
     progress.Percent(0);
     progress.Label(phrase + QStringLiteral("0%"));
@@ -125,92 +190,24 @@ ScanResult ScanContaminantNames(dao::Database& db, clsMediaData& media, long tot
 
     const long rows = stagedRowCount(db);
     const long step = runtime::ProgressReport::ReportStep(rows);
-    const bool byMedia = columns.mediaPosition > 0;
-    if (!byMedia)
-        media.setMediaIsAvailable(clsMediaData::Basic, true);
-
-    std::vector<QString> names;
-    std::vector<qint32> mediaIds;
-    std::vector<QString> cas;
-    std::vector<long> counts;
-    std::vector<std::vector<long>> rowsOf;
-    std::unordered_map<std::string, long, KeyHash, std::equal_to<>> found;
-    // Each distinct medium code is checked once: its medium, or 0 for a refused code.
-    std::unordered_map<std::string, qint32, KeyHash, std::equal_to<>> mediumOfCode;
-    std::string key;
-
+    ContaminantCollector collector(media, columns.mediaPosition > 0, columns.casPosition > 0);
     const std::unique_ptr<dao::RowReader> staged = openStagedRows(db, columns);
     long i = 0;
     while (staged->Next()) {
         ++i;
-        qint32 medium = clsMediaData::Basic;
-        if (byMedia) {
-            const std::string_view code = staged->Text(columns.mediaPosition);
-            auto known = mediumOfCode.find(code);
-            if (known == mediumOfCode.end()) {
-                const QString text = textOf(*staged, columns.mediaPosition);
-                known = mediumOfCode
-                            .emplace(std::string(code),
-                                     modImportValidation::IsAcceptedMediaCode(text) ? mediumOf(media, text) : -1)
-                            .first;
-            }
-            if (known->second < 0) {
-                // The list comes from the media rule itself, not from the value check by
-                // column: a column that also plays another role would be checked by that
-                // role's rule and give no list.
-                result.messages << QStringLiteral("Row ") + QString::number(long(staged->Integer(columns.keyPosition)))
-                                       + QStringLiteral(" of the data has the media identifier \"")
-                                       + textOf(*staged, columns.mediaPosition) + QStringLiteral("\".  ")
-                                       + modImportValidation::MediaCodeMessage();
-                result.ok = false;
-                return result;
-            }
-            medium = known->second;
-        }
-        const std::string_view name = staged->Text(0);
-        key.assign(name);
-        key += char(0x1F);
-        key += std::to_string(medium);
-        const long row = long(staged->Integer(columns.keyPosition));
-        const auto it = found.find(key);
-        if (it != found.end()) {
-            ++counts[std::size_t(it->second - 1)];
-            rowsOf[std::size_t(it->second - 1)].push_back(row);
-        } else {
-            names.push_back(textOf(*staged, 0));
-            mediaIds.push_back(medium);
-            cas.push_back(columns.casPosition > 0 ? textOf(*staged, columns.casPosition) : QString());
-            counts.push_back(1);
-            rowsOf.push_back({row});
-            found.emplace(key, long(names.size()));
-        }
+        const std::string_view none;
+        if (!collector.Add(staged->Text(0), columns.mediaPosition > 0 ? staged->Text(columns.mediaPosition) : none,
+                           columns.casPosition > 0 ? staged->Text(columns.casPosition) : none,
+                           long(staged->Integer(columns.keyPosition))))
+            break;
         if (i % step == 0)
             progress.PhrasePercent(phrase, double(i) / double(rows) * 100.0);
     }
-
-    const long n = long(names.size());
-    registry.NumberOfContaminants = n;
-    registry.ContaminantNames.ReDim(0, n + 9);
-    registry.MediaTypeOfContaminant.ReDim(0, n + 9);
-    registry.CasNumbers.ReDim(0, n);
-    registry.ContaminantIsLogTransformed.ReDim(0, n);
-    samples.SampleCounts.ReDim(0, n + 9);
-    samples.SampleRows.ReDim(0, n + 9);
-    samples.LargestSampleCount = 0;
-    for (long j = 1; j <= n; ++j) {
-        registry.ContaminantNames(j) = names[std::size_t(j - 1)];
-        registry.MediaTypeOfContaminant(j) = mediaIds[std::size_t(j - 1)];
-        registry.CasNumbers(j) = cas[std::size_t(j - 1)];
-        samples.SampleCounts(j) = counts[std::size_t(j - 1)];
-        samples.SampleRows(j) = runtime::Array1<long>::FromVector(rowsOf[std::size_t(j - 1)], 1);
-        samples.LargestSampleCount = std::max(samples.LargestSampleCount, samples.SampleCounts(j));
+    ScanResult result = collector.Finish(media, registry, samples);
+    if (result.ok || result.messages.isEmpty()) {
+        progress.Percent(100);
+        progress.Label(phrase + QStringLiteral("100%"));
     }
-    for (qint32 k = 1; k <= clsMediaData::NumberOfMedia; ++k)
-        registry.ContaminantNames(n + k) = QStringLiteral("All") + media.FullMediaName(k);
-
-    progress.Percent(100);
-    progress.Label(phrase + QStringLiteral("100%"));
-    result.ok = n > 0;
     return result;
 }
 

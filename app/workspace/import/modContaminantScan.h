@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 // Finds the contaminants of a new workspace in its staging table "Original Data", collects
 // the rows of each, and stores the default data levels. A contaminant is one pair of name
 // and medium (compared exactly, letter case included), numbered 1 to N in the order of its
@@ -35,6 +40,45 @@ struct ContaminantRegistry {
 struct ScanResult {
     bool ok = false;
     QStringList messages;  // for the caller to show with an OK button, in order
+};
+
+// Finds the contaminants row by row, in "Original Data" order: each row's name, medium code
+// and CAS number as stored (UTF-8) and its TableIndexer. Holds no database and no shared
+// state (the media codes are copied in), so the rows may come from another thread than the
+// one that finishes. The first refused medium code stops it.
+class ContaminantCollector {
+public:
+    ContaminantCollector(const clsMediaData& media, bool byMedia, bool withCas);
+    ~ContaminantCollector();
+    ContaminantCollector(const ContaminantCollector&) = delete;
+    ContaminantCollector& operator=(const ContaminantCollector&) = delete;
+
+    // False once a medium code was refused (this row's or an earlier one's).
+    bool Add(std::string_view name, std::string_view mediumCode, std::string_view casNumber, long row);
+
+    // The registry and the rows of each contaminant, as ScanContaminantNames gives them.
+    ScanResult Finish(clsMediaData& media, ContaminantRegistry& registry, ImportedSamples& samples);
+
+private:
+    // A contaminant is its name and medium; the key is the name's bytes as stored, then the
+    // medium, so that a row costs no text of its own unless it brings a new contaminant.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    const bool byMedia_;
+    const bool withCas_;
+    std::vector<QString> mediaCodes_;
+    std::vector<QString> names_;
+    std::vector<qint32> mediaIds_;
+    std::vector<QString> cas_;
+    std::vector<std::vector<long>> rowsOf_;
+    std::unordered_map<std::string, long, KeyHash, std::equal_to<>> found_;
+    // Each distinct medium code is checked once: its medium, 0 for none, -1 for a refused code.
+    std::unordered_map<std::string, qint32, KeyHash, std::equal_to<>> mediumOfCode_;
+    std::string key_;
+    QString refusal_;
 };
 
 // Builds the registry from "Original Data" (totalColumns import columns; primary the

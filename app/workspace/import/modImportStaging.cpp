@@ -118,8 +118,8 @@ public:
         qint64 endPosition = 0;  // where the reader stood after the batch's last record
     };
 
-    RecordFeed(CsvReader& reader, const QString& path, long columns)
-        : reader_(reader), path_(path), columns_(columns), thread_([this] { run(); })
+    RecordFeed(CsvReader& reader, const QString& path, long columns, const CollectWhileCopying& collect)
+        : reader_(reader), path_(path), columns_(columns), collect_(collect), thread_([this] { run(); })
     {
     }
 
@@ -196,10 +196,23 @@ private:
                 current = Batch();
                 prepare();
             };
+            long records = 0;
             complete_ = readDataRecords(reader_, path_, columns_, messages_, [&](const QStringList& values) {
+                const std::size_t first = current.ends.size();
                 for (const QString& value : values) {
                     appendUtf8(current.text, value);
                     current.ends.push_back(current.text.size());
+                }
+                // The record's TableIndexer is its number in the file: the writer numbers
+                // the records it is handed in order, from 1.
+                ++records;
+                if (collect_.collector) {
+                    const auto value = [&](int position) {
+                        return position < 0 ? QByteArrayView() : current.Value(first + std::size_t(position));
+                    };
+                    const auto view = [](QByteArrayView v) { return std::string_view(v.data(), std::size_t(v.size())); };
+                    collect_.collector->Add(view(value(collect_.name)), view(value(collect_.medium)),
+                                            view(value(collect_.cas)), records);
                 }
                 if (++current.rows == kBatchRows)
                     hand();
@@ -230,6 +243,7 @@ private:
     CsvReader& reader_;
     const QString path_;
     const long columns_;
+    const CollectWhileCopying collect_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Batch> queue_;
@@ -428,7 +442,7 @@ StagingResult ScanImportDatabaseTable(const QString& path, const QString& tableN
 StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& path, const QString& sourceTableName,
                                             long totalColumns, const runtime::Array1<QString>& names, long rowCount,
                                             qint32 fileType, const QString& targetTableName,
-                                            const runtime::ProgressReport& progress)
+                                            const runtime::ProgressReport& progress, const CollectWhileCopying& collect)
 {
     StagingResult result;
     const QString phrase = QStringLiteral("Converting information ");
@@ -470,7 +484,7 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
         const double total = double(std::max<long>(1, rowCount - 1));
         const double length = double(std::max<qint64>(1, reader.Length()));
         const int keyField = int(totalColumns);
-        RecordFeed feed(reader, path, totalColumns);
+        RecordFeed feed(reader, path, totalColumns, collect);
         RecordFeed::Batch batch;
         while (feed.Next(batch)) {
             std::size_t value = 0;

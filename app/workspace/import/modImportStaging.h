@@ -50,10 +50,21 @@ StagingResult ScanImportDatabaseTable(const QString& path, const QString& tableN
 // its line), a file that is not text, or "An error (<description>) has occured in
 // importing the data.". Rows written before a failure stay (the creation discards the whole database).
 // rowCount (the header included) only paces the progress; 0 paces it by the share of the file read.
+// With collect given, the rows of a text file also go to its collector as they are read (on
+// the reading thread, beside the writing): the contaminants of the rows written, when the copy
+// succeeds.
+struct CollectWhileCopying {
+    modContaminantScan::ContaminantCollector* collector = nullptr;
+    // The 0-based value positions of the name, medium code and CAS number; -1 for none.
+    int name = 0;
+    int medium = -1;
+    int cas = -1;
+};
 StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& path, const QString& sourceTableName,
                                             long totalColumns, const runtime::Array1<QString>& names, long rowCount,
                                             qint32 fileType, const QString& targetTableName,
-                                            const runtime::ProgressReport& progress);
+                                            const runtime::ProgressReport& progress,
+                                            const CollectWhileCopying& collect = {});
 
 // The data extent of "Selected Data".
 struct DataExtent {

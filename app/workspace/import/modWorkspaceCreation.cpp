@@ -234,11 +234,28 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     modImportStaging::SelectedDataResult selected;
     long& n = state.NumberOfContaminants;
 
+    // A text source is read once: its contaminants are found while it is copied, on the
+    // reading thread. They stand only while "Original Data" holds what was copied; a check
+    // that changed anything in the build is followed by the scan of the table.
+    const auto hasColumn = [&](int role) {
+        return state.PrimaryDataColumns(role) >= 1 && state.PrimaryDataColumns(role) <= state.TotalNumberOfImportColumns;
+    };
+    std::optional<modContaminantScan::ContaminantCollector> collector;
+    modImportStaging::CollectWhileCopying collect;
+    if (request.ImportType != modCommonDatabase::ImportFileIsDatabase && hasColumn(NameRole)) {
+        collector.emplace(media, hasColumn(MediaRole), hasColumn(CasNumberRole));
+        collect.collector = &*collector;
+        collect.name = int(state.PrimaryDataColumns(NameRole)) - 1;
+        collect.medium = hasColumn(MediaRole) ? int(state.PrimaryDataColumns(MediaRole)) - 1 : -1;
+        collect.cas = hasColumn(CasNumberRole) ? int(state.PrimaryDataColumns(CasNumberRole)) - 1 : -1;
+    }
+    const auto writtenSoFar = [&db] { return std::pair(db.RowsChanged(), db.SchemaVersion()); };
+
     modImportStaging::StagingResult converted;
     run.Step(QStringLiteral("Copying the data into \"Original Data\""), [&] {
         converted = modImportStaging::ConvertImportIntoOriginalData(
             db, request.ImportPath, request.ImportTableName, state.TotalNumberOfImportColumns,
-            state.ImportColumnNames, rowCount, request.ImportType, kOriginalData, progress);
+            state.ImportColumnNames, rowCount, request.ImportType, kOriginalData, progress, collect);
         if (converted.sourceRefused)
             return true;  // ended below, as a source that could not be read
         result.Messages << converted.messages;
@@ -249,7 +266,13 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         return refuseTheSource(converted.messages);
     }
     run.Step(QStringLiteral("Checking the data"), [&] {
-        return !request.ReviewOriginalData || request.ReviewOriginalData(db, state.PrimaryDataColumns);
+        if (!request.ReviewOriginalData)
+            return true;
+        const auto before = writtenSoFar();
+        const bool reviewed = request.ReviewOriginalData(db, state.PrimaryDataColumns);
+        if (writtenSoFar() != before)
+            collector.reset();
+        return reviewed;
     });
     run.Step(QStringLiteral("Creating \"Version\""), [&] {
         ops::CreateVersionTable(db, state.ProgramVersionText);
@@ -275,9 +298,11 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         return true;
     }, {QStringLiteral("Miscellaneous")});
     run.Step(QStringLiteral("Scanning in contaminants"), [&] {
-        const auto scanned = modContaminantScan::ScanContaminantNames(db, media, state.TotalNumberOfImportColumns,
-                                                                      state.PrimaryDataColumns, registry, samples,
-                                                                      progress);
+        const auto scanned = collector ? collector->Finish(media, registry, samples)
+                                       : modContaminantScan::ScanContaminantNames(
+                                             db, media, state.TotalNumberOfImportColumns, state.PrimaryDataColumns,
+                                             registry, samples, progress);
+        collector.reset();
         result.Messages << scanned.messages;
         return scanned.ok;
     });

@@ -100,6 +100,9 @@ TEST(ImportCsvReader, LengthIsTheTextsLengthInCharacters)
         "a,b\n1,2\n",
         "\xEF\xBB\xBF\xEF\xBB\xBFName\nS\xC3\xA9l\xE2\x82\xAC,\xF0\x9F\x98\x80\n",
         "Name\nS\xE9l\xE9nium\n",
+        // Long runs of ASCII with characters of two to four bytes among them, at every offset.
+        "Name,Medium\nLead in soil,\xC3\xA9t\xC3\xA9\nZinc,\xF0\x9F\x98\x80\xE2\x82\xAC plain text again\n"
+        "x,\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80abcdefgh\xC3\xA9\n",
     };
     int n = 0;
     for (const QByteArray& text : texts) {

@@ -1,0 +1,187 @@
+// A workspace created from a fixed file of samples (duplicates, non-detects, several
+// contaminants and media, an unreadable easting) is compared, object by object and value by
+// value, with the dump the creation wrote when the dump was made: a faster creation must
+// write the very same workspace. PLEXA_UPDATE_GOLDEN=1 writes the dump afresh.
+
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/import/modWorkspaceCreation.h"
+#include "import_fixture.h"
+#include "platform/dao/JetSql.h"
+#include "platform/dao/RowReader.h"
+
+#include <QFile>
+
+namespace {
+
+// Every object of the file with its statement, then every row of every table in rowid
+// order, each value with its storage class; numbers in full precision.
+QStringList GoldenDumpOf(const QString& path)
+{
+    QStringList lines;
+    dao::Database db = dao::DbEngine::OpenDatabase(path, true);
+    for (const char* pragma : {"user_version", "application_id"}) {
+        dao::RowReader value(db, QStringLiteral("SELECT * FROM pragma_") + QLatin1String(pragma));
+        if (value.Next())
+            lines << QLatin1String(pragma) + QStringLiteral(" = ") + QString::number(value.Integer(0));
+    }
+    QStringList tables;
+    {
+        dao::RowReader objects(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master "
+                                                  "ORDER BY type, name"));
+        while (objects.Next()) {
+            QStringList fields;
+            for (int c = 0; c < 4; ++c)
+                fields << QString::fromUtf8(objects.Text(c).data(), qsizetype(objects.Text(c).size()));
+            lines << QStringLiteral("object ") + fields.join('|');
+            if (fields[0] == QLatin1String("table") && !fields[1].startsWith(QLatin1String("sqlite_")))
+                tables << fields[1];
+        }
+    }
+    for (const QString& table : tables) {
+        lines << QStringLiteral("table ") + table;
+        dao::RowReader rows(db, QStringLiteral("SELECT * FROM ") + dao::JetSql::bracket(table)
+                                    + QStringLiteral(" ORDER BY rowid"));
+        while (rows.Next()) {
+            QStringList values;
+            for (int c = 0; c < rows.ColumnCount(); ++c) {
+                switch (rows.StorageOf(c)) {
+                case dao::RowReader::Storage::Null: values << QStringLiteral("null"); break;
+                case dao::RowReader::Storage::Integer: values << QStringLiteral("i:") + QString::number(rows.Integer(c)); break;
+                case dao::RowReader::Storage::Double:
+                    values << QStringLiteral("d:") + QString::number(rows.Double(c), 'g', 17);
+                    break;
+                case dao::RowReader::Storage::Text:
+                    values << QStringLiteral("t:")
+                                  + QString::fromUtf8(rows.Text(c).data(), qsizetype(rows.Text(c).size()));
+                    break;
+                case dao::RowReader::Storage::Blob:
+                    values << QStringLiteral("b:")
+                                  + QString::fromLatin1(QByteArray(rows.Text(c).data(), qsizetype(rows.Text(c).size())).toHex());
+                    break;
+                }
+            }
+            lines << values.join('|');
+        }
+    }
+    db.Close();
+    return lines;
+}
+
+class CreationGolden : public ImportFixture {};
+
+TEST_F(CreationGolden, TheCreatedWorkspaceHoldsExactlyWhatItHeldBefore)
+{
+    const QString golden = QStringLiteral(PLEXA_WORKSPACE_GOLDEN_DIR);
+    const QString csv = golden + QStringLiteral("/creation_samples.csv");
+    ProgramState& s = State();
+    s.ProgramVersionText = QStringLiteral("Version 3.1.84");
+    s.WorkspaceFileName = folder.file(QStringLiteral("golden.pxa"));
+    qint32 type = 0;
+    ASSERT_TRUE(modImportValidation::CheckImportFileCanBeOpened(csv, type).ok);
+    ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, type, {}, s.TotalNumberOfImportColumns,
+                                                                s.ImportColumnNames)
+                    .ok);
+    ASSERT_TRUE(modImportValidation::ValidateImportFieldNames(s.ImportColumnNames).ok);
+    s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+    modWorkspaceCreation::CreationRequest request;
+    request.ImportType = type;
+    request.ImportPath = csv;
+    request.TargetRisk = 1E-05;
+    request.TargetHealthIndex = 2;
+    const modWorkspaceCreation::CreationResult r = modWorkspaceCreation::CreateWorkspaceFromData(request, s);
+    ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+
+    QStringList dump{QStringLiteral("contaminants = %1").arg(s.NumberOfContaminants),
+                     QStringLiteral("extent = %1 %2 %3 %4 %5 %6, three-dimensional %7")
+                         .arg(r.Extent.EastingMinimum, 0, 'g', 17)
+                         .arg(r.Extent.EastingMaximum, 0, 'g', 17)
+                         .arg(r.Extent.NorthingMinimum, 0, 'g', 17)
+                         .arg(r.Extent.NorthingMaximum, 0, 'g', 17)
+                         .arg(r.Extent.DepthMinimum, 0, 'g', 17)
+                         .arg(r.Extent.DepthMaximum, 0, 'g', 17)
+                         .arg(int(r.ThreeDimensional)),
+                     QStringLiteral("rows with unconverted values = %1").arg(r.RowsWithUnconvertedValues)};
+    for (const QString& warning : r.Warnings)
+        dump << QStringLiteral("warning = ") + warning;
+    for (const QString& message : r.Messages)
+        dump << QStringLiteral("message = ") + message;
+    dump << GoldenDumpOf(s.WorkspaceFileName);
+    const QString text = dump.join('\n') + '\n';
+
+    QFile file(golden + QStringLiteral("/creation_samples.dump"));
+    if (qEnvironmentVariableIsSet("PLEXA_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QStringList expected = QString::fromUtf8(file.readAll()).split('\n');
+    const QStringList actual = text.split('\n');
+    for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
+        ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1 << " of the dump";
+    EXPECT_EQ(actual.size(), expected.size());
+}
+
+// Contaminants are found while the text is copied; an edit made while the staged rows are
+// checked must still decide them, as the rows stand after it.
+TEST_F(CreationGolden, RowsEditedDuringTheCheckDecideTheContaminants)
+{
+    const QString csv = WriteCsv(QStringLiteral("edited.csv"),
+                                 QStringLiteral("Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
+                                                "Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
+                                                "Zinc,7440-66-6,110,220,0,40,1,SO,12/31/2002\n"
+                                                "Lead,7439-92-1,120,210,2,0.5,0,GW,1/9/2003\n"
+                                                "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n"));
+    struct Case {
+        const char* edit;  // run on the build while the rows are checked; empty for none
+        QStringList rows;  // "Selected Data" in TableIndexer order: name/medium/ChemicalId
+    };
+    const Case cases[] = {
+        {"", {"Lead/SO/1", "Zinc/SO/2", "Zinc/SO/2", "Lead/GW/3"}},
+        {"UPDATE [Original Data] SET [Chemical] = 'Copper' WHERE [TableIndexer] = 2",
+         {"Lead/SO/1", "Copper/SO/2", "Lead/GW/3", "Zinc/SO/4"}},
+        {"DELETE FROM [Original Data] WHERE [TableIndexer] = 1", {"Zinc/SO/1", "Zinc/SO/1", "Lead/GW/2"}},
+        {"UPDATE [Original Data] SET [Medium] = 'SO' WHERE [TableIndexer] = 3",
+         {"Lead/SO/1", "Lead/SO/1", "Zinc/SO/2", "Zinc/SO/2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        modGlobalVariables::ReleaseGlobalVariables(State());
+        modGlobalVariables::InitializeGlobalVariables(State());
+        ProgramState& s = State();
+        s.ProgramVersionText = QStringLiteral("Version 3.1.84");
+        s.WorkspaceFileName = folder.file(QStringLiteral("edited.pxa"));
+        qint32 type = 0;
+        ASSERT_TRUE(modImportValidation::CheckImportFileCanBeOpened(csv, type).ok);
+        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, type, {}, s.TotalNumberOfImportColumns,
+                                                                    s.ImportColumnNames)
+                        .ok);
+        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+        modWorkspaceCreation::CreationRequest request;
+        request.ImportType = type;
+        request.ImportPath = csv;
+        request.ReviewOriginalData = [&](dao::Database& staged, const runtime::Array1<long>&) {
+            if (*c.edit)
+                staged.Execute(QString::fromUtf8(c.edit));
+            return true;
+        };
+        const auto r = modWorkspaceCreation::CreateWorkspaceFromData(request, s);
+        ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+        QStringList rows;
+        {
+            dao::Database created = dao::DbEngine::OpenDatabase(s.WorkspaceFileName, true);
+            dao::RowReader read(created, QStringLiteral("SELECT [Chemical], [Medium], [ChemicalId] FROM [Selected Data] "
+                                                        "ORDER BY [TableIndexer]"));
+            while (read.Next())
+                rows << QString::fromUtf8(read.Text(0).data(), qsizetype(read.Text(0).size())) + '/'
+                            + QString::fromUtf8(read.Text(1).data(), qsizetype(read.Text(1).size())) + '/'
+                            + QString::number(read.Integer(2));
+            created.Close();
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(s.NumberOfContaminants, c.rows.last().section('/', 2).toLong());
+        QFile::remove(s.WorkspaceFileName);
+    }
+}
+
+}  // namespace
