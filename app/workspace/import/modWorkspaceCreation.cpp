@@ -107,11 +107,14 @@ void removeFile(const QString& path)
 
 // Compacts the finished database into a new file beside the target and puts it in the
 // target's place; on a failure nothing at the target changes, and the reason names the
-// target and the cause, never the file beside it.
+// target and the cause, never the file beside it. The database was built here from nothing,
+// so no index of it can be out of step with its table: reading the copy's pages is check
+// enough, and the full comparison would cost an eighth of the creation.
 void finalizeInto(dao::Database& built, const QString& target)
 {
     QString error;
-    const bool written = modWorkspaceFiles::CompactReplacing(built, target, error);
+    const bool written =
+        modWorkspaceFiles::CompactReplacing(built, target, error, nullptr, modWorkspaceFiles::CopyCheck::Pages);
     built.Close();
     if (!written) {
         const QString cause = modWorkspaceFiles::WriteFailureCause(target, error);

@@ -228,7 +228,8 @@ namespace {
 // Writes the compacted copy beside the target with compact, checks that it opens as a sound
 // database, then puts it in the target's place.
 template <class Compact>
-bool compactCheckedReplacing(const QString& target, QString& error, bool* damaged, Compact&& compact)
+bool compactCheckedReplacing(const QString& target, QString& error, bool* damaged, CopyCheck depth,
+                             Compact&& compact)
 {
     const QString pending = PendingPathBeside(target);
     const NamingTheTarget naming(pending, target, error);
@@ -239,10 +240,11 @@ bool compactCheckedReplacing(const QString& target, QString& error, bool* damage
         compact(pending);
         // The new file must open as a sound database before it may replace anything. The
         // compaction copies an index as it stands, so the check compares every index with its
-        // table, not the pages alone.
+        // table, not the pages alone, unless the caller built the source itself just now.
         dao::Database check = dao::DbEngine::OpenDatabase(pending, true);
         const bool complete = check.TableDefs().Count() > 0;
-        const QStringList problems = check.IntegrityProblems();
+        const QStringList problems =
+            depth == CopyCheck::Full ? check.IntegrityProblems() : check.QuickCheckProblems();
         check.Close();
         if (!complete || !problems.isEmpty()) {
             error = complete ? QStringLiteral("The compacted copy failed its check (%1)").arg(problems.join(QStringLiteral("; ")))
@@ -266,14 +268,15 @@ bool compactCheckedReplacing(const QString& target, QString& error, bool* damage
 
 bool CompactReplacing(const QString& source, const QString& target, QString& error, bool* damaged)
 {
-    return compactCheckedReplacing(target, error, damaged, [&](const QString& pending) {
+    return compactCheckedReplacing(target, error, damaged, CopyCheck::Full, [&](const QString& pending) {
         dao::DbEngine::CompactDatabase(source, pending);
     });
 }
 
-bool CompactReplacing(dao::Database& source, const QString& target, QString& error, bool* damaged)
+bool CompactReplacing(dao::Database& source, const QString& target, QString& error, bool* damaged,
+                      CopyCheck depth)
 {
-    return compactCheckedReplacing(target, error, damaged,
+    return compactCheckedReplacing(target, error, damaged, depth,
                                    [&](const QString& pending) { source.CompactInto(pending); });
 }
 

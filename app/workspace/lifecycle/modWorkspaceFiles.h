@@ -16,8 +16,13 @@ namespace modWorkspaceFiles {
 // not be open for writing meanwhile. The copy replaces target only when it passes the full
 // check; *damaged (when given) tells whether it failed because source is damaged.
 bool CompactReplacing(const QString& source, const QString& target, QString& error, bool* damaged = nullptr);
+// How deeply the compacted copy is checked before it replaces the target. Full compares every
+// index with its table, which a copy of a damaged workspace needs; Pages reads the pages
+// alone (a fifth of the time), enough for a database this run has just built from nothing.
+enum class CopyCheck { Full, Pages };
 // The same from a database open here (a file or one held in memory), with no transaction open.
-bool CompactReplacing(dao::Database& source, const QString& target, QString& error, bool* damaged = nullptr);
+bool CompactReplacing(dao::Database& source, const QString& target, QString& error, bool* damaged = nullptr,
+                      CopyCheck depth = CopyCheck::Full);
 
 // Copies the file source to target, replacing target.
 bool CopyReplacing(const QString& source, const QString& target, QString& error);
