@@ -5,6 +5,7 @@
 // Food pathways.
 
 // Water pathways and the totals.
+#include "humanhealth/pathways/modWaterEquationImages.h"
 
 #include <QSet>
 
@@ -36,6 +37,7 @@ QList<EquationImage> AllEquationImages()
         // Food pathways.
 
         // Water pathways and the totals.
+        WaterEquationImages(),
     };
     QList<EquationImage> images;
     QSet<QString> seen;
