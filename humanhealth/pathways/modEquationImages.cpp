@@ -1,6 +1,11 @@
 #include "humanhealth/pathways/modEquationImages.h"
 
 // Soil and fish pathways.
+#include "humanhealth/pathways/clsFishIngestionRisk.h"
+#include "humanhealth/pathways/clsSoilDermalRisk.h"
+#include "humanhealth/pathways/clsSoilExternalRisk.h"
+#include "humanhealth/pathways/clsSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsSoilInhalationRisk.h"
 
 // Food pathways.
 
@@ -33,6 +38,11 @@ QList<EquationImage> AllEquationImages()
         FamilyEquationImages(),
 
         // Soil and fish pathways.
+        clsSoilIngestionRisk::EquationImages(),
+        clsSoilDermalRisk::EquationImages(),
+        clsSoilExternalRisk::EquationImages(),
+        clsSoilInhalationRisk::EquationImages(),
+        clsFishIngestionRisk::EquationImages(),
 
         // Food pathways.
 

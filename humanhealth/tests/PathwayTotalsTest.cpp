@@ -117,7 +117,7 @@ struct TotalsCase {
     int numberOfPathways = 9;
 };
 
-class PathwayTotalTerms : public testing::TestWithParam<TotalsCase> {};
+class PathwayTotalTerms : public ::testing::TestWithParam<TotalsCase> {};
 
 TEST_P(PathwayTotalTerms, CombineTheIncludedPositiveTerms)
 {
@@ -136,7 +136,7 @@ const VariantResult kTotalsFailed = VariantResult::Failed();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PathwayTotalTerms,
-    testing::Values(
+    ::testing::Values(
         TotalsCase{"OneComponent", [] { return SoilTotal(); }, 2, {{1, true, TotalsNumber(200), TotalsNumber(50)}},
                    TotalsNumber(200), TotalsNumber(50)},
         TotalsCase{"TwoComponents",
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                    TotalsNumber(100),
                    TotalsNumber(100),
                    10}),
-    [](const testing::TestParamInfo<TotalsCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TotalsCase>& info) { return std::string(info.param.name); });
 
 enum class TotalsMember { Uncorrected, Corrected, Hazard, CancerGoal, HazardGoal };
 
@@ -223,7 +223,7 @@ struct TotalsResultCase {
     VariantResult expected;
 };
 
-class PathwayTotalResults : public testing::TestWithParam<TotalsResultCase> {};
+class PathwayTotalResults : public ::testing::TestWithParam<TotalsResultCase> {};
 
 TEST_P(PathwayTotalResults, SumRisksAndCapGoals)
 {
@@ -253,7 +253,7 @@ const std::vector<TotalsComponent> kTotalsWithExternal = {{1, true, TotalsNumber
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PathwayTotalResults,
-    testing::Values(
+    ::testing::Values(
         TotalsResultCase{"SummedRisk", [] { return SoilTotal(); }, kTotals100And300, TotalsMember::Uncorrected, 1.5,
                          TotalsNumber(0.02)},
         TotalsResultCase{"SummedRiskCorrected", [] { return SoilTotal(); }, kTotals100And300, TotalsMember::Corrected,
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         TotalsResultCase{"WaterRadionuclideCancerGoalBeyondCap", [] { return WaterTotal(true); },
                          {{1, true, TotalsNumber(3e6), TotalsNumber(0)}}, TotalsMember::CancerGoal, 1,
                          TotalsNumber(3e6)}),
-    [](const testing::TestParamInfo<TotalsResultCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TotalsResultCase>& info) { return std::string(info.param.name); });
 
 TEST(PathwayTotals, WaterTotalRiskIsTheSumOfItsPathwayRisks)
 {
@@ -352,7 +352,7 @@ TEST(PathwayTotals, HaveNoTitleDenominatorsDocumentationOrPictures)
 }
 
 // Sums over a collection of two pathways with denominators 10 and 30 (chemical BW 70, LT 70).
-struct SummedTermsFixture : testing::Test {
+struct SummedTermsFixture : ::testing::Test {
     std::shared_ptr<colRiskFunctions> collection = std::make_shared<colRiskFunctions>();
     std::shared_ptr<TotalsFakePathway> first = std::make_shared<TotalsFakePathway>(TotalsNumber(1), TotalsNumber(1));
     std::shared_ptr<TotalsFakePathway> second = std::make_shared<TotalsFakePathway>(TotalsNumber(1), TotalsNumber(1));

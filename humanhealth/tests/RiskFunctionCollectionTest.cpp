@@ -12,7 +12,7 @@
 namespace humanhealth {
 namespace {
 
-struct RiskFunctionCollectionFixture : testing::Test {
+struct RiskFunctionCollectionFixture : ::testing::Test {
     colRiskFunctions collection;
     std::shared_ptr<IRiskFunction> drinking = std::make_shared<clsWaterIngestionRisk>();
     std::shared_ptr<IRiskFunction> skin = std::make_shared<clsWaterDermalRisk>();

@@ -103,7 +103,7 @@ struct WaterTermCase {
     VariantResult noncarcinogenicTerm;
 };
 
-class WaterTerms : public testing::TestWithParam<WaterTermCase> {};
+class WaterTerms : public ::testing::TestWithParam<WaterTermCase> {};
 
 TEST_P(WaterTerms, GiveTheWorkedDenominatorsAndTerms)
 {
@@ -120,7 +120,7 @@ const VariantResult kWaterZeroTerm = VariantResult::Term(0.0);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WaterTerms,
-    testing::Values(
+    ::testing::Values(
         WaterTermCase{"IngestionChemical", DrinkingWaterChemical, WaterNumber(21000), WaterNumber(85.1667), WaterNumber(2100000),
                       WaterNumber(0.365)},
         WaterTermCase{"IngestionWithoutSlopeFactor",
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WaterChanged<clsWaterDermalRisk>(SkinContactChemical,
                                                   [](clsWaterDermalRisk& s) { s.setRadionuclide(true); }),
                       kWaterZeroTerm, kWaterZeroTerm, VariantResult::Failed(), VariantResult::Failed()}),
-    [](const testing::TestParamInfo<WaterTermCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WaterTermCase>& info) { return std::string(info.param.name); });
 
 enum class WaterMember { Uncorrected, Corrected, Hazard, CancerGoal, HazardGoal };
 
@@ -212,7 +212,7 @@ struct WaterResultCase {
     VariantResult expected;
 };
 
-class WaterResults : public testing::TestWithParam<WaterResultCase> {};
+class WaterResults : public ::testing::TestWithParam<WaterResultCase> {};
 
 TEST_P(WaterResults, FollowTheFamilyRisksGoalsAndCaps)
 {
@@ -250,7 +250,7 @@ const auto kRadionuclideWater = WaterChanged<clsWaterIngestionRisk>(UnitTermsWat
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WaterResults,
-    testing::Values(
+    ::testing::Values(
         WaterResultCase{"IngestionRisk", DrinkingWaterChemical, WaterMember::Uncorrected, 1, WaterNumber(0.011742)},
         WaterResultCase{"IngestionCorrectedRisk", DrinkingWaterChemical, WaterMember::Corrected, 1, WaterNumber(0.011673)},
         WaterResultCase{"IngestionGoal", DrinkingWaterChemical, WaterMember::CancerGoal, 1e-6, WaterNumber(8.5167e-5)},
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                         WaterChanged<clsWaterDermalRisk>(SkinContactChemical,
                                                     [](clsWaterDermalRisk& s) { s.setRadionuclide(true); }),
                         WaterMember::HazardGoal, 1, WaterNumber(0)}),
-    [](const testing::TestParamInfo<WaterResultCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WaterResultCase>& info) { return std::string(info.param.name); });
 
 TEST(WaterPathways, NewObjectsCarryTheirDefaultTitles)
 {
@@ -319,7 +319,7 @@ struct WaterDocumentationCase {
     QStringList shownCells;
 };
 
-class WaterDocumentation : public testing::TestWithParam<WaterDocumentationCase> {};
+class WaterDocumentation : public ::testing::TestWithParam<WaterDocumentationCase> {};
 
 TEST_P(WaterDocumentation, SizesAndFillsTheTables)
 {
@@ -340,7 +340,7 @@ TEST_P(WaterDocumentation, SizesAndFillsTheTables)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WaterDocumentation,
-    testing::Values(
+    ::testing::Values(
         WaterDocumentationCase{"IngestionChemical", DrinkingWaterChemical, 6, 4, 5,
                                {"Exposure Frequency", "day/yr", "EF", "350"}},
         WaterDocumentationCase{"IngestionRadionuclide",
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                                WaterChanged<clsWaterDermalRisk>(SkinContactChemical,
                                                            [](clsWaterDermalRisk& s) { s.setRadionuclide(true); }),
                                7, 3, 7, {"Surface Area", "m2", "SA", "1.8"}}),
-    [](const testing::TestParamInfo<WaterDocumentationCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WaterDocumentationCase>& info) { return std::string(info.param.name); });
 
 TEST(WaterPathways, NameIntakePicturesByKindThatTheBuildDraws)
 {

@@ -1,0 +1,155 @@
+#include "humanhealth/pathways/clsSoilInhalationRisk.h"
+
+#include "humanhealth/pathways/ComponentFolder.h"
+#include "humanhealth/pathways/modPathwayRules.h"
+
+namespace humanhealth {
+
+namespace {
+// The radionuclide slope factor is per pCi inhaled; the factor stands in that product alone.
+constexpr double kRadionuclideInhalationFactor = 1000.0;
+} // namespace
+
+clsSoilInhalationRisk::clsSoilInhalationRisk() : IRiskFunction(QStringLiteral("Inhalation")) {}
+
+double clsSoilInhalationRisk::SoilToAirFactor(bool bothRoutes) const
+{
+    const double vf = volatilizationFactor_;
+    const double pef = particulateEmissionFactor_;
+    if (bothRoutes && vf > 0.0 && pef > 0.0)
+        return 1.0 / vf + 1.0 / pef;
+    double factor = 0.0;
+    if (pef != 0.0)
+        factor = 1.0 / pef;
+    if (vf != 0.0)
+        factor = 1.0 / vf;
+    if (vf == 0.0 && pef == 0.0)
+        factor = 1.0;
+    return factor;
+}
+
+double clsSoilInhalationRisk::CarcinogenicSoilToAirFactor() const
+{
+    return SoilToAirFactor(true);
+}
+
+double clsSoilInhalationRisk::NoncarcinogenicSoilToAirFactor() const
+{
+    // Kept as the model has it: a chemical not flagged volatile counts vapour alone (1/VF)
+    // whenever it has a volatilization factor, although its carcinogenic factor adds the dust.
+    return SoilToAirFactor(volatile_);
+}
+
+VariantResult clsSoilInhalationRisk::CarcinogenicDenominatorTerm() const
+{
+    const double factor = CarcinogenicSoilToAirFactor();
+    if (Radionuclide())
+        return VariantResult::Term(factor * inhalationSlopeFactor_ * exposureFrequency_ * kRadionuclideInhalationFactor *
+                                   exposureDuration_ * inhalationRate_);
+    // Kept as the model has it: no inhalation rate and no 1000 ug/mg factor, although the unit
+    // risk reads per ug/m3; a unit risk entered per mg/m3 gives the intended risk.
+    return VariantResult::Term(factor * inhalationSlopeFactor_ * exposureFrequency_ * exposureDuration_);
+}
+
+VariantResult clsSoilInhalationRisk::CarcinogenicTerm() const
+{
+    const double numerator = Radionuclide() ? 1.0 : lifeTime_ * kDaysPerYear;
+    return VariantResult::Term(Quotient(numerator, CarcinogenicDenominatorTerm().Value()));
+}
+
+VariantResult clsSoilInhalationRisk::NonCarcinogenicDenominatorTerm() const
+{
+    if (Radionuclide())
+        return VariantResult::Term(0.0);
+    const double concentration =
+        ReferenceDoseInForce(exposureDuration_, inhalationReferenceDose_, inhalationSubChronicReferenceDose_);
+    return VariantResult::Term(
+        Quotient(NoncarcinogenicSoilToAirFactor() * exposureFrequency_ * exposureDuration_, concentration));
+}
+
+VariantResult clsSoilInhalationRisk::NoncarcinogenicTermForAge(qint32) const
+{
+    return VariantResult::Term(Quotient(exposureDuration_ * kDaysPerYear, NonCarcinogenicDenominatorTerm().Value()));
+}
+
+VariantResult clsSoilInhalationRisk::CapAtSaturation(const VariantResult& goal) const
+{
+    VariantResult capped = goal;
+    if (soilSaturationLimit_ > 0.0)
+        capped = CapGoal(capped, soilSaturationLimit_);
+    return CapGoal(capped, kGoalCap);
+}
+
+VariantResult clsSoilInhalationRisk::CarcinogenicPRG(double adTargetRisk) const
+{
+    const VariantResult goal = GoalFromTerm(CarcinogenicTerm(), adTargetRisk);
+    return Radionuclide() ? goal : CapAtSaturation(goal);
+}
+
+VariantResult clsSoilInhalationRisk::NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const
+{
+    return CapAtSaturation(GoalFromTerm(NoncarcinogenicTermForAge(age), adTargetHealthIndex));
+}
+
+bool clsSoilInhalationRisk::SetParameterAttributes(StringArray2& asParameterAttributes) const
+{
+    WriteParameterAttributes(asParameterAttributes, QLatin1String(kScenarioParametersHeader),
+                             {
+                                 {QStringLiteral("Exposure Duration"), QStringLiteral("yr"), QStringLiteral("ED"), exposureDuration_},
+                                 {QStringLiteral("Exposure Frequency"), QStringLiteral("day/yr"), QStringLiteral("EF"),
+                                  exposureFrequency_},
+                                 {QStringLiteral("Inhalation Rate"), QStringLiteral("m3/day"), QStringLiteral("IR"), inhalationRate_},
+                                 {QStringLiteral("Life Time"), QStringLiteral("yr"), QStringLiteral("LT"), lifeTime_},
+                             });
+    return true;
+}
+
+bool clsSoilInhalationRisk::SetToxicologicalParameterAttributes(StringArray2& asParameterAttributes) const
+{
+    QList<ParameterAttributeRow> rows = {
+        {QStringLiteral("Particulate Emission Factor"), QStringLiteral("m3/kg"), QStringLiteral("PEF"),
+         particulateEmissionFactor_},
+        {QStringLiteral("Volatilization Factor"), QStringLiteral("m3/kg"), QStringLiteral("VF"), volatilizationFactor_},
+    };
+    if (Radionuclide()) {
+        rows << ParameterAttributeRow{QStringLiteral("Inhalation Slope Factor"), QStringLiteral("risk/pCi"), QStringLiteral("SFi"),
+                                      inhalationSlopeFactor_};
+    } else {
+        rows << ParameterAttributeRow{QStringLiteral("Inhalation Unit Risk"), QStringLiteral("m^3/ug"), QStringLiteral("IUR"),
+                                      inhalationSlopeFactor_}
+             << ParameterAttributeRow{QStringLiteral("Inhalation Reference Concentration"), QStringLiteral("mg/m^3"),
+                                      QStringLiteral("RfC"), inhalationReferenceDose_}
+             << ParameterAttributeRow{QStringLiteral("Subchronic Inhalation Reference Concentration"), QStringLiteral("mg/m^3"),
+                                      QStringLiteral("SRfC"), inhalationSubChronicReferenceDose_}
+             << ParameterAttributeRow{QStringLiteral("Soil Saturation Limit"), QStringLiteral("mg/kg"), QStringLiteral("CSAT"),
+                                      soilSaturationLimit_};
+    }
+    WriteParameterAttributes(asParameterAttributes, QLatin1String(kChemicalParametersHeader), rows);
+    return true;
+}
+
+QString clsSoilInhalationRisk::IntakeEquation() const
+{
+    return RiskModelsPath(Radionuclide() ? QStringLiteral("soil_rad_inhalation.jpg")
+                                         : QStringLiteral("soil_nonrad_inhalation.jpg"));
+}
+
+QList<EquationImage> clsSoilInhalationRisk::EquationImages()
+{
+    return {
+        {QStringLiteral("RiskModels/soil_nonrad_inhalation.jpg"), QStringLiteral("Soil inhalation, chemicals"),
+         {QStringLiteral("CarcinogenicTerm = LT x 365 / (F x IUR x EF x ED)"),
+          QStringLiteral("NoncarcinogenicTerm = ED x 365 / (F x EF x ED / RfC)"),
+          QStringLiteral("F = 1/VF + 1/PEF (noncarcinogenic: volatile chemicals only), else 1/VF, else 1/PEF"),
+          QStringLiteral("SRfC replaces RfC when ED is below 6 years; goals at most CSAT"),
+          QStringLiteral("VF: volatilization factor (m3/kg)   PEF: particulate emission factor (m3/kg)"),
+          QStringLiteral("IUR: inhalation unit risk   EF: exposure frequency (day/yr)   ED, LT: duration, lifetime (yr)")}},
+        {QStringLiteral("RiskModels/soil_rad_inhalation.jpg"), QStringLiteral("Soil inhalation, radionuclides"),
+         {QStringLiteral("CarcinogenicTerm = 1 / (F x SFi x EF x 1000 x ED x IR)"),
+          QStringLiteral("F = 1/VF + 1/PEF, else 1/VF, else 1/PEF"),
+          QStringLiteral("SFi: inhalation slope factor (risk/pCi)   IR: inhalation rate (m3/day)"),
+          QStringLiteral("EF: exposure frequency (day/yr)   ED: exposure duration (yr)")}},
+    };
+}
+
+} // namespace humanhealth

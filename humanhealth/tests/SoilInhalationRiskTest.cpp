@@ -1,0 +1,147 @@
+#include "humanhealth/pathways/ComponentFolder.h"
+#include "humanhealth/pathways/clsSoilInhalationRisk.h"
+#include "PathwayTable.h"
+
+#include <gtest/gtest.h>
+
+namespace humanhealth {
+namespace {
+
+using testing::kFailure;
+using I = clsSoilInhalationRisk;
+using InhalationRow = testing::PathwayRow<I>;
+
+// A chemical whose soil-to-air factor is 1 and whose goals at target 1 are both 800.
+I ChemicalWithGoals800()
+{
+    I i;
+    i.setInhalationSlopeFactor(1);
+    i.setExposureFrequency(365);
+    i.setExposureDuration(10);
+    i.setLifeTime(8000);
+    i.setInhalationReferenceDose(800);
+    i.setInhalationRate(20);
+    return i;
+}
+
+// A radionuclide whose carcinogenic goal at target 1 is 800.
+I RadionuclideWithGoal800()
+{
+    I i;
+    i.setRadionuclide(true);
+    i.setExposureFrequency(365);
+    i.setExposureDuration(1);
+    i.setInhalationRate(1);
+    i.setInhalationSlopeFactor(1.0 / (800.0 * 1000 * 365));
+    return i;
+}
+
+TEST(SoilInhalationRisk, SoilToAirFactors)
+{
+    struct Case {
+        const char* label;
+        double vf, pef;
+        bool isVolatile;
+        double carcinogenic, noncarcinogenic;
+    };
+    const double pef = 1.36E+9;
+    for (const Case& c : {
+             Case{"neither factor", 0, 0, false, 1, 1},
+             Case{"particulate only", 0, pef, false, 1 / pef, 1 / pef},
+             Case{"particulate only, volatile", 0, pef, true, 1 / pef, 1 / pef},
+             Case{"both, volatile", 2000, pef, true, 1 / 2000.0 + 1 / pef, 1 / 2000.0 + 1 / pef},
+             Case{"both, not volatile", 2000, pef, false, 1 / 2000.0 + 1 / pef, 1 / 2000.0},
+             Case{"volatilization only", 2000, 0, true, 1 / 2000.0, 1 / 2000.0},
+         }) {
+        SCOPED_TRACE(c.label);
+        I i = ChemicalWithGoals800();
+        i.setVolatilizationFactor(c.vf);
+        i.setParticulateEmissionFactor(c.pef);
+        i.setVolatile(c.isVolatile);
+        EXPECT_DOUBLE_EQ(i.CarcinogenicSoilToAirFactor(), c.carcinogenic);
+        EXPECT_DOUBLE_EQ(i.NoncarcinogenicSoilToAirFactor(), c.noncarcinogenic);
+        // The chemical denominators carry the factors: IUR 1 x EF 365 x ED 10 and EF x ED / RfC 800.
+        EXPECT_DOUBLE_EQ(i.CarcinogenicDenominatorTerm().Value(), c.carcinogenic * 3650);
+        EXPECT_DOUBLE_EQ(i.NonCarcinogenicDenominatorTerm().Value(), c.noncarcinogenic * 3650 / 800);
+    }
+}
+
+TEST(SoilInhalationRisk, GoalsAreCappedAtTheSaturationLimit)
+{
+    const auto limit500 = [](I& i) { i.setSoilSaturationLimit(500); };
+    testing::RunPathwayTable<I>(
+        ChemicalWithGoals800,
+        {
+            InhalationRow{"carcinogenic goal without a limit", {}, [](const I& i) { return i.CarcinogenicPRG(1); }, 800},
+            InhalationRow{"noncarcinogenic goal without a limit", {}, [](const I& i) { return i.NoncarcinogenicPRG(1); }, 800},
+            InhalationRow{"carcinogenic goal at CSAT 500", limit500, [](const I& i) { return i.CarcinogenicPRG(1); }, 500},
+            InhalationRow{"noncarcinogenic goal at CSAT 500", limit500, [](const I& i) { return i.NoncarcinogenicPRG(1); }, 500},
+            InhalationRow{"goal of 2.5E+6 without a limit", {}, [](const I& i) { return i.CarcinogenicPRG(3125); }, 1000000},
+            InhalationRow{"noncarcinogenic goal of 2.5E+6 without a limit", {}, [](const I& i) { return i.NoncarcinogenicPRG(3125); },
+                1000000},
+        });
+    testing::RunPathwayTable<I>(
+        RadionuclideWithGoal800,
+        {
+            InhalationRow{"radionuclide goal ignores CSAT 500", limit500, [](const I& i) { return i.CarcinogenicPRG(1); }, 800},
+            InhalationRow{"radionuclide goal above 1E+6 uncapped", {}, [](const I& i) { return i.CarcinogenicPRG(5000); }, 4000000},
+            InhalationRow{"radionuclide noncarcinogenic term", {}, [](const I& i) { return i.NoncarcinogenicTerm(); }, 0},
+            InhalationRow{"radionuclide hazard quotient", {}, [](const I& i) { return i.NonCarcinogenicRisk(5); }, 0, kFailure},
+            InhalationRow{"radionuclide noncarcinogenic goal stays 0 under the caps", limit500,
+                [](const I& i) { return i.NoncarcinogenicPRG(1); }, 0},
+        });
+}
+
+TEST(SoilInhalationRisk, SubchronicConcentrationAndInhalationRate)
+{
+    const auto shortExposure = [](I& i) {
+        i.setExposureDuration(5);
+        i.setInhalationSubChronicReferenceDose(0.1);
+    };
+    testing::RunPathwayTable<I>(
+        ChemicalWithGoals800,
+        {
+            InhalationRow{"ED 5 uses SRfC", shortExposure, [](const I& i) { return i.NonCarcinogenicDenominatorTerm(); }, 365.0 * 5 / 0.1},
+            InhalationRow{"ED 6 uses RfC",
+                [&](I& i) {
+                    shortExposure(i);
+                    i.setExposureDuration(6);
+                },
+                [](const I& i) { return i.NonCarcinogenicDenominatorTerm(); }, 365.0 * 6 / 800},
+            InhalationRow{"ED 5 without SRfC uses RfC", [](I& i) { i.setExposureDuration(5); },
+                [](const I& i) { return i.NonCarcinogenicDenominatorTerm(); }, 365.0 * 5 / 800},
+            InhalationRow{"the inhalation rate leaves a chemical's risk alone", [](I& i) { i.setInhalationRate(40); },
+                [](const I& i) { return i.UnCorrectedCarcinogenicRisk(8); }, 0.01},
+        });
+    const I once = RadionuclideWithGoal800();
+    I twice = once;
+    twice.setInhalationRate(2);
+    EXPECT_DOUBLE_EQ(twice.UnCorrectedCarcinogenicRisk(4).Value(), 2 * once.UnCorrectedCarcinogenicRisk(4).Value());
+    EXPECT_DOUBLE_EQ(twice.CarcinogenicPRG(1E-6).Value(), once.CarcinogenicPRG(1E-6).Value() / 2);
+}
+
+TEST(SoilInhalationRisk, Documentation)
+{
+    SetComponentFolder(QStringLiteral("/opt/plexa"));
+    I i = ChemicalWithGoals800();
+    i.setSoilSaturationLimit(500);
+    StringArray2 rows;
+    i.SetParameterAttributes(rows);
+    EXPECT_EQ(rows.UpperRow(), 5);
+    EXPECT_EQ(rows.Row(4), (QStringList{"Inhalation Rate", "m3/day", "IR", "20"}));
+    i.SetToxicologicalParameterAttributes(rows);
+    EXPECT_EQ(rows.UpperRow(), 7);
+    EXPECT_EQ(rows.Row(4), (QStringList{"Inhalation Unit Risk", "m^3/ug", "IUR", "1"}));
+    EXPECT_EQ(rows.Row(7), (QStringList{"Soil Saturation Limit", "mg/kg", "CSAT", "500"}));
+    EXPECT_EQ(i.IntakeEquation(), "/opt/plexa/RiskModels/soil_nonrad_inhalation.jpg");
+    i.setRadionuclide(true);
+    i.SetToxicologicalParameterAttributes(rows);
+    EXPECT_EQ(rows.UpperRow(), 4);
+    EXPECT_EQ(rows.Row(4), (QStringList{"Inhalation Slope Factor", "risk/pCi", "SFi", "1"}));
+    EXPECT_EQ(i.IntakeEquation(), "/opt/plexa/RiskModels/soil_rad_inhalation.jpg");
+    EXPECT_EQ(i.Title(), "Inhalation");
+    SetComponentFolder(QString());
+}
+
+} // namespace
+} // namespace humanhealth
