@@ -22,6 +22,8 @@ VariantResult clsWaterIngestionRisk::NonCarcinogenicDenominatorTerm() const
 {
     if (Radionuclide())
         return VariantResult::Term(0.0);
+    // Exposures shorter than six years are judged against the subchronic dose when the profile
+    // has one; the chronic dose would understate the hazard of a short, heavier exposure.
     const double referenceDose =
         ReferenceDoseInForce(exposureDuration_, oralReferenceDose_, subChronicOralReferenceDose_);
     return VariantResult::Term(Quotient(1.0, referenceDose) * waterIngestionRate_ * exposureFrequency_ *

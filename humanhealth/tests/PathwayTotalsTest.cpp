@@ -1,5 +1,7 @@
 #include "humanhealth/pathways/clsCombinedSoilRiskFunctions.h"
 #include "humanhealth/pathways/clsCombinedWaterFunctions.h"
+#include "humanhealth/pathways/clsSoilExternalRisk.h"
+#include "humanhealth/pathways/clsSoilIngestionRisk.h"
 #include "humanhealth/pathways/clsSummedRiskTerms.h"
 #include "humanhealth/pathways/clsWaterIngestionRisk.h"
 #include "humanhealth/pathways/clsWaterInhalationRisk.h"
@@ -331,6 +333,40 @@ TEST(PathwayTotals, WaterTotalRiskIsTheSumOfItsPathwayRisks)
     EXPECT_NEAR(total->NonCarcinogenicRisk(c).Value(), 0.0, 1e-15);
     breathing->setInhalationReferenceDose(0.2);
     EXPECT_NEAR(total->NonCarcinogenicRisk(c).Value(), breathing->NonCarcinogenicRisk(c).Value(), 1e-15);
+}
+
+TEST(PathwayTotals, SoilHazardIndexBesideTheExternalPathwayIsTheIngestionHazard)
+{
+    auto collection = std::make_shared<colRiskFunctions>();
+    auto ingestion = std::make_shared<clsSoilIngestionRisk>();
+    ingestion->setAdultIngestionRate(100);
+    ingestion->setAdultExposureDuration(20);
+    ingestion->setAdultBodyWeight(80);
+    ingestion->setChildIngestionRate(200);
+    ingestion->setChildExposureDuration(5);
+    ingestion->setChildBodyWeight(20);
+    ingestion->setExposureFrequency(250);
+    ingestion->setFractionIngested(0.5);
+    ingestion->setLifeTime(75);
+    ingestion->setOralSlopeFactor(2);
+    ingestion->setOralReferenceDose(0.02);
+    auto external = std::make_shared<clsSoilExternalRisk>();
+    auto total = std::make_shared<clsCombinedSoilRiskFunctions>();
+    collection->Add(ingestion, "211");
+    collection->Add(external, "214");
+    collection->Add(total, "219");
+    total->setRiskFunctionsToCombine(collection);
+    total->setNumberOfPathways(9);
+    total->setMediaId(2);
+    total->setScenarioId(1);
+    ingestion->setIncluded(true);
+    external->setIncluded(true);
+
+    // The adult term answers, since a total asks without an age.
+    EXPECT_NEAR(total->NoncarcinogenicTerm().Value(), 46720, 1e-6);
+    EXPECT_NEAR(total->NonCarcinogenicRisk(467.2).Value(), 0.01, 1e-12);
+    EXPECT_NEAR(total->NoncarcinogenicPRG(1).Value(), 46720, 1e-6);
+    EXPECT_NEAR(total->CarcinogenicTerm().Value(), 1460000, 1e-3);
 }
 
 TEST(PathwayTotals, HaveNoTitleDenominatorsDocumentationOrPictures)
