@@ -43,11 +43,6 @@ public:
     QString RiskEquation() const override { return QString(); }
     QString PRGEquation() const override { return QString(); }
 
-    // 1 / (1/t1 + ... + 1/tn), the concentration at which the summed risks are 1; the failure
-    // value for an empty list. The reciprocal sum stays in range where the product of the terms
-    // would not.
-    static VariantResult CommonTermResult(const QList<double>& terms);
-
 protected:
     CombinedPathwayTotal() = default;
 
@@ -58,6 +53,11 @@ protected:
     static VariantResult CapAtLimit(const VariantResult& goal, double limit);
 
 private:
+    // 1 / (1/t1 + ... + 1/tn), the concentration at which the summed risks are 1; the failure
+    // value for an empty list. The reciprocal sum stays in range where the product of the terms
+    // would not.
+    static VariantResult CommonTermResult(const QList<double>& terms);
+
     enum class TermKind { Carcinogenic, Noncarcinogenic };
     VariantResult CombinedTerm(TermKind kind) const;
 
