@@ -6,7 +6,7 @@
 namespace humanhealth {
 
 namespace {
-QString& SetFolder()
+QString& ComponentFolderSetting()
 {
     static QString folder;
     return folder;
@@ -15,7 +15,7 @@ QString& SetFolder()
 
 QString ComponentFolder()
 {
-    QString folder = SetFolder();
+    QString folder = ComponentFolderSetting();
     if (folder.isEmpty())
         folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     folder = QDir::fromNativeSeparators(folder);
@@ -26,7 +26,7 @@ QString ComponentFolder()
 
 void SetComponentFolder(const QString& folder)
 {
-    SetFolder() = folder;
+    ComponentFolderSetting() = folder;
 }
 
 QString RiskModelsPath(const QString& imageName)

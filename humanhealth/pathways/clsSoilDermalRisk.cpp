@@ -7,14 +7,14 @@ namespace humanhealth {
 
 namespace {
 // 1E4 cm2 per m2 times 1E-6 kg per mg.
-constexpr double kSkinSoilKilogramsFactor = 0.01;
+constexpr double kSoilDermalKilogramsFactor = 0.01;
 } // namespace
 
 clsSoilDermalRisk::clsSoilDermalRisk() : IRiskFunction(QStringLiteral("Dermal Contact")) {}
 
 double clsSoilDermalRisk::DailySkinSoil() const
 {
-    return kSkinSoilKilogramsFactor * surfaceArea_ * adherenceFactor_ * absorptionFactor_ * exposureFrequency_ *
+    return kSoilDermalKilogramsFactor * surfaceArea_ * adherenceFactor_ * absorptionFactor_ * exposureFrequency_ *
            exposureDuration_;
 }
 

@@ -7,9 +7,9 @@ namespace humanhealth {
 
 namespace {
 // kg of soil per mg, for chemical concentrations in mg/kg.
-constexpr double kSoilKilogramsPerMilligram = 1E-6;
+constexpr double kSoilIngestionKilogramsPerMilligram = 1E-6;
 // g of soil per mg, for radionuclide activities per gram.
-constexpr double kSoilGramsPerMilligram = 0.001;
+constexpr double kSoilIngestionGramsPerMilligram = 0.001;
 } // namespace
 
 clsSoilIngestionRisk::clsSoilIngestionRisk() : IRiskFunction(QStringLiteral("Ingestion")) {}
@@ -18,12 +18,12 @@ VariantResult clsSoilIngestionRisk::CarcinogenicDenominatorTerm() const
 {
     if (Radionuclide()) {
         const double ingestedSoil = adultIngestionRate_ * adultExposureDuration_ + childIngestionRate_ * childExposureDuration_;
-        return VariantResult::Term(oralSlopeFactor_ * kSoilGramsPerMilligram * exposureFrequency_ * fractionIngested_ *
+        return VariantResult::Term(oralSlopeFactor_ * kSoilIngestionGramsPerMilligram * exposureFrequency_ * fractionIngested_ *
                                    ingestedSoil);
     }
     const double ageAdjusted = Quotient(adultIngestionRate_ * adultExposureDuration_, adultBodyWeight_) +
                                Quotient(childIngestionRate_ * childExposureDuration_, childBodyWeight_);
-    return VariantResult::Term(oralSlopeFactor_ * kSoilKilogramsPerMilligram * exposureFrequency_ * fractionIngested_ *
+    return VariantResult::Term(oralSlopeFactor_ * kSoilIngestionKilogramsPerMilligram * exposureFrequency_ * fractionIngested_ *
                                ageAdjusted);
 }
 
@@ -38,7 +38,7 @@ double clsSoilIngestionRisk::AdultNonCarcinogenicDenominatorTerm() const
     if (Radionuclide())
         return 0.0;
     const double dose = ReferenceDoseInForce(adultExposureDuration_, oralReferenceDose_, oralSubChronicReferenceDose_);
-    return VariantResult::Term(Quotient(1.0, dose) * kSoilKilogramsPerMilligram * adultExposureDuration_ *
+    return VariantResult::Term(Quotient(1.0, dose) * kSoilIngestionKilogramsPerMilligram * adultExposureDuration_ *
                                exposureFrequency_ * adultIngestionRate_ * fractionIngested_)
         .Value();
 }
@@ -49,7 +49,7 @@ double clsSoilIngestionRisk::ChildNoncarcinogenicDenominatorTerm() const
         return 0.0;
     // The child's own duration decides between the chronic and the subchronic dose.
     const double dose = ReferenceDoseInForce(childExposureDuration_, oralReferenceDose_, oralSubChronicReferenceDose_);
-    return VariantResult::Term(Quotient(1.0, dose) * kSoilKilogramsPerMilligram * childExposureDuration_ *
+    return VariantResult::Term(Quotient(1.0, dose) * kSoilIngestionKilogramsPerMilligram * childExposureDuration_ *
                                exposureFrequency_ * childIngestionRate_ * fractionIngested_)
         .Value();
 }

@@ -7,7 +7,7 @@ namespace humanhealth {
 
 namespace {
 // The radionuclide slope factor is per pCi inhaled; the factor stands in that product alone.
-constexpr double kRadionuclideInhalationFactor = 1000.0;
+constexpr double kSoilInhalationRadionuclideFactor = 1000.0;
 } // namespace
 
 clsSoilInhalationRisk::clsSoilInhalationRisk() : IRiskFunction(QStringLiteral("Inhalation")) {}
@@ -44,7 +44,7 @@ VariantResult clsSoilInhalationRisk::CarcinogenicDenominatorTerm() const
 {
     const double factor = CarcinogenicSoilToAirFactor();
     if (Radionuclide())
-        return VariantResult::Term(factor * inhalationSlopeFactor_ * exposureFrequency_ * kRadionuclideInhalationFactor *
+        return VariantResult::Term(factor * inhalationSlopeFactor_ * exposureFrequency_ * kSoilInhalationRadionuclideFactor *
                                    exposureDuration_ * inhalationRate_);
     // Kept as the model has it: no inhalation rate and no 1000 ug/mg factor, although the unit
     // risk reads per ug/m3; a unit risk entered per mg/m3 gives the intended risk.

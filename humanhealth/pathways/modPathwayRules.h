@@ -15,6 +15,8 @@ inline constexpr double kGoalCap = 1000000.0;
 // Above this cancer risk the linear value is replaced by 1 - exp(-risk).
 inline constexpr double kHighRiskThreshold = 0.01;
 // An exposure shorter than this many years uses the subchronic reference dose when there is one.
+// Kept as the model has it, although subchronic doses are usually meant for exposures of weeks
+// to a few years: a child's five-year period switches to the (higher) subchronic dose.
 inline constexpr double kSubchronicDurationLimit = 6.0;
 inline constexpr qint32 kChildAge = 1;
 inline constexpr qint32 kAdultAge = 2;
