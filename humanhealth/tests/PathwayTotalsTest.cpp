@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <vector>
 
@@ -119,6 +120,11 @@ struct TotalsCase {
     int numberOfPathways = 9;
 };
 
+void PrintTo(const TotalsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PathwayTotalTerms : public ::testing::TestWithParam<TotalsCase> {};
 
 TEST_P(PathwayTotalTerms, CombineTheIncludedPositiveTerms)
@@ -224,6 +230,11 @@ struct TotalsResultCase {
     double argument;
     VariantResult expected;
 };
+
+void PrintTo(const TotalsResultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PathwayTotalResults : public ::testing::TestWithParam<TotalsResultCase> {};
 

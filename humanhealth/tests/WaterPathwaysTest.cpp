@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 namespace humanhealth {
 namespace {
@@ -102,6 +103,11 @@ struct WaterTermCase {
     VariantResult noncarcinogenicDenominator;
     VariantResult noncarcinogenicTerm;
 };
+
+void PrintTo(const WaterTermCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WaterTerms : public ::testing::TestWithParam<WaterTermCase> {};
 
@@ -212,6 +218,11 @@ struct WaterResultCase {
     VariantResult expected;
 };
 
+void PrintTo(const WaterResultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class WaterResults : public ::testing::TestWithParam<WaterResultCase> {};
 
 TEST_P(WaterResults, FollowTheFamilyRisksGoalsAndCaps)
@@ -318,6 +329,11 @@ struct WaterDocumentationCase {
     int shownRow;
     QStringList shownCells;
 };
+
+void PrintTo(const WaterDocumentationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WaterDocumentation : public ::testing::TestWithParam<WaterDocumentationCase> {};
 
