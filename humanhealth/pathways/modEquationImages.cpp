@@ -19,6 +19,7 @@
 #include "humanhealth/pathways/clsVegetableIngestionRisk.h"
 
 // Water pathways and the totals.
+#include "humanhealth/pathways/modWaterEquationImages.h"
 
 #include <QSet>
 
@@ -64,6 +65,7 @@ QList<EquationImage> AllEquationImages()
         clsVegToWaterIngestionRisk::EquationImages(),
 
         // Water pathways and the totals.
+        WaterEquationImages(),
     };
     QList<EquationImage> images;
     QSet<QString> seen;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "humanhealth/pathways/IRiskFunction.h"
+
+#include <QList>
+
+#include <memory>
+
+namespace humanhealth {
+
+class colRiskFunctions;
+
+// The "All" pathway of one medium and land use: the included component pathways (ids 1 to
+// NumberOfPathways - 1) of that medium and land use, looked up in the collection, combined so
+// that the total risk at a concentration is the sum of the component risks and a goal is the
+// concentration at which that sum meets the target. It holds no exposure parameters, no
+// title, no denominators, documentation or pictures (those members answer "not available").
+//
+// A component is left out when it is missing from the collection, not included, lacks the
+// asked term (the external-exposure pathway has no noncarcinogenic one) or has a term that is
+// not positive (no model for the contaminant's kind, a failed term, an object never filled), so
+// one such component never turns the whole total into 0.
+class CombinedPathwayTotal : public IRiskFunction {
+public:
+    qint32 NumberOfPathways() const { return numberOfPathways_; }
+    void setNumberOfPathways(qint32 alNumberOfPathways) { numberOfPathways_ = alNumberOfPathways; }
+    qint32 MediaId() const { return mediaId_; }
+    void setMediaId(qint32 value) { mediaId_ = value; }
+    qint32 ScenarioId() const { return scenarioId_; }
+    void setScenarioId(qint32 value) { scenarioId_ = value; }
+    // The collection the components are looked up in. The collection holds this object too, so
+    // only a weak reference is kept: the collection's owner decides how long both live.
+    std::shared_ptr<colRiskFunctions> RiskFunctionsToCombine() const { return riskFunctionsToCombine_.lock(); }
+    void setRiskFunctionsToCombine(const std::shared_ptr<colRiskFunctions>& acolRiskFunctionsToCombine)
+    {
+        riskFunctionsToCombine_ = acolRiskFunctionsToCombine;
+    }
+
+    VariantResult CarcinogenicDenominatorTerm() const override { return VariantResult::NotAvailable(); }
+    // The combined carcinogenic term; the failure value when no component qualifies.
+    VariantResult CarcinogenicTerm() const override;
+
+    QString RiskEquation() const override { return QString(); }
+    QString PRGEquation() const override { return QString(); }
+
+protected:
+    CombinedPathwayTotal() = default;
+
+    // The combined noncarcinogenic term (components are asked without an age: adult terms).
+    VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
+
+    // The goal capped at the limit when the goal is a number and the limit greater than 0.
+    static VariantResult CapAtLimit(const VariantResult& goal, double limit);
+
+private:
+    // 1 / (1/t1 + ... + 1/tn), the concentration at which the summed risks are 1; the failure
+    // value for an empty list. The reciprocal sum stays in range where the product of the terms
+    // would not.
+    static VariantResult CommonTermResult(const QList<double>& terms);
+
+    enum class TermKind { Carcinogenic, Noncarcinogenic };
+    VariantResult CombinedTerm(TermKind kind) const;
+
+    qint32 numberOfPathways_ = 0;
+    qint32 mediaId_ = 0;
+    qint32 scenarioId_ = 0;
+    std::weak_ptr<colRiskFunctions> riskFunctionsToCombine_;
+};
+
+} // namespace humanhealth

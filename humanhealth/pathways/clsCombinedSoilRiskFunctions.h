@@ -1,0 +1,25 @@
+#pragma once
+
+#include "humanhealth/pathways/CombinedPathwayTotal.h"
+
+namespace humanhealth {
+
+// The "All" pathway of soil or sediment under one land use. Chemical goals are capped at the
+// contaminant's soil saturation limit (when greater than 0), beyond which more contaminant does
+// not dissolve into the soil, and then at 1E+6; a radionuclide's cancer goal is not capped.
+class clsCombinedSoilRiskFunctions : public CombinedPathwayTotal {
+public:
+    // mg/kg; 0 or less means none.
+    double SoilSaturationLimit() const { return soilSaturationLimit_; }
+    void setSoilSaturationLimit(double adSoilSaturationLimit) { soilSaturationLimit_ = adSoilSaturationLimit; }
+
+    VariantResult CarcinogenicPRG(double adTargetRisk) const override;
+
+protected:
+    VariantResult NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const override;
+
+private:
+    double soilSaturationLimit_ = 0.0;
+};
+
+} // namespace humanhealth
