@@ -96,6 +96,12 @@ DataPlotView DataPlotViewOfState(ProgramState& s)
                         &s.CurrentYZDataLevel};
 }
 
+// The grid only places the polygons' levels; without a restriction none is needed.
+clsGeospatialParameters GridPlacingThePolygons(const WorkingPolygon& polygon)
+{
+    return polygon.RestrictionIsOn ? CurrentGrid() : clsGeospatialParameters();
+}
+
 }  // namespace
 
 void DevelopDataPlotMap(const WorkingPolygon& polygon, clsErrorReport& report)
@@ -104,9 +110,7 @@ void DevelopDataPlotMap(const WorkingPolygon& polygon, clsErrorReport& report)
     Recorded(unused, report, [&] {
         ProgramState& s = State();
         StateInputs in(polygon);
-        // The grid only places the polygons' levels; without a restriction none is needed.
-        const clsGeospatialParameters none;
-        const clsGeospatialParameters& grid = polygon.RestrictionIsOn ? CurrentGrid() : none;
+        const clsGeospatialParameters grid = GridPlacingThePolygons(polygon);
         modMapProducts::DevelopDataPlotMap(DataPlotViewOfState(s), in.samples, in.restriction, grid, in.arrays,
                                            report);
     });
@@ -118,8 +122,7 @@ void DevelopDataScreenMap(const WorkingPolygon& polygon, clsErrorReport& report)
     Recorded(unused, report, [&] {
         ProgramState& s = State();
         StateInputs in(polygon);
-        const clsGeospatialParameters none;
-        const clsGeospatialParameters& grid = polygon.RestrictionIsOn ? CurrentGrid() : none;
+        const clsGeospatialParameters grid = GridPlacingThePolygons(polygon);
         const long item = s.CurrentContaminantIndex;
         DataScreen screen;
         screen.Pooled = item > s.NumberOfContaminants;
