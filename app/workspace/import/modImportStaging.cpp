@@ -10,6 +10,7 @@
 #include "platform/dao/RowWriter.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/numbertext/NumberTextCore.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -103,13 +104,7 @@ bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, 
 // in UTF-8; a stop (a bad record) reaches the caller after the records before it.
 class RecordFeed {
 public:
-    struct Batch {
-        // The batch's values one after another, a record's in column order: value k is
-        // text[ends[k - 1], ends[k]) (from 0 for the first).
-        QByteArray text;
-        std::vector<qsizetype> ends;
-        long rows = 0;
-
+    struct Batch : StagedRows::Block {
         QByteArrayView Value(std::size_t k) const
         {
             const qsizetype from = k == 0 ? 0 : ends[k - 1];
@@ -280,37 +275,59 @@ public:
     void SetIsDate(std::size_t column, bool isDate) { isDate_[column] = isDate; }
     void AddAxis(std::size_t column, int axis) { axes_[column].push_back(axis); }
 
+    // What a typed column's value is stored as: a number, a date's stored text, or Null
+    // when it does not convert (the row is then counted).
+    struct TypedValue {
+        double number = 0;
+        const std::string* date = nullptr;
+        bool null = true;
+    };
+
+    // The value of typed column (from 0) read from text (none for a Null) of the staged row key.
+    TypedValue Typed(std::size_t column, std::optional<std::string_view> text, long key)
+    {
+        TypedValue value;
+        if (!text) {
+            unconverted_.push_back(key);
+            dateFailed_ = dateFailed_ || isDate_[column];
+            return value;
+        }
+        if (isDate_[column]) {
+            if (const std::optional<std::string>& date = dateOf(*text)) {
+                value.date = &*date;
+                value.null = false;
+            } else {
+                unconverted_.push_back(key);
+                dateFailed_ = true;
+            }
+            return value;
+        }
+        const std::optional<double> number = numberOf(*text);
+        if (!number) {
+            unconverted_.push_back(key);
+            return value;
+        }
+        value.number = *number;
+        value.null = false;
+        for (const int axis : axes_[column]) {
+            minimum_[axis] = std::min(minimum_[axis], *number);
+            maximum_[axis] = std::max(maximum_[axis], *number);
+        }
+        return value;
+    }
+
     void Convert(dao::FunctionCall& call)
     {
         const qint64 column = call.Integer(0);
         if (column < 0 || column >= qint64(isDate_.size()))
             throw dao::DaoError(dao::err::InvalidArgument, QStringLiteral("No typed column %1.").arg(column));
-        const long key = long(call.Integer(2));
-        if (call.IsNull(1)) {
-            unconverted_.push_back(key);
-            dateFailed_ = dateFailed_ || isDate_[std::size_t(column)];
-            return;
-        }
-        const std::string_view text = call.Text(1);
-        if (isDate_[std::size_t(column)]) {
-            if (const std::optional<std::string>& date = dateOf(text)) {
-                call.SetText(*date);
-            } else {
-                unconverted_.push_back(key);
-                dateFailed_ = true;
-            }
-            return;
-        }
-        const std::optional<double> number = numberOf(text);
-        if (!number) {
-            unconverted_.push_back(key);
-            return;
-        }
-        call.SetDouble(*number);
-        for (const int axis : axes_[std::size_t(column)]) {
-            minimum_[axis] = std::min(minimum_[axis], *number);
-            maximum_[axis] = std::max(maximum_[axis], *number);
-        }
+        const std::optional<std::string_view> text =
+            call.IsNull(1) ? std::nullopt : std::optional<std::string_view>(call.Text(1));
+        const TypedValue value = Typed(std::size_t(column), text, long(call.Integer(2)));
+        if (value.date)
+            call.SetText(*value.date);
+        else if (!value.null)
+            call.SetDouble(value.number);
     }
 
     double Minimum(int axis) const { return minimum_[axis]; }
@@ -367,6 +384,11 @@ private:
     // the texts seen are kept up to a bound, past which the rest are parsed as they come.
     std::optional<double> numberOf(std::string_view text)
     {
+        // Text with nothing to trim at either end is read as it lies: the usual case, and
+        // cheaper than a look in the table of texts seen.
+        const auto plain = [](char c) { return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x80; };
+        if (!text.empty() && plain(text.front()) && plain(text.back()))
+            return numbertext::WholeNumber(text);
         if (const auto known = numbers_.find(text); known != numbers_.end())
             return known->second;
         double number = 0;
@@ -391,6 +413,33 @@ private:
 };
 
 }  // namespace
+
+void StagedRows::Append(Block&& block)
+{
+    if (block.rows <= 0)
+        return;
+    // Blocks come full but the last: a row's block is then found by a division.
+    if (!blocks_.empty() && blocks_.back().rows != blocks_.front().rows)
+        uniform_ = false;
+    firstKeys_.push_back(rows_ + 1);
+    rows_ += block.rows;
+    blocks_.push_back(std::move(block));
+}
+
+QByteArrayView StagedRows::Value(long key, long column) const
+{
+    std::size_t b = 0;
+    if (uniform_) {
+        b = std::size_t((key - 1) / blocks_.front().rows);
+    } else {
+        const auto after = std::upper_bound(firstKeys_.begin(), firstKeys_.end(), key);
+        b = std::size_t(after - firstKeys_.begin()) - 1;
+    }
+    const Block& block = blocks_[b];
+    const std::size_t k = std::size_t((key - firstKeys_[b]) * columns_ + column);
+    const qsizetype from = k == 0 ? 0 : block.ends[k - 1];
+    return QByteArrayView(block.text.constData() + from, block.ends[k] - from);
+}
 
 StagingResult ScanImportTextFile(const QString& path, long totalColumns, long& rowCount, const runtime::ProgressReport& progress)
 {
@@ -442,7 +491,8 @@ StagingResult ScanImportDatabaseTable(const QString& path, const QString& tableN
 StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& path, const QString& sourceTableName,
                                             long totalColumns, const runtime::Array1<QString>& names, long rowCount,
                                             qint32 fileType, const QString& targetTableName,
-                                            const runtime::ProgressReport& progress, const CollectWhileCopying& collect)
+                                            const runtime::ProgressReport& progress, const CollectWhileCopying& collect,
+                                            StagedRows* keep)
 {
     StagingResult result;
     const QString phrase = QStringLiteral("Converting information ");
@@ -486,6 +536,10 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
         const int keyField = int(totalColumns);
         RecordFeed feed(reader, path, totalColumns, collect);
         RecordFeed::Batch batch;
+        if (keep) {
+            *keep = StagedRows();
+            keep->SetColumns(totalColumns);
+        }
         while (feed.Next(batch)) {
             std::size_t value = 0;
             for (long r = 0; r < batch.rows; ++r) {
@@ -497,6 +551,8 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
                     progress.PhrasePercent(phrase, std::min(100.0, rowCount > 1 ? double(n) / total * 100.0
                                                                                 : double(batch.endPosition) / length * 100.0));
             }
+            if (keep)
+                keep->Append(std::move(static_cast<StagedRows::Block&>(batch)));
         }
         const bool complete = feed.Complete(result.messages);
         if (!complete || n == 0) {
@@ -534,7 +590,7 @@ QString DerivedColumnName(const QString& stem, const runtime::Array1<QString>& n
 SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCount,
                                          const modContaminantScan::ImportedSamples& samples, long& totalColumns,
                                          runtime::Array1<QString>& names, runtime::Array1<long>& primary,
-                                         const runtime::ProgressReport& progress)
+                                         const runtime::ProgressReport& progress, const StagedRows* staged)
 {
     SelectedDataResult result;
     if (contaminantCount <= 0) {
@@ -607,81 +663,140 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                 conversion.AddAxis(t, axis);
     }
 
-    // One statement copies the rows: it reads "Original Data" in its own order (the staged
-    // rows are in source order, the new ones in contaminant order, and looking each row up
-    // where it lies costs more than sorting them all), converts the typed columns and places
-    // each row through functions of this connection, sorts by the new position and appends.
-    struct FunctionsDrop {
-        dao::Database& db;
-        ~FunctionsDrop()
-        {
-            try {
-                db.DeleteFunction(kConversionFunction, 3);
-                db.DeleteFunction(kPlacementFunction, 2);
-            } catch (...) {
-                // Only the functions are left behind; they go with the connection.
-            }
-        }
-    } dropFunctions{db};
-    db.CreateFunction(kConversionFunction, 3, [&conversion](dao::FunctionCall& call) { conversion.Convert(call); });
-    // The one statement shows its progress as the rows are placed (the sort and the writing
-    // follow); the sink only paints, it never reaches this database.
+    const auto noContaminant = [](qint64 key) {
+        return dao::DaoError(dao::err::InvalidArgument, QStringLiteral("Row %1 of the data belongs to no contaminant.").arg(key));
+    };
     const long step = runtime::ProgressReport::ReportStep(written);
-    long placed = 0;
-    db.CreateFunction(kPlacementFunction, 2, [&](dao::FunctionCall& call) {
-        const qint64 key = call.Integer(1);
-        if (key < 1 || key > largestKey || newIndex[std::size_t(key)] == 0)
-            throw dao::DaoError(dao::err::InvalidArgument,
-                                QStringLiteral("Row %1 of the data belongs to no contaminant.").arg(key));
-        if (call.Integer(0) == 1) {
-            call.SetDouble(double(chemical[std::size_t(key)]));
-            return;
-        }
-        call.SetDouble(double(newIndex[std::size_t(key)]));
-        if (++placed % step == 0)
-            progress.PhrasePercent(phrase, std::min(100.0, double(placed) / double(written) * 100.0));
-    });
+    if (staged) {
+        // The rows kept from the copy are written in their new order as they stand, so the
+        // table is appended to from its first row to its last, with nothing to sort.
+        for (long key = 1; key <= staged->Rows(); ++key)
+            if (key > largestKey || newIndex[std::size_t(key)] == 0)
+                throw noContaminant(key);
+        QStringList fieldNames;
+        std::vector<long> textColumns;
+        for (long i = 1; i <= c; ++i)
+            if (kinds[std::size_t(i)] == Kind::Text) {
+                fieldNames << names(i);
+                textColumns.push_back(i);
+            }
+        for (const long column : typed)
+            fieldNames << names(column);
+        if (addDepth)
+            fieldNames << depthName;
+        if (addMedia)
+            fieldNames << mediaName;
+        fieldNames << QStringLiteral("DuplicateID") << QStringLiteral("ChemicalId") << QStringLiteral("ContaminantIsIncluded")
+                   << modTableBuilder::TableIndexer;
+        dao::RowWriter rows(db, kSelectedData, fieldNames);
+        long position = 0;
+        for (long j = 1; j <= contaminantCount; ++j)
+            for (long k = 1; k <= samples.SampleCounts(j); ++k) {
+                const long key = samples.SampleRows(j)(k);
+                // A row listed twice lands once, where its last listing puts it.
+                if (newIndex[std::size_t(key)] != ++position || key > staged->Rows())
+                    continue;
+                int f = 0;
+                for (const long column : textColumns)
+                    rows.SetUtf8(f++, staged->Value(key, column - 1));
+                for (std::size_t t = 0; t < typed.size(); ++t, ++f) {
+                    const QByteArrayView text = staged->Value(key, typed[t] - 1);
+                    const auto value = conversion.Typed(t, std::string_view(text.data(), std::size_t(text.size())), key);
+                    if (value.date)
+                        rows.SetUtf8(f, QByteArrayView(value.date->data(), qsizetype(value.date->size())));
+                    else if (value.null)
+                        rows.SetNull(f);
+                    else
+                        rows.SetDouble(f, value.number);
+                }
+                if (addDepth)
+                    rows.SetDouble(f++, 0.0);
+                if (addMedia)
+                    rows.SetText(f++, u"Basic");
+                rows.SetInteger(f++, 0);
+                rows.SetInteger(f++, j);
+                rows.SetInteger(f++, -1);
+                rows.SetInteger(f, position);
+                rows.Insert();
+                if (rows.RowsWritten() % step == 0)
+                    progress.PhrasePercent(phrase, std::min(100.0, double(rows.RowsWritten()) / double(written) * 100.0));
+            }
+        result.RowsWritten = rows.RowsWritten();
+    } else {
+        // One statement copies the rows: it reads "Original Data" in its own order (the staged
+        // rows are in source order, the new ones in contaminant order, and looking each row up
+        // where it lies costs more than sorting them all), converts the typed columns and places
+        // each row through functions of this connection, sorts by the new position and appends.
+        struct FunctionsDrop {
+            dao::Database& db;
+            ~FunctionsDrop()
+            {
+                try {
+                    db.DeleteFunction(kConversionFunction, 3);
+                    db.DeleteFunction(kPlacementFunction, 2);
+                } catch (...) {
+                    // Only the functions are left behind; they go with the connection.
+                }
+            }
+        } dropFunctions{db};
+        db.CreateFunction(kConversionFunction, 3, [&conversion](dao::FunctionCall& call) { conversion.Convert(call); });
+        // The one statement shows its progress as the rows are placed (the sort and the writing
+        // follow); the sink only paints, it never reaches this database.
+        long placed = 0;
+        db.CreateFunction(kPlacementFunction, 2, [&](dao::FunctionCall& call) {
+            const qint64 key = call.Integer(1);
+            if (key < 1 || key > largestKey || newIndex[std::size_t(key)] == 0)
+                throw noContaminant(key);
+            if (call.Integer(0) == 1) {
+                call.SetDouble(double(chemical[std::size_t(key)]));
+                return;
+            }
+            call.SetDouble(double(newIndex[std::size_t(key)]));
+            if (++placed % step == 0)
+                progress.PhrasePercent(phrase, std::min(100.0, double(placed) / double(written) * 100.0));
+        });
 
-    const QString key = QStringLiteral("o.") + dao::JetSql::bracket(modTableBuilder::TableIndexer);
-    const QString position = QStringLiteral("CAST(") + kPlacementFunction + QStringLiteral("(0, ") + key
-                             + QStringLiteral(") AS INTEGER)");
-    QStringList target;
-    QStringList source;
-    for (long i = 1; i <= c; ++i)
-        if (kinds[std::size_t(i)] == Kind::Text) {
-            target << dao::JetSql::bracket(names(i));
-            source << QStringLiteral("o.") + dao::JetSql::bracket(names(i));
+        const QString key = QStringLiteral("o.") + dao::JetSql::bracket(modTableBuilder::TableIndexer);
+        const QString position = QStringLiteral("CAST(") + kPlacementFunction + QStringLiteral("(0, ") + key
+                                 + QStringLiteral(") AS INTEGER)");
+        QStringList target;
+        QStringList source;
+        for (long i = 1; i <= c; ++i)
+            if (kinds[std::size_t(i)] == Kind::Text) {
+                target << dao::JetSql::bracket(names(i));
+                source << QStringLiteral("o.") + dao::JetSql::bracket(names(i));
+            }
+        for (std::size_t t = 0; t < typed.size(); ++t) {
+            target << dao::JetSql::bracket(names(typed[t]));
+            source << kConversionFunction + QStringLiteral("(%1, o.").arg(t) + dao::JetSql::bracket(names(typed[t]))
+                          + QStringLiteral(", ") + key + QStringLiteral(")");
         }
-    for (std::size_t t = 0; t < typed.size(); ++t) {
-        target << dao::JetSql::bracket(names(typed[t]));
-        source << kConversionFunction + QStringLiteral("(%1, o.").arg(t) + dao::JetSql::bracket(names(typed[t]))
-                      + QStringLiteral(", ") + key + QStringLiteral(")");
+        std::vector<dao::Value> constants;
+        if (addDepth) {
+            target << dao::JetSql::bracket(depthName);
+            source << QStringLiteral("?");
+            constants.emplace_back(0.0);
+        }
+        if (addMedia) {
+            target << dao::JetSql::bracket(mediaName);
+            source << QStringLiteral("?");
+            constants.emplace_back(QStringLiteral("Basic"));
+        }
+        // DuplicateID is 0 until the duplicate search puts the sample into a group: retrieval
+        // reads the plain samples as those with DuplicateID 0.
+        target << QStringLiteral("[DuplicateID]") << QStringLiteral("[ChemicalId]") << QStringLiteral("[ContaminantIsIncluded]")
+               << dao::JetSql::bracket(modTableBuilder::TableIndexer);
+        source << QStringLiteral("?")
+               << QStringLiteral("CAST(") + kPlacementFunction + QStringLiteral("(1, ") + key + QStringLiteral(") AS INTEGER)")
+               << QStringLiteral("?") << position + QStringLiteral(" AS [Position]");
+        constants.emplace_back(qint32(0));
+        constants.emplace_back(qint32(-1));
+        const QString copy = QStringLiteral("INSERT INTO ") + dao::JetSql::bracket(kSelectedData) + QStringLiteral(" (")
+                             + target.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
+                             + source.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData)
+                             + QStringLiteral(" AS o ORDER BY [Position]");
+        result.RowsWritten = db.Execute(copy, constants);
     }
-    std::vector<dao::Value> constants;
-    if (addDepth) {
-        target << dao::JetSql::bracket(depthName);
-        source << QStringLiteral("?");
-        constants.emplace_back(0.0);
-    }
-    if (addMedia) {
-        target << dao::JetSql::bracket(mediaName);
-        source << QStringLiteral("?");
-        constants.emplace_back(QStringLiteral("Basic"));
-    }
-    // DuplicateID is 0 until the duplicate search puts the sample into a group: retrieval
-    // reads the plain samples as those with DuplicateID 0.
-    target << QStringLiteral("[DuplicateID]") << QStringLiteral("[ChemicalId]") << QStringLiteral("[ContaminantIsIncluded]")
-           << dao::JetSql::bracket(modTableBuilder::TableIndexer);
-    source << QStringLiteral("?")
-           << QStringLiteral("CAST(") + kPlacementFunction + QStringLiteral("(1, ") + key + QStringLiteral(") AS INTEGER)")
-           << QStringLiteral("?") << position + QStringLiteral(" AS [Position]");
-    constants.emplace_back(qint32(0));
-    constants.emplace_back(qint32(-1));
-    const QString copy = QStringLiteral("INSERT INTO ") + dao::JetSql::bracket(kSelectedData) + QStringLiteral(" (")
-                         + target.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
-                         + source.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData)
-                         + QStringLiteral(" AS o ORDER BY [Position]");
-    result.RowsWritten = db.Execute(copy, constants);
     progress.PhrasePercent(phrase, 100.0);
     std::vector<long> unconverted = conversion.TakeUnconvertedRows();
     std::tie(result.EarliestDate, result.LatestDate) = conversion.DateRange();

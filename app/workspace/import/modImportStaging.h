@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The two staging steps of a new workspace: the import source copied, every column as text,
 // into "Original Data" (Text fields named as the columns, then TableIndexer numbering the
 // rows 1, 2, ... in source order), and later "Selected Data" built from it contaminant by
@@ -50,9 +52,39 @@ StagingResult ScanImportDatabaseTable(const QString& path, const QString& tableN
 // its line), a file that is not text, or "An error (<description>) has occured in
 // importing the data.". Rows written before a failure stay (the creation discards the whole database).
 // rowCount (the header included) only paces the progress; 0 paces it by the share of the file read.
+// With keep given, the rows of a text file copied are also kept there, in file order.
 // With collect given, the rows of a text file also go to its collector as they are read (on
 // the reading thread, beside the writing): the contaminants of the rows written, when the copy
 // succeeds.
+// The rows of a text source as they were copied into "Original Data", kept so that
+// "Selected Data" can be built without reading them back and sorting them into contaminant
+// order: reading the table again and sorting whole rows took longer than both copies. They
+// stand for the table only while nothing has changed it since the copy.
+class StagedRows {
+public:
+    // The values of rows, a record's in column order, one after another: value k is
+    // text[ends[k - 1], ends[k]) (from 0 for the first).
+    struct Block {
+        QByteArray text;
+        std::vector<qsizetype> ends;
+        long rows = 0;
+    };
+
+    void Append(Block&& block);
+    long Rows() const { return rows_; }
+    long Columns() const { return columns_; }
+    void SetColumns(long columns) { columns_ = columns; }
+    // The value in column (from 0) of the row staged as TableIndexer key (from 1).
+    QByteArrayView Value(long key, long column) const;
+
+private:
+    std::vector<Block> blocks_;
+    std::vector<long> firstKeys_;  // the key of each block's first row
+    long rows_ = 0;
+    long columns_ = 0;
+    bool uniform_ = true;  // every block but the last holds as many rows as the first
+};
+
 struct CollectWhileCopying {
     modContaminantScan::ContaminantCollector* collector = nullptr;
     // The 0-based value positions of the name, medium code and CAS number; -1 for none.
@@ -64,7 +96,8 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
                                             long totalColumns, const runtime::Array1<QString>& names, long rowCount,
                                             qint32 fileType, const QString& targetTableName,
                                             const runtime::ProgressReport& progress,
-                                            const CollectWhileCopying& collect = {});
+                                            const CollectWhileCopying& collect = {},
+                                            StagedRows* keep = nullptr);
 
 // The data extent of "Selected Data".
 struct DataExtent {
@@ -100,9 +133,11 @@ QString DerivedColumnName(const QString& stem, const runtime::Array1<QString>& n
 // roles at the new count + 1), and returns the extent: easting and northing widened by
 // 0.01 each way when they have a single value, depth 0 to 0 without depth values; three-
 // dimensional when the depth range is not zero. Failures of the database are raised.
+// With staged given (the rows "Original Data" still holds exactly), they are read from there
+// instead of the table; the table built is the same.
 SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCount,
                                          const modContaminantScan::ImportedSamples& samples, long& totalColumns,
                                          runtime::Array1<QString>& names, runtime::Array1<long>& primary,
-                                         const runtime::ProgressReport& progress);
+                                         const runtime::ProgressReport& progress, const StagedRows* staged = nullptr);
 
 }  // namespace modImportStaging

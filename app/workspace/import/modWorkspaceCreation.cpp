@@ -253,12 +253,19 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         collect.cas = hasColumn(CasNumberRole) ? int(state.PrimaryDataColumns(CasNumberRole)) - 1 : -1;
     }
     const auto writtenSoFar = [&db] { return std::pair(db.RowsChanged(), db.SchemaVersion()); };
+    // The rows of a source built in memory are kept as copied, for "Selected Data" (they take
+    // about as much memory again as the table); like the contaminants found while copying,
+    // they stand only while the check changed nothing.
+    std::optional<modImportStaging::StagedRows> staged;
+    if (buildInMemory && request.ImportType != modCommonDatabase::ImportFileIsDatabase)
+        staged.emplace();
 
     modImportStaging::StagingResult converted;
     run.Step(QStringLiteral("Copying the data into \"Original Data\""), [&] {
         converted = modImportStaging::ConvertImportIntoOriginalData(
             db, request.ImportPath, request.ImportTableName, state.TotalNumberOfImportColumns,
-            state.ImportColumnNames, rowCount, request.ImportType, kOriginalData, progress, collect);
+            state.ImportColumnNames, rowCount, request.ImportType, kOriginalData, progress, collect,
+            staged ? &*staged : nullptr);
         if (converted.sourceRefused)
             return true;  // ended below, as a source that could not be read
         result.Messages << converted.messages;
@@ -273,8 +280,10 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
             return true;
         const auto before = writtenSoFar();
         const bool reviewed = request.ReviewOriginalData(db, state.PrimaryDataColumns);
-        if (writtenSoFar() != before)
+        if (writtenSoFar() != before) {
             collector.reset();
+            staged.reset();
+        }
         return reviewed;
     });
     run.Step(QStringLiteral("Creating \"Version\""), [&] {
@@ -318,8 +327,10 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         state.LastCheckPassed = true;
     run.Step(QStringLiteral("Constructing \"Selected Data\""), [&] {
         selected = modImportStaging::ConstructSelectedData(db, n, samples, state.TotalNumberOfImportColumns,
-                                                           state.ImportColumnNames, state.PrimaryDataColumns, progress);
+                                                           state.ImportColumnNames, state.PrimaryDataColumns, progress,
+                                                           staged ? &*staged : nullptr);
         samples = {};
+        staged.reset();
         return selected.ok;
     }, {kSelectedData});
     const modImportStaging::DataExtent& extent = selected.Extent;

@@ -69,57 +69,83 @@ QStringList GoldenDumpOf(const QString& path)
 
 class CreationGolden : public ImportFixture {};
 
+// Built in memory, "Selected Data" is written from the rows kept from the copy; built in a
+// file (a large source), or after a check that changed the staged rows, it is read back from
+// "Original Data". Either way the workspace is the same.
 TEST_F(CreationGolden, TheCreatedWorkspaceHoldsExactlyWhatItHeldBefore)
 {
-    const QString golden = QStringLiteral(PLEXA_WORKSPACE_GOLDEN_DIR);
-    const QString csv = golden + QStringLiteral("/creation_samples.csv");
-    ProgramState& s = State();
-    s.ProgramVersionText = QStringLiteral("Version 3.1.84");
-    s.WorkspaceFileName = folder.file(QStringLiteral("golden.pxa"));
-    qint32 type = 0;
-    ASSERT_TRUE(modImportValidation::CheckImportFileCanBeOpened(csv, type).ok);
-    ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, type, {}, s.TotalNumberOfImportColumns,
-                                                                s.ImportColumnNames)
-                    .ok);
-    ASSERT_TRUE(modImportValidation::ValidateImportFieldNames(s.ImportColumnNames).ok);
-    s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
-    modWorkspaceCreation::CreationRequest request;
-    request.ImportType = type;
-    request.ImportPath = csv;
-    request.TargetRisk = 1E-05;
-    request.TargetHealthIndex = 2;
-    const modWorkspaceCreation::CreationResult r = modWorkspaceCreation::CreateWorkspaceFromData(request, s);
-    ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+    struct Case {
+        const char* name;
+        qint64 largestSourceBuiltInMemory;
+        const char* check;  // run on the build while the rows are checked; empty for none
+    };
+    const Case cases[] = {
+        {"in memory", modWorkspaceCreation::CreationRequest().LargestSourceBuiltInMemory, ""},
+        {"in a file", 0, ""},
+        {"in memory, a check that writes", modWorkspaceCreation::CreationRequest().LargestSourceBuiltInMemory,
+         "UPDATE [Original Data] SET [TableIndexer] = [TableIndexer]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modGlobalVariables::ReleaseGlobalVariables(State());
+        modGlobalVariables::InitializeGlobalVariables(State());
+        const QString golden = QStringLiteral(PLEXA_WORKSPACE_GOLDEN_DIR);
+        const QString csv = golden + QStringLiteral("/creation_samples.csv");
+        ProgramState& s = State();
+        s.ProgramVersionText = QStringLiteral("Version 3.1.84");
+        s.WorkspaceFileName = folder.file(QStringLiteral("golden.pxa"));
+        qint32 type = 0;
+        ASSERT_TRUE(modImportValidation::CheckImportFileCanBeOpened(csv, type).ok);
+        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, type, {}, s.TotalNumberOfImportColumns,
+                                                                    s.ImportColumnNames)
+                        .ok);
+        ASSERT_TRUE(modImportValidation::ValidateImportFieldNames(s.ImportColumnNames).ok);
+        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+        modWorkspaceCreation::CreationRequest request;
+        request.ImportType = type;
+        request.ImportPath = csv;
+        request.TargetRisk = 1E-05;
+        request.TargetHealthIndex = 2;
+        request.LargestSourceBuiltInMemory = c.largestSourceBuiltInMemory;
+        if (*c.check)
+            request.ReviewOriginalData = [&](dao::Database& staged, const runtime::Array1<long>&) {
+                staged.Execute(QString::fromUtf8(c.check));
+                return true;
+            };
+        const modWorkspaceCreation::CreationResult r = modWorkspaceCreation::CreateWorkspaceFromData(request, s);
+        ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
 
-    QStringList dump{QStringLiteral("contaminants = %1").arg(s.NumberOfContaminants),
-                     QStringLiteral("extent = %1 %2 %3 %4 %5 %6, three-dimensional %7")
-                         .arg(r.Extent.EastingMinimum, 0, 'g', 17)
-                         .arg(r.Extent.EastingMaximum, 0, 'g', 17)
-                         .arg(r.Extent.NorthingMinimum, 0, 'g', 17)
-                         .arg(r.Extent.NorthingMaximum, 0, 'g', 17)
-                         .arg(r.Extent.DepthMinimum, 0, 'g', 17)
-                         .arg(r.Extent.DepthMaximum, 0, 'g', 17)
-                         .arg(int(r.ThreeDimensional)),
-                     QStringLiteral("rows with unconverted values = %1").arg(r.RowsWithUnconvertedValues)};
-    for (const QString& warning : r.Warnings)
-        dump << QStringLiteral("warning = ") + warning;
-    for (const QString& message : r.Messages)
-        dump << QStringLiteral("message = ") + message;
-    dump << GoldenDumpOf(s.WorkspaceFileName);
-    const QString text = dump.join('\n') + '\n';
+        QStringList dump{QStringLiteral("contaminants = %1").arg(s.NumberOfContaminants),
+                         QStringLiteral("extent = %1 %2 %3 %4 %5 %6, three-dimensional %7")
+                             .arg(r.Extent.EastingMinimum, 0, 'g', 17)
+                             .arg(r.Extent.EastingMaximum, 0, 'g', 17)
+                             .arg(r.Extent.NorthingMinimum, 0, 'g', 17)
+                             .arg(r.Extent.NorthingMaximum, 0, 'g', 17)
+                             .arg(r.Extent.DepthMinimum, 0, 'g', 17)
+                             .arg(r.Extent.DepthMaximum, 0, 'g', 17)
+                             .arg(int(r.ThreeDimensional)),
+                         QStringLiteral("rows with unconverted values = %1").arg(r.RowsWithUnconvertedValues)};
+        for (const QString& warning : r.Warnings)
+            dump << QStringLiteral("warning = ") + warning;
+        for (const QString& message : r.Messages)
+            dump << QStringLiteral("message = ") + message;
+        dump << GoldenDumpOf(s.WorkspaceFileName);
+        const QString text = dump.join('\n') + '\n';
 
-    QFile file(golden + QStringLiteral("/creation_samples.dump"));
-    if (qEnvironmentVariableIsSet("PLEXA_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        return;
+        QFile file(golden + QStringLiteral("/creation_samples.dump"));
+        if (qEnvironmentVariableIsSet("PLEXA_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+            return;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QStringList expected = QString::fromUtf8(file.readAll()).split('\n');
+        const QStringList actual = text.split('\n');
+        for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
+            ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1 << " of the dump";
+        EXPECT_EQ(actual.size(), expected.size());
+        QFile::remove(s.WorkspaceFileName);
     }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    const QStringList expected = QString::fromUtf8(file.readAll()).split('\n');
-    const QStringList actual = text.split('\n');
-    for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1 << " of the dump";
-    EXPECT_EQ(actual.size(), expected.size());
 }
 
 // Contaminants are found while the text is copied; an edit made while the staged rows are
