@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -689,6 +690,22 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         fieldNames << QStringLiteral("DuplicateID") << QStringLiteral("ChemicalId") << QStringLiteral("ContaminantIsIncluded")
                    << modTableBuilder::TableIndexer;
         dao::RowWriter rows(db, kSelectedData, fieldNames);
+        // Where each typed column's number goes among the coordinates kept for the duplicate
+        // search; -1 for none.
+        std::vector<int> coordinateOf(typed.size(), -1);
+        bool keepCoordinates = addDepth || axisColumn[2] != 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (axis == 2 && addDepth)
+                continue;
+            const auto at = std::find(typed.begin(), typed.end(), axisColumn[axis]);
+            if (at == typed.end() || coordinateOf[std::size_t(at - typed.begin())] != -1)
+                keepCoordinates = false;
+            else
+                coordinateOf[std::size_t(at - typed.begin())] = axis;
+        }
+        if (keepCoordinates)
+            result.WrittenRows.reserve(std::size_t(written));
+        const double empty = std::numeric_limits<double>::quiet_NaN();
         long position = 0;
         for (long j = 1; j <= contaminantCount; ++j)
             for (long k = 1; k <= samples.SampleCounts(j); ++k) {
@@ -699,6 +716,7 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                 int f = 0;
                 for (const long column : textColumns)
                     rows.SetUtf8(f++, staged->Value(key, column - 1));
+                double coordinates[3] = {empty, empty, addDepth ? 0.0 : empty};
                 for (std::size_t t = 0; t < typed.size(); ++t, ++f) {
                     const QByteArrayView text = staged->Value(key, typed[t] - 1);
                     const auto value = conversion.Typed(t, std::string_view(text.data(), std::size_t(text.size())), key);
@@ -708,7 +726,11 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                         rows.SetNull(f);
                     else
                         rows.SetDouble(f, value.number);
+                    if (coordinateOf[t] >= 0 && !value.null)
+                        coordinates[coordinateOf[t]] = value.number;
                 }
+                if (keepCoordinates)
+                    result.WrittenRows.push_back({position, j, coordinates[0], coordinates[1], coordinates[2]});
                 if (addDepth)
                     rows.SetDouble(f++, 0.0);
                 if (addMedia)

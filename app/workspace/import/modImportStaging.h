@@ -122,6 +122,18 @@ struct SelectedDataResult {
     // read as a date; otherwise both are null and the range is left to a look at the table.
     QDate EarliestDate;
     QDate LatestDate;
+    // When built from rows kept from the copy with easting, northing and depth all typed (or
+    // depth added): every row written, in TableIndexer order, with its contaminant and
+    // coordinates as stored (NaN where empty), so the duplicate search need not read them
+    // back. Empty otherwise.
+    struct WrittenRow {
+        long Key = 0;
+        long Chemical = 0;
+        double X = 0;
+        double Y = 0;
+        double Z = 0;
+    };
+    std::vector<WrittenRow> WrittenRows;
 };
 
 // "PlexaDepth" or "PlexaMedia" (the stem) followed by the smallest number from 1 that makes

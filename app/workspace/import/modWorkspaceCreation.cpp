@@ -38,6 +38,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <optional>
 
 namespace modWorkspaceCreation {
@@ -391,6 +392,26 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         query.setEndingX(extent.EastingMaximum);
         query.setEndingY(extent.NorthingMaximum);
         query.setEndingZ(extent.DepthMaximum);
+        if (!selected.WrittenRows.empty()) {
+            // The rows were just written from memory: the search takes them from there. It
+            // sees what the query over the data's own extent would select, every row with
+            // all three coordinates.
+            std::vector<modDuplicates::ContaminantRows> rows(std::size_t(n) + 1);
+            for (const auto& row : selected.WrittenRows) {
+                if (row.Chemical < 1 || row.Chemical > n)
+                    continue;
+                modDuplicates::ContaminantRows& of = rows[std::size_t(row.Chemical)];
+                of.keys.push_back(row.Key);
+                of.stored.emplace_back(qint32(0));
+                if (std::isnan(row.X) || std::isnan(row.Y) || std::isnan(row.Z))
+                    of.locations.emplace_back();
+                else
+                    of.locations.emplace_back(modDuplicates::Location(row.X, row.Y, selected.ThreeDimensional ? row.Z : 0.0));
+            }
+            selected.WrittenRows = {};
+            modDuplicates::NumberDuplicateSamples(db, n, rows, loadProgress);
+            return true;
+        }
         SelectedDataLayout layout;
         layout.PrimaryDataColumns = state.PrimaryDataColumns;
         layout.ImportColumnNames = state.ImportColumnNames;

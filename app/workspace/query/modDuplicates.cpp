@@ -97,10 +97,6 @@ std::vector<DuplicateGroupRow> RowsOnLatestDate(const std::vector<DuplicateGroup
 
 namespace {
 
-// Co-location is equality of the stored Doubles: the key compares them exactly (and, as the
-// database does, 0 equal to -0).
-using Location = std::tuple<double, double, double>;
-
 // Where a row lies; nothing when a coordinate is empty (such a row is in no group).
 std::optional<Location> LocationOf(const dao::Value& x, const dao::Value& y, const dao::Value& z)
 {
@@ -200,15 +196,8 @@ bool AssignForContaminant(dao::Database& db, const clsMediaData& media, long num
     return found;
 }
 
-// The rows of contaminants 1..n under the query, read by one statement: for each, in
-// TableIndexer order, the key, the stored DuplicateID and the location. One walk in
+// The rows of contaminants 1..n under the query, read by one statement. One walk in
 // TableIndexer order gives each contaminant's rows in that order too, without a sort.
-struct ContaminantRows {
-    std::vector<long> keys;
-    std::vector<dao::Value> stored;
-    std::vector<std::optional<Location>> locations;
-};
-
 std::vector<ContaminantRows> ReadContaminantRows(dao::Database& db, long n, const clsQueryParameters& query,
                                                  const SelectedDataLayout& layout, bool threeDimensional)
 {
@@ -247,15 +236,20 @@ std::vector<ContaminantRows> ReadContaminantRows(dao::Database& db, long n, cons
 
 } // namespace
 
+namespace {
+// Numbers each contaminant's groups, writes the changed numbers and builds the query index;
+// the caller holds the transaction.
+runtime::Array1<bool> NumberAndWriteDuplicateGroups(dao::Database& db, long numberOfContaminants,
+                                                    const std::vector<ContaminantRows>& rows,
+                                                    runtime::ProgressSink* progress);
+} // namespace
+
 runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData&, long numberOfContaminants,
                                            const SelectedDataLayout& layout, bool threeDimensional,
                                            const clsQueryParameters& query, runtime::ProgressSink* progress)
 {
-    const QString label = QStringLiteral("Searching for duplicates ... ");
-    runtime::Array1<bool> found(0, numberOfContaminants);
-    const long step = std::max<long>(1, runtime::CLng(0.05 * double(numberOfContaminants)));
     if (progress) {
-        progress->SetStatusText(label);
+        progress->SetStatusText(QStringLiteral("Searching for duplicates ... "));
         progress->SetPercent(0);
     }
     dao::Transaction transaction(db);
@@ -264,6 +258,33 @@ runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData
     const std::vector<ContaminantRows> rows =
         numberOfContaminants >= 1 ? ReadContaminantRows(db, numberOfContaminants, query, layout, threeDimensional)
                                   : std::vector<ContaminantRows>();
+    runtime::Array1<bool> found = NumberAndWriteDuplicateGroups(db, numberOfContaminants, rows, progress);
+    transaction.Commit();
+    return found;
+}
+
+runtime::Array1<bool> NumberDuplicateSamples(dao::Database& db, long numberOfContaminants,
+                                             const std::vector<ContaminantRows>& rows, runtime::ProgressSink* progress)
+{
+    if (progress) {
+        progress->SetStatusText(QStringLiteral("Searching for duplicates ... "));
+        progress->SetPercent(0);
+    }
+    dao::Transaction transaction(db);
+    runtime::Array1<bool> found = NumberAndWriteDuplicateGroups(db, numberOfContaminants, rows, progress);
+    transaction.Commit();
+    return found;
+}
+
+namespace {
+
+runtime::Array1<bool> NumberAndWriteDuplicateGroups(dao::Database& db, long numberOfContaminants,
+                                                    const std::vector<ContaminantRows>& rows,
+                                                    runtime::ProgressSink* progress)
+{
+    const QString label = QStringLiteral("Searching for duplicates ... ");
+    runtime::Array1<bool> found(0, numberOfContaminants);
+    const long step = std::max<long>(1, runtime::CLng(0.05 * double(numberOfContaminants)));
     const QString update = "UPDATE [Selected Data] SET [DuplicateID] = ? WHERE [TableIndexer] = ?";
     for (long i = 1; i <= numberOfContaminants; ++i) {
         if (progress && i % step == 0) {
@@ -271,6 +292,8 @@ runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData
             progress->SetStatusText(label + runtime::Format(percent, QStringLiteral("###")) + "%");
             progress->SetPercent(int(percent));
         }
+        if (std::size_t(i) >= rows.size())
+            break;
         const ContaminantRows& of = rows[std::size_t(i)];
         bool any = false;
         const std::vector<long> assigned = NumberDuplicateGroups(of.locations, any);
@@ -282,13 +305,14 @@ runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData
     // The index for the queries is built once the numbers are written: without it the rows
     // above are one walk through the table, and the few changed numbers need no upkeep.
     modDataQuery::IndexSelectedDataForQueries(db);
-    transaction.Commit();
     if (progress) {
         progress->SetStatusText(QStringLiteral("Finished"));
         progress->SetPercent(100);
     }
     return found;
 }
+
+} // namespace
 
 runtime::Array1<bool> RefindDuplicatesAfterDataEditing(dao::Database& db, const clsMediaData& media,
                                                        long numberOfContaminants,

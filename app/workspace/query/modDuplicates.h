@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 // Duplicate samples: samples of one contaminant at the same easting and northing (and depth
@@ -26,6 +27,23 @@ namespace modDuplicates {
 // exists.
 void AssignDuplicateIDs(dao::Recordset& rows, bool threeDimensional, const SelectedDataLayout& layout,
                         bool& duplicatesFound, bool& done);
+
+// Co-location is equality of the stored Doubles: the key compares them exactly (and, as the
+// database does, 0 equal to -0).
+using Location = std::tuple<double, double, double>;
+
+// One contaminant's rows as the search sees them, in TableIndexer order: the key, the stored
+// DuplicateID and the location (nothing when a coordinate is empty or outside the query).
+struct ContaminantRows {
+    std::vector<long> keys;
+    std::vector<dao::Value> stored;
+    std::vector<std::optional<Location>> locations;
+};
+
+// The numbering of FindDuplicateSamples over rows already known (element i for contaminant
+// i, 1..N): the changed numbers are written and the query index built, in one transaction.
+runtime::Array1<bool> NumberDuplicateSamples(dao::Database& db, long numberOfContaminants,
+                                             const std::vector<ContaminantRows>& rows, runtime::ProgressSink* progress);
 
 // AssignDuplicateIDs for every contaminant 1..N under the query. Returns flags 0..N, entry i
 // true when contaminant i has duplicates. Progress reports "Searching for duplicates ... "
