@@ -47,6 +47,8 @@
 
 namespace dao {
 
+class RowSource;
+
 namespace detail {
 class Connection;
 }
@@ -181,6 +183,7 @@ private:
     friend class Transaction;
     friend class RowReader;
     friend class RowWriter;
+    friend long AppendRows(Database&, const QString&, const QStringList&, RowSource&);
     explicit Database(std::shared_ptr<detail::Connection> conn);
     detail::Connection& connection() const;
     std::shared_ptr<detail::Connection> conn_;

@@ -7,7 +7,7 @@
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/ExternalSource.h"
 #include "platform/dao/JetSql.h"
-#include "platform/dao/RowWriter.h"
+#include "platform/dao/RowSource.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/numbertext/NumberTextCore.h"
@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -252,6 +253,42 @@ private:
 };
 
 enum class Kind { Text, Number, Date };
+
+// One value of a row being appended, held until the statement reads it.
+class StagedCell {
+public:
+    void SetNull() { kind_ = Null; }
+    void SetInteger(qint64 value)
+    {
+        kind_ = Integer;
+        integer_ = value;
+    }
+    void SetDouble(double value)
+    {
+        kind_ = Double;
+        number_ = value;
+    }
+    void SetText(QByteArrayView text)
+    {
+        kind_ = Text;
+        text_ = text;
+    }
+    void Give(dao::ColumnValue& value) const
+    {
+        switch (kind_) {
+        case Null: value.SetNull(); break;
+        case Integer: value.SetInteger(integer_); break;
+        case Double: value.SetDouble(number_); break;
+        case Text: value.SetUtf8(text_); break;
+        }
+    }
+
+private:
+    enum Kinds { Null, Integer, Double, Text } kind_ = Null;
+    qint64 integer_ = 0;
+    double number_ = 0;
+    QByteArrayView text_;
+};
 
 // Called in the statement that copies the rows into "Selected Data" as
 // PlexaTypedValue(typed column, staged text, staged row's TableIndexer).
@@ -530,31 +567,52 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
             return result;
         }
         fieldNames << modTableBuilder::TableIndexer;
-        dao::RowWriter inserter(db, targetTableName, fieldNames);
         long n = 0;
         const double total = double(std::max<long>(1, rowCount - 1));
         const double length = double(std::max<qint64>(1, reader.Length()));
         const int keyField = int(totalColumns);
         RecordFeed feed(reader, path, totalColumns, collect);
-        RecordFeed::Batch batch;
         if (keep) {
             *keep = StagedRows();
             keep->SetColumns(totalColumns);
         }
-        while (feed.Next(batch)) {
-            std::size_t value = 0;
-            for (long r = 0; r < batch.rows; ++r) {
-                for (int i = 0; i < keyField; ++i)
-                    inserter.SetUtf8(i, batch.Value(value++));
-                inserter.SetInteger(keyField, ++n);
-                inserter.Insert();
-                if (n % kConversionReportRows == 0)
-                    progress.PhrasePercent(phrase, std::min(100.0, rowCount > 1 ? double(n) / total * 100.0
-                                                                                : double(batch.endPosition) / length * 100.0));
+        // The records as they come from the reading thread, appended by one statement; each
+        // batch is kept, once written, when the rows are to be kept.
+        struct Records final : dao::RowSource {
+            std::function<bool()> next;
+            RecordFeed::Batch batch;
+            long row = 0;  // of the batch, from 1
+            long key = 0;
+            std::size_t first = 0;  // the row's first value in the batch
+            int keyField = 0;
+            bool Next() override { return next(); }
+            void Value(int column, dao::ColumnValue& value) override
+            {
+                if (column == keyField)
+                    value.SetInteger(key);
+                else
+                    value.SetUtf8(batch.Value(first + std::size_t(column)));
             }
-            if (keep)
-                keep->Append(std::move(static_cast<StagedRows::Block&>(batch)));
-        }
+        } records;
+        records.keyField = keyField;
+        records.next = [&]() -> bool {
+            while (records.row >= records.batch.rows) {
+                if (keep && records.batch.rows > 0)
+                    keep->Append(std::move(static_cast<StagedRows::Block&>(records.batch)));
+                records.batch = RecordFeed::Batch();
+                records.row = 0;
+                if (!feed.Next(records.batch))
+                    return false;
+            }
+            records.first = std::size_t(records.row) * std::size_t(keyField);
+            ++records.row;
+            records.key = ++n;
+            if (n % kConversionReportRows == 0)
+                progress.PhrasePercent(phrase, std::min(100.0, rowCount > 1 ? double(n) / total * 100.0
+                                                                            : double(records.batch.endPosition) / length * 100.0));
+            return true;
+        };
+        dao::AppendRows(db, targetTableName, fieldNames, records);
         const bool complete = feed.Complete(result.messages);
         if (!complete || n == 0) {
             result.sourceRefused = true;
@@ -689,7 +747,6 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
             fieldNames << mediaName;
         fieldNames << QStringLiteral("DuplicateID") << QStringLiteral("ChemicalId") << QStringLiteral("ContaminantIsIncluded")
                    << modTableBuilder::TableIndexer;
-        dao::RowWriter rows(db, kSelectedData, fieldNames);
         // Where each typed column's number goes among the coordinates kept for the duplicate
         // search; -1 for none.
         std::vector<int> coordinateOf(typed.size(), -1);
@@ -706,44 +763,65 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         if (keepCoordinates)
             result.WrittenRows.reserve(std::size_t(written));
         const double empty = std::numeric_limits<double>::quiet_NaN();
+        const QByteArray basic = QByteArrayLiteral("Basic");
+
+        // The rows in their new order, each converted once as it is reached; one statement
+        // appends them all.
+        struct NewOrder final : dao::RowSource {
+            std::function<bool()> next;
+            std::vector<StagedCell> cells;
+            bool Next() override { return next(); }
+            void Value(int column, dao::ColumnValue& value) override { cells[std::size_t(column)].Give(value); }
+        } rows;
+        rows.cells.resize(std::size_t(fieldNames.size()));
+        long j = 1;
+        long k = 0;
         long position = 0;
-        for (long j = 1; j <= contaminantCount; ++j)
-            for (long k = 1; k <= samples.SampleCounts(j); ++k) {
-                const long key = samples.SampleRows(j)(k);
+        long appended = 0;
+        rows.next = [&]() -> bool {
+            for (;;) {
+                while (j <= contaminantCount && k >= samples.SampleCounts(j)) {
+                    ++j;
+                    k = 0;
+                }
+                if (j > contaminantCount)
+                    return false;
+                const long key = samples.SampleRows(j)(++k);
                 // A row listed twice lands once, where its last listing puts it.
                 if (newIndex[std::size_t(key)] != ++position || key > staged->Rows())
                     continue;
-                int f = 0;
+                std::size_t f = 0;
                 for (const long column : textColumns)
-                    rows.SetUtf8(f++, staged->Value(key, column - 1));
+                    rows.cells[f++].SetText(staged->Value(key, column - 1));
                 double coordinates[3] = {empty, empty, addDepth ? 0.0 : empty};
                 for (std::size_t t = 0; t < typed.size(); ++t, ++f) {
                     const QByteArrayView text = staged->Value(key, typed[t] - 1);
                     const auto value = conversion.Typed(t, std::string_view(text.data(), std::size_t(text.size())), key);
                     if (value.date)
-                        rows.SetUtf8(f, QByteArrayView(value.date->data(), qsizetype(value.date->size())));
+                        rows.cells[f].SetText(QByteArrayView(value.date->data(), qsizetype(value.date->size())));
                     else if (value.null)
-                        rows.SetNull(f);
+                        rows.cells[f].SetNull();
                     else
-                        rows.SetDouble(f, value.number);
+                        rows.cells[f].SetDouble(value.number);
                     if (coordinateOf[t] >= 0 && !value.null)
                         coordinates[coordinateOf[t]] = value.number;
                 }
                 if (keepCoordinates)
                     result.WrittenRows.push_back({position, j, coordinates[0], coordinates[1], coordinates[2]});
                 if (addDepth)
-                    rows.SetDouble(f++, 0.0);
+                    rows.cells[f++].SetDouble(0.0);
                 if (addMedia)
-                    rows.SetText(f++, u"Basic");
-                rows.SetInteger(f++, 0);
-                rows.SetInteger(f++, j);
-                rows.SetInteger(f++, -1);
-                rows.SetInteger(f, position);
-                rows.Insert();
-                if (rows.RowsWritten() % step == 0)
-                    progress.PhrasePercent(phrase, std::min(100.0, double(rows.RowsWritten()) / double(written) * 100.0));
+                    rows.cells[f++].SetText(basic);
+                rows.cells[f++].SetInteger(0);
+                rows.cells[f++].SetInteger(j);
+                rows.cells[f++].SetInteger(-1);
+                rows.cells[f].SetInteger(position);
+                if (++appended % step == 0)
+                    progress.PhrasePercent(phrase, std::min(100.0, double(appended) / double(written) * 100.0));
+                return true;
             }
-        result.RowsWritten = rows.RowsWritten();
+        };
+        result.RowsWritten = dao::AppendRows(db, kSelectedData, fieldNames, rows);
     } else {
         // One statement copies the rows: it reads "Original Data" in its own order (the staged
         // rows are in source order, the new ones in contaminant order, and looking each row up

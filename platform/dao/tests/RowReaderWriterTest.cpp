@@ -1,6 +1,7 @@
 #include "DaoFixture.h"
 
 #include "platform/dao/RowReader.h"
+#include "platform/dao/RowSource.h"
 #include "platform/dao/RowWriter.h"
 
 using dao::Field;
@@ -95,6 +96,91 @@ TEST_F(RowReaderWriterTest, RefusalsAreRaisedAndLoseNoRowsWritten)
     EXPECT_DAO_ERROR(dao::RowReader(db, "SELECT Name FROM Samples WHERE TableIndexer = ?"), dao::err::InvalidArgument);
     dao::RowReader reader(db, "SELECT Name FROM Samples");
     EXPECT_DAO_ERROR(reader.Value(1), dao::err::ItemNotFound);
+}
+
+}  // namespace
+
+namespace {
+
+// Rows given as a table of values; one row may raise instead.
+class ListedRows final : public dao::RowSource {
+public:
+    explicit ListedRows(std::vector<std::vector<dao::Value>> rows, int failingRow = -1)
+        : rows_(std::move(rows)), failingRow_(failingRow)
+    {
+    }
+    bool Next() override
+    {
+        if (++row_ == failingRow_)
+            throw dao::DaoError(dao::err::InvalidArgument, QStringLiteral("row %1 cannot be made").arg(row_));
+        return row_ < int(rows_.size());
+    }
+    void Value(int column, dao::ColumnValue& value) override
+    {
+        const dao::Value& v = rows_[std::size_t(row_)][std::size_t(column)];
+        if (v.isNull())
+            value.SetNull();
+        else if (v.type() == dao::ValueType::Double)
+            value.SetDouble(v.toDouble());
+        else if (v.type() == dao::ValueType::Text) {
+            text_ = v.toString().toUtf8();
+            value.SetUtf8(text_);
+        } else
+            value.SetInteger(v.toLong());
+    }
+
+private:
+    std::vector<std::vector<dao::Value>> rows_;
+    int failingRow_;
+    int row_ = -1;
+    QByteArray text_;
+};
+
+// Appended rows read back as the writer would have stored them; what the source raises
+// reaches the caller as raised and leaves none of the statement's rows; the next append
+// works as the first.
+TEST_F(RowReaderWriterTest, AppendedRowsAreStoredAsGivenOrNotAtAll)
+{
+    const QStringList fields{"Name", "Easting", "Sampled", "ChemicalId", "TableIndexer"};
+    const QString umlaut = QString::fromUtf8("Blei \xc3\xbc");
+    ListedRows rows({{Value(QString("")), Value(0.5), Value(QString("2003-06-30 00:00:00")), Value(7), Value(1)},
+                     {Value(umlaut), Value(), Value(), Value(), Value(2)},
+                     {Value(QString("Zinc")), Value(-1e300), Value(QString("2004-01-01 00:00:00")), Value(3000000000LL), Value(3)}});
+    EXPECT_EQ(dao::AppendRows(db, "Samples", fields, rows), 3);
+
+    dao::RowReader read(db, "SELECT Name, Easting, Sampled, ChemicalId, TableIndexer FROM Samples ORDER BY TableIndexer");
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(read.StorageOf(0), dao::RowReader::Storage::Text);
+    EXPECT_EQ(read.Text(0).size(), 0u);
+    EXPECT_EQ(read.Double(1), 0.5);
+    EXPECT_EQ(read.Value(2), db.OpenRecordset("SELECT Sampled FROM Samples WHERE TableIndexer = 1").Fields(0).Value());
+    EXPECT_EQ(read.Integer(3), 7);
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(QString::fromUtf8(read.Text(0).data(), qsizetype(read.Text(0).size())), umlaut);
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(read.StorageOf(column), dao::RowReader::Storage::Null) << column;
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(read.Double(1), -1e300);
+    EXPECT_EQ(read.Integer(3), 3000000000LL);
+    EXPECT_FALSE(read.Next());
+
+    ListedRows failing({{Value(QString("a")), Value(1.0), Value(), Value(1), Value(10)},
+                        {Value(QString("b")), Value(2.0), Value(), Value(1), Value(11)}},
+                       1);
+    try {
+        dao::AppendRows(db, "Samples", fields, failing);
+        FAIL() << "the source's failure did not reach the caller";
+    } catch (const dao::DaoError& e) {
+        EXPECT_EQ(e.number(), dao::err::InvalidArgument);
+        EXPECT_EQ(e.description(), QStringLiteral("row 1 cannot be made"));
+    }
+    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) FROM Samples").Fields(0).Value().toLong(), 3);
+
+    ListedRows none({});
+    EXPECT_EQ(dao::AppendRows(db, "Samples", fields, none), 0);
+    ListedRows more({{Value(QString("c")), Value(4.0), Value(), Value(2), Value(12)}});
+    EXPECT_EQ(dao::AppendRows(db, "Samples", fields, more), 1);
+    EXPECT_THROW(dao::AppendRows(db, "No Such Table", fields, more), dao::DaoError);
 }
 
 }  // namespace
