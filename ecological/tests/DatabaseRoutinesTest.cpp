@@ -81,6 +81,27 @@ TEST_F(DatabaseRoutines, AQueryThatCannotRunShowsItselfAndLeavesTheValue)
         << text.toStdString();
 }
 
+TEST_F(DatabaseRoutines, KeyedRecordsetHoldsTheMatchingRecordsOrStaysUnassigned)
+{
+    std::optional<dao::Recordset> rs;
+    bool ok = false;
+    OpenKeyedRecordset("4,4'-DDT", ws.db(), kSW, "Analyte", "EPA R4- Acute", rs, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->Fields(0).Value().toDouble(), 0.00055);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->IsEOF());
+
+    for (const QString& table : {kSW, QString("No Such Table")}) {
+        std::optional<dao::Recordset> untouched;
+        ok = true;
+        OpenKeyedRecordset("Zinc", ws.db(), table, "Analyte", "No Such Type", untouched, ok);
+        EXPECT_FALSE(ok) << table.toStdString();
+        EXPECT_FALSE(untouched) << table.toStdString();
+    }
+    EXPECT_EQ(messages.texts.size(), 1) << "only the missing table is an error";
+}
+
 TEST_F(DatabaseRoutines, WholeNumberTextAndBooleanReads)
 {
     ws.SetCell(kSD, "Analyte", "Zinc", "Organics", dao::Value());
