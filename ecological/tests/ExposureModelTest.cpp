@@ -255,6 +255,17 @@ TEST_F(ExposureModel, ASpeciesWithoutARecordFailsEveryPathwayQuietly)
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 
+TEST(ExposureTables, OnlyTheFourSexAgeWordsNameATable)
+{
+    bool ok = false;
+    EXPECT_EQ(ecological::ExposureTableOfClass("Juvenile", &ok), "Ecological Terrestrial Exposure Parameters Juvenile");
+    EXPECT_TRUE(ok);
+    for (const char* word : {"juvenile", "", "Male] WHERE 1=1; --"}) {
+        EXPECT_EQ(ecological::ExposureTableOfClass(word, &ok), "") << word;
+        EXPECT_FALSE(ok) << word;
+    }
+}
+
 TEST_F(ExposureModel, ReceptorListIsTheColumnOfTheHierarchies)
 {
     runtime::Array1<QString> species;
