@@ -1,0 +1,81 @@
+#include "ecological/benchmarks/modBenchmarkRoutines.h"
+
+#include "ecological/EcologicalComponent.h"
+#include "ecological/data/modDatabaseRoutines.h"
+
+namespace modBenchmarkRoutines {
+
+namespace {
+
+const QString kPhysicalKeyField = QStringLiteral("Parameter");
+const QString kPhysicalValueField = QStringLiteral("Value");
+const QString kWaterTypeParameter = QStringLiteral("Water Type");
+const QString kHardnessParameter = QStringLiteral("Hardness");
+const QString kPHParameter = QStringLiteral("pH");
+const QString kSedimentCarbonParameter = QStringLiteral("Sediment Organic Carbon content");
+const QString kSoilCarbonParameter = QStringLiteral("Soil Organic Carbon content");
+
+void ReadPhysicalParameter(dao::Database& database, const QString& row, double& value)
+{
+    bool ok = false;
+    modDatabaseRoutines::RetrieveDoubleByKey(row, database, QString::fromLatin1(ecological::kPhysicalParameters),
+                                             kPhysicalKeyField, kPhysicalValueField, value, ok);
+}
+
+}  // namespace
+
+void RetrieveBenchmarkVersionText(dao::Database& database, QString& text)
+{
+    using modDatabaseRoutines::KeyedReadOutcome;
+    const QString table = QString::fromLatin1(ecological::kBenchmarkVersion);
+    const QString key = QStringLiteral("1");
+    const QString id = QStringLiteral("ID");
+    // Both reads are made whatever the first gives, so a missing table is reported twice.
+    const auto version = modDatabaseRoutines::ReadKeyedValue(key, database, table, id, QStringLiteral("Version"));
+    const auto date = modDatabaseRoutines::ReadKeyedValue(key, database, table, id, QStringLiteral("Date"));
+    if (version.outcome != KeyedReadOutcome::Found || date.outcome != KeyedReadOutcome::Found) {
+        text = QStringLiteral("No benchmark version information was found.");
+        return;
+    }
+    text = QStringLiteral("Benchmark information is from eco_toxdata.mdb version ") + version.value.toString()
+           + QStringLiteral(". Dated ") + date.value.toString() + QStringLiteral(".");
+}
+
+void RetrieveSurfaceWaterPhysicalParameters(dao::Database& database, qint32& waterType, double& hardness, double& pH)
+{
+    bool ok = false;
+    modDatabaseRoutines::RetrieveLongByKey(kWaterTypeParameter, database, QString::fromLatin1(ecological::kPhysicalParameters),
+                                           kPhysicalKeyField, kPhysicalValueField, waterType, ok);
+    ReadPhysicalParameter(database, kHardnessParameter, hardness);
+    ReadPhysicalParameter(database, kPHParameter, pH);
+}
+
+void RetrieveSedimentOrganicCarbon(dao::Database& database, double& fraction)
+{
+    ReadPhysicalParameter(database, kSedimentCarbonParameter, fraction);
+}
+
+void RetrieveSoilOrganicCarbon(dao::Database& database, double& fraction)
+{
+    ReadPhysicalParameter(database, kSoilCarbonParameter, fraction);
+}
+
+void SaveSurfaceWaterPhysicalParameters(dao::Recordset& parameters, qint32 waterType, double hardness, double pH)
+{
+    modDatabaseRoutines::SaveLongByIndexSeek(waterType, parameters, kPhysicalKeyField, kWaterTypeParameter, kPhysicalValueField);
+    modDatabaseRoutines::SaveDoubleByIndexSeek(hardness, parameters, kPhysicalKeyField, kHardnessParameter, kPhysicalValueField);
+    modDatabaseRoutines::SaveDoubleByIndexSeek(pH, parameters, kPhysicalKeyField, kPHParameter, kPhysicalValueField);
+}
+
+void SaveSedimentOrganicCarbon(dao::Recordset& parameters, double fraction)
+{
+    modDatabaseRoutines::SaveDoubleByIndexSeek(fraction, parameters, kPhysicalKeyField, kSedimentCarbonParameter,
+                                               kPhysicalValueField);
+}
+
+void SaveSoilOrganicCarbon(dao::Recordset& parameters, double fraction)
+{
+    modDatabaseRoutines::SaveDoubleByIndexSeek(fraction, parameters, kPhysicalKeyField, kSoilCarbonParameter, kPhysicalValueField);
+}
+
+}  // namespace modBenchmarkRoutines

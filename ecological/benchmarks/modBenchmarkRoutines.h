@@ -1,0 +1,33 @@
+#pragma once
+
+// The benchmark version sentence every benchmark result window shows, and the reading and
+// writing of the five site constants kept in "Ecological Physical Parameters" (key field
+// "Parameter", value field "Value", index "Parameter").
+
+#include "platform/dao/Database.h"
+
+#include <QString>
+
+namespace modBenchmarkRoutines {
+
+// "Benchmark information is from eco_toxdata.mdb version <Version>. Dated <Date>." from the
+// record keyed "1" of "Ecological Benchmark Version" (a Null field gives the empty text in its
+// place), or "No benchmark version information was found." when the table cannot be queried,
+// has no such record or lacks one of the fields. Never raises.
+void RetrieveBenchmarkVersionText(dao::Database& database, QString& text);
+
+// The readers: a Null or non-numeric value, and a missing row, give 0; a query that cannot
+// run shows its message and leaves that argument as it was. The range checks are the
+// caller's business.
+void RetrieveSurfaceWaterPhysicalParameters(dao::Database& database, qint32& waterType, double& hardness, double& pH);
+void RetrieveSedimentOrganicCarbon(dao::Database& database, double& fraction);
+void RetrieveSoilOrganicCarbon(dao::Database& database, double& fraction);
+
+// The writers, on a table-type recordset of "Ecological Physical Parameters" the caller has
+// opened and keeps open. A missing row raises dao::DaoError; the rows written before it stay
+// written and the later ones are not written.
+void SaveSurfaceWaterPhysicalParameters(dao::Recordset& parameters, qint32 waterType, double hardness, double pH);
+void SaveSedimentOrganicCarbon(dao::Recordset& parameters, double fraction);
+void SaveSoilOrganicCarbon(dao::Recordset& parameters, double fraction);
+
+}  // namespace modBenchmarkRoutines

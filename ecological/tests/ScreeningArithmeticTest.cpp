@@ -1,0 +1,111 @@
+#include "ecological/data/modScreeningArithmetic.h"
+#include "ecological/tests/EcoTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace modScreeningArithmetic;
+
+namespace {
+
+const QString kDivideByZero = QStringLiteral("Divide by zero error. Ratio will be assigned a value of 9999.");
+const QString kNegative = QStringLiteral("Negative concentration detected.  Ratio will be assigned a value of 0.");
+const QString kZeroScreen =
+    QStringLiteral("Screening concentration of 0 used for screening, screen will return a True value.");
+
+TEST(ScreeningArithmetic, RatioAnswersEveryCaseWithItsMessage)
+{
+    struct Case {
+        double benchmark, concentration, ratio;
+        QString message;
+    };
+    const Case cases[] = {
+        {4, 2, 0.5, {}},   {0, 5, 9999, kDivideByZero}, {0, 0, 0, {}}, {-1, 5, 0, {}},
+        {2, -3, 0, kNegative}, {0, -3, 0, kNegative},
+    };
+    for (const Case& c : cases) {
+        ecotest::RecordedMessages messages;
+        EXPECT_DOUBLE_EQ(CalculateScreeningRatio(c.benchmark, c.concentration), c.ratio)
+            << c.benchmark << " " << c.concentration;
+        EXPECT_EQ(messages.texts, c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << c.benchmark << " " << c.concentration;
+    }
+}
+
+TEST(ScreeningArithmetic, ScreenAnswersEveryCaseWithItsMessage)
+{
+    struct Case {
+        double benchmark, concentration;
+        bool screen;
+        bool message;
+    };
+    const Case cases[] = {
+        {5, 5, true, false}, {5, 4.999, false, false}, {0, 0, true, true},
+        {-2, -1, false, false}, {5, 0, false, false}, {-1, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        ecotest::RecordedMessages messages;
+        EXPECT_EQ(ScreenConcentration(c.benchmark, c.concentration), c.screen) << c.benchmark << " " << c.concentration;
+        EXPECT_EQ(messages.texts, c.message ? QStringList{kZeroScreen} : QStringList())
+            << c.benchmark << " " << c.concentration;
+    }
+}
+
+TEST(ScreeningArithmetic, RoundingKeepsFourDecimalsOrFourSignificantDigits)
+{
+    struct Case {
+        double value, shown;
+    };
+    const Case cases[] = {
+        {12.345678, 12.3457}, {0.00012345, 0.0001},  {0.000012344, 0.00001234}, {999.99996, 1000},
+        {1000, 1000},         {1234567, 1235000},    {0.00009, 0.00009},        {0.0000912345, 0.00009123},
+        {999.5, 999.5},       {0.0001, 0.0001},      {0, 0},                    {-12345.6, -12350},
+        {-0.00123456, -0.0012},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(RoundForDisplay(c.value), c.shown, std::fabs(c.shown) * 1e-12) << c.value;
+}
+
+TEST(ScreeningArithmetic, RangeChecksKeepAcceptedValuesAndResetOthersWithTheirMessage)
+{
+    const QString hardness =
+        QStringLiteral("Valid Range for Hardness is 25 to 400, Hardness is reset to default value of 100");
+    const QString carbon = QStringLiteral("Valid Range for Organic Carbon Content is 0.0001 to 0.3, Organic Carbon "
+                                          "Content is reset to default value of 0.01");
+    const QString ph = QStringLiteral("Valid Range for pH is 0 to 14, ph is reset to default value of 7.8");
+    const QString water = QStringLiteral("Valid Values for Water Type is 0 or 1, (Total or Dissolved) WaterType is "
+                                         "reset to default value of 0 (Total)");
+    struct Case {
+        std::function<double()> check;
+        double expected;
+        QString message;
+    };
+    const Case cases[] = {
+        {[] { return ValidateHardness(25); }, 25, {}},
+        {[] { return ValidateHardness(400); }, 400, {}},
+        {[] { return ValidateHardness(24.99); }, 100, hardness},
+        {[] { return ValidateHardness(400.01); }, 100, hardness},
+        {[] { return ValidateOrganicCarbon(0.3); }, 0.3, {}},
+        {[] { return ValidateOrganicCarbon(0.0001); }, 0.0001, {}},
+        {[] { return ValidateOrganicCarbon(0.30001); }, 0.01, carbon},
+        {[] { return ValidateOrganicCarbon(0); }, 0.01, carbon},
+        {[] { return ValidatePH(14); }, 14, {}},
+        {[] { return ValidatePH(0.01); }, 0.01, {}},
+        {[] { return ValidatePH(14.01); }, 7.8, ph},
+        {[] { return ValidatePH(0); }, 7.8, ph},
+        {[] { return double(ValidateWaterType(0)); }, 0, {}},
+        {[] { return double(ValidateWaterType(1)); }, 1, {}},
+        {[] { return double(ValidateWaterType(2)); }, 0, water},
+        {[] { return double(ValidateWaterType(-1)); }, 0, water},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        ecotest::RecordedMessages messages;
+        EXPECT_DOUBLE_EQ(c.check(), c.expected) << "case " << row;
+        EXPECT_EQ(messages.texts, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << "case " << row;
+        ++row;
+    }
+}
+
+}  // namespace
