@@ -153,7 +153,7 @@ void OldWorkspaceBuilder::AnalysisTable(qint32 t, const std::map<qint32, std::ma
 {
     std::vector<dao::Field> fields;
     for (const auto& [item, values] : columns)
-        fields.push_back(dao::Field(QString::number(item), dao::FieldType::Double));
+        fields.push_back(text(QString::number(item)));
     fields.push_back(dao::Field(Key, dao::FieldType::Long));
     std::vector<std::vector<dao::Value>> rows;
     for (qint32 r = 1; r <= 30; ++r) {

@@ -59,7 +59,7 @@ public:
     // its samples from row 1, then TableIndexer.
     void PointerTable(qint32 k, const std::map<qint32, std::vector<qint32>>& columns);
 
-    // "Analysis Table t": one column per item (named by its index) holding the value of each
+    // "Analysis Table t": one Text column per item (named by its index) holding the value of each
     // parameter row 1 to 30 (rows not given hold -999; a Null value makes an empty cell), then
     // TableIndexer.
     void AnalysisTable(qint32 t, const std::map<qint32, std::map<qint32, dao::Value>>& columns);
