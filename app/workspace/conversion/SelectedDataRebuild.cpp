@@ -64,6 +64,44 @@ void FinishRoleColumns(runtime::Array1<qint32>& roles, qint32 oldDataFields, boo
     }
 }
 
+OldSettings ReadOldSettings(dao::Database& db)
+{
+    OldSettings settings;
+    OldTable misc(db, modOldValues::OldSettingsTable);
+    misc.SeekRow(2);
+    settings.contaminants = misc.Long(QStringLiteral("Original File Name"));
+    const QString roleField = QStringLiteral("Primary Data Columns");
+    misc.SeekRow(3);
+    settings.easting = misc.Long(roleField);
+    misc.SeekRow(4);
+    settings.northing = misc.Long(roleField);
+    misc.SeekRow(5);
+    settings.depth = misc.Long(roleField);
+    misc.SeekRow(8);
+    settings.media = misc.Long(roleField);
+    return settings;
+}
+
+void PlanDataFields(Plan& plan, const std::vector<dao::Field>& dataFields, const OldSettings& settings)
+{
+    for (int i = 0; i < int(dataFields.size()); ++i) {
+        const dao::Field& old = dataFields[std::size_t(i)];
+        const qint32 position = i + 1;
+        const bool coordinate = position == settings.easting || position == settings.northing || position == settings.depth;
+        plan.oldColumns << old.Name();
+        plan.fields.push_back({dao::Field(old.Name(), coordinate ? dao::FieldType::Double : old.Type()),
+                               coordinate ? NewField::Source::Coordinate : NewField::Source::Copy, i});
+    }
+}
+
+void PlanAddedFields(Plan& plan, const QString& depthName, const QString& mediaName)
+{
+    if (!depthName.isEmpty())
+        plan.fields.push_back({dao::Field(depthName, dao::FieldType::Double), NewField::Source::AddedDepth});
+    if (!mediaName.isEmpty())
+        plan.fields.push_back({dao::Field(mediaName, dao::FieldType::Text), NewField::Source::AddedMedia});
+}
+
 long Rebuild(dao::Database& db, const Plan& plan)
 {
     modTableBuilder::DeleteTableIfPresent(db, SelectedDataCopy);

@@ -54,6 +54,24 @@ struct Plan {
     std::function<std::optional<SampleLink>(const dao::RowReader& row)> linkOf;
 };
 
+// What both rebuilds read of the old settings table: N (row 2, "Original File Name") and the
+// role column numbers of easting, northing, depth and media (rows 3, 4, 5, 8 of "Primary
+// Data Columns").
+struct OldSettings {
+    qint32 contaminants = 0;
+    qint32 easting = 0;
+    qint32 northing = 0;
+    qint32 depth = 0;
+    qint32 media = 0;
+};
+OldSettings ReadOldSettings(dao::Database& db);
+
+// Plans the old data fields in their order, the easting, northing and depth columns as
+// Double, every other one with its old type; they are read as old columns 0 to count - 1.
+void PlanDataFields(Plan& plan, const std::vector<dao::Field>& dataFields, const OldSettings& settings);
+// Plans the added depth (Double) and media (Text) fields; an empty name adds none.
+void PlanAddedFields(Plan& plan, const QString& depthName, const QString& mediaName);
+
 // Builds the new table as planned and replaces "Selected Data" with it, TableIndexer last,
 // numbering the rows 1, 2, ... in the plan's order, with the primary index "TableIndexer".
 // Returns the number of rows. Raises ConversionFault when a value cannot be carried.

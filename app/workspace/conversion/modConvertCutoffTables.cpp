@@ -13,7 +13,6 @@ namespace modConvertCutoffTables {
 
 namespace {
 
-constexpr double Unset = -999;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ void ReadOldCutoffTables(dao::Database& db, colIndicatorCutoffs& cutoffs)
 {
     qint32 tables = 0;
     {
-        OldTable misc(db, QStringLiteral("Miscellaneous"));
+        OldTable misc(db, modOldValues::OldSettingsTable);
         misc.SeekRow(8);
         tables = misc.Long(QStringLiteral("Original File Name"));
     }
@@ -50,7 +49,7 @@ void ReadOldCutoffTables(dao::Database& db, colIndicatorCutoffs& cutoffs)
             for (qint32 r = 3; r <= 12; ++r) {
                 old.SeekRow(r);
                 for (int j = 1; j <= columns; ++j)
-                    owner[std::size_t(j)]->setCutoffValue(r - 2, old.DoubleOr(j, Unset));
+                    owner[std::size_t(j)]->setCutoffValue(r - 2, old.DoubleOr(j, modOldValues::Unset));
             }
         }
         db.TableDefs().Delete(name);

@@ -18,10 +18,8 @@ namespace modConvertGeospatialParameters {
 namespace {
 
 const QString Geospatial = QStringLiteral("Geospatial Parameters");
-constexpr double Unset = -999;
 constexpr qint32 OldPooledItems = 4;
 constexpr qint32 NewPooledItems = 9;
-constexpr qint32 ItemColumnsPerTable = 200;
 
 // Positions 1 to 20 of a row of the current table (0, the key, unused).
 using Record = std::array<double, 21>;
@@ -29,7 +27,7 @@ using Record = std::array<double, 21>;
 Record unsetRecord()
 {
     Record r;
-    r.fill(Unset);
+    r.fill(modOldValues::Unset);
     return r;
 }
 
@@ -50,7 +48,7 @@ void addRows(dao::Database& db, const std::map<qint32, Record>& rows, int last)
 // the major radius itself.
 double radiusFromRatio(double major, double ratio)
 {
-    if (ratio == Unset || major == Unset)
+    if (ratio == modOldValues::Unset || major == modOldValues::Unset)
         return major;
     return major * ratio;
 }
@@ -77,7 +75,7 @@ void ConvertVersionOneAnalysisTables(dao::Database& db, ConversionLog* log)
     // Old row of each position 1 to 18 of the record (19 and 20 are not in the old tables).
     static constexpr std::array<qint32, 19> oldRow = {0, 4, 5, 6, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 26, 27, 28, 29, 30};
     std::map<qint32, Record> rows;
-    const qint32 tables = modConvertVersionOneSelectedData::RoundUpQuotient(oldItems, ItemColumnsPerTable);
+    const qint32 tables = modConvertVersionOneSelectedData::RoundUpQuotient(oldItems, modOldValues::ItemColumnsPerTable);
     for (qint32 t = 1; t <= tables; ++t) {
         const QString name = modTableBuilder::NumberedName(QStringLiteral("Analysis Table "), t);
         {
@@ -98,12 +96,12 @@ void ConvertVersionOneAnalysisTables(dao::Database& db, ConversionLog* log)
                 Record record = unsetRecord();
                 for (int p = 1; p <= 18; ++p) {
                     old.SeekRow(oldRow[std::size_t(p)]);
-                    record[std::size_t(p)] = old.DoubleOr(column, Unset);
+                    record[std::size_t(p)] = old.DoubleOr(column, modOldValues::Unset);
                 }
                 record[11] = radiusFromRatio(record[4], record[11]);
                 record[12] = radiusFromRatio(record[4], record[12]);
                 record[19] = 0;
-                record[20] = Unset;
+                record[20] = modOldValues::Unset;
                 rows.emplace(item, record);
             }
         }
@@ -137,7 +135,7 @@ void UpdateVersionTwoGeospatialParameters(dao::Database& db, ConversionLog* log)
                 QStringLiteral("The workspace cannot be converted: the table \"%1\" has no rows.").arg(Geospatial));
         const qint32 first = modOldValues::ReadLong(table.Fields(modTableBuilder::TableIndexer).Value(), {Geospatial, 0, modTableBuilder::TableIndexer});
         const QString samples = QStringLiteral("NumberOfNewSamples");
-        record[17] = modOldValues::ReadLongOr(table.Fields(samples).Value(), qint32(Unset), {Geospatial, first, samples});
+        record[17] = modOldValues::ReadLongOr(table.Fields(samples).Value(), qint32(modOldValues::Unset), {Geospatial, first, samples});
         for (; !table.IsEOF(); table.MoveNext())
             present.insert(modOldValues::ReadLong(table.Fields(modTableBuilder::TableIndexer).Value(), {Geospatial, 0, modTableBuilder::TableIndexer}));
     }
@@ -152,7 +150,7 @@ void UpdateVersionTwoGeospatialParameters(dao::Database& db, ConversionLog* log)
     }
     addRows(db, rows, 19);
     db.TableDefs().Item(Geospatial).AppendField(dao::Field(QStringLiteral("EcologicalDoseCriteria"), dao::FieldType::Double));
-    db.Execute(QStringLiteral("UPDATE %1 SET [EcologicalDoseCriteria] = ?").arg(dao::JetSql::bracket(Geospatial)), {Unset});
+    db.Execute(QStringLiteral("UPDATE %1 SET [EcologicalDoseCriteria] = ?").arg(dao::JetSql::bracket(Geospatial)), {modOldValues::Unset});
     transaction.Commit();
     noteFilled(log, filled);
 }

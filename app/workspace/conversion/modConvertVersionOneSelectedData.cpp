@@ -18,10 +18,8 @@ namespace {
 using SelectedDataRebuild::NewField;
 using modTableBuilder::TableIndexer;
 
-const QString Miscellaneous = QStringLiteral("Miscellaneous");
 const QString DataSummary = QStringLiteral("Data Summary");
 const QString CasNumbers = QStringLiteral("plexaCasNumbers");
-constexpr qint32 ItemColumnsPerTable = 200;
 
 // The contaminant column of a pointer table, or 0 for a column that names none.
 qint32 contaminantOfColumn(const QString& name)
@@ -41,7 +39,7 @@ qint32 RoundUpQuotient(qint32 n, qint32 d)
 
 void ReadOldMiscellaneousCodes(dao::Database& db, runtime::Array1<qint32>& roles)
 {
-    OldTable misc(db, Miscellaneous);
+    OldTable misc(db, modOldValues::OldSettingsTable);
     for (qint32 r = 1; r <= 8; ++r) {
         misc.SeekRow(r);
         roles[r - 1] = misc.Long(1);
@@ -87,21 +85,8 @@ void RebuildVersionOneSelectedData(dao::Database& db, ConversionLog* log)
                                   .arg(SelectedDataRebuild::SelectedData, TableIndexer));
     const qint32 k = qint32(dataFields.size());
 
-    qint32 n = 0, easting = 0, northing = 0, depth = 0, media = 0;
-    {
-        OldTable misc(db, Miscellaneous);
-        misc.SeekRow(2);
-        n = misc.Long(QStringLiteral("Original File Name"));
-        const QString roleField = QStringLiteral("Primary Data Columns");
-        misc.SeekRow(3);
-        easting = misc.Long(roleField);
-        misc.SeekRow(4);
-        northing = misc.Long(roleField);
-        misc.SeekRow(5);
-        depth = misc.Long(roleField);
-        misc.SeekRow(8);
-        media = misc.Long(roleField);
-    }
+    const SelectedDataRebuild::OldSettings settings = SelectedDataRebuild::ReadOldSettings(db);
+    const qint32 n = settings.contaminants;
     std::vector<qint32> pointerCount(std::size_t(std::max(n, 0)) + 1, 0);
     std::vector<bool> included(pointerCount.size(), false);
     {
@@ -114,8 +99,8 @@ void RebuildVersionOneSelectedData(dao::Database& db, ConversionLog* log)
     }
 
     // Compared with the data fields that stay: the CAS-number copy is no data column.
-    const bool depthAdded = depth > k;
-    const bool mediaAdded = media > k;
+    const bool depthAdded = settings.depth > k;
+    const bool mediaAdded = settings.media > k;
     const QString depthName = depthAdded ? SelectedDataRebuild::FreeFieldName(QStringLiteral("PlexaDepth"), oldNames) : QString();
     const QString mediaName = mediaAdded ? SelectedDataRebuild::FreeFieldName(QStringLiteral("PlexaMedia"), oldNames) : QString();
 
@@ -123,7 +108,7 @@ void RebuildVersionOneSelectedData(dao::Database& db, ConversionLog* log)
     QHash<qint64, qint32> chemicalOfKey;
     long listedTwice = 0, pointingNowhere = 0, unreadPointers = 0;
     QStringList missingTables;
-    const qint32 tables = RoundUpQuotient(n, ItemColumnsPerTable);
+    const qint32 tables = RoundUpQuotient(n, modOldValues::ItemColumnsPerTable);
     for (qint32 t = 1; t <= tables; ++t) {
         const QString name = modTableBuilder::NumberedName(QStringLiteral("Pointer Table "), t);
         if (!db.TableDefs().Contains(name)) {
@@ -153,22 +138,11 @@ void RebuildVersionOneSelectedData(dao::Database& db, ConversionLog* log)
     }
 
     SelectedDataRebuild::Plan plan;
-    for (const auto& f : dataFields)
-        plan.oldColumns << f.Name();
+    SelectedDataRebuild::PlanDataFields(plan, dataFields, settings);
     plan.oldColumns << TableIndexer;
     const int keyColumn = int(plan.oldColumns.size()) - 1;
     plan.oldOrder = QStringLiteral("ORDER BY %1").arg(dao::JetSql::bracket(TableIndexer));
-    for (int i = 0; i < k; ++i) {
-        const qint32 position = i + 1;
-        const bool coordinate = position == easting || position == northing || position == depth;
-        dao::Field field = coordinate ? dao::Field(dataFields[std::size_t(i)].Name(), dao::FieldType::Double)
-                                      : dao::Field(dataFields[std::size_t(i)].Name(), dataFields[std::size_t(i)].Type());
-        plan.fields.push_back({field, coordinate ? NewField::Source::Coordinate : NewField::Source::Copy, i});
-    }
-    if (depthAdded)
-        plan.fields.push_back({dao::Field(depthName, dao::FieldType::Double), NewField::Source::AddedDepth});
-    if (mediaAdded)
-        plan.fields.push_back({dao::Field(mediaName, dao::FieldType::Text), NewField::Source::AddedMedia});
+    SelectedDataRebuild::PlanAddedFields(plan, depthName, mediaName);
     plan.fields.push_back({dao::Field(QStringLiteral("DuplicateID"), dao::FieldType::Long), NewField::Source::DuplicateId});
     plan.fields.push_back({dao::Field(QStringLiteral("ChemicalID"), dao::FieldType::Long), NewField::Source::ChemicalId});
     plan.fields.push_back(

@@ -65,21 +65,8 @@ void RebuildVersionTwoSelectedData(dao::Database& db)
                                   .arg(SelectedDataRebuild::SelectedData, ChemicalIdField));
     const qint32 d = qint32(dataFields.size());
 
-    qint32 n = 0, easting = 0, northing = 0, depth = 0, media = 0;
-    {
-        OldTable misc(db, QStringLiteral("Miscellaneous"));
-        misc.SeekRow(2);
-        n = misc.Long(QStringLiteral("Original File Name"));
-        const QString roleField = QStringLiteral("Primary Data Columns");
-        misc.SeekRow(3);
-        easting = misc.Long(roleField);
-        misc.SeekRow(4);
-        northing = misc.Long(roleField);
-        misc.SeekRow(5);
-        depth = misc.Long(roleField);
-        misc.SeekRow(8);
-        media = misc.Long(roleField);
-    }
+    const SelectedDataRebuild::OldSettings settings = SelectedDataRebuild::ReadOldSettings(db);
+    const qint32 n = settings.contaminants;
     std::vector<bool> included(std::size_t(std::max(n, 0)) + 1, false);
     {
         OldTable summary(db, QStringLiteral("Data Summary"));
@@ -89,30 +76,17 @@ void RebuildVersionTwoSelectedData(dao::Database& db)
         }
     }
 
-    const bool depthAdded = depth > d;
-    const bool mediaAdded = media > d;
+    const bool depthAdded = settings.depth > d;
+    const bool mediaAdded = settings.media > d;
 
     SelectedDataRebuild::Plan plan;
-    for (const auto& f : dataFields)
-        plan.oldColumns << f.Name();
+    SelectedDataRebuild::PlanDataFields(plan, dataFields, settings);
     plan.oldColumns << chemicalField->Name();
     const int chemicalColumn = int(plan.oldColumns.size()) - 1;
     plan.oldOrder = QStringLiteral("ORDER BY rowid");  // the order the rows are stored in
-    for (int i = 0; i < d; ++i) {
-        const qint32 position = i + 1;
-        const bool coordinate = position == easting || position == northing || position == depth;
-        const dao::Field& f = dataFields[std::size_t(i)];
-        plan.fields.push_back({dao::Field(f.Name(), coordinate ? dao::FieldType::Double : f.Type()),
-                               coordinate ? NewField::Source::Coordinate : NewField::Source::Copy, i});
-    }
-    if (depthAdded)
-        plan.fields.push_back({dao::Field(SelectedDataRebuild::FreeFieldName(QStringLiteral("PlexaDepth"), oldNames),
-                                          dao::FieldType::Double),
-                               NewField::Source::AddedDepth});
-    if (mediaAdded)
-        plan.fields.push_back({dao::Field(SelectedDataRebuild::FreeFieldName(QStringLiteral("PlexaMedia"), oldNames),
-                                          dao::FieldType::Text),
-                               NewField::Source::AddedMedia});
+    SelectedDataRebuild::PlanAddedFields(
+        plan, depthAdded ? SelectedDataRebuild::FreeFieldName(QStringLiteral("PlexaDepth"), oldNames) : QString(),
+        mediaAdded ? SelectedDataRebuild::FreeFieldName(QStringLiteral("PlexaMedia"), oldNames) : QString());
     plan.fields.push_back({dao::Field(chemicalField->Name(), chemicalField->Type()), NewField::Source::Copy, chemicalColumn});
     plan.fields.push_back({dao::Field(QStringLiteral("DuplicateID"), dao::FieldType::Long), NewField::Source::DuplicateId});
     plan.fields.push_back(

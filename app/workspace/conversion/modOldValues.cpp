@@ -150,7 +150,7 @@ dao::Value OldTable::Value(int position) const
 
 qint32 ReadOldContaminantCount(dao::Database& db)
 {
-    OldTable misc(db, QStringLiteral("Miscellaneous"));
+    OldTable misc(db, modOldValues::OldSettingsTable);
     misc.SeekRow(2);
     const qint32 n = misc.Long(QStringLiteral("Original File Name"));
     if (n < 0)

@@ -15,6 +15,12 @@
 // Every refusal is a ConversionFault naming the table, the row and the field.
 namespace modOldValues {
 
+// What older layouts have in common: the value that stands for "not set", the most item
+// columns one numbered table holds, and the name of the old settings table.
+inline constexpr double Unset = -999;
+inline constexpr qint32 ItemColumnsPerTable = 200;
+inline const QString OldSettingsTable = QStringLiteral("Miscellaneous");
+
 // Where a value was read, for the message: the field in row `row` of table `table`
 // (row 0 when the value has no row number of its own).
 struct Cell {

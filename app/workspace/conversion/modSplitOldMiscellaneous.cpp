@@ -18,7 +18,6 @@ namespace modSplitOldMiscellaneous {
 
 namespace {
 
-const QString Miscellaneous = QStringLiteral("Miscellaneous");
 const QString DateField = QStringLiteral("Date");
 const QString CountField = QStringLiteral("Original File Name");
 
@@ -26,13 +25,13 @@ const QString CountField = QStringLiteral("Original File Name");
 // stored levels the two rows of the axis's extent.
 void readOldLevels(dao::Database& db, const QString& column, qint32 minimumRow, runtime::Array1<double>& levels)
 {
-    OldTable old(db, Miscellaneous);
+    OldTable old(db, modOldValues::OldSettingsTable);
     old.SeekRow(1);
     const qint32 count = old.Long(column);
     if (count < 0)
         throw ConversionFault(QStringLiteral("The workspace cannot be converted: row 1, field \"%1\" of the table \"%2\" "
                                              "gives %3 levels.")
-                                  .arg(column, Miscellaneous)
+                                  .arg(column, modOldValues::OldSettingsTable)
                                   .arg(count));
     if (count == 0) {
         levels.ReDim(0, 2);
@@ -75,7 +74,7 @@ void ReadOldAvailableMedia(dao::Database& db, clsMediaData& media)
         media.setMediaIsAvailable(id, false);
     bool onlyBasic = onlyBasicMedia(db);
     if (!onlyBasic) {
-        OldTable old(db, Miscellaneous);
+        OldTable old(db, modOldValues::OldSettingsTable);
         // The old flags come as surface water, soil, sediment, groundwater; the current ids
         // have groundwater before sediment.
         const std::pair<qint32, qint32> rowToMedium[] = {{9, clsMediaData::SurfaceWater},
@@ -105,7 +104,7 @@ void ConvertGlobalBoundaries(dao::Database& db)
 {
     double values[6] = {};
     {
-        OldTable old(db, Miscellaneous);
+        OldTable old(db, modOldValues::OldSettingsTable);
         for (qint32 row = 2; row <= 7; ++row) {
             old.SeekRow(row);
             values[row - 2] = old.Double(DateField);
@@ -143,7 +142,7 @@ void ConvertDataLevels(dao::Database& db)
 
 void ReadOldMiscellaneousSettings(dao::Database& db, qint32& numberOfContaminants, qint32& paperStyle, double& plotRadius)
 {
-    OldTable old(db, Miscellaneous);
+    OldTable old(db, modOldValues::OldSettingsTable);
     old.SeekRow(1);
     plotRadius = old.Double(DateField);
     old.SeekRow(2);
@@ -161,7 +160,7 @@ void SplitOldMiscellaneousTable(dao::Database& db)
     qint32 contaminants = 0, paperStyle = 0;
     double plotRadius = 0;
     ReadOldMiscellaneousSettings(db, contaminants, paperStyle, plotRadius);
-    db.TableDefs().Delete(Miscellaneous);
+    db.TableDefs().Delete(modOldValues::OldSettingsTable);
     const TableStatus created = modDatabaseOperations::CreateMiscellaneousTable(db);
     if (!created)
         throw ConversionFault(QStringLiteral("The workspace cannot be converted: the table \"Miscellaneous\" cannot be made "

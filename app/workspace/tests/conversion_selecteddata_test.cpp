@@ -212,14 +212,16 @@ TEST_F(VersionTwoRebuild, DepthAndMediaColumnsPresentAddNothing)
 {
     old.Miscellaneous(1, {1, 2, 3, 4, 5, 6, 9, 7});
     old.VersionTwoSelectedData({OldTextField("Name"), OldTextField("CAS"), OldDoubleField("E"), OldDoubleField("N"),
-                                OldTextField("Depth"), OldTextField("Result"), OldTextField("Media")},
+                                OldTextField("Depth"), OldTextField("Lead's \"ppm\""), OldTextField("Media")},
                                {{"lead", "1", 1.0, 2.0, "0.5", "3", "SO", qint32(1), qint32(4)}});
     old.DataSummary({{false, qint32(2)}});
     RebuildVersionTwoSelectedData(db);
-    EXPECT_EQ(FieldNames("Selected Data"), QStringList({"Name", "CAS", "E", "N", "Depth", "Result", "Media", "ChemicalID",
+    // Import headers are names, whatever they hold.
+    EXPECT_EQ(FieldNames("Selected Data"), QStringList({"Name", "CAS", "E", "N", "Depth", "Lead's \"ppm\"", "Media", "ChemicalID",
                                                         "DuplicateID", "ContaminantIsIncluded", "TableIndexer"}));
     EXPECT_EQ(TypeOf("Selected Data", "Depth"), dao::FieldType::Double);
     EXPECT_EQ(Column("Selected Data", "Depth"), QStringList({"0.5"}));
+    EXPECT_EQ(Column("Selected Data", "Lead's \"ppm\""), QStringList({"3"}));
     EXPECT_EQ(Column("Selected Data", "ContaminantIsIncluded"), QStringList({"0"}));
     EXPECT_EQ(Roles(), (std::vector<qint32>{1, 2, 3, 4, 5, 6, 8, 7, 8}));
 }
