@@ -171,6 +171,16 @@ TEST_F(VersionOneRebuild, ACoordinateThatIsNoNumberFailsAndChangesNothing)
     EXPECT_EQ(Column("Data Summary", "MediaType").first(), "0");
 }
 
+TEST_F(VersionOneRebuild, TheOldRoleCodesFillTheFirstEightRolesOnly)
+{
+    old.Miscellaneous(1, {3, 1, 4, 1, 5, 9, 2, 6});
+    old.SetMiscellaneous(5, "Primary Data Columns", "2.5");  // halves go to the even neighbour
+    runtime::Array1<qint32> roles(0, 8);
+    roles[8] = 42;
+    modConvertVersionOneSelectedData::ReadOldMiscellaneousCodes(db, roles);
+    EXPECT_EQ(std::vector<qint32>(roles.begin(), roles.end()), (std::vector<qint32>{3, 1, 4, 1, 2, 9, 2, 6, 42}));
+}
+
 struct VersionTwoRebuild : ConversionFixture {};
 
 TEST_F(VersionTwoRebuild, TenColumnsGainDepthAndMediaAndRenumberInStoredOrder)
