@@ -36,6 +36,85 @@ struct Refusals {
     QString first;
 };
 
+// One pass over the old rows into the copy, every value carried explicitly; the statements
+// end with the pass, before the table they read is replaced.
+long copyRows(dao::Database& db, const Plan& plan, const QStringList& selected, const QStringList& names)
+{
+    long written = 0;
+    dao::RowReader rows(db, QStringLiteral("SELECT %1 FROM %2 %3")
+                                .arg(selected.join(QStringLiteral(", ")), bracket(SelectedData), plan.oldOrder));
+    dao::RowWriter writer(db, SelectedDataCopy, names);
+    std::vector<Refusals> refused(plan.fields.size());
+    while (rows.Next()) {
+        const std::optional<SampleLink> link = plan.linkOf ? plan.linkOf(rows) : std::nullopt;
+        for (int i = 0; i < int(plan.fields.size()); ++i) {
+            const NewField& f = plan.fields[std::size_t(i)];
+            switch (f.source) {
+            case NewField::Source::Copy:
+                switch (rows.StorageOf(f.oldColumn)) {
+                case dao::RowReader::Storage::Null: writer.SetNull(i); break;
+                case dao::RowReader::Storage::Integer: writer.SetInteger(i, rows.Integer(f.oldColumn)); break;
+                case dao::RowReader::Storage::Double: writer.SetDouble(i, rows.Double(f.oldColumn)); break;
+                default: {
+                    const std::string_view text = rows.Text(f.oldColumn);
+                    writer.SetUtf8(i, QByteArrayView(text.data(), qsizetype(text.size())));
+                }
+                }
+                break;
+            case NewField::Source::Coordinate: {
+                if (rows.StorageOf(f.oldColumn) == dao::RowReader::Storage::Null) {
+                    writer.SetNull(i);
+                    break;
+                }
+                const dao::Value old = storedValue(rows, f.oldColumn);
+                double d = 0;
+                if (modOldValues::CoordinateValue(old, d)) {
+                    writer.SetDouble(i, d);
+                } else {
+                    Refusals& r = refused[std::size_t(i)];
+                    if (r.count++ == 0)
+                        r.first = old.toString();
+                    writer.SetNull(i);
+                }
+                break;
+            }
+            case NewField::Source::AddedDepth:
+                link ? writer.SetDouble(i, 0) : writer.SetNull(i);
+                break;
+            case NewField::Source::AddedMedia:
+                link ? writer.SetText(i, QStringLiteral("Basic")) : writer.SetNull(i);
+                break;
+            case NewField::Source::ChemicalId:
+                link ? writer.SetInteger(i, link->chemical) : writer.SetNull(i);
+                break;
+            case NewField::Source::DuplicateId:
+                link ? writer.SetInteger(i, 0) : writer.SetNull(i);
+                break;
+            case NewField::Source::Included:
+                link ? writer.SetInteger(i, link->included ? -1 : 0) : writer.SetNull(i);
+                break;
+            }
+        }
+        try {
+            writer.Insert();
+        } catch (const dao::DaoError& e) {
+            throw ConversionFault(QStringLiteral("The workspace cannot be converted: sample %1 of the table \"%2\" cannot be "
+                                                 "copied (%3).")
+                                      .arg(written + 1)
+                                      .arg(SelectedData, e.description()));
+        }
+        ++written;
+    }
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        if (refused[i].count > 0)
+            throw ConversionFault(QStringLiteral("The workspace cannot be converted: %1 value(s) of the field \"%2\" of the "
+                                                 "table \"%3\" are not numbers (the first is \"%4\"); coordinates must be "
+                                                 "numbers with \".\" as the decimal mark.")
+                                      .arg(refused[i].count)
+                                      .arg(plan.fields[i].field.Name(), SelectedData, refused[i].first));
+    return written;
+}
+
 }  // namespace
 
 QString FreeFieldName(const QString& stem, const QStringList& taken)
@@ -120,80 +199,7 @@ long Rebuild(dao::Database& db, const Plan& plan)
     QStringList selected;
     for (const auto& column : plan.oldColumns)
         selected << bracket(column);
-    long written = 0;
-    {
-    dao::RowReader rows(db, QStringLiteral("SELECT %1 FROM %2 %3")
-                                .arg(selected.join(QStringLiteral(", ")), bracket(SelectedData), plan.oldOrder));
-    dao::RowWriter writer(db, SelectedDataCopy, names);
-    std::vector<Refusals> refused(plan.fields.size());
-    while (rows.Next()) {
-        const std::optional<SampleLink> link = plan.linkOf ? plan.linkOf(rows) : std::nullopt;
-        for (int i = 0; i < int(plan.fields.size()); ++i) {
-            const NewField& f = plan.fields[std::size_t(i)];
-            switch (f.source) {
-            case NewField::Source::Copy:
-                switch (rows.StorageOf(f.oldColumn)) {
-                case dao::RowReader::Storage::Null: writer.SetNull(i); break;
-                case dao::RowReader::Storage::Integer: writer.SetInteger(i, rows.Integer(f.oldColumn)); break;
-                case dao::RowReader::Storage::Double: writer.SetDouble(i, rows.Double(f.oldColumn)); break;
-                default: {
-                    const std::string_view text = rows.Text(f.oldColumn);
-                    writer.SetUtf8(i, QByteArrayView(text.data(), qsizetype(text.size())));
-                }
-                }
-                break;
-            case NewField::Source::Coordinate: {
-                if (rows.StorageOf(f.oldColumn) == dao::RowReader::Storage::Null) {
-                    writer.SetNull(i);
-                    break;
-                }
-                const dao::Value old = storedValue(rows, f.oldColumn);
-                double d = 0;
-                if (modOldValues::CoordinateValue(old, d)) {
-                    writer.SetDouble(i, d);
-                } else {
-                    Refusals& r = refused[std::size_t(i)];
-                    if (r.count++ == 0)
-                        r.first = old.toString();
-                    writer.SetNull(i);
-                }
-                break;
-            }
-            case NewField::Source::AddedDepth:
-                link ? writer.SetDouble(i, 0) : writer.SetNull(i);
-                break;
-            case NewField::Source::AddedMedia:
-                link ? writer.SetText(i, QStringLiteral("Basic")) : writer.SetNull(i);
-                break;
-            case NewField::Source::ChemicalId:
-                link ? writer.SetInteger(i, link->chemical) : writer.SetNull(i);
-                break;
-            case NewField::Source::DuplicateId:
-                link ? writer.SetInteger(i, 0) : writer.SetNull(i);
-                break;
-            case NewField::Source::Included:
-                link ? writer.SetInteger(i, link->included ? -1 : 0) : writer.SetNull(i);
-                break;
-            }
-        }
-        try {
-            writer.Insert();
-        } catch (const dao::DaoError& e) {
-            throw ConversionFault(QStringLiteral("The workspace cannot be converted: sample %1 of the table \"%2\" cannot be "
-                                                 "copied (%3).")
-                                      .arg(written + 1)
-                                      .arg(SelectedData, e.description()));
-        }
-        ++written;
-    }
-    for (std::size_t i = 0; i < refused.size(); ++i)
-        if (refused[i].count > 0)
-            throw ConversionFault(QStringLiteral("The workspace cannot be converted: %1 value(s) of the field \"%2\" of the "
-                                                 "table \"%3\" are not numbers (the first is \"%4\"); coordinates must be "
-                                                 "numbers with \".\" as the decimal mark.")
-                                      .arg(refused[i].count)
-                                      .arg(plan.fields[i].field.Name(), SelectedData, refused[i].first));
-    }  // the walk's statements end before the table they read is replaced
+    const long written = copyRows(db, plan, selected, names);
 
     db.TableDefs().Delete(SelectedData);
     db.Execute(QStringLiteral("SELECT * INTO %1 FROM %2").arg(bracket(SelectedData), bracket(SelectedDataCopy)));

@@ -111,6 +111,21 @@ TEST_F(VersionOneRebuild, ASampleListedTwiceKeepsTheLastLinkAndIsCounted)
     EXPECT_TRUE(log.Lines()[0].startsWith("1 sample(s)")) << log.Lines()[0].toStdString();
 }
 
+// Pointers the old tables promise but do not hold, or that name no sample, link nothing and
+// are counted; the samples themselves are all kept.
+TEST_F(VersionOneRebuild, PointersThatLeadNowhereAreCounted)
+{
+    SixFields({Sample("lead", 10.0, 1), Sample("zinc", 11.0, 2)});
+    old.DataSummary({{true, qint32(2), 3}, {true, qint32(2), 1}});
+    old.PointerTable(1, {{1, {1, 99}}, {2, {2}}});
+    ConversionLog log;
+    RebuildVersionOneSelectedData(db, &log);
+    EXPECT_EQ(Column("Selected Data", "ChemicalID"), QStringList({"1", "2"}));
+    ASSERT_EQ(log.Lines().size(), 2);
+    EXPECT_TRUE(log.Lines()[0].startsWith("1 pointer(s) named no sample")) << log.Lines()[0].toStdString();
+    EXPECT_TRUE(log.Lines()[1].startsWith("1 pointer(s) of the pointer tables were missing")) << log.Lines()[1].toStdString();
+}
+
 TEST_F(VersionOneRebuild, NoContaminantsOpensNoPointerTable)
 {
     SixFields({Sample("lead", 10.0, 8), Sample("zinc", 11.0, 3)}, 0);
