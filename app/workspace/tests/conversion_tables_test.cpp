@@ -21,25 +21,26 @@ TEST_F(GeospatialConversion, VersionOneColumnsBecomeRowsWithRadiiFromTheRatios)
     old.Miscellaneous(2, {});
     old.AnalysisTable(1, {{1, {{1, 77.0}, {4, 10.0}, {13, 100.0}, {20, 0.5}, {21, dao::Value()}, {22, dao::Value()}, {29, 5.0}}},
                           {2, {{13, 80.0}, {20, -999.0}, {21, 0.25}, {14, 2.5}}},
-                          {3, {{13, 60.0}}}});
+                          {3, {{13, 60.0}}},
+                          {4, {{20, 0.5}}}});  // a ratio of an unset radius leaves it unset
     ConversionLog log;
     ConvertVersionOneAnalysisTables(db, &log);
 
     EXPECT_FALSE(db.TableDefs().Contains("Analysis Table 1"));
     EXPECT_EQ(Column(Geo, "TableIndexer"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
     EXPECT_EQ(Column(Geo, "XSize").mid(0, 2), QStringList({"10", "-999"}));
-    EXPECT_EQ(Column(Geo, "NorthSouthSearchRadius").mid(0, 3), QStringList({"50", "80", "60"}));
+    EXPECT_EQ(Column(Geo, "NorthSouthSearchRadius").mid(0, 4), QStringList({"50", "80", "60", "-999"}));
     EXPECT_EQ(Column(Geo, "VerticalSearchRadius").mid(0, 3), QStringList({"100", "20", "60"}));
     EXPECT_EQ(Column(Geo, "InverseDistancePower").first(), "-999");  // an empty cell is "not set"
     EXPECT_EQ(Column(Geo, "MinimumConditioningDataToUseInInterpolation")[1], "2");  // 2.5 to the even neighbour
     EXPECT_EQ(Column(Geo, "NumberOfNewSamples").first(), "5");
     EXPECT_EQ(Column(Geo, "PostRemediationConcentrations").mid(0, 3), QStringList({"0", "0", "0"}));
-    // Items 4 to 6 had no column: they start unset like the new pooled items 7 to 11.
+    // Items 5 and 6 had no column: they start unset like the new pooled items 7 to 11.
     for (const QString field : {"XSize", "PostRemediationConcentrations", "EcologicalDoseCriteria", "Octant"})
-        EXPECT_EQ(Column(Geo, field).mid(3), QStringList(8, "-999")) << field.toStdString();
-    EXPECT_EQ(Column(Geo, "EcologicalDoseCriteria").mid(0, 3), QStringList(3, "-999"));
+        EXPECT_EQ(Column(Geo, field).mid(4), QStringList(7, "-999")) << field.toStdString();
+    EXPECT_EQ(Column(Geo, "EcologicalDoseCriteria").mid(0, 4), QStringList(4, "-999"));
     ASSERT_EQ(log.Lines().size(), 1);
-    EXPECT_TRUE(log.Lines()[0].contains("4, 5, 6"));
+    EXPECT_TRUE(log.Lines()[0].contains("item(s) 5, 6;")) << log.Lines()[0].toStdString();
 }
 
 // 201 old items fill two tables; their columns are matched by name, not by place.
