@@ -51,7 +51,6 @@ public:
     const QString& Name() const { return name_; }
     // Makes the row whose TableIndexer is `row` current.
     void SeekRow(qint32 row);
-    qint32 CurrentRow() const { return row_; }
 
     int FieldCount() const { return rs_.FieldCount(); }
     QString FieldName(int position) const { return rs_.Fields(position).Name(); }
@@ -63,19 +62,12 @@ public:
     qint32 Long(const QString& field) const { return modOldValues::ReadLong(Value(field), cell(field)); }
     qint32 Long(int position) const { return modOldValues::ReadLong(Value(position), cell(position)); }
     double Double(const QString& field) const { return modOldValues::ReadDouble(Value(field), cell(field)); }
-    double Double(int position) const { return modOldValues::ReadDouble(Value(position), cell(position)); }
     bool Boolean(const QString& field) const { return modOldValues::ReadBoolean(Value(field), cell(field)); }
     bool Boolean(int position) const { return modOldValues::ReadBoolean(Value(position), cell(position)); }
     double DoubleOr(int position, double placeholder) const
     {
         return modOldValues::ReadDoubleOr(Value(position), placeholder, cell(position));
     }
-    double DoubleOr(const QString& field, double placeholder) const
-    {
-        return modOldValues::ReadDoubleOr(Value(field), placeholder, cell(field));
-    }
-
-    void Close() { rs_.Close(); }
 
 private:
     modOldValues::Cell cell(const QString& field) const { return {name_, row_, field}; }
