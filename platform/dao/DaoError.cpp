@@ -9,4 +9,10 @@ DaoError::DaoError(int number, const QString& description)
 {
 }
 
+bool IsNoSuchTable(const std::exception& failure)
+{
+    const auto* error = dynamic_cast<const DaoError*>(&failure);
+    return error && error->number() == err::NoSuchTable;
+}
+
 }  // namespace dao

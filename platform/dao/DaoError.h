@@ -41,6 +41,7 @@ constexpr int RecordLocked = 3218;
 constexpr int NotSupported = 3251;
 constexpr int NoFieldDefined = 3264;
 constexpr int ItemNotFound = 3265;
+constexpr int FieldInIndex = 3280;
 constexpr int PrimaryKeyExists = 3283;
 constexpr int IndexExists = 3284;
 constexpr int ZeroLengthNotAllowed = 3315;
@@ -61,5 +62,9 @@ private:
     int number_;
     QString description_;
 };
+
+// The one test of "the table is not there" (3011): opening, reading or changing a table
+// that the database does not hold. Any other failure, DaoError or not, is false.
+bool IsNoSuchTable(const std::exception& failure);
 
 }  // namespace dao

@@ -375,6 +375,31 @@ void addField(Connection& conn, const QString& table, const Field& field)
     atomic.commit();
 }
 
+void dropField(Connection& conn, const QString& table, const QString& field)
+{
+    const TableInfo info = tableInfo(conn, table);
+    const Field* existing = findField(info.fields, field);
+    if (!existing)
+        throw DaoError(err::ItemNotFound,
+                       QStringLiteral("Item '%1' not found in this collection (table '%2').").arg(field, info.name));
+    for (const auto& index : info.indexes)
+        for (const auto& key : index.Fields())
+            if (sameName(key.name, existing->Name()))
+                throw DaoError(err::FieldInIndex, QStringLiteral("Cannot delete field '%1' of table '%2': it is part of index '%3'.")
+                                                      .arg(existing->Name(), info.name, index.Name()));
+    if (info.fields.size() == 1)
+        throw DaoError(err::NoFieldDefined,
+                       QStringLiteral("Cannot delete field '%1': it is the only field of table '%2'.").arg(existing->Name(), info.name));
+    const QString stored = existing->Name();
+    Atomic atomic(conn);
+    conn.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(quoteName(info.name), quoteName(stored)));
+    if (findTable(conn, kFieldMeta))
+        conn.exec(QStringLiteral("DELETE FROM %1 WHERE \"TableName\" = ? AND \"FieldName\" = ?").arg(quoteName(kFieldMeta)),
+                  {info.name, stored});
+    atomic.commit();
+    conn.forgetSchema();
+}
+
 void addIndex(Connection& conn, const QString& table, const Index& index)
 {
     const TableInfo info = tableInfo(conn, table);

@@ -35,6 +35,7 @@ void checkNewIndex(const std::vector<Index>& existing, const Index& index);
 void createTable(Connection& conn, const QString& name, const std::vector<Field>& fields,
                  const std::vector<Index>& indexes);
 void addField(Connection& conn, const QString& table, const Field& field);
+void dropField(Connection& conn, const QString& table, const QString& field);
 void addIndex(Connection& conn, const QString& table, const Index& index);
 void dropTable(Connection& conn, const QString& name);
 void ensureMetadata(Connection& conn);

@@ -43,6 +43,22 @@ void TableDef::AppendIndex(const Index& index)
     indexes_.push_back(index);
 }
 
+void TableDef::DeleteField(const QString& name)
+{
+    if (conn_) {
+        detail::dropField(*conn_, name_, name);
+        fields_ = detail::tableInfo(*conn_, name_).fields;
+        return;
+    }
+    const Field& field = FieldByName(name);
+    for (const auto& index : indexes_)
+        for (const auto& key : index.Fields())
+            if (detail::sameName(key.name, field.Name()))
+                throw DaoError(err::FieldInIndex,
+                               QStringLiteral("Cannot delete field '%1': it is part of index '%2'.").arg(name, index.Name()));
+    fields_.erase(fields_.begin() + (&field - fields_.data()));
+}
+
 const Field& TableDef::FieldByName(const QString& name) const
 {
     return byName(fields_, name, name_);

@@ -32,6 +32,9 @@ public:
     // name used twice, 3283 for a second primary index.
     void AppendField(const Field& field);
     void AppendIndex(const Index& index);
+    // Removes the field and its values (3265 when missing). A field of an index cannot be
+    // deleted (3280): delete the index's table or build the table anew instead.
+    void DeleteField(const QString& name);
 
     const std::vector<Field>& Fields() const { return fields_; }
     const std::vector<Index>& Indexes() const { return indexes_; }

@@ -65,7 +65,7 @@ TableStatus LoadAnalysisTypeTable(dao::Database& db, clsAnalysisTypes& analysisT
         try {
             table.emplace(db.OpenRecordset(AnalysisTable, dao::RecordsetType::Table));
         } catch (const dao::DaoError& failure) {
-            if (failure.number() != dao::err::NoSuchTable)
+            if (!dao::IsNoSuchTable(failure))
                 throw;
             if (TableStatus saved = SaveAnalysisTypeTable(db, analysisTypes); !saved.ok())
                 return saved;

@@ -85,7 +85,7 @@ WorkspaceVersion CheckWorkspaceVersion(dao::Database& db)
     try {
         history.emplace(db.OpenRecordset(HistoryQuery));
     } catch (const dao::DaoError& failure) {
-        if (failure.number() == dao::err::NoSuchTable) {
+        if (dao::IsNoSuchTable(failure)) {
             version.state = WorkspaceVersion::State::NoVersionTable;
             version.major = 1;
         }

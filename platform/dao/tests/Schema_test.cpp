@@ -186,4 +186,46 @@ TEST_F(SchemaTest, DeletedTableCanBeMadeAgainWithTheSameIndexName)
     EXPECT_EQ(db.TableDefs().Item("Temporary Selected Data").Indexes().size(), 1u);
 }
 
+// A field is deleted with its values and its hidden attributes, so a field of the same name
+// can be made again with other ones; the fields of an index stay.
+TEST_F(SchemaTest, DeletedFieldTakesItsValuesAndAttributesAlong)
+{
+    db.TableDefs().Append(indexedTable("Selected Data", {text("Name"), Field("plexaCasNumbers", FieldType::Text, 12)}));
+    db.Execute("INSERT INTO [Selected Data] ([Name], [plexaCasNumbers]) VALUES ('lead', '7439-92-1')");
+    TableDef t = db.TableDefs().Item("Selected Data");
+    t.DeleteField("PLEXACASNUMBERS");
+    ASSERT_EQ(t.Fields().size(), 2u);
+    EXPECT_EQ(t.Fields()[0].Name(), "Name");
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM [Selected Data]").FieldCount(), 2);
+
+    t.AppendField(Field("plexaCasNumbers", FieldType::Double));
+    EXPECT_EQ(db.TableDefs().Item("Selected Data").FieldByName("plexaCasNumbers").Size(), 0);
+    auto rs = db.OpenRecordset("Selected Data");
+    EXPECT_TRUE(rs.Fields("plexaCasNumbers").Value().isNull());
+    EXPECT_EQ(rs.Fields("Name").Value(), Value("lead"));
+
+    EXPECT_DAO_ERROR(t.DeleteField("TableIndexer"), dao::err::FieldInIndex);
+    EXPECT_DAO_ERROR(t.DeleteField("Nope"), dao::err::ItemNotFound);
+    EXPECT_EQ(db.TableDefs().Item("Selected Data").Fields().size(), 3u);
+
+    TableDef plan("Plan");  // not yet a table: the plan alone changes
+    plan.AppendField(text("a"));
+    plan.AppendField(text("b"));
+    plan.DeleteField("a");
+    ASSERT_EQ(plan.Fields().size(), 1u);
+    EXPECT_EQ(plan.Fields()[0].Name(), "b");
+}
+
+TEST_F(SchemaTest, OnePredicateTellsAMissingTable)
+{
+    try {
+        db.OpenRecordset("Pointer Table 1");
+        ADD_FAILURE() << "opened a missing table";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(dao::IsNoSuchTable(e));
+    }
+    EXPECT_FALSE(dao::IsNoSuchTable(dao::DaoError(dao::err::NoCurrentRecord, "no current record")));
+    EXPECT_FALSE(dao::IsNoSuchTable(std::runtime_error("other")));
+}
+
 }  // namespace

@@ -1,0 +1,82 @@
+#include "app/workspace/conversion/modConvertCutoffTables.h"
+
+#include "app/modelling/parameters/colIndicatorCutoffs.h"
+#include "app/workspace/conversion/ConversionFault.h"
+#include "app/workspace/conversion/modOldValues.h"
+#include "app/workspace/tables/modDatabaseOperations_Cutoffs.h"
+#include "app/workspace/tables/modTableBuilder.h"
+#include "platform/dao/Transaction.h"
+
+#include <memory>
+
+namespace modConvertCutoffTables {
+
+namespace {
+
+
+}  // namespace
+
+void ReadOldCutoffTables(dao::Database& db, colIndicatorCutoffs& cutoffs)
+{
+    qint32 tables = 0;
+    {
+        OldTable misc(db, modOldValues::OldSettingsTable);
+        misc.SeekRow(8);
+        tables = misc.Long(QStringLiteral("Original File Name"));
+    }
+    for (qint32 t = 1; t <= tables; ++t) {
+        const QString name = modTableBuilder::NumberedName(QStringLiteral("Cutoff Table "), t);
+        {
+            OldTable old(db, name);
+            const int columns = old.FieldCount() - 1;
+            std::vector<std::shared_ptr<clsIndicatorCutoffs>> owner(std::size_t(columns) + 1);
+            old.SeekRow(1);
+            for (int j = 1; j <= columns; ++j) {
+                const qint32 index = old.Long(j);
+                const QString key = QString::number(index);
+                if (!cutoffs.Contains(key))
+                    throw ConversionFault(QStringLiteral("The workspace cannot be converted: row 1, field \"%1\" of the "
+                                                         "table \"%2\" names contaminant %3, which the workspace does not "
+                                                         "have.")
+                                              .arg(old.FieldName(j), name)
+                                              .arg(index));
+                owner[std::size_t(j)] = cutoffs.Item(key);
+            }
+            // Every count before any value: setting a count unsets the values.
+            old.SeekRow(2);
+            for (int j = 1; j <= columns; ++j)
+                owner[std::size_t(j)]->setNumberOfCutoffs(old.Long(j));
+            for (qint32 r = 3; r <= 12; ++r) {
+                old.SeekRow(r);
+                for (int j = 1; j <= columns; ++j)
+                    owner[std::size_t(j)]->setCutoffValue(r - 2, old.DoubleOr(j, modOldValues::Unset));
+            }
+        }
+        db.TableDefs().Delete(name);
+    }
+}
+
+void ConvertCutoffTables(dao::Database& db)
+{
+    dao::Transaction transaction(db);
+    colIndicatorCutoffs cutoffs;
+    const qint32 n = ReadOldContaminantCount(db);
+    for (qint32 i = 1; i <= n; ++i)
+        cutoffs.Add(QString::number(i), std::make_shared<clsIndicatorCutoffs>());
+    ReadOldCutoffTables(db, cutoffs);
+    for (qint32 i = 1; i <= n; ++i) {
+        const qint32 count = cutoffs.Item(QString::number(i))->NumberOfCutoffs();
+        if (count < 0 || count > clsIndicatorCutoffs::HighestSlot)
+            throw ConversionFault(
+                QStringLiteral("The workspace cannot be converted: contaminant %1 has %2 indicator cut-offs (at most %3 are "
+                               "kept).")
+                    .arg(i)
+                    .arg(count)
+                    .arg(clsIndicatorCutoffs::HighestSlot));
+    }
+    modDatabaseOperations::CreateCutoffTable(db);
+    modDatabaseOperations::SaveAllIndicatorCutoffs(db, n, cutoffs);
+    transaction.Commit();
+}
+
+}  // namespace modConvertCutoffTables
