@@ -113,6 +113,8 @@ ComponentError ConvSPVOneToSPVTwo::ConvertRiskScenarioParameters(dao::Database& 
         return {fault.number(), fault.description()};
     } catch (const std::exception& error) {
         return {dao::err::EngineError, QString::fromUtf8(error.what())};
+    } catch (...) {
+        return {dao::err::EngineError, QStringLiteral("The scenario parameters could not be converted.")};
     }
 }
 
