@@ -290,6 +290,106 @@ private:
     QByteArrayView text_;
 };
 
+// Rows made on a thread of their own, a batch at a time, while the statement appends the
+// ones made before: finding a row's values and converting them takes about as long as
+// appending it. make fills the next row's cells and returns true, or returns false at the
+// end; it runs on the making thread only, so what it changes may be read once Finish() has
+// returned. What make raises reaches the caller of Next after the rows made before it.
+class RowsMadeAhead final : public dao::RowSource {
+public:
+    RowsMadeAhead(std::size_t fields, std::function<bool(StagedCell*)> make)
+        : fields_(fields), make_(std::move(make)), thread_([this] { run(); })
+    {
+    }
+    ~RowsMadeAhead() override { Finish(); }
+    RowsMadeAhead(const RowsMadeAhead&) = delete;
+    RowsMadeAhead& operator=(const RowsMadeAhead&) = delete;
+
+    bool Next() override
+    {
+        if (++row_ < current_.rows)
+            return true;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !queue_.empty() || finished_; });
+        if (queue_.empty()) {
+            if (failure_)
+                std::rethrow_exception(failure_);
+            return false;
+        }
+        current_ = std::move(queue_.front());
+        queue_.pop_front();
+        changed_.notify_all();
+        row_ = 0;
+        return current_.rows > 0;
+    }
+
+    void Value(int column, dao::ColumnValue& value) override
+    {
+        current_.cells[row_ * fields_ + std::size_t(column)].Give(value);
+    }
+
+    // Stops the making (when it has not ended) and waits for its thread.
+    void Finish()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            changed_.notify_all();
+        }
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    static constexpr std::size_t kBatchRows = 512;
+    static constexpr std::size_t kBatchesAhead = 4;
+    struct Stopped {};
+    struct Batch {
+        std::vector<StagedCell> cells;
+        std::size_t rows = 0;
+    };
+
+    void run()
+    {
+        try {
+            for (bool more = true; more;) {
+                Batch batch;
+                batch.cells.resize(kBatchRows * fields_);
+                while (batch.rows < kBatchRows && (more = make_(&batch.cells[batch.rows * fields_])))
+                    ++batch.rows;
+                if (batch.rows == 0)
+                    break;
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return queue_.size() < kBatchesAhead || stopping_; });
+                if (stopping_)
+                    throw Stopped();
+                queue_.push_back(std::move(batch));
+                changed_.notify_all();
+            }
+        } catch (const Stopped&) {
+            // The statement gave up; it reports its own cause.
+        } catch (...) {
+            const std::lock_guard lock(mutex_);
+            failure_ = std::current_exception();
+        }
+        const std::lock_guard lock(mutex_);
+        finished_ = true;
+        changed_.notify_all();
+    }
+
+    const std::size_t fields_;
+    std::function<bool(StagedCell*)> make_;
+    Batch current_;
+    std::size_t row_ = 0;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Batch> queue_;
+    bool finished_ = false;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+    std::thread thread_;  // last: it starts once everything it uses exists
+};
+
 // Called in the statement that copies the rows into "Selected Data" as
 // PlexaTypedValue(typed column, staged text, staged row's TableIndexer).
 const QString kConversionFunction = QStringLiteral("PlexaTypedValue");
@@ -765,20 +865,12 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         const double empty = std::numeric_limits<double>::quiet_NaN();
         const QByteArray basic = QByteArrayLiteral("Basic");
 
-        // The rows in their new order, each converted once as it is reached; one statement
+        // The rows in their new order, each converted once as it is made; one statement
         // appends them all.
-        struct NewOrder final : dao::RowSource {
-            std::function<bool()> next;
-            std::vector<StagedCell> cells;
-            bool Next() override { return next(); }
-            void Value(int column, dao::ColumnValue& value) override { cells[std::size_t(column)].Give(value); }
-        } rows;
-        rows.cells.resize(std::size_t(fieldNames.size()));
         long j = 1;
         long k = 0;
         long position = 0;
-        long appended = 0;
-        rows.next = [&]() -> bool {
+        RowsMadeAhead rows(std::size_t(fieldNames.size()), [&](StagedCell* cells) -> bool {
             for (;;) {
                 while (j <= contaminantCount && k >= samples.SampleCounts(j)) {
                     ++j;
@@ -792,36 +884,53 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                     continue;
                 std::size_t f = 0;
                 for (const long column : textColumns)
-                    rows.cells[f++].SetText(staged->Value(key, column - 1));
+                    cells[f++].SetText(staged->Value(key, column - 1));
                 double coordinates[3] = {empty, empty, addDepth ? 0.0 : empty};
                 for (std::size_t t = 0; t < typed.size(); ++t, ++f) {
                     const QByteArrayView text = staged->Value(key, typed[t] - 1);
                     const auto value = conversion.Typed(t, std::string_view(text.data(), std::size_t(text.size())), key);
                     if (value.date)
-                        rows.cells[f].SetText(QByteArrayView(value.date->data(), qsizetype(value.date->size())));
+                        cells[f].SetText(QByteArrayView(value.date->data(), qsizetype(value.date->size())));
                     else if (value.null)
-                        rows.cells[f].SetNull();
+                        cells[f].SetNull();
                     else
-                        rows.cells[f].SetDouble(value.number);
+                        cells[f].SetDouble(value.number);
                     if (coordinateOf[t] >= 0 && !value.null)
                         coordinates[coordinateOf[t]] = value.number;
                 }
                 if (keepCoordinates)
                     result.WrittenRows.push_back({position, j, coordinates[0], coordinates[1], coordinates[2]});
                 if (addDepth)
-                    rows.cells[f++].SetDouble(0.0);
+                    cells[f++].SetDouble(0.0);
                 if (addMedia)
-                    rows.cells[f++].SetText(basic);
-                rows.cells[f++].SetInteger(0);
-                rows.cells[f++].SetInteger(j);
-                rows.cells[f++].SetInteger(-1);
-                rows.cells[f].SetInteger(position);
-                if (++appended % step == 0)
-                    progress.PhrasePercent(phrase, std::min(100.0, double(appended) / double(written) * 100.0));
+                    cells[f++].SetText(basic);
+                cells[f++].SetInteger(0);
+                cells[f++].SetInteger(j);
+                cells[f++].SetInteger(-1);
+                cells[f].SetInteger(position);
                 return true;
             }
-        };
-        result.RowsWritten = dao::AppendRows(db, kSelectedData, fieldNames, rows);
+        });
+        // The progress is painted from this thread, as the rows are appended.
+        struct Paced final : dao::RowSource {
+            RowsMadeAhead& rows;
+            const std::function<void(long)> report;
+            long appended = 0;
+            Paced(RowsMadeAhead& r, std::function<void(long)> f) : rows(r), report(std::move(f)) {}
+            bool Next() override
+            {
+                if (!rows.Next())
+                    return false;
+                report(++appended);
+                return true;
+            }
+            void Value(int column, dao::ColumnValue& value) override { rows.Value(column, value); }
+        } paced(rows, [&](long appended) {
+            if (appended % step == 0)
+                progress.PhrasePercent(phrase, std::min(100.0, double(appended) / double(written) * 100.0));
+        });
+        result.RowsWritten = dao::AppendRows(db, kSelectedData, fieldNames, paced);
+        rows.Finish();
     } else {
         // One statement copies the rows: it reads "Original Data" in its own order (the staged
         // rows are in source order, the new ones in contaminant order, and looking each row up
