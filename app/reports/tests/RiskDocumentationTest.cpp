@@ -1,4 +1,5 @@
 #include "app/reports/modRiskDocumentation.h"
+#include "app/reports/tests/HumanHealthModelStub.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "humanhealth/IHumanHealthModel.h"
 #include "platform/com/ComRegistry.h"
@@ -21,12 +22,16 @@ struct Call {
 
 Call* lastCall = nullptr;
 
-class FakeModel : public QObject, public humanhealth::IHumanHealthModel {
+class FakeModel : public HumanHealthModelStub {
 public:
     dao::Database db;
     std::shared_ptr<dao::Recordset> profiles;
     void setScenarioDatabase(dao::Database database) override { db = database; }
-    void setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset> p) override { profiles = std::move(p); }
+    bool setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset> p) override
+    {
+        profiles = std::move(p);
+        return true;
+    }
     void SelfDocument(bool riskFlag, bool models, bool scenario, bool toxicology, const QString& directory,
                       const QString& file, qint32 mediaId, qint32 scenarioId, qint32 analyteType, qint32 carcId,
                       qint32 pathwayId, const runtime::Array1<qint32>& pathways,

@@ -1,0 +1,195 @@
+#include "humanhealth/model/modRiskFunctions.h"
+
+#include "humanhealth/pathways/clsBeefIngestionRisk.h"
+#include "humanhealth/pathways/clsBeefToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsBeefToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsCombinedSoilRiskFunctions.h"
+#include "humanhealth/pathways/clsCombinedWaterFunctions.h"
+#include "humanhealth/pathways/clsFishIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsSoilDermalRisk.h"
+#include "humanhealth/pathways/clsSoilExternalRisk.h"
+#include "humanhealth/pathways/clsSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsSoilInhalationRisk.h"
+#include "humanhealth/pathways/clsVegToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsVegToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsVegetableIngestionRisk.h"
+#include "humanhealth/pathways/clsWaterDermalRisk.h"
+#include "humanhealth/pathways/clsWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsWaterInhalationRisk.h"
+#include "humanhealth/pathways/modPathwayRules.h"
+#include "platform/runtime/NumberText.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace humanhealth {
+namespace modRiskFunctions {
+
+namespace {
+
+runtime::Array1<QString> NameTable(std::initializer_list<const char*> names)
+{
+    runtime::Array1<QString> table(0, long(names.size()));
+    long i = 1;
+    for (const char* name : names)
+        table(i++) = QString::fromLatin1(name);
+    return table;
+}
+
+// Beyond the decimal exponents of doubles (the smallest subnormal is about 4.9E-324).
+constexpr int kLargestDecimalExponent = 330;
+
+bool IsWaterMedium(qint32 medium)
+{
+    return medium == 1 || medium == 3;
+}
+
+// The nine objects of one medium and land use, pathway 1 first; whether each takes its title
+// from the name tables.
+struct PathwayObject {
+    std::shared_ptr<IRiskFunction> object;
+    bool builtTitle;
+};
+
+std::vector<PathwayObject> PathwayObjectsOf(qint32 medium)
+{
+    if (IsWaterMedium(medium))
+        return {{std::make_shared<clsWaterIngestionRisk>(), true},
+                {std::make_shared<clsWaterInhalationRisk>(), true},
+                {std::make_shared<clsWaterDermalRisk>(), true},
+                {std::make_shared<clsSoilExternalRisk>(), false},
+                {std::make_shared<clsFishIngestionRisk>(), true},
+                {std::make_shared<clsVegToWaterIngestionRisk>(), true},
+                {std::make_shared<clsMilkToWaterIngestionRisk>(), true},
+                {std::make_shared<clsBeefToWaterIngestionRisk>(), true},
+                {std::make_shared<clsCombinedWaterFunctions>(), false}};
+    return {{std::make_shared<clsSoilIngestionRisk>(), true},
+            {std::make_shared<clsSoilInhalationRisk>(), true},
+            {std::make_shared<clsSoilDermalRisk>(), true},
+            {std::make_shared<clsSoilExternalRisk>(), true},
+            {std::make_shared<clsFishIngestionRisk>(), false},
+            {std::make_shared<clsVegToSoilIngestionRisk>(), true},
+            {std::make_shared<clsMilkToSoilIngestionRisk>(), true},
+            {std::make_shared<clsBeefToSoilIngestionRisk>(), true},
+            {std::make_shared<clsCombinedSoilRiskFunctions>(), false}};
+}
+
+QString NameAt(const runtime::Array1<QString>& table, long i)
+{
+    return table.IsAllocated() && i >= table.LBound() && i <= table.UBound() ? table(i) : QString();
+}
+
+} // namespace
+
+RiskNameTables StandardRiskNameTables()
+{
+    return {NameTable({"Surfacewater", "Soil", "Groundwater", "Sediment"}),
+            NameTable({"Residential", "Industrial", "Agricultural", "Recreational", "Excavation"}),
+            NameTable({"Ingestion", "Inhalation", "Dermal", "External", "Fish", "Vegetables", "Milk", "Beef", "All"})};
+}
+
+QString RiskFunctionKey(qint32 medium, qint32 landUse, qint32 pathway)
+{
+    return QString::number(medium) + QString::number(landUse) + QString::number(pathway);
+}
+
+void BuildCollectionOfRiskFunctions(std::shared_ptr<colRiskFunctions>& collection, const RiskNameTables& names)
+{
+    collection = std::make_shared<colRiskFunctions>();
+    const std::pair<const char*, std::shared_ptr<IRiskFunction>> totals[] = {
+        {kVegetableTotalKey, std::make_shared<clsVegetableIngestionRisk>()},
+        {kMilkTotalKey, std::make_shared<clsMilkIngestionRisk>()},
+        {kBeefTotalKey, std::make_shared<clsBeefIngestionRisk>()}};
+    for (const auto& [key, object] : totals) {
+        object->setKey(QString::fromLatin1(key));
+        collection->Add(object, object->Key());
+    }
+    for (qint32 medium = 1; medium <= 4; ++medium) {
+        for (qint32 landUse = 1; landUse <= 5; ++landUse) {
+            const std::vector<PathwayObject> objects = PathwayObjectsOf(medium);
+            for (qint32 pathway = 1; pathway <= 9; ++pathway) {
+                const PathwayObject& entry = objects[std::size_t(pathway - 1)];
+                if (entry.builtTitle)
+                    entry.object->setTitle(NameAt(names.media, medium) + QLatin1Char(' ')
+                                           + NameAt(names.landUses, landUse) + QLatin1Char(' ')
+                                           + NameAt(names.pathways, pathway));
+                entry.object->setKey(RiskFunctionKey(medium, landUse, pathway));
+                collection->Add(entry.object, entry.object->Key());
+            }
+        }
+    }
+}
+
+void UpdateRiskFunctionIncludedProperties(colRiskFunctions& collection,
+                                          const runtime::Array1<qint32>& componentPathways, qint32& landUse,
+                                          qint32 medium, qint32 pathwayChoice)
+{
+    for (const auto& object : collection)
+        object->setIncluded(false);
+    const long n = componentPathways.IsAllocated() ? componentPathways.UBound() : 0;
+    if (landUse == 0)
+        landUse = 1;
+    for (qint32 k = 1; k <= 8; ++k) {
+        bool included = false;
+        if (n <= 0) {
+            included = k == pathwayChoice;
+        } else {
+            for (long i = std::max(1L, componentPathways.LBound()); i <= n && !included; ++i)
+                included = componentPathways(i) == k;
+        }
+        if (const auto object = collection.Item(RiskFunctionKey(medium, landUse, k)))
+            object->setIncluded(included);
+    }
+}
+
+double CorrectedCarcinogenicRisk(double risk)
+{
+    return risk > kHighRiskThreshold ? 1.0 - std::exp(-risk) : risk;
+}
+
+void Rounding(double& value)
+{
+    const double a = std::fabs(value);
+    if (a == 0.0 || !std::isfinite(a))
+        return;
+    // The decimal exponent that brings the value into [1, 10).
+    // (Every finite double gets there within the range of exponents a double has.)
+    int s = 0;
+    double x = a;
+    while (!(x >= 1.0 && x < 10.0) && std::abs(s) <= kLargestDecimalExponent) {
+        s += a < 1.0 ? 1 : -1;
+        x = a * std::pow(10.0, s);
+    }
+    if (!(x >= 1.0 && x < 10.0))
+        return;
+    // Halves go up on the mantissa's 15-digit text, so a tail of binary noise does not decide.
+    const QString digits = runtime::StrText(x);
+    if (digits.size() > 4 && digits.at(4).isDigit() && digits.at(4) >= QLatin1Char('5'))
+        x += 0.1;
+    const double mantissa = runtime::TextToNumber(runtime::StrText(x).left(4));
+    const double rounded = mantissa * std::pow(10.0, -s);
+    value = value < 0 ? -rounded : rounded;
+}
+
+QString FormattedRiskEntry(double& value)
+{
+    if (!(value > 0.0))
+        return QString();
+    Rounding(value);
+    // The value now has two significant digits, so one decimal of the mantissa holds it exactly.
+    const QString scientific = QString::number(value, 'e', 1); // "3.5e-05"
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    const QString mantissa = scientific.left(e);
+    const int exponent = scientific.mid(e + 1).toInt();
+    QString text = mantissa.left(2);
+    if (mantissa.size() > 2 && mantissa.at(2) != QLatin1Char('0'))
+        text += mantissa.at(2);
+    return text + QStringLiteral("E") + (exponent < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+           + QString::number(std::abs(exponent));
+}
+
+} // namespace modRiskFunctions
+} // namespace humanhealth
