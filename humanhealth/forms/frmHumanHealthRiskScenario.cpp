@@ -106,6 +106,11 @@ frmHumanHealthRiskScenario::~frmHumanHealthRiskScenario()
 void frmHumanHealthRiskScenario::ShowScenarioOptions()
 {
     m_state.SetupRiskOptions();
+    ShowModally();
+}
+
+void frmHumanHealthRiskScenario::ShowModally()
+{
     Refresh();
     adjustSize();
     ui::CenterTheForm(this);

@@ -30,6 +30,8 @@ public:
     // Sets the options from the state's preset choices, then shows the dialog modally; returns
     // once OK has been accepted.
     void ShowScenarioOptions();
+    // Shows the dialog modally over options already set.
+    void ShowModally();
 
     QRadioButton* Option(RiskScenarioDialogState::Group group, int option) const;
     QCheckBox* ComponentBox(int box) const;

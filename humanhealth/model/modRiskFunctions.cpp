@@ -1,5 +1,9 @@
 #include "humanhealth/model/modRiskFunctions.h"
 
+#include "humanhealth/model/ComponentServices.h"
+#include "humanhealth/model/RiskScenarioDialogState.h"
+#include "humanhealth/parameters/modToxicologicalRecords.h"
+
 #include "humanhealth/pathways/clsBeefIngestionRisk.h"
 #include "humanhealth/pathways/clsBeefToSoilIngestionRisk.h"
 #include "humanhealth/pathways/clsBeefToWaterIngestionRisk.h"
@@ -22,8 +26,11 @@
 #include "humanhealth/pathways/modPathwayRules.h"
 #include "platform/runtime/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <initializer_list>
+#include <vector>
 
 namespace humanhealth {
 namespace modRiskFunctions {
@@ -143,6 +150,85 @@ void UpdateRiskFunctionIncludedProperties(colRiskFunctions& collection,
         if (const auto object = collection.Item(RiskFunctionKey(medium, landUse, k)))
             object->setIncluded(included);
     }
+}
+
+void SetIncludePropertyToxicologicalProfilesInACollection(colToxicologicalProfiles& profiles, bool included)
+{
+    for (const auto& profile : profiles)
+        profile->setIncluded(included);
+}
+
+bool BuildProfilesOfAnOwner(std::shared_ptr<colToxicologicalProfiles>& profiles, dao::Recordset* records)
+{
+    profiles.reset();
+    if (!records || !records->IsOpen())
+        return false;
+    try {
+        std::shared_ptr<colToxicologicalProfiles> built;
+        modToxicologicalRecords::BuildCollectionOfToxicologicalProfilesTableIndexerNotContinuous(built, *records);
+        if (!built || built->Count() == 0)
+            return false;
+        profiles = std::move(built);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SetupHumanHealthScenarios(const colToxicologicalProfiles* profiles,
+                               const runtime::Array1<qint32>& toxicologicalIndexes, qint32 medium, qint32& analyteType,
+                               qint32& carcinogenicClass, qint32& landUse, qint32& pathway, qint32& age,
+                               runtime::Array1<qint32>& componentPathways)
+{
+    if (!profiles || !toxicologicalIndexes.IsAllocated() || !CanPresentScenarioDialog())
+        return false;
+    std::vector<std::shared_ptr<clsToxicologicalProfile>> contaminants;
+    try {
+        for (long i = toxicologicalIndexes.LBound(); i <= toxicologicalIndexes.UBound(); ++i)
+            contaminants.push_back(profiles->Item(QString::number(toxicologicalIndexes(i))));
+    } catch (const std::exception&) {
+        return false;
+    }
+    const auto radionuclides = std::count_if(contaminants.begin(), contaminants.end(),
+                                             [](const auto& p) { return p->Radionuclide(); });
+    const auto others = qsizetype(contaminants.size()) - radionuclides;
+
+    RiskScenarioDialogState state;
+    state.ShowMessage = ShowComponentMessage;
+    state.AllowBothRadAndNonRadSelection = radionuclides > 0 && others > 0;
+    state.MediaId = medium;
+    state.RadID = analyteType;
+    state.CarcID = carcinogenicClass;
+    state.ScenarioId = landUse;
+    state.PathwayId = pathway;
+    state.AgeID = age;
+    // Pooled contaminants stand for no one class: a new profile is neither.
+    const clsToxicologicalProfile pooled;
+    const bool single = contaminants.size() == 1;
+    const clsToxicologicalProfile& reference = single ? *contaminants.front() : pooled;
+    state.Caption = QStringLiteral("Human Health Risk Scenario for ")
+                    + (single ? reference.Name() : QStringLiteral("Pooled Data"));
+    state.Radionuclide = radionuclides > 0;
+    state.Carcinogen = reference.Carcinogen();
+    state.Noncarcinogen = reference.Noncarcinogen();
+    if (componentPathways.IsAllocated()) {
+        std::vector<qint32> ids;
+        for (long i = std::max(1L, componentPathways.LBound()); i <= componentPathways.UBound(); ++i)
+            ids.push_back(componentPathways(i));
+        state.setComponentPathwayIDs(ids);
+    }
+    state.SetupRiskOptions();
+    PresentScenarioDialog(state);
+    if (state.OK) {
+        analyteType = state.RadID;
+        carcinogenicClass = state.CarcID;
+        landUse = state.ScenarioId;
+        pathway = state.PathwayId;
+        age = state.AgeID;
+        if (state.NumberOfComponentPathways() > 0)
+            componentPathways = runtime::Array1<qint32>::FromVector(state.ComponentPathwayIDs());
+    }
+    return true;
 }
 
 double CorrectedCarcinogenicRisk(double risk)

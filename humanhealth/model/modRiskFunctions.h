@@ -4,7 +4,9 @@
 // components of a total, and the display forms of a risk value. The procedures that feed the
 // pathway objects and evaluate them for one contaminant follow in the same module.
 
+#include "humanhealth/parameters/colToxicologicalProfiles.h"
 #include "humanhealth/pathways/colRiskFunctions.h"
+#include "platform/dao/Recordset.h"
 #include "platform/runtime/Array1.h"
 
 #include <QString>
@@ -48,6 +50,26 @@ void BuildCollectionOfRiskFunctions(std::shared_ptr<colRiskFunctions>& collectio
 void UpdateRiskFunctionIncludedProperties(colRiskFunctions& collection,
                                           const runtime::Array1<qint32>& componentPathways, qint32& landUse,
                                           qint32 medium, qint32 pathwayChoice);
+
+// Sets Included of every profile of the collection to the flag.
+void SetIncludePropertyToxicologicalProfilesInACollection(colToxicologicalProfiles& profiles, bool included);
+
+// The profiles of an owner built from the recordset's rows: a new collection, one profile per
+// row under its TableIndexer, or none (false) when the rows do not make one: no row at all, a
+// row whose TableIndexer is Null, or the same TableIndexer twice. Nothing of the failure leaves
+// this procedure but the answer.
+bool BuildProfilesOfAnOwner(std::shared_ptr<colToxicologicalProfiles>& profiles, dao::Recordset* records);
+
+// Opens the "Risk Scenario" dialog for the contaminants whose profile keys the index list holds
+// (from 1) and writes back what the user confirmed: the analyte type, carcinogenic class, land
+// use, pathway and age, and the component list when the user chose components (else the list
+// stays as it came). The caption ends with the one contaminant's name, or "Pooled Data" for
+// several. False, with nothing changed and no dialog shown, when the list is empty, there are no
+// profiles, a key has no profile or no dialog can be shown.
+bool SetupHumanHealthScenarios(const colToxicologicalProfiles* profiles,
+                               const runtime::Array1<qint32>& toxicologicalIndexes, qint32 medium, qint32& analyteType,
+                               qint32& carcinogenicClass, qint32& landUse, qint32& pathway, qint32& age,
+                               runtime::Array1<qint32>& componentPathways);
 
 // A linear cancer risk above 0.01 replaced by 1 - exp(-risk); smaller ones unchanged.
 double CorrectedCarcinogenicRisk(double risk);

@@ -1,5 +1,10 @@
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 
+#include "humanhealth/IHumanHealthScenarioChoices.h"
+#include "humanhealth/forms/HumanHealthComponent.h"
+#include "humanhealth/tests/fixtures/ToxicologicalTables.h"
+#include "platform/com/ComRegistry.h"
+#include "platform/dao/Database.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <QApplication>
@@ -103,6 +108,73 @@ TEST(RiskScenarioDialogWindow, MirrorsTheStateAndLeavesOnlyByOK)
     EXPECT_TRUE(state.OK);
     EXPECT_EQ(state.PathwayId, 9);
     EXPECT_EQ(state.ComponentPathwayIDs(), (std::vector<qint32>{1, 3}));
+}
+
+// The dialog as the program reaches it: the scenario choices created by class identifier, preset
+// by the caller, the dialog clicked through by a user.
+TEST(RiskScenarioDialogWindow, TheScenarioChoicesShowTheDialogAndKeepWhatTheUserConfirmed)
+{
+    ui::ScriptedAnswererGuard answers;
+    answers->AnswerMessage(ui::MsgResult::Ok, "When choosing Total you must specify at least one pathway.");
+    RegisterHumanHealthClasses();
+    const auto choices =
+        com::CreateObject<IHumanHealthScenarioChoices>(QString::fromLatin1(kHumanHealthScenarioChoicesClassId));
+    ASSERT_NE(choices, nullptr);
+
+    dao::Database db = dao::DbEngine::CreateMemoryDatabase();
+    fixtures::CreateToxicologicalTable(db,
+                                       {fixtures::ProfileRow(4, "Arsenic", "7440-38-2", "Inorganics", "NO", "Both"),
+                                        fixtures::ProfileRow(9, "Lead", "7439-92-1", "Inorganics", "NO", "Both")},
+                                       fixtures::kChemicalParametersTable);
+    ASSERT_TRUE(choices->setTableOfToxicologicalProfiles(
+        std::make_shared<dao::Recordset>(db.OpenRecordset("SELECT * FROM [Chemical Parameters]"))));
+    choices->setMediaChoice(4);
+    choices->setScenarioChoice(1);
+    choices->setPathwayChoice(9);
+    choices->setComponentPathways(1, 8);
+    choices->setComponentPathways(2, 5);
+    choices->setToxicologicalIndex(1, 9);
+    choices->setToxicologicalIndex(2, 4);
+
+    bool shown = false;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmHumanHealthRiskScenario*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        timer.stop();
+        shown = true;
+        EXPECT_EQ(d->windowTitle(), "Human Health Risk Scenario for Pooled Data");
+        // Sediment under Residential: Fish is no component; the incoming Beef is.
+        EXPECT_TRUE(d->Option(G::Pathway, 9)->isChecked());
+        EXPECT_FALSE(d->ComponentBox(5)->isEnabled());
+        EXPECT_TRUE(d->ComponentBox(8)->isChecked());
+        EXPECT_TRUE(d->Frame(G::Carcinogenic)->isEnabled());
+        Keep(d, "risk-scenario-pooled");
+        d->close();
+        EXPECT_TRUE(d->isVisible());
+        d->ComponentBox(8)->click();
+        d->TheOKButton()->click(); // no component: refused with the message
+        EXPECT_TRUE(d->isVisible());
+        d->Option(G::Carcinogenic, 2)->click();
+        d->ComponentBox(7)->click();
+        d->ComponentBox(2)->click();
+        d->TheOKButton()->click();
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the dialog is still open";
+            d->done(0);
+        }
+    });
+    timer.start();
+    EXPECT_TRUE(choices->ShowScenarioChoices());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ((std::vector<qint32>{choices->AnatypeChoice(), choices->CarcinogenicChoice(), choices->ScenarioChoice(),
+                                   choices->PathwayChoice(), choices->AgeChoice()}),
+              (std::vector<qint32>{2, 2, 1, 9, 2}));
+    ASSERT_EQ(choices->NumberOfComponentPathways(), 2);
+    EXPECT_EQ(choices->ComponentPathways(1), 2);
+    EXPECT_EQ(choices->ComponentPathways(2), 7);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#include "humanhealth/forms/HumanHealthComponent.h"
+
+#include "humanhealth/IHumanHealthScenarioChoices.h"
+#include "humanhealth/forms/frmHumanHealthRiskScenario.h"
+#include "humanhealth/model/ComponentServices.h"
+#include "humanhealth/model/HumanHealthScenarioChoices.h"
+#include "platform/com/ComRegistry.h"
+#include "platform/ui/UiServices.h"
+
+#include <QApplication>
+
+namespace humanhealth {
+
+void RegisterHumanHealthClasses()
+{
+    SetMessageSink([](const QString& text) {
+        ui::MsgBox(text, ui::MsgButtons::OkOnly, QString::fromLatin1(kComponentTitle));
+    });
+    SetScenarioDialogPresenter([](RiskScenarioDialogState& state) {
+        frmHumanHealthRiskScenario dialog(state, QApplication::activeWindow());
+        dialog.ShowModally();
+    });
+    com::Registry& registry = com::Registry::Instance();
+    registry.RegisterType<HumanHealthScenarioChoices>(QString::fromLatin1(kHumanHealthScenarioChoicesClassId));
+}
+
+} // namespace humanhealth
