@@ -1,0 +1,329 @@
+#include "humanhealth/parameters/clsFarmingSoilParameters.h"
+#include "humanhealth/parameters/clsFarmingWaterParameters.h"
+#include "humanhealth/parameters/clsFoodIngestionParameters.h"
+#include "humanhealth/parameters/clsResidentialFarmParameters.h"
+#include "humanhealth/parameters/clsSoilScenarioParameters.h"
+#include "humanhealth/parameters/clsWaterScenarioParameters.h"
+#include "humanhealth/parameters/colScenarioParameters.h"
+#include "humanhealth/tests/fixtures/ScenarioDatabases.h"
+#include "platform/dao/Database.h"
+#include "platform/runtime/RuntimeFault.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace humanhealth {
+namespace {
+
+using fixtures::NumberedRows;
+using fixtures::ScenarioRow;
+
+// The number of the error a call raises (database layer or run time); 0 when none.
+int ErrorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const dao::DaoError& error) {
+        return error.number();
+    } catch (const RuntimeFault& fault) {
+        return fault.number();
+    }
+    return 0;
+}
+
+struct ScenarioTableFixture : ::testing::Test {
+    dao::Database db = dao::DbEngine::CreateMemoryDatabase();
+
+    dao::Recordset Table(const QString& name, const std::vector<ScenarioRow>& rows, fixtures::ScenarioTableOptions options = {})
+    {
+        fixtures::CreateScenarioTable(db, name, rows, options);
+        return db.OpenRecordset(name, dao::RecordsetType::Table);
+    }
+    // Rows 1..count valued base + row.
+    static std::vector<ScenarioRow> Rows(int count, double base)
+    {
+        return NumberedRows(count, [base](int r) { return dao::Value(base + r); });
+    }
+    // Rows 1..count without the given row.
+    static std::vector<ScenarioRow> RowsWithout(int count, double base, int missing)
+    {
+        std::vector<ScenarioRow> rows = Rows(count, base);
+        rows.erase(rows.begin() + (missing - 1));
+        return rows;
+    }
+};
+
+// ---- the per-land-use sets ------------------------------------------------------------------
+
+TEST_F(ScenarioTableFixture, ALoadFillsOnlyItsLandUseAndMediumKindWhateverTheRowOrder)
+{
+    clsSoilScenarioParameters soil;
+    soil.setLifeTime(1, 1, 70.0);
+    soil.setLifeTime(2, 2, 71.0);
+    std::vector<ScenarioRow> rows = Rows(16, 100.0);  // row 16 is not a soil row
+    std::reverse(rows.begin(), rows.end());
+    dao::Recordset industrial = Table("Industrial Soil", rows);
+
+    soil.LoadAllParametersFromRecordset(2, 1, industrial);
+
+    for (int row = 1; row <= 15; ++row)
+        EXPECT_EQ(soil.Value(2, 1, row), 100.0 + row) << "row " << row;
+    EXPECT_EQ(soil.AdherenceFactor(2, 1), 101.0);
+    EXPECT_EQ(soil.ExposureDuration(2, 1), 115.0);
+    EXPECT_EQ(soil.LifeTime(1, 1), 70.0);
+    EXPECT_EQ(soil.LifeTime(2, 2), 71.0);
+    EXPECT_EQ(soil.LifeTime(0, 0), 0.0);
+    EXPECT_EQ(industrial.Index(), QStringLiteral("TableIndexer"));
+}
+
+TEST_F(ScenarioTableFixture, EmptyAndNullValuesLoadAsZeroAndTextsCompareAsWritten)
+{
+    clsSoilScenarioParameters soil;
+    soil.setAdherenceFactor(1, 2, 5.0);
+    std::vector<ScenarioRow> rows = NumberedRows(15, [](int r) { return r % 2 ? dao::Value("") : dao::Value(); });
+    dao::Recordset residential = Table("Residential Sediment", rows, {fixtures::ScenarioColumns::Texts});
+
+    soil.LoadAllParametersFromRecordset(1, 2, residential);
+    soil.LoadAllParametersAttributesFromRecordset(residential);
+
+    EXPECT_EQ(soil.AdherenceFactor(1, 2), 0.0);
+    EXPECT_EQ(soil.InformationValue("Symbol"), 3);
+    EXPECT_EQ(soil.InformationValue("description"), 0);
+    EXPECT_EQ(soil.ExposureDurationAttribute("Unit"), QStringLiteral("Unit 15"));
+    EXPECT_EQ(soil.ExposureDurationAttribute("unit"), QString());  // the spare text, empty until put
+    soil.setExposureDurationAttribute("Note", "spare");
+    EXPECT_EQ(soil.ExposureDurationAttribute("anything else"), QStringLiteral("spare"));
+    EXPECT_EQ(soil.ExposureDurationAttribute("Description"), QStringLiteral("Description 15"));
+}
+
+TEST_F(ScenarioTableFixture, AFailingRowStopsTheLoadThereAndLeavesLaterRowsAsTheyWere)
+{
+    struct Case {
+        const char* what;
+        std::vector<ScenarioRow> rows;
+        int expectedError;
+    };
+    std::vector<ScenarioRow> wordAt7 = Rows(15, 10.0);
+    wordAt7[6].value = "abc";
+    const Case cases[] = {
+        {"row 7 missing", RowsWithout(15, 10.0, 7), dao::err::NoCurrentRecord},
+        {"row 7 not a number", wordAt7, RuntimeFault::TypeMismatch},
+    };
+    int table = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsSoilScenarioParameters soil;
+        for (int row = 1; row <= 15; ++row)
+            soil.SetValue(3, 1, row, 99.0);
+        dao::Recordset rs = Table(QStringLiteral("Soil %1").arg(++table), c.rows, {fixtures::ScenarioColumns::Texts});
+        EXPECT_EQ(ErrorOf([&] { soil.LoadAllParametersFromRecordset(3, 1, rs); }), c.expectedError);
+        for (int row = 1; row <= 6; ++row)
+            EXPECT_EQ(soil.Value(3, 1, row), 10.0 + row);
+        EXPECT_EQ(soil.ChildExposureDuration(3, 1), 0.0);
+        for (int row = 8; row <= 15; ++row)
+            EXPECT_EQ(soil.Value(3, 1, row), 99.0);
+    }
+}
+
+TEST_F(ScenarioTableFixture, IndexesOutsideTheirBoundsFaultBeforeAnyRowIsRead)
+{
+    clsWaterScenarioParameters water;
+    dao::Recordset rs = Table("Residential Surfacewater", Rows(11, 0.0));
+    EXPECT_EQ(ErrorOf([&] { water.LoadAllParametersFromRecordset(6, 1, rs); }), RuntimeFault::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorOf([&] { water.LoadAllParametersFromRecordset(1, 3, rs); }), RuntimeFault::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorOf([&] { water.setBodyWeight(-1, 1, 2.0); }), RuntimeFault::SubscriptOutOfRange);
+    EXPECT_EQ(rs.Index(), QString());
+}
+
+TEST_F(ScenarioTableFixture, WaterLoadsKeepTheOtherWaterTypeAndTheRowsWithoutProperties)
+{
+    clsWaterScenarioParameters water;
+    dao::Recordset ground = Table("Residential Groundwater", Rows(11, 200.0));
+    dao::Recordset surface = Table("Residential Surfacewater", Rows(11, 100.0));
+    water.LoadAllParametersFromRecordset(1, 2, ground);
+    water.LoadAllParametersFromRecordset(1, 1, surface);
+    water.LoadAllParametersAttributesFromRecordset(surface);
+
+    EXPECT_EQ(water.BodyWeight(1, 2), 201.0);
+    EXPECT_EQ(water.BodyWeight(1, 1), 101.0);
+    EXPECT_EQ(water.FishExposureFrequency(1, 1), 111.0);
+    EXPECT_EQ(water.WaterIngestionRate(1, 2), 210.0);
+    EXPECT_EQ(water.BodyWeight(5, 1), 0.0);
+
+    StringArray2 array;
+    water.ProduceParametersAndAttributesInAnArray(1, 2, array);
+    ASSERT_EQ(array.UpperRow(), 12);
+    EXPECT_EQ(array.Row(9), QStringList({"Description 8", "Unit 8", "Symbol 8", "208"}));
+    EXPECT_EQ(array.Row(12), QStringList({"Description 11", "Unit 11", "Symbol 11", "211"}));
+}
+
+TEST(ScenarioParameterArrays, ANewSetShowsItsHeadingAndZeroRows)
+{
+    struct Case {
+        const char* set;
+        std::function<void(StringArray2&)> produce;
+        int rows;
+    };
+    const Case cases[] = {
+        {"soil", [](StringArray2& a) { clsSoilScenarioParameters().ProduceParametersAndAttributesInAnArray(1, 1, a); }, 16},
+        {"water", [](StringArray2& a) { clsWaterScenarioParameters().ProduceParametersAndAttributesInAnArray(4, 2, a); }, 12},
+        {"farming soil", [](StringArray2& a) { clsFarmingSoilParameters().ProduceParametersAndAttributesInAnArray(3, 1, a); }, 11},
+        {"farming water", [](StringArray2& a) { clsFarmingWaterParameters().ProduceParametersAndAttributesInAnArray(1, 1, a); }, 14},
+        {"residential farm", [](StringArray2& a) { clsResidentialFarmParameters().ProduceParametersAndAttributesInAnArray(a); }, 22},
+        {"food", [](StringArray2& a) { clsFoodIngestionParameters().ProduceParametersAndAttributesInAnArray(a); }, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        StringArray2 array(3, 9);
+        array(3, 9) = "old";
+        c.produce(array);
+        ASSERT_EQ(array.UpperRow(), c.rows);
+        ASSERT_EQ(array.UpperColumn(), 4);
+        EXPECT_EQ(array.Row(1), QStringList({"Description", "Unit", "Symbol", "Value"}));
+        for (int row = 2; row <= c.rows; ++row)
+            EXPECT_EQ(array.Row(row), QStringList({"", "", "", "0"}));
+    }
+}
+
+TEST_F(ScenarioTableFixture, ValuesGoBackSideBySideIntoAnOlderTable)
+{
+    clsFarmingSoilParameters farming;
+    farming.setQuantityOfSoilIngestedByDairyCattle(1, 1, 0.25);
+    farming.setQuantityOfSoilIngestedByDairyCattle(1, 2, 0.5);
+    std::vector<fixtures::VersionOneRow> rows;
+    for (int r = 1; r <= 10; ++r)
+        rows.push_back({r, "d", 0.0, 0.0, "u", "s"});
+    fixtures::CreateVersionOneScenarioTable(db, "Residential Farming Soil Parameters", rows,
+                                            fixtures::VersionOneColumnNames("Residential Farming Soil Parameters"));
+    dao::Recordset old = db.OpenRecordset("Residential Farming Soil Parameters", dao::RecordsetType::Table);
+    farming.ReturnAllParametersToARecordset(1, old);
+    old.Seek("=", {10});
+    EXPECT_EQ(old.Fields("Soil Values").Value().toDouble(), 0.25);
+    EXPECT_EQ(old.Fields("Sediment Values").Value().toDouble(), 0.5);
+
+    // The current layout has one Value column: the older write-back finds no such column.
+    dao::Recordset current = Table("Residential Farming Soil", Rows(10, 0.0));
+    EXPECT_EQ(ErrorOf([&] { farming.ReturnAllParametersToARecordset(1, current); }), dao::err::ItemNotFound);
+}
+
+TEST_F(ScenarioTableFixture, FarmingSetsReadTheirOwnRowsAndTexts)
+{
+    clsFarmingSoilParameters soil;
+    dao::Recordset agricultural = Table("Agricultural Farming Soil", Rows(10, 30.0));
+    soil.LoadAllParametersFromRecordset(3, 1, agricultural);
+    soil.LoadAllParametersAttributesFromRecordset(agricultural);
+    EXPECT_EQ(soil.FractionOfYearBeefCattleAreOnSiteAttribute("Description"), QStringLiteral("Description 3"));
+    EXPECT_EQ(soil.QuantityOfSoilIngestedAttribute("Unit"), QStringLiteral("Unit 9"));
+    EXPECT_EQ(soil.QuantityOfPastureIngestedbyDairyCattleAttribute("Symbol"), QStringLiteral("Symbol 8"));
+    EXPECT_EQ(soil.FractionOfYearDairyCattleAreOnSite(3, 1), 34.0);
+    EXPECT_EQ(soil.QuantityOfSoilIngestedByDairyCattle(3, 1), 40.0);
+    EXPECT_EQ(soil.QuantityOfSoilIngestedByDairyCattle(1, 1), 0.0);
+    EXPECT_EQ(soil.QuantityOfSoilIngestedByDairyCattle(3, 2), 0.0);
+    soil.setPlantMassLoadingFactorForVegetables(3, 1, 0.75);
+    EXPECT_EQ(soil.PlantMassLoadingFactorForVegetables(3, 1), 0.75);
+    EXPECT_EQ(soil.PlantMassLoadingFactorForPasture(3, 1), 35.0);
+
+    clsFarmingWaterParameters water;
+    for (int row = 1; row <= 13; ++row)
+        water.SetValue(1, 2, row, -1.0);
+    dao::Recordset withoutRow11 = Table("Residential Farming Groundwater", RowsWithout(13, 50.0, 11));
+    EXPECT_EQ(ErrorOf([&] { water.LoadAllParametersFromRecordset(1, 2, withoutRow11); }), dao::err::NoCurrentRecord);
+    EXPECT_EQ(water.SoilLeachingRate(1, 2), 0.0);
+    EXPECT_EQ(water.QuantityOfWaterIngestedByDairyCattle(1, 2), 60.0);
+    EXPECT_EQ(water.AboveGroundExposureTimeForVegetables(1, 2), 51.0);
+    EXPECT_EQ(water.TranslocationFactor(1, 2), -1.0);
+    EXPECT_EQ(water.WeatherHalfLife(1, 2), -1.0);
+}
+
+// ---- the single-list sets -----------------------------------------------------------------
+
+TEST_F(ScenarioTableFixture, TheResidentialFarmStopsAtANullValue)
+{
+    clsResidentialFarmParameters farm;
+    std::vector<ScenarioRow> rows = Rows(21, 0.0);
+    rows[14].value = 0.5;
+    dao::Recordset second = Table("Farm", rows);
+    farm.LoadAllParametersFromRecordset(second);
+    EXPECT_EQ(farm.QuantityOfSoilIngested(), 0.5);
+    EXPECT_EQ(farm.AboveGroundExposureTimeForVegetables(), 21.0);
+
+    rows = Rows(21, 100.0);
+    rows[8].value = dao::Value();
+    dao::Recordset nullAt9 = Table("Farm 2", rows);
+    EXPECT_EQ(ErrorOf([&] { farm.LoadAllParametersFromRecordset(nullAt9); }), RuntimeFault::InvalidUseOfNull);
+    EXPECT_EQ(farm.IrrigationRate(), 108.0);
+    EXPECT_EQ(farm.LongTermDepositionAndBuildup(), 0.0);
+    EXPECT_EQ(farm.PlantMassLoadingFactorForPasture(), 10.0);
+    EXPECT_EQ(farm.QuantityOfSoilIngested(), 0.5);
+}
+
+TEST_F(ScenarioTableFixture, FoodIngestionLoadsUnreadableRowsAsZeroAndGoesOn)
+{
+    std::vector<ScenarioRow> rows = RowsWithout(15, 10.0, 5);
+    rows[10].value = dao::Value();  // row 12
+    rows[11].value = "many";        // row 13
+    clsFoodIngestionParameters food;
+    food.setChildExposureDuration(9.0);
+    dao::Recordset table = Table("Food Ingestion", rows, {fixtures::ScenarioColumns::Texts});
+    EXPECT_EQ(ErrorOf([&] { food.LoadAllParametersFromRecordset(table); }), 0);
+
+    EXPECT_EQ(food.AdultBodyWeight(), 11.0);
+    EXPECT_EQ(food.ChildExposureDuration(), 0.0);
+    EXPECT_EQ(food.ExposureFrequency(), 16.0);
+    EXPECT_EQ(food.VegetableIngestionRate(), 0.0);
+    EXPECT_EQ(food.BodyWeight(), 0.0);
+    EXPECT_EQ(food.LifeTime(), 25.0);
+
+    // A second table replaces every row it holds.
+    dao::Recordset other = Table("Food Ingestion 2", Rows(15, 40.0));
+    food.LoadAllParametersFromRecordset(other);
+    EXPECT_EQ(food.BodyWeight(), 53.0);
+    EXPECT_EQ(food.AdultBodyWeight(), 41.0);
+}
+
+TEST_F(ScenarioTableFixture, FoodIngestionWithoutItsIndexFailsBeforeAnyRowChanges)
+{
+    clsFoodIngestionParameters food;
+    food.setAdultBodyWeight(70.0);
+    dao::Recordset table = Table("Food Ingestion", Rows(15, 10.0), {fixtures::ScenarioColumns::Typed, false});
+    EXPECT_NE(ErrorOf([&] { food.LoadAllParametersFromRecordset(table); }), 0);
+    EXPECT_EQ(food.AdultBodyWeight(), 70.0);
+}
+
+TEST_F(ScenarioTableFixture, FoodIngestionWritesBackTheColumnItReads)
+{
+    clsFoodIngestionParameters food;
+    dao::Recordset table = Table("Food Ingestion", Rows(15, 10.0));
+    food.LoadAllParametersFromRecordset(table);
+    food.setMilkIngestionRateChild(0.125);
+    food.ReturnAllParametersToARecordset(table);
+    clsFoodIngestionParameters again;
+    again.LoadAllParametersFromRecordset(table);
+    EXPECT_EQ(again.MilkIngestionRateChild(), 0.125);
+    EXPECT_EQ(again.MilkIngestionRateAdult(), 20.0);
+}
+
+// ---- the editor's holders -----------------------------------------------------------------
+
+TEST(ScenarioParameterCollection, HoldersAreFoundByTheirNameInAnyLetterCase)
+{
+    colScenarioParameters tables;
+    auto soil = std::make_shared<clsScenarioRecordset>();
+    soil->Key = "Residential Soil";
+    tables.Add(soil, soil->Key);
+    auto sediment = tables.Add(nullptr, "Residential Sediment");
+    auto keyless = tables.Add();
+    EXPECT_EQ(tables.Item("residential soil"), soil);
+    EXPECT_EQ(tables.Item("RESIDENTIAL SEDIMENT"), sediment);
+    EXPECT_EQ(tables.Item(3), keyless);
+    EXPECT_EQ(keyless->Key, QString());
+    EXPECT_EQ(keyless->Recordset(), nullptr);
+    std::vector<std::shared_ptr<clsScenarioRecordset>> order(tables.begin(), tables.end());
+    EXPECT_EQ(order, (std::vector<std::shared_ptr<clsScenarioRecordset>>{soil, sediment, keyless}));
+    EXPECT_EQ(ErrorOf([&] { tables.Add(nullptr, "RESIDENTIAL soil"); }), RuntimeFault::KeyAlreadyAssociated);
+    EXPECT_EQ(tables.Count(), 3);
+}
+
+} // namespace
+} // namespace humanhealth
