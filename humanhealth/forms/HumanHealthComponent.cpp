@@ -1,8 +1,10 @@
 #include "humanhealth/forms/HumanHealthComponent.h"
 
+#include "humanhealth/IHumanHealthModel.h"
 #include "humanhealth/IHumanHealthScenarioChoices.h"
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 #include "humanhealth/model/ComponentServices.h"
+#include "humanhealth/model/HumanHealthModel.h"
 #include "humanhealth/model/HumanHealthScenarioChoices.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/ui/UiServices.h"
@@ -21,6 +23,7 @@ void RegisterHumanHealthClasses()
         dialog.ShowModally();
     });
     com::Registry& registry = com::Registry::Instance();
+    registry.RegisterType<HumanHealthModel>(QString::fromLatin1(kHumanHealthModelClassId));
     registry.RegisterType<HumanHealthScenarioChoices>(QString::fromLatin1(kHumanHealthScenarioChoicesClassId));
 }
 

@@ -25,6 +25,7 @@
 #include "humanhealth/pathways/clsWaterInhalationRisk.h"
 #include "humanhealth/pathways/modPathwayRules.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/RuntimeFault.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,62 @@ std::vector<PathwayObject> PathwayObjectsOf(qint32 medium)
 QString NameAt(const runtime::Array1<QString>& table, long i)
 {
     return table.IsAllocated() && i >= table.LBound() && i <= table.UBound() ? table(i) : QString();
+}
+
+// The fault of asking an object for a member its class does not have.
+constexpr qint32 kMemberNotSupported = 438;
+
+double Answer(const VariantResult& result)
+{
+    if (!result.IsAvailable())
+        throw RuntimeFault(kMemberNotSupported, QStringLiteral("The pathway object has no such member."));
+    return result.Value();
+}
+
+std::shared_ptr<IRiskFunction> Entry(const colRiskFunctions& collection, qint32 medium, qint32 landUse, qint32 pathway)
+{
+    const QString key = RiskFunctionKey(medium, landUse, pathway);
+    auto object = collection.Item(key);
+    if (!object)
+        throw RuntimeFault(RuntimeFault::InvalidProcedureCall,
+                           QStringLiteral("The pathway collection has no entry \"%1\".").arg(key));
+    return object;
+}
+
+// Soil and sediment ingestion and the milk chains have child and adult terms.
+bool TakesAge(qint32 medium, qint32 pathway)
+{
+    return (pathway == 1 && (medium == 2 || medium == 4)) || pathway == 7;
+}
+
+constexpr qint32 kTotalPathway = 9;
+
+// A total includes exactly its listed components; a single pathway includes itself and leaves
+// the other flags as they were.
+void SelectComponents(colRiskFunctions& collection, const runtime::Array1<qint32>& componentPathways, qint32& landUse,
+                      qint32 medium, qint32 pathway)
+{
+    if (pathway == kTotalPathway)
+        UpdateRiskFunctionIncludedProperties(collection, componentPathways, landUse, medium, 0);
+    else
+        Entry(collection, medium, landUse, pathway)->setIncluded(true);
+}
+
+double RiskOfEntry(const IRiskFunction& entry, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+                   bool correctedRisk, double concentration)
+{
+    if (carcinogenicChoice == 1) {
+        const double v = Answer(correctedRisk ? entry.CorrectedCarcinogenicRisk(concentration)
+                                              : entry.UnCorrectedCarcinogenicRisk(concentration));
+        return std::max(v, 0.0);
+    }
+    if (carcinogenicChoice == 2) {
+        qint32 entryAge = age;
+        const double v = Answer(TakesAge(medium, pathway) ? entry.NonCarcinogenicRisk(concentration, entryAge)
+                                                          : entry.NonCarcinogenicRisk(concentration));
+        return std::max(v, 0.0);
+    }
+    return 0.0;
 }
 
 } // namespace
@@ -229,6 +286,73 @@ bool SetupHumanHealthScenarios(const colToxicologicalProfiles* profiles,
             componentPathways = runtime::Array1<qint32>::FromVector(state.ComponentPathwayIDs());
     }
     return true;
+}
+
+double SingleRisk(qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+                  const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile,
+                  const std::shared_ptr<colRiskFunctions>& collection, bool correctedRisk,
+                  const runtime::Array1<qint32>& componentPathways, double concentration)
+{
+    UpdateCollectionOfRiskFunctions(collection, sets, profile);
+    SelectComponents(*collection, componentPathways, landUse, medium, pathway);
+    if (carcinogenicChoice != 1 && carcinogenicChoice != 2)
+        return 0.0;
+    return RiskOfEntry(*Entry(*collection, medium, landUse, pathway), medium, pathway, carcinogenicChoice, age,
+                       correctedRisk, concentration);
+}
+
+double SinglePRG(qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+                 double targetRisk, double targetIndex, const ScenarioParameterSets& sets,
+                 const clsToxicologicalProfile& profile, const std::shared_ptr<colRiskFunctions>& collection,
+                 const runtime::Array1<qint32>& componentPathways)
+{
+    UpdateCollectionOfRiskFunctions(collection, sets, profile);
+    SelectComponents(*collection, componentPathways, landUse, medium, pathway);
+    if (carcinogenicChoice == 1)
+        return Answer(Entry(*collection, medium, landUse, pathway)->CarcinogenicPRG(targetRisk));
+    if (carcinogenicChoice == 2) {
+        const auto entry = Entry(*collection, medium, landUse, pathway);
+        qint32 entryAge = age;
+        return Answer(TakesAge(medium, pathway) ? entry->NoncarcinogenicPRG(targetIndex, entryAge)
+                                                : entry->NoncarcinogenicPRG(targetIndex));
+    }
+    return 0.0;
+}
+
+void RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
+    qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+    const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile,
+    const std::shared_ptr<colRiskFunctions>& collection, bool correctedRisk,
+    const runtime::Array1<qint32>& componentPathways, const runtime::Array1<double>& concentrations,
+    runtime::Array1<double>& results)
+{
+    const long n = concentrations.IsAllocated() ? concentrations.UBound() : 0;
+    if (n <= 0)
+        return;
+    try {
+        SelectComponents(*collection, componentPathways, landUse, medium, pathway);
+    } catch (const std::exception&) {
+        // A single pathway without an entry: every element fails below and stays 0.
+    }
+    results = runtime::Array1<double>(0, n);
+    try {
+        UpdateCollectionOfRiskFunctions(collection, sets, profile);
+    } catch (const std::exception&) {
+        return;
+    }
+    std::shared_ptr<IRiskFunction> entry;
+    try {
+        entry = Entry(*collection, medium, landUse, pathway);
+    } catch (const std::exception&) {
+        return;
+    }
+    for (long i = std::max(1L, concentrations.LBound()); i <= n; ++i) {
+        try {
+            results(i) = RiskOfEntry(*entry, medium, pathway, carcinogenicChoice, age, correctedRisk, concentrations(i));
+        } catch (const std::exception&) {
+            // The element stays 0.
+        }
+    }
 }
 
 double CorrectedCarcinogenicRisk(double risk)

@@ -4,7 +4,31 @@
 // components of a total, and the display forms of a risk value. The procedures that feed the
 // pathway objects and evaluate them for one contaminant follow in the same module.
 
+#include "humanhealth/parameters/clsFarmingSoilParameters.h"
+#include "humanhealth/parameters/clsFarmingWaterParameters.h"
+#include "humanhealth/parameters/clsFoodIngestionParameters.h"
+#include "humanhealth/parameters/clsSoilScenarioParameters.h"
+#include "humanhealth/parameters/clsWaterScenarioParameters.h"
 #include "humanhealth/parameters/colToxicologicalProfiles.h"
+#include "humanhealth/pathways/clsBeefIngestionRisk.h"
+#include "humanhealth/pathways/clsBeefToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsBeefToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsCombinedSoilRiskFunctions.h"
+#include "humanhealth/pathways/clsCombinedWaterFunctions.h"
+#include "humanhealth/pathways/clsFishIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsSoilDermalRisk.h"
+#include "humanhealth/pathways/clsSoilExternalRisk.h"
+#include "humanhealth/pathways/clsSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsSoilInhalationRisk.h"
+#include "humanhealth/pathways/clsVegToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsVegToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsVegetableIngestionRisk.h"
+#include "humanhealth/pathways/clsWaterDermalRisk.h"
+#include "humanhealth/pathways/clsWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsWaterInhalationRisk.h"
 #include "humanhealth/pathways/colRiskFunctions.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Array1.h"
@@ -50,6 +74,190 @@ void BuildCollectionOfRiskFunctions(std::shared_ptr<colRiskFunctions>& collectio
 void UpdateRiskFunctionIncludedProperties(colRiskFunctions& collection,
                                           const runtime::Array1<qint32>& componentPathways, qint32& landUse,
                                           qint32 medium, qint32 pathwayChoice);
+
+// The seven scenario parameter sets an evaluation reads, filled by their owner from the
+// workspace's scenario tables of one medium. The farming sets hold their farm under its land use:
+// the agricultural under 3, the residential under 1.
+struct ScenarioParameterSets {
+    clsWaterScenarioParameters water;
+    clsSoilScenarioParameters soil;
+    clsFoodIngestionParameters food;
+    clsFarmingSoilParameters agriculturalFarmingSoil;
+    clsFarmingWaterParameters agriculturalFarmingWater;
+    clsFarmingSoilParameters residentialFarmingSoil;
+    clsFarmingWaterParameters residentialFarmingWater;
+};
+
+// ---- Evaluation of one contaminant. The land use comes before the medium. ----
+//
+// Each evaluation feeds the whole collection for the profile, then marks the asked entry
+// Included (a total, pathway 9, includes exactly the listed components of its medium and land
+// use), and asks the entry under the key of medium, land use and pathway. Carcinogenic choice 1
+// asks the cancer risk or goal, 2 the hazard or noncancer goal (with the age where the entry has
+// child and adult terms: soil and sediment ingestion and the milk chains); any other choice
+// gives 0. A key without an entry, a member the entry lacks (a hazard of external exposure) or
+// a failed feeding raises a RuntimeFault for the caller, which counts the contaminant as 0.
+
+// The risk at the concentration, 0 where negative (an unset block's marker among them).
+double SingleRisk(qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+                  const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile,
+                  const std::shared_ptr<colRiskFunctions>& collection, bool correctedRisk,
+                  const runtime::Array1<qint32>& componentPathways, double concentration);
+
+// The goal for the target risk (choice 1) or target hazard index (choice 2), as the pathway
+// object gives it (with its caps).
+double SinglePRG(qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+                 double targetRisk, double targetIndex, const ScenarioParameterSets& sets,
+                 const clsToxicologicalProfile& profile, const std::shared_ptr<colRiskFunctions>& collection,
+                 const runtime::Array1<qint32>& componentPathways);
+
+// The risks at concentrations 1..n into results 0..n (element 0 = 0), feeding once. Never
+// raises: without concentrations the results stay as they came; an element that fails stays 0.
+void RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
+    qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+    const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile,
+    const std::shared_ptr<colRiskFunctions>& collection, bool correctedRisk,
+    const runtime::Array1<qint32>& componentPathways, const runtime::Array1<double>& concentrations,
+    runtime::Array1<double>& results);
+
+// ---- Feeding. ----
+//
+// The walks visit, in order, the food totals "6", "8", "7", then for media 1..4 and land uses
+// 1..5 the direct pathways (water: ingestion, inhalation, dermal, and fish under land uses 1, 3
+// and 4; soil: ingestion, inhalation, dermal, external) and, under land uses 1 and 3 only, the
+// beef, milk and vegetable chains (fed from the residential farm under 1, the agricultural one
+// under 3, each linked to its food total). Groundwater reads the water sets' second medium kind
+// and sediment the soil sets'. A key the walk visits that holds no object of its family raises a
+// RuntimeFault and the walk stops there.
+
+// Exposure and toxicity values, then the totals of every medium and land use.
+void UpdateCollectionOfRiskFunctions(const std::shared_ptr<colRiskFunctions>& collection,
+                                     const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile);
+// Exposure values only; the totals are not visited.
+void UpdateCollectionOfRiskFunctionsScenarioOnly(const std::shared_ptr<colRiskFunctions>& collection,
+                                                 const ScenarioParameterSets& sets);
+// Toxicity values only, then the totals.
+void UpdateCollectionOfRiskFunctionsToxicologicalOnly(const std::shared_ptr<colRiskFunctions>& collection,
+                                                      const clsToxicologicalProfile& profile);
+
+// A total's settings: the collection it looks its components up in, pathways 1..8 (9 less one),
+// its land use and medium, the profile's radionuclide flag and, for soil, its saturation limit.
+void UpdateCombinedSoilRiskFunctionsParameters(qint32 landUse, qint32 medium, clsCombinedSoilRiskFunctions& combined,
+                                               const clsToxicologicalProfile& profile,
+                                               const std::shared_ptr<colRiskFunctions>& collection);
+void UpdateCombinedWaterRiskFunctionsParameters(qint32 landUse, qint32 medium, clsCombinedWaterFunctions& combined,
+                                                const clsToxicologicalProfile& profile,
+                                                const std::shared_ptr<colRiskFunctions>& collection);
+
+// One family each: ...Parameters feeds both sides, ...ScenarioParameters the exposure values of
+// the land use and medium, ...ToxParameters the profile's values. A food chain is linked to its
+// food total by both of its procedures.
+void UpdateWaterIngestionParameters(clsWaterIngestionRisk& o, qint32 landUse, qint32 medium,
+                                    const clsWaterScenarioParameters& water, const clsToxicologicalProfile& profile);
+void UpdateWaterIngestionScenarioParameters(clsWaterIngestionRisk& o, qint32 landUse, qint32 medium,
+                                            const clsWaterScenarioParameters& water);
+void UpdateWaterIngestionToxParameters(clsWaterIngestionRisk& o, const clsToxicologicalProfile& profile);
+void UpdateWaterInhalationParameters(clsWaterInhalationRisk& o, qint32 landUse, qint32 medium,
+                                     const clsWaterScenarioParameters& water, const clsToxicologicalProfile& profile);
+void UpdateWaterInhalationScenarioParameters(clsWaterInhalationRisk& o, qint32 landUse, qint32 medium,
+                                             const clsWaterScenarioParameters& water);
+void UpdateWaterInhalationToxParameters(clsWaterInhalationRisk& o, const clsToxicologicalProfile& profile);
+void UpdateWaterDermalParameters(clsWaterDermalRisk& o, qint32 landUse, qint32 medium,
+                                 const clsWaterScenarioParameters& water, const clsToxicologicalProfile& profile);
+void UpdateWaterDermalScenarioParameters(clsWaterDermalRisk& o, qint32 landUse, qint32 medium,
+                                         const clsWaterScenarioParameters& water);
+void UpdateWaterDermalToxParameters(clsWaterDermalRisk& o, const clsToxicologicalProfile& profile);
+void UpdateFishIngestionParameters(clsFishIngestionRisk& o, qint32 landUse, qint32 medium,
+                                   const clsWaterScenarioParameters& water, const clsToxicologicalProfile& profile);
+void UpdateFishIngestionScenarioParameters(clsFishIngestionRisk& o, qint32 landUse, qint32 medium,
+                                           const clsWaterScenarioParameters& water);
+void UpdateFishIngestionToxParameters(clsFishIngestionRisk& o, const clsToxicologicalProfile& profile);
+
+void UpdateSoilIngestionParameters(clsSoilIngestionRisk& o, qint32 landUse, qint32 medium,
+                                   const clsSoilScenarioParameters& soil, const clsToxicologicalProfile& profile);
+void UpdateSoilIngestionScenarioParameters(clsSoilIngestionRisk& o, qint32 landUse, qint32 medium,
+                                           const clsSoilScenarioParameters& soil);
+void UpdateSoilIngestionToxParameters(clsSoilIngestionRisk& o, const clsToxicologicalProfile& profile);
+void UpdateSoilInhalationParameters(clsSoilInhalationRisk& o, qint32 landUse, qint32 medium,
+                                    const clsSoilScenarioParameters& soil, const clsToxicologicalProfile& profile);
+void UpdateSoilInhalationScenarioParameters(clsSoilInhalationRisk& o, qint32 landUse, qint32 medium,
+                                            const clsSoilScenarioParameters& soil);
+void UpdateSoilInhalationToxParameters(clsSoilInhalationRisk& o, const clsToxicologicalProfile& profile);
+void UpdateSoilDermalParameters(clsSoilDermalRisk& o, qint32 landUse, qint32 medium,
+                                const clsSoilScenarioParameters& soil, const clsToxicologicalProfile& profile);
+void UpdateSoilDermalScenarioParameters(clsSoilDermalRisk& o, qint32 landUse, qint32 medium,
+                                        const clsSoilScenarioParameters& soil);
+void UpdateSoilDermalToxParameters(clsSoilDermalRisk& o, const clsToxicologicalProfile& profile);
+void UpdateSoilExternalParameters(clsSoilExternalRisk& o, qint32 landUse, qint32 medium,
+                                  const clsSoilScenarioParameters& soil, const clsToxicologicalProfile& profile);
+void UpdateSoilExternalScenarioParameters(clsSoilExternalRisk& o, qint32 landUse, qint32 medium,
+                                          const clsSoilScenarioParameters& soil);
+void UpdateSoilExternalToxParameters(clsSoilExternalRisk& o, const clsToxicologicalProfile& profile);
+
+void UpdateVegetableParameters(clsVegetableIngestionRisk& o, const clsFoodIngestionParameters& food,
+                               const clsToxicologicalProfile& profile);
+void UpdateVegetableScenarioParameters(clsVegetableIngestionRisk& o, const clsFoodIngestionParameters& food);
+void UpdateVegetableToxParameters(clsVegetableIngestionRisk& o, const clsToxicologicalProfile& profile);
+void UpdateBeefParameters(clsBeefIngestionRisk& o, const clsFoodIngestionParameters& food,
+                          const clsToxicologicalProfile& profile);
+void UpdateBeefScenarioParameters(clsBeefIngestionRisk& o, const clsFoodIngestionParameters& food);
+void UpdateBeefToxParameters(clsBeefIngestionRisk& o, const clsToxicologicalProfile& profile);
+void UpdateMilkParameters(clsMilkIngestionRisk& o, const clsFoodIngestionParameters& food,
+                          const clsToxicologicalProfile& profile);
+void UpdateMilkScenarioParameters(clsMilkIngestionRisk& o, const clsFoodIngestionParameters& food);
+void UpdateMilkToxParameters(clsMilkIngestionRisk& o, const clsToxicologicalProfile& profile);
+
+void UpdateVegetableToWaterParameters(clsVegToWaterIngestionRisk& o, const std::shared_ptr<clsVegetableIngestionRisk>& total,
+                                      qint32 landUse, qint32 medium, const clsFarmingWaterParameters& farm,
+                                      const clsToxicologicalProfile& profile);
+void UpdateVegetableToWaterScenarioParameters(clsVegToWaterIngestionRisk& o,
+                                              const std::shared_ptr<clsVegetableIngestionRisk>& total, qint32 landUse,
+                                              qint32 medium, const clsFarmingWaterParameters& farm);
+void UpdateVegetableToWaterToxParameters(clsVegToWaterIngestionRisk& o,
+                                         const std::shared_ptr<clsVegetableIngestionRisk>& total,
+                                         const clsToxicologicalProfile& profile);
+void UpdateMilkToWaterParameters(clsMilkToWaterIngestionRisk& o, const std::shared_ptr<clsMilkIngestionRisk>& total,
+                                 qint32 landUse, qint32 medium, const clsFarmingWaterParameters& farm,
+                                 const clsToxicologicalProfile& profile);
+void UpdateMilkToWaterScenarioParameters(clsMilkToWaterIngestionRisk& o,
+                                         const std::shared_ptr<clsMilkIngestionRisk>& total, qint32 landUse,
+                                         qint32 medium, const clsFarmingWaterParameters& farm);
+void UpdateMilkToWaterToxParameters(clsMilkToWaterIngestionRisk& o, const std::shared_ptr<clsMilkIngestionRisk>& total,
+                                    const clsToxicologicalProfile& profile);
+void UpdateBeefToWaterParameters(clsBeefToWaterIngestionRisk& o, const std::shared_ptr<clsBeefIngestionRisk>& total,
+                                 qint32 landUse, qint32 medium, const clsFarmingWaterParameters& farm,
+                                 const clsToxicologicalProfile& profile);
+void UpdateBeefToWaterScenarioParameters(clsBeefToWaterIngestionRisk& o,
+                                         const std::shared_ptr<clsBeefIngestionRisk>& total, qint32 landUse,
+                                         qint32 medium, const clsFarmingWaterParameters& farm);
+void UpdateBeefToWaterToxParameters(clsBeefToWaterIngestionRisk& o, const std::shared_ptr<clsBeefIngestionRisk>& total,
+                                    const clsToxicologicalProfile& profile);
+
+void UpdateVegetableToSoilParameters(clsVegToSoilIngestionRisk& o, const std::shared_ptr<clsVegetableIngestionRisk>& total,
+                                     qint32 landUse, qint32 medium, const clsFarmingSoilParameters& farm,
+                                     const clsToxicologicalProfile& profile);
+void UpdateVegetableToSoilScenarioParameters(clsVegToSoilIngestionRisk& o,
+                                             const std::shared_ptr<clsVegetableIngestionRisk>& total, qint32 landUse,
+                                             qint32 medium, const clsFarmingSoilParameters& farm);
+void UpdateVegetableToSoilToxParameters(clsVegToSoilIngestionRisk& o,
+                                        const std::shared_ptr<clsVegetableIngestionRisk>& total,
+                                        const clsToxicologicalProfile& profile);
+void UpdateMilkToSoilParameters(clsMilkToSoilIngestionRisk& o, const std::shared_ptr<clsMilkIngestionRisk>& total,
+                                qint32 landUse, qint32 medium, const clsFarmingSoilParameters& farm,
+                                const clsToxicologicalProfile& profile);
+void UpdateMilkToSoilScenarioParameters(clsMilkToSoilIngestionRisk& o, const std::shared_ptr<clsMilkIngestionRisk>& total,
+                                        qint32 landUse, qint32 medium, const clsFarmingSoilParameters& farm);
+void UpdateMilkToSoilToxParameters(clsMilkToSoilIngestionRisk& o, const std::shared_ptr<clsMilkIngestionRisk>& total,
+                                   const clsToxicologicalProfile& profile);
+void UpdateBeefToSoilParameters(clsBeefToSoilIngestionRisk& o, const std::shared_ptr<clsBeefIngestionRisk>& total,
+                                qint32 landUse, qint32 medium, const clsFarmingSoilParameters& farm,
+                                const clsToxicologicalProfile& profile);
+void UpdateBeefToSoilScenarioParameters(clsBeefToSoilIngestionRisk& o, const std::shared_ptr<clsBeefIngestionRisk>& total,
+                                        qint32 landUse, qint32 medium, const clsFarmingSoilParameters& farm);
+void UpdateBeefToSoilToxParameters(clsBeefToSoilIngestionRisk& o, const std::shared_ptr<clsBeefIngestionRisk>& total,
+                                   const clsToxicologicalProfile& profile);
+
+// ---- Profiles and the scenario dialog. ----
 
 // Sets Included of every profile of the collection to the flag.
 void SetIncludePropertyToxicologicalProfilesInACollection(colToxicologicalProfiles& profiles, bool included);

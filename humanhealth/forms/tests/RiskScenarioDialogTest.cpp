@@ -1,5 +1,6 @@
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 
+#include "humanhealth/IHumanHealthModel.h"
 #include "humanhealth/IHumanHealthScenarioChoices.h"
 #include "humanhealth/forms/HumanHealthComponent.h"
 #include "humanhealth/tests/fixtures/ToxicologicalTables.h"
@@ -175,6 +176,28 @@ TEST(RiskScenarioDialogWindow, TheScenarioChoicesShowTheDialogAndKeepWhatTheUser
     ASSERT_EQ(choices->NumberOfComponentPathways(), 2);
     EXPECT_EQ(choices->ComponentPathways(1), 2);
     EXPECT_EQ(choices->ComponentPathways(2), 7);
+}
+
+// The model as the program creates it; its message reaches the user through the program's
+// message box.
+TEST(HumanHealthComponent, TheModelIsCreatedByIdentifierAndTellsTheUserOfAMissingTable)
+{
+    ui::ScriptedAnswererGuard answers;
+    answers->AnswerMessage(ui::MsgResult::Ok, "An error (The database engine could not find the object 'Food Ingestion'.)");
+    RegisterHumanHealthClasses();
+    const auto model = com::CreateObject<IHumanHealthModel>(QString::fromLatin1(kHumanHealthModelClassId));
+    ASSERT_NE(model, nullptr);
+    dao::Database db = dao::DbEngine::CreateMemoryDatabase();
+    fixtures::CreateToxicologicalTable(db, {fixtures::ProfileRow(4, "Arsenic", "", "Inorganics", "NO", "Both")},
+                                       fixtures::kChemicalParametersTable);
+    model->setScenarioDatabase(db);
+    ASSERT_TRUE(model->setTableOfToxicologicalProfiles(
+        std::make_shared<dao::Recordset>(db.OpenRecordset("SELECT * FROM [Chemical Parameters]"))));
+    runtime::Array1<double> goals{1.0};
+    model->ProducePRGValues(2, 1, 2, 1, 2, 1, runtime::Array1<qint32>(), 1E-6, 1, runtime::Array1<long>{4}, goals);
+    EXPECT_FALSE(goals.IsAllocated());
+    ASSERT_EQ(answers->Questions().size(), 1u);
+    EXPECT_EQ(answers->Questions()[0].title, "Plexa Human Health");
 }
 
 } // namespace

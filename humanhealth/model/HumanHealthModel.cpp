@@ -1,0 +1,275 @@
+#include "humanhealth/model/HumanHealthModel.h"
+
+#include "humanhealth/model/ComponentServices.h"
+#include "platform/dao/DaoError.h"
+#include "platform/runtime/RuntimeFault.h"
+
+#include <exception>
+
+namespace humanhealth {
+
+namespace {
+
+// Which set a scenario table fills, under which land use and medium kind, and whether its
+// descriptions, units and symbols are read too.
+enum class SetKind { Water, Soil, AgriculturalFarmingSoil, AgriculturalFarmingWater, ResidentialFarmingSoil,
+                     ResidentialFarmingWater };
+
+struct ScenarioTable {
+    QString name;
+    SetKind set;
+    qint32 landUse;
+    qint32 mediumKind;
+    bool attributes;
+};
+
+const QString kFoodIngestion = QStringLiteral("Food Ingestion");
+
+std::vector<ScenarioTable> ScenarioTablesFor(qint32 medium)
+{
+    switch (medium) {
+    case 1:
+        return {{"Residential Surfacewater", SetKind::Water, 1, 1, true},
+                {"Industrial Surfacewater", SetKind::Water, 2, 1, false},
+                {"Agricultural Surfacewater", SetKind::Water, 3, 1, false},
+                {"Recreational Surfacewater", SetKind::Water, 4, 1, false},
+                {"Agricultural Farming Surfacewater", SetKind::AgriculturalFarmingWater, 3, 1, true},
+                {"Residential Farming Surfacewater", SetKind::ResidentialFarmingWater, 1, 1, true}};
+    case 3:
+        // The farming texts are read as for surface water; nothing reads them back.
+        return {{"Residential Groundwater", SetKind::Water, 1, 2, true},
+                {"Industrial Groundwater", SetKind::Water, 2, 2, false},
+                {"Agricultural Groundwater", SetKind::Water, 3, 2, false},
+                {"Recreational Groundwater", SetKind::Water, 4, 2, false},
+                {"Agricultural Farming Groundwater", SetKind::AgriculturalFarmingWater, 3, 2, true},
+                {"Residential Farming Groundwater", SetKind::ResidentialFarmingWater, 1, 2, true}};
+    case 2:
+        return {{"Residential Soil", SetKind::Soil, 1, 1, true},
+                {"Industrial Soil", SetKind::Soil, 2, 1, false},
+                {"Agricultural Soil", SetKind::Soil, 3, 1, false},
+                {"Recreational Soil", SetKind::Soil, 4, 1, false},
+                {"Excavation Soil", SetKind::Soil, 5, 1, false},
+                {"Agricultural Farming Soil", SetKind::AgriculturalFarmingSoil, 3, 1, true},
+                {"Residential Farming Soil", SetKind::ResidentialFarmingSoil, 1, 1, true}};
+    case 4:
+        return {{"Residential Sediment", SetKind::Soil, 1, 2, true},
+                {"Industrial Sediment", SetKind::Soil, 2, 2, false},
+                {"Agricultural Sediment", SetKind::Soil, 3, 2, false},
+                {"Recreational Sediment", SetKind::Soil, 4, 2, false},
+                {"Excavation Sediment", SetKind::Soil, 5, 2, false},
+                {"Agricultural Farming Sediment", SetKind::AgriculturalFarmingSoil, 3, 2, true},
+                {"Residential Farming Sediment", SetKind::ResidentialFarmingSoil, 1, 2, true}};
+    default:
+        return {};
+    }
+}
+
+LandUseScenarioParameters& SetOf(modRiskFunctions::ScenarioParameterSets& sets, SetKind kind)
+{
+    switch (kind) {
+    case SetKind::Water:
+        return sets.water;
+    case SetKind::Soil:
+        return sets.soil;
+    case SetKind::AgriculturalFarmingSoil:
+        return sets.agriculturalFarmingSoil;
+    case SetKind::AgriculturalFarmingWater:
+        return sets.agriculturalFarmingWater;
+    case SetKind::ResidentialFarmingSoil:
+        return sets.residentialFarmingSoil;
+    case SetKind::ResidentialFarmingWater:
+        return sets.residentialFarmingWater;
+    }
+    return sets.water;
+}
+
+QString DescriptionOf(const std::exception& error)
+{
+    if (const auto* dao = dynamic_cast<const dao::DaoError*>(&error))
+        return dao->description();
+    if (const auto* fault = dynamic_cast<const RuntimeFault*>(&error))
+        return fault->description();
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+HumanHealthModel::HumanHealthModel()
+    : sets_(std::make_unique<modRiskFunctions::ScenarioParameterSets>()), names_(modRiskFunctions::StandardRiskNameTables())
+{
+    modRiskFunctions::BuildCollectionOfRiskFunctions(riskFunctions_, names_);
+}
+
+bool HumanHealthModel::setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset> profiles)
+{
+    return modRiskFunctions::BuildProfilesOfAnOwner(profiles_, profiles.get());
+}
+
+void HumanHealthModel::setToxicologicalIndex(long alContaminantIndex, long value)
+{
+    if (alContaminantIndex < 0)
+        return;
+    if (!toxicologicalIndexes_.IsAllocated())
+        toxicologicalIndexes_ = runtime::Array1<long>(0, alContaminantIndex);
+    else if (toxicologicalIndexes_.UBound() < alContaminantIndex)
+        toxicologicalIndexes_.ReDimPreserve(alContaminantIndex);
+    toxicologicalIndexes_(alContaminantIndex) = value;
+}
+
+QStringList HumanHealthModel::ScenarioTablesOf(qint32 medium)
+{
+    QStringList names{kFoodIngestion};
+    for (const ScenarioTable& table : ScenarioTablesFor(medium))
+        names << table.name;
+    return names;
+}
+
+bool HumanHealthModel::LoadScenarioTables()
+{
+    try {
+        dao::Recordset food = scenarioDatabase_.OpenRecordset(kFoodIngestion);
+        sets_->food.LoadAllParametersFromRecordset(food);
+        for (const ScenarioTable& table : ScenarioTablesFor(currentMedium_)) {
+            dao::Recordset records = scenarioDatabase_.OpenRecordset(table.name);
+            LandUseScenarioParameters& set = SetOf(*sets_, table.set);
+            set.LoadAllParametersFromRecordset(table.landUse, table.mediumKind, records);
+            if (table.attributes)
+                set.LoadAllParametersAttributesFromRecordset(records);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        ShowComponentMessage(QStringLiteral("An error (") + DescriptionOf(error)
+                             + QStringLiteral(") has occured while setting up the database information.  Setup terminating."));
+        return false;
+    }
+}
+
+std::shared_ptr<clsToxicologicalProfile> HumanHealthModel::ProfileOf(long analyteId) const
+{
+    if (!profiles_)
+        return nullptr;
+    try {
+        return profiles_->Item(QString::number(analyteId));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool HumanHealthModel::PrepareRequest(qint32 medium)
+{
+    currentMedium_ = medium;
+    // Values from tables that could not all be read would be taken for results: none are given.
+    if (!LoadScenarioTables() || !profiles_)
+        return false;
+    modRiskFunctions::SetIncludePropertyToxicologicalProfilesInACollection(*profiles_, false);
+    return true;
+}
+
+void HumanHealthModel::ProducePRGValues(qint32 alMediaChoice, qint32 alScenarioChoice, qint32,
+                                        qint32 alCarcinogenicChoice, qint32 alAgeChoice, qint32 alPathwayChoice,
+                                        const runtime::Array1<qint32>& alComponentPathways, double adTargetRisk,
+                                        double adTargetIndex, const runtime::Array1<long>& alAnalyteIds,
+                                        runtime::Array1<double>& adPRGResults)
+{
+    adPRGResults.Erase();
+    const long n = alAnalyteIds.IsAllocated() ? std::max(0L, alAnalyteIds.UBound()) : 0;
+    if (!PrepareRequest(alMediaChoice))
+        return;
+    adPRGResults = runtime::Array1<double>(0, n);
+    for (long i = 1; i <= n; ++i) {
+        if (i < alAnalyteIds.LBound())
+            continue;
+        const auto profile = ProfileOf(alAnalyteIds(i));
+        if (!profile)
+            continue;
+        try {
+            adPRGResults(i) = modRiskFunctions::SinglePRG(alScenarioChoice, alMediaChoice, alPathwayChoice,
+                                                          alCarcinogenicChoice, alAgeChoice, adTargetRisk,
+                                                          adTargetIndex, *sets_, *profile, riskFunctions_,
+                                                          alComponentPathways);
+        } catch (const std::exception&) {
+            // The contaminant's goal stays 0.
+        }
+        profile->setIncluded(true);
+    }
+}
+
+void HumanHealthModel::ProduceSingleRiskValueForOneOrMoreContaminants(
+    qint32 alMediaChoice, qint32 alScenarioChoice, qint32, qint32 alCarcinogenicChoice, qint32 alAgeChoice,
+    qint32 alPathwayChoice, const runtime::Array1<qint32>& alComponentPathways, const runtime::Array1<long>& alAnalyteIds,
+    bool abCorrectedRisk, const runtime::Array1<double>& adRepresentativeConcentrations,
+    runtime::Array1<double>& adRiskResults)
+{
+    adRiskResults.Erase();
+    const long n = alAnalyteIds.IsAllocated() ? std::max(0L, alAnalyteIds.UBound()) : 0;
+    if (!PrepareRequest(alMediaChoice))
+        return;
+    adRiskResults = runtime::Array1<double>(0, n);
+    for (long i = 1; i <= n; ++i) {
+        if (i < alAnalyteIds.LBound())
+            continue;
+        const auto profile = ProfileOf(alAnalyteIds(i));
+        if (!profile)
+            continue;
+        try {
+            adRiskResults(i) = modRiskFunctions::SingleRisk(
+                alScenarioChoice, alMediaChoice, alPathwayChoice, alCarcinogenicChoice, alAgeChoice, *sets_, *profile,
+                riskFunctions_, abCorrectedRisk, alComponentPathways, adRepresentativeConcentrations(i));
+        } catch (const std::exception&) {
+            // The contaminant's risk stays 0 (a concentration missing for it among them).
+        }
+        profile->setIncluded(true);
+    }
+}
+
+void HumanHealthModel::ProduceMultipleRiskValuesForOneContaminants(
+    qint32 alMediaChoice, qint32 alScenarioChoice, qint32, qint32 alCarcinogenicChoice, qint32 alAgeChoice,
+    qint32 alPathwayChoice, const runtime::Array1<qint32>& alComponentPathways, long alAnalyteId, bool abCorrectedRisk,
+    const runtime::Array1<double>& adRepresentativeConcentrations, runtime::Array1<double>& adRiskResults)
+{
+    adRiskResults.Erase();
+    currentMedium_ = alMediaChoice;
+    if (!LoadScenarioTables())
+        return;
+    std::shared_ptr<clsToxicologicalProfile> profile;
+    if (profiles_) {
+        modRiskFunctions::SetIncludePropertyToxicologicalProfilesInACollection(*profiles_, false);
+        profile = ProfileOf(alAnalyteId);
+        if (profile)
+            profile->setIncluded(true);
+    }
+    adRiskResults = runtime::Array1<double>(0, 1);
+    if (!profile)
+        return;
+    modRiskFunctions::RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
+        alScenarioChoice, alMediaChoice, alPathwayChoice, alCarcinogenicChoice, alAgeChoice, *sets_, *profile,
+        riskFunctions_, abCorrectedRisk, alComponentPathways, adRepresentativeConcentrations, adRiskResults);
+}
+
+void HumanHealthModel::SelfDocument(bool, bool, bool, bool, const QString&, const QString&, qint32, qint32, qint32,
+                                    qint32, qint32, const runtime::Array1<qint32>&, const runtime::Array1<long>&)
+{
+}
+
+void HumanHealthModel::IncludeToxicologicalProfilesToDocument(const runtime::Array1<long>& indexesToDocument,
+                                                              qint32 carcinogenicChoice, qint32 analyteType)
+{
+    if (!profiles_)
+        return;
+    modRiskFunctions::SetIncludePropertyToxicologicalProfilesInACollection(*profiles_, false);
+    if (!indexesToDocument.IsAllocated())
+        return;
+    for (long i = std::max(1L, indexesToDocument.LBound()); i <= indexesToDocument.UBound(); ++i) {
+        const auto p = ProfileOf(indexesToDocument(i));
+        if (!p)
+            continue;
+        const bool kind = analyteType == 3 || (analyteType == 1 && p->Radionuclide())
+                          || (analyteType == 2 && !p->Radionuclide());
+        if (kind
+            && ((carcinogenicChoice == 1 && p->Carcinogen()) || (carcinogenicChoice == 2 && p->Noncarcinogen())
+                || carcinogenicChoice == 3))
+            p->setIncluded(true);
+    }
+}
+
+} // namespace humanhealth
