@@ -1,5 +1,7 @@
 #include "humanhealth/model/RiskScenarioDialogState.h"
 
+#include "humanhealth/model/HumanHealthIds.h"
+
 #include <algorithm>
 
 namespace humanhealth {
@@ -8,7 +10,7 @@ namespace {
 
 using Group = RiskScenarioDialogState::Group;
 
-constexpr int Index(Group group)
+constexpr int GroupSlot(Group group)
 {
     return int(group);
 }
@@ -24,21 +26,6 @@ constexpr int kAdult = 2;
 constexpr int kExternal = 4;
 constexpr int kDermal = 3;
 constexpr int kFish = 5;
-
-bool IsWaterMedium(qint32 medium)
-{
-    return medium == 1 || medium == 3;
-}
-
-bool IsSoilMedium(qint32 medium)
-{
-    return medium == 2 || medium == 4;
-}
-
-bool IsFarmingLandUse(qint32 landUse)
-{
-    return landUse == 1 || landUse == 3;
-}
 
 const char* const kPathwayNames[] = {"Ingestion", "Inhalation", "Dermal", "External",
                                      "Fish",      "Vegetables", "Milk",   "Beef"};
@@ -98,7 +85,7 @@ QString RiskScenarioDialogState::ComponentCaption(int box)
 RiskScenarioDialogState::RiskScenarioDialogState()
 {
     for (Group group : {Group::Analyte, Group::Carcinogenic, Group::Age, Group::Scenario, Group::Pathway})
-        options_[std::size_t(Index(group))].resize(std::size_t(OptionCount(group)) + 1);
+        options_[std::size_t(GroupSlot(group))].resize(std::size_t(OptionCount(group)) + 1);
     // Of the options only "Child" starts selected.
     At(Group::Age, kChild).selected = true;
 }
@@ -110,12 +97,12 @@ void RiskScenarioDialogState::setComponentPathwayIDs(const std::vector<qint32>& 
 
 std::vector<RiskScenarioDialogState::Option>& RiskScenarioDialogState::Options(Group group)
 {
-    return options_[std::size_t(Index(group))];
+    return options_[std::size_t(GroupSlot(group))];
 }
 
 const std::vector<RiskScenarioDialogState::Option>& RiskScenarioDialogState::Options(Group group) const
 {
-    return options_[std::size_t(Index(group))];
+    return options_[std::size_t(GroupSlot(group))];
 }
 
 bool RiskScenarioDialogState::InRange(Group group, int option) const
@@ -140,7 +127,7 @@ bool RiskScenarioDialogState::IsOptionEnabled(Group group, int option) const
 
 bool RiskScenarioDialogState::IsFrameEnabled(Group group) const
 {
-    return frameEnabled_[std::size_t(Index(group))];
+    return frameEnabled_[std::size_t(GroupSlot(group))];
 }
 
 bool RiskScenarioDialogState::IsTicked(int box) const
@@ -182,7 +169,7 @@ void RiskScenarioDialogState::EnableOption(Group group, int option, bool enabled
 
 void RiskScenarioDialogState::EnableFrame(Group group, bool enabled)
 {
-    frameEnabled_[std::size_t(Index(group))] = enabled;
+    frameEnabled_[std::size_t(GroupSlot(group))] = enabled;
     // The analyte and carcinogenic frames switch with their options; the others' options are
     // switched by their own rules.
     if (group == Group::Analyte || group == Group::Carcinogenic)
@@ -313,7 +300,7 @@ void RiskScenarioDialogState::SetTheAgeProperties()
     const bool offered = CarcID == kNoncarcinogen
                          && ((IsSoilMedium(MediaId) && (ScenarioId == 1 || ScenarioId == 4) && PathwayId == 1)
                              || PathwayId == 7);
-    frameEnabled_[std::size_t(Index(Group::Age))] = offered;
+    frameEnabled_[std::size_t(GroupSlot(Group::Age))] = offered;
     EnableOption(Group::Age, kChild, offered);
     EnableOption(Group::Age, kAdult, offered);
     if (!offered)
@@ -335,7 +322,7 @@ void RiskScenarioDialogState::DisableAndClearBox(int box)
 
 void RiskScenarioDialogState::SetThePathwayOptionProperties(bool abSetCheckboxes)
 {
-    frameEnabled_[std::size_t(Index(Group::Pathway))] = true;
+    frameEnabled_[std::size_t(GroupSlot(Group::Pathway))] = true;
     const bool farming = IsFarmingLandUse(ScenarioId);
     if (!abSetCheckboxes) {
         for (int option = 1; option <= OptionCount(Group::Pathway); ++option)

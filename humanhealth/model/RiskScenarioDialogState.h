@@ -9,6 +9,8 @@
 // selected before, the group's click handler runs at once, before the rule goes on; selecting
 // the option already selected runs nothing, nor does clearing, ticking or enabling.
 
+#include "humanhealth/model/HumanHealthIds.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -29,7 +31,7 @@ public:
                                                                                                   : 9;
     }
     static constexpr int kComponentBoxes = 8;
-    static constexpr qint32 kTotalPathway = 9;
+    static constexpr qint32 kTotalPathway = kTotalPathwayId;
     // The most component pathways the dialog takes in.
     static constexpr int kMostComponents = 8;
 

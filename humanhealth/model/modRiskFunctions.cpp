@@ -1,6 +1,7 @@
 #include "humanhealth/model/modRiskFunctions.h"
 
 #include "humanhealth/model/ComponentServices.h"
+#include "humanhealth/model/HumanHealthIds.h"
 #include "humanhealth/model/RiskScenarioDialogState.h"
 #include "humanhealth/parameters/modToxicologicalRecords.h"
 
@@ -49,11 +50,6 @@ runtime::Array1<QString> NameTable(std::initializer_list<const char*> names)
 
 // Beyond the decimal exponents of doubles (the smallest subnormal is about 4.9E-324).
 constexpr int kLargestDecimalExponent = 330;
-
-bool IsWaterMedium(qint32 medium)
-{
-    return medium == 1 || medium == 3;
-}
 
 // The nine objects of one medium and land use, pathway 1 first; whether each takes its title
 // from the name tables.
@@ -113,17 +109,15 @@ std::shared_ptr<IRiskFunction> Entry(const colRiskFunctions& collection, qint32 
 // Soil and sediment ingestion and the milk chains have child and adult terms.
 bool TakesAge(qint32 medium, qint32 pathway)
 {
-    return (pathway == 1 && (medium == 2 || medium == 4)) || pathway == 7;
+    return (pathway == 1 && IsSoilMedium(medium)) || pathway == 7;
 }
-
-constexpr qint32 kTotalPathway = 9;
 
 // A total includes exactly its listed components; a single pathway includes itself and leaves
 // the other flags as they were.
 void SelectComponents(colRiskFunctions& collection, const runtime::Array1<qint32>& componentPathways, qint32& landUse,
                       qint32 medium, qint32 pathway)
 {
-    if (pathway == kTotalPathway)
+    if (pathway == kTotalPathwayId)
         UpdateRiskFunctionIncludedProperties(collection, componentPathways, landUse, medium, 0);
     else
         Entry(collection, medium, landUse, pathway)->setIncluded(true);

@@ -4,6 +4,8 @@
 
 #include "humanhealth/model/modRiskFunctions.h"
 
+#include "humanhealth/model/HumanHealthIds.h"
+
 #include "platform/runtime/RuntimeFault.h"
 
 namespace humanhealth {
@@ -64,8 +66,8 @@ void Walk(const colRiskFunctions& c, Side side, const ScenarioParameterSets* set
     for (qint32 m = 1; m <= 4; ++m) {
         for (qint32 l = 1; l <= 5; ++l) {
             const auto key = [&](qint32 d) { return RiskFunctionKey(m, l, d); };
-            const bool farming = l == 1 || l == 3;
-            if (m == 1 || m == 3) {
+            const bool farming = IsFarmingLandUse(l);
+            if (IsWaterMedium(m)) {
                 const auto ingestion = Fetch<clsWaterIngestionRisk>(c, key(1));
                 Feed(side, [&] { UpdateWaterIngestionScenarioParameters(*ingestion, l, m, sets->water); },
                      [&] { UpdateWaterIngestionToxParameters(*ingestion, *profile); });
@@ -129,7 +131,7 @@ void UpdateCombinedObjects(const std::shared_ptr<colRiskFunctions>& collection, 
 {
     for (qint32 m = 1; m <= 4; ++m)
         for (qint32 l = 1; l <= 5; ++l) {
-            if (m == 1 || m == 3)
+            if (IsWaterMedium(m))
                 UpdateCombinedWaterRiskFunctionsParameters(
                     l, m, *Fetch<clsCombinedWaterFunctions>(*collection, RiskFunctionKey(m, l, 9)), profile, collection);
             else
