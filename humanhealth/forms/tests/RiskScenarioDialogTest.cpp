@@ -1,8 +1,9 @@
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 
+#include "humanhealth/IConvSPVOneToSPVTwo.h"
 #include "humanhealth/IHumanHealthModel.h"
 #include "humanhealth/IHumanHealthScenarioChoices.h"
-#include "humanhealth/forms/HumanHealthComponent.h"
+#include "humanhealth/forms/RegisterHumanHealthClasses.h"
 #include "humanhealth/tests/fixtures/ToxicologicalTables.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/dao/Database.h"
@@ -187,6 +188,7 @@ TEST(HumanHealthComponent, TheModelIsCreatedByIdentifierAndTellsTheUserOfAMissin
     RegisterHumanHealthClasses();
     const auto model = com::CreateObject<IHumanHealthModel>(QString::fromLatin1(kHumanHealthModelClassId));
     ASSERT_NE(model, nullptr);
+    EXPECT_NE(com::CreateObject<IConvSPVOneToSPVTwo>(QString::fromLatin1(kConvSPVOneToSPVTwoClassId)), nullptr);
     dao::Database db = dao::DbEngine::CreateMemoryDatabase();
     fixtures::CreateToxicologicalTable(db, {fixtures::ProfileRow(4, "Arsenic", "", "Inorganics", "NO", "Both")},
                                        fixtures::kChemicalParametersTable);

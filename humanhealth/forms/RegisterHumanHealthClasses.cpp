@@ -1,11 +1,13 @@
-#include "humanhealth/forms/HumanHealthComponent.h"
+#include "humanhealth/forms/RegisterHumanHealthClasses.h"
 
+#include "humanhealth/IConvSPVOneToSPVTwo.h"
 #include "humanhealth/IHumanHealthModel.h"
 #include "humanhealth/IHumanHealthScenarioChoices.h"
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 #include "humanhealth/model/ComponentServices.h"
 #include "humanhealth/model/HumanHealthModel.h"
 #include "humanhealth/model/HumanHealthScenarioChoices.h"
+#include "humanhealth/parameters/ConvSPVOneToSPVTwo.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/ui/UiServices.h"
 
@@ -23,6 +25,7 @@ void RegisterHumanHealthClasses()
         dialog.ShowModally();
     });
     com::Registry& registry = com::Registry::Instance();
+    registry.RegisterType<ConvSPVOneToSPVTwo>(QString::fromLatin1(kConvSPVOneToSPVTwoClassId));
     registry.RegisterType<HumanHealthModel>(QString::fromLatin1(kHumanHealthModelClassId));
     registry.RegisterType<HumanHealthScenarioChoices>(QString::fromLatin1(kHumanHealthScenarioChoicesClassId));
 }
