@@ -21,8 +21,11 @@ void RegisterHumanHealthClasses()
         ui::MsgBox(text, ui::MsgButtons::OkOnly, QString::fromLatin1(kComponentTitle));
     });
     SetScenarioDialogPresenter([](RiskScenarioDialogState& state) {
+        // The caller may be showing that it is busy; the user chooses with the ordinary pointer.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
         frmHumanHealthRiskScenario dialog(state, QApplication::activeWindow());
         dialog.ShowModally();
+        QApplication::restoreOverrideCursor();
     });
     com::Registry& registry = com::Registry::Instance();
     registry.RegisterType<ConvSPVOneToSPVTwo>(QString::fromLatin1(kConvSPVOneToSPVTwoClassId));

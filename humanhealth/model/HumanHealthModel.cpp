@@ -1,6 +1,7 @@
 #include "humanhealth/model/HumanHealthModel.h"
 
 #include "humanhealth/model/ComponentServices.h"
+#include "humanhealth/model/HumanHealthIds.h"
 #include "platform/dao/DaoError.h"
 #include "platform/runtime/RuntimeFault.h"
 
@@ -25,43 +26,26 @@ struct ScenarioTable {
 
 const QString kFoodIngestion = QStringLiteral("Food Ingestion");
 
+// Per medium: its land-use tables in land-use order (the water media have no excavation table,
+// so their land use 5 stays 0), then the agricultural and the residential farm. The first
+// land-use table and the farms are read with their texts too. Any other medium has none.
 std::vector<ScenarioTable> ScenarioTablesFor(qint32 medium)
 {
-    switch (medium) {
-    case 1:
-        return {{"Residential Surfacewater", SetKind::Water, 1, 1, true},
-                {"Industrial Surfacewater", SetKind::Water, 2, 1, false},
-                {"Agricultural Surfacewater", SetKind::Water, 3, 1, false},
-                {"Recreational Surfacewater", SetKind::Water, 4, 1, false},
-                {"Agricultural Farming Surfacewater", SetKind::AgriculturalFarmingWater, 3, 1, true},
-                {"Residential Farming Surfacewater", SetKind::ResidentialFarmingWater, 1, 1, true}};
-    case 3:
-        // The farming texts are read as for surface water; nothing reads them back.
-        return {{"Residential Groundwater", SetKind::Water, 1, 2, true},
-                {"Industrial Groundwater", SetKind::Water, 2, 2, false},
-                {"Agricultural Groundwater", SetKind::Water, 3, 2, false},
-                {"Recreational Groundwater", SetKind::Water, 4, 2, false},
-                {"Agricultural Farming Groundwater", SetKind::AgriculturalFarmingWater, 3, 2, true},
-                {"Residential Farming Groundwater", SetKind::ResidentialFarmingWater, 1, 2, true}};
-    case 2:
-        return {{"Residential Soil", SetKind::Soil, 1, 1, true},
-                {"Industrial Soil", SetKind::Soil, 2, 1, false},
-                {"Agricultural Soil", SetKind::Soil, 3, 1, false},
-                {"Recreational Soil", SetKind::Soil, 4, 1, false},
-                {"Excavation Soil", SetKind::Soil, 5, 1, false},
-                {"Agricultural Farming Soil", SetKind::AgriculturalFarmingSoil, 3, 1, true},
-                {"Residential Farming Soil", SetKind::ResidentialFarmingSoil, 1, 1, true}};
-    case 4:
-        return {{"Residential Sediment", SetKind::Soil, 1, 2, true},
-                {"Industrial Sediment", SetKind::Soil, 2, 2, false},
-                {"Agricultural Sediment", SetKind::Soil, 3, 2, false},
-                {"Recreational Sediment", SetKind::Soil, 4, 2, false},
-                {"Excavation Sediment", SetKind::Soil, 5, 2, false},
-                {"Agricultural Farming Sediment", SetKind::AgriculturalFarmingSoil, 3, 2, true},
-                {"Residential Farming Sediment", SetKind::ResidentialFarmingSoil, 1, 2, true}};
-    default:
+    if (!IsWaterMedium(medium) && !IsSoilMedium(medium))
         return {};
-    }
+    const modRiskFunctions::RiskNameTables names = modRiskFunctions::StandardRiskNameTables();
+    const QString mediumName = names.media(medium);
+    const bool water = IsWaterMedium(medium);
+    const qint32 kind = medium <= 2 ? 1 : 2;
+    std::vector<ScenarioTable> tables;
+    for (qint32 landUse = 1; landUse <= (water ? 4 : 5); ++landUse)
+        tables.push_back({names.landUses(landUse) + QLatin1Char(' ') + mediumName,
+                          water ? SetKind::Water : SetKind::Soil, landUse, kind, landUse == 1});
+    tables.push_back({QStringLiteral("Agricultural Farming ") + mediumName,
+                      water ? SetKind::AgriculturalFarmingWater : SetKind::AgriculturalFarmingSoil, 3, kind, true});
+    tables.push_back({QStringLiteral("Residential Farming ") + mediumName,
+                      water ? SetKind::ResidentialFarmingWater : SetKind::ResidentialFarmingSoil, 1, kind, true});
+    return tables;
 }
 
 LandUseScenarioParameters& SetOf(modRiskFunctions::ScenarioParameterSets& sets, SetKind kind)
@@ -114,14 +98,6 @@ void HumanHealthModel::setToxicologicalIndex(long alContaminantIndex, long value
     else if (toxicologicalIndexes_.UBound() < alContaminantIndex)
         toxicologicalIndexes_.ReDimPreserve(alContaminantIndex);
     toxicologicalIndexes_(alContaminantIndex) = value;
-}
-
-QStringList HumanHealthModel::ScenarioTablesOf(qint32 medium)
-{
-    QStringList names{kFoodIngestion};
-    for (const ScenarioTable& table : ScenarioTablesFor(medium))
-        names << table.name;
-    return names;
 }
 
 bool HumanHealthModel::LoadScenarioTables()

@@ -56,8 +56,6 @@ public:
     // sets, in a fixed order. At the first table that cannot be read the user is told why and
     // false comes back; the sets keep what was read before it.
     bool LoadScenarioTables();
-    // The tables LoadScenarioTables reads for a medium, in order ("Food Ingestion" first).
-    static QStringList ScenarioTablesOf(qint32 medium);
 
     // Marks Included the profiles a document covers: those among the indexes (from 1) of the
     // analyte type (1 radionuclides, 2 others, 3 both) and carcinogenic choice (1 carcinogens,
