@@ -1,5 +1,8 @@
 #include "humanhealth/model/modRiskFunctions.h"
 
+#include "humanhealth/parameters/modToxicologicalRecords.h"
+#include "humanhealth/tests/fixtures/ToxicologicalTables.h"
+#include "platform/dao/Database.h"
 #include "platform/runtime/RuntimeFault.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +233,40 @@ TEST_F(Feeding, ManyConcentrationsOfOneContaminant)
     RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(1, 2, 4, 2, 2, sets, profile, collection, false,
                                                                      none, concentrations, results);
     EXPECT_EQ(results, runtime::Array1<double>(0, 5));
+}
+
+// A workspace row copied over a profile that already holds values: a row without a name changes
+// nothing; texts come by name, numbers by position, and what is not a number reads 0.
+TEST(RecordCopier, CopiesNamedRowsOverAProfile)
+{
+    dao::Database db = dao::DbEngine::CreateMemoryDatabase();
+    fixtures::ToxicologicalRow unnamed = fixtures::ProfileRow(1, "", "", "Radionuclides", "YES", "Both", {{1, 9}});
+    unnamed.names = dao::Value();
+    fixtures::ToxicologicalRow words = fixtures::ProfileRow(2, "Toluene", "108-88-3", "Organics", "NO", "Noncarcinogen");
+    words.values[0] = "a word";
+    words.values[1] = "2.5";
+    words.values[33] = "";
+    fixtures::CreateToxicologicalTable(db, {unnamed, words}, fixtures::kChemicalParametersTable);
+    dao::Recordset rows = db.OpenRecordset("SELECT * FROM [Chemical Parameters] ORDER BY TableIndexer");
+
+    clsToxicologicalProfile profile = Profile(3);
+    const clsToxicologicalProfile before = profile;
+    modToxicologicalRecords::UpdateToxicologicalProfileFromASingleRecord(profile, rows);
+    EXPECT_EQ(profile.Name(), before.Name());
+    EXPECT_EQ(profile.OralReferenceDoseWater(), before.OralReferenceDoseWater());
+    EXPECT_EQ(profile.RadionuclideWaterInhalationExposureFactor(), before.RadionuclideWaterInhalationExposureFactor());
+    EXPECT_FALSE(profile.Radionuclide());
+
+    rows.MoveNext();
+    modToxicologicalRecords::UpdateToxicologicalProfileFromASingleRecord(profile, rows);
+    EXPECT_EQ(profile.Name(), "Toluene");
+    EXPECT_TRUE(profile.Noncarcinogen());
+    EXPECT_FALSE(profile.Carcinogen());
+    EXPECT_FALSE(profile.VolatileOrganic());
+    EXPECT_EQ(profile.OralReferenceDoseWater(), 0.0);
+    EXPECT_EQ(profile.OralSlopeFactorWater(), 2.5);
+    EXPECT_EQ(profile.OralReferenceDoseSoil(), 0.0); // Null
+    EXPECT_EQ(profile.RadionuclideWaterInhalationExposureFactor(), 0.0);
 }
 
 } // namespace
