@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace humanhealth {
 namespace {
@@ -186,23 +187,40 @@ TEST(ScenarioParameterArrays, ANewSetShowsItsHeadingAndZeroRows)
     }
 }
 
-TEST_F(ScenarioTableFixture, ValuesGoBackSideBySideIntoAnOlderTable)
+TEST_F(ScenarioTableFixture, ValuesGoBackSideBySideIntoTheOlderTables)
 {
-    clsFarmingSoilParameters farming;
-    farming.setQuantityOfSoilIngestedByDairyCattle(1, 1, 0.25);
-    farming.setQuantityOfSoilIngestedByDairyCattle(1, 2, 0.5);
-    std::vector<fixtures::VersionOneRow> rows;
-    for (int r = 1; r <= 10; ++r)
-        rows.push_back({r, "d", 0.0, 0.0, "u", "s"});
-    fixtures::CreateVersionOneScenarioTable(db, "Residential Farming Soil Parameters", rows,
-                                            fixtures::VersionOneColumnNames("Residential Farming Soil Parameters"));
-    dao::Recordset old = db.OpenRecordset("Residential Farming Soil Parameters", dao::RecordsetType::Table);
-    farming.ReturnAllParametersToARecordset(1, old);
-    old.Seek("=", {10});
-    EXPECT_EQ(old.Fields("Soil Values").Value().toDouble(), 0.25);
-    EXPECT_EQ(old.Fields("Sediment Values").Value().toDouble(), 0.5);
+    struct Case {
+        const char* olderTable;
+        std::function<std::unique_ptr<LandUseScenarioParameters>()> make;
+    };
+    const Case cases[] = {
+        {"Industrial Soil", [] { return std::make_unique<clsSoilScenarioParameters>(); }},
+        {"Industrial Water", [] { return std::make_unique<clsWaterScenarioParameters>(); }},
+        {"Agricultural Farming Soil Parameters", [] { return std::make_unique<clsFarmingSoilParameters>(); }},
+        {"Agricultural Farming Water Parameters", [] { return std::make_unique<clsFarmingWaterParameters>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.olderTable);
+        const auto set = c.make();
+        std::vector<fixtures::VersionOneRow> rows;
+        for (int r = 1; r <= set->NumberOfRows(); ++r) {
+            set->SetValue(2, 1, r, r + 0.5);
+            set->SetValue(2, 2, r, r + 0.75);
+            rows.push_back({r, "d", 0.0, 0.0, "u", "s"});
+        }
+        const QStringList columns = fixtures::VersionOneColumnNames(c.olderTable);
+        fixtures::CreateVersionOneScenarioTable(db, c.olderTable, rows, columns);
+        dao::Recordset older = db.OpenRecordset(c.olderTable, dao::RecordsetType::Table);
+        set->ReturnAllParametersToARecordset(2, older);
+        for (int r = 1; r <= set->NumberOfRows(); ++r) {
+            older.Seek("=", {r});
+            EXPECT_EQ(older.Fields(columns[1]).Value().toDouble(), r + 0.5);
+            EXPECT_EQ(older.Fields(columns[2]).Value().toDouble(), r + 0.75);
+        }
+    }
 
     // The current layout has one Value column: the older write-back finds no such column.
+    clsFarmingSoilParameters farming;
     dao::Recordset current = Table("Residential Farming Soil", Rows(10, 0.0));
     EXPECT_EQ(ErrorOf([&] { farming.ReturnAllParametersToARecordset(1, current); }), dao::err::ItemNotFound);
 }

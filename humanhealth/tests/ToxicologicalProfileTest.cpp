@@ -129,6 +129,25 @@ TEST_F(ToxicologicalTableFixture, RowsKeepTheirRecordsetOrderUnderTheirTableInde
     EXPECT_EQ(profiles->Item("7")->CAS(), QStringLiteral("7440-38-2"));
 }
 
+TEST_F(ToxicologicalTableFixture, AnEmptyTableGivesNoProfilesAndATableWithoutValueColumnsAnError)
+{
+    EXPECT_EQ(Read({})->Count(), 0);
+
+    dao::TableDef shortTable("Short");
+    for (const char* name : {"Names", "CAS", "ANATYPE", "VOL_ORG", "Type", "TableIndexer"})
+        shortTable.AppendField(dao::Field(name, dao::FieldType::Text));
+    db.TableDefs().Append(shortTable);
+    db.Execute("INSERT INTO [Short] VALUES ('Benzene', '71-43-2', 'Organics', 'YES', 'Both', '1')");
+    dao::Recordset rs = db.OpenRecordset("Short");
+    std::shared_ptr<colToxicologicalProfiles> profiles;
+    try {
+        BuildCollectionOfToxicologicalProfilesTableIndexerNotContinuous(profiles, rs);
+        ADD_FAILURE() << "a table without value columns was read";
+    } catch (const dao::DaoError& error) {
+        EXPECT_EQ(error.number(), dao::err::ItemNotFound);
+    }
+}
+
 TEST(ToxicologicalProfileCollection, KeysArePositionsOrTextsAndFaultsLeaveItUnchanged)
 {
     colToxicologicalProfiles profiles;
