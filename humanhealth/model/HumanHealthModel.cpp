@@ -6,6 +6,7 @@
 #include "platform/runtime/RuntimeFault.h"
 
 #include <exception>
+#include <functional>
 
 namespace humanhealth {
 
@@ -141,33 +142,39 @@ bool HumanHealthModel::PrepareRequest(qint32 medium)
     return true;
 }
 
+void HumanHealthModel::ProducePerAnalyte(qint32 medium, const runtime::Array1<long>& analyteIds,
+                                         runtime::Array1<double>& results,
+                                         const std::function<double(long, const clsToxicologicalProfile&)>& valueOf)
+{
+    results.Erase();
+    const long n = analyteIds.IsAllocated() ? std::max(0L, analyteIds.UBound()) : 0;
+    if (!PrepareRequest(medium))
+        return;
+    results = runtime::Array1<double>(0, n);
+    for (long i = std::max(1L, analyteIds.LBound()); i <= n; ++i) {
+        const auto profile = ProfileOf(analyteIds(i));
+        if (!profile)
+            continue;
+        try {
+            results(i) = valueOf(i, *profile);
+        } catch (const std::exception&) {
+            // The analyte's value stays 0 (a missing concentration among the causes).
+        }
+        profile->setIncluded(true);
+    }
+}
+
 void HumanHealthModel::ProducePRGValues(qint32 alMediaChoice, qint32 alScenarioChoice, qint32,
                                         qint32 alCarcinogenicChoice, qint32 alAgeChoice, qint32 alPathwayChoice,
                                         const runtime::Array1<qint32>& alComponentPathways, double adTargetRisk,
                                         double adTargetIndex, const runtime::Array1<long>& alAnalyteIds,
                                         runtime::Array1<double>& adPRGResults)
 {
-    adPRGResults.Erase();
-    const long n = alAnalyteIds.IsAllocated() ? std::max(0L, alAnalyteIds.UBound()) : 0;
-    if (!PrepareRequest(alMediaChoice))
-        return;
-    adPRGResults = runtime::Array1<double>(0, n);
-    for (long i = 1; i <= n; ++i) {
-        if (i < alAnalyteIds.LBound())
-            continue;
-        const auto profile = ProfileOf(alAnalyteIds(i));
-        if (!profile)
-            continue;
-        try {
-            adPRGResults(i) = modRiskFunctions::SinglePRG(alScenarioChoice, alMediaChoice, alPathwayChoice,
-                                                          alCarcinogenicChoice, alAgeChoice, adTargetRisk,
-                                                          adTargetIndex, *sets_, *profile, riskFunctions_,
-                                                          alComponentPathways);
-        } catch (const std::exception&) {
-            // The contaminant's goal stays 0.
-        }
-        profile->setIncluded(true);
-    }
+    ProducePerAnalyte(alMediaChoice, alAnalyteIds, adPRGResults, [&](long, const clsToxicologicalProfile& profile) {
+        return modRiskFunctions::SinglePRG(alScenarioChoice, alMediaChoice, alPathwayChoice, alCarcinogenicChoice,
+                                           alAgeChoice, adTargetRisk, adTargetIndex, *sets_, profile, riskFunctions_,
+                                           alComponentPathways);
+    });
 }
 
 void HumanHealthModel::ProduceSingleRiskValueForOneOrMoreContaminants(
@@ -176,26 +183,11 @@ void HumanHealthModel::ProduceSingleRiskValueForOneOrMoreContaminants(
     bool abCorrectedRisk, const runtime::Array1<double>& adRepresentativeConcentrations,
     runtime::Array1<double>& adRiskResults)
 {
-    adRiskResults.Erase();
-    const long n = alAnalyteIds.IsAllocated() ? std::max(0L, alAnalyteIds.UBound()) : 0;
-    if (!PrepareRequest(alMediaChoice))
-        return;
-    adRiskResults = runtime::Array1<double>(0, n);
-    for (long i = 1; i <= n; ++i) {
-        if (i < alAnalyteIds.LBound())
-            continue;
-        const auto profile = ProfileOf(alAnalyteIds(i));
-        if (!profile)
-            continue;
-        try {
-            adRiskResults(i) = modRiskFunctions::SingleRisk(
-                alScenarioChoice, alMediaChoice, alPathwayChoice, alCarcinogenicChoice, alAgeChoice, *sets_, *profile,
-                riskFunctions_, abCorrectedRisk, alComponentPathways, adRepresentativeConcentrations(i));
-        } catch (const std::exception&) {
-            // The contaminant's risk stays 0 (a concentration missing for it among them).
-        }
-        profile->setIncluded(true);
-    }
+    ProducePerAnalyte(alMediaChoice, alAnalyteIds, adRiskResults, [&](long i, const clsToxicologicalProfile& profile) {
+        return modRiskFunctions::SingleRisk(alScenarioChoice, alMediaChoice, alPathwayChoice, alCarcinogenicChoice,
+                                            alAgeChoice, *sets_, profile, riskFunctions_, abCorrectedRisk,
+                                            alComponentPathways, adRepresentativeConcentrations(i));
+    });
 }
 
 void HumanHealthModel::ProduceMultipleRiskValuesForOneContaminants(

@@ -12,6 +12,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace humanhealth {
@@ -74,6 +75,10 @@ private:
     // Steps shared by the producing members: reads the tables and clears the profiles' flags;
     // false when nothing may be computed.
     bool PrepareRequest(qint32 medium);
+    // Results 0..n with the value of each analyte that has a profile (0 where it fails), each
+    // such profile marked Included; left unallocated when nothing may be computed.
+    void ProducePerAnalyte(qint32 medium, const runtime::Array1<long>& analyteIds, runtime::Array1<double>& results,
+                           const std::function<double(long, const clsToxicologicalProfile&)>& valueOf);
 
     dao::Database scenarioDatabase_;
     qint32 currentMedium_ = 0;
