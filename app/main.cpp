@@ -4,7 +4,7 @@
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "components/tamblor/Tamblor.h"
 #include "components/ulvane/Ulvane.h"
-#include "humanhealth/RegisterHumanHealthClasses.h"
+#include "humanhealth/forms/RegisterHumanHealthClasses.h"
 #include "platform/runtime/HeapPages.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 

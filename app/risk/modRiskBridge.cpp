@@ -27,7 +27,7 @@ void ListComponentPathways(const clsRiskParameters& parameters, runtime::Array1<
         pathways(i) = parameters.ComponentPathways(i);
 }
 
-bool SelectToxicologicalProfilesToDocument(humanhealth::IHumanHealthModel& model, dao::Database& database,
+bool SelectToxicologicalProfilesToDocument(humanhealth::IToxicologicalProfileTable& model, dao::Database& database,
                                            long currentIndex, long n, qint32 mediaId,
                                            const runtime::Array1<long>& numberOfMediaContaminants,
                                            const MediaContaminantArray& mediaContaminants,
@@ -67,8 +67,7 @@ bool SelectToxicologicalProfilesToDocument(humanhealth::IHumanHealthModel& model
         return false;
     auto profiles = std::make_shared<dao::Recordset>(database.OpenRecordset(query, dao::RecordsetType::Snapshot));
     indexes = runtime::Array1<long>::FromVector(chosen);
-    model.setTableOfToxicologicalProfiles(profiles);
-    return true;
+    return model.setTableOfToxicologicalProfiles(profiles);
 }
 
 } // namespace modRiskBridge

@@ -5,7 +5,7 @@
 
 #include "app/modelling/parameters/clsRiskParameters.h"
 #include "app/workspace/ProgramState.h"
-#include "humanhealth/IHumanHealthModel.h"
+#include "humanhealth/IToxicologicalProfileTable.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 
@@ -16,10 +16,11 @@ void ListComponentPathways(const clsRiskParameters& parameters, runtime::Array1<
 
 // The contaminants whose profiles are documented, as analysis indexes: for a pooled item
 // (currentIndex above n) every contaminant of the current medium matched to the analysis and
-// included, in medium order; otherwise the current contaminant when it is matched. The model's
-// profile table becomes those rows of "Chemical Parameters". Returns false, with nothing set,
-// when no contaminant qualifies; a failing query raises the database's error.
-bool SelectToxicologicalProfilesToDocument(humanhealth::IHumanHealthModel& model, dao::Database& database,
+// included, in medium order; otherwise the current contaminant when it is matched. The profile
+// table of the human-health object (the model, the scenario choices or the table) becomes those
+// rows of "Chemical Parameters". Returns false when no contaminant qualifies (nothing set) or
+// the object could not read the rows; a failing query raises the database's error.
+bool SelectToxicologicalProfilesToDocument(humanhealth::IToxicologicalProfileTable& model, dao::Database& database,
                                            long currentIndex, long n, qint32 mediaId,
                                            const runtime::Array1<long>& numberOfMediaContaminants,
                                            const MediaContaminantArray& mediaContaminants,

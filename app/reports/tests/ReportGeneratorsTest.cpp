@@ -2,6 +2,7 @@
 #include "app/reports/frmDocumentationOptions.h"
 #include "app/reports/modAddToReport.h"
 #include "app/reports/modReportGenerators.h"
+#include "app/reports/tests/HumanHealthModelStub.h"
 #include "app/reports/tests/ReportGolden.h"
 #include "app/reports/tests/ReportSampleState.h"
 #include "app/workspace/tables/modTableBuilder.h"
@@ -186,10 +187,8 @@ TEST_F(Generators, PooledReportsLeaveOutWhatOnlyOneContaminantHas)
 }
 
 // Records whether the human-health documentation asked for risk or goal equations.
-struct RecordingModel : QObject, humanhealth::IHumanHealthModel {
+struct RecordingModel : HumanHealthModelStub {
     static inline std::vector<bool> riskFlags;
-    void setScenarioDatabase(dao::Database) override {}
-    void setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset>) override {}
     void SelfDocument(bool riskFlag, bool, bool, bool, const QString&, const QString&, qint32, qint32, qint32, qint32,
                       qint32, const runtime::Array1<qint32>&, const runtime::Array1<long>&) override
     {

@@ -1,4 +1,6 @@
 #include "app/reports/modRiskDocumentation.h"
+#include "app/reports/tests/HumanHealthModelStub.h"
+#include "app/risk/modRiskBridge.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "humanhealth/IHumanHealthModel.h"
 #include "platform/com/ComRegistry.h"
@@ -21,12 +23,16 @@ struct Call {
 
 Call* lastCall = nullptr;
 
-class FakeModel : public QObject, public humanhealth::IHumanHealthModel {
+class FakeModel : public HumanHealthModelStub {
 public:
     dao::Database db;
     std::shared_ptr<dao::Recordset> profiles;
     void setScenarioDatabase(dao::Database database) override { db = database; }
-    void setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset> p) override { profiles = std::move(p); }
+    bool setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset> p) override
+    {
+        profiles = std::move(p);
+        return true;
+    }
     void SelfDocument(bool riskFlag, bool models, bool scenario, bool toxicology, const QString& directory,
                       const QString& file, qint32 mediaId, qint32 scenarioId, qint32 analyteType, qint32 carcId,
                       qint32 pathwayId, const runtime::Array1<qint32>& pathways,
@@ -118,6 +124,36 @@ TEST_F(RiskDocumentation, TheModelGetsTheArgumentsInOrder)
     EXPECT_EQ(one.profileRows, (std::vector<long>{3}));
     // An unmatched contaminant has nothing to document.
     EXPECT_TRUE(Run(2).flags.isEmpty());
+}
+
+// Any human-health object that takes profiles gets the same rows; one that cannot read them
+// stops the documentation.
+TEST_F(RiskDocumentation, TheProfileRowsServeEveryHumanHealthObject)
+{
+    struct ProfileTaker : humanhealth::IToxicologicalProfileTable {
+        bool accept = true;
+        std::vector<long> rows;
+        bool setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset> p) override
+        {
+            for (p->MoveFirst(); !p->IsEOF(); p->MoveNext())
+                rows.push_back(p->Fields("TableIndexer").Value().toLong());
+            return accept;
+        }
+    } taker;
+    runtime::Array1<long> indexes;
+    EXPECT_TRUE(modRiskBridge::SelectToxicologicalProfilesToDocument(taker, db, 5, 3, 2, perMedium, ofMedium,
+                                                                     analysisIndexes, matched, included, indexes));
+    EXPECT_EQ(taker.rows, (std::vector<long>{3, 5}));
+    taker.accept = false;
+    EXPECT_FALSE(modRiskBridge::SelectToxicologicalProfilesToDocument(taker, db, 3, 3, 2, perMedium, ofMedium,
+                                                                      analysisIndexes, matched, included, indexes));
+
+    struct RefusingModel : FakeModel {
+        bool setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset>) override { return false; }
+    };
+    com::ScopedRegistration model(humanhealth::kHumanHealthModelClassId,
+                                  [] { return std::make_shared<RefusingModel>(); });
+    EXPECT_TRUE(Run(5).flags.isEmpty());
 }
 
 TEST_F(RiskDocumentation, WithoutTheComponentNothingIsWritten)

@@ -1,0 +1,36 @@
+#include "humanhealth/forms/RegisterHumanHealthClasses.h"
+
+#include "humanhealth/IConvSPVOneToSPVTwo.h"
+#include "humanhealth/IHumanHealthModel.h"
+#include "humanhealth/IHumanHealthScenarioChoices.h"
+#include "humanhealth/forms/frmHumanHealthRiskScenario.h"
+#include "humanhealth/model/ComponentServices.h"
+#include "humanhealth/model/HumanHealthModel.h"
+#include "humanhealth/model/HumanHealthScenarioChoices.h"
+#include "humanhealth/parameters/ConvSPVOneToSPVTwo.h"
+#include "platform/com/ComRegistry.h"
+#include "platform/ui/UiServices.h"
+
+#include <QApplication>
+
+namespace humanhealth {
+
+void RegisterHumanHealthClasses()
+{
+    SetMessageSink([](const QString& text) {
+        ui::MsgBox(text, ui::MsgButtons::OkOnly, QString::fromLatin1(kComponentTitle));
+    });
+    SetScenarioDialogPresenter([](RiskScenarioDialogState& state) {
+        // The caller may be showing that it is busy; the user chooses with the ordinary pointer.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        frmHumanHealthRiskScenario dialog(state, QApplication::activeWindow());
+        dialog.ShowModally();
+        QApplication::restoreOverrideCursor();
+    });
+    com::Registry& registry = com::Registry::Instance();
+    registry.RegisterType<ConvSPVOneToSPVTwo>(QString::fromLatin1(kConvSPVOneToSPVTwoClassId));
+    registry.RegisterType<HumanHealthModel>(QString::fromLatin1(kHumanHealthModelClassId));
+    registry.RegisterType<HumanHealthScenarioChoices>(QString::fromLatin1(kHumanHealthScenarioChoicesClassId));
+}
+
+} // namespace humanhealth

@@ -1,0 +1,243 @@
+#include "humanhealth/model/HumanHealthModel.h"
+
+#include "humanhealth/model/ComponentServices.h"
+#include "humanhealth/model/HumanHealthIds.h"
+#include "platform/dao/DaoError.h"
+#include "platform/runtime/RuntimeFault.h"
+
+#include <exception>
+#include <functional>
+
+namespace humanhealth {
+
+namespace {
+
+// Which set a scenario table fills, under which land use and medium kind, and whether its
+// descriptions, units and symbols are read too.
+enum class SetKind { Water, Soil, AgriculturalFarmingSoil, AgriculturalFarmingWater, ResidentialFarmingSoil,
+                     ResidentialFarmingWater };
+
+struct ScenarioTable {
+    QString name;
+    SetKind set;
+    qint32 landUse;
+    qint32 mediumKind;
+    bool attributes;
+};
+
+const QString kFoodIngestion = QStringLiteral("Food Ingestion");
+
+// Per medium: its land-use tables in land-use order (the water media have no excavation table,
+// so their land use 5 stays 0), then the agricultural and the residential farm. The first
+// land-use table and the farms are read with their texts too. Any other medium has none.
+std::vector<ScenarioTable> ScenarioTablesFor(qint32 medium)
+{
+    if (!IsWaterMedium(medium) && !IsSoilMedium(medium))
+        return {};
+    const modRiskFunctions::RiskNameTables names = modRiskFunctions::StandardRiskNameTables();
+    const QString mediumName = names.media(medium);
+    const bool water = IsWaterMedium(medium);
+    const qint32 kind = medium <= 2 ? 1 : 2;
+    std::vector<ScenarioTable> tables;
+    for (qint32 landUse = 1; landUse <= (water ? 4 : 5); ++landUse)
+        tables.push_back({names.landUses(landUse) + QLatin1Char(' ') + mediumName,
+                          water ? SetKind::Water : SetKind::Soil, landUse, kind, landUse == 1});
+    tables.push_back({QStringLiteral("Agricultural Farming ") + mediumName,
+                      water ? SetKind::AgriculturalFarmingWater : SetKind::AgriculturalFarmingSoil, 3, kind, true});
+    tables.push_back({QStringLiteral("Residential Farming ") + mediumName,
+                      water ? SetKind::ResidentialFarmingWater : SetKind::ResidentialFarmingSoil, 1, kind, true});
+    return tables;
+}
+
+LandUseScenarioParameters& SetOf(modRiskFunctions::ScenarioParameterSets& sets, SetKind kind)
+{
+    switch (kind) {
+    case SetKind::Water:
+        return sets.water;
+    case SetKind::Soil:
+        return sets.soil;
+    case SetKind::AgriculturalFarmingSoil:
+        return sets.agriculturalFarmingSoil;
+    case SetKind::AgriculturalFarmingWater:
+        return sets.agriculturalFarmingWater;
+    case SetKind::ResidentialFarmingSoil:
+        return sets.residentialFarmingSoil;
+    case SetKind::ResidentialFarmingWater:
+        return sets.residentialFarmingWater;
+    }
+    return sets.water;
+}
+
+QString DescriptionOf(const std::exception& error)
+{
+    if (const auto* dao = dynamic_cast<const dao::DaoError*>(&error))
+        return dao->description();
+    if (const auto* fault = dynamic_cast<const RuntimeFault*>(&error))
+        return fault->description();
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+HumanHealthModel::HumanHealthModel()
+    : sets_(std::make_unique<modRiskFunctions::ScenarioParameterSets>()), names_(modRiskFunctions::StandardRiskNameTables())
+{
+    modRiskFunctions::BuildCollectionOfRiskFunctions(riskFunctions_, names_);
+}
+
+bool HumanHealthModel::setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset> profiles)
+{
+    return modRiskFunctions::BuildProfilesOfAnOwner(profiles_, profiles.get());
+}
+
+void HumanHealthModel::setToxicologicalIndex(long alContaminantIndex, long value)
+{
+    if (alContaminantIndex < 0)
+        return;
+    if (!toxicologicalIndexes_.IsAllocated())
+        toxicologicalIndexes_ = runtime::Array1<long>(0, alContaminantIndex);
+    else if (toxicologicalIndexes_.UBound() < alContaminantIndex)
+        toxicologicalIndexes_.ReDimPreserve(alContaminantIndex);
+    toxicologicalIndexes_(alContaminantIndex) = value;
+}
+
+bool HumanHealthModel::LoadScenarioTables()
+{
+    try {
+        dao::Recordset food = scenarioDatabase_.OpenRecordset(kFoodIngestion);
+        sets_->food.LoadAllParametersFromRecordset(food);
+        for (const ScenarioTable& table : ScenarioTablesFor(currentMedium_)) {
+            dao::Recordset records = scenarioDatabase_.OpenRecordset(table.name);
+            LandUseScenarioParameters& set = SetOf(*sets_, table.set);
+            set.LoadAllParametersFromRecordset(table.landUse, table.mediumKind, records);
+            if (table.attributes)
+                set.LoadAllParametersAttributesFromRecordset(records);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        ShowComponentMessage(QStringLiteral("An error (") + DescriptionOf(error)
+                             + QStringLiteral(") has occured while setting up the database information.  Setup terminating."));
+        return false;
+    }
+}
+
+std::shared_ptr<clsToxicologicalProfile> HumanHealthModel::ProfileOf(long analyteId) const
+{
+    if (!profiles_)
+        return nullptr;
+    try {
+        return profiles_->Item(QString::number(analyteId));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+bool HumanHealthModel::PrepareRequest(qint32 medium)
+{
+    currentMedium_ = medium;
+    // Values from tables that could not all be read would be taken for results: none are given.
+    if (!LoadScenarioTables() || !profiles_)
+        return false;
+    modRiskFunctions::SetIncludePropertyToxicologicalProfilesInACollection(*profiles_, false);
+    return true;
+}
+
+void HumanHealthModel::ProducePerAnalyte(qint32 medium, const runtime::Array1<long>& analyteIds,
+                                         runtime::Array1<double>& results,
+                                         const std::function<double(long, const clsToxicologicalProfile&)>& valueOf)
+{
+    results.Erase();
+    const long n = analyteIds.IsAllocated() ? std::max(0L, analyteIds.UBound()) : 0;
+    if (!PrepareRequest(medium))
+        return;
+    results = runtime::Array1<double>(0, n);
+    for (long i = std::max(1L, analyteIds.LBound()); i <= n; ++i) {
+        const auto profile = ProfileOf(analyteIds(i));
+        if (!profile)
+            continue;
+        try {
+            results(i) = valueOf(i, *profile);
+        } catch (const std::exception&) {
+            // The analyte's value stays 0 (a missing concentration among the causes).
+        }
+        profile->setIncluded(true);
+    }
+}
+
+void HumanHealthModel::ProducePRGValues(qint32 alMediaChoice, qint32 alScenarioChoice, qint32,
+                                        qint32 alCarcinogenicChoice, qint32 alAgeChoice, qint32 alPathwayChoice,
+                                        const runtime::Array1<qint32>& alComponentPathways, double adTargetRisk,
+                                        double adTargetIndex, const runtime::Array1<long>& alAnalyteIds,
+                                        runtime::Array1<double>& adPRGResults)
+{
+    ProducePerAnalyte(alMediaChoice, alAnalyteIds, adPRGResults, [&](long, const clsToxicologicalProfile& profile) {
+        return modRiskFunctions::SinglePRG(alScenarioChoice, alMediaChoice, alPathwayChoice, alCarcinogenicChoice,
+                                           alAgeChoice, adTargetRisk, adTargetIndex, *sets_, profile, riskFunctions_,
+                                           alComponentPathways);
+    });
+}
+
+void HumanHealthModel::ProduceSingleRiskValueForOneOrMoreContaminants(
+    qint32 alMediaChoice, qint32 alScenarioChoice, qint32, qint32 alCarcinogenicChoice, qint32 alAgeChoice,
+    qint32 alPathwayChoice, const runtime::Array1<qint32>& alComponentPathways, const runtime::Array1<long>& alAnalyteIds,
+    bool abCorrectedRisk, const runtime::Array1<double>& adRepresentativeConcentrations,
+    runtime::Array1<double>& adRiskResults)
+{
+    ProducePerAnalyte(alMediaChoice, alAnalyteIds, adRiskResults, [&](long i, const clsToxicologicalProfile& profile) {
+        return modRiskFunctions::SingleRisk(alScenarioChoice, alMediaChoice, alPathwayChoice, alCarcinogenicChoice,
+                                            alAgeChoice, *sets_, profile, riskFunctions_, abCorrectedRisk,
+                                            alComponentPathways, adRepresentativeConcentrations(i));
+    });
+}
+
+void HumanHealthModel::ProduceMultipleRiskValuesForOneContaminants(
+    qint32 alMediaChoice, qint32 alScenarioChoice, qint32, qint32 alCarcinogenicChoice, qint32 alAgeChoice,
+    qint32 alPathwayChoice, const runtime::Array1<qint32>& alComponentPathways, long alAnalyteId, bool abCorrectedRisk,
+    const runtime::Array1<double>& adRepresentativeConcentrations, runtime::Array1<double>& adRiskResults)
+{
+    adRiskResults.Erase();
+    currentMedium_ = alMediaChoice;
+    if (!LoadScenarioTables())
+        return;
+    std::shared_ptr<clsToxicologicalProfile> profile;
+    if (profiles_) {
+        modRiskFunctions::SetIncludePropertyToxicologicalProfilesInACollection(*profiles_, false);
+        profile = ProfileOf(alAnalyteId);
+        if (profile)
+            profile->setIncluded(true);
+    }
+    adRiskResults = runtime::Array1<double>(0, 1);
+    if (!profile)
+        return;
+    modRiskFunctions::RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
+        alScenarioChoice, alMediaChoice, alPathwayChoice, alCarcinogenicChoice, alAgeChoice, *sets_, *profile,
+        riskFunctions_, abCorrectedRisk, alComponentPathways, adRepresentativeConcentrations, adRiskResults);
+}
+
+void HumanHealthModel::SelfDocument(bool, bool, bool, bool, const QString&, const QString&, qint32, qint32, qint32,
+                                    qint32, qint32, const runtime::Array1<qint32>&, const runtime::Array1<long>&)
+{
+}
+
+void HumanHealthModel::IncludeToxicologicalProfilesToDocument(const runtime::Array1<long>& indexesToDocument,
+                                                              qint32 carcinogenicChoice, qint32 analyteType)
+{
+    if (!profiles_)
+        return;
+    modRiskFunctions::SetIncludePropertyToxicologicalProfilesInACollection(*profiles_, false);
+    if (!indexesToDocument.IsAllocated())
+        return;
+    for (long i = std::max(1L, indexesToDocument.LBound()); i <= indexesToDocument.UBound(); ++i) {
+        const auto p = ProfileOf(indexesToDocument(i));
+        if (!p)
+            continue;
+        const bool kind = analyteType == 3 || (analyteType == 1 && p->Radionuclide())
+                          || (analyteType == 2 && !p->Radionuclide());
+        if (kind
+            && ((carcinogenicChoice == 1 && p->Carcinogen()) || (carcinogenicChoice == 2 && p->Noncarcinogen())
+                || carcinogenicChoice == 3))
+            p->setIncluded(true);
+    }
+}
+
+} // namespace humanhealth

@@ -1,0 +1,399 @@
+#include "humanhealth/model/modRiskFunctions.h"
+
+#include "humanhealth/model/ComponentServices.h"
+#include "humanhealth/model/HumanHealthIds.h"
+#include "humanhealth/model/RiskScenarioDialogState.h"
+#include "humanhealth/parameters/modToxicologicalRecords.h"
+
+#include "humanhealth/pathways/clsBeefIngestionRisk.h"
+#include "humanhealth/pathways/clsBeefToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsBeefToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsCombinedSoilRiskFunctions.h"
+#include "humanhealth/pathways/clsCombinedWaterFunctions.h"
+#include "humanhealth/pathways/clsFishIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsMilkToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsSoilDermalRisk.h"
+#include "humanhealth/pathways/clsSoilExternalRisk.h"
+#include "humanhealth/pathways/clsSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsSoilInhalationRisk.h"
+#include "humanhealth/pathways/clsVegToSoilIngestionRisk.h"
+#include "humanhealth/pathways/clsVegToWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsVegetableIngestionRisk.h"
+#include "humanhealth/pathways/clsWaterDermalRisk.h"
+#include "humanhealth/pathways/clsWaterIngestionRisk.h"
+#include "humanhealth/pathways/clsWaterInhalationRisk.h"
+#include "humanhealth/pathways/modPathwayRules.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/RuntimeFault.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <initializer_list>
+#include <vector>
+
+namespace humanhealth {
+namespace modRiskFunctions {
+
+namespace {
+
+runtime::Array1<QString> NameTable(std::initializer_list<const char*> names)
+{
+    runtime::Array1<QString> table(0, long(names.size()));
+    long i = 1;
+    for (const char* name : names)
+        table(i++) = QString::fromLatin1(name);
+    return table;
+}
+
+// Beyond the decimal exponents of doubles (the smallest subnormal is about 4.9E-324).
+constexpr int kLargestDecimalExponent = 330;
+
+// The nine objects of one medium and land use, pathway 1 first; whether each takes its title
+// from the name tables.
+struct PathwayObject {
+    std::shared_ptr<IRiskFunction> object;
+    bool builtTitle;
+};
+
+std::vector<PathwayObject> PathwayObjectsOf(qint32 medium)
+{
+    if (IsWaterMedium(medium))
+        return {{std::make_shared<clsWaterIngestionRisk>(), true},
+                {std::make_shared<clsWaterInhalationRisk>(), true},
+                {std::make_shared<clsWaterDermalRisk>(), true},
+                {std::make_shared<clsSoilExternalRisk>(), false},
+                {std::make_shared<clsFishIngestionRisk>(), true},
+                {std::make_shared<clsVegToWaterIngestionRisk>(), true},
+                {std::make_shared<clsMilkToWaterIngestionRisk>(), true},
+                {std::make_shared<clsBeefToWaterIngestionRisk>(), true},
+                {std::make_shared<clsCombinedWaterFunctions>(), false}};
+    return {{std::make_shared<clsSoilIngestionRisk>(), true},
+            {std::make_shared<clsSoilInhalationRisk>(), true},
+            {std::make_shared<clsSoilDermalRisk>(), true},
+            {std::make_shared<clsSoilExternalRisk>(), true},
+            {std::make_shared<clsFishIngestionRisk>(), false},
+            {std::make_shared<clsVegToSoilIngestionRisk>(), true},
+            {std::make_shared<clsMilkToSoilIngestionRisk>(), true},
+            {std::make_shared<clsBeefToSoilIngestionRisk>(), true},
+            {std::make_shared<clsCombinedSoilRiskFunctions>(), false}};
+}
+
+QString NameAt(const runtime::Array1<QString>& table, long i)
+{
+    return table.IsAllocated() && i >= table.LBound() && i <= table.UBound() ? table(i) : QString();
+}
+
+// The fault of asking an object for a member its class does not have.
+constexpr qint32 kMemberNotSupported = 438;
+
+double Answer(const VariantResult& result)
+{
+    if (!result.IsAvailable())
+        throw RuntimeFault(kMemberNotSupported, QStringLiteral("The pathway object has no such member."));
+    return result.Value();
+}
+
+std::shared_ptr<IRiskFunction> Entry(const colRiskFunctions& collection, qint32 medium, qint32 landUse, qint32 pathway)
+{
+    const QString key = RiskFunctionKey(medium, landUse, pathway);
+    auto object = collection.Item(key);
+    if (!object)
+        throw RuntimeFault(RuntimeFault::InvalidProcedureCall,
+                           QStringLiteral("The pathway collection has no entry \"%1\".").arg(key));
+    return object;
+}
+
+// Soil and sediment ingestion and the milk chains have child and adult terms.
+bool TakesAge(qint32 medium, qint32 pathway)
+{
+    return (pathway == 1 && IsSoilMedium(medium)) || pathway == 7;
+}
+
+// A total includes exactly its listed components; a single pathway includes itself and leaves
+// the other flags as they were.
+void SelectComponents(colRiskFunctions& collection, const runtime::Array1<qint32>& componentPathways, qint32& landUse,
+                      qint32 medium, qint32 pathway)
+{
+    if (pathway == kTotalPathwayId)
+        UpdateRiskFunctionIncludedProperties(collection, componentPathways, landUse, medium, 0);
+    else
+        Entry(collection, medium, landUse, pathway)->setIncluded(true);
+}
+
+double RiskOfEntry(const IRiskFunction& entry, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+                   bool correctedRisk, double concentration)
+{
+    if (carcinogenicChoice == 1) {
+        const double v = Answer(correctedRisk ? entry.CorrectedCarcinogenicRisk(concentration)
+                                              : entry.UnCorrectedCarcinogenicRisk(concentration));
+        return std::max(v, 0.0);
+    }
+    if (carcinogenicChoice == 2) {
+        qint32 entryAge = age;
+        const double v = Answer(TakesAge(medium, pathway) ? entry.NonCarcinogenicRisk(concentration, entryAge)
+                                                          : entry.NonCarcinogenicRisk(concentration));
+        return std::max(v, 0.0);
+    }
+    return 0.0;
+}
+
+} // namespace
+
+RiskNameTables StandardRiskNameTables()
+{
+    return {NameTable({"Surfacewater", "Soil", "Groundwater", "Sediment"}),
+            NameTable({"Residential", "Industrial", "Agricultural", "Recreational", "Excavation"}),
+            NameTable({"Ingestion", "Inhalation", "Dermal", "External", "Fish", "Vegetables", "Milk", "Beef", "All"})};
+}
+
+QString RiskFunctionKey(qint32 medium, qint32 landUse, qint32 pathway)
+{
+    return QString::number(medium) + QString::number(landUse) + QString::number(pathway);
+}
+
+void BuildCollectionOfRiskFunctions(std::shared_ptr<colRiskFunctions>& collection, const RiskNameTables& names)
+{
+    collection = std::make_shared<colRiskFunctions>();
+    const std::pair<const char*, std::shared_ptr<IRiskFunction>> totals[] = {
+        {kVegetableTotalKey, std::make_shared<clsVegetableIngestionRisk>()},
+        {kMilkTotalKey, std::make_shared<clsMilkIngestionRisk>()},
+        {kBeefTotalKey, std::make_shared<clsBeefIngestionRisk>()}};
+    for (const auto& [key, object] : totals) {
+        object->setKey(QString::fromLatin1(key));
+        collection->Add(object, object->Key());
+    }
+    for (qint32 medium = 1; medium <= 4; ++medium) {
+        for (qint32 landUse = 1; landUse <= 5; ++landUse) {
+            const std::vector<PathwayObject> objects = PathwayObjectsOf(medium);
+            for (qint32 pathway = 1; pathway <= 9; ++pathway) {
+                const PathwayObject& entry = objects[std::size_t(pathway - 1)];
+                if (entry.builtTitle)
+                    entry.object->setTitle(NameAt(names.media, medium) + QLatin1Char(' ')
+                                           + NameAt(names.landUses, landUse) + QLatin1Char(' ')
+                                           + NameAt(names.pathways, pathway));
+                entry.object->setKey(RiskFunctionKey(medium, landUse, pathway));
+                collection->Add(entry.object, entry.object->Key());
+            }
+        }
+    }
+}
+
+void UpdateRiskFunctionIncludedProperties(colRiskFunctions& collection,
+                                          const runtime::Array1<qint32>& componentPathways, qint32& landUse,
+                                          qint32 medium, qint32 pathwayChoice)
+{
+    for (const auto& object : collection)
+        object->setIncluded(false);
+    const long n = componentPathways.IsAllocated() ? componentPathways.UBound() : 0;
+    if (landUse == 0)
+        landUse = 1;
+    for (qint32 k = 1; k <= 8; ++k) {
+        bool included = false;
+        if (n <= 0) {
+            included = k == pathwayChoice;
+        } else {
+            for (long i = std::max(1L, componentPathways.LBound()); i <= n && !included; ++i)
+                included = componentPathways(i) == k;
+        }
+        if (const auto object = collection.Item(RiskFunctionKey(medium, landUse, k)))
+            object->setIncluded(included);
+    }
+}
+
+void SetIncludePropertyToxicologicalProfilesInACollection(colToxicologicalProfiles& profiles, bool included)
+{
+    for (const auto& profile : profiles)
+        profile->setIncluded(included);
+}
+
+bool BuildProfilesOfAnOwner(std::shared_ptr<colToxicologicalProfiles>& profiles, dao::Recordset* records)
+{
+    profiles.reset();
+    if (!records || !records->IsOpen())
+        return false;
+    try {
+        std::shared_ptr<colToxicologicalProfiles> built;
+        modToxicologicalRecords::BuildCollectionOfToxicologicalProfilesTableIndexerNotContinuous(built, *records);
+        if (!built || built->Count() == 0)
+            return false;
+        profiles = std::move(built);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SetupHumanHealthScenarios(const colToxicologicalProfiles* profiles,
+                               const runtime::Array1<qint32>& toxicologicalIndexes, qint32 medium, qint32& analyteType,
+                               qint32& carcinogenicClass, qint32& landUse, qint32& pathway, qint32& age,
+                               runtime::Array1<qint32>& componentPathways)
+{
+    if (!profiles || !toxicologicalIndexes.IsAllocated() || !CanPresentScenarioDialog())
+        return false;
+    std::vector<std::shared_ptr<clsToxicologicalProfile>> contaminants;
+    try {
+        for (long i = toxicologicalIndexes.LBound(); i <= toxicologicalIndexes.UBound(); ++i)
+            contaminants.push_back(profiles->Item(QString::number(toxicologicalIndexes(i))));
+    } catch (const std::exception&) {
+        return false;
+    }
+    const auto radionuclides = std::count_if(contaminants.begin(), contaminants.end(),
+                                             [](const auto& p) { return p->Radionuclide(); });
+    const auto others = qsizetype(contaminants.size()) - radionuclides;
+
+    RiskScenarioDialogState state;
+    state.ShowMessage = ShowComponentMessage;
+    state.AllowBothRadAndNonRadSelection = radionuclides > 0 && others > 0;
+    state.MediaId = medium;
+    state.RadID = analyteType;
+    state.CarcID = carcinogenicClass;
+    state.ScenarioId = landUse;
+    state.PathwayId = pathway;
+    state.AgeID = age;
+    // Pooled contaminants stand for no one class: a new profile is neither.
+    const clsToxicologicalProfile pooled;
+    const bool single = contaminants.size() == 1;
+    const clsToxicologicalProfile& reference = single ? *contaminants.front() : pooled;
+    state.Caption = QStringLiteral("Human Health Risk Scenario for ")
+                    + (single ? reference.Name() : QStringLiteral("Pooled Data"));
+    state.Radionuclide = radionuclides > 0;
+    state.Carcinogen = reference.Carcinogen();
+    state.Noncarcinogen = reference.Noncarcinogen();
+    if (componentPathways.IsAllocated()) {
+        std::vector<qint32> ids;
+        for (long i = std::max(1L, componentPathways.LBound()); i <= componentPathways.UBound(); ++i)
+            ids.push_back(componentPathways(i));
+        state.setComponentPathwayIDs(ids);
+    }
+    state.SetupRiskOptions();
+    PresentScenarioDialog(state);
+    if (state.OK) {
+        analyteType = state.RadID;
+        carcinogenicClass = state.CarcID;
+        landUse = state.ScenarioId;
+        pathway = state.PathwayId;
+        age = state.AgeID;
+        if (state.NumberOfComponentPathways() > 0)
+            componentPathways = runtime::Array1<qint32>::FromVector(state.ComponentPathwayIDs());
+    }
+    return true;
+}
+
+double SingleRisk(qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+                  const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile,
+                  const std::shared_ptr<colRiskFunctions>& collection, bool correctedRisk,
+                  const runtime::Array1<qint32>& componentPathways, double concentration)
+{
+    UpdateCollectionOfRiskFunctions(collection, sets, profile);
+    SelectComponents(*collection, componentPathways, landUse, medium, pathway);
+    if (carcinogenicChoice != 1 && carcinogenicChoice != 2)
+        return 0.0;
+    return RiskOfEntry(*Entry(*collection, medium, landUse, pathway), medium, pathway, carcinogenicChoice, age,
+                       correctedRisk, concentration);
+}
+
+double SinglePRG(qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+                 double targetRisk, double targetIndex, const ScenarioParameterSets& sets,
+                 const clsToxicologicalProfile& profile, const std::shared_ptr<colRiskFunctions>& collection,
+                 const runtime::Array1<qint32>& componentPathways)
+{
+    UpdateCollectionOfRiskFunctions(collection, sets, profile);
+    SelectComponents(*collection, componentPathways, landUse, medium, pathway);
+    if (carcinogenicChoice == 1)
+        return Answer(Entry(*collection, medium, landUse, pathway)->CarcinogenicPRG(targetRisk));
+    if (carcinogenicChoice == 2) {
+        const auto entry = Entry(*collection, medium, landUse, pathway);
+        qint32 entryAge = age;
+        return Answer(TakesAge(medium, pathway) ? entry->NoncarcinogenicPRG(targetIndex, entryAge)
+                                                : entry->NoncarcinogenicPRG(targetIndex));
+    }
+    return 0.0;
+}
+
+void RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
+    qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+    const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile,
+    const std::shared_ptr<colRiskFunctions>& collection, bool correctedRisk,
+    const runtime::Array1<qint32>& componentPathways, const runtime::Array1<double>& concentrations,
+    runtime::Array1<double>& results)
+{
+    const long n = concentrations.IsAllocated() ? concentrations.UBound() : 0;
+    if (n <= 0)
+        return;
+    try {
+        SelectComponents(*collection, componentPathways, landUse, medium, pathway);
+    } catch (const std::exception&) {
+        // A single pathway without an entry: every element fails below and stays 0.
+    }
+    results = runtime::Array1<double>(0, n);
+    try {
+        UpdateCollectionOfRiskFunctions(collection, sets, profile);
+    } catch (const std::exception&) {
+        return;
+    }
+    std::shared_ptr<IRiskFunction> entry;
+    try {
+        entry = Entry(*collection, medium, landUse, pathway);
+    } catch (const std::exception&) {
+        return;
+    }
+    for (long i = std::max(1L, concentrations.LBound()); i <= n; ++i) {
+        try {
+            results(i) = RiskOfEntry(*entry, medium, pathway, carcinogenicChoice, age, correctedRisk, concentrations(i));
+        } catch (const std::exception&) {
+            // The element stays 0.
+        }
+    }
+}
+
+double CorrectedCarcinogenicRisk(double risk)
+{
+    return risk > kHighRiskThreshold ? 1.0 - std::exp(-risk) : risk;
+}
+
+void Rounding(double& value)
+{
+    const double a = std::fabs(value);
+    if (a == 0.0 || !std::isfinite(a))
+        return;
+    // The decimal exponent that brings the value into [1, 10).
+    // (Every finite double gets there within the range of exponents a double has.)
+    int s = 0;
+    double x = a;
+    while (!(x >= 1.0 && x < 10.0) && std::abs(s) <= kLargestDecimalExponent) {
+        s += a < 1.0 ? 1 : -1;
+        x = a * std::pow(10.0, s);
+    }
+    if (!(x >= 1.0 && x < 10.0))
+        return;
+    // Halves go up on the mantissa's 15-digit text, so a tail of binary noise does not decide.
+    const QString digits = runtime::StrText(x);
+    if (digits.size() > 4 && digits.at(4).isDigit() && digits.at(4) >= QLatin1Char('5'))
+        x += 0.1;
+    const double mantissa = runtime::TextToNumber(runtime::StrText(x).left(4));
+    const double rounded = mantissa * std::pow(10.0, -s);
+    value = value < 0 ? -rounded : rounded;
+}
+
+QString FormattedRiskEntry(double& value)
+{
+    if (!(value > 0.0))
+        return QString();
+    Rounding(value);
+    // The value now has two significant digits, so one decimal of the mantissa holds it exactly.
+    const QString scientific = QString::number(value, 'e', 1); // "3.5e-05"
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    const QString mantissa = scientific.left(e);
+    const int exponent = scientific.mid(e + 1).toInt();
+    QString text = mantissa.left(2);
+    if (mantissa.size() > 2 && mantissa.at(2) != QLatin1Char('0'))
+        text += mantissa.at(2);
+    return text + QStringLiteral("E") + (exponent < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+           + QString::number(std::abs(exponent));
+}
+
+} // namespace modRiskFunctions
+} // namespace humanhealth
