@@ -67,7 +67,29 @@ QStringList GoldenDumpOf(const QString& path)
     return lines;
 }
 
-class CreationGolden : public ImportFixture {};
+class CreationGolden : public ImportFixture {
+protected:
+    // A fresh program state reading csv with the nine roles in column order, and a request
+    // for it that writes the workspace name in the test's folder.
+    void Prepare(const QString& csv, const QString& name, modWorkspaceCreation::CreationRequest& request)
+    {
+        modGlobalVariables::ReleaseGlobalVariables(State());
+        modGlobalVariables::InitializeGlobalVariables(State());
+        ProgramState& s = State();
+        s.ProgramVersionText = QStringLiteral("Version 3.1.84");
+        s.WorkspaceFileName = folder.file(name);
+        qint32 type = 0;
+        ASSERT_TRUE(modImportValidation::CheckImportFileCanBeOpened(csv, type).ok);
+        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, type, {}, s.TotalNumberOfImportColumns,
+                                                                    s.ImportColumnNames)
+                        .ok);
+        ASSERT_TRUE(modImportValidation::ValidateImportFieldNames(s.ImportColumnNames).ok);
+        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+        request = modWorkspaceCreation::CreationRequest();
+        request.ImportType = type;
+        request.ImportPath = csv;
+    }
+};
 
 // Built in memory, "Selected Data" is written from the rows kept from the copy; built in a
 // file (a large source), or after a check that changed the staged rows, it is read back from
@@ -87,23 +109,10 @@ TEST_F(CreationGolden, TheCreatedWorkspaceHoldsExactlyWhatItHeldBefore)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        modGlobalVariables::ReleaseGlobalVariables(State());
-        modGlobalVariables::InitializeGlobalVariables(State());
         const QString golden = QStringLiteral(PLEXA_WORKSPACE_GOLDEN_DIR);
-        const QString csv = golden + QStringLiteral("/creation_samples.csv");
-        ProgramState& s = State();
-        s.ProgramVersionText = QStringLiteral("Version 3.1.84");
-        s.WorkspaceFileName = folder.file(QStringLiteral("golden.pxa"));
-        qint32 type = 0;
-        ASSERT_TRUE(modImportValidation::CheckImportFileCanBeOpened(csv, type).ok);
-        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, type, {}, s.TotalNumberOfImportColumns,
-                                                                    s.ImportColumnNames)
-                        .ok);
-        ASSERT_TRUE(modImportValidation::ValidateImportFieldNames(s.ImportColumnNames).ok);
-        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
         modWorkspaceCreation::CreationRequest request;
-        request.ImportType = type;
-        request.ImportPath = csv;
+        ASSERT_NO_FATAL_FAILURE(Prepare(golden + QStringLiteral("/creation_samples.csv"), QStringLiteral("golden.pxa"), request));
+        ProgramState& s = State();
         request.TargetRisk = 1E-05;
         request.TargetHealthIndex = 2;
         request.LargestSourceBuiltInMemory = c.largestSourceBuiltInMemory;
@@ -172,20 +181,9 @@ TEST_F(CreationGolden, RowsEditedDuringTheCheckDecideTheContaminants)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);
-        modGlobalVariables::ReleaseGlobalVariables(State());
-        modGlobalVariables::InitializeGlobalVariables(State());
-        ProgramState& s = State();
-        s.ProgramVersionText = QStringLiteral("Version 3.1.84");
-        s.WorkspaceFileName = folder.file(QStringLiteral("edited.pxa"));
-        qint32 type = 0;
-        ASSERT_TRUE(modImportValidation::CheckImportFileCanBeOpened(csv, type).ok);
-        ASSERT_TRUE(modImportValidation::CheckNumberOfImportColumns(csv, type, {}, s.TotalNumberOfImportColumns,
-                                                                    s.ImportColumnNames)
-                        .ok);
-        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
         modWorkspaceCreation::CreationRequest request;
-        request.ImportType = type;
-        request.ImportPath = csv;
+        ASSERT_NO_FATAL_FAILURE(Prepare(csv, QStringLiteral("edited.pxa"), request));
+        ProgramState& s = State();
         request.ReviewOriginalData = [&](dao::Database& staged, const runtime::Array1<long>&) {
             if (*c.edit)
                 staged.Execute(QString::fromUtf8(c.edit));
