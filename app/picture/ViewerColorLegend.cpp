@@ -32,6 +32,12 @@ void ViewerColorLegend::setToDefault()
     BuildTheColorPalette();
 }
 
+void ViewerColorLegend::CopyFrom(const clsLegend& legend)
+{
+    m_legend = legend;
+    BuildTheColorPalette();
+}
+
 void ViewerColorLegend::BuildTheColorPalette()
 {
     // A single colour would put its one entry at the position 0/0.

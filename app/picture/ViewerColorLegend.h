@@ -46,6 +46,9 @@ public:
     void setVirtualCategoryTop(double value) override { m_legend.setVirtualCategoryTop(value); }
     double VirtualCategoryTop() const override { return m_legend.VirtualCategoryTop(); }
 
+    // Takes every field of a program legend, the palette built again as this legend builds it.
+    void CopyFrom(const clsLegend& legend);
+
 private:
     clsLegend m_legend;
 };
