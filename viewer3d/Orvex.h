@@ -5,6 +5,7 @@
 // layers, which the 2-D map draws too.
 
 #include "app/picture/clsGISStructurePrint.h"
+#include "viewer3d/Modules/OrvexErrors.h"
 #include "platform/draw/DrawSurface.h"
 #include "platform/runtime/Array1.h"
 #include "platform/runtime/KeyedCollection.h"
@@ -17,8 +18,8 @@
 namespace viewer3d {
 
 // The viewer's errors for arrays that do not fit its grid.
-constexpr qint32 ERR_ARRAY_NOT_ONE_DIMENSIONAL = qint32(0x80040201u);
-constexpr qint32 ERR_ARRAY_UPPER_BOUND = qint32(0x80040202u);
+constexpr qint32 ERR_ARRAY_NOT_ONE_DIMENSIONAL = ERR_ARRAY_HAS_WRONG_DIMENSIONS;
+constexpr qint32 ERR_ARRAY_UPPER_BOUND = ERR_ARRAYS_NOT_CONSISTENT_WITH_GRID;
 
 // The viewer's GIS layers, each under its key.
 class clsGISStructurePrints {

@@ -1,7 +1,5 @@
 #include "viewer3d/Modules/OrvexErrors.h"
 
-#include "app/picture/clsGISStructurePrint.h"
-
 namespace viewer3d::OrvexErrors {
 
 QString getErrorMessage(qint32 code)
@@ -13,7 +11,7 @@ QString getErrorMessage(qint32 code)
         return QStringLiteral("Array is not consistent with the grid");
     case ERR_ILLEGAL_GRID_SETUP_PARAMETER:
         return QStringLiteral("Illegal grid setup parameter");
-    case ERR_CANNOT_TRANSLATE_DXF_FILE_CODE:
+    case ERR_CANNOT_TRANSLATE_DXF_FILE:
         return QStringLiteral("Error translating DXF file");
     default:
         return {};

@@ -3,6 +3,8 @@
 // The viewer's own error codes, their texts, and the error object a failing check hands back:
 // number, source and the code's text, ";" and a detail.
 
+#include "app/picture/clsGISStructurePrint.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -12,7 +14,7 @@ enum ERROR_LIST : qint32 {
     ERR_ARRAY_HAS_WRONG_DIMENSIONS = qint32(0x80040201u),
     ERR_ARRAYS_NOT_CONSISTENT_WITH_GRID = qint32(0x80040202u),
     ERR_ILLEGAL_GRID_SETUP_PARAMETER = qint32(0x80040203u),
-    ERR_CANNOT_TRANSLATE_DXF_FILE_CODE = qint32(0x80040204u),
+    ERR_CANNOT_TRANSLATE_DXF_FILE = graphics::ERR_CANNOT_TRANSLATE_DXF_FILE,
     ERR_UNSUPPORTED_MAPFILE_TYPE = qint32(0x80040205u),
     ERR_INCONSISTENT_ARRAY_DIMENSIONS = qint32(0x80040206u),
 };
