@@ -221,3 +221,24 @@ TEST(Axes, LaidOnTheCubeWithClosestMembersAndNamesAboveThePoints)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Text3D, GlyphListsAreBuiltOncePerContextUnlessForced)
+{
+    viewer3d::clsText3DOpenGL text;
+    EXPECT_EQ(text.ListBase(), 1000);
+    EXPECT_EQ(text.Kind(), viewer3d::enmFont_Polygons);
+    EXPECT_EQ(text.ExtrusionValueintheNegativeZDirection(), 0.1);
+    EXPECT_EQ(text.dFontScaleFactor(), 1);
+    EXPECT_TRUE(text.CreateDisplayListforUsetoDraw3DFonts(7, 1000, viewer3d::enmFont_Polygons, 0, 0.1));
+    EXPECT_FALSE(text.CreateDisplayListforUsetoDraw3DFonts(7, 1000, viewer3d::enmFont_Polygons, 0, 0.1));
+    EXPECT_TRUE(text.CreateDisplayListforUsetoDraw3DFonts(8, 2000, viewer3d::enmFont_Lines, 0.5, 0.2));
+    EXPECT_EQ(text.ListBase(), 2000);
+    EXPECT_EQ(text.BuiltForContext(), 8u);
+    text.forceUpdateOfDisplayListsNextCall();
+    EXPECT_TRUE(text.CreateDisplayListforUsetoDraw3DFonts(8, 2000, viewer3d::enmFont_Lines, 0.5, 0.2));
+    EXPECT_FALSE(text.CreateDisplayListforUsetoDraw3DFonts(8, 2000, viewer3d::enmFont_Lines, 0.5, 0.2));
+}
+
+} // namespace
