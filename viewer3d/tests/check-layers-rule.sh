@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the layer check on a small tree of its own: a viewer source that includes the picture
-# model or the legend manager passes; one that includes the drawing pipeline, or a scene
-# source that includes the viewer's drawing or a widget header, is refused.
+# model or the legend manager passes; one that includes the drawing pipeline, a scene source
+# that includes the viewer's drawing or a widget header, or a drawing source that includes a
+# widget header or the control, is refused.
 set -uo pipefail
 CHECK=$1
 TREE=$(mktemp -d)
@@ -39,6 +40,13 @@ rm "$TREE/viewer3d/scene/Drawing.cpp"
 printf '#include <QWidget>\n' > "$TREE/viewer3d/scene/Window.cpp"
 expect refused "a widget in the scene"
 rm "$TREE/viewer3d/scene/Window.cpp"
+
+mkdir -p "$TREE/viewer3d/render"
+printf '#include <QOpenGLWidget>\n' > "$TREE/viewer3d/render/Window.cpp"
+expect refused "a widget in the drawing"
+printf '#include "viewer3d/control/Control.h"\n' > "$TREE/viewer3d/render/Window.cpp"
+expect refused "the drawing reaching the control"
+rm "$TREE/viewer3d/render/Window.cpp"
 
 expect pass "the tree once more without the faults"
 exit $failures
