@@ -4,7 +4,11 @@
 #include <QOpenGLContext>
 
 #include <GL/gl.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
+
+#include <cstring>
 
 namespace {
 
@@ -18,6 +22,21 @@ struct GLFixture {
         surface.create();
         context.setFormat(surface.format());
         ok = context.create() && context.makeCurrent(&surface);
+        KeepDriverLoaded();
+    }
+
+    // The driver is unloaded with the last context, and what it keeps for the life of the
+    // process would then be reported as leaked by no known library; kept loaded, the leak
+    // checker of the sanitized build can name it.
+    static void KeepDriverLoaded()
+    {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void*) {
+                if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+                    (void)dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                return 0;
+            },
+            nullptr);
     }
     ~GLFixture() { context.doneCurrent(); }
     QOffscreenSurface surface;
