@@ -5,6 +5,8 @@
 // layers, which the 2-D map draws too.
 
 #include "app/picture/clsGISStructurePrint.h"
+#include "viewer3d/Modules/OrvexErrors.h"
+#include "viewer3d/scene/cls3DPoint.h"
 #include "platform/draw/DrawSurface.h"
 #include "platform/runtime/Array1.h"
 #include "platform/runtime/KeyedCollection.h"
@@ -17,8 +19,8 @@
 namespace viewer3d {
 
 // The viewer's errors for arrays that do not fit its grid.
-constexpr qint32 ERR_ARRAY_NOT_ONE_DIMENSIONAL = qint32(0x80040201u);
-constexpr qint32 ERR_ARRAY_UPPER_BOUND = qint32(0x80040202u);
+constexpr qint32 ERR_ARRAY_NOT_ONE_DIMENSIONAL = ERR_ARRAY_HAS_WRONG_DIMENSIONS;
+constexpr qint32 ERR_ARRAY_UPPER_BOUND = ERR_ARRAYS_NOT_CONSISTENT_WITH_GRID;
 
 // The viewer's GIS layers, each under its key.
 class clsGISStructurePrints {
@@ -31,6 +33,18 @@ public:
     void RemoveGISLayerIfThere(const graphics::clsGISStructurePrint* clsGIS);
     long Count() const { return m_layers.Count(); }
     const Layer& Item(int position) const { return m_layers.Item(position); }
+    // A key the collection does not hold fails with the collection's error.
+    const Layer& Item(const QString& key) const { return m_layers.Item(key); }
+    void Remove(int position) { m_layers.Remove(position); }
+    void Remove(const QString& key) { m_layers.Remove(key); }
+    // Every layer's 3-D drawing is built again at the next paint.
+    void forceUpdateOfDisplayListNextPaint();
+    // The heights the layers are drawn at, unscaled; 0 without layers.
+    double MaximumLayerZ() const;
+    double MinimumLayerZ() const;
+    // The farthest corner of any read layer's extent (at the layer's height) from a point,
+    // the layer scaled by the factors; 0 without a read layer.
+    double MaximumDistanceToLayerCorners(const cls3DPoint& from, double sx, double sy, double sz) const;
 
 private:
     runtime::KeyedCollection<graphics::clsGISStructurePrint> m_layers;

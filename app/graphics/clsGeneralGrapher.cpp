@@ -1,6 +1,6 @@
 #include "app/graphics/clsGeneralGrapher.h"
 
-#include "app/graphics/DrawingFailure.h"
+#include "app/picture/DrawingFailure.h"
 #include "app/picture/MapWindowHost.h"
 #include "app/modelling/modModellingMessages.h"
 #include "platform/runtime/Format.h"

@@ -1,8 +1,9 @@
 #include "app/graphics/clsSpatialMapper.h"
 
-#include "app/graphics/DrawingFailure.h"
+#include "app/picture/DrawingFailure.h"
 #include "app/picture/MapWindowHost.h"
 #include "app/picture/clsGISDraw.h"
+#include "app/picture/modLegendEngines.h"
 #include "app/graphics/modMapProducts.h"
 #include "app/modelling/modModellingMessages.h"
 #include "app/workspace/ProgramState.h"
@@ -71,7 +72,7 @@ clsLegend& LegendOf(const clsMapStructure& map)
     return *map.Legend;
 }
 
-bool Printing(const clsMapStructure& map) { return map.PictureBox() && map.PictureBox()->IsPrinter(); }
+bool Printing(const clsMapStructure& map) { return PrintingPicture(map); }
 
 bool PooledItemIsCurrent()
 {
@@ -79,13 +80,7 @@ bool PooledItemIsCurrent()
     return s.CurrentContaminantIndex > s.NumberOfContaminants;
 }
 
-// An RGB number held in a double as the surface's colour; anything that is not one is black.
-draw::Color ColorOf(double colour)
-{
-    if (!std::isfinite(colour) || colour < 0 || colour > double(std::numeric_limits<draw::Color>::max()))
-        return draw::kBlack;
-    return static_cast<draw::Color>(std::nearbyint(colour));
-}
+draw::Color ColorOf(double colour) { return SurfaceColorOf(colour); }
 
 // The legend colour of a value; a value in no class is black.
 draw::Color LegendColor(clsMapStructure& map, double value)
@@ -95,15 +90,7 @@ draw::Color LegendColor(clsMapStructure& map, double value)
     return colour ? ColorOf(*colour) : draw::kBlack;
 }
 
-// Text measures carry the direction of the scale's axes, as the positions built from them
-// assume: half a text height subtracted from a line's y centres the text on the line when y
-// grows upward.
-double SignedTextHeight(const draw::Surface& surface, const QString& text)
-{
-    const double h = surface.TextHeight(text);
-    return surface.ScaleHeight() < 0 ? -h : h;
-}
-
+// Text widths carry the direction of the scale's x axis, as heights carry that of its y axis.
 double SignedTextWidth(const draw::Surface& surface, const QString& text)
 {
     const double w = surface.TextWidth(text);
@@ -593,169 +580,55 @@ bool LegendLabelsDrawn(const clsMapStructure& map)
     return Printing(map) || !map.ColorLegendPictureBox->NoLabels();
 }
 
-// What both legend engines do first.
-draw::Surface& StartLegend(const clsMapStructure& map)
+draw::Surface& LegendBoxOf(const clsMapStructure& map)
 {
     if (!map.ColorLegendPictureBox)
         throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
-    draw::Surface& box = *map.ColorLegendPictureBox;
-    box.setFillStyle(draw::Fill::Solid);
-    if (!Printing(map))
-        box.Cls();
-    return box;
+    return *map.ColorLegendPictureBox;
 }
 
-// The black frame around the band; the text position ends at its top-left corner.
-void OutlineBand(draw::Surface& box, double L, double T, double W, double H)
+// The data map of a data screen marks the screening value beside its labelled legend.
+LegendScreeningMark ScreeningMark(const clsMapStructure& map, bool abDrawTicks)
 {
-    box.Line(L, T, L, T + H, draw::kBlack);
-    box.Line(L, T + H, L + W, T + H, draw::kBlack);
-    box.Line(L + W, T + H, L + W, T, draw::kBlack);
-    box.Line(L + W, T, L, T, draw::kBlack);
-    box.setCurrentX(L);
-    box.setCurrentY(T);
-}
-
-bool ScreeningMarkWanted(const clsMapStructure& map, bool abDrawTicks)
-{
-    return abDrawTicks && map.PictureContent == 1 && State().DataScreenIsShown;
+    if (abDrawTicks && map.PictureContent == 1 && State().DataScreenIsShown)
+        return State().DecisionValue;
+    return std::nullopt;
 }
 
 } // namespace
 
 void clsSpatialMapper::DrawCategoricalLegend(clsMapStructure& ThePicture)
 {
-    if (!ThePicture.ColorLegendPictureBox)
-        throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
+    LegendBoxOf(ThePicture);
     CategoricalLegendEngine(ThePicture, LegendLabelsDrawn(ThePicture));
 }
 
 void clsSpatialMapper::DrawContinuousLegend(clsMapStructure& ThePicture)
 {
-    if (!ThePicture.ColorLegendPictureBox)
-        throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
+    LegendBoxOf(ThePicture);
     ContinuousLegendEngine(ThePicture, LegendLabelsDrawn(ThePicture));
 }
 
 void clsSpatialMapper::CategoricalLegendEngine(clsMapStructure& ThePicture, bool abDrawTicks)
 {
-    clsLegend& legend = LegendOf(ThePicture);
-    draw::Surface& box = StartLegend(ThePicture);
-    const double L = ThePicture.LegendLeft;
-    const double T = ThePicture.LegendTop;
-    const double W = ThePicture.LegendWidth;
-    const double H = ThePicture.LegendHeight;
-    const double VT = legend.VirtualCategoryTop();
-    const double VB = legend.VirtualCategoryBottom();
-    const int n = legend.NumberOfCategories();
-    const auto y = [&](double v) { return T + H * (VT - v) / (VT - VB); };
-    const auto categoryBox = [&](int category, double y1, double y2) {
-        box.setFillColor(ColorOf(legend.CategoryColor(category)));
-        box.Box(L, y1, L + W, y2, draw::kBlack);
-    };
-    const auto label = [&](int counter, double threshold, double at) {
-        m_labelText = runtime::GeneralNumberText(threshold);
-        SetLabelFormatAndFont(counter, true, false, ThePicture, box);
-        box.setCurrentX(L + W);
-        box.setCurrentY(at);
-        box.Print(m_labelText);
-    };
-
-    categoryBox(n - 1, T, y(legend.CategoryThreshold(n - 1)));
-    categoryBox(1, y(legend.CategoryThreshold(2)), T + H);
-    int counter = 0;
-    if (!legend.EvenSpacing()) {
-        for (int i = n - 1; i >= 2; --i) {
-            if (i != 2)
-                categoryBox(i - 1, y(legend.CategoryThreshold(i - 1)), y(legend.CategoryThreshold(i)));
-            if (abDrawTicks)
-                label(counter, legend.CategoryThreshold(i), y(legend.CategoryThreshold(i)));
-            ++counter;
-        }
-    } else {
-        const double a = y(legend.CategoryThreshold(n - 1));
-        const double b = y(legend.CategoryThreshold(2));
-        const double s = std::abs(a - b) / double(n - 3);
-        const auto line = [&](int i) { return a - s * double(n - 1 - i); };
-        for (int i = n - 2; i >= 2; --i)
-            categoryBox(i, line(i + 1), line(i));
-        counter = 0;
-        for (int i = n - 1; i >= 2; --i) {
-            if (abDrawTicks)
-                label(counter, legend.CategoryThreshold(i), line(i));
-            ++counter;
-        }
-    }
-    OutlineBand(box, L, T, W, H);
-    if (ScreeningMarkWanted(ThePicture, abDrawTicks)) {
-        m_labelText = runtime::GeneralNumberText(State().DecisionValue);
-        box.setCurrentX(L + 1.25 * W);
-        box.Print(m_labelText);
-    }
+    ColorLegend& legend = LegendOf(ThePicture).AsColorLegend();
+    draw::Surface& box = LegendBoxOf(ThePicture);
+    m_labelText = graphics::CategoricalLegendEngine(ThePicture, legend, box, abDrawTicks,
+                                                    ScreeningMark(ThePicture, abDrawTicks));
 }
 
 void clsSpatialMapper::ContinuousLegendEngine(clsMapStructure& ThePicture, bool abDrawTicks)
 {
-    clsLegend& legend = LegendOf(ThePicture);
-    draw::Surface& box = StartLegend(ThePicture);
-    const double L = ThePicture.LegendLeft;
-    const double T = ThePicture.LegendTop;
-    const double W = ThePicture.LegendWidth;
-    const double H = ThePicture.LegendHeight;
-    const double Max = ThePicture.DataPlotMaximum();
-    const double Min = ThePicture.DataPlotMinimum();
-    if (!legend.HasPalette())
-        legend.BuildTheColorPalette();
-    const int R = legend.LegendResolution();
-    // A palette of fewer than five colours still labels its ends.
-    const int step = std::max(1, int(std::lround(double(R) / 5.0)));
-    int counter = 0;
-    for (int i = R; i >= 1; --i) {
-        box.FilledBox(L, T + double(i - 1) * H / R, L + W, T + double(i) * H / R,
-                      ColorOf(legend.ColorPalette(R - i + 1)));
-        if (!abDrawTicks || !(i % step == 0 || i == R || i == 1))
-            continue;
-        const double value = i == R ? Max : i == 1 ? Min : Max - (Max - Min) * double(R - i) / double(R);
-        m_labelText = runtime::GeneralNumberText(value);
-        SetLabelFormatAndFont(counter, true, false, ThePicture, box);
-        box.setCurrentX(L + 1.1 * W);
-        box.setCurrentY(T + double(R - i) * H / R - SignedTextHeight(box, m_labelText) / 2);
-        box.Print(m_labelText);
-        ++counter;
-    }
-    OutlineBand(box, L, T, W, H);
-    const double screen = State().DecisionValue;
-    if (ScreeningMarkWanted(ThePicture, abDrawTicks) && Min <= screen && screen <= Max) {
-        const double yv = T + H * (Max - screen) / (Max - Min);
-        box.Line(L, yv, L + 1.2 * W / 2, yv, kDarkGrey);
-        m_labelText = runtime::GeneralNumberText(screen);
-        box.setCurrentX(L + 1.25 * W);
-        box.setCurrentY(yv - SignedTextHeight(box, m_labelText) / 2);
-        box.Print(m_labelText);
-    }
+    ColorLegend& legend = LegendOf(ThePicture).AsColorLegend();
+    draw::Surface& box = LegendBoxOf(ThePicture);
+    m_labelText = graphics::ContinuousLegendEngine(ThePicture, legend, box, abDrawTicks,
+                                                   ScreeningMark(ThePicture, abDrawTicks));
 }
 
 void clsSpatialMapper::SetLabelFormatAndFont(int labelCounter, bool forLegend, bool forHorizontalAxis,
                                              clsMapStructure& ThePicture, draw::Surface& surface)
 {
-    const clsPictureTitleFormats& f = ThePicture;
-    const QString& format = forLegend ? f.LegendFontType : forHorizontalAxis ? f.XAxisFontType : f.YAxisFontType;
-    const QString& name = forLegend ? f.LegendFontName : forHorizontalAxis ? f.XAxisFontName : f.YAxisFontName;
-    const long size = forLegend ? f.LegendFontSize : forHorizontalAxis ? f.XAxisFontSize : f.YAxisFontSize;
-    const bool bold = forLegend ? f.LegendFontBold : forHorizontalAxis ? f.XAxisFontBold : f.YAxisFontBold;
-    const bool italic = forLegend ? f.LegendFontItalic : forHorizontalAxis ? f.XAxisFontItalic : f.YAxisFontItalic;
-    // Any failure leaves the label as far as it got and the font settings after it unmade.
-    (void)AttemptDrawing([&] {
-        m_labelText = runtime::Format(m_labelText, format);
-        if (labelCounter != 0)
-            return;
-        if (Printing(ThePicture))
-            surface.Print(QString());
-        surface.setFontName(name);
-        surface.setFontSize(double(size));
-        surface.setFontBold(bold);
-        surface.setFontItalic(italic);
-    });
+    FormatLabelAndSetFont(m_labelText, labelCounter, forLegend, forHorizontalAxis, ThePicture, surface);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 #include "viewer3d/Orvex.h"
+#include "viewer3d/tests/GISLayerFixture.h"
+
+#include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,41 @@ TEST(Orvex, OneLayerListWithoutDuplicates)
     viewer.getClsGISLayers().RemoveGISLayerIfThere(a.get());
     ASSERT_EQ(viewer.getClsGISLayers().Count(), 1);
     EXPECT_EQ(viewer.getClsGISLayers().Item(1), b);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Orvex, LayerHeightsExtentsAndRebuildsForTheScene)
+{
+    testsupport::TempFolder folder;
+    clsGISStructurePrints layers;
+    EXPECT_EQ(layers.MaximumLayerZ(), 0);
+    EXPECT_EQ(layers.MaximumDistanceToLayerCorners(cls3DPoint(), 1, 1, 1), 0);
+
+    auto read = std::make_shared<viewer3d::clsGISStructurePrint>();
+    read->setDXFFile(folder.write("roads.dxf", viewer3d::testing::LinesDrawing({{0, 0, 30, 40}})));
+    read->Translate();
+    read->setZ(-2);
+    auto unread = std::make_shared<viewer3d::clsGISStructurePrint>();
+    unread->setZ(7);
+    layers.Add(read, "roads");
+    layers.Add(unread, "rivers");
+    EXPECT_EQ(layers.MaximumLayerZ(), 7);
+    EXPECT_EQ(layers.MinimumLayerZ(), -2);
+    // Only the read layer has corners: the farthest, (30, 40, -2) scaled, from the origin.
+    EXPECT_DOUBLE_EQ(layers.MaximumDistanceToLayerCorners(cls3DPoint(0, 0, 0), 1, 1, 0), 50);
+    EXPECT_DOUBLE_EQ(layers.MaximumDistanceToLayerCorners(cls3DPoint(0, 0, 0), 2, 2, 0), 100);
+
+    read->setSceneDrawingStale(false);
+    layers.forceUpdateOfDisplayListNextPaint();
+    EXPECT_TRUE(read->SceneDrawingStale());
+    EXPECT_EQ(layers.Item("roads"), read);
+    EXPECT_THROW(layers.Item("lakes"), std::exception);
+    layers.Remove("roads");
+    layers.Remove(1);
+    EXPECT_EQ(layers.Count(), 0);
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+#pragma once
+
+// The block grid of the 3-D view: nx x ny x nz nodes, each the centre of a block. Node
+// (ix, iy, iz), counted from 1, is number ix + (iy - 1) nx + (iz - 1) nx ny; every array the
+// host hands over holds one element per node in that order. The bounding cube runs from each
+// axis's begin to begin + n x delta; with z as depth the z begin and step are negated; the
+// offsets ("twiddles") are added to the begins.
+//
+// What a paint draws is decided here without drawing: the blocks to show with their colours
+// and alphas, or the isosurface (triangles and normals) at the view's level. The isosurface
+// is built by marching tetrahedra: each cell of 2 x 2 x 2 nodes splits into six tetrahedra
+// around its main diagonal, so neighbouring cells meet face to face; a tetrahedron touching a
+// missing node (-1E+20 or not a number) is left out. Triangles face the lower values: seen
+// from that side they run counter-clockwise.
+
+#include "app/picture/ColorLegend.h"
+#include "platform/runtime/Array1.h"
+#include "viewer3d/Modules/OrvexErrors.h"
+#include "viewer3d/scene/SceneEvent.h"
+#include "viewer3d/scene/clsCube.h"
+#include "viewer3d/scene/clsImageTexture.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace viewer3d {
+
+class CView3D;
+
+struct Vertex3 {
+    double x = 0, y = 0, z = 0;
+};
+
+struct IsoTriangle {
+    std::array<Vertex3, 3> corner;
+    std::array<Vertex3, 3> normal; // of unit length, towards lower values
+};
+
+struct GridBlock {
+    qint64 node = 0; // 1-based
+    Vertex3 centre;
+    long colour = 0;
+    double alpha = 1;
+};
+
+class CThreeDGrid {
+public:
+    // Values at or below this mark a node without a value.
+    static constexpr double kMissing = -1E+20;
+
+    CThreeDGrid() = default;
+    CThreeDGrid(const CThreeDGrid&) = delete;
+    CThreeDGrid& operator=(const CThreeDGrid&) = delete;
+
+    void SetupGridGeometry(long nx, double xBegin, double xDelta, long ny, double yBegin, double yDelta, long nz,
+                           double zBegin, double zDelta, bool bZIsDepth, double XTwiddle = 0, double YTwiddle = 0,
+                           double ZTwiddle = 0);
+    long numberXValues() const { return m_n[0]; }
+    long numberYValues() const { return m_n[1]; }
+    long numberZValues() const { return m_n[2]; }
+    // The length every handed-over array must have.
+    qint64 Numberpoints() const { return qint64(m_n[0]) * qint64(m_n[1]) * qint64(m_n[2]); }
+    // Nothing before the first set-up.
+    const clsCube* BoundingCube() const { return m_cube ? &*m_cube : nullptr; }
+    double zMax() const { return m_cube ? m_cube->zTop() : 0; }
+
+    qint64 NodeNumber(long ix, long iy, long iz) const;
+    Vertex3 NodeCentre(long ix, long iy, long iz) const;
+
+    long RemediationColor() const { return m_remediationColor; }
+    void setRemediationColor(long value) { m_remediationColor = value; }
+    double BlockAlphaForTransparency() const { return m_blockAlpha; }
+    void setBlockAlphaForTransparency(double value) { m_blockAlpha = value; }
+    const std::shared_ptr<clsImageTexture>& ImageTexture() const { return m_texture; }
+    void setImageTexture(std::shared_ptr<clsImageTexture> value) { m_texture = std::move(value); }
+
+    // Decides what a paint of the grid shows for the view: the isosurface when the view draws
+    // one (built again when its level or normals differ from the built ones), else the blocks.
+    // Value blocks: included nodes with a value inside the range to view, in the legend's
+    // colour over the host's range. Remediation blocks: included nodes whose remediation
+    // value is not 0, in the given colour. Alpha: by value when the view says so, else the
+    // grid's block alpha. Arrays of another length than the grid's give an error and change
+    // nothing.
+    std::optional<ControlError> DrawBlocksWithArrays(const runtime::Array1<double>& values,
+                                                     const runtime::Array1<bool>& includes,
+                                                     const runtime::Array1<double>& remediation, graphics::ColorLegend& legend,
+                                                     long viewpointXPixels, long viewpointYPixels, const CView3D& view,
+                                                     bool bRemediationBlocks, long rgbColor, long howToPaste);
+    const std::vector<GridBlock>& Blocks() const { return m_blocks; }
+    bool ShowsIsosurface() const { return m_showsIsosurface; }
+
+    // Builds the isosurface triangles of the level and the volumes. A grid with fewer than
+    // two nodes along an axis builds nothing.
+    std::optional<ControlError> PrepareIsosurface(const runtime::Array1<double>& values, double isoLevel,
+                                                  bool fancyNormals);
+    const std::vector<IsoTriangle>& IsosurfaceTriangles() const { return m_triangles; }
+    bool IsosurfaceIsCurrentFor(double isoLevel, bool fancyNormals) const;
+    long IsosurfaceColor() const { return m_isoColour; }
+    double IsosurfaceAlpha() const { return m_isoAlpha; }
+
+    double VolumeAboveCurrentLevel() const { return m_volumeAbove; }
+    // The cells without a missing node.
+    double MaximumVolumeIsosurface() const { return m_volumeGood; }
+    double MaximumVolumeIsosurfaceIfNoBadPoints() const;
+
+    SceneEvent<> AllNumberValuesSetToAtLeastTwo;
+    SceneEvent<> NumberValuesSetToLessThanTwo;
+
+private:
+    std::optional<ControlError> CheckLength(const runtime::Array1<double>& values, const char* what) const;
+
+    std::array<long, 3> m_n{0, 0, 0};
+    std::array<double, 3> m_first{0, 0, 0}; // centre of node 1 along each axis
+    std::array<double, 3> m_delta{0, 0, 0};
+    std::optional<clsCube> m_cube;
+    long m_remediationColor = 0xC0C0C0;
+    double m_blockAlpha = 1;
+    std::shared_ptr<clsImageTexture> m_texture;
+
+    std::vector<GridBlock> m_blocks;
+    bool m_showsIsosurface = false;
+    std::vector<IsoTriangle> m_triangles;
+    bool m_isoBuilt = false;
+    double m_isoLevel = 0;
+    bool m_isoFancy = false;
+    long m_isoColour = 0;
+    double m_isoAlpha = 1;
+    double m_volumeAbove = 0;
+    double m_volumeGood = 0;
+};
+
+} // namespace viewer3d
