@@ -42,14 +42,17 @@ void RequireSources(const CsvTable& table, const QStringList& valueColumns)
     }
 }
 
-// Runs the build into a fresh file and removes the file again when the build fails.
+// Runs the build into a fresh file, in one transaction (a record-by-record build is slow
+// otherwise), and removes the file again when the build fails.
 template <typename Build>
 void WriteDatabase(const QString& path, Build build)
 {
     QFile::remove(path);
     try {
         dao::Database db = dao::DbEngine::CreateDatabase(path);
+        db.BeginTrans();
         build(db);
+        db.CommitTrans();
         db.Close();
     } catch (...) {
         QFile::remove(path);

@@ -108,6 +108,11 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
         {"recreational fish ingestion", [] { return WaterValue("Recreational Surfacewater", 4, 1, 8); }, 0.01},
         // 30 TAC 335.553: agricultural homegrown produce, 80 g vegetables (0.08 kg/day)
         {"vegetable ingestion", [] { return FoodValue(12); }, 0.08},
+        // IRIS, Benzo[a]pyrene: oral slope factor 1 per mg/kg-day (01/19/2017),
+        // https://cfpub.epa.gov/ncea/iris2/chemicalLanding.cfm?substance_nmbr=136
+        {"benzo(a)pyrene oral slope factor", [] { return ProfileValue("Benzo(a)pyrene", [](const P& p) { return p.OralSlopeFactorDiet(); }); }, 1.0},
+        // Site risk assessment citing USEPA 1989/1991: child body weight 15 kg, carcinogen averaging time 70 years
+        {"residential child body weight", [] { return SoilValue("Residential Soil", 1, 6); }, 15},
         // U.S. EPA Eco-SSL for lead, section 3.0: plants 120 mg/kg dw
         {"lead Eco-SSL for plants", [] { return SoilBenchmark("Lead", "Eco-SSL Plants"); }, 120},
     };
@@ -117,10 +122,10 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
 
 TEST(ShippedReferenceFigures, ValuesNoSourceGaveStayEmpty)
 {
-    // No readable source gave a child body weight or a lifetime: the cells are Null, which the
-    // sets read as 0, never a stand-in figure.
-    EXPECT_EQ(SoilValue("Residential Soil", 1, 6), 0.0);
-    EXPECT_EQ(SoilValue("Residential Soil", 1, 14), 0.0);
+    // No readable source gave a fraction ingested or a gamma shielding factor: the cells are
+    // Null, which the sets read as 0, never a stand-in figure.
+    EXPECT_EQ(SoilValue("Residential Soil", 1, 10), 0.0);
+    EXPECT_EQ(SoilValue("Residential Soil", 1, 12), 0.0);
     // Benzene's cancer potency is published only as a range: no slope factor is shipped.
     EXPECT_EQ(ProfileValue("Benzene", [](const humanhealth::clsToxicologicalProfile& p) { return p.OralSlopeFactorWater(); }), 0.0);
 }
