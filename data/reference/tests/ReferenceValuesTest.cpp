@@ -57,14 +57,13 @@ double FoodValue(int row)
     return food.Value(row);
 }
 
-double SoilBenchmark(const QString& analyte, const QString& type)
+double EcologicalValue(const QString& table, const QString& keyField, const QString& key, const QString& field)
 {
     dao::Database db = OpenShipped(kEcologicalDatabaseFile);
     double value = 0;
     bool ok = false;
-    modDatabaseRoutines::RetrieveDoubleByKey(analyte, db, QStringLiteral("Ecological SO Benchmarks"),
-                                             QStringLiteral("Analyte"), type, value, ok);
-    EXPECT_TRUE(ok);
+    modDatabaseRoutines::RetrieveDoubleByKey(key, db, table, keyField, field, value, ok);
+    EXPECT_TRUE(ok) << field.toStdString();
     return value;
 }
 
@@ -114,7 +113,18 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
         // Site risk assessment citing USEPA 1989/1991: child body weight 15 kg, carcinogen averaging time 70 years
         {"residential child body weight", [] { return SoilValue("Residential Soil", 1, 6); }, 15},
         // U.S. EPA Eco-SSL for lead, section 3.0: plants 120 mg/kg dw
-        {"lead Eco-SSL for plants", [] { return SoilBenchmark("Lead", "Eco-SSL Plants"); }, 120},
+        {"lead Eco-SSL for plants",
+         [] { return EcologicalValue("Ecological SO Benchmarks", "Analyte", "Lead", "Eco-SSL Plants"); }, 120},
+        // USGS NAWQA sediment benchmarks: cadmium, CCME interim freshwater PEL 3.5 ug/g
+        {"cadmium sediment PEL",
+         [] { return EcologicalValue("Ecological SD Benchmarks", "Analyte", "Cadmium", "CCME PEL"); }, 3.5},
+        // Washington Ecology Table 749-4: American robin food ingestion rate 0.207 kg dry food/kg bw-day
+        {"robin food ingestion rate",
+         [] {
+             return EcologicalValue("Ecological Terrestrial Exposure Parameters SSL", "CommonName", "American Robin",
+                                    "Food Ingestion Rate (kg dw/kg BW day)");
+         },
+         0.207},
     };
     for (const Figure& f : figures)
         EXPECT_DOUBLE_EQ(f.read(), f.expected) << f.what;
