@@ -82,6 +82,8 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
         {"arsenic oral RfD, soil", [] { return ProfileValue("Arsenic", [](const P& p) { return p.OralReferenceDoseSoil(); }); }, 6e-5},
         // OEHHA Hot Spots TSD (November 2002), arsenic (inorganic): oral slope factor 1.5 (mg/kg-day)-1
         {"arsenic oral slope factor, water", [] { return ProfileValue("Arsenic", [](const P& p) { return p.OralSlopeFactorWater(); }); }, 1.5},
+        // OEHHA Hot Spots TSD draft (February 2012), Table F.5, US EPA (2004) column: arsenic 3 %
+        {"arsenic dermal absorption fraction", [] { return ProfileValue("Arsenic", [](const P& p) { return p.AbsorptionFactor(); }); }, 0.03},
         // IRIS, Cadmium: oral RfD 5 x 10-4 mg/kg-day (water), https://iris.epa.gov/ChemicalLanding/&substance_nmbr=141
         {"cadmium oral RfD, water", [] { return ProfileValue("Cadmium", [](const P& p) { return p.OralReferenceDoseWater(); }); }, 5e-4},
         // IRIS, Cadmium: inhalation unit risk 1.8 x 10-3 per ug/m3
