@@ -1,0 +1,146 @@
+// A dozen figures of the shipped databases, each checked against the document it was read from,
+// through the readers the risk components use.
+
+#include "data/reference/tests/ReferenceFixture.h"
+
+#include "ecological/data/modDatabaseRoutines.h"
+#include "humanhealth/parameters/clsFoodIngestionParameters.h"
+#include "humanhealth/parameters/clsSoilScenarioParameters.h"
+#include "humanhealth/parameters/clsWaterScenarioParameters.h"
+#include "humanhealth/parameters/modToxicologicalRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace reference::test {
+namespace {
+
+double ProfileValue(const QString& name, const std::function<double(const humanhealth::clsToxicologicalProfile&)>& get)
+{
+    dao::Database db = OpenShipped(kToxicologicalDatabaseFile);
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM [ToxicologicalProfiles] ORDER BY [TableIndexer]"));
+    auto profiles = std::make_shared<humanhealth::colToxicologicalProfiles>();
+    humanhealth::modToxicologicalRecords::BuildCollectionOfToxicologicalProfilesTableIndexerNotContinuous(profiles, rs);
+    for (int i = 1; i <= profiles->Count(); ++i)
+        if (profiles->Item(i)->Name() == name)
+            return get(*profiles->Item(i));
+    ADD_FAILURE() << "no profile " << name.toStdString();
+    return -1;
+}
+
+double SoilValue(const QString& table, qint32 landUse, int row)
+{
+    dao::Database db = OpenShipped(kScenarioDatabaseFile);
+    dao::Recordset rs = db.OpenRecordset(table, dao::RecordsetType::Table);
+    humanhealth::clsSoilScenarioParameters soil;
+    soil.LoadAllParametersFromRecordset(landUse, 1, rs);
+    return soil.Value(landUse, 1, row);
+}
+
+double WaterValue(const QString& table, qint32 landUse, qint32 kind, int row)
+{
+    dao::Database db = OpenShipped(kScenarioDatabaseFile);
+    dao::Recordset rs = db.OpenRecordset(table, dao::RecordsetType::Table);
+    humanhealth::clsWaterScenarioParameters water;
+    water.LoadAllParametersFromRecordset(landUse, kind, rs);
+    return water.Value(landUse, kind, row);
+}
+
+double FoodValue(int row)
+{
+    dao::Database db = OpenShipped(kScenarioDatabaseFile);
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("Food Ingestion"), dao::RecordsetType::Table);
+    humanhealth::clsFoodIngestionParameters food;
+    food.LoadAllParametersFromRecordset(rs);
+    return food.Value(row);
+}
+
+double EcologicalValue(const QString& table, const QString& keyField, const QString& key, const QString& field)
+{
+    dao::Database db = OpenShipped(kEcologicalDatabaseFile);
+    double value = 0;
+    bool ok = false;
+    modDatabaseRoutines::RetrieveDoubleByKey(key, db, table, keyField, field, value, ok);
+    EXPECT_TRUE(ok) << field.toStdString();
+    return value;
+}
+
+struct Figure {
+    const char* what;
+    std::function<double()> read;
+    double expected;
+};
+
+TEST(ShippedReferenceFigures, MatchTheirDocuments)
+{
+    using P = humanhealth::clsToxicologicalProfile;
+    const Figure figures[] = {
+        // IRIS, Arsenic, Inorganic, oral RfD 6 x 10-5 mg/kg-day (updated 01/13/2025),
+        // https://cfpub.epa.gov/ncea/iris2/chemicallanding.cfm?substance_nmbr=278
+        {"arsenic oral RfD, soil", [] { return ProfileValue("Arsenic", [](const P& p) { return p.OralReferenceDoseSoil(); }); }, 6e-5},
+        // OEHHA Hot Spots TSD (November 2002), arsenic (inorganic): oral slope factor 1.5 (mg/kg-day)-1
+        {"arsenic oral slope factor, water", [] { return ProfileValue("Arsenic", [](const P& p) { return p.OralSlopeFactorWater(); }); }, 1.5},
+        // OEHHA Hot Spots TSD draft (February 2012), Table F.5, US EPA (2004) column: arsenic 3 %
+        {"arsenic dermal absorption fraction", [] { return ProfileValue("Arsenic", [](const P& p) { return p.AbsorptionFactor(); }); }, 0.03},
+        // IRIS, Cadmium: oral RfD 5 x 10-4 mg/kg-day (water), https://iris.epa.gov/ChemicalLanding/&substance_nmbr=141
+        {"cadmium oral RfD, water", [] { return ProfileValue("Cadmium", [](const P& p) { return p.OralReferenceDoseWater(); }); }, 5e-4},
+        // IRIS, Cadmium: inhalation unit risk 1.8 x 10-3 per ug/m3
+        {"cadmium inhalation unit risk", [] { return ProfileValue("Cadmium", [](const P& p) { return p.InhalationSlopeFactorSoil(); }); }, 1.8e-3},
+        // IRIS, Benzene: RfC 3 x 10-2 mg/m3 (04/17/2003), https://iris.epa.gov/ChemicalLanding/&substance_nmbr=276
+        {"benzene RfC", [] { return ProfileValue("Benzene", [](const P& p) { return p.InhalationReferenceDoseSoil(); }); }, 3e-2},
+        // IRIS, Toluene: oral RfD 8 x 10-2 mg/kg-day (09/23/2005)
+        {"toluene oral RfD, diet", [] { return ProfileValue("Toluene", [](const P& p) { return p.OralReferenceDoseDiet(); }); }, 8e-2},
+        // HEAST (RAIS copy, March 2000), Toluene: subchronic oral RfD 2 mg/kg/day
+        {"toluene subchronic oral RfD", [] { return ProfileValue("Toluene", [](const P& p) { return p.OralSubChronicReferenceDoseWater(); }); }, 2.0},
+        // IRIS (2016 archive of the 09/28/2011 assessment), Trichloroethylene: oral slope factor 4.6 x 10-2 per mg/kg-day
+        {"TCE oral slope factor, soil", [] { return ProfileValue("Trichloroethylene", [](const P& p) { return p.OralSlopeFactorSoil(); }); }, 4.6e-2},
+        // 30 TAC 335.553 Standard Exposure Factors: residential soil and dust, adult 70 kg
+        {"residential adult body weight", [] { return SoilValue("Residential Soil", 1, 2); }, 70},
+        // 30 TAC 335.553: residential soil and dust ingestion, child (age 1-6) 200 mg
+        {"residential child soil ingestion", [] { return SoilValue("Residential Soil", 1, 8); }, 200},
+        // 30 TAC 335.553: commercial/industrial soil and dust ingestion 50 mg, 250 days/yr
+        {"industrial soil ingestion", [] { return SoilValue("Industrial Soil", 2, 4); }, 50},
+        {"industrial exposure frequency", [] { return SoilValue("Industrial Soil", 2, 9); }, 250},
+        // 30 TAC 335.553: residential potable water 2 liters
+        {"residential groundwater ingestion", [] { return WaterValue("Residential Groundwater", 1, 2, 10); }, 2},
+        // 30 TAC 335.553: recreational locally caught freshwater fish 10 g (0.01 kg/day)
+        {"recreational fish ingestion", [] { return WaterValue("Recreational Surfacewater", 4, 1, 8); }, 0.01},
+        // 30 TAC 335.553: agricultural homegrown produce, 80 g vegetables (0.08 kg/day)
+        {"vegetable ingestion", [] { return FoodValue(12); }, 0.08},
+        // IRIS, Benzo[a]pyrene: oral slope factor 1 per mg/kg-day (01/19/2017),
+        // https://cfpub.epa.gov/ncea/iris2/chemicalLanding.cfm?substance_nmbr=136
+        {"benzo(a)pyrene oral slope factor", [] { return ProfileValue("Benzo(a)pyrene", [](const P& p) { return p.OralSlopeFactorDiet(); }); }, 1.0},
+        // Site risk assessment citing USEPA 1989/1991: child body weight 15 kg, carcinogen averaging time 70 years
+        {"residential child body weight", [] { return SoilValue("Residential Soil", 1, 6); }, 15},
+        // U.S. EPA Eco-SSL for lead, section 3.0: plants 120 mg/kg dw
+        {"lead Eco-SSL for plants",
+         [] { return EcologicalValue("Ecological SO Benchmarks", "Analyte", "Lead", "Eco-SSL Plants"); }, 120},
+        // USGS NAWQA sediment benchmarks: cadmium, CCME interim freshwater PEL 3.5 ug/g
+        {"cadmium sediment PEL",
+         [] { return EcologicalValue("Ecological SD Benchmarks", "Analyte", "Cadmium", "CCME PEL"); }, 3.5},
+        // Washington Ecology Table 749-4: American robin food ingestion rate 0.207 kg dry food/kg bw-day
+        {"robin food ingestion rate",
+         [] {
+             return EcologicalValue("Ecological Terrestrial Exposure Parameters SSL", "CommonName", "American Robin",
+                                    "Food Ingestion Rate (kg dw/kg BW day)");
+         },
+         0.207},
+    };
+    for (const Figure& f : figures)
+        EXPECT_DOUBLE_EQ(f.read(), f.expected) << f.what;
+}
+
+TEST(ShippedReferenceFigures, ValuesNoSourceGaveStayEmpty)
+{
+    // No readable source gave a fraction ingested or a gamma shielding factor: the cells are
+    // Null, which the sets read as 0, never a stand-in figure.
+    EXPECT_EQ(SoilValue("Residential Soil", 1, 10), 0.0);
+    EXPECT_EQ(SoilValue("Residential Soil", 1, 12), 0.0);
+    // Benzene's cancer potency is published only as a range: no slope factor is shipped.
+    EXPECT_EQ(ProfileValue("Benzene", [](const humanhealth::clsToxicologicalProfile& p) { return p.OralSlopeFactorWater(); }), 0.0);
+}
+
+}  // namespace
+}  // namespace reference::test
