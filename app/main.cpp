@@ -4,6 +4,7 @@
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "components/tamblor/Tamblor.h"
 #include "components/ulvane/Ulvane.h"
+#include "ecological/forms/EcologicalClasses.h"
 #include "platform/runtime/HeapPages.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     ulvane::RegisterUlvaneClasses();
     spreadsheet::RegisterSpreadSheetClasses();
     quillet::RegisterQuilletClasses();
+    ecological::RegisterEcologicalClasses();
 
     std::unique_ptr<frmTheMainForm> mainForm = modStartup::Main();
     return app.exec();
