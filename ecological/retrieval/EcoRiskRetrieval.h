@@ -9,6 +9,7 @@
 #include "ecological/IEcoRisk.h"
 #include "ecological/dialogs/EcoChoiceDialogs.h"
 
+#include <functional>
 #include <memory>
 
 namespace ecological {
@@ -19,6 +20,19 @@ namespace ecological {
 QString PathwayName(int pathway);
 QString PathwayComputedText(int pathway);
 QString PathwayFailedText(int pathway);
+
+// The search for the soil concentration whose dose equals the TRV, from a first estimate P (the
+// TRV over the dose at 1): P itself when its dose is within a relative 0.0001 of the TRV,
+// otherwise halving a bracket of P / 1000, P and P x 100 (widened when the TRV lies outside it)
+// until the middle dose is within a relative 0.00001, for at most 100 iterations. dose fills the
+// doses of a list of concentrations and returns false when it could not, which ends the search.
+struct GoalSearch {
+    enum Outcome { Found, NotFound, DoseFailed } outcome = NotFound;
+    double goal = 0;
+    int iterations = 0;  // iterations of the bracket search (0: the first estimate held)
+};
+using DoseOfList = std::function<bool(const runtime::Array1<double>& concentrations, runtime::Array1<double>& doses)>;
+GoalSearch SearchGoalForTRV(double trv, double firstEstimate, const DoseOfList& dose);
 
 class EcoRiskRetrieval : public IEcoRisk {
 public:
