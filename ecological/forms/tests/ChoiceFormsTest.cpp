@@ -7,12 +7,14 @@
 #include "ecological/forms/modFormUtilities.h"
 #include "ecological/forms/tests/EcoFormsFixture.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/ui/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace ecological;
@@ -248,6 +250,54 @@ TEST_F(ChoiceForms, SelectedListEntriesAndFileDialogInFolder)
     EXPECT_TRUE(ok);
     EXPECT_EQ(path, "/data/eco_toxdata.mdb");
     EXPECT_EQ(answers->Questions().back().defaultText, "eco_toxdata.mdb");
+}
+
+TEST_F(ChoiceForms, EveryButtonOfTheTrvWindowsAndTheirCancels)
+{
+    auto risk = com::CreateObject<IEcoRisk>(QString::fromLatin1(kEcoRiskClassId));
+    WhenShown<frmTRVSelection>([](frmTRVSelection* form) {
+        // The window sits in the middle of its screen.
+        const QRect screen = form->screen()->geometry();
+        EXPECT_EQ(form->frameGeometry().topLeft(),
+                  screen.topLeft() + ui::CenteredPosition(screen.size(), form->frameGeometry().size()));
+        Click(form->optPrioritisedList());
+        Click(form->cmdOK());
+    });
+    WhenShown<frmTRVHierarchy>([](frmTRVHierarchy* form) {
+        ClickEntry(form->lstSource(), "Avian NOAEL");
+        Click(form->cmdAdd());
+        Click(form->cmdAdd());
+        EXPECT_EQ(Items(form->lstOrdered()), (QStringList{"Avian NOAEL", "Mammal NOAEL"}));
+        ClickEntry(form->lstOrdered(), "Avian NOAEL");
+        Click(form->cmdDown());
+        EXPECT_EQ(Items(form->lstOrdered()), (QStringList{"Mammal NOAEL", "Avian NOAEL"}));
+        Click(form->cmdDown());  // the last entry stays last
+        ClickEntry(form->lstOrdered(), "Mammal NOAEL");
+        Click(form->cmdRemove());
+        EXPECT_EQ(Items(form->lstSource()), QStringList{"Mammal NOAEL"});
+        Click(form->cmdCancel());
+        WhenShown<frmTRVSelection>([](frmTRVSelection* again) { Click(again->cmdCancel()); });
+    });
+    QString type = "before";
+    double value = -1;
+    bool cancelled = false, exists = false;
+    risk->PlexaRetrieveTRVValue(ws.db(), Soil, "Zinc", type, value, cancelled, exists, true, true);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(type, "before");
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(SavedColumn(ws.db(), "Soil"), QStringList{"Plant Benchmark"});
+
+    // The receptor window's Cancel: no dose, the goal refused with its message.
+    WhenShown<frmSelectTerrestrialPathways>([](frmSelectTerrestrialPathways* form) { Click(form->cmdCancel()); });
+    answers->AnswerMessage(ui::MsgResult::Ok, "Unable to derive a PRG value, likely due to missing parameters.");
+    QString species, sexAge, text;
+    runtime::Array1<bool> flags;
+    double prg = -1;
+    bool prgExists = true;
+    risk->PlexaRetrieveDailyDosePRGforGivenTRV("Zinc", Soil, ws.db(), species, sexAge, 1.0, prg, prgExists, text,
+                                               flags, cancelled, true);
+    EXPECT_FALSE(prgExists);
+    EXPECT_EQ(prg, 0);
 }
 
 }  // namespace
