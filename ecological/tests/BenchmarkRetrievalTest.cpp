@@ -193,6 +193,18 @@ TEST_F(BenchmarkRetrievalTest, UnknownMediumAndOutOfRangeParameters)
     EXPECT_DOUBLE_EQ(retrieval.pH(), 7.8);
 }
 
+// A type is a column name: one the table lacks reads as no value, never as a failed statement.
+TEST_F(BenchmarkRetrievalTest, OfferedTypeWithoutAColumnHasNoValue)
+{
+    modDatabaseRoutines::WriteStringArrayToColumn(ws.db(), kTypeColumnsTable, "Soil Choices",
+                                                  runtime::Array1<QString>{"Plant Benchmark", "No Such] Column"});
+    const Found f = Plexa(Soil, "Zinc", "No Such] Column", false);
+    EXPECT_FALSE(f.exists);
+    EXPECT_FALSE(f.cancelled);
+    EXPECT_EQ(f.value, 0);
+    EXPECT_EQ(messages.texts, QStringList{"Zinc does not have a benchmark for No Such] Column"});
+}
+
 TEST(BenchmarkTypeList, EachTypeAfterABlankAndBeforeAComma)
 {
     EXPECT_EQ(ListOfTypesTried(runtime::Array1<QString>{"A", "B"}), " A, B");
