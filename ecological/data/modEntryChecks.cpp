@@ -9,7 +9,7 @@ namespace modEntryChecks {
 namespace {
 
 // The entry as a decimal number (either exponent letter), or nothing.
-std::optional<double> NumberOf(const QString& text)
+std::optional<double> EntryNumber(const QString& text)
 {
     double value = 0;
     if (runtime::TryParseNumber(text.trimmed().toUpper(), value))
@@ -33,7 +33,7 @@ EntryCheck ValidateNonNegativeEntry(const QString& text, const QString& label)
 {
     if (IsBlank(text))
         return EntryCheck{text};
-    const std::optional<double> value = NumberOf(text);
+    const std::optional<double> value = EntryNumber(text);
     if (!value || *value < 0)
         return Rejected(QString(), label + QStringLiteral(" value is non-numeric or less than zero.  It has been reset "
                                                           "to a blank value.  Either enter a positive value or, if "
@@ -43,7 +43,7 @@ EntryCheck ValidateNonNegativeEntry(const QString& text, const QString& label)
 
 EntryCheck ValidateNumericEntry(const QString& text, const QString& label)
 {
-    if (IsBlank(text) || NumberOf(text))
+    if (IsBlank(text) || EntryNumber(text))
         return EntryCheck{text};
     return Rejected(QString(), label + QStringLiteral(" value is non-numeric.  It has been reset to a blank value.  "
                                                       "Either enter a positive value or, if the value is unknown, "
@@ -54,7 +54,7 @@ EntryCheck ValidateFractionEntry(const QString& text, const QString& label)
 {
     if (IsBlank(text))
         return EntryCheck{text};
-    const std::optional<double> value = NumberOf(text);
+    const std::optional<double> value = EntryNumber(text);
     if (!value || *value < 0 || *value > 1)
         return Rejected(QStringLiteral("0"),
                         label + QStringLiteral(" value is non-numeric or outside the range of zero to one.  It has "
