@@ -5,6 +5,7 @@
 #include "components/tamblor/Tamblor.h"
 #include "components/ulvane/Ulvane.h"
 #include "humanhealth/forms/RegisterHumanHealthClasses.h"
+#include "ecological/forms/EcologicalClasses.h"
 #include "platform/runtime/HeapPages.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     spreadsheet::RegisterSpreadSheetClasses();
     quillet::RegisterQuilletClasses();
     humanhealth::RegisterHumanHealthClasses();
+    ecological::RegisterEcologicalClasses();
 
     std::unique_ptr<frmTheMainForm> mainForm = modStartup::Main();
     return app.exec();

@@ -317,4 +317,25 @@ void EditableGrid::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
+void LoadGridContents(EditableGrid& grid, const runtime::GridContents& contents)
+{
+    grid.SetRows(0);
+    grid.SetCols(0);
+    grid.SetCols(contents.Cols());
+    grid.SetRows(contents.Rows());
+    grid.SetFixedRows(contents.FixedRows());
+    grid.SetFixedCols(contents.FixedCols());
+    for (int r = 0; r < contents.Rows(); ++r) {
+        for (int c = 0; c < contents.Cols(); ++c) {
+            grid.SetTextMatrix(r, c, contents.Text(r, c));
+            if (contents.Bold(r, c))
+                grid.SetCellBold(r, c, true);
+        }
+    }
+    for (int c = 0; c < contents.Cols(); ++c) {
+        if (contents.ColWidth(c) >= 0)
+            grid.SetColWidth(c, contents.ColWidth(c));
+    }
+}
+
 } // namespace ui

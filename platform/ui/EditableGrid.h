@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/GridContents.h"
+
 #include <QColor>
 #include <QString>
 #include <QTableWidget>
@@ -116,5 +118,9 @@ private:
     bool m_editable = false;
     bool m_writingFromCode = false;
 };
+
+// Shows the contents in the grid: its size, fixed rows and columns, texts, bold cells and the
+// column widths that were set (pixels); the cells the grid had before are dropped.
+void LoadGridContents(EditableGrid& grid, const runtime::GridContents& contents);
 
 } // namespace ui

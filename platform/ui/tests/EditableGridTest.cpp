@@ -151,4 +151,29 @@ TEST(EditableGridPaste, ALoneCarriageReturnEndsARow)
     EXPECT_EQ(grid.TextMatrix(2, 0), "");
 }
 
+// A grid built without a widget replaces what the grid showed, with its headings, bold cells and
+// the widths that were set.
+TEST_F(HeadedGrid, LoadsBuiltContents)
+{
+    runtime::GridContents contents;
+    contents.SetCols(2);
+    contents.SetRows(3);
+    contents.SetFixedRows(1);
+    contents.SetText(0, 0, "Analyte");
+    contents.SetText(2, 1, "0.5");
+    contents.SetBold(2, 1, true);
+    contents.SetColWidth(1, 77);
+    ui::LoadGridContents(grid, contents);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.FixedCols(), 0);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Analyte");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");  // the old "1,1" is gone
+    EXPECT_EQ(grid.TextMatrix(2, 1), "0.5");
+    EXPECT_TRUE(grid.item(2, 1)->font().bold());
+    EXPECT_FALSE(grid.item(1, 1)->font().bold());
+    EXPECT_EQ(grid.ColWidth(1), 77);
+}
+
 } // namespace

@@ -1,0 +1,23 @@
+#include "ecological/forms/EcologicalClasses.h"
+
+#include "ecological/EcologicalComponent.h"
+#include "ecological/data/modEcoMessages.h"
+#include "ecological/forms/EcoChoiceForms.h"
+#include "platform/com/ComRegistry.h"
+#include "platform/ui/UiServices.h"
+
+namespace ecological {
+
+EcoBenchmarkScreening::EcoBenchmarkScreening() : BenchmarkRetrieval(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
+
+EcoRisk::EcoRisk() : EcoRiskRetrieval(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
+
+void RegisterEcologicalClasses()
+{
+    modEcoMessages::SetMessageSink([](const QString& text) { ui::MsgBox(text); });
+    com::Registry& registry = com::Registry::Instance();
+    registry.RegisterType<EcoBenchmarkScreening>(QString::fromLatin1(kEcoBenchmarkScreeningClassId));
+    registry.RegisterType<EcoRisk>(QString::fromLatin1(kEcoRiskClassId));
+}
+
+}  // namespace ecological

@@ -1,0 +1,210 @@
+#include "ecological/retrieval/BenchmarkRetrieval.h"
+
+#include "ecological/EcologicalComponent.h"
+#include "ecological/benchmarks/modBenchmarkRoutines.h"
+#include "ecological/benchmarks/modBenchmarkTransforms.h"
+#include "ecological/data/modDatabaseRoutines.h"
+#include "ecological/data/modEcoMessages.h"
+#include "ecological/data/modScreeningArithmetic.h"
+
+namespace ecological {
+
+using modEcoMessages::ShowMessage;
+
+QString ListOfTypesTried(const runtime::Array1<QString>& types)
+{
+    QString list;
+    for (const QString& type : ToStringList(types))
+        list += QLatin1Char(' ') + type + QLatin1Char(',');
+    if (list.endsWith(QLatin1Char(',')))
+        list.chop(1);
+    return list;
+}
+
+BenchmarkRetrieval::BenchmarkRetrieval(std::shared_ptr<EcoChoiceDialogs> dialogs) : dialogs_(std::move(dialogs)) {}
+
+void BenchmarkRetrieval::SetWaterType(qint32 value)
+{
+    waterType_ = modScreeningArithmetic::ValidateWaterType(value);
+}
+
+void BenchmarkRetrieval::SetHardness(double value)
+{
+    hardness_ = modScreeningArithmetic::ValidateHardness(value);
+}
+
+void BenchmarkRetrieval::SetpH(double value)
+{
+    pH_ = modScreeningArithmetic::ValidatePH(value);
+}
+
+void BenchmarkRetrieval::SetOrganicCarbonSediment(double value)
+{
+    organicCarbonSediment_ = modScreeningArithmetic::ValidateOrganicCarbon(value);
+}
+
+void BenchmarkRetrieval::SetOrganicCarbonSoil(double value)
+{
+    organicCarbonSoil_ = modScreeningArithmetic::ValidateOrganicCarbon(value);
+}
+
+void BenchmarkRetrieval::RetrieveBenchmarkRatios(double benchmarkValue, const runtime::Array1<double>& concentrations,
+                                                 runtime::Array1<double>& ratios)
+{
+    const long n = concentrations.IsAllocated() ? concentrations.UBound() : 0;
+    ratios.ReDim(1, n);
+    for (long i = 1; i <= n; ++i)
+        ratios(i) = concentrations(i) / benchmarkValue;
+}
+
+void BenchmarkRetrieval::RetrieveBenchmarkScreens(double benchmarkValue, const runtime::Array1<double>& concentrations,
+                                                  runtime::Array1<bool>& screens)
+{
+    const long n = concentrations.IsAllocated() ? concentrations.UBound() : 0;
+    screens.ReDim(1, n);
+    for (long i = 1; i <= n; ++i)
+        screens(i) = concentrations(i) > benchmarkValue;
+}
+
+void BenchmarkRetrieval::RetrieveBenchmarkType(dao::Database& database, qint32 mediaType,
+                                               runtime::Array1<QString>& types, bool& retrieveCanceled)
+{
+    if (BenchmarkTableOfMedium(mediaType).isEmpty())
+        ShowMessage(QStringLiteral("Invalid media type."));
+    AskForSourceTypes(*dialogs_, SourceKind::Benchmark, database, mediaType, types, retrieveCanceled);
+}
+
+void BenchmarkRetrieval::RefreshPhysicalParameters(dao::Database& database)
+{
+    qint32 waterType = 0;
+    double hardness = 0;
+    double pH = 0;
+    double sediment = 0;
+    double soil = 0;
+    modBenchmarkRoutines::RetrieveSurfaceWaterPhysicalParameters(database, waterType, hardness, pH);
+    modBenchmarkRoutines::RetrieveSedimentOrganicCarbon(database, sediment);
+    modBenchmarkRoutines::RetrieveSoilOrganicCarbon(database, soil);
+    SetWaterType(waterType);
+    SetHardness(hardness);
+    SetpH(pH);
+    SetOrganicCarbonSediment(sediment);
+    SetOrganicCarbonSoil(soil);
+}
+
+void BenchmarkRetrieval::RetrieveBenchmarkValue(dao::Database& database, qint32 mediaType, const QString& analyte,
+                                                const QString& benchmarkType, double& benchmarkValue,
+                                                bool& benchmarkExists, bool& benchmarkChanged, bool& /*retrieveCanceled*/)
+{
+    RefreshPhysicalParameters(database);
+    const QString table = BenchmarkTableOfMedium(mediaType);
+    if (table.isEmpty()) {
+        ShowMessage(QStringLiteral("Invalid Media Type."));
+        benchmarkValue = 0;
+        benchmarkExists = false;
+        benchmarkChanged = false;
+        return;
+    }
+    benchmarkValue = 0;
+    bool ok = false;
+    modDatabaseRoutines::RetrieveDoubleByKey(analyte, database, table, QStringLiteral("Analyte"), benchmarkType,
+                                             benchmarkValue, ok);
+    benchmarkExists = benchmarkValue > 0;
+    benchmarkChanged = false;
+    if (!benchmarkExists)
+        return;
+    const double stored = benchmarkValue;
+    if (mediaType == SurfaceWater) {
+        double conversionFactor = 1;
+        modBenchmarkTransforms::SWBenchmarkConversion(database, analyte, benchmarkType, waterType_, hardness_,
+                                                      conversionFactor, pH_, benchmarkValue);
+    } else if (mediaType == Sediment) {
+        modBenchmarkTransforms::SDOrganicCarbonConversion(database, analyte, benchmarkType, organicCarbonSediment_,
+                                                          benchmarkValue);
+    }
+    benchmarkChanged = benchmarkValue != stored;
+    // A transform can turn a stored value into nothing (a conversion factor of 0): a benchmark
+    // of 0 would make every ratio a division by zero, so it does not exist.
+    benchmarkExists = benchmarkValue > 0;
+}
+
+void BenchmarkRetrieval::FindBenchmark(dao::Database& database, qint32 mediaType, const QString& analyte,
+                                       QString& benchmarkType, double& benchmarkValue, bool& retrieveCanceled,
+                                       bool& benchmarkExists, bool queryForType, bool showMessages)
+{
+    bool changed = false;
+    if (queryForType) {
+        runtime::Array1<QString> types;
+        RetrieveBenchmarkType(database, mediaType, types, retrieveCanceled);
+        if (retrieveCanceled)
+            return;
+        for (const QString& type : ToStringList(types)) {
+            RetrieveBenchmarkValue(database, mediaType, analyte, type, benchmarkValue, benchmarkExists, changed,
+                                   retrieveCanceled);
+            if (benchmarkExists) {
+                benchmarkType = type;
+                return;
+            }
+        }
+        ShowMessage(analyte + QStringLiteral(" does not have a benchmark for ") + ListOfTypesTried(types));
+        return;
+    }
+    QStringList offered;
+    const QString column = OfferedTypesColumn(SourceKind::Benchmark, mediaType);
+    if (column.isEmpty()) {
+        ShowMessage(QStringLiteral("Invalid Media Type"));
+    } else {
+        runtime::Array1<QString> values;
+        bool ok = false;
+        modDatabaseRoutines::RetrieveNonEmptyFieldValues(database, QString::fromLatin1(kBenchmarkHierarchies), column,
+                                                         values, ok);
+        if (ok)
+            offered = ToStringList(values);
+    }
+    if (!offered.contains(benchmarkType)) {
+        ShowMessage(QStringLiteral("Supplied Benchmark Type (") + benchmarkType
+                    + QStringLiteral(") does not match any in database."));
+        retrieveCanceled = true;
+        return;
+    }
+    RetrieveBenchmarkValue(database, mediaType, analyte, benchmarkType, benchmarkValue, benchmarkExists, changed,
+                           retrieveCanceled);
+    if (!benchmarkExists && showMessages)
+        ShowMessage(analyte + QStringLiteral(" does not have a benchmark for ") + benchmarkType);
+}
+
+void BenchmarkRetrieval::PlexaRetrieveBenchmarkValue(dao::Database& database, qint32 mediaType, const QString& analyte,
+                                                     QString& benchmarkType, double& benchmarkValue,
+                                                     bool& retrieveCanceled, bool& benchmarkExists, bool queryForType,
+                                                     bool showMessages)
+{
+    FindBenchmark(database, mediaType, analyte, benchmarkType, benchmarkValue, retrieveCanceled, benchmarkExists,
+                  queryForType, showMessages);
+}
+
+void BenchmarkRetrieval::PlexaRetrieveBenchmarkRatios(dao::Database& database, qint32 mediaType,
+                                                      const QString& analyte, QString& benchmarkType,
+                                                      double& benchmarkValue, bool& retrieveCanceled,
+                                                      bool& benchmarkExists,
+                                                      const runtime::Array1<double>& concentrations,
+                                                      runtime::Array1<double>& ratios, bool queryForType)
+{
+    FindBenchmark(database, mediaType, analyte, benchmarkType, benchmarkValue, retrieveCanceled, benchmarkExists,
+                  queryForType, true);
+    if (benchmarkExists && !retrieveCanceled)
+        RetrieveBenchmarkRatios(benchmarkValue, concentrations, ratios);
+}
+
+void BenchmarkRetrieval::PlexaRetrieveBenchmarkScreens(dao::Database& database, qint32 mediaType,
+                                                       const QString& analyte, QString& benchmarkType,
+                                                       double& benchmarkValue, bool& retrieveCanceled,
+                                                       bool& benchmarkExists,
+                                                       const runtime::Array1<double>& concentrations,
+                                                       runtime::Array1<bool>& screens, bool queryForType)
+{
+    FindBenchmark(database, mediaType, analyte, benchmarkType, benchmarkValue, retrieveCanceled, benchmarkExists,
+                  queryForType, true);
+    if (benchmarkExists && !retrieveCanceled)
+        RetrieveBenchmarkScreens(benchmarkValue, concentrations, screens);
+}
+
+}  // namespace ecological

@@ -1,0 +1,47 @@
+#pragma once
+
+// The tables of the terrestrial result windows, built without a widget: the daily dose and the
+// hazard quotient of each analyte per ticked pathway, and the soil TRVs of selected analytes.
+// Every column is 1.15 times as wide as its widest measured text. A pathway that cannot be
+// computed for an analyte shows "NA" and counts 0 in the total; the rest is still filled.
+
+#include "platform/dao/Database.h"
+#include "platform/runtime/Array1.h"
+#include "platform/runtime/GridContents.h"
+
+#include <QString>
+
+#include <array>
+
+namespace modResultGrids {
+
+// The five pathway boxes of a result window: food ingestion, soil ingestion, dermal contact,
+// inhalation and the total, with their captions (the column headings).
+struct PathwayBoxes {
+    std::array<bool, 5> ticked{};
+    std::array<QString, 5> captions;
+};
+
+// The width a column takes for a text: 1.15 times its measure, rounded.
+int ColumnWidthFor(const runtime::TextMeasure& measure, const QString& text);
+
+// "Analyte", "Concentration", then per ticked box the rounded dose of that analyte alone.
+void FillDailyDoseGrid(const PathwayBoxes& boxes, const runtime::TextMeasure& measure, dao::Database& database,
+                       const QString& contaminantTable, const QString& speciesTable, runtime::GridContents& grid,
+                       const QString& species, const runtime::Array1<QString>& analytes,
+                       const runtime::Array1<double>& concentrations);
+
+// The same with the unrounded hazard quotient against each analyte's TRV (trvs(i) for analyte
+// i); a TRV not above 0 makes every pathway "NA".
+void FillHazardRatioGrid(const PathwayBoxes& boxes, const runtime::TextMeasure& measure, dao::Database& database,
+                         const QString& contaminantTable, const QString& speciesTable, runtime::GridContents& grid,
+                         const QString& species, const runtime::Array1<QString>& analytes,
+                         const runtime::Array1<double>& concentrations, const runtime::Array1<double>& trvs);
+
+// One column per field of the recordset named in fieldsToShow (in the recordset's field order,
+// at least two columns when one is shown) and one row per record; numbers rounded for display.
+void FillSoilTRVGrid(const runtime::TextMeasure& measure, dao::Recordset& records, runtime::GridContents& grid,
+                     int fixedRowsWanted, int fixedColsWanted, const runtime::Array1<QString>& fieldsToShow,
+                     bool& ok);
+
+}  // namespace modResultGrids

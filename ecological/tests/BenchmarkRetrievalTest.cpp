@@ -1,0 +1,214 @@
+#include "ecological/EcologicalComponent.h"
+#include "ecological/data/modDatabaseRoutines.h"
+#include "ecological/retrieval/BenchmarkRetrieval.h"
+#include "ecological/tests/EcoTestSupport.h"
+#include "ecological/tests/EcoWorkspace.h"
+#include "ecological/tests/ScriptedEcoChoices.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace ecological;
+
+namespace {
+
+const QString kTypeColumnsTable = QString::fromLatin1(kBenchmarkHierarchies);
+const QString kTestium = QStringLiteral("Testium");
+
+class BenchmarkRetrievalTest : public ::testing::Test {
+protected:
+    BenchmarkRetrievalTest()
+    {
+        // Soil offers the three soil types; an invented analyte has none, 0.5 and 0.2.
+        modDatabaseRoutines::WriteStringArrayToColumn(ws.db(), kTypeColumnsTable, "Soil Choices",
+                                                      runtime::Array1<QString>{"Plant Benchmark", "Mammal NOAEL",
+                                                                               "Avian NOAEL"});
+        ws.AddSoilAnalyte(kTestium, {{"Mammal NOAEL", dao::Value(0.5)}, {"Avian NOAEL", dao::Value(0.2)}});
+    }
+
+    ecotest::EcoWorkspace ws;
+    ecotest::RecordedMessages messages;
+    std::shared_ptr<ecotest::ScriptedEcoChoices> dialogs = std::make_shared<ecotest::ScriptedEcoChoices>();
+    BenchmarkRetrieval retrieval{dialogs};
+
+    struct Found {
+        QString type;
+        double value = -7;
+        bool cancelled = false;
+        bool exists = false;
+    };
+    Found Plexa(qint32 media, const QString& analyte, const QString& type, bool query, bool showMessages = true)
+    {
+        Found f;
+        f.type = type;
+        retrieval.PlexaRetrieveBenchmarkValue(ws.db(), media, analyte, f.type, f.value, f.cancelled, f.exists, query,
+                                              showMessages);
+        return f;
+    }
+};
+
+TEST_F(BenchmarkRetrievalTest, PrioritisedListTakesTheFirstTypeWithAValue)
+{
+    dialogs->PrioritisedList().Order({"Plant Benchmark", "Mammal NOAEL", "Avian NOAEL"});
+    const Found f = Plexa(Soil, kTestium, "previous", true);
+    EXPECT_EQ(f.type, "Mammal NOAEL");
+    EXPECT_DOUBLE_EQ(f.value, 0.5);
+    EXPECT_TRUE(f.exists);
+    EXPECT_FALSE(f.cancelled);
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(BenchmarkRetrievalTest, NoTypeOfTheListHasAValue)
+{
+    dialogs->PrioritisedList().Order({"Plant Benchmark", "Avian NOAEL"});
+    ws.SetSoilValue(kTestium, "Avian NOAEL", dao::Value());
+    const Found f = Plexa(Soil, kTestium, "previous", true, false);
+    EXPECT_EQ(f.type, "previous");
+    EXPECT_FALSE(f.exists);
+    // Shown whatever the caller asked of messages.
+    EXPECT_EQ(messages.texts, QStringList{"Testium does not have a benchmark for  Plant Benchmark, Avian NOAEL"});
+}
+
+TEST_F(BenchmarkRetrievalTest, CancelledChoiceChangesNothingElse)
+{
+    dialogs->CancelSource();
+    const Found f = Plexa(Soil, kTestium, "previous", true);
+    EXPECT_TRUE(f.cancelled);
+    EXPECT_EQ(f.type, "previous");
+    EXPECT_EQ(f.value, -7);
+    EXPECT_FALSE(f.exists);
+}
+
+TEST_F(BenchmarkRetrievalTest, SuppliedTypeMustBeOfferedForTheMedium)
+{
+    const Found f = Plexa(SurfaceWater, "Zinc", "Plant Benchmark", false);
+    EXPECT_TRUE(f.cancelled);
+    EXPECT_EQ(f.value, -7);
+    EXPECT_EQ(messages.texts,
+              QStringList{"Supplied Benchmark Type (Plant Benchmark) does not match any in database."});
+}
+
+TEST_F(BenchmarkRetrievalTest, SuppliedTypeWithoutValue)
+{
+    EXPECT_FALSE(Plexa(Soil, kTestium, "Plant Benchmark", false, false).exists);
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_FALSE(Plexa(Soil, kTestium, "Plant Benchmark", false, true).exists);
+    EXPECT_EQ(messages.texts, QStringList{"Testium does not have a benchmark for Plant Benchmark"});
+}
+
+TEST_F(BenchmarkRetrievalTest, SurfaceWaterValueFollowsThePH)
+{
+    ws.SetCell(QString::fromLatin1(kSurfaceWaterBenchmarks), "Analyte", "Pentachlorophenol", "NAWQC- Acute",
+               dao::Value(1.0));
+    double value = 0;
+    bool exists = false;
+    bool changed = false;
+    bool cancelled = false;
+    retrieval.RetrieveBenchmarkValue(ws.db(), SurfaceWater, "Pentachlorophenol", "NAWQC- Acute", value, exists,
+                                     changed, cancelled);
+    EXPECT_TRUE(exists);
+    EXPECT_TRUE(changed);
+    EXPECT_NEAR(value, 0.0195, 0.0005);
+    EXPECT_DOUBLE_EQ(retrieval.pH(), 7.8);
+}
+
+TEST_F(BenchmarkRetrievalTest, SoilAndBiotaValuesAreAsStored)
+{
+    struct Case {
+        qint32 media;
+        const char* analyte;
+        const char* type;
+        double stored;
+    };
+    for (const Case& c : {Case{Soil, "Zinc", "Plant Benchmark", 50}, Case{Biota, "Mercury", "Wildlife NOAEL", 0.1}}) {
+        double value = 0;
+        bool exists = false;
+        bool changed = true;
+        bool cancelled = false;
+        retrieval.RetrieveBenchmarkValue(ws.db(), c.media, c.analyte, c.type, value, exists, changed, cancelled);
+        EXPECT_EQ(value, c.stored) << c.analyte;
+        EXPECT_TRUE(exists);
+        EXPECT_FALSE(changed);
+    }
+}
+
+// A dissolved-water factor of 0 turns a stored value into 0, which is no benchmark: a ratio
+// map would divide by it.
+TEST_F(BenchmarkRetrievalTest, ValueTransformedToZeroDoesNotExist)
+{
+    ws.SetCell(QString::fromLatin1(kSurfaceWaterConversionFactors), "Analyte", "Cadmium", "CF Hardness Dependent",
+               dao::Value("0"));
+    ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Water Type", "Value", dao::Value("1"));
+    double value = -1;
+    bool exists = true;
+    bool changed = false;
+    bool cancelled = false;
+    retrieval.RetrieveBenchmarkValue(ws.db(), SurfaceWater, "Cadmium", "NAWQC- Acute", value, exists, changed,
+                                     cancelled);
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(exists);
+
+    runtime::Array1<double> ratios{-3};
+    QString type = "NAWQC- Acute";
+    exists = false;
+    retrieval.PlexaRetrieveBenchmarkRatios(ws.db(), SurfaceWater, "Cadmium", type, value, cancelled, exists,
+                                           runtime::Array1<double>{1, 2}, ratios, false);
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(ratios, runtime::Array1<double>{-3});
+}
+
+TEST_F(BenchmarkRetrievalTest, RatiosAndScreensAgainstTheBenchmark)
+{
+    ws.SetSoilValue(kTestium, "Plant Benchmark", dao::Value(2.0));
+    const runtime::Array1<double> concentrations{1, 2, 4, -1e20};
+    QString type = "Plant Benchmark";
+    double value = 0;
+    bool cancelled = false;
+    bool exists = false;
+    runtime::Array1<double> ratios;
+    retrieval.PlexaRetrieveBenchmarkRatios(ws.db(), Soil, kTestium, type, value, cancelled, exists, concentrations,
+                                           ratios, false);
+    EXPECT_EQ(ratios, (runtime::Array1<double>{0.5, 1, 2, -5e19}));
+    runtime::Array1<bool> screens;
+    exists = false;
+    retrieval.PlexaRetrieveBenchmarkScreens(ws.db(), Soil, kTestium, type, value, cancelled, exists, concentrations,
+                                            screens, false);
+    EXPECT_EQ(screens, (runtime::Array1<bool>{false, false, true, false}));
+    EXPECT_EQ(ratios.LBound(), 1);
+}
+
+TEST_F(BenchmarkRetrievalTest, UnknownMediumAndOutOfRangeParameters)
+{
+    ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "pH", "Value", dao::Value("20"));
+    double value = 5;
+    bool exists = true;
+    bool changed = true;
+    bool cancelled = false;
+    retrieval.RetrieveBenchmarkValue(ws.db(), 3, "Zinc", "Plant Benchmark", value, exists, changed, cancelled);
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(messages.texts.last(), "Invalid Media Type.");
+    EXPECT_EQ(messages.texts.size(), 2);  // the pH check, then the medium
+    EXPECT_DOUBLE_EQ(retrieval.pH(), 7.8);
+}
+
+// A type is a column name: one the table lacks reads as no value, never as a failed statement.
+TEST_F(BenchmarkRetrievalTest, OfferedTypeWithoutAColumnHasNoValue)
+{
+    modDatabaseRoutines::WriteStringArrayToColumn(ws.db(), kTypeColumnsTable, "Soil Choices",
+                                                  runtime::Array1<QString>{"Plant Benchmark", "No Such] Column"});
+    const Found f = Plexa(Soil, "Zinc", "No Such] Column", false);
+    EXPECT_FALSE(f.exists);
+    EXPECT_FALSE(f.cancelled);
+    EXPECT_EQ(f.value, 0);
+    EXPECT_EQ(messages.texts, QStringList{"Zinc does not have a benchmark for No Such] Column"});
+}
+
+TEST(BenchmarkTypeList, EachTypeAfterABlankAndBeforeAComma)
+{
+    EXPECT_EQ(ListOfTypesTried(runtime::Array1<QString>{"A", "B"}), " A, B");
+    EXPECT_EQ(ListOfTypesTried(runtime::Array1<QString>{}), "");
+}
+
+}  // namespace
