@@ -1,5 +1,7 @@
 #include "humanhealth/model/RiskScenarioDialogState.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <vector>
