@@ -195,8 +195,9 @@ void InitializeGlobalVariables(ProgramState& s)
 
     s.RiskParameters->setScenarioId(0);
 
-    s.ToxicologicalProfilesDatabase = QDir(programFolder).filePath(QStringLiteral("ToxicologicalProfiles.mdb"));
-    s.ScenarioParametersDatabase = QDir(programFolder).filePath(QStringLiteral("ScenarioParameters.mdb"));
+    // The reference databases the program ships, until the user picks others.
+    s.ToxicologicalProfilesDatabase = runtime::ShippedFile(QStringLiteral("ToxicologicalProfiles.mdb"));
+    s.ScenarioParametersDatabase = runtime::ShippedFile(QStringLiteral("ScenarioParameters.mdb"));
 
     s.DataLevelCounts.ReDim(0, 3);
     s.DataLevelCounts(0) = 5;

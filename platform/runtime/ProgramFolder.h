@@ -9,4 +9,8 @@ namespace runtime {
 // Created when missing.
 QString ProgramFolder();
 
+// A file the program ships beside its executable (the default reference databases): its path
+// there when it exists, else the same name in the program folder, where a user may put one.
+QString ShippedFile(const QString& name);
+
 }  // namespace runtime
