@@ -118,6 +118,52 @@ TEST_F(HumanHealthSetupCommand, SetsUpFromTheSetupMenuAndRelinksFromTheHumanHeal
     chemicals.Seek("=", {static_cast<qint32>(row)});
     ASSERT_FALSE(chemicals.NoMatch());
     EXPECT_EQ(chemicals.Fields("Names").Value().toString(), "Benzene");
+    chemicals.Close();
+
+    // Under a medium outside the human-health ones the relink asks for nothing.
+    const long medium = State().MediaTypeOfContaminant(current);
+    State().MediaTypeOfContaminant(current) = 6;
+    main->ToxicologicalLinkMenu_Click();
+    State().MediaTypeOfContaminant(current) = medium;
+
+    // A second setup that keeps the toxicological parameters keeps the links and the
+    // statistics the user chose.
+    State().AnalysisTypes->setExposureStatistic(2, 6);
+    const QStringList links = Links();
+    WhenShown<humanhealth::frmRiskWizardStartup>([](humanhealth::frmRiskWizardStartup* w) { w->YesButton()->click(); });
+    WhenShown<humanhealth::frmRiskWizardToxicologicalFile>([](humanhealth::frmRiskWizardToxicologicalFile* w) {
+        Keep(w, "hh-setup-again");
+        w->SkipButton()->click();
+        w->SkipButton()->click();
+    });
+    setup->trigger();
+    EXPECT_EQ(Links(), links);
+    EXPECT_EQ(State().AnalysisTypes->ExposureStatistic(2), 6);
+    EXPECT_EQ(State().AnalysisTypes->ScreeningStatistic(2), 16);
+    EXPECT_EQ(main->AnalysisTypeSelector()->currentText(), "Human Health");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HumanHealthSetupCommand, RefreshingAfterAnAnalysisChangeKeepsTheLabelChoice)
+{
+    Start();
+    ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+    QComboBox* labels = main->LabelSelector();
+    ASSERT_GT(labels->count(), 1);
+    // "(None)" stays chosen through the refill.
+    main->LabelCombo().ListIndex = main->LabelCombo().Items.indexOf("(None)");
+    main->RefreshAfterAnalysisChange();
+    EXPECT_EQ(labels->currentText(), "(None)");
+    EXPECT_EQ(State().DataLabelChoice, labels->count() - 1);
+    // Another choice is selected again from the remembered one.
+    State().DataLabelChoice = 0;
+    main->LabelCombo().ListIndex = 0;
+    main->RefreshAfterAnalysisChange();
+    EXPECT_EQ(labels->currentIndex(), 0);
+    EXPECT_EQ(main->AnalyteSelector()->currentText(), State().ContaminantNames(State().CurrentContaminantIndex));
 }
 
 } // namespace
