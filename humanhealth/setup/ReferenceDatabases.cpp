@@ -8,26 +8,54 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace humanhealth::setup {
 
 QString CheckTheFileName(const QString& path)
 {
+    const QString invalid = QStringLiteral("The database you selected was invalid. Try again.");
+    const QString notFound = QStringLiteral("The database you selected was not found.");
     if (path.trimmed().isEmpty() || path.contains(QChar(0)))
-        return QStringLiteral("The database you selected was invalid. Try again.");
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
-        return QStringLiteral("The database you selected was not found.");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (file.error() == QFileDevice::PermissionsError || file.error() == QFileDevice::OpenError)
+        return invalid;
+    // Never blocks: a pipe with no writer would hold the check for ever.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        switch (errno) {
+        case ENAMETOOLONG:
+        case EINVAL:
+        case EILSEQ:
+            return invalid;
+        case ENOENT:
+        case ENOTDIR:
+        case EISDIR:
+        case EACCES:
+        case EPERM:
+        case ELOOP:
+            return notFound;
+        case ENXIO:
+        case ENODEV:
+            return QStringLiteral("Device is not available. Try again.");
+        case EIO:
+        case ENOMEDIUM:
+            return QStringLiteral("Drive not ready.  Please close the drive door.");
+        default:
             return QStringLiteral("An error has occured in checking the selected database.  Please check the format of "
                                   "the file and file path and retry or make sure no other application is using it.");
-        return QStringLiteral("The database you selected was not found.");
+        }
     }
-    file.close();
-    return {};
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const bool folder = S_ISDIR(info.st_mode);
+    ::close(fd);
+    if (folder)
+        return notFound;
+    return regular ? QString() : invalid;
 }
 
 bool IsVersionOneScenarioDatabase(const QString& path, QString* openError)

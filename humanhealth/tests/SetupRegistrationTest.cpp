@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace humanhealth::setup {
 namespace {
 
@@ -198,6 +200,11 @@ TEST_F(SetupFiles, FileCheckRefusesAFolderAndAMissingFile)
     EXPECT_EQ(CheckTheFileName(dir.path() + "/"), "The database you selected was not found.");
     EXPECT_EQ(CheckTheFileName(dir.filePath("none.mdb")), "The database you selected was not found.");
     EXPECT_EQ(CheckTheFileName(""), "The database you selected was invalid. Try again.");
+    EXPECT_EQ(CheckTheFileName(dir.filePath(QString(5000, 'x'))), "The database you selected was invalid. Try again.");
+    // A pipe is refused at once instead of waiting for a writer.
+    const QString pipe = dir.filePath("pipe.mdb");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(CheckTheFileName(pipe), "The database you selected was invalid. Try again.");
     EXPECT_EQ(CheckTheFileName(tox), "");
 }
 
