@@ -33,14 +33,7 @@ void frmRiskSetupWizard::LaunchSetupWizard()
 {
     show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto review = [this](setup::MatchReview& state) {
-        // The user reviews with the ordinary pointer.
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        frmRiskSetup dialog(state, this);
-        const bool completed = dialog.ShowReview();
-        QApplication::restoreOverrideCursor();
-        return completed;
-    };
+    const auto review = [this](setup::MatchReview& state) { return ReviewContaminantMatches(state); };
     const auto status = [this](const QString& label, double fraction) {
         m_label->setText(label);
         m_progress->setValue(static_cast<int>(fraction * 1000));
@@ -50,6 +43,16 @@ void frmRiskSetupWizard::LaunchSetupWizard()
     Result = setup::RunRiskSetup(Inputs, review, status);
     QApplication::restoreOverrideCursor();
     hide();
+}
+
+bool frmRiskSetupWizard::ReviewContaminantMatches(setup::MatchReview& review)
+{
+    // The user reviews with the ordinary pointer.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    frmRiskSetup dialog(review, this);
+    const bool completed = dialog.ShowReview();
+    QApplication::restoreOverrideCursor();
+    return completed;
 }
 
 namespace {

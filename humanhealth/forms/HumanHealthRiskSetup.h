@@ -28,6 +28,8 @@ public:
     bool RiskSetupComplete() const { return Result.complete; }
 
     void LaunchSetupWizard();
+    // Shows the review dialog over the match; true when the user ended it with Next.
+    bool ReviewContaminantMatches(setup::MatchReview& review);
     QLabel* Label2() const { return m_label; }
 
 private:

@@ -15,6 +15,24 @@ void Tell(const StatusSink& status, const QString& label, double fraction)
 
 } // namespace
 
+void SmartMatchContaminants(const QString& chemicalDatabase, std::vector<DistinctContaminant>& distinct,
+                            std::vector<ToxicologicalChoice>& choices, const StatusSink& status)
+{
+    Tell(status, QStringLiteral("Scanning toxicological database 0%"), 0);
+    dao::Database toxicological = dao::DbEngine::OpenDatabase(chemicalDatabase, true);
+    choices = ReadToxicologicalChoices(toxicological, [&](int j, int m) {
+        Tell(status, QStringLiteral("Scanning toxicological database %1%").arg(WholePercentText(double(j) / m)), double(j) / m);
+    });
+    toxicological.Close();
+    const int u = static_cast<int>(distinct.size());
+    Tell(status, QStringLiteral("Matching contaminants to database 0%"), 0);
+    for (int i = 0; i < u; ++i) {
+        MatchContaminant(distinct[i], choices);
+        Tell(status, QStringLiteral("Matching Contaminants to database %1%").arg(WholePercentText(double(i + 1) / u)),
+             double(i + 1) / u);
+    }
+}
+
 RiskSetupResult RunRiskSetup(RiskSetupInputs inputs, const ReviewPresenter& review, const StatusSink& status)
 {
     RiskSetupResult result;
@@ -33,14 +51,8 @@ RiskSetupResult RunRiskSetup(RiskSetupInputs inputs, const ReviewPresenter& revi
             }
             std::vector<DistinctContaminant> distinct = DistinctContaminants(inputs.names, inputs.casNumbers);
             std::vector<ToxicologicalChoice> choices;
-            Tell(status, QStringLiteral("Scanning toxicological database 0%"), 0);
             try {
-                dao::Database toxicological = dao::DbEngine::OpenDatabase(inputs.chemicalDatabase, true);
-                choices = ReadToxicologicalChoices(toxicological, [&](int j, int m) {
-                    Tell(status, QStringLiteral("Scanning toxicological database %1%").arg(WholePercentText(double(j) / m)),
-                         double(j) / m);
-                });
-                toxicological.Close();
+                SmartMatchContaminants(inputs.chemicalDatabase, distinct, choices, status);
             } catch (const dao::DaoError& error) {
                 ShowComponentMessage(QStringLiteral("An error (%1) occured while accessing the chemical parameter "
                                                     "database. This may have resulted from an incorrect file/path name "
@@ -49,13 +61,6 @@ RiskSetupResult RunRiskSetup(RiskSetupInputs inputs, const ReviewPresenter& revi
                                          .arg(error.number()));
                 Tell(status, QStringLiteral("Risk Setup (Terminated)"), 0);
                 return result;
-            }
-            const int u = static_cast<int>(distinct.size());
-            Tell(status, QStringLiteral("Matching contaminants to database 0%"), 0);
-            for (int i = 0; i < u; ++i) {
-                MatchContaminant(distinct[i], choices);
-                Tell(status, QStringLiteral("Matching Contaminants to database %1%").arg(WholePercentText(double(i + 1) / u)),
-                     double(i + 1) / u);
             }
             MatchReview state(std::move(distinct), choices);
             if (review && review(state)) {

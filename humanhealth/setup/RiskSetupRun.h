@@ -41,6 +41,11 @@ using ReviewPresenter = std::function<bool(MatchReview& review)>;
 // The processing window's label and the progress bar's share (0..1).
 using StatusSink = std::function<void(const QString& label, double fraction)>;
 
+// The matching of the distinct contaminants against the records read once, with the labels
+// of both scans; the toxicological database's errors reach the caller.
+void SmartMatchContaminants(const QString& chemicalDatabase, std::vector<DistinctContaminant>& distinct,
+                            std::vector<ToxicologicalChoice>& choices, const StatusSink& status = {});
+
 RiskSetupResult RunRiskSetup(RiskSetupInputs inputs, const ReviewPresenter& review, const StatusSink& status = {});
 
 } // namespace humanhealth::setup

@@ -27,7 +27,7 @@ void DropIfPresent(dao::Database& workspace, const QString& table)
         defs.Delete(table);
 }
 
-void BuildChemicalParameters(dao::Database& workspace, dao::Database& toxicological,
+void CreateChemicalParameters(dao::Database& workspace, dao::Database& toxicological,
                              const std::vector<qint32>& chosen, const RegistrationProgress& progress)
 {
     Report(progress, QStringLiteral("Creating parameter base"), 0);
@@ -145,7 +145,7 @@ QString RegisterIntoWorkspace(dao::Database& workspace, const RegistrationReques
         if (request.chosenRecords) {
             stage = request.toxicologicalDatabase;
             dao::Database toxicological = dao::DbEngine::OpenDatabase(request.toxicologicalDatabase, true);
-            BuildChemicalParameters(workspace, toxicological, *request.chosenRecords, progress);
+            CreateChemicalParameters(workspace, toxicological, *request.chosenRecords, progress);
             toxicological.Close();
         }
         if (!request.scenarioDatabase.isEmpty()) {

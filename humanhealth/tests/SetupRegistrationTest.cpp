@@ -195,6 +195,28 @@ TEST_F(SetupFiles, AMissingToxicologicalDatabaseIsToldAndTerminates)
     EXPECT_TRUE(messages[0].contains("error in the database itself.3024")) << messages[0].toStdString();
 }
 
+TEST_F(SetupFiles, TheScanLabelShowsNoNumberBelowHalfAPercent)
+{
+    const QString large = dir.filePath("Large.mdb");
+    dao::Database t = dao::DbEngine::CreateDatabase(large);
+    t.SetSynchronousWrites(false);
+    std::vector<fixtures::ToxicologicalRow> rows;
+    for (int r = 1; r <= 300; ++r)
+        rows.push_back(fixtures::ProfileRow(r, QString("Chemical %1").arg(r), QString::number(1000 + r)));
+    fixtures::CreateToxicologicalTable(t, rows);
+    t.Close();
+    std::vector<DistinctContaminant> distinct = DistinctContaminants({"chemical 7"}, {"1007"});
+    std::vector<ToxicologicalChoice> choices;
+    QStringList labels;
+    SmartMatchContaminants(large, distinct, choices, [&](const QString& label, double) { labels << label; });
+    ASSERT_GE(labels.size(), 4);
+    EXPECT_EQ(labels[1], "Scanning toxicological database %");
+    EXPECT_EQ(labels[2], "Scanning toxicological database 1%");
+    EXPECT_EQ(labels.last(), "Matching Contaminants to database 100%");
+    EXPECT_EQ(distinct[0].category, Matched);
+    EXPECT_EQ(distinct[0].recommended, 7);
+}
+
 TEST_F(SetupFiles, FileCheckRefusesAFolderAndAMissingFile)
 {
     EXPECT_EQ(CheckTheFileName(dir.path() + "/"), "The database you selected was not found.");
