@@ -3,6 +3,7 @@
 #include "humanhealth/IConvSPVOneToSPVTwo.h"
 #include "humanhealth/IHumanHealthModel.h"
 #include "humanhealth/IHumanHealthScenarioChoices.h"
+#include "humanhealth/forms/HumanHealthRiskSetup.h"
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 #include "humanhealth/model/ComponentServices.h"
 #include "humanhealth/model/HumanHealthModel.h"
@@ -31,6 +32,8 @@ void RegisterHumanHealthClasses()
     registry.RegisterType<ConvSPVOneToSPVTwo>(QString::fromLatin1(kConvSPVOneToSPVTwoClassId));
     registry.RegisterType<HumanHealthModel>(QString::fromLatin1(kHumanHealthModelClassId));
     registry.RegisterType<HumanHealthScenarioChoices>(QString::fromLatin1(kHumanHealthScenarioChoicesClassId));
+    registry.RegisterType<HumanHealthRiskSetup>(QString::fromLatin1(kHumanHealthRiskSetupClassId));
+    registry.RegisterType<SingleToxicologicalRelink>(QString::fromLatin1(kSingleToxicologicalRelinkClassId));
 }
 
 } // namespace humanhealth

@@ -205,6 +205,13 @@ public:
     QAction* mnuAddProfessionalJudgmentData() const { return m_addJudgmentDataMenu; }
     QAction* mnuChangeSoftModel() const { return m_changeHardDataMenu; }
     void mnuAddProfessionalJudgmentData_Click();
+    // Setup > "Human Health Risk": the setup wizard, then the human-health links and the
+    // analysis selector brought up to date.
+    void mnuHumanHealthRiskSetup_Click();
+    // Human Health > "Configure Human Health" > "Rematch This Contaminant".
+    void ToxicologicalLinkMenu_Click();
+    // The selectors, the label list and the picture after analyses were set up or removed.
+    void RefreshAfterAnalysisChange();
     void mnuChangeSoftModel_Click();
     // Opens the painting window on the named professional-judgement data set.
     void SetUpTheProfessionalJudgmentView(dao::Database& db, const QString& name);

@@ -181,7 +181,8 @@ void frmTheMainForm::BuildMenus()
             Item(maps, entry.MenuItem.toLatin1().constData(), entry.Caption.toLatin1().constData(), true);
 
     QMenu* setup = AddMenu(this, bar, nullptr, "mnuSetup", "&Setup");
-    Item(setup, Ctl::mnuHumanHealthRiskSetup);
+    connect(Item(setup, Ctl::mnuHumanHealthRiskSetup), &QAction::triggered, this,
+            &frmTheMainForm::mnuHumanHealthRiskSetup_Click);
     Item(setup, Ctl::mnuEcologicalRiskSetup);
     Item(setup, Ctl::mnuOstrel);
 
@@ -193,7 +194,8 @@ void frmTheMainForm::BuildMenus()
     Item(configureHealth, Ctl::mnuTargetRisk);
     Item(configureHealth, "mnuHHSetScreeningStatistics", "Set Screening Statistics");
     Item(configureHealth, "mnuHHSetExposureStatistics", "Set Exposure Statistics");
-    Item(configureHealth, Ctl::ToxicologicalLinkMenu);
+    connect(Item(configureHealth, Ctl::ToxicologicalLinkMenu), &QAction::triggered, this,
+            &frmTheMainForm::ToxicologicalLinkMenu_Click);
     Item(configureHealth, Ctl::ScenarioParametersMenu);
     Item(configureHealth, Ctl::ToxicologicalParametersMenu);
     Item(configureHealth, "mnuDeleteHumanHealthAnalysis", "Delete Human Health Analysis");

@@ -1,0 +1,58 @@
+#pragma once
+
+// The smart match of the human-health setup: the workspace's contaminants reduced to distinct
+// names, the toxicological records read once in TableIndexer order, and each distinct
+// contaminant given a category and a proposed record by its CAS number or its name.
+
+#include "platform/dao/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace humanhealth::setup {
+
+enum MatchCategory : int { NoMatch = 0, PartialMatch = 1, Matched = 2 };
+
+// One record of "ToxicologicalProfiles" as the review offers it: its texts (empty where Null)
+// and the TableIndexer that finds it again, whatever gaps the numbering has.
+struct ToxicologicalChoice {
+    QString name;
+    QString cas;
+    qint32 tableIndexer = 0;
+};
+
+// Contaminants are the same only when their names are exactly equal: letter case, blanks and
+// punctuation all count.
+struct DistinctContaminant {
+    QString name;
+    QString cas;               // the first occurrence's
+    int firstPosition = 0;     // 1-based in the workspace list
+    int category = NoMatch;
+    int recommended = 0;       // 1-based position in the choice list; 0 for none
+    bool registered = false;
+    int chosen = 0;            // 1-based position in the choice list when registered
+};
+
+std::vector<DistinctContaminant> DistinctContaminants(const QStringList& names, const QStringList& casNumbers);
+
+// Every record in TableIndexer order; progress(j, m) after each one. Database errors reach the
+// caller.
+std::vector<ToxicologicalChoice> ReadToxicologicalChoices(dao::Database& toxicological,
+                                                          const std::function<void(int j, int m)>& progress = {});
+
+// Whether the whole text reads as a number in the user's locale (blanks around it allowed). A CAS
+// number written with its hyphens does not, so such a contaminant is matched by name alone.
+bool IsNumericCas(const QString& cas);
+
+// A numeric CAS: the first record that carries it and the name (letter case ignored) is
+// Matched; else the last record that carries it is a Partial Match; none carries it: No Match.
+// Otherwise the first record of that name (letter case ignored) is a Partial Match.
+void MatchContaminant(DistinctContaminant& contaminant, const std::vector<ToxicologicalChoice>& choices);
+
+// A percentage as the setup's labels show it: rounded to a whole number, nothing when that is 0.
+QString WholePercentText(double fraction);
+
+} // namespace humanhealth::setup

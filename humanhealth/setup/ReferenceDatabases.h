@@ -1,0 +1,26 @@
+#pragma once
+
+// The checks of the reference databases the user names in the setup wizard, and the
+// conversion of an older scenario parameters database.
+
+#include <QString>
+
+namespace humanhealth::setup {
+
+inline const QString kToxicologicalDefaultName = QStringLiteral("ToxicologicalProfiles.mdb");
+inline const QString kScenarioDefaultName = QStringLiteral("ScenarioParameters.mdb");
+inline const QString kReferenceDatabaseFilter = QStringLiteral("Reference Database (*.mdb)|*.mdb|All Files (*.*)|*.*");
+
+// Empty when the file opens for reading; otherwise the message that tells the user why not.
+QString CheckTheFileName(const QString& path);
+
+// Whether the scenario parameters database has the older layout: it cannot be opened as a
+// database (error in *openError), or it has no "ScenarioVersion" table.
+bool IsVersionOneScenarioDatabase(const QString& path, QString* openError);
+
+// Converts the older database at path: a copy in workFolder is converted, the result is
+// written beside the user's file and renamed over it, so the user's file is replaced only by a
+// complete conversion. Empty on success, otherwise the message to show; the file is unchanged.
+QString ConvertVersionOneScenarioFile(const QString& path, const QString& workFolder);
+
+} // namespace humanhealth::setup

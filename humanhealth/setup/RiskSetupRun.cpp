@@ -1,0 +1,103 @@
+#include "humanhealth/setup/RiskSetupRun.h"
+
+#include "humanhealth/model/ComponentServices.h"
+#include "humanhealth/setup/WorkspaceRegistration.h"
+
+namespace humanhealth::setup {
+
+namespace {
+
+void Tell(const StatusSink& status, const QString& label, double fraction)
+{
+    if (status)
+        status(label, fraction);
+}
+
+} // namespace
+
+void SmartMatchContaminants(const QString& chemicalDatabase, std::vector<DistinctContaminant>& distinct,
+                            std::vector<ToxicologicalChoice>& choices, const StatusSink& status)
+{
+    Tell(status, QStringLiteral("Scanning toxicological database 0%"), 0);
+    dao::Database toxicological = dao::DbEngine::OpenDatabase(chemicalDatabase, true);
+    choices = ReadToxicologicalChoices(toxicological, [&](int j, int m) {
+        Tell(status, QStringLiteral("Scanning toxicological database %1%").arg(WholePercentText(double(j) / m)), double(j) / m);
+    });
+    toxicological.Close();
+    const int u = static_cast<int>(distinct.size());
+    Tell(status, QStringLiteral("Matching contaminants to database 0%"), 0);
+    for (int i = 0; i < u; ++i) {
+        MatchContaminant(distinct[i], choices);
+        Tell(status, QStringLiteral("Matching Contaminants to database %1%").arg(WholePercentText(double(i + 1) / u)),
+             double(i + 1) / u);
+    }
+}
+
+RiskSetupResult RunRiskSetup(RiskSetupInputs inputs, const ReviewPresenter& review, const StatusSink& status)
+{
+    RiskSetupResult result;
+    RegistrationRequest request;
+    request.toxicologicalDatabase = inputs.chemicalDatabase;
+    bool complete = true;
+    if (inputs.resetToxicological) {
+        complete = false;
+        const int n = static_cast<int>(inputs.names.size());
+        if (inputs.namesGiven && n > 0) {
+            result.registered.assign(n, false);
+            result.tableIndexes.assign(n, 0);
+            for (int i = 0; i < n; ++i) {
+                result.resultantNames << QString();
+                result.resultantCasNumbers << QString();
+            }
+            std::vector<DistinctContaminant> distinct = DistinctContaminants(inputs.names, inputs.casNumbers);
+            std::vector<ToxicologicalChoice> choices;
+            try {
+                SmartMatchContaminants(inputs.chemicalDatabase, distinct, choices, status);
+            } catch (const dao::DaoError& error) {
+                ShowComponentMessage(QStringLiteral("An error (%1) occured while accessing the chemical parameter "
+                                                    "database. This may have resulted from an incorrect file/path name "
+                                                    "or there may be an error in the database itself.%2")
+                                         .arg(error.description())
+                                         .arg(error.number()));
+                Tell(status, QStringLiteral("Risk Setup (Terminated)"), 0);
+                return result;
+            }
+            MatchReview state(std::move(distinct), choices);
+            if (review && review(state)) {
+                complete = true;
+                std::vector<qint32> chosen;
+                for (const DistinctContaminant& d : state.Contaminants()) {
+                    if (!d.registered || d.chosen < 1 || d.chosen > static_cast<int>(choices.size()))
+                        continue;
+                    const ToxicologicalChoice& record = choices[d.chosen - 1];
+                    chosen.push_back(record.tableIndexer);
+                    const qint32 row = static_cast<qint32>(chosen.size());
+                    for (int j = 0; j < n; ++j)
+                        if (inputs.names[j] == d.name) {
+                            result.registered[j] = true;
+                            result.resultantNames[j] = record.name;
+                            result.resultantCasNumbers[j] = record.cas;
+                            result.tableIndexes[j] = row;
+                        }
+                }
+                request.chosenRecords = std::move(chosen);
+            }
+        }
+    }
+    if (complete && inputs.resetScenario)
+        request.scenarioDatabase = inputs.scenarioDatabase;
+    if (complete && (request.chosenRecords || !request.scenarioDatabase.isEmpty())) {
+        const QString failure = RegisterIntoWorkspace(inputs.workspace, request, status);
+        if (!failure.isEmpty()) {
+            ShowComponentMessage(QStringLiteral("The human health risk setup could not be written into the workspace: %1. "
+                                                "The workspace keeps its earlier tables.")
+                                     .arg(failure));
+            complete = false;
+        }
+    }
+    result.complete = complete;
+    Tell(status, complete ? QStringLiteral("Risk Setup (Finished)") : QStringLiteral("Risk Setup (Terminated)"), complete ? 1 : 0);
+    return result;
+}
+
+} // namespace humanhealth::setup
