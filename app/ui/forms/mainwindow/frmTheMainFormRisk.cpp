@@ -12,6 +12,8 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/UiServices.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr qint32 kHumanHealth = 2;
@@ -59,9 +61,14 @@ void frmTheMainForm::mnuHumanHealthRiskSetup_Click()
     modHumanHealthSetup::PassContaminants(*wizard, imported, s.MediaTypeOfContaminant, n);
     wizard->setTargetDatabaseForRiskSetup(s.WorkspaceDatabase);
     wizard->setRiskHasBeenPreviouslySetup(s.AnalysisTypes->Setup(kHumanHealth));
-    const QString folder = runtime::ProgramFolder() + QLatin1Char('/');
-    wizard->setChemicalDatabaseName(folder);
-    wizard->setScenarioDatabaseName(folder);
+    // The reference databases shipped beside the program are offered; where none is there,
+    // the wizard starts in the program folder for the user to choose one.
+    const auto offered = [](const QString& name) {
+        const QString shipped = runtime::ShippedFile(name);
+        return QFileInfo::exists(shipped) ? shipped : runtime::ProgramFolder() + QLatin1Char('/');
+    };
+    wizard->setChemicalDatabaseName(offered(QStringLiteral("ToxicologicalProfiles.mdb")));
+    wizard->setScenarioDatabaseName(offered(QStringLiteral("ScenarioParameters.mdb")));
     wizard->ShowRiskWizard();
 
     if (wizard->RiskIsNowSetup()) {
@@ -116,6 +123,8 @@ void frmTheMainForm::ToxicologicalLinkMenu_Click()
         return;
     ui::FileDialogRequest request;
     request.defaultName = QStringLiteral("*.mdb");
+    // Where the shipped toxicological database is, else the program folder.
+    request.initialFolder = QFileInfo(runtime::ShippedFile(QStringLiteral("ToxicologicalProfiles.mdb"))).absolutePath();
     request.filter = QStringLiteral("Reference Database (*.mdb)|*.mdb|All Files (*.*)|*.*");
     const ui::FileDialogResult chosen = ui::CurrentServices().OpenFile(request);
     if (chosen.cancelled)
