@@ -123,8 +123,10 @@ public:
         else if (v.type() == dao::ValueType::Double)
             value.SetDouble(v.toDouble());
         else if (v.type() == dao::ValueType::Text) {
-            text_ = v.toString().toUtf8();
-            value.SetUtf8(text_);
+            // Each column's text stays put until the source moves on.
+            texts_.resize(std::max(texts_.size(), std::size_t(column) + 1));
+            texts_[std::size_t(column)] = v.toString().toUtf8();
+            value.SetUtf8(texts_[std::size_t(column)]);
         } else
             value.SetInteger(v.toLong());
     }
@@ -133,7 +135,7 @@ private:
     std::vector<std::vector<dao::Value>> rows_;
     int failingRow_;
     int row_ = -1;
-    QByteArray text_;
+    std::vector<QByteArray> texts_;
 };
 
 // Appended rows read back as the writer would have stored them; what the source raises
