@@ -14,6 +14,7 @@
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/forms/mainwindow/StateExportWriters.h"
 #include "app/ui/forms/mapwindow/MapPictureEvents.h"
 #include "app/ui/forms/dialogs/modCommonFileFunctions.h"
 #include "app/ui/forms/mapwindow/modPictureBoxtoClipboard.h"
@@ -258,6 +259,8 @@ uilogic::PictureCommandServices& frmTheMainForm::PictureCommandParts()
         m_pictureCommandParts->Information = m_informationWindow.get();
         m_polygonCommands = std::make_shared<PolygonCommandsOfMain>(*this);
         m_pictureCommandParts->Polygons = m_polygonCommands.get();
+        m_exportWriters = std::make_shared<StateExportWriters>();
+        m_pictureCommandParts->Writers = m_exportWriters.get();
     }
     return *m_pictureCommandParts;
 }

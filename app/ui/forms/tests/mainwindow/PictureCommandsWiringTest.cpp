@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,12 +146,11 @@ TEST_F(PictureCommandsOnScreen, ToolKeysAndLevelItemsReachTheirCommands)
     EXPECT_FALSE(copied.isNull());
     EXPECT_EQ(main->StatusText(), s.ReadyStatusText);
 
-    // The later parts' keys stay hidden in this build; "Add to Report" is there.
+    // Every key of the toolbar is there, with Tools > "Statistics".
     main->ControlMenuAndToolBarPropertiesOfMainForm();
-    for (const char* key : {"StatisticsTool", "CopyToFileTool"})
-        EXPECT_FALSE(main->ToolbarKey(key)->isVisible()) << key;
-    EXPECT_TRUE(main->ToolbarKey("AddToReport")->isVisible());
-    EXPECT_FALSE(main->MenuItem("StatisticsMenu")->isVisible());
+    for (const char* key : {"StatisticsTool", "CopyToFileTool", "AddToReport"})
+        EXPECT_TRUE(main->ToolbarKey(key)->isVisible()) << key;
+    EXPECT_TRUE(main->MenuItem("StatisticsMenu")->isVisible());
 
     // Graphics > "Higher Level (+)" presses its key: the data map moves one depth level up.
     s.DataLevelCounts(2) = 3;
@@ -198,6 +198,50 @@ TEST_F(PictureCommandsOnScreen, TheDialogsOfTheCommandsAreAnsweredAndThePictureD
     EXPECT_EQ(s.ZDataLevels(2), 10);
     EXPECT_EQ(s.CurrentXYDataLevel, 1);
     EXPECT_FALSE(s.ANullPictureIsPresent);
+}
+
+TEST_F(PictureCommandsOnScreen, OutputToFileWritesTheResultOfThePictureShown)
+{
+    StartWithEstimation();
+    ProgramState& s = State();
+    const long picture = s.PictureContent;
+    const QString path = QDir(folder.path()).filePath("estimates.csv");
+    answers->AnswerSaveFile(path);
+    main->TheMainToolBar_ButtonClick("CopyToFileTool");
+    ASSERT_TRUE(QFile::exists(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    const QStringList lines = QString::fromUtf8(bytes).split("\r\n");
+    // The map's own title heads the file, then the columns and one line per included block.
+    EXPECT_FALSE(lines.at(0).isEmpty());
+    EXPECT_EQ(lines.at(0), s.PictureProperties->CurrentMainTitle.contains(',')
+                               ? '"' + s.PictureProperties->CurrentMainTitle + '"'
+                               : s.PictureProperties->CurrentMainTitle);
+    EXPECT_TRUE(lines.at(1).startsWith("Easting, Northing")) << lines.at(1).toStdString();
+    long included = 0;
+    for (long b = 1; b <= s.IncludeFlags.UBound(); ++b)
+        included += s.IncludeFlags(b) ? 1 : 0;
+    EXPECT_EQ(lines.size() - 3, included) << "picture " << picture;
+
+    // The histogram of the estimates: its title, the date and the contaminant head the file; the file
+    // chosen again is replaced after the question.
+    Item("ShowHistogramMenu")->trigger();
+    ASSERT_EQ(s.PictureContent, 6) << "the histogram of the estimates";
+    answers->AnswerSaveFile(path);
+    answers->AnswerMessage(ui::MsgResult::Yes, " already exists.  Do you want to replace it?");
+    main->TheMainToolBar_ButtonClick("CopyToFileTool");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList histogram = QString::fromUtf8(file.readAll()).split("\r\n");
+    file.close();
+    EXPECT_FALSE(histogram.at(0).isEmpty());
+    EXPECT_TRUE(QDateTime::fromString(histogram.at(1), "M/d/yyyy h:mm:ss AP").isValid()) << histogram.at(1).toStdString();
+    EXPECT_EQ(histogram.at(2), s.ContaminantNames(s.CurrentContaminantIndex));
+    EXPECT_EQ(histogram.size() - 4, s.NumberOfHistogramClasses);
+
+    KeepScreenshot("output-to-file.png");
 }
 
 } // namespace
