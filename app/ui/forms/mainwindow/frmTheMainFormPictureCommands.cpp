@@ -12,6 +12,7 @@
 #include "app/ui/forms/mapwindow/frmDataPlotRadius.h"
 #include "app/ui/forms/mapwindow/frmFormat.h"
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
+#include "app/ui/forms/dataentry/frmStatisticsDisplay.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/forms/mainwindow/StateExportWriters.h"
@@ -261,6 +262,8 @@ uilogic::PictureCommandServices& frmTheMainForm::PictureCommandParts()
         m_pictureCommandParts->Polygons = m_polygonCommands.get();
         m_exportWriters = std::make_shared<StateExportWriters>();
         m_pictureCommandParts->Writers = m_exportWriters.get();
+        m_statisticsDisplay = std::make_shared<StatisticsWindowOfMain>(this, [this] { ShowMapWindow(); });
+        m_pictureCommandParts->Statistics = m_statisticsDisplay.get();
     }
     return *m_pictureCommandParts;
 }
