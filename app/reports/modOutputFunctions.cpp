@@ -22,7 +22,7 @@ namespace modOutputFunctions {
 namespace {
 
 constexpr double kNoValue = -1E+20;
-constexpr double kUnset = -999;
+constexpr double kNotSet = -999;
 constexpr int kFlushSize = 1 << 16;
 
 template <class T>
@@ -35,7 +35,7 @@ const T& Need(const T* p)
 
 const clsGeospatialParameters& Grid(const ExportContext& c) { return Need(c.Parameters); }
 
-QString Whole(long value) { return QString::number(value); }
+QString WholeNumberText(long value) { return QString::number(value); }
 
 void StandardHeading(const ExportContext& c, ExportStream& out)
 {
@@ -102,7 +102,7 @@ void PolygonalNote(const ExportContext& c, ExportStream& out, const QString& fir
         out.Line(Field(c.SpaceDefinitionName));
     out.LineOf([&] {
         const auto& p = Need(c.Polygons);
-        return QStringLiteral("NumberofPolygonalLines = ") + Whole(p.WorkingPolygonLineCount(p.CurrentPolygonLevel));
+        return QStringLiteral("NumberofPolygonalLines = ") + WholeNumberText(p.WorkingPolygonLineCount(p.CurrentPolygonLevel));
     });
     try {
         PolygonVertices(c, out, beforeLevel);
@@ -173,7 +173,7 @@ void DirectionBlock(const VariographyContent& v, ExportStream& out, int directio
     out.Line(major ? QStringLiteral("Major Direction") : QStringLiteral("Minor Direction"));
     out.Line("Caption, " + Field(major ? p.MajorDirectionCaption() : p.MinorDirectionCaption()));
     out.Line("Lag Length, " + Number(major ? p.MajorDirectionLagLength() : p.MinorDirectionLagLength()));
-    out.Line("Lag Number, " + Whole(major ? p.MajorDirectionLagNumber() : p.MinorDirectionLagNumber()));
+    out.Line("Lag Number, " + WholeNumberText(major ? p.MajorDirectionLagNumber() : p.MinorDirectionLagNumber()));
     out.Line("Lag Tolerance, " + Number(major ? p.MajorDirectionLagTolerance() : p.MinorDirectionLagTolerance()));
     out.Line("Horizontal Angle, "
              + Number(major ? p.MajorDirectionHorizontalAngle() : p.MinorDirectionHorizontalAngle()));
@@ -184,11 +184,11 @@ void DirectionBlock(const VariographyContent& v, ExportStream& out, int directio
     const double zAngle = major ? p.MajorDirectionZAngle() : p.MinorDirectionZAngle();
     const double zTolerance = major ? p.MajorDirectionZAngleTolerance() : p.MinorDirectionZAngleTolerance();
     const double zBandwidth = major ? p.MajorDirectionZBandwidth() : p.MinorDirectionZBandwidth();
-    if (zAngle != kUnset)
+    if (zAngle != kNotSet)
         out.Line("Z Angle, " + Number(zAngle));
-    if (zTolerance != kUnset)
+    if (zTolerance != kNotSet)
         out.Line("Z Angle Tolerance, " + Number(zTolerance));
-    if (zBandwidth != kUnset)
+    if (zBandwidth != kNotSet)
         out.Line("Z Bandwidth, " + Number(zBandwidth));
     out.Line(QStringLiteral("Lag, LagValue"));
     if (!v.Experimental)
@@ -210,7 +210,7 @@ void DirectionBlock(const VariographyContent& v, ExportStream& out, int directio
 void StructureBlock(const clsBasicCorrelationModel& model, const clsBaseCorrelationModelParameters& s,
                     ExportStream& out, const QString& name)
 {
-    if (s.StructureId() == qint32(kUnset))
+    if (s.StructureId() == qint32(kNotSet))
         return;
     out.Line(name);
     switch (s.StructureId()) {
@@ -297,16 +297,16 @@ void WriteBlockSpecification(const ExportContext& c, ExportStream& out)
     out.Line(QStringLiteral("Begin, Size, Number"));
     out.LineOf([&] {
         const auto& g = Grid(c);
-        return "X: " + Number(g.XBegin()) + "," + Number(g.XSize()) + "," + Whole(g.NumberOfX());
+        return "X: " + Number(g.XBegin()) + "," + Number(g.XSize()) + "," + WholeNumberText(g.NumberOfX());
     });
     out.LineOf([&] {
         const auto& g = Grid(c);
-        return "Y: " + Number(g.yBegin()) + "," + Number(g.YSize()) + "," + Whole(g.NumberOfY());
+        return "Y: " + Number(g.yBegin()) + "," + Number(g.YSize()) + "," + WholeNumberText(g.NumberOfY());
     });
     if (c.ThreeDimensional)
         out.LineOf([&] {
             const auto& g = Grid(c);
-            return "Z: " + Number(g.ZBegin()) + "," + Number(g.ZSize()) + "," + Whole(g.NumberOfZ());
+            return "Z: " + Number(g.ZBegin()) + "," + Number(g.ZSize()) + "," + WholeNumberText(g.NumberOfZ());
         });
 }
 
@@ -326,9 +326,9 @@ void WriteSearchLines(const ExportContext& c, ExportStream& out, const QString& 
         out.Line("Minor Search Radius = " + Number(g.SearchRadiusAlongMinorAxis()));
         if (c.ThreeDimensional)
             out.Line(verticalRadiusLabel + Number(g.VerticalSearchRadius()));
-        out.Line("Minimum Number of Data/Estimate = " + Whole(g.MinimumData()));
-        out.Line("Maximum Number of Data/Estimate = " + Whole(g.MaximumData()));
-        out.Line("Octant = " + Whole(g.Octant()));
+        out.Line("Minimum Number of Data/Estimate = " + WholeNumberText(g.MinimumData()));
+        out.Line("Maximum Number of Data/Estimate = " + WholeNumberText(g.MaximumData()));
+        out.Line("Octant = " + WholeNumberText(g.Octant()));
     }
     if (scheme == clsGeospatialParameters::InverseDistance)
         out.Line("Inverse Distance P value = " + Number(g.InverseDistancePower()));
@@ -399,7 +399,7 @@ void WriteHistogram(const ExportContext& c, ExportStream& out)
                   [&](qint32) { out.Line(QString()); });
     for (long k = 1; k <= c.NumberOfHistogramClasses; ++k)
         out.LineOf([&] {
-            return Number(Need(c.HistogramClassValues)(k)) + "," + Whole(Need(c.HistogramClassCounts)(k));
+            return Number(Need(c.HistogramClassValues)(k)) + "," + WholeNumberText(Need(c.HistogramClassCounts)(k));
         });
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-void Tell(const QString& text) { ui::MsgBox(text); }
+void TellExportFailure(const QString& text) { ui::MsgBox(text); }
 
 } // namespace
 
@@ -15,7 +15,7 @@ StateExportWriters::StateExportWriters(std::function<QDateTime()> clock) : clock
 #define PLEXA_STATE_EXPORT(name)                                                                           \
     void StateExportWriters::name(const QString& fileName)                                                 \
     {                                                                                                      \
-        modOutputFunctions::name(fileName, modOutputFunctions::ExportContextFromState(State(), clock_()), &Tell); \
+        modOutputFunctions::name(fileName, modOutputFunctions::ExportContextFromState(State(), clock_()), &TellExportFailure); \
     }
 PLEXA_STATE_EXPORT(WriteDataPlotToFile)
 PLEXA_STATE_EXPORT(WriteHistogramToFile)
@@ -38,5 +38,5 @@ void StateExportWriters::WriteVariographyToFile(const uilogic::VariographyExport
     out.ModelCurveValues = v.ModelCurveValues;
     out.NumberOfModelCurveDirections = v.NumberOfModelCurveDirections;
     out.Experimental = v.Experimental;
-    modOutputFunctions::WriteVariographyToFile(fileName, c, &Tell);
+    modOutputFunctions::WriteVariographyToFile(fileName, c, &TellExportFailure);
 }

@@ -16,12 +16,12 @@ namespace {
 constexpr double kNoStatistic = -1E+20;
 
 template <class T>
-T ElementOr(const runtime::Array1<T>& a, long i, T otherwise)
+T StatisticsEntryOr(const runtime::Array1<T>& a, long i, T otherwise)
 {
     return i >= a.LBound() && i <= a.UBound() ? a(i) : otherwise;
 }
 
-bool Selected(const ProgramState& s, int i) { return ElementOr(s.StatisticIsSelected, i, false); }
+bool StatisticIsShown(const ProgramState& s, int i) { return StatisticsEntryOr(s.StatisticIsSelected, i, false); }
 
 // The 21 statistics of samples 1..n held in `samples`, those whose flag is set.
 runtime::Array1<double> StatisticsOfIncluded(const ProgramState& s, long contaminant, const runtime::Array1<double>& x,
@@ -38,23 +38,23 @@ runtime::Array1<double> StatisticsOfIncluded(const ProgramState& s, long contami
     modStatisticalFunctions::CalculateSummaryStatistics(
         qint32(contaminant), qint32(s.NumberOfContaminants), statistics, in.IncludedDataEasting,
         in.IncludedDataNorthing, in.IncludedDataDepth, in.IncludedDataValue, in.IncludedDataIsDetected,
-        s.DataIsThreeDimensional, s.ThreeDimensionalFramework, ElementOr(s.ContaminantIsLogTransformed, contaminant, false),
+        s.DataIsThreeDimensional, s.ThreeDimensionalFramework, StatisticsEntryOr(s.ContaminantIsLogTransformed, contaminant, false),
         report);
     return statistics;
 }
 
-long CurrentMedium(const ProgramState& s) { return s.MediaData ? s.MediaData->MediaID() : 0; }
+long MediumOfStatistics(const ProgramState& s) { return s.MediaData ? s.MediaData->MediaID() : 0; }
 
 std::vector<long> IncludedContaminantsOfMedium(const ProgramState& s)
 {
     std::vector<long> items;
-    const long medium = CurrentMedium(s);
+    const long medium = MediumOfStatistics(s);
     if (medium < 1 || medium > 9 || !s.MediaTypeContaminantArray.IsAllocated())
         return items;
-    const long count = ElementOr(s.NumberOfMediaContaminants, medium, 0L);
+    const long count = StatisticsEntryOr(s.NumberOfMediaContaminants, medium, 0L);
     for (long i = 1; i <= count && i <= s.MediaTypeContaminantArray.UBoundPosition(); ++i) {
         const long c = s.MediaTypeContaminantArray(i, medium);
-        if (ElementOr(s.ContaminantIsIncluded, c, false))
+        if (StatisticsEntryOr(s.ContaminantIsIncluded, c, false))
             items.push_back(c);
     }
     return items;
@@ -67,7 +67,7 @@ void ComputeMultiple(ProgramState& s, StatisticsTable& table, const std::functio
     runtime::Array1<double> ex, ny, dz;
     long listed = 0;
     for (long i = 1; i <= s.NumberOfData; ++i)
-        if (ElementOr(s.DataIsIncluded, i, false))
+        if (StatisticsEntryOr(s.DataIsIncluded, i, false))
             ++listed;
     if (listed > 0) {
         ex.ReDim(1, listed);
@@ -75,13 +75,13 @@ void ComputeMultiple(ProgramState& s, StatisticsTable& table, const std::functio
         dz.ReDim(1, listed);
         long k = 0;
         for (long i = 1; i <= s.NumberOfData; ++i) {
-            if (!ElementOr(s.DataIsIncluded, i, false))
+            if (!StatisticsEntryOr(s.DataIsIncluded, i, false))
                 continue;
             ++k;
             ex(k) = s.DataX(i);
             ny(k) = s.DataY(i);
             if (s.DataIsThreeDimensional)
-                dz(k) = ElementOr(s.DataZ, i, 0.0);
+                dz(k) = StatisticsEntryOr(s.DataZ, i, 0.0);
         }
     }
     const std::vector<long> items = IncludedContaminantsOfMedium(s);
@@ -168,8 +168,8 @@ QStringList StatisticsCaptions(const ProgramState& s)
 {
     QStringList captions = {QStringLiteral("Name"), QStringLiteral("CAS Number")};
     for (int i = 1; i <= StatisticCount; ++i)
-        if (Selected(s, i))
-            captions << ElementOr(s.StatisticNames, i, modStatisticalFunctions::SummaryStatisticName(i));
+        if (StatisticIsShown(s, i))
+            captions << StatisticsEntryOr(s.StatisticNames, i, modStatisticalFunctions::SummaryStatisticName(i));
     return captions;
 }
 
@@ -184,23 +184,23 @@ QStringList StatisticsRowCells(const ProgramState& s, const StatisticsTable& tab
                                const std::function<void(const QString&)>& tell)
 {
     QStringList cells;
-    cells << ElementOr(s.ContaminantNames, contaminant, QString());
-    cells << (contaminant > s.NumberOfContaminants ? QString() : ElementOr(s.CasNumbers, contaminant, QString()));
+    cells << StatisticsEntryOr(s.ContaminantNames, contaminant, QString());
+    cells << (contaminant > s.NumberOfContaminants ? QString() : StatisticsEntryOr(s.CasNumbers, contaminant, QString()));
     const runtime::Array1<double>* values = table.Find(contaminant);
     bool told = false;
     for (int i = 1; i <= StatisticCount; ++i) {
-        if (!Selected(s, i))
+        if (!StatisticIsShown(s, i))
             continue;
-        const double value = values ? ElementOr(*values, i, kNoStatistic) : kNoStatistic;
+        const double value = values ? StatisticsEntryOr(*values, i, kNoStatistic) : kNoStatistic;
         if (value == kNoStatistic) {
             cells << QString();
             continue;
         }
-        const QString format = ElementOr(s.StatisticalFormats, i, QString());
+        const QString format = StatisticsEntryOr(s.StatisticalFormats, i, QString());
         if (!runtime::IsSupportedNumberFormat(format)) {
             cells << QString();
             if (!told && tell)
-                tell("Formatting error in column " + ElementOr(s.StatisticNames, i, QString()) + ".  Format = " + format
+                tell("Formatting error in column " + StatisticsEntryOr(s.StatisticNames, i, QString()) + ".  Format = " + format
                      + ".");
             told = true;
             continue;
@@ -230,7 +230,7 @@ long StatisticOfHeading(const runtime::Array1<bool>& selected, int position, lon
         return -1;
     int count = 0;
     for (int i = 1; i <= StatisticCount; ++i)
-        if (ElementOr(selected, i, false) && ++count == position - 2)
+        if (StatisticsEntryOr(selected, i, false) && ++count == position - 2)
             return i;
     return current;
 }
