@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
@@ -306,8 +307,17 @@ TEST_F(PictureCommandsOnScreen, TheStatisticsWindowFromTheKeyAndTheToolsMenu)
         s.DataIsDetected(i) = s.DataIsIncluded(i) = true;
     QList<QStringList> afterFormat;
     QStringList marks;
+    const QString formatBefore = s.StatisticalFormats(1);
+    QString cancelledFormat;
     WhenShown<frmStatisticsDisplay>([&](frmStatisticsDisplay* window) {
         optionsEnabled = window->StatisticsMenu(1)->isEnabled();
+        if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS")) {
+            QMenu* options = window->findChild<QMenu*>("TopStatisticsMenu");
+            options->popup(window->mapToGlobal(QPoint(10, 20)));
+            QCoreApplication::processEvents();
+            options->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/statistics-options.png");
+            options->hide();
+        }
         for (int i : {4, 5, 6})
             window->StatisticsMenu(i)->trigger();
         answers->AnswerMessage(ui::MsgResult::Ok, "At least one statistical item must be selected");
@@ -318,6 +328,12 @@ TEST_F(PictureCommandsOnScreen, TheStatisticsWindowFromTheKeyAndTheToolsMenu)
         window->HeadingClicked(0);  // "Name": Format > Number does nothing
         window->NumberMenu()->trigger();
         window->HeadingClicked(2);
+        WhenShown<frmNumberFormat>([](frmNumberFormat* dialog) {
+            dialog->Combo1()->setCurrentText("Percent");
+            dialog->cmdCancel()->click();
+        });
+        window->NumberMenu()->trigger();
+        cancelledFormat = State().StatisticalFormats(1);
         WhenShown<frmNumberFormat>([](frmNumberFormat* dialog) {
             dialog->Combo1()->setCurrentText("Fixed");
             dialog->cmdOK()->click();
@@ -333,6 +349,7 @@ TEST_F(PictureCommandsOnScreen, TheStatisticsWindowFromTheKeyAndTheToolsMenu)
     menuItem->trigger();
     EXPECT_TRUE(optionsEnabled);
     EXPECT_EQ(marks, QStringList({"Mean"}));
+    EXPECT_EQ(cancelledFormat, formatBefore) << "Cancel keeps the format";
     EXPECT_EQ(s.StatisticalFormats(1), "Fixed");
     ASSERT_EQ(afterFormat.size(), 2);
     EXPECT_EQ(afterFormat[0], QStringList({"Name", "CAS Number", "Mean"}));
