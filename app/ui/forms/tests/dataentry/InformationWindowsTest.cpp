@@ -9,6 +9,7 @@
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/workspace/query/modDataQuery.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/xlsx/Workbook.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -343,6 +344,8 @@ TEST_F(InformationWindow, StatisticsOfEveryIncludedContaminantGoIntoTheReport)
 
     QList<QStringList> rows;
     bool offered = false;
+    QString clipboard;
+    int workbooks = 0;
     WhenShown<frmStatisticsDisplay>([&](frmStatisticsDisplay* window) {
         for (int r = 0; r < window->Grid()->Rows(); ++r)
             rows << Row(*window->Grid(), r);
@@ -353,6 +356,12 @@ TEST_F(InformationWindow, StatisticsOfEveryIncludedContaminantGoIntoTheReport)
         });
         EXPECT_TRUE(window->ToolbarButton("AddToReport")->isEnabled());
         window->ToolbarButton("AddToReport")->trigger();
+        // The other outputs take the same rows.
+        window->ToolbarButton("copy")->trigger();
+        clipboard = QGuiApplication::clipboard()->text();
+        answers->AnswerOpenDocument(true);
+        window->ToolbarButton("ExportToExcel")->trigger();
+        workbooks = int(QDir(xlsx::WorkbookFolder()).entryList({"*.xlsx"}).size());
         window->close();
     });
     main->TheMainToolBar_ButtonClick("StatisticsTool");
@@ -366,6 +375,8 @@ TEST_F(InformationWindow, StatisticsOfEveryIncludedContaminantGoIntoTheReport)
     const QByteArray copy = testsupport::FileBytes(s.OpenReportList->asTemporaryHTMLFiles(1));
     EXPECT_TRUE(copy.contains("Number of Data")) << copy.toStdString();
     EXPECT_TRUE(copy.contains("Zinc"));
+    EXPECT_TRUE(clipboard.contains("Zinc\t7440-66-6\t35\t0\t1\r")) << clipboard.toStdString();
+    EXPECT_EQ(workbooks, 1);
 
     // Zinc left out of the pooled work: Lead alone.
     const long zinc = lead == 1 ? 2 : 1;
