@@ -366,6 +366,7 @@ void BuildGraphContent(graphics::clsGraphStructure& graph, draw::Surface* surfac
     picture.CurrentZAxisTitle.clear();
     picture.CurrentYAxisTitle = graph.YAxisTitle;
     picture.CurrentXAxisTitle = graph.XAxisTitle;
+    picture.CurrentMainTitle = graph.Maintitle;
 }
 
 } // namespace modGraphContents

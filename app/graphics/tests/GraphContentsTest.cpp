@@ -220,6 +220,7 @@ TEST(GraphContents, ContentOfTheCodeWithTitlesScaleAndWindow)
     s.CostCurveCosts = Values({300, 200, 50});
     s.TitleFormats->Item("12")->XTitle.setConcentrationBased("Cleanup level");
     s.TitleFormats->Item("12")->YTitle.setConcentrationBased("Cost $");
+    s.TitleFormats->Item("12")->Maintitle.setConcentrationBased("Cost of cleanup");
     RecordingMapWindowHost host;
     host.legendBox.setVisible(true);
     runtime::RecordingProgressSink status;
@@ -239,5 +240,7 @@ TEST(GraphContents, ContentOfTheCodeWithTitlesScaleAndWindow)
     EXPECT_EQ(host.PictureScaleTop(), g.Scaletop);
     EXPECT_FALSE(host.legendBox.Visible());
     EXPECT_EQ(s.PictureProperties->CurrentXAxisTitle, g.XAxisTitle);
+    // The exports head their files with the main title of the graph shown.
+    EXPECT_EQ(s.PictureProperties->CurrentMainTitle, "Cost of cleanup");
     EXPECT_EQ(status.StatusTextsOf(2), QStringList{QString()});
 }

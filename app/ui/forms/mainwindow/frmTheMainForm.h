@@ -370,6 +370,8 @@ private:
     std::shared_ptr<uilogic::InformationWindow> m_informationWindow;
     std::shared_ptr<uilogic::PolygonCommands> m_polygonCommands;
     std::shared_ptr<uilogic::PictureReports> m_pictureReports;
+    std::shared_ptr<uilogic::ExportWriters> m_exportWriters;
+    std::shared_ptr<uilogic::StatisticsDisplay> m_statisticsDisplay;
     std::shared_ptr<uilogic::PictureCommandServices> m_pictureCommandParts;
     // ---- End of the picture commands.
 };

@@ -12,8 +12,10 @@
 #include "app/ui/forms/mapwindow/frmDataPlotRadius.h"
 #include "app/ui/forms/mapwindow/frmFormat.h"
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
+#include "app/ui/forms/dataentry/frmStatisticsDisplay.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/forms/mainwindow/StateExportWriters.h"
 #include "app/ui/forms/mapwindow/MapPictureEvents.h"
 #include "app/ui/forms/dialogs/modCommonFileFunctions.h"
 #include "app/ui/forms/mapwindow/modPictureBoxtoClipboard.h"
@@ -258,6 +260,10 @@ uilogic::PictureCommandServices& frmTheMainForm::PictureCommandParts()
         m_pictureCommandParts->Information = m_informationWindow.get();
         m_polygonCommands = std::make_shared<PolygonCommandsOfMain>(*this);
         m_pictureCommandParts->Polygons = m_polygonCommands.get();
+        m_exportWriters = std::make_shared<StateExportWriters>();
+        m_pictureCommandParts->Writers = m_exportWriters.get();
+        m_statisticsDisplay = std::make_shared<StatisticsWindowOfMain>(this, [this] { ShowMapWindow(); });
+        m_pictureCommandParts->Statistics = m_statisticsDisplay.get();
     }
     return *m_pictureCommandParts;
 }

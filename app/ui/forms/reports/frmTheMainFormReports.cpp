@@ -6,6 +6,7 @@
 #include "app/reports/modAddToReport.h"
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
+#include "app/ui/forms/dataentry/frmStatisticsDisplay.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/logic/mainwindow/PictureCommands.h"
 #include "platform/ui/EditableGrid.h"
@@ -266,12 +267,14 @@ public:
     void NoteBookMenu_Click() override { m_main.NoteBookMenu_Click(); }
 
     // The information window's grid, with no calling window; the viewer shows the report after.
-    void AddInformationGridToReport(ui::EditableGrid& grid)
+    // A grid window's table: "InformationTable" of the information window, "StatisticalTable"
+    // of the statistics window.
+    void AddGridToReport(const QString& key, ui::EditableGrid& grid)
     {
         ProgramState& s = State();
         if (!Ready(s))
             return;
-        modHTMLDocumenter::AddResultToReport(QStringLiteral("InformationTable"), *s.OpenReportList,
+        modHTMLDocumenter::AddResultToReport(key, *s.OpenReportList,
                                              *s.DocumentationObjects, &grid, nullptr, Services());
         if (!ReportViewerIsShown())
             NoteBookMenu_Click();
@@ -321,6 +324,10 @@ void frmTheMainForm::ConnectPictureReports()
     std::weak_ptr<PictureReportsOfMain> held = reports;
     frmInfoGrid::SetAddToReport([held](ui::EditableGrid& grid) {
         if (const auto r = held.lock())
-            r->AddInformationGridToReport(grid);
+            r->AddGridToReport(QStringLiteral("InformationTable"), grid);
+    });
+    frmStatisticsDisplay::SetAddToReport([held](ui::EditableGrid& grid) {
+        if (const auto r = held.lock())
+            r->AddGridToReport(QStringLiteral("StatisticalTable"), grid);
     });
 }

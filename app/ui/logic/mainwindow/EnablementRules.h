@@ -23,10 +23,10 @@ namespace uilogic {
 class ControlStateModel;
 class ControlPanelModel;
 
-// The statistics and export commands come with their own window and writers; until this
-// build has them, "StatisticsTool", "CopyToFileTool" and Tools > "Statistics" stay hidden
-// whatever else the rules decide.
-inline constexpr bool StatisticsAndExportCommandsAreBuilt = false;
+// The statistics and export commands come with their own window and writers; a build without
+// them keeps "StatisticsTool", "CopyToFileTool" and Tools > "Statistics" hidden whatever else
+// the rules decide.
+inline constexpr bool StatisticsAndExportCommandsAreBuilt = true;
 
 // The program state the rules read, copied out so the pass touches nothing else.
 struct RuleSnapshot {

@@ -2,13 +2,18 @@
 
 #include "app/ui/forms/dataentry/frmAnalyteInformationForm.h"
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
+#include "app/ui/forms/dataentry/frmStatisticsDisplay.h"
+#include "app/reports/frmDocumentationOptions.h"
+#include "app/workspace/reports/modOpenReportList.h"
 #include "app/ui/forms/dataentry/frmShowDuplicateData.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/workspace/query/modDataQuery.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/xlsx/Workbook.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
@@ -314,6 +319,78 @@ TEST(AnalyteInformation, ShowsTheClassesOnlyForARegisteredContaminantUnderHumanH
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(AnalyteInformationForm(), window);
     delete window;
+}
+
+// The statistics window over the pooled soil: one row for each included contaminant of the
+// medium, of its samples at the locations shown; "Add To Report" puts the grid into the open
+// report as a table.
+TEST_F(InformationWindow, StatisticsOfEveryIncludedContaminantGoIntoTheReport)
+{
+    ProgramState& s = State();
+    for (long i = 1; i <= uilogic::StatisticCount; ++i)
+        s.StatisticalFormats(i) = "General Number";
+    for (long i = 1; i <= s.NumberOfContaminants; ++i)
+        s.ContaminantIsIncluded(i) = true;
+    s.CurrentContaminantIndex = s.NumberOfContaminants + s.MediaTypeOfContaminant(lead);
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+    s.PictureContent = 1;
+
+    QDir().mkpath(folder.file("site"));
+    const QString report = folder.write("site/site.html", "<html><body><p>site</p>\n");
+    s.OpenReportList = std::make_shared<modDatabaseOperations::OpenReportList>();
+    bool ok = false;
+    modOpenReportList::AddReportToList(folder.file("site"), "site.html", *s.OpenReportList, ok);
+    ASSERT_TRUE(ok);
+
+    QList<QStringList> rows;
+    bool offered = false;
+    QString clipboard;
+    int workbooks = 0;
+    WhenShown<frmStatisticsDisplay>([&](frmStatisticsDisplay* window) {
+        for (int r = 0; r < window->Grid()->Rows(); ++r)
+            rows << Row(*window->Grid(), r);
+        Keep(window, "statistics-pooled");
+        WhenShown<frmDocumentationOptions>([&](frmDocumentationOptions* dialog) {
+            offered = true;
+            dialog->cmdAddToReport()->click();
+        });
+        EXPECT_TRUE(window->ToolbarButton("AddToReport")->isEnabled());
+        window->ToolbarButton("AddToReport")->trigger();
+        // The other outputs take the same rows.
+        window->ToolbarButton("copy")->trigger();
+        clipboard = QGuiApplication::clipboard()->text();
+        answers->AnswerOpenDocument(true);
+        window->ToolbarButton("ExportToExcel")->trigger();
+        workbooks = int(QDir(xlsx::WorkbookFolder()).entryList({"*.xlsx"}).size());
+        window->close();
+    });
+    main->TheMainToolBar_ButtonClick("StatisticsTool");
+    ASSERT_EQ(rows.size(), 3) << "the captions and Lead and Zinc";
+    EXPECT_EQ(rows[0], (QStringList{"Name", "CAS Number", "Mean", "Variance", "Number of Data"}));
+    EXPECT_EQ(rows[1].at(0), "Lead");
+    EXPECT_EQ(rows[1].at(1), "7439-92-1");
+    EXPECT_EQ(rows[1].at(4), "2") << "the duplicate group counts once";
+    EXPECT_EQ(rows[2], (QStringList{"Zinc", "7440-66-6", "35", "0", "1"}));
+    ASSERT_TRUE(offered);
+    const QByteArray copy = testsupport::FileBytes(s.OpenReportList->asTemporaryHTMLFiles(1));
+    EXPECT_TRUE(copy.contains("Number of Data")) << copy.toStdString();
+    EXPECT_TRUE(copy.contains("Zinc"));
+    EXPECT_TRUE(clipboard.contains("Zinc\t7440-66-6\t35\t0\t1\r")) << clipboard.toStdString();
+    EXPECT_EQ(workbooks, 1);
+
+    // Zinc left out of the pooled work: Lead alone.
+    const long zinc = lead == 1 ? 2 : 1;
+    s.ContaminantIsIncluded(zinc) = false;
+    rows.clear();
+    WhenShown<frmStatisticsDisplay>([&](frmStatisticsDisplay* window) {
+        for (int r = 0; r < window->Grid()->Rows(); ++r)
+            rows << Row(*window->Grid(), r);
+        window->close();
+    });
+    main->TheMainToolBar_ButtonClick("StatisticsTool");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].at(0), "Lead");
+    EXPECT_TRUE(QFile::exists(report));
 }
 
 } // namespace

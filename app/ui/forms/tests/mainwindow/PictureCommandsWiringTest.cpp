@@ -2,6 +2,8 @@
 
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/tests/EstimationWorkspace.h"
+#include "app/ui/forms/dataentry/frmStatisticsDisplay.h"
+#include "app/ui/forms/dialogs/frmNumberFormat.h"
 #include "app/ui/forms/mapwindow/frmDataLevels.h"
 #include "app/ui/forms/mapwindow/frmDataPlotRadius.h"
 #include "app/ui/forms/mapwindow/frmFormat.h"
@@ -9,14 +11,19 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include "platform/ui/EditableGrid.h"
 
 namespace {
 
@@ -145,12 +152,11 @@ TEST_F(PictureCommandsOnScreen, ToolKeysAndLevelItemsReachTheirCommands)
     EXPECT_FALSE(copied.isNull());
     EXPECT_EQ(main->StatusText(), s.ReadyStatusText);
 
-    // The later parts' keys stay hidden in this build; "Add to Report" is there.
+    // Every key of the toolbar is there, with Tools > "Statistics".
     main->ControlMenuAndToolBarPropertiesOfMainForm();
-    for (const char* key : {"StatisticsTool", "CopyToFileTool"})
-        EXPECT_FALSE(main->ToolbarKey(key)->isVisible()) << key;
-    EXPECT_TRUE(main->ToolbarKey("AddToReport")->isVisible());
-    EXPECT_FALSE(main->MenuItem("StatisticsMenu")->isVisible());
+    for (const char* key : {"StatisticsTool", "CopyToFileTool", "AddToReport"})
+        EXPECT_TRUE(main->ToolbarKey(key)->isVisible()) << key;
+    EXPECT_TRUE(main->MenuItem("StatisticsMenu")->isVisible());
 
     // Graphics > "Higher Level (+)" presses its key: the data map moves one depth level up.
     s.DataLevelCounts(2) = 3;
@@ -198,6 +204,157 @@ TEST_F(PictureCommandsOnScreen, TheDialogsOfTheCommandsAreAnsweredAndThePictureD
     EXPECT_EQ(s.ZDataLevels(2), 10);
     EXPECT_EQ(s.CurrentXYDataLevel, 1);
     EXPECT_FALSE(s.ANullPictureIsPresent);
+}
+
+TEST_F(PictureCommandsOnScreen, OutputToFileWritesTheResultOfThePictureShown)
+{
+    StartWithEstimation();
+    ProgramState& s = State();
+    const long picture = s.PictureContent;
+    const QString path = QDir(folder.path()).filePath("estimates.csv");
+    answers->AnswerSaveFile(path);
+    main->TheMainToolBar_ButtonClick("CopyToFileTool");
+    ASSERT_TRUE(QFile::exists(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    const QStringList lines = QString::fromUtf8(bytes).split("\r\n");
+    // The map's own title heads the file, then the columns and one line per included block.
+    EXPECT_FALSE(lines.at(0).isEmpty());
+    EXPECT_EQ(lines.at(0), s.PictureProperties->CurrentMainTitle.contains(',')
+                               ? '"' + s.PictureProperties->CurrentMainTitle + '"'
+                               : s.PictureProperties->CurrentMainTitle);
+    EXPECT_TRUE(lines.at(1).startsWith("Easting, Northing")) << lines.at(1).toStdString();
+    long included = 0;
+    for (long b = 1; b <= s.IncludeFlags.UBound(); ++b)
+        included += s.IncludeFlags(b) ? 1 : 0;
+    EXPECT_EQ(lines.size() - 3, included) << "picture " << picture;
+
+    // The histogram of the estimates: its title, the date and the contaminant head the file; the file
+    // chosen again is replaced after the question.
+    Item("ShowHistogramMenu")->trigger();
+    ASSERT_EQ(s.PictureContent, 6) << "the histogram of the estimates";
+    answers->AnswerSaveFile(path);
+    answers->AnswerMessage(ui::MsgResult::Yes, " already exists.  Do you want to replace it?");
+    main->TheMainToolBar_ButtonClick("CopyToFileTool");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList histogram = QString::fromUtf8(file.readAll()).split("\r\n");
+    file.close();
+    EXPECT_FALSE(histogram.at(0).isEmpty());
+    EXPECT_TRUE(QDateTime::fromString(histogram.at(1), "M/d/yyyy h:mm:ss AP").isValid()) << histogram.at(1).toStdString();
+    EXPECT_EQ(histogram.at(2), s.ContaminantNames(s.CurrentContaminantIndex));
+    EXPECT_EQ(histogram.size() - 4, s.NumberOfHistogramClasses);
+
+    KeepScreenshot("output-to-file.png");
+}
+
+// The grid's caption row and data rows as text.
+QList<QStringList> GridRows(const ui::EditableGrid& grid)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.Cols(); ++c)
+            cells << grid.TextMatrix(r, c);
+        rows << cells;
+    }
+    return rows;
+}
+
+TEST_F(PictureCommandsOnScreen, TheStatisticsWindowFromTheKeyAndTheToolsMenu)
+{
+    StartWithEstimation();
+    ProgramState& s = State();
+    const QString benzene = s.ContaminantNames(s.CurrentContaminantIndex);
+
+    // Over the estimates: the four statistics of the result grid, the options greyed; the grid
+    // goes to a file and, without an open report, "Add To Report" is off.
+    const QString csv = QDir(folder.path()).filePath("statistics.csv");
+    QList<QStringList> shown;
+    bool optionsEnabled = true, reportKeyEnabled = true;
+    WhenShown<frmStatisticsDisplay>([&](frmStatisticsDisplay* window) {
+        shown = GridRows(*window->Grid());
+        optionsEnabled = window->StatisticsMenu(1)->isEnabled();
+        reportKeyEnabled = window->ToolbarButton("AddToReport")->isEnabled();
+        if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+            window->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/statistics-grid.png");
+        answers->AnswerSaveFile(csv);
+        window->ToolbarButton("CopyToFloppyTool")->trigger();
+        window->close();
+    });
+    main->TheMainToolBar_ButtonClick("StatisticsTool");
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], QStringList({"Name", "CAS Number", "Mean", "Range", "Minimum", "Maximum"}));
+    EXPECT_EQ(shown[1].at(0), benzene);
+    EXPECT_FALSE(shown[1].at(2).isEmpty());
+    EXPECT_FALSE(optionsEnabled);
+    EXPECT_FALSE(reportKeyEnabled);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().split('\n').size(), 3) << "the captions and the one data row, each ended";
+    file.close();
+
+    // Over the data, from Tools > "Statistics": the options are there, the selection of the
+    // result grid is kept; removing the last mark is refused; Format > "Number" after a click on
+    // the "Mean" heading sets that statistic's format.
+    s.PictureContent = 1;
+    // As the data retrieval leaves them: every sample detected and included.
+    s.DataIsDetected.ReDim(0, s.DataX.UBound());
+    s.DataIsIncluded.ReDim(0, s.DataX.UBound());
+    for (long i = 1; i <= s.DataX.UBound(); ++i)
+        s.DataIsDetected(i) = s.DataIsIncluded(i) = true;
+    QList<QStringList> afterFormat;
+    QStringList marks;
+    const QString formatBefore = s.StatisticalFormats(1);
+    QString cancelledFormat;
+    WhenShown<frmStatisticsDisplay>([&](frmStatisticsDisplay* window) {
+        optionsEnabled = window->StatisticsMenu(1)->isEnabled();
+        if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS")) {
+            QMenu* options = window->findChild<QMenu*>("TopStatisticsMenu");
+            options->popup(window->mapToGlobal(QPoint(10, 20)));
+            QCoreApplication::processEvents();
+            options->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/statistics-options.png");
+            options->hide();
+        }
+        for (int i : {4, 5, 6})
+            window->StatisticsMenu(i)->trigger();
+        answers->AnswerMessage(ui::MsgResult::Ok, "At least one statistical item must be selected");
+        window->StatisticsMenu(1)->trigger();
+        for (int i = 1; i <= uilogic::StatisticCount; ++i)
+            if (window->StatisticsMenu(i)->isChecked())
+                marks << window->StatisticsMenu(i)->text();
+        window->HeadingClicked(0);  // "Name": Format > Number does nothing
+        window->NumberMenu()->trigger();
+        window->HeadingClicked(2);
+        WhenShown<frmNumberFormat>([](frmNumberFormat* dialog) {
+            dialog->Combo1()->setCurrentText("Percent");
+            dialog->cmdCancel()->click();
+        });
+        window->NumberMenu()->trigger();
+        cancelledFormat = State().StatisticalFormats(1);
+        WhenShown<frmNumberFormat>([](frmNumberFormat* dialog) {
+            dialog->Combo1()->setCurrentText("Fixed");
+            dialog->cmdOK()->click();
+        });
+        window->NumberMenu()->trigger();
+        afterFormat = GridRows(*window->Grid());
+        window->close();
+    });
+    QAction* menuItem = main->MenuItem("StatisticsMenu");
+    ASSERT_NE(menuItem, nullptr);
+    menuItem->setEnabled(true);
+    menuItem->setVisible(true);
+    menuItem->trigger();
+    EXPECT_TRUE(optionsEnabled);
+    EXPECT_EQ(marks, QStringList({"Mean"}));
+    EXPECT_EQ(cancelledFormat, formatBefore) << "Cancel keeps the format";
+    EXPECT_EQ(s.StatisticalFormats(1), "Fixed");
+    ASSERT_EQ(afterFormat.size(), 2);
+    EXPECT_EQ(afterFormat[0], QStringList({"Name", "CAS Number", "Mean"}));
+    EXPECT_TRUE(afterFormat[1].at(2).contains('.')) << afterFormat[1].at(2).toStdString();
+    EXPECT_EQ(afterFormat[1].at(2).section('.', 1).size(), 2) << "Fixed shows two decimals";
 }
 
 } // namespace
