@@ -1,0 +1,211 @@
+#include "GLSceneFixture.h"
+
+#include "viewer3d/scene/clsFrustrum.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace viewer3d;
+using namespace viewer3d::testing;
+
+constexpr long kBackground = 10 + (20 << 8) + (30 << 16);
+
+// The pixels of a picture that are not the background.
+int Covered(const QImage& image, const QColor& background)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) != background;
+    return n;
+}
+
+int CountColour(const QImage& image, const QColor& colour, int tolerance = 2)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += SameColour(image.pixelColor(x, y), colour.red(), colour.green(), colour.blue(), tolerance);
+    return n;
+}
+
+TEST(SceneDrawing, TheCapabilityCheckWantsACompatibilityContextWithDepthAndStencil)
+{
+    struct Case {
+        int major, minor;
+        QSurfaceFormat::OpenGLContextProfile profile;
+        int colourPerChannel, depth, stencil;
+        bool can;
+    };
+    const Case cases[] = {
+        {2, 1, QSurfaceFormat::CompatibilityProfile, 8, 16, 1, true},
+        {4, 5, QSurfaceFormat::CompatibilityProfile, 8, 24, 8, true},
+        {4, 5, QSurfaceFormat::CoreProfile, 8, 24, 8, false},
+        {2, 0, QSurfaceFormat::NoProfile, 8, 16, 1, false},
+        {2, 1, QSurfaceFormat::NoProfile, 5, 16, 1, false}, // 15 colour bits
+        {3, 0, QSurfaceFormat::NoProfile, 8, 8, 1, false},
+        {3, 0, QSurfaceFormat::NoProfile, 8, 16, 0, false},
+    };
+    for (const Case& c : cases) {
+        QSurfaceFormat f;
+        f.setRenderableType(QSurfaceFormat::OpenGL);
+        f.setVersion(c.major, c.minor);
+        f.setProfile(c.profile);
+        f.setRedBufferSize(c.colourPerChannel);
+        f.setGreenBufferSize(c.colourPerChannel);
+        f.setBlueBufferSize(c.colourPerChannel);
+        f.setDepthBufferSize(c.depth);
+        f.setStencilBufferSize(c.stencil);
+        EXPECT_EQ(SetupPixelFormat(f), c.can) << c.major << "." << c.minor << " " << c.colourPerChannel;
+    }
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    EXPECT_TRUE(SetupPixelFormat(target.context->format()));
+}
+
+TEST(SceneDrawing, ConstantBlocksShowTheLegendColourOnTheBackground)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    HostedGrid h(2, 2, 2);
+    h.Fill([](const Vertex3&) { return 3.0; });
+    h.Range(1, 4);
+    h.view.setBackgroundColor(kBackground);
+    h.Decide();
+    const QImage image = h.Paint(target);
+    Keep(image, "constant-blocks");
+    const QColor legend = h.LegendColour(3);
+    EXPECT_TRUE(SameColour(image.pixelColor(100, 100), legend.red(), legend.green(), legend.blue()))
+        << image.pixelColor(100, 100).name().toStdString();
+    EXPECT_TRUE(SameColour(image.pixelColor(2, 2), 10, 20, 30, 0)) << image.pixelColor(2, 2).name().toStdString();
+}
+
+// The default view looks down on the grid with z up the screen: the top layer's colour lies
+// above the bottom layer's, and the top face of the grid is seen.
+TEST(SceneDrawing, TheDefaultViewShowsTheGridsTopWithZUpTheScreen)
+{
+    GLTarget target(300);
+    ASSERT_TRUE(target.ok);
+    HostedGrid h(4, 4, 3);
+    h.Fill([](const Vertex3& c) { return c.z < 1 ? 1.0 : c.z < 2 ? 2.0 : 3.0; });
+    h.Range(1, 3);
+    h.Decide();
+    const QImage image = h.Paint(target, [&] {
+        SpitOutOpenGLCode_WireFrame(*h.grid.BoundingCube(), nullptr, false, false, 1, false, false, false);
+    });
+    image.save(QDir::current().filePath("viewer3d-default-view.png"));
+    Keep(image, "default-view");
+
+    const QColor top = h.LegendColour(3), bottom = h.LegendColour(1);
+    int topRow = -1, bottomRow = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (SameColour(c, top.red(), top.green(), top.blue(), 2) && topRow < 0)
+                topRow = y;
+            if (SameColour(c, bottom.red(), bottom.green(), bottom.blue(), 2))
+                bottomRow = y;
+        }
+    ASSERT_GE(topRow, 0);
+    ASSERT_GE(bottomRow, 0);
+    EXPECT_LT(topRow, bottomRow); // image rows run downwards
+    // Looking down, the top layer covers far more of the picture than the sides of the bottom one.
+    EXPECT_GT(CountColour(image, top), 2 * CountColour(image, bottom));
+
+    // The turn itself: the grid's z axis points up the screen and towards the camera.
+    std::array<double, 16> m{};
+    h.view.Rotation().GetRotationMatrix(m);
+    EXPECT_GT(m[9], 0.5);  // eye y of the z axis
+    EXPECT_GT(m[10], 0.3); // eye z of the z axis
+}
+
+TEST(SceneDrawing, RemediationBlocksOnlyWhereTheRemediationValueIsNotZero)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    HostedGrid h(2, 2, 2);
+    h.Fill([](const Vertex3&) { return 3.0; });
+    h.Range(1, 4);
+    // Only the upper four nodes are to be remediated.
+    h.Fill([](const Vertex3& c) { return c.z > 1 ? 3.0 : 3.0; });
+    for (long k = 1; k <= 2; ++k)
+        for (long j = 1; j <= 2; ++j)
+            for (long i = 1; i <= 2; ++i)
+                h.remediation(long(h.grid.NodeNumber(i, j, k))) = k == 2 ? 1 : 0;
+    const long grey = 100 + (100 << 8) + (100 << 16);
+    h.Decide(true, grey);
+    const QImage image = h.Paint(target);
+    Keep(image, "remediation-blocks");
+    EXPECT_GT(CountColour(image, QColor(100, 100, 100), 0), 500);
+    EXPECT_EQ(CountColour(image, h.LegendColour(3)), 0);
+
+    // The lower half alone covers less of the picture than the whole grid would.
+    HostedGrid all(2, 2, 2);
+    all.Fill([](const Vertex3&) { return 3.0; });
+    for (double& r : all.remediation)
+        r = 1;
+    all.Decide(true, grey);
+    const QImage whole = all.Paint(target);
+    EXPECT_GT(CountColour(whole, QColor(100, 100, 100), 0), CountColour(image, QColor(100, 100, 100), 0) + 500);
+}
+
+// Half-transparent blocks blend the same whatever order the grid lists them in: drawn back to
+// front.
+TEST(SceneDrawing, TransparentBlocksAreDrawnBackToFront)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    QImage pictures[2];
+    for (int depth = 0; depth < 2; ++depth) {
+        // Upwards the grid lists its lower layer first; as depths it lists the upper layer first.
+        HostedGrid h(3, 3, 2, depth == 1);
+        h.Fill([depth](const Vertex3& c) { return (c.z > (depth ? -1 : 1)) ? 2.0 : 1.0; });
+        h.Range(1, 2);
+        // The depth grid stands two lower: the camera comes down with it.
+        if (depth == 1)
+            h.view.Translation().Z().SetValueQuietly(h.view.Translation().Z().Value() + 2);
+        h.grid.setBlockAlphaForTransparency(0.5);
+        h.Decide();
+        ASSERT_EQ(h.grid.Blocks().size(), 18u);
+        EXPECT_EQ(h.grid.Blocks().front().centre.z > h.grid.Blocks().back().centre.z, depth == 1);
+        pictures[depth] = h.Paint(target);
+    }
+    Keep(pictures[1], "transparent-blocks");
+    int differing = 0;
+    for (int y = 0; y < target.size; ++y)
+        for (int x = 0; x < target.size; ++x) {
+            const QColor a = pictures[0].pixelColor(x, y), b = pictures[1].pixelColor(x, y);
+            differing += !SameColour(a, b.red(), b.green(), b.blue(), 3);
+        }
+    EXPECT_LT(differing, 20);
+}
+
+TEST(SceneDrawing, TheFrustumDrawsItsSidesAndArrowWithCullingRestored)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    InitializeOpenGLState(target.size, target.size, true, true, false, true, true, true);
+    ClearToBackground(0xFFFFFF);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-12, 12, -12, 12, -100, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // Seen from the side: the line of sight runs left to right across the picture.
+    glRotated(90, 0, 1, 0);
+    clsFrustrum f;
+    f.SetValues(45, 1, 1, 10);
+    WriteOut_OpenGL_WITHGLBEGIN(f, true, true, true);
+    glFinish();
+    const QImage image = target.Image();
+    Keep(image, "frustum");
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_GT(Covered(image, Qt::white), 1000);
+    // The black border is drawn.
+    EXPECT_GT(CountColour(image, Qt::black), 20);
+}
+
+} // namespace
