@@ -209,3 +209,51 @@ TEST(SceneDrawing, TheFrustumDrawsItsSidesAndArrowWithCullingRestored)
 }
 
 } // namespace
+
+namespace {
+
+using namespace viewer3d;
+using namespace viewer3d::testing;
+
+// The isosurface faces the lower values and back faces are culled: a blob of high values is
+// seen from outside, and a flat level is seen only from its lower side.
+TEST(IsosurfaceDrawing, TheSurfaceIsSeenFromTheSideOfTheLowerValues)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    HostedGrid blob(6, 6, 6);
+    blob.Fill([](const Vertex3& c) {
+        const double dx = c.x - 3, dy = c.y - 3, dz = c.z - 3;
+        return 3 - std::sqrt(dx * dx + dy * dy + dz * dz);
+    });
+    blob.Range(-3, 3);
+    blob.view.setbDrawIsoSurface(true);
+    blob.view.setdLevelToHitIfDrawingIsoSurface(1.5);
+    blob.Decide();
+    ASSERT_TRUE(blob.grid.ShowsIsosurface());
+    ASSERT_FALSE(blob.grid.IsosurfaceTriangles().empty());
+    const QImage image = blob.Paint(target);
+    Keep(image, "isosurface-blob");
+    const QColor level = blob.LegendColour(1.5);
+    EXPECT_TRUE(SameColour(image.pixelColor(100, 100), level.red(), level.green(), level.blue(), 2))
+        << image.pixelColor(100, 100).name().toStdString();
+    EXPECT_TRUE(SameColour(image.pixelColor(2, 2), 255, 255, 255, 0));
+
+    // A level across the grid: the camera looks down on it.
+    struct Case {
+        double sign; // values rising (1) or falling (-1) upwards
+        bool seen;
+    };
+    for (const Case& c : {Case{-1, true}, Case{1, false}}) {
+        HostedGrid flat(6, 6, 6);
+        flat.Fill([&](const Vertex3& p) { return c.sign * p.z; });
+        flat.Range(-6, 6);
+        flat.view.setbDrawIsoSurface(true);
+        flat.view.setdLevelToHitIfDrawingIsoSurface(c.sign * 3);
+        flat.Decide();
+        const QImage level = flat.Paint(target);
+        EXPECT_EQ(!SameColour(level.pixelColor(100, 100), 255, 255, 255, 0), c.seen) << c.sign;
+    }
+}
+
+} // namespace
