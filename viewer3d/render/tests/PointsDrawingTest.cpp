@@ -135,8 +135,9 @@ TEST(PointsDrawing, PickingNamesThePointUnderThePickBox)
         s.Paint(target, {}, &region);
         const long name = pick.End();
         EXPECT_EQ(name, c.name) << c.x << "," << c.y;
-        if (name)
+        if (name) {
             EXPECT_EQ(s.groups.GetDataPointByOpenGLName(name), c.name == 2 ? first : other);
+        }
     }
 }
 

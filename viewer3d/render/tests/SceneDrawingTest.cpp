@@ -257,3 +257,103 @@ TEST(IsosurfaceDrawing, TheSurfaceIsSeenFromTheSideOfTheLowerValues)
 }
 
 } // namespace
+
+namespace {
+
+using namespace viewer3d;
+using namespace viewer3d::testing;
+
+// A grid of three layers valued 1, 2 and 3 from the bottom.
+HostedGrid* Layered(HostedGrid& h)
+{
+    h.Fill([](const Vertex3& c) { return c.z < 1 ? 1.0 : c.z < 2 ? 2.0 : 3.0; });
+    h.Range(1, 3);
+    return &h;
+}
+
+TEST(SceneLighting, AClipPlaneRemovesTheBlocksBelowItsHeight)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    HostedGrid h(4, 4, 3);
+    Layered(h);
+    h.Decide();
+    const QColor bottom = h.LegendColour(1), middle = h.LegendColour(2);
+    const QImage whole = h.Paint(target);
+    ASSERT_GT(CountColour(whole, bottom), 100);
+    // Keeps a x + b y + c z + d >= 0: z >= 1.
+    h.view.clipPlaneInfo().setPlane_c(0, 1);
+    h.view.clipPlaneInfo().setPlane_d(0, -1);
+    h.view.clipPlaneInfo().setClipPlaneEnabled(0, true);
+    const QImage clipped = h.Paint(target, [&] {
+        // Drawn after the blocks, the frame is not clipped.
+        SpitOutOpenGLCode_WireFrame(*h.grid.BoundingCube(), nullptr, false, false, 1, false, false, false);
+    });
+    Keep(clipped, "clipped-blocks");
+    EXPECT_EQ(CountColour(clipped, bottom), 0);
+    EXPECT_GT(CountColour(clipped, middle), 100);
+    // The frame's lower edges, below the plane, still show.
+    const QImage frameOnly = [&] {
+        PaintScene(target, h.view, h.grid.BoundingCube(), [&] {
+            SpitOutOpenGLCode_WireFrame(*h.grid.BoundingCube(), nullptr, false, false, 1, false, false, false);
+        });
+        return target.Image();
+    }();
+    int lowFrame = 0;
+    for (int y = 0; y < target.size; ++y)
+        for (int x = 0; x < target.size; ++x)
+            lowFrame += frameOnly.pixelColor(x, y) == Qt::black && clipped.pixelColor(x, y) == Qt::black;
+    EXPECT_GT(lowFrame, CountColour(frameOnly, Qt::black) / 2);
+    EXPECT_FALSE(glIsEnabled(GL_CLIP_PLANE0));
+}
+
+TEST(SceneLighting, LightMaterialAndFogChangeWhatTheBlocksShow)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    HostedGrid h(2, 2, 2);
+    h.Fill([](const Vertex3&) { return 3.0; });
+    h.Range(1, 4);
+    h.Decide();
+    const QColor legend = h.LegendColour(3);
+    CLighting& light = h.view.LightingProperties();
+
+    // Lit, the faces turned differently to the light differ in brightness, in the legend's hue.
+    light.setIsLightingEnabled(true);
+    const QImage lit = h.Paint(target);
+    Keep(lit, "lit-blocks");
+    QSet<QRgb> shades;
+    for (int y = 0; y < target.size; ++y)
+        for (int x = 0; x < target.size; ++x)
+            if (lit.pixel(x, y) != qRgb(255, 255, 255))
+                shades.insert(lit.pixel(x, y));
+    EXPECT_GE(shades.size(), 2);
+    EXPECT_FALSE(SameColour(lit.pixelColor(100, 100), legend.red(), legend.green(), legend.blue(), 2));
+
+    // With every light off, only the scene's ambient light is left: darker everywhere.
+    light.setbLightIsEnabled(0, false);
+    const QImage dark = h.Paint(target);
+    EXPECT_LT(dark.pixelColor(100, 100).value(), lit.pixelColor(100, 100).value());
+    light.setbLightIsEnabled(0, true);
+
+    // A preset material paints over the legend's colour: emerald is green.
+    light.setbUsePredefinedMaterial(true);
+    light.setCurrentSelectedmaterialIfbUsematerial(enmMaterial_Emerald);
+    const QImage emerald = h.Paint(target);
+    const QColor e = emerald.pixelColor(100, 100);
+    EXPECT_GT(e.green(), e.red());
+    EXPECT_GT(e.green(), e.blue());
+    light.setbUsePredefinedMaterial(false);
+    light.setIsLightingEnabled(false);
+
+    // Thick fog hides the blocks in its colour; the lighting leaves fog switched off again.
+    light.setbFogEnabled(true);
+    light.setFogDensity_Exp_andExp2_Only(1);
+    light.setFogColor_SendRGB(0, 0, 1);
+    const QImage fog = h.Paint(target);
+    EXPECT_TRUE(SameColour(fog.pixelColor(100, 100), 0, 0, 255, 2)) << fog.pixelColor(100, 100).name().toStdString();
+    EXPECT_FALSE(glIsEnabled(GL_FOG));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+}
+
+} // namespace
