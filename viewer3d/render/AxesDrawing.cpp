@@ -162,7 +162,7 @@ void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
                 Billboard(*text, m_font, at[i] + out * (tick * 4), letter, runtime::Format(shown, numberFormat));
             }
             if (!titles[a - 1].isEmpty())
-                Billboard(*text, m_font, start + along * 0.5 + out * (tick * 9), letter, titles[a - 1]);
+                Billboard(*text, m_font, start + along * 0.5 + out * (tick * 12), letter, titles[a - 1]);
         }
 
     if (axes.bShowNorthArrow()) {

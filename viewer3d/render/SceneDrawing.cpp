@@ -74,13 +74,28 @@ void DrawBlocks(const CThreeDGrid& grid, bool lit)
     const bool anyTransparent =
         std::any_of(blocks.begin(), blocks.end(), [](const GridBlock& b) { return b.alpha < 1; });
     if (!anyTransparent) {
+        // A face between two drawn opaque blocks cannot be seen.
+        const long nx = grid.numberXValues(), ny = grid.numberYValues(), nz = grid.numberZValues();
+        std::vector<bool> drawn(std::size_t(grid.Numberpoints()) + 1, false);
+        for (const GridBlock& b : blocks)
+            drawn[std::size_t(b.node)] = true;
         glBegin(GL_QUADS);
         for (const GridBlock& b : blocks) {
+            const qint64 at = b.node - 1;
+            const long ix = long(at % nx), iy = long((at / nx) % ny), iz = long(at / (qint64(nx) * ny));
+            const qint64 layer = qint64(nx) * ny;
+            // The neighbour beyond each face, in the order of BoxFaces; 0 where the grid ends.
+            const qint64 beyond[6] = {iz > 0 ? b.node - layer : 0, iz + 1 < nz ? b.node + layer : 0,
+                                      iy > 0 ? b.node - nx : 0,    iy + 1 < ny ? b.node + nx : 0,
+                                      ix > 0 ? b.node - 1 : 0,     ix + 1 < nx ? b.node + 1 : 0};
             Colour(b.colour, b.alpha);
-            for (const BoxFace& f : BoxFaces(b.centre, half)) {
+            const auto faces = BoxFaces(b.centre, half);
+            for (std::size_t f = 0; f < faces.size(); ++f) {
+                if (beyond[f] && drawn[std::size_t(beyond[f])])
+                    continue;
                 if (lit)
-                    glNormal3d(f.normal.x, f.normal.y, f.normal.z);
-                for (const Vertex3& v : f.corner)
+                    glNormal3d(faces[f].normal.x, faces[f].normal.y, faces[f].normal.z);
+                for (const Vertex3& v : faces[f].corner)
                     glVertex3d(v.x, v.y, v.z);
             }
         }
@@ -322,14 +337,13 @@ void RemoveClipPlanes()
         glDisable(GLenum(GL_CLIP_PLANE0 + i));
 }
 
-void DrawGridScene(const CThreeDGrid& grid, const CView3D& view, bool selectionMode)
+void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode)
 {
     if (selectionMode)
         return;
-    CView3D& v = const_cast<CView3D&>(view);
-    const CLighting& lighting = v.LightingProperties();
+    const CLighting& lighting = view.LightingProperties();
     ApplyLighting(lighting);
-    ApplyClipPlanes(v.clipPlaneInfo());
+    ApplyClipPlanes(view.clipPlaneInfo());
     if (grid.ShowsIsosurface())
         DrawIsosurface(grid);
     else

@@ -48,7 +48,7 @@ void RemoveClipPlanes();
 // What DrawBlocksWithArrays decided for the grid: the blocks, each a box of one cell, or the
 // isosurface. With alpha below 1 the faces are drawn back to front from the eye. Lighting and
 // clipping of the view apply. Nothing in selection mode.
-void DrawGridScene(const CThreeDGrid& grid, const CView3D& view, bool selectionMode);
+void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode);
 
 // The cube's six faces as lines (black unless its own colours are asked), the second face
 // filled when asked; inside a saved attribute set. A texture is laid on the filled face with

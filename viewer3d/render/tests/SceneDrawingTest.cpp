@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <GL/glu.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +122,38 @@ TEST(SceneDrawing, TheDefaultViewShowsTheGridsTopWithZUpTheScreen)
     h.view.Rotation().GetRotationMatrix(m);
     EXPECT_GT(m[9], 0.5);  // eye y of the z axis
     EXPECT_GT(m[10], 0.3); // eye z of the z axis
+}
+
+// Faces between neighbouring blocks are left out, but a missing block opens the top of the
+// block below.
+TEST(SceneDrawing, AMissingBlockShowsWhatLiesBehindIt)
+{
+    GLTarget target(300);
+    ASSERT_TRUE(target.ok);
+    HostedGrid h(4, 4, 3);
+    h.Fill([](const Vertex3& c) { return c.z < 1 ? 1.0 : c.z < 2 ? 2.0 : 3.0; });
+    h.Range(1, 3);
+    h.includes(long(h.grid.NodeNumber(2, 2, 3))) = false;
+    h.Decide();
+    // Straight down on the grid.
+    h.view.Rotation().resetQuaternionToDefault();
+    h.view.Translation().X().SetValueQuietly(-2);
+    h.view.Translation().y().SetValueQuietly(-2);
+    QPoint hole;
+    const QImage image = h.Paint(target, [&] {
+        GLdouble model[16], projection[16], wx, wy, wz;
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        // The middle of the hole's floor: the top of the block below.
+        gluProject(1.5, 1.5, 2, model, projection, viewport, &wx, &wy, &wz);
+        hole = QPoint(int(wx), target.size - 1 - int(wy));
+    });
+    Keep(image, "hole-in-top-layer");
+    const QColor middle = h.LegendColour(2);
+    EXPECT_TRUE(SameColour(image.pixelColor(hole), middle.red(), middle.green(), middle.blue(), 2))
+        << image.pixelColor(hole).name().toStdString();
 }
 
 TEST(SceneDrawing, RemediationBlocksOnlyWhereTheRemediationValueIsNotZero)
