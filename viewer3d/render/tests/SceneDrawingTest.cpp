@@ -4,6 +4,9 @@
 
 #include <QDir>
 
+#include "platform/testsupport/TempFolder.h"
+#include "viewer3d/scene/clsImageTexture.h"
+
 #include <GL/glu.h>
 
 #include <gtest/gtest.h>
@@ -388,6 +391,44 @@ TEST(SceneLighting, LightMaterialAndFogChangeWhatTheBlocksShow)
     EXPECT_TRUE(SameColour(fog.pixelColor(100, 100), 0, 0, 255, 2)) << fog.pixelColor(100, 100).name().toStdString();
     EXPECT_FALSE(glIsEnabled(GL_FOG));
     EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+}
+
+} // namespace
+
+namespace {
+
+using namespace viewer3d;
+using namespace viewer3d::testing;
+
+// The cube's filled top face takes the picture of its texture, modulated by white.
+TEST(CubeFrame, TheFilledFaceCarriesTheTexturePicture)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    testsupport::TempFolder folder;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(QColor(0, 200, 0));
+    const QString file = folder.path() + "/texture.png";
+    ASSERT_TRUE(picture.save(file));
+    clsImageTexture texture;
+    texture.setPictureFile(file);
+
+    HostedGrid h(2, 2, 2);
+    h.view.Rotation().resetQuaternionToDefault();
+    h.view.Translation().X().SetValueQuietly(-1);
+    h.view.Translation().y().SetValueQuietly(-1);
+    const auto paint = [&](bool useTexture) {
+        PaintScene(target, h.view, h.grid.BoundingCube(), [&] {
+            SpitOutOpenGLCode_WireFrame(*h.grid.BoundingCube(), &texture, useTexture, true, 1, false, false, false);
+        });
+        return target.Image();
+    };
+    const QImage plain = paint(false), textured = paint(true);
+    Keep(textured, "textured-face");
+    EXPECT_TRUE(SameColour(plain.pixelColor(100, 100), 255, 255, 255, 0));
+    EXPECT_TRUE(SameColour(textured.pixelColor(100, 100), 0, 200, 0, 2))
+        << textured.pixelColor(100, 100).name().toStdString();
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
 }
 
 } // namespace
