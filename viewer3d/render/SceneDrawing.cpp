@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace viewer3d {
@@ -67,6 +68,50 @@ Vertex3 HalfBlock(const CThreeDGrid& grid)
             (cube->zTop() - cube->zBottom()) / (2.0 * double(std::max(1L, grid.numberZValues())))};
 }
 
+// Quads gathered into client arrays and drawn in one call: immediate mode costs a call per
+// vertex, which a grid of a few hundred thousand blocks cannot afford.
+class QuadBatch {
+public:
+    explicit QuadBatch(bool lit, std::size_t quads) : m_lit(lit)
+    {
+        m_vertices.reserve(quads * 12);
+        m_colours.reserve(quads * 16);
+        if (lit)
+            m_normals.reserve(quads * 12);
+    }
+    void Add(const BoxFace& face, long colour, double alpha)
+    {
+        const float rgba[4] = {float(modColorUtilities::RedFraction(colour)), float(modColorUtilities::GreenFraction(colour)),
+                               float(modColorUtilities::BlueFraction(colour)), float(alpha)};
+        for (const Vertex3& v : face.corner) {
+            m_vertices.insert(m_vertices.end(), {float(v.x), float(v.y), float(v.z)});
+            m_colours.insert(m_colours.end(), rgba, rgba + 4);
+            if (m_lit)
+                m_normals.insert(m_normals.end(), {float(face.normal.x), float(face.normal.y), float(face.normal.z)});
+        }
+    }
+    void Draw() const
+    {
+        if (m_vertices.empty())
+            return;
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, m_vertices.data());
+        glColorPointer(4, GL_FLOAT, 0, m_colours.data());
+        if (m_lit) {
+            glEnableClientState(GL_NORMAL_ARRAY);
+            glNormalPointer(GL_FLOAT, 0, m_normals.data());
+        }
+        glDrawArrays(GL_QUADS, 0, GLsizei(m_vertices.size() / 3));
+        glPopClientAttrib();
+    }
+
+private:
+    bool m_lit;
+    std::vector<float> m_vertices, m_colours, m_normals;
+};
+
 void DrawBlocks(const CThreeDGrid& grid, bool lit)
 {
     const Vertex3 half = HalfBlock(grid);
@@ -79,7 +124,7 @@ void DrawBlocks(const CThreeDGrid& grid, bool lit)
         std::vector<bool> drawn(std::size_t(grid.Numberpoints()) + 1, false);
         for (const GridBlock& b : blocks)
             drawn[std::size_t(b.node)] = true;
-        glBegin(GL_QUADS);
+        QuadBatch batch(lit, blocks.size());
         for (const GridBlock& b : blocks) {
             const qint64 at = b.node - 1;
             const long ix = long(at % nx), iy = long((at / nx) % ny), iz = long(at / (qint64(nx) * ny));
@@ -88,45 +133,34 @@ void DrawBlocks(const CThreeDGrid& grid, bool lit)
             const qint64 beyond[6] = {iz > 0 ? b.node - layer : 0, iz + 1 < nz ? b.node + layer : 0,
                                       iy > 0 ? b.node - nx : 0,    iy + 1 < ny ? b.node + nx : 0,
                                       ix > 0 ? b.node - 1 : 0,     ix + 1 < nx ? b.node + 1 : 0};
-            Colour(b.colour, b.alpha);
             const auto faces = BoxFaces(b.centre, half);
-            for (std::size_t f = 0; f < faces.size(); ++f) {
-                if (beyond[f] && drawn[std::size_t(beyond[f])])
-                    continue;
-                if (lit)
-                    glNormal3d(faces[f].normal.x, faces[f].normal.y, faces[f].normal.z);
-                for (const Vertex3& v : faces[f].corner)
-                    glVertex3d(v.x, v.y, v.z);
-            }
+            for (std::size_t f = 0; f < faces.size(); ++f)
+                if (!beyond[f] || !drawn[std::size_t(beyond[f])])
+                    batch.Add(faces[f], b.colour, b.alpha);
         }
-        glEnd();
+        batch.Draw();
         return;
     }
-    // Blending needs the far faces first.
-    struct Drawn {
-        BoxFace face;
-        const GridBlock* block;
-        double depth;
-    };
+    // Blending needs the far faces first: every face's depth, sorted, then the faces in that order.
     const EyeDepth depthOf;
-    std::vector<Drawn> faces;
-    faces.reserve(blocks.size() * 6);
-    for (const GridBlock& b : blocks)
-        for (const BoxFace& f : BoxFaces(b.centre, half)) {
-            const Vertex3 mid{(f.corner[0].x + f.corner[2].x) / 2, (f.corner[0].y + f.corner[2].y) / 2,
-                              (f.corner[0].z + f.corner[2].z) / 2};
-            faces.push_back({f, &b, depthOf(mid)});
+    std::vector<std::pair<double, std::uint32_t>> order;
+    order.reserve(blocks.size() * 6);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto faces = BoxFaces(blocks[i].centre, half);
+        for (std::size_t f = 0; f < faces.size(); ++f) {
+            const BoxFace& face = faces[f];
+            const Vertex3 mid{(face.corner[0].x + face.corner[2].x) / 2, (face.corner[0].y + face.corner[2].y) / 2,
+                              (face.corner[0].z + face.corner[2].z) / 2};
+            order.emplace_back(depthOf(mid), std::uint32_t(i * 6 + f));
         }
-    std::stable_sort(faces.begin(), faces.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
-    glBegin(GL_QUADS);
-    for (const Drawn& d : faces) {
-        Colour(d.block->colour, d.block->alpha);
-        if (lit)
-            glNormal3d(d.face.normal.x, d.face.normal.y, d.face.normal.z);
-        for (const Vertex3& v : d.face.corner)
-            glVertex3d(v.x, v.y, v.z);
     }
-    glEnd();
+    std::sort(order.begin(), order.end());
+    QuadBatch batch(lit, order.size());
+    for (const auto& [depth, which] : order) {
+        const GridBlock& b = blocks[which / 6];
+        batch.Add(BoxFaces(b.centre, half)[which % 6], b.colour, b.alpha);
+    }
+    batch.Draw();
 }
 
 void DrawIsosurface(const CThreeDGrid& grid)
