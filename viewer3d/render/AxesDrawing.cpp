@@ -152,9 +152,6 @@ void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
             }
             glEnd();
 
-            // A pick finds a member by its edge and ticks; the glyphs would only slow it.
-            if (selectionMode)
-                continue;
             for (std::size_t i = 0; i < ticks.size(); ++i) {
                 if ((i == 0 && !member.bIncludeNumberAtZMin) || (i + 1 == ticks.size() && !member.bIncludeNumberAtZMax))
                     continue;
@@ -180,8 +177,7 @@ void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
         Vertex(tip + V{-size / 4, -size / 3, 0});
         Vertex(tip + V{size / 4, -size / 3, 0});
         glEnd();
-        if (!selectionMode)
-            Billboard(*text, m_font, tip + V{0, size / 3, 0}, letter, QStringLiteral("N"));
+        Billboard(*text, m_font, tip + V{0, size / 3, 0}, letter, QStringLiteral("N"));
     }
     glPopName();
     glPopAttrib();

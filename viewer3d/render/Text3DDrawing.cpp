@@ -37,6 +37,8 @@ struct TessVertices {
 
 void TessBegin(GLenum type) { glBegin(type); }
 void TessEnd() { glEnd(); }
+// With an edge-flag callback the tessellator hands out separate triangles only.
+void TessEdgeFlag(GLboolean) {}
 void TessVertex(void* vertex) { glVertex3dv(static_cast<const GLdouble*>(vertex)); }
 void TessCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data)
 {
@@ -113,6 +115,7 @@ bool Text3DDrawing::CreateDisplayListforUsetoDraw3DFonts(const std::shared_ptr<c
     gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<_GLUfuncptr>(&TessEnd));
     gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<_GLUfuncptr>(&TessVertex));
     gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<_GLUfuncptr>(&TessCombine));
+    gluTessCallback(tess, GLU_TESS_EDGE_FLAG, reinterpret_cast<_GLUfuncptr>(&TessEdgeFlag));
     gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
     for (long code = 0; code < clsText3DOpenGL::kGlyphs; ++code) {
         const QChar c = QChar(ushort(code));
@@ -123,15 +126,21 @@ bool Text3DDrawing::CreateDisplayListforUsetoDraw3DFonts(const std::shared_ptr<c
             TessellateFace(tess, outlines, 0, true, vertices);
             if (extrusion != 0) {
                 TessellateFace(tess, outlines, -extrusion, false, vertices);
-                for (const Outline& o : outlines) {
-                    glBegin(GL_QUAD_STRIP);
-                    for (std::size_t i = 0; i <= o.size(); ++i) {
-                        const QPointF& p = o[i % o.size()];
+                // The sides as separate triangles: strips and fans break the software
+                // rasterizer's selection mode.
+                glBegin(GL_TRIANGLES);
+                for (const Outline& o : outlines)
+                    for (std::size_t i = 0; i < o.size(); ++i) {
+                        const QPointF& p = o[i];
+                        const QPointF& q = o[(i + 1) % o.size()];
                         glVertex3d(p.x(), p.y(), 0);
                         glVertex3d(p.x(), p.y(), -extrusion);
+                        glVertex3d(q.x(), q.y(), 0);
+                        glVertex3d(q.x(), q.y(), 0);
+                        glVertex3d(p.x(), p.y(), -extrusion);
+                        glVertex3d(q.x(), q.y(), -extrusion);
                     }
-                    glEnd();
-                }
+                glEnd();
             }
         } else {
             for (const Outline& o : outlines) {
