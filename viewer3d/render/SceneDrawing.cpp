@@ -331,7 +331,15 @@ void ApplyLighting(const CLighting& lighting)
     const std::pair<enmMaterialPropertiesWithRGBA, GLenum> properties[] = {
         {enmMaterialProperty_Ambient, GL_AMBIENT}, {enmMaterialProperty_Diffuse, GL_DIFFUSE},
         {enmMaterialProperty_Specular, GL_SPECULAR}, {enmMaterialProperty_Emission, GL_EMISSION}};
+    // The tracked property is left to the colours drawn: set here as well, it would stand
+    // until the drawn colour next changes.
+    const enmMaterialPropertiesWithRGBA tracked = lighting.bTrackColorMaterial();
     for (const auto& [property, name] : properties) {
+        const bool isTracked = property == tracked
+                               || (tracked == enmMaterialProperty_AmbientAndDiffuse
+                                   && (property == enmMaterialProperty_Ambient || property == enmMaterialProperty_Diffuse));
+        if (isTracked)
+            continue;
         const RGBA c = MaterialOf(lighting, property);
         glMaterialfv(GL_FRONT_AND_BACK, name, c.data());
     }

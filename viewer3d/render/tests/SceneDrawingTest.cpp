@@ -432,3 +432,46 @@ TEST(CubeFrame, TheFilledFaceCarriesTheTexturePicture)
 }
 
 } // namespace
+
+namespace {
+
+using namespace viewer3d;
+using namespace viewer3d::testing;
+
+// Lit, a blob shaded smoothly from the field's gradients shows many more shades than one shaded
+// flat, triangle by triangle.
+TEST(IsosurfaceDrawing, SmoothNormalsAndShadingShadeTheSurfaceEvenly)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    int shades[2] = {0, 0};
+    for (int smooth = 0; smooth < 2; ++smooth) {
+        HostedGrid blob(8, 8, 8);
+        blob.Fill([](const Vertex3& c) {
+            const double dx = c.x - 4, dy = c.y - 4, dz = c.z - 4;
+            return 4 - std::sqrt(dx * dx + dy * dy + dz * dz);
+        });
+        blob.Range(-4, 4);
+        blob.view.setbDrawIsoSurface(true);
+        blob.view.setbUseFancyVertexNormalCalculation(smooth == 1);
+        blob.view.setdLevelToHitIfDrawingIsoSurface(1.5);
+        blob.view.LightingProperties().setIsLightingEnabled(true);
+        blob.view.LightingProperties().setenmShadingModel(smooth ? enmShadingModel_Smooth : enmShadingModel_Flat);
+        blob.Decide();
+        const QImage image = blob.Paint(target);
+        Keep(image, smooth ? "isosurface-smooth" : "isosurface-flat");
+        // Lit, the surface keeps the hue of its level's colour, also in the second drawing of
+        // the context.
+        const QColor level = blob.LegendColour(1.5), centre = image.pixelColor(100, 100);
+        EXPECT_LE(std::abs(centre.hsvHue() - level.hsvHue()), 10) << centre.name().toStdString();
+        EXPECT_GT(centre.hsvSaturation(), 128);
+        QSet<QRgb> colours;
+        for (int y = 0; y < target.size; ++y)
+            for (int x = 0; x < target.size; ++x)
+                colours.insert(image.pixel(x, y));
+        shades[smooth] = int(colours.size());
+    }
+    EXPECT_GT(shades[1], 2 * shades[0]);
+}
+
+} // namespace
