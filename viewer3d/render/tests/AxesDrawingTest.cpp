@@ -116,24 +116,34 @@ TEST(AxesDrawing, APickOnAnAxisNamesItsMemberFromTheHighRange)
         if (s.h.view.AxesForCube().getAxis(1, m).bNumbersDrawnLastTime)
             drawnX = &s.h.view.AxesForCube().getAxis(1, m);
     ASSERT_NE(drawnX, nullptr);
-    GLdouble wx = 0, wy = 0;
+    // The middle of the edge, and the first number: four ticks out from the edge's start,
+    // away from the cube's centre (2, 2, 1.5).
+    const cls3DPoint mid = drawnX->MidPoint(), start = drawnX->StartPoint();
+    const double dy = start.yValue() - 2, dz = start.z() - 1.5, across = std::hypot(dy, dz);
+    const double out = std::sqrt(4 * 4 + 4 * 4 + 3 * 3) / 50 * 4;
+    const double places[2][3] = {{mid.x(), mid.yValue(), mid.z()},
+                                 {start.x(), start.yValue() + dy / across * out, start.z() + dz / across * out}};
+    GLdouble at[2][2] = {};
     s.Paint(target, false, nullptr, [&] {
         GLdouble model[16], projection[16], wz;
         GLint viewport[4];
         glGetDoublev(GL_MODELVIEW_MATRIX, model);
         glGetDoublev(GL_PROJECTION_MATRIX, projection);
         glGetIntegerv(GL_VIEWPORT, viewport);
-        const cls3DPoint mid = drawnX->MidPoint();
-        gluProject(mid.x(), mid.yValue(), mid.z(), model, projection, viewport, &wx, &wy, &wz);
+        for (int i = 0; i < 2; ++i)
+            gluProject(places[i][0], places[i][1], places[i][2], model, projection, viewport, &at[i][0], &at[i][1], &wz);
     });
-    SelectionPick pick;
-    pick.Begin();
-    const PickRegion region{wx, wy, 4};
-    s.Paint(target, true, &region);
-    const long name = pick.End();
-    EXPECT_GE(name, SelectionNames::kFirstObjectName);
-    EXPECT_EQ(s.h.view.AxesForCube().GetMemberbyOpenGLName_ReturnNothingIfNotThere(name), drawnX);
-    EXPECT_FALSE(SelectionNames::IsPointName(name));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "edge" : "number");
+        SelectionPick pick;
+        pick.Begin();
+        const PickRegion region{at[i][0], at[i][1], 4};
+        s.Paint(target, true, &region);
+        const long name = pick.End();
+        EXPECT_GE(name, SelectionNames::kFirstObjectName);
+        EXPECT_EQ(s.h.view.AxesForCube().GetMemberbyOpenGLName_ReturnNothingIfNotThere(name), drawnX);
+        EXPECT_FALSE(SelectionNames::IsPointName(name));
+    }
 }
 
 } // namespace
