@@ -3,10 +3,12 @@
 #include <QFontMetricsF>
 #include <QOpenGLContext>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <vector>
@@ -47,16 +49,20 @@ void TessCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* dat
 
 using Outline = std::vector<QPointF>;
 
-// The glyph's closed outlines in ems, y upwards.
-std::vector<Outline> GlyphOutlines(const QFont& layout, QChar c)
+} // namespace
+
+std::vector<std::vector<QPointF>> Text3DDrawing::GlyphOutlines(const QFont& font, QChar c, double deviation)
 {
     QPainterPath path;
-    path.addText(0, 0, layout, QString(c));
-    std::vector<Outline> outlines;
-    for (const QPolygonF& polygon : path.toSubpathPolygons()) {
-        Outline o;
+    path.addText(0, 0, LayoutFont(font), QString(c));
+    // Curves are cut into lines half a unit from the true outline; scaled so that half a unit
+    // is the deviation asked for (in ems), finest at no deviation.
+    const double scale = deviation > 0 ? std::clamp(0.5 / (deviation * kLayoutPixels), 1.0 / 16, 16.0) : 4.0;
+    std::vector<std::vector<QPointF>> outlines;
+    for (const QPolygonF& polygon : path.toSubpathPolygons(QTransform::fromScale(scale, scale))) {
+        std::vector<QPointF> o;
         for (const QPointF& p : polygon)
-            o.emplace_back(p.x() / kLayoutPixels, -p.y() / kLayoutPixels);
+            o.emplace_back(p.x() / (scale * kLayoutPixels), -p.y() / (scale * kLayoutPixels));
         // The polygon repeats its first point at the end.
         if (o.size() > 1 && o.front() == o.back())
             o.pop_back();
@@ -65,6 +71,8 @@ std::vector<Outline> GlyphOutlines(const QFont& layout, QChar c)
     }
     return outlines;
 }
+
+namespace {
 
 void TessellateFace(GLUtesselator* tess, const std::vector<Outline>& outlines, double z, bool facingUp,
                     TessVertices& vertices)
@@ -106,8 +114,7 @@ bool Text3DDrawing::CreateDisplayListforUsetoDraw3DFonts(const std::shared_ptr<c
         },
         Qt::SingleShotConnection);
 
-    const QFont layout = LayoutFont(font);
-    const QFontMetricsF metrics(layout);
+    const QFontMetricsF metrics(LayoutFont(font));
     const double extrusion = text.ExtrusionValueintheNegativeZDirection();
     const bool polygons = text.Kind() == enmFont_Polygons;
     GLUtesselator* tess = gluNewTess();
@@ -119,7 +126,8 @@ bool Text3DDrawing::CreateDisplayListforUsetoDraw3DFonts(const std::shared_ptr<c
     gluTessProperty(tess, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
     for (long code = 0; code < clsText3DOpenGL::kGlyphs; ++code) {
         const QChar c = QChar(ushort(code));
-        const std::vector<Outline> outlines = code < 32 ? std::vector<Outline>{} : GlyphOutlines(layout, c);
+        const std::vector<Outline> outlines =
+            code < 32 ? std::vector<Outline>{} : GlyphOutlines(font, c, text.MaximalChordalDeviationfromTrueOutlines());
         TessVertices vertices;
         glNewList(GLuint(text.ListBase() + code), GL_COMPILE);
         if (polygons) {

@@ -13,9 +13,11 @@
 #include "viewer3d/scene/clsText3DOpenGL.h"
 
 #include <QFont>
+#include <QPointF>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace viewer3d {
 
@@ -28,6 +30,10 @@ public:
     static void DrawString(const clsText3DOpenGL& text, const QString& string);
     // The width of a string in ems, by the font's advances.
     static double StringWidth(const QFont& font, const QString& string);
+
+    // A character's closed outlines in ems (y upwards), its curves cut into lines no farther
+    // than the deviation (in ems) from the true outline; 0 takes the finest cut.
+    static std::vector<std::vector<QPointF>> GlyphOutlines(const QFont& font, QChar c, double deviation);
 
     long GlyphListsBuilt() const { return m_built; }
 

@@ -81,6 +81,30 @@ TEST(AxesDrawing, AxesNumbersAndTitlesAreDrawnAndNotClipped)
     EXPECT_EQ(Dark(clipped), Dark(titledOnly));
 }
 
+TEST(Text3D, GlyphOutlinesAreCutAsFineAsAsked)
+{
+    const QFont font(QStringLiteral("DejaVu Sans"));
+    const auto points = [](const std::vector<std::vector<QPointF>>& outlines) {
+        std::size_t n = 0;
+        for (const auto& o : outlines)
+            n += o.size();
+        return n;
+    };
+    const auto fine = Text3DDrawing::GlyphOutlines(font, QLatin1Char('O'), 0);
+    const auto coarse = Text3DDrawing::GlyphOutlines(font, QLatin1Char('O'), 0.05);
+    // The letter's outside and its hole.
+    EXPECT_EQ(fine.size(), 2u);
+    EXPECT_EQ(coarse.size(), 2u);
+    EXPECT_GT(points(fine), 2 * points(coarse));
+    // One em high at most, standing on the base line.
+    for (const auto& o : fine)
+        for (const QPointF& p : o) {
+            EXPECT_GE(p.y(), -0.05);
+            EXPECT_LE(p.y(), 1.0);
+        }
+    EXPECT_TRUE(Text3DDrawing::GlyphOutlines(font, QLatin1Char(' '), 0).empty());
+}
+
 TEST(AxesDrawing, TheGlyphListsAreBuiltOncePerContext)
 {
     AxesScene s;
