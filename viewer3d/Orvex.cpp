@@ -27,8 +27,7 @@ void clsGISStructurePrints::RemoveGISLayerIfThere(const graphics::clsGISStructur
 void clsGISStructurePrints::forceUpdateOfDisplayListNextPaint()
 {
     for (const Layer& layer : m_layers)
-        if (auto* own = dynamic_cast<viewer3d::clsGISStructurePrint*>(layer.get()))
-            own->setSceneDrawingStale(true);
+        layer->setSceneDrawingStale(true);
 }
 
 double clsGISStructurePrints::MaximumLayerZ() const

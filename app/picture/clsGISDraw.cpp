@@ -83,6 +83,9 @@ public:
     }
     double Z() const override { return w.Z(); }
     void setZ(double value) override { w.setZ(value); }
+    const std::vector<draw::Segment>& Segments() const override { return w.Segments(); }
+    bool SceneDrawingStale() const override { return w.SceneDrawingStale(); }
+    void setSceneDrawingStale(bool value) override { w.setSceneDrawingStale(value); }
 
 private:
     graphics::clsGISStructurePrint& w;

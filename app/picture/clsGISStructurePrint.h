@@ -7,7 +7,8 @@
 // viewer can hold them in its layer collection. It lives in the picture model because both the
 // program and the viewer link this library.
 //
-// The 3-D scene's own drawing of a layer joins this interface with the scene.
+// The 3-D scene draws a layer from its segments and rebuilds its drawing while the layer says
+// it is stale; the drawing itself stays with the viewer.
 
 #include "platform/draw/DrawSurface.h"
 #include "platform/runtime/RuntimeFault.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace graphics {
 
@@ -90,6 +92,17 @@ public:
                              draw::Pen PenStyle = draw::Pen::Solid, int nWidth = 0, std::int32_t Fillmode = 0) = 0;
     virtual double Z() const = 0;
     virtual void setZ(double value) = 0;
+
+    // The segments of the last successful Translate; none in a layer that holds no lines.
+    virtual const std::vector<draw::Segment>& Segments() const
+    {
+        static const std::vector<draw::Segment> none;
+        return none;
+    }
+    // Whether the 3-D scene must build its drawing of the layer again (file, colour or height
+    // changed since it was last built); a layer without lines never is.
+    virtual bool SceneDrawingStale() const { return false; }
+    virtual void setSceneDrawingStale(bool) {}
 };
 
 // The largest number of segments handed to the surface in one call.

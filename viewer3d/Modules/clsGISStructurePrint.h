@@ -52,11 +52,11 @@ public:
     void setZ(double value);
 
     // The segments of the last successful Translate.
-    const std::vector<draw::Segment>& Segments() const { return m_segments; }
+    const std::vector<draw::Segment>& Segments() const override { return m_segments; }
     // Whether the 3-D scene must build its drawing of the layer again (file, colour or height
     // changed since it was last built).
-    bool SceneDrawingStale() const { return m_sceneDrawingStale; }
-    void setSceneDrawingStale(bool value) { m_sceneDrawingStale = value; }
+    bool SceneDrawingStale() const override { return m_sceneDrawingStale; }
+    void setSceneDrawingStale(bool value) override { m_sceneDrawingStale = value; }
 
 signals:
     void NewDXFFile(viewer3d::clsGISStructurePrint* layer);

@@ -41,6 +41,7 @@ const std::vector<DrawnPoint>& PointGroup::PointsToDraw(const CView3D& view, gra
     m_drawnMinimum = minimum;
     m_drawnMaximum = maximum;
     m_stale = false;
+    ++m_drawnVersion;
     return m_drawn;
 }
 

@@ -50,6 +50,9 @@ public:
     const std::vector<std::shared_ptr<CDataPoint>>& Points() const { return m_points; }
     void forceUpdateOfDisplayListNextPaint() { m_stale = true; }
     bool DrawingStale() const { return m_stale; }
+    // Counts the times the shown points were chosen again, so a drawing kept from an earlier
+    // choice can tell it is out of date.
+    long DrawnVersion() const { return m_drawnVersion; }
 
     // The points this group shows for the view, coloured over the range given; nothing for a
     // hidden group. The choice is made again only when the filter or an option changed.
@@ -76,6 +79,7 @@ private:
     bool m_stale = true;
     std::vector<DrawnPoint> m_drawn;
     double m_drawnMinimum = 0, m_drawnMaximum = 0;
+    long m_drawnVersion = 0;
 };
 
 } // namespace viewer3d

@@ -1,0 +1,186 @@
+#include "viewer3d/render/AxesDrawing.h"
+
+#include "platform/runtime/Format.h"
+#include "viewer3d/Modules/modColorUtilities.h"
+#include "viewer3d/scene/clsAxesForCube.h"
+
+#include <QMatrix4x4>
+#include <QVector3D>
+#include <QVector4D>
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cmath>
+
+namespace viewer3d {
+
+namespace {
+
+struct V {
+    double x = 0, y = 0, z = 0;
+};
+V Of(const cls3DPoint& p) { return {p.x(), p.yValue(), p.z()}; }
+V operator+(V a, V b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V operator-(V a, V b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V operator*(V a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+double Length(V a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
+V Unit(V a)
+{
+    const double n = Length(a);
+    return n > 0 ? a * (1 / n) : V{};
+}
+void Vertex(V a) { glVertex3d(a.x, a.y, a.z); }
+
+// The camera's place in model coordinates: the point the whole transform sends to infinity
+// straight ahead (clip coordinates (0, 0, 1, 0)), wherever the camera's shift is kept.
+cls3DPoint CameraInModel()
+{
+    std::array<double, 16> mv{}, pr{};
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, pr.data());
+    QMatrix4x4 model, projection;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+            model(r, c) = float(mv[std::size_t(c * 4 + r)]);
+            projection(r, c) = float(pr[std::size_t(c * 4 + r)]);
+        }
+    bool invertible = false;
+    const QMatrix4x4 inverse = (projection * model).inverted(&invertible);
+    if (!invertible)
+        return {};
+    const QVector4D p = inverse * QVector4D(0, 0, 1, 0);
+    if (p.w() == 0)
+        return {};
+    return cls3DPoint(p.x() / p.w(), p.y() / p.w(), p.z() / p.w());
+}
+
+// Draws a string centred on a model point, facing the screen, h eye units high.
+void Billboard(const clsText3DOpenGL& text, const QFont& font, V at, double h, const QString& s)
+{
+    glPushMatrix();
+    glTranslated(at.x, at.y, at.z);
+    std::array<double, 16> m{};
+    glGetDoublev(GL_MODELVIEW_MATRIX, m.data());
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            m[std::size_t(c * 4 + r)] = c == r ? 1 : 0;
+    glLoadMatrixd(m.data());
+    glScaled(h, h, h);
+    const double width = Text3DDrawing::StringWidth(font, s) * text.dFontScaleFactor();
+    glTranslated(-width / 2, -0.35 * text.dFontScaleFactor(), 0);
+    Text3DDrawing::DrawString(text, s);
+    glPopMatrix();
+}
+
+} // namespace
+
+void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
+                                    const std::shared_ptr<clsText3DOpenGL>& text, bool zNegative,
+                                    SelectionNames* names, bool forceFontUpdate, const QString& numberFormat,
+                                    double& returndLetterHeightUsed, double& returndLetterWidthUsed)
+{
+    if (!axes.IsSetUp() || !text)
+        return;
+    if (forceFontUpdate)
+        text->forceUpdateOfDisplayListsNextCall();
+    m_text.CreateDisplayListforUsetoDraw3DFonts(text, m_font);
+
+    bool unnamed = false;
+    for (int a = 1; a <= clsAxesForCube::kAxes; ++a)
+        for (int m = 1; m <= clsAxesForCube::kMembers; ++m)
+            unnamed = unnamed || axes.getAxis(a, m).SelectionName == 0;
+    if (selectionMode && names && unnamed)
+        axes.LoadSelectionNames(*names);
+
+    // The cube from the edges the axes lie on.
+    const V low{axes.getAxis(1, 1).StartPoint().x(), axes.getAxis(2, 1).StartPoint().yValue(),
+                axes.getAxis(3, 1).StartPoint().z()};
+    const V high{axes.getAxis(1, 1).EndPoint().x(), axes.getAxis(2, 1).EndPoint().yValue(),
+                 axes.getAxis(3, 1).EndPoint().z()};
+    const V centre = (low + high) * 0.5;
+    std::array<double, 16> mv{};
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv.data());
+    // The eye's length of a model unit along each axis, so text keeps its shape under scaling.
+    const double unit = std::cbrt(std::abs(mv[0] * (mv[5] * mv[10] - mv[9] * mv[6]) - mv[4] * (mv[1] * mv[10] - mv[9] * mv[2])
+                                           + mv[8] * (mv[1] * mv[6] - mv[5] * mv[2])));
+    const double diagonal = Length(high - low);
+    const double letter = diagonal / 30 * (unit > 0 ? unit : 1);
+    const double tick = diagonal / 50;
+    returndLetterHeightUsed = letter * text->dFontScaleFactor();
+    returndLetterWidthUsed = Text3DDrawing::StringWidth(m_font, QStringLiteral("0")) * returndLetterHeightUsed;
+
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_FOG);
+    glDisable(GL_CULL_FACE);
+    for (int i = 0; i < 6; ++i)
+        glDisable(GLenum(GL_CLIP_PLANE0 + i));
+    const long colour = axes.Color();
+    glColor4d(modColorUtilities::RedFraction(colour), modColorUtilities::GreenFraction(colour),
+              modColorUtilities::BlueFraction(colour), 1);
+    glPushName(0);
+
+    const auto drawn = axes.ChooseMembersToDraw(CameraInModel());
+    const QString titles[3] = {axes.XAxisTitle, axes.YAxisTitle, axes.ZAxisTitle};
+    for (int a = 1; a <= clsAxesForCube::kAxes; ++a)
+        for (int m = 1; m <= clsAxesForCube::kMembers; ++m) {
+            if (!drawn[std::size_t(a - 1)][std::size_t(m - 1)])
+                continue;
+            const clsaxis& member = axes.getAxis(a, m);
+            glLoadName(GLuint(member.SelectionName));
+            const V start = Of(member.StartPoint()), end = Of(member.EndPoint());
+            const V along = end - start;
+            // Outwards from the cube, across the edge.
+            V out = start - centre;
+            const V dir = Unit(along);
+            const double share = out.x * dir.x + out.y * dir.y + out.z * dir.z;
+            out = Unit(out - dir * share);
+
+            glBegin(GL_LINES);
+            Vertex(start);
+            Vertex(end);
+            const std::vector<double> ticks = member.TickValues();
+            const double span = member.Maximum() - member.Minimum();
+            std::vector<V> at;
+            for (double value : ticks) {
+                const double t = span != 0 ? (value - member.Minimum()) / span : 0;
+                const V p = start + along * t;
+                at.push_back(p);
+                Vertex(p);
+                Vertex(p + out * tick);
+            }
+            glEnd();
+
+            for (std::size_t i = 0; i < ticks.size(); ++i) {
+                if ((i == 0 && !member.bIncludeNumberAtZMin) || (i + 1 == ticks.size() && !member.bIncludeNumberAtZMax))
+                    continue;
+                const double shown = a == 3 && zNegative ? -ticks[i] : ticks[i];
+                Billboard(*text, m_font, at[i] + out * (tick * 4), letter, runtime::Format(shown, numberFormat));
+            }
+            if (!titles[a - 1].isEmpty())
+                Billboard(*text, m_font, start + along * 0.5 + out * (tick * 12), letter, titles[a - 1]);
+        }
+
+    if (axes.bShowNorthArrow()) {
+        glLoadName(0);
+        // On the top face near its north-west corner, pointing along y.
+        const double size = std::max(high.x - low.x, high.y - low.y) / 8;
+        const V base{low.x + size, high.y - 1.5 * size, high.z};
+        const V tip = base + V{0, size, 0};
+        glBegin(GL_LINES);
+        Vertex(base);
+        Vertex(tip);
+        glEnd();
+        glBegin(GL_TRIANGLES);
+        Vertex(tip);
+        Vertex(tip + V{-size / 4, -size / 3, 0});
+        Vertex(tip + V{size / 4, -size / 3, 0});
+        glEnd();
+        Billboard(*text, m_font, tip + V{0, size / 3, 0}, letter, QStringLiteral("N"));
+    }
+    glPopName();
+    glPopAttrib();
+}
+
+} // namespace viewer3d

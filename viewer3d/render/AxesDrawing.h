@@ -1,0 +1,40 @@
+#pragma once
+
+// The axes of the bounding cube: for every member the axes choose (the closest of each axis to
+// the camera, or those included by hand), its edge, its ticks, its numbers in the view's label
+// format and the axis title, all in the axes' colour; the north arrow on the top face when
+// asked. Text faces the screen. In selection mode every member carries its selection name,
+// given out from the control's counter the first time.
+
+#include "viewer3d/render/Text3DDrawing.h"
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+namespace viewer3d {
+
+class clsAxesForCube;
+class clsText3DOpenGL;
+class SelectionNames;
+
+class AxesDrawing {
+public:
+    // z numbers are shown negated when zNegative (depths); the text is letterHeight high in
+    // the eye's units times the text's scale factor. Lighting, fog and clipping are off while
+    // the axes draw. Needs the model-view and projection of the scene in force.
+    void SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode, const std::shared_ptr<clsText3DOpenGL>& text,
+                           bool zNegative, SelectionNames* names, bool forceFontUpdate, const QString& numberFormat,
+                           double& returndLetterHeightUsed, double& returndLetterWidthUsed);
+
+    void setFont(const QFont& font) { m_font = font; }
+    const QFont& Font() const { return m_font; }
+    const Text3DDrawing& Text() const { return m_text; }
+
+private:
+    Text3DDrawing m_text;
+    QFont m_font = QFont(QStringLiteral("Arial"));
+};
+
+} // namespace viewer3d

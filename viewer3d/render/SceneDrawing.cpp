@@ -1,0 +1,529 @@
+#include "viewer3d/render/SceneDrawing.h"
+
+#include "viewer3d/Modules/modColorUtilities.h"
+#include "viewer3d/scene/CThreeDGrid.h"
+#include "viewer3d/scene/CView3D.h"
+#include "viewer3d/scene/clsCube.h"
+#include "viewer3d/scene/clsFrustrum.h"
+#include "viewer3d/scene/clsImageTexture.h"
+
+#include <QImage>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace viewer3d {
+
+namespace {
+
+void Colour(long rgb, double alpha)
+{
+    glColor4d(modColorUtilities::RedFraction(rgb), modColorUtilities::GreenFraction(rgb),
+              modColorUtilities::BlueFraction(rgb), alpha);
+}
+
+// One face of a box: four corners counter-clockwise seen from outside, and its normal.
+struct BoxFace {
+    std::array<Vertex3, 4> corner;
+    Vertex3 normal;
+};
+
+// The six faces of the box centre +- half.
+std::array<BoxFace, 6> BoxFaces(const Vertex3& c, const Vertex3& h)
+{
+    const double x0 = c.x - h.x, x1 = c.x + h.x, y0 = c.y - h.y, y1 = c.y + h.y, z0 = c.z - h.z, z1 = c.z + h.z;
+    return {{
+        {{{{x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}}}, {0, 0, -1}}, // bottom
+        {{{{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}}, {0, 0, 1}},  // top
+        {{{{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}}}, {0, -1, 0}}, // front
+        {{{{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}}}, {0, 1, 0}},  // back
+        {{{{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}}}, {-1, 0, 0}}, // left
+        {{{{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}}}, {1, 0, 0}},  // right
+    }};
+}
+
+// The depth of a point in eye space (larger is nearer the eye) under the current model-view.
+struct EyeDepth {
+    EyeDepth()
+    {
+        glGetDoublev(GL_MODELVIEW_MATRIX, m.data());
+    }
+    double operator()(const Vertex3& p) const { return m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]; }
+    std::array<double, 16> m{};
+};
+
+Vertex3 HalfBlock(const CThreeDGrid& grid)
+{
+    const clsCube* cube = grid.BoundingCube();
+    if (!cube)
+        return {};
+    return {(cube->xRight() - cube->xleft()) / (2.0 * double(std::max(1L, grid.numberXValues()))),
+            (cube->ytop() - cube->yBottom()) / (2.0 * double(std::max(1L, grid.numberYValues()))),
+            (cube->zTop() - cube->zBottom()) / (2.0 * double(std::max(1L, grid.numberZValues())))};
+}
+
+// Quads gathered into client arrays and drawn in one call: immediate mode costs a call per
+// vertex, which a grid of a few hundred thousand blocks cannot afford.
+class QuadBatch {
+public:
+    explicit QuadBatch(bool lit, std::size_t quads) : m_lit(lit)
+    {
+        m_vertices.reserve(quads * 12);
+        m_colours.reserve(quads * 16);
+        if (lit)
+            m_normals.reserve(quads * 12);
+    }
+    void Add(const BoxFace& face, long colour, double alpha)
+    {
+        const float rgba[4] = {float(modColorUtilities::RedFraction(colour)), float(modColorUtilities::GreenFraction(colour)),
+                               float(modColorUtilities::BlueFraction(colour)), float(alpha)};
+        for (const Vertex3& v : face.corner) {
+            m_vertices.insert(m_vertices.end(), {float(v.x), float(v.y), float(v.z)});
+            m_colours.insert(m_colours.end(), rgba, rgba + 4);
+            if (m_lit)
+                m_normals.insert(m_normals.end(), {float(face.normal.x), float(face.normal.y), float(face.normal.z)});
+        }
+    }
+    void Draw() const
+    {
+        if (m_vertices.empty())
+            return;
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, m_vertices.data());
+        glColorPointer(4, GL_FLOAT, 0, m_colours.data());
+        if (m_lit) {
+            glEnableClientState(GL_NORMAL_ARRAY);
+            glNormalPointer(GL_FLOAT, 0, m_normals.data());
+        }
+        glDrawArrays(GL_QUADS, 0, GLsizei(m_vertices.size() / 3));
+        glPopClientAttrib();
+    }
+
+private:
+    bool m_lit;
+    std::vector<float> m_vertices, m_colours, m_normals;
+};
+
+void DrawBlocks(const CThreeDGrid& grid, bool lit)
+{
+    const Vertex3 half = HalfBlock(grid);
+    const auto& blocks = grid.Blocks();
+    const bool anyTransparent =
+        std::any_of(blocks.begin(), blocks.end(), [](const GridBlock& b) { return b.alpha < 1; });
+    if (!anyTransparent) {
+        // A face between two drawn opaque blocks cannot be seen.
+        const long nx = grid.numberXValues(), ny = grid.numberYValues(), nz = grid.numberZValues();
+        std::vector<bool> drawn(std::size_t(grid.Numberpoints()) + 1, false);
+        for (const GridBlock& b : blocks)
+            drawn[std::size_t(b.node)] = true;
+        QuadBatch batch(lit, blocks.size());
+        for (const GridBlock& b : blocks) {
+            const qint64 at = b.node - 1;
+            const long ix = long(at % nx), iy = long((at / nx) % ny), iz = long(at / (qint64(nx) * ny));
+            const qint64 layer = qint64(nx) * ny;
+            // The neighbour beyond each face, in the order of BoxFaces; 0 where the grid ends.
+            const qint64 beyond[6] = {iz > 0 ? b.node - layer : 0, iz + 1 < nz ? b.node + layer : 0,
+                                      iy > 0 ? b.node - nx : 0,    iy + 1 < ny ? b.node + nx : 0,
+                                      ix > 0 ? b.node - 1 : 0,     ix + 1 < nx ? b.node + 1 : 0};
+            const auto faces = BoxFaces(b.centre, half);
+            for (std::size_t f = 0; f < faces.size(); ++f)
+                if (!beyond[f] || !drawn[std::size_t(beyond[f])])
+                    batch.Add(faces[f], b.colour, b.alpha);
+        }
+        batch.Draw();
+        return;
+    }
+    // Blending needs the far faces first: every face's depth, sorted, then the faces in that order.
+    const EyeDepth depthOf;
+    std::vector<std::pair<double, std::uint32_t>> order;
+    order.reserve(blocks.size() * 6);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto faces = BoxFaces(blocks[i].centre, half);
+        for (std::size_t f = 0; f < faces.size(); ++f) {
+            const BoxFace& face = faces[f];
+            const Vertex3 mid{(face.corner[0].x + face.corner[2].x) / 2, (face.corner[0].y + face.corner[2].y) / 2,
+                              (face.corner[0].z + face.corner[2].z) / 2};
+            order.emplace_back(depthOf(mid), std::uint32_t(i * 6 + f));
+        }
+    }
+    std::sort(order.begin(), order.end());
+    QuadBatch batch(lit, order.size());
+    for (const auto& [depth, which] : order) {
+        const GridBlock& b = blocks[which / 6];
+        batch.Add(BoxFaces(b.centre, half)[which % 6], b.colour, b.alpha);
+    }
+    batch.Draw();
+}
+
+void DrawIsosurface(const CThreeDGrid& grid)
+{
+    Colour(grid.IsosurfaceColor(), grid.IsosurfaceAlpha());
+    glBegin(GL_TRIANGLES);
+    for (const IsoTriangle& t : grid.IsosurfaceTriangles())
+        for (int v = 0; v < 3; ++v) {
+            glNormal3d(t.normal[v].x, t.normal[v].y, t.normal[v].z);
+            glVertex3d(t.corner[v].x, t.corner[v].y, t.corner[v].z);
+        }
+    glEnd();
+}
+
+GLenum FogMode(enmFogKind kind)
+{
+    switch (kind) {
+    case enmFogKind_Linear:
+        return GL_LINEAR;
+    case enmFogKind_Exponential:
+        return GL_EXP;
+    default:
+        return GL_EXP2;
+    }
+}
+
+GLenum TrackedMaterial(enmMaterialPropertiesWithRGBA property)
+{
+    switch (property) {
+    case enmMaterialProperty_Ambient:
+        return GL_AMBIENT;
+    case enmMaterialProperty_Diffuse:
+        return GL_DIFFUSE;
+    case enmMaterialProperty_Specular:
+        return GL_SPECULAR;
+    case enmMaterialProperty_Emission:
+        return GL_EMISSION;
+    default:
+        return GL_AMBIENT_AND_DIFFUSE;
+    }
+}
+
+RGBA MaterialOf(const CLighting& lighting, enmMaterialPropertiesWithRGBA property)
+{
+    return {lighting.getMaterialPropertyRGBA(property, enmRGBA_Red), lighting.getMaterialPropertyRGBA(property, enmRGBA_Green),
+            lighting.getMaterialPropertyRGBA(property, enmRGBA_Blue), lighting.getMaterialPropertyRGBA(property, enmRGBA_Alpha)};
+}
+
+// A texture made from the picture file for one drawing; 0 when the picture cannot be read.
+GLuint TextureFromPicture(const QString& file)
+{
+    QImage image(file);
+    if (image.isNull())
+        return 0;
+    image = image.convertToFormat(QImage::Format_RGBA8888).mirrored();
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.constBits());
+    return name;
+}
+
+} // namespace
+
+bool SetupPixelFormat(const QSurfaceFormat& format)
+{
+    if (format.renderableType() != QSurfaceFormat::OpenGL && format.renderableType() != QSurfaceFormat::DefaultRenderableType)
+        return false;
+    if (format.profile() == QSurfaceFormat::CoreProfile)
+        return false;
+    const auto version = format.version();
+    if (version.first < 2 || (version.first == 2 && version.second < 1))
+        return false;
+    const int colourBits = format.redBufferSize() + format.greenBufferSize() + format.blueBufferSize();
+    return colourBits >= 16 && format.depthBufferSize() >= 16 && format.stencilBufferSize() >= 1;
+}
+
+void ClearToBackground(long backgroundColor)
+{
+    glClearColor(GLclampf(modColorUtilities::RedFraction(backgroundColor)),
+                 GLclampf(modColorUtilities::GreenFraction(backgroundColor)),
+                 GLclampf(modColorUtilities::BlueFraction(backgroundColor)), 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void LoadViewProjection(const CView3D& view, const PickRegion* pick)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (pick) {
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        gluPickMatrix(pick->x, pick->y, pick->size, pick->size, viewport);
+    }
+    const CPerspective& p = view.Perspective();
+    gluPerspective(p.FieldofView(), p.Aspect(), p.ZNear(), p.ZFar());
+    const CTranslation& t = view.Translation();
+    glTranslated(t.X().Value(), t.y().Value(), t.Z().Value());
+}
+
+void PushViewModelView(const CView3D& view, const clsCube* cube)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glPushMatrix();
+    const double sx = view.Scaling().X().Value(), sy = view.Scaling().y().Value(), sz = view.Scaling().Z().Value();
+    if (cube) {
+        glTranslated(sx * cube->xMidPoint(), sy * cube->yMidPoint(), sz * cube->zMidPoint());
+        std::array<double, 16> turn{};
+        view.Rotation().GetRotationMatrix(turn);
+        glMultMatrixd(turn.data());
+        glTranslated(-sx * cube->xMidPoint(), -sy * cube->yMidPoint(), -sz * cube->zMidPoint());
+    }
+    glScaled(sx, sy, sz);
+}
+
+void PopViewModelView()
+{
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopMatrix();
+}
+
+void ApplyLighting(const CLighting& lighting)
+{
+    if (lighting.bFogEnabled()) {
+        glEnable(GL_FOG);
+        glFogi(GL_FOG_MODE, GLint(FogMode(lighting.enmFogModel())));
+        glFogf(GL_FOG_DENSITY, lighting.FogDensity_Exp_andExp2_Only());
+        const RGBA fog{lighting.FogColorByRGBA(enmRGBA_Red), lighting.FogColorByRGBA(enmRGBA_Green),
+                       lighting.FogColorByRGBA(enmRGBA_Blue), lighting.FogColorByRGBA(enmRGBA_Alpha)};
+        glFogfv(GL_FOG_COLOR, fog.data());
+    }
+    glShadeModel(lighting.enmShadingModelValue() == enmShadingModel_Flat ? GL_FLAT : GL_SMOOTH);
+    if (!lighting.getIsLightingEnabled())
+        return;
+    glEnable(GL_LIGHTING);
+    for (int i = 0; i < CLighting::kLights; ++i) {
+        const GLenum light = GLenum(GL_LIGHT0 + i);
+        if (!lighting.bLightIsEnabled(i)) {
+            glDisable(light);
+            continue;
+        }
+        glEnable(light);
+        const std::pair<enmLightingComponent, GLenum> components[] = {{enmLightingComponent_Ambient, GL_AMBIENT},
+                                                                      {enmLightingComponent_Diffuse, GL_DIFFUSE},
+                                                                      {enmLightingComponent_Specular, GL_SPECULAR}};
+        for (const auto& [component, name] : components) {
+            RGBA c{};
+            for (int ch = 0; ch < 4; ++ch)
+                c[std::size_t(ch)] = lighting.getLightComponentRGBA(i, component, enmRGBA(ch));
+            glLightfv(light, name, c.data());
+        }
+        glLightf(light, GL_SPOT_CUTOFF, lighting.lightSpotCutOff_0_to_180(i));
+    }
+    if (lighting.bUsePredefinedMaterial()) {
+        glDisable(GL_COLOR_MATERIAL);
+        const PredefinedMaterial& m = PredefinedMaterialOf(lighting.CurrentSelectedmaterialIfbUsematerial());
+        glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, m.ambient.data());
+        glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, m.diffuse.data());
+        glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, m.specular.data());
+        glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
+        return;
+    }
+    const std::pair<enmMaterialPropertiesWithRGBA, GLenum> properties[] = {
+        {enmMaterialProperty_Ambient, GL_AMBIENT}, {enmMaterialProperty_Diffuse, GL_DIFFUSE},
+        {enmMaterialProperty_Specular, GL_SPECULAR}, {enmMaterialProperty_Emission, GL_EMISSION}};
+    // The tracked property is left to the colours drawn: set here as well, it would stand
+    // until the drawn colour next changes.
+    const enmMaterialPropertiesWithRGBA tracked = lighting.bTrackColorMaterial();
+    for (const auto& [property, name] : properties) {
+        const bool isTracked = property == tracked
+                               || (tracked == enmMaterialProperty_AmbientAndDiffuse
+                                   && (property == enmMaterialProperty_Ambient || property == enmMaterialProperty_Diffuse));
+        if (isTracked)
+            continue;
+        const RGBA c = MaterialOf(lighting, property);
+        glMaterialfv(GL_FRONT_AND_BACK, name, c.data());
+    }
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS,
+                lighting.bEnableMaterialShininess() ? lighting.materialShininess_1_to_128_ShiniestIs128() : 0.0f);
+    // The colour of what is drawn (the legend's) stands for the tracked property.
+    glColorMaterial(GL_FRONT_AND_BACK, TrackedMaterial(lighting.bTrackColorMaterial()));
+    glEnable(GL_COLOR_MATERIAL);
+}
+
+void RemoveLighting(const CLighting& lighting)
+{
+    glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);
+    if (lighting.bFogEnabled())
+        glDisable(GL_FOG);
+}
+
+void ApplyClipPlanes(const CClippingPlaneInfo& planes)
+{
+    for (int i = 0; i < CClippingPlaneInfo::kPlanes; ++i) {
+        const GLenum plane = GLenum(GL_CLIP_PLANE0 + i);
+        if (!planes.clipPlaneEnabled(i)) {
+            glDisable(plane);
+            continue;
+        }
+        const GLdouble equation[4] = {planes.getPlane_a(i), planes.getPlane_b(i), planes.getPlane_c(i),
+                                      planes.getPlane_d(i)};
+        glClipPlane(plane, equation);
+        glEnable(plane);
+    }
+}
+
+void RemoveClipPlanes()
+{
+    for (int i = 0; i < CClippingPlaneInfo::kPlanes; ++i)
+        glDisable(GLenum(GL_CLIP_PLANE0 + i));
+}
+
+void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode)
+{
+    if (selectionMode)
+        return;
+    const CLighting& lighting = view.LightingProperties();
+    ApplyLighting(lighting);
+    ApplyClipPlanes(view.clipPlaneInfo());
+    if (grid.ShowsIsosurface())
+        DrawIsosurface(grid);
+    else
+        DrawBlocks(grid, lighting.getIsLightingEnabled());
+    RemoveClipPlanes();
+    RemoveLighting(lighting);
+}
+
+void SpitOutOpenGLCode_WireFrame(const clsCube& cube, const clsImageTexture* texture, bool useTexture,
+                                 bool fillSecondFace, double alpha, bool useCubeColours, bool drawSpherePoints,
+                                 bool drawEllipsoids)
+{
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    const Vertex3 centre{cube.xMidPoint(), cube.yMidPoint(), cube.zMidPoint()};
+    const Vertex3 half{(cube.xRight() - cube.xleft()) / 2, (cube.ytop() - cube.yBottom()) / 2,
+                       (cube.zTop() - cube.zBottom()) / 2};
+    const auto faces = BoxFaces(centre, half);
+    // Each face in a colour of its own when the cube's colours are asked for.
+    static constexpr long kFaceColours[6] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00};
+
+    if (fillSecondFace) {
+        GLuint name = 0;
+        if (useTexture && texture && !texture->PictureFile().isEmpty())
+            name = TextureFromPicture(texture->PictureFile());
+        if (name) {
+            glEnable(GL_TEXTURE_2D);
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        }
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        Colour(useCubeColours ? kFaceColours[1] : 0xFFFFFF, alpha);
+        static constexpr double kTex[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        glBegin(GL_QUADS);
+        glNormal3d(faces[1].normal.x, faces[1].normal.y, faces[1].normal.z);
+        for (int c = 0; c < 4; ++c) {
+            glTexCoord2d(kTex[c][0], kTex[c][1]);
+            glVertex3d(faces[1].corner[std::size_t(c)].x, faces[1].corner[std::size_t(c)].y,
+                       faces[1].corner[std::size_t(c)].z);
+        }
+        glEnd();
+        if (name) {
+            glDisable(GL_TEXTURE_2D);
+            glDeleteTextures(1, &name);
+        }
+    }
+
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glBegin(GL_QUADS);
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        Colour(useCubeColours ? kFaceColours[f] : 0x000000, alpha);
+        for (const Vertex3& v : faces[f].corner)
+            glVertex3d(v.x, v.y, v.z);
+    }
+    glEnd();
+
+    if (drawSpherePoints || drawEllipsoids) {
+        GLUquadric* quadric = gluNewQuadric();
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        Colour(0x000000, alpha);
+        if (drawSpherePoints) {
+            // A small sphere on every corner of the cube.
+            const double radius = cube.LengthOfDiagonal() / 100;
+            for (int c = 0; c < 8; ++c) {
+                glPushMatrix();
+                glTranslated(c & 1 ? cube.xRight() : cube.xleft(), c & 2 ? cube.ytop() : cube.yBottom(),
+                             c & 4 ? cube.zTop() : cube.zBottom());
+                gluSphere(quadric, radius, 8, 8);
+                glPopMatrix();
+            }
+        }
+        if (drawEllipsoids) {
+            // The ellipsoid inscribed in the cube.
+            glPushMatrix();
+            glTranslated(centre.x, centre.y, centre.z);
+            glScaled(half.x, half.y, half.z);
+            gluSphere(quadric, 1, 24, 16);
+            glPopMatrix();
+        }
+        gluDeleteQuadric(quadric);
+    }
+    glPopAttrib();
+}
+
+void WriteOut_OpenGL_WITHGLBEGIN(const clsFrustrum& frustum, bool bDrawClosePlane, bool bDrawTop, bool bWithBorder)
+{
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_LIGHTING);
+    const auto n = frustum.NearCorners();
+    const auto f = frustum.FarCorners();
+    // Corners 0 bottom-left, 1 bottom-right, 2 top-right, 3 top-left: side c joins c and c + 1.
+    const auto side = [&](int c) {
+        const int d = (c + 1) % 4;
+        glVertex3d(n[c].x, n[c].y, n[c].z);
+        glVertex3d(n[d].x, n[d].y, n[d].z);
+        glVertex3d(f[d].x, f[d].y, f[d].z);
+        glVertex3d(f[c].x, f[c].y, f[c].z);
+    };
+    static constexpr int kTop = 2;
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glColor4d(0.8, 0.8, 0.2, 0.5);
+    glBegin(GL_QUADS);
+    for (int c = 0; c < 4; ++c)
+        if (c != kTop || bDrawTop)
+            side(c);
+    if (bDrawClosePlane)
+        for (const EyePoint& p : n)
+            glVertex3d(p.x, p.y, p.z);
+    glEnd();
+
+    // The line of sight, with an arrow head at the far end.
+    const double length = frustum.ZFar();
+    const double head = frustum.HalfHeightAt(length) / 4;
+    glColor4d(1, 0, 0, 1);
+    glBegin(GL_LINES);
+    glVertex3d(0, 0, 0);
+    glVertex3d(0, 0, -length);
+    glEnd();
+    glBegin(GL_TRIANGLES);
+    glVertex3d(0, 0, -length);
+    glVertex3d(-head, 0, -length + 2 * head);
+    glVertex3d(head, 0, -length + 2 * head);
+    glEnd();
+
+    if (bWithBorder) {
+        glColor4d(0, 0, 0, 1);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        glBegin(GL_QUADS);
+        for (int c = 0; c < 4; ++c)
+            if (c != kTop || bDrawTop)
+                side(c);
+        if (bDrawClosePlane)
+            for (const EyePoint& p : n)
+                glVertex3d(p.x, p.y, p.z);
+        glEnd();
+    }
+    glPopAttrib();
+}
+
+} // namespace viewer3d

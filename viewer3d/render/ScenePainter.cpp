@@ -1,0 +1,118 @@
+#include "viewer3d/render/ScenePainter.h"
+
+#include "viewer3d/Modules/modColorUtilities.h"
+#include "viewer3d/Orvex.h"
+#include "viewer3d/render/modOpenGLState.h"
+#include "viewer3d/scene/CHasArraysImpl.h"
+#include "viewer3d/scene/CThreeDGrid.h"
+#include "viewer3d/scene/CView3D.h"
+#include "viewer3d/scene/PointGroups.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace viewer3d {
+
+void ScenePainter::AutoUpdateZFar(CView3D& view, const CThreeDGrid* grid, const clsGISStructurePrints* layers)
+{
+    CPerspective& perspective = view.Perspective();
+    const clsCube* cube = grid ? grid->BoundingCube() : nullptr;
+    if (cube) {
+        const cls3DPoint c = cube->CenterPoint();
+        const double sx = view.Scaling().X().Value(), sy = view.Scaling().y().Value(), sz = view.Scaling().Z().Value();
+        const bool withLayers = layers && layers->Count() > 0;
+        double radius = cube->RadiusforBoundingSphereCenteredAtMidPoint_Scaled(sx, sy, sz);
+        if (withLayers)
+            radius = std::max(radius, layers->MaximumDistanceToLayerCorners(c, sx, sy, sz));
+        const double tz = view.Translation().Z().Value();
+        const double d = std::abs(-tz - sz * c.z());
+        double zFar = d + 1.5 * radius, zNear = d - 1.5 * radius;
+        if (withLayers) {
+            const double toTop = std::abs(sz * c.z() - layers->MaximumLayerZ());
+            const double toBottom = std::abs(sz * c.z() - layers->MinimumLayerZ());
+            zFar = std::max({zFar, d + toTop, d + toBottom});
+            zNear = std::min({zNear, d - toTop, d - toBottom});
+        }
+        perspective.setZFar(zFar);
+        perspective.setZNear(zNear);
+    }
+    if (perspective.ZNear() <= 0)
+        perspective.setZNear(1);
+}
+
+void ScenePainter::DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking)
+{
+    if (!scene.grid || !scene.holder || !scene.blocksAndIsosurfaceEnabled)
+        return;
+    if (scene.drawKrigBlocks) {
+        scene.holder->SpitOutOpenGLCode(scene.grid, centreX, centreY, scene.view, false, -1, GL_MODULATE);
+        DrawGridScene(*scene.grid, *scene.view, picking);
+    }
+    if (scene.drawRemediationBlocks) {
+        scene.holder->SpitOutOpenGLCode(scene.grid, centreX, centreY, scene.view, true, scene.grid->RemediationColor(),
+                                        GL_MODULATE);
+        DrawGridScene(*scene.grid, *scene.view, picking);
+    }
+}
+
+void ScenePainter::PaintMainPicture(SceneToPaint& scene, const PaintRequest& request)
+{
+    if (!scene.view)
+        return;
+    CView3D& view = *scene.view;
+    const long centreX = std::lround(request.width / 2.0), centreY = std::lround(request.height / 2.0);
+
+    InitializeOpenGLState(request.width, request.height, !view.bTransparencyDependsonValue(), true, false, true, true,
+                          true);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    ClearToBackground(view.BackgroundColor());
+
+    if (scene.grid)
+        scene.grid->setBlockAlphaForTransparency(view.Alpha_for_Transparency());
+    if (view.bAutoUpdateZFar())
+        AutoUpdateZFar(view, scene.grid, scene.layers);
+    const PickRegion pick{request.pickX, request.pickY, request.pickSize};
+    LoadViewProjection(view, request.picking ? &pick : nullptr);
+
+    const clsCube* cube = scene.grid ? scene.grid->BoundingCube() : nullptr;
+    PushViewModelView(view, cube);
+
+    const bool moving = scene.sceneIsMoving || scene.redrawAll;
+    if (scene.points && (!scene.sceneIsMoving || scene.redrawAll || view.bDrawCubesWhenMoving())) {
+        graphics::ColorLegend* legend = scene.holder ? scene.holder->ColorLegend().get() : nullptr;
+        if (legend && scene.grid)
+            m_points.SpitOutOpenGLCodeForAllGroups(*scene.points, view, *legend, view.HostMinimumValuetoView(),
+                                                   view.HostMaximumValuetoView(), scene.grid->zMax());
+    }
+    const long complement = modColorUtilities::ComplementColor(view.BackgroundColor());
+    if (moving) {
+        if (cube)
+            SpitOutOpenGLCode_WireFrame(*cube, scene.grid->ImageTexture().get(), false, false, 1, false, false, false);
+        if (scene.layers && (view.bDrawGISMapWhenMoving() || scene.redrawAll))
+            m_layers.WriteOpenGLforONLayers(*scene.layers, false, complement, &view.clipPlaneInfo());
+        if (view.bDrawCubesWhenMoving() || scene.redrawAll)
+            if (request.drawBlocks)
+                DrawBlocks(scene, centreX, centreY, request.picking);
+    } else {
+        if (request.drawBlocks)
+            DrawBlocks(scene, centreX, centreY, request.picking);
+        if (cube)
+            SpitOutOpenGLCode_WireFrame(*cube, scene.stillTexture, false, false, 1, false, false, false);
+        if (scene.layers)
+            m_layers.WriteOpenGLforONLayers(*scene.layers, false, complement, &view.clipPlaneInfo());
+    }
+
+    if (request.drawAxes) {
+        double letterHeight = 0, letterWidth = 0;
+        const auto& text = scene.sceneIsMoving ? scene.movingText : scene.stillText;
+        m_axes.SpitOutOpenGLCode(view.AxesForCube(), request.picking, text ? text : view.Text3D(),
+                                 view.bZValuesShouldbeDisplayedNegativeofValue(), scene.names, scene.forceFontUpdate,
+                                 view.NumberFormatForLabels(), letterHeight, letterWidth);
+    }
+    PopViewModelView();
+    glFlush();
+}
+
+} // namespace viewer3d

@@ -1,0 +1,76 @@
+#pragma once
+
+// One full paint of the scene into the current context: the fixed state, the background, the
+// camera, then points, blocks (or the isosurface), the cube frame, the GIS layers and the
+// axes, in the order and with the reductions a moving scene asks for. The same paint runs in
+// selection mode for picking. It keeps the drawers whose display lists outlive a paint.
+
+#include "viewer3d/render/AxesDrawing.h"
+#include "viewer3d/render/GISLayersDrawing.h"
+#include "viewer3d/render/PointsDrawing.h"
+#include "viewer3d/render/SceneDrawing.h"
+
+#include <memory>
+
+namespace viewer3d {
+
+class CHasArraysImpl;
+class CThreeDGrid;
+class CView3D;
+class PointGroups;
+class SelectionNames;
+class clsGISStructurePrints;
+class clsImageTexture;
+class clsText3DOpenGL;
+
+// What a paint draws and how; the control holds all of it.
+struct SceneToPaint {
+    CView3D* view = nullptr;
+    CThreeDGrid* grid = nullptr;
+    // Asks the host for the arrays and has the grid decide its blocks.
+    CHasArraysImpl* holder = nullptr;
+    PointGroups* points = nullptr;
+    clsGISStructurePrints* layers = nullptr;
+    SelectionNames* names = nullptr;
+    // The texture of the still picture's cube frame (the grid's own while moving).
+    clsImageTexture* stillTexture = nullptr;
+    // The text of axis numbers and titles while moving and in the still picture.
+    std::shared_ptr<clsText3DOpenGL> movingText, stillText;
+    bool sceneIsMoving = true;
+    bool redrawAll = false;
+    bool drawKrigBlocks = true;
+    bool drawRemediationBlocks = false;
+    bool blocksAndIsosurfaceEnabled = true;
+    bool forceFontUpdate = false;
+};
+
+struct PaintRequest {
+    int width = 0, height = 0;
+    bool drawAxes = true;
+    bool picking = false;
+    // Window pixels, y up from the bottom edge.
+    double pickX = 0, pickY = 0, pickSize = 0;
+    bool drawBlocks = true;
+};
+
+class ScenePainter {
+public:
+    void PaintMainPicture(SceneToPaint& scene, const PaintRequest& request);
+
+    // The near and far planes that hold the grid's cube and the GIS layers, set on the view's
+    // perspective; a near plane at 0 or before the camera becomes 1. Nothing without a cube.
+    static void AutoUpdateZFar(CView3D& view, const CThreeDGrid* grid, const clsGISStructurePrints* layers);
+
+    PointsDrawing& Points() { return m_points; }
+    GISLayersDrawing& Layers() { return m_layers; }
+    AxesDrawing& Axes() { return m_axes; }
+
+private:
+    void DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking);
+
+    PointsDrawing m_points;
+    GISLayersDrawing m_layers;
+    AxesDrawing m_axes;
+};
+
+} // namespace viewer3d

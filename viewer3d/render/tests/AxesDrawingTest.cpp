@@ -1,0 +1,173 @@
+#include "GLSceneFixture.h"
+
+#include "viewer3d/render/AxesDrawing.h"
+#include "viewer3d/render/PointsDrawing.h"
+#include "viewer3d/scene/SelectionNames.h"
+
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace viewer3d;
+using namespace viewer3d::testing;
+
+int Dark(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y).value() < 128;
+    return n;
+}
+
+// The axes of a 4 x 4 x 3 grid under the default camera.
+struct AxesScene {
+    AxesScene() : h(4, 4, 3)
+    {
+        Layered();
+        h.view.AxesForCube().SetThingsUpUsingClsCube(*h.grid.BoundingCube(), true);
+        axes.setFont(QFont(QStringLiteral("DejaVu Sans")));
+    }
+    void Layered()
+    {
+        h.Fill([](const Vertex3& c) { return c.z < 1 ? 1.0 : c.z < 2 ? 2.0 : 3.0; });
+        h.Range(1, 3);
+    }
+    QImage Paint(GLTarget& target, bool selection = false, const PickRegion* pick = nullptr,
+                 const std::function<void()>& before = {})
+    {
+        PaintScene(
+            target, h.view, h.grid.BoundingCube(),
+            [&] {
+                if (before)
+                    before();
+                double height = 0, width = 0;
+                axes.SpitOutOpenGLCode(h.view.AxesForCube(), selection, h.view.Text3D(), false, &names, false,
+                                       h.view.NumberFormatForLabels(), height, width);
+                letterHeight = height;
+            },
+            pick);
+        return target.Image();
+    }
+    HostedGrid h;
+    AxesDrawing axes;
+    SelectionNames names;
+    double letterHeight = 0;
+};
+
+TEST(AxesDrawing, AxesNumbersAndTitlesAreDrawnAndNotClipped)
+{
+    GLTarget target(300);
+    ASSERT_TRUE(target.ok);
+    AxesScene s;
+    const QImage bare = s.Paint(target);
+    EXPECT_GT(s.letterHeight, 0);
+    s.h.view.AxesForCube().XAxisTitle = QStringLiteral("Easting");
+    s.h.view.AxesForCube().YAxisTitle = QStringLiteral("Northing");
+    s.h.view.AxesForCube().ZAxisTitle = QStringLiteral("Elevation");
+    s.h.view.AxesForCube().setbShowNorthArrow(true);
+    s.h.Decide();
+    const QImage titled = s.Paint(target, false, nullptr, [&] { DrawGridScene(s.h.grid, s.h.view, false); });
+    Keep(titled, "axes");
+    const QImage titledOnly = s.Paint(target);
+    EXPECT_GT(Dark(titledOnly), Dark(bare) + 100);
+
+    // A clipping plane that keeps nothing of the scene leaves the axes whole.
+    s.h.view.clipPlaneInfo().setPlane_c(0, 1);
+    s.h.view.clipPlaneInfo().setPlane_d(0, -100);
+    s.h.view.clipPlaneInfo().setClipPlaneEnabled(0, true);
+    const QImage clipped = s.Paint(target, false, nullptr, [&] { ApplyClipPlanes(s.h.view.clipPlaneInfo()); });
+    EXPECT_EQ(Dark(clipped), Dark(titledOnly));
+}
+
+TEST(Text3D, GlyphOutlinesAreCutAsFineAsAsked)
+{
+    const QFont font(QStringLiteral("DejaVu Sans"));
+    const auto points = [](const std::vector<std::vector<QPointF>>& outlines) {
+        std::size_t n = 0;
+        for (const auto& o : outlines)
+            n += o.size();
+        return n;
+    };
+    const auto fine = Text3DDrawing::GlyphOutlines(font, QLatin1Char('O'), 0);
+    const auto coarse = Text3DDrawing::GlyphOutlines(font, QLatin1Char('O'), 0.05);
+    // The letter's outside and its hole.
+    EXPECT_EQ(fine.size(), 2u);
+    EXPECT_EQ(coarse.size(), 2u);
+    EXPECT_GT(points(fine), 2 * points(coarse));
+    // One em high at most, standing on the base line.
+    for (const auto& o : fine)
+        for (const QPointF& p : o) {
+            EXPECT_GE(p.y(), -0.05);
+            EXPECT_LE(p.y(), 1.0);
+        }
+    EXPECT_TRUE(Text3DDrawing::GlyphOutlines(font, QLatin1Char(' '), 0).empty());
+}
+
+TEST(AxesDrawing, TheGlyphListsAreBuiltOncePerContext)
+{
+    AxesScene s;
+    {
+        GLTarget target;
+        ASSERT_TRUE(target.ok);
+        s.Paint(target);
+        EXPECT_EQ(s.axes.Text().GlyphListsBuilt(), 1);
+        EXPECT_TRUE(glIsList(GLuint(s.h.view.Text3D()->ListBase() + 'A')));
+        s.Paint(target);
+        EXPECT_EQ(s.axes.Text().GlyphListsBuilt(), 1);
+    }
+    // The first context is gone; the next one builds its own, wherever it lies.
+    GLTarget another;
+    ASSERT_TRUE(another.ok);
+    s.Paint(another);
+    EXPECT_EQ(s.axes.Text().GlyphListsBuilt(), 2);
+    // A rebuild asked for.
+    s.h.view.Text3D()->forceUpdateOfDisplayListsNextCall();
+    s.Paint(another);
+    EXPECT_EQ(s.axes.Text().GlyphListsBuilt(), 3);
+}
+
+TEST(AxesDrawing, APickOnAnAxisNamesItsMemberFromTheHighRange)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    AxesScene s;
+    s.Paint(target);
+    // The drawn x member and where its middle lands.
+    clsaxis* drawnX = nullptr;
+    for (int m = 1; m <= 4; ++m)
+        if (s.h.view.AxesForCube().getAxis(1, m).bNumbersDrawnLastTime)
+            drawnX = &s.h.view.AxesForCube().getAxis(1, m);
+    ASSERT_NE(drawnX, nullptr);
+    // The middle of the edge, and the first number: four ticks out from the edge's start,
+    // away from the cube's centre (2, 2, 1.5).
+    const cls3DPoint mid = drawnX->MidPoint(), start = drawnX->StartPoint();
+    const double dy = start.yValue() - 2, dz = start.z() - 1.5, across = std::hypot(dy, dz);
+    const double out = std::sqrt(4 * 4 + 4 * 4 + 3 * 3) / 50 * 4;
+    const double places[2][3] = {{mid.x(), mid.yValue(), mid.z()},
+                                 {start.x(), start.yValue() + dy / across * out, start.z() + dz / across * out}};
+    GLdouble at[2][2] = {};
+    s.Paint(target, false, nullptr, [&] {
+        GLdouble model[16], projection[16], wz;
+        GLint viewport[4];
+        glGetDoublev(GL_MODELVIEW_MATRIX, model);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        for (int i = 0; i < 2; ++i)
+            gluProject(places[i][0], places[i][1], places[i][2], model, projection, viewport, &at[i][0], &at[i][1], &wz);
+    });
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "edge" : "number");
+        SelectionPick pick;
+        pick.Begin();
+        const PickRegion region{at[i][0], at[i][1], 4};
+        s.Paint(target, true, &region);
+        const long name = pick.End();
+        EXPECT_GE(name, SelectionNames::kFirstObjectName);
+        EXPECT_EQ(s.h.view.AxesForCube().GetMemberbyOpenGLName_ReturnNothingIfNotThere(name), drawnX);
+        EXPECT_FALSE(SelectionNames::IsPointName(name));
+    }
+}
+
+} // namespace
