@@ -31,61 +31,85 @@ QString Percent(double fraction)
     return QString::number(std::llround(fraction * 100));
 }
 
-// The analyte list of the four benchmark tables, built in a file of the work folder that goes
-// when the run ends, so the benchmark database is never written.
-class ScratchAnalyteList {
-public:
-    explicit ScratchAnalyteList(dao::Database& benchmark)
-    {
-        static std::atomic<int> counter{0};
-        path_ = modWorkFolder::WorkFile(QStringLiteral("eco-analytes-%1.db").arg(++counter));
-        QFile::remove(path_);
-        dao::Database scratch = dao::DbEngine::CreateDatabase(path_);
-        const QStringList tables = BenchmarkTables();
-        for (const QString& table : tables) {
-            dao::TableDef plan(table);
-            plan.AppendField(dao::Field(kCas, dao::FieldType::Text).SetAllowZeroLength(true));
-            plan.AppendField(dao::Field(kAnalyte, dao::FieldType::Text).SetAllowZeroLength(true));
-            scratch.TableDefs().Append(plan);
-            dao::Recordset rows = benchmark.OpenRecordset(table);
-            dao::Recordset into = scratch.OpenRecordset(table);
-            const int cas = rows.Fields(kCas).Position();
-            const int analyte = rows.Fields(kAnalyte).Position();
-            if (!rows.IsEOF())
-                for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-                    into.AddNew();
-                    into.SetField(0, rows.Fields(cas).Value());
-                    into.SetField(1, rows.Fields(analyte).Value());
-                    into.Update();
-                }
-        }
-        modTableHelpers::BuildDistinctPairTable(scratch, runtime::Array1<QString>::FromVector(std::vector<QString>(tables.begin(), tables.end())),
-                                                runtime::Array1<QString>{kCas, kAnalyte}, kAnalyteList);
-        dao::Recordset list = scratch.OpenRecordset(kAnalyteList);
-        if (!list.IsEOF())
-            for (list.MoveFirst(); !list.IsEOF(); list.MoveNext())
-                choices_.push_back({Text(list.Fields(kAnalyte).Value()), Text(list.Fields(kCas).Value()),
-                                    list.Fields(QStringLiteral("TableIndexer")).Value().toLong()});
-        list.Close();
-        scratch.Close();
-    }
-    ~ScratchAnalyteList() { QFile::remove(path_); }
-    ScratchAnalyteList(const ScratchAnalyteList&) = delete;
-    ScratchAnalyteList& operator=(const ScratchAnalyteList&) = delete;
-
-    std::vector<AnalyteChoice>& choices() { return choices_; }
-
-private:
-    QString path_;
-    std::vector<AnalyteChoice> choices_;
-};
-
 QString Terminated()
 {
     return QStringLiteral("Risk Setup (Terminated)");
 }
 
 }  // namespace
+
+ScratchAnalyteList::ScratchAnalyteList(dao::Database& benchmark, const QString& tableName)
+{
+    static std::atomic<int> counter{0};
+    path_ = modWorkFolder::WorkFile(QStringLiteral("eco-analytes-%1.db").arg(++counter));
+    QFile::remove(path_);
+    dao::Database scratch = dao::DbEngine::CreateDatabase(path_);
+    const QStringList tables = BenchmarkTables();
+    for (const QString& table : tables) {
+        dao::TableDef plan(table);
+        plan.AppendField(dao::Field(kCas, dao::FieldType::Text).SetAllowZeroLength(true));
+        plan.AppendField(dao::Field(kAnalyte, dao::FieldType::Text).SetAllowZeroLength(true));
+        scratch.TableDefs().Append(plan);
+        dao::Recordset rows = benchmark.OpenRecordset(table);
+        dao::Recordset into = scratch.OpenRecordset(table);
+        const int cas = rows.Fields(kCas).Position();
+        const int analyte = rows.Fields(kAnalyte).Position();
+        if (!rows.IsEOF())
+            for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+                into.AddNew();
+                into.SetField(0, rows.Fields(cas).Value());
+                into.SetField(1, rows.Fields(analyte).Value());
+                into.Update();
+            }
+    }
+    modTableHelpers::BuildDistinctPairTable(scratch, runtime::Array1<QString>::FromVector(std::vector<QString>(tables.begin(), tables.end())),
+                                            runtime::Array1<QString>{kCas, kAnalyte}, tableName);
+    dao::Recordset list = scratch.OpenRecordset(tableName);
+    if (!list.IsEOF())
+        for (list.MoveFirst(); !list.IsEOF(); list.MoveNext())
+            choices_.push_back({Text(list.Fields(kAnalyte).Value()), Text(list.Fields(kCas).Value()),
+                                list.Fields(QStringLiteral("TableIndexer")).Value().toLong()});
+    list.Close();
+    scratch.Close();
+}
+
+ScratchAnalyteList::~ScratchAnalyteList()
+{
+    QFile::remove(path_);
+}
+
+QString RelinkBenchmarkRows(dao::Database& workspace, const QString& benchmarkPath, const QString& chemicalName,
+                            const QString& replacementName, QStringList& notes)
+{
+    dao::Database benchmark;
+    const QStringList tables = BenchmarkTables();
+    try {
+        benchmark = dao::DbEngine::OpenDatabase(benchmarkPath, true);
+    } catch (const dao::DaoError& error) {
+        return error.description();
+    }
+    for (const QString& table : tables) {
+        if (!benchmark.TableDefs().Contains(table))
+            return QStringLiteral("Error opening ") + table + QStringLiteral(" of ") + benchmarkPath;
+        if (!workspace.TableDefs().Contains(table))
+            return QStringLiteral("Error opening ") + table + QStringLiteral(" of ") + workspace.Name();
+    }
+    try {
+        dao::Transaction transaction(workspace);
+        for (const QString& table : tables) {
+            const modReferenceCopy::RelinkOutcome outcome =
+                modReferenceCopy::RelinkContaminantRow(benchmark, table, replacementName, workspace, chemicalName);
+            if (!outcome.message.isEmpty())
+                notes << outcome.message;
+        }
+        transaction.Commit();
+    } catch (const dao::DaoError& error) {
+        workspace.TableDefs().Refresh();
+        return QStringLiteral("The benchmark rows of %1 could not be relinked (%2). Nothing was changed.")
+            .arg(chemicalName, error.description());
+    }
+    return {};
+}
 
 QStringList BenchmarkTables()
 {
@@ -211,7 +235,7 @@ EcoSetupResult RunEcologicalSetup(const EcoSetupInputs& inputs, dao::Database& w
     std::vector<AnalyteChoice> choices;
     try {
         progress.SetStatusText(QStringLiteral("Scanning toxicological database 0%"));
-        ScratchAnalyteList list(benchmark);
+        ScratchAnalyteList list(benchmark, kAnalyteList);
         choices = std::move(list.choices());
         SortChoices(choices);
         if (choices.empty())

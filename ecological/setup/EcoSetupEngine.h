@@ -56,6 +56,31 @@ void SortChoices(std::vector<AnalyteChoice>& choices);
 // case ignored) is a Partial Match. Choices are in analyte order.
 void MatchContaminant(DistinctContaminant& contaminant, const std::vector<AnalyteChoice>& choices);
 
+// The distinct (casnum, Analyte) pairs of the four benchmark tables, numbered by
+// "TableIndexer", built as the named table in a file of the work folder that goes with the
+// object: the benchmark database is never written.
+class ScratchAnalyteList {
+public:
+    ScratchAnalyteList(dao::Database& benchmark, const QString& tableName);
+    ~ScratchAnalyteList();
+    ScratchAnalyteList(const ScratchAnalyteList&) = delete;
+    ScratchAnalyteList& operator=(const ScratchAnalyteList&) = delete;
+
+    QString path() const { return path_; }
+    // In "TableIndexer" order.
+    std::vector<AnalyteChoice>& choices() { return choices_; }
+
+private:
+    QString path_;
+    std::vector<AnalyteChoice> choices_;
+};
+
+// Makes the rows keyed chemicalName in the workspace's four benchmark tables copies of the
+// replacement's rows in the benchmark database, all in one transaction. Empty on success, else
+// the cause for the user and nothing changed; notes gathers what the user should still know.
+QString RelinkBenchmarkRows(dao::Database& workspace, const QString& benchmarkPath, const QString& chemicalName,
+                            const QString& replacementName, QStringList& notes);
+
 struct EcoSetupInputs {
     bool resetToxicological = false;
     QString benchmarkDatabase;

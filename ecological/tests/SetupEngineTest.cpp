@@ -185,4 +185,20 @@ TEST(SetupEngine, AFailedCopyKeepsTheOldTables)
     EXPECT_EQ(Analytes(run.ws, "Ecological SW Benchmarks"), (QStringList{"kept"}));
 }
 
+TEST(SetupEngine, RelinkFollowsTheReplacementInEveryBenchmarkTable)
+{
+    SetupRun run;
+    ASSERT_TRUE(run.Go({"Zinc", "Pyrene"}, AcceptRecommendations()).complete);
+    QStringList notes;
+    EXPECT_EQ(RelinkBenchmarkRows(run.ws, run.benchmark.path(), "Zinc", "Cadmium", notes), "");
+    EXPECT_EQ(Analytes(run.ws, "Ecological SO Benchmarks"), (QStringList{"Cadmium", "Pyrene"}));
+    EXPECT_TRUE(Analytes(run.ws, "Ecological BIO Benchmarks").isEmpty());  // no Cadmium row there
+
+    run.ws.Execute("DROP TABLE [Ecological BIO Benchmarks]");
+    run.ws.TableDefs().Refresh();
+    EXPECT_EQ(RelinkBenchmarkRows(run.ws, run.benchmark.path(), "Pyrene", "Zinc", notes),
+              "Error opening Ecological BIO Benchmarks of " + run.ws.Name());
+    EXPECT_EQ(Analytes(run.ws, "Ecological SO Benchmarks"), (QStringList{"Cadmium", "Pyrene"}));
+}
+
 }  // namespace
