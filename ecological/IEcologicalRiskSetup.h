@@ -14,7 +14,17 @@
 namespace ecological {
 
 // The ecological tables of a workspace, in the order a removal drops them.
-QStringList EcologicalSetupTables();
+inline QStringList EcologicalSetupTables()
+{
+    const QString exposure = QStringLiteral("Ecological Terrestrial Exposure Parameters ");
+    return {QStringLiteral("Ecological Physical Parameters"),   QStringLiteral("Ecological SD Benchmarks"),
+            QStringLiteral("Ecological SD Conversion Factors"), QStringLiteral("Ecological SO Benchmarks"),
+            QStringLiteral("Ecological SW Benchmarks"),         QStringLiteral("Ecological SW Conversion Factors"),
+            QStringLiteral("Ecological Benchmark Hierarchies"), QStringLiteral("Ecological Benchmark Version"),
+            QStringLiteral("Ecological BIO Benchmarks"),        exposure + QStringLiteral("Female"),
+            exposure + QStringLiteral("Juvenile"),              exposure + QStringLiteral("Male"),
+            exposure + QStringLiteral("SSL")};
+}
 
 class IEcologicalRiskSetup {
 public:

@@ -1,6 +1,7 @@
 #include "ecological/setup/EcoSetupEngine.h"
 
 #include "app/modelling/interpolation/modWorkFolder.h"
+#include "ecological/IEcologicalRiskSetup.h"
 #include "ecological/data/modReferenceCopy.h"
 #include "ecological/data/modTableHelpers.h"
 #include "platform/dao/DaoError.h"
@@ -134,14 +135,7 @@ QStringList ReferenceTables()
 
 QStringList EcologicalWorkspaceTables()
 {
-    const QString exposure = QStringLiteral("Ecological Terrestrial Exposure Parameters ");
-    return {QStringLiteral("Ecological Physical Parameters"),   QStringLiteral("Ecological SD Benchmarks"),
-            QStringLiteral("Ecological SD Conversion Factors"), QStringLiteral("Ecological SO Benchmarks"),
-            QStringLiteral("Ecological SW Benchmarks"),         QStringLiteral("Ecological SW Conversion Factors"),
-            QStringLiteral("Ecological Benchmark Hierarchies"), QStringLiteral("Ecological Benchmark Version"),
-            QStringLiteral("Ecological BIO Benchmarks"),        exposure + QStringLiteral("Female"),
-            exposure + QStringLiteral("Juvenile"),              exposure + QStringLiteral("Male"),
-            exposure + QStringLiteral("SSL")};
+    return ecological::EcologicalSetupTables();
 }
 
 std::vector<DistinctContaminant> DistinctContaminants(const QStringList& names, const QStringList& casNumbers)
