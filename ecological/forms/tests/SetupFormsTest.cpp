@@ -122,6 +122,36 @@ TEST_F(SetupForms, WizardRefusesListsNotFilledAndTheFileStepChecksTheFile)
     EXPECT_TRUE(step.SetupCanceled);
 }
 
+TEST_F(SetupForms, ARepeatedSetupThatSkipsTheBenchmarkPartWritesNothing)
+{
+    BenchmarkFile benchmark;
+    testsupport::TempFolder folder;
+    dao::Database site = dao::DbEngine::CreateDatabase(folder.file("site.pxa"));
+    auto setup = CreateSetup();
+    setup->setSetOfContaminantNames(1, "Zinc");
+    setup->setSetOfCasNumbers(1, "");
+    setup->setTargetDatabaseForRiskSetup(site);
+    setup->setRiskHasBeenPreviouslySetup(true);
+    setup->setChemicalDatabaseName(benchmark.source.path());
+    WhenShown<frmRiskWizardStartup_Step0>([](frmRiskWizardStartup_Step0* w) { w->YesButton()->click(); });
+    WhenShown<frmRiskWizardToxicologicalFile>([this](frmRiskWizardToxicologicalFile* w) {
+        EXPECT_EQ(w->windowTitle(), "Risk Setup Wizard - Toxicological Setup");
+        ecoforms::Keep(w, "eco-again");
+        w->SkipButton()->click();
+        EXPECT_EQ(w->windowTitle(), "Risk Setup Wizard - Scenario Setup");
+        answers->AnswerMessage(ui::MsgResult::No, "Are you sure you want to terminate the risk setup now?");
+        w->CancelButton()->click();
+        EXPECT_TRUE(w->isVisible());
+        w->SkipButton()->click();
+    });
+    setup->ShowRiskWizard();
+    EXPECT_FALSE(setup->RiskIsNowSetup());
+    EXPECT_FALSE(setup->SetupCanceled());
+    EXPECT_FALSE(setup->ResetToxicologicalParameters());
+    site.TableDefs().Refresh();
+    EXPECT_TRUE(site.TableDefs().Names().isEmpty());
+}
+
 TEST_F(SetupForms, RemovalAsksAndReportsWhetherItRan)
 {
     auto setup = CreateSetup();
