@@ -109,6 +109,13 @@ TEST_F(SetupForms, WizardRefusesListsNotFilledAndTheFileStepChecksTheFile)
     setup->ShowRiskWizard();
     EXPECT_FALSE(setup->SetupCanceled());
 
+    // Entries stored only at position 0 leave a list empty.
+    auto atZero = CreateSetup();
+    atZero->setSetOfContaminantNames(0, "Zinc");
+    atZero->setSetOfCasNumbers(0, "1");
+    answers->AnswerMessage(ui::MsgResult::Ok, "Property SetOfContaminantNames has not been properly set.");
+    atZero->ShowRiskWizard();
+
     frmRiskWizardFiles_Step1 step;
     step.ChemicalDatabaseName = "/no/such/eco_toxdata.mdb";
     WhenShown<frmRiskWizardFiles_Step1>([this](frmRiskWizardFiles_Step1* w) {
