@@ -150,6 +150,19 @@ frmRiskWizardFiles_Step1::frmRiskWizardFiles_Step1(QWidget* parent) : QDialog(pa
     row->addWidget(m_text);
     row->addWidget(m_browse);
     layout->addLayout(row);
+    // The scenario row of the human-health variant: the ecological set-up reads no scenario
+    // database, so the row stays hidden.
+    auto* scenario = new QWidget;
+    auto* scenarioLayout = new QVBoxLayout(scenario);
+    scenarioLayout->setContentsMargins(0, 0, 0, 0);
+    scenarioLayout->addWidget(new QLabel(
+        QStringLiteral("The scenario parameters database is . . . (usually eco_exposure_parameters.mdb)")));
+    auto* scenarioRow = new QHBoxLayout;
+    scenarioRow->addWidget(new QLineEdit(QStringLiteral("eco_exposure_parameters.mdb")));
+    scenarioRow->addWidget(new QPushButton(QStringLiteral("Browse")));
+    scenarioLayout->addLayout(scenarioRow);
+    scenario->hide();
+    layout->addWidget(scenario);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     m_next = new QPushButton(QStringLiteral("Next >>"));
