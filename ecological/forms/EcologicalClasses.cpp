@@ -3,6 +3,7 @@
 #include "ecological/EcologicalComponent.h"
 #include "ecological/data/modEcoMessages.h"
 #include "ecological/forms/EcoChoiceForms.h"
+#include "ecological/forms/EcologicalRiskSetup.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/ui/UiServices.h"
 
@@ -18,6 +19,7 @@ void RegisterEcologicalClasses()
     com::Registry& registry = com::Registry::Instance();
     registry.RegisterType<EcoBenchmarkScreening>(QString::fromLatin1(kEcoBenchmarkScreeningClassId));
     registry.RegisterType<EcoRisk>(QString::fromLatin1(kEcoRiskClassId));
+    registry.RegisterType<EcologicalRiskSetup>(QString::fromLatin1(kEcologicalRiskSetupClassId));
 }
 
 }  // namespace ecological

@@ -22,7 +22,7 @@ public:
     EcoRisk();
 };
 
-// Registers EcoBenchmarkScreening and EcoRisk under their identifiers and lets the component's
+// Registers EcoBenchmarkScreening, EcoRisk and EcologicalRiskSetup under their identifiers and lets the component's
 // messages reach the user as message boxes; the program calls it at start-up.
 void RegisterEcologicalClasses();
 

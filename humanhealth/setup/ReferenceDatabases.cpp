@@ -2,60 +2,21 @@
 
 #include "humanhealth/parameters/ConvSPVOneToSPVTwo.h"
 #include "platform/dao/Database.h"
+#include "platform/files/FileChecks.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace humanhealth::setup {
 
 QString CheckTheFileName(const QString& path)
 {
-    const QString invalid = QStringLiteral("The database you selected was invalid. Try again.");
-    const QString notFound = QStringLiteral("The database you selected was not found.");
-    if (path.trimmed().isEmpty() || path.contains(QChar(0)))
-        return invalid;
-    // Never blocks: a pipe with no writer would hold the check for ever.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        switch (errno) {
-        case ENAMETOOLONG:
-        case EINVAL:
-        case EILSEQ:
-            return invalid;
-        case ENOENT:
-        case ENOTDIR:
-        case EISDIR:
-        case EACCES:
-        case EPERM:
-        case ELOOP:
-            return notFound;
-        case ENXIO:
-        case ENODEV:
-            return QStringLiteral("Device is not available. Try again.");
-        case EIO:
-        case ENOMEDIUM:
-            return QStringLiteral("Drive not ready.  Please close the drive door.");
-        default:
-            return QStringLiteral("An error has occured in checking the selected database.  Please check the format of "
-                                  "the file and file path and retry or make sure no other application is using it.");
-        }
-    }
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    const bool folder = S_ISDIR(info.st_mode);
-    ::close(fd);
-    if (folder)
-        return notFound;
-    return regular ? QString() : invalid;
+    return QString::fromStdString(files::ReferenceFileProblem(path.toStdString()));
 }
 
 bool IsVersionOneScenarioDatabase(const QString& path, QString* openError)

@@ -5,6 +5,7 @@
 // so the file readers of every layer can ask the same question the same way.
 
 #include <filesystem>
+#include <string>
 
 namespace files {
 
@@ -16,5 +17,9 @@ bool IsReadableRegularFile(const std::filesystem::path& path);
 // Whether the two paths name the same existing file, however each is spelt (another folder
 // spelling, a symbolic link, a hard link).
 bool AreSameFile(const std::filesystem::path& first, const std::filesystem::path& second);
+
+// Why a reference database the user named cannot be opened for reading, as the message the
+// set-up wizards show; empty when it can. Never waits on a pipe or a device.
+std::string ReferenceFileProblem(const std::string& path);
 
 } // namespace files

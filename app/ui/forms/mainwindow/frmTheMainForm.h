@@ -212,6 +212,14 @@ public:
     void ToxicologicalLinkMenu_Click();
     // The selectors, the label list and the picture after analyses were set up or removed.
     void RefreshAfterAnalysisChange();
+    // Setup > "Ecological Risk": the set-up wizard, "Ecological Indexes" and the analysis
+    // selector brought up to date.
+    void mnuEcologicalRiskSetup_Click();
+    // Ecological > "Configure Ecological Risk": the version report, the rematch of the current
+    // contaminant and the removal of the analysis.
+    void mnuCheckEcoVersion_Click();
+    void mnuSingleContaminantRematch_Click();
+    void mnuDeleteEcologicalRisk_Click();
     void mnuChangeSoftModel_Click();
     // Opens the painting window on the named professional-judgement data set.
     void SetUpTheProfessionalJudgmentView(dao::Database& db, const QString& name);

@@ -183,7 +183,8 @@ void frmTheMainForm::BuildMenus()
     QMenu* setup = AddMenu(this, bar, nullptr, "mnuSetup", "&Setup");
     connect(Item(setup, Ctl::mnuHumanHealthRiskSetup), &QAction::triggered, this,
             &frmTheMainForm::mnuHumanHealthRiskSetup_Click);
-    Item(setup, Ctl::mnuEcologicalRiskSetup);
+    connect(Item(setup, Ctl::mnuEcologicalRiskSetup), &QAction::triggered, this,
+            &frmTheMainForm::mnuEcologicalRiskSetup_Click);
     Item(setup, Ctl::mnuOstrel);
 
     QMenu* health = AddMenu(this, bar, nullptr, "mnuHumanHealthRisk", "&Human Health", "HumanHealthMenu");
@@ -207,14 +208,17 @@ void frmTheMainForm::BuildMenus()
     Item(ecological, Ctl::mnuShowBenchmarkHistogram);
     Item(ecological, Ctl::mnuShowDailyExposureDose);
     QMenu* configureEco = AddMenu(this, bar, ecological, "mnuConfigureEcologicalRisk", "Configure Ecological Risk");
-    Item(configureEco, "mnuCheckEcoVersion", "Check Ecological Version");
+    connect(Item(configureEco, "mnuCheckEcoVersion", "Check Ecological Version"), &QAction::triggered, this,
+            &frmTheMainForm::mnuCheckEcoVersion_Click);
     Item(configureEco, "mnEcoScreeningStatistics", "Set Screening Statistics");
     Item(configureEco, "mnuEcoExposureStatistics", "Set Exposure Statistics");
     Item(configureEco, "mnusetPhysicalParameters", "Set Physical Parameters");
     Item(configureEco, "mnuSetTerrestrialExposureParameters", "Set Terrestrial Exposure Parameters");
     Item(configureEco, "mnuSetTerrestrialContaminantParameters", "Set Terrestrial Contaminant Parameters");
-    Item(configureEco, Ctl::mnuSingleContaminantRematch);
-    Item(configureEco, "mnuDeleteEcologicalRisk", "Delete Ecological Risk");
+    connect(Item(configureEco, Ctl::mnuSingleContaminantRematch), &QAction::triggered, this,
+            &frmTheMainForm::mnuSingleContaminantRematch_Click);
+    connect(Item(configureEco, "mnuDeleteEcologicalRisk", "Delete Ecological Risk"), &QAction::triggered, this,
+            &frmTheMainForm::mnuDeleteEcologicalRisk_Click);
     QMenu* browse = AddMenu(this, bar, ecological, "mnuBrowse", "Browse");
     Item(browse, "mnuViewAllBenchmarks", "Benchmark Table From ...");
     Item(browse, "mnuBrowseBenchmarkHistogramFrom", "Benchmark Histogram From ...");

@@ -1,0 +1,245 @@
+#include "ecological/forms/EcologicalRiskSetup.h"
+
+#include "components/ulvane/Ulvane.h"
+#include "ecological/data/modDatabaseRoutines.h"
+#include "ecological/forms/EcoSetupForms.h"
+#include "ecological/forms/modFormUtilities.h"
+#include "platform/com/ComRegistry.h"
+#include "platform/dao/DaoError.h"
+#include "platform/ui/UiServices.h"
+
+#include <QApplication>
+
+namespace ecological {
+
+namespace {
+
+template <class T>
+T Entry(const std::vector<T>& list, qint32 alIndex, T fallback)
+{
+    return alIndex >= 1 && alIndex <= static_cast<qint32>(list.size()) ? list[alIndex - 1] : fallback;
+}
+
+QString Entry(const QStringList& list, qint32 alIndex)
+{
+    return alIndex >= 1 && alIndex <= list.size() ? list[alIndex - 1] : QString();
+}
+
+void Store(QStringList& list, qint32 alIndex, const QString& value)
+{
+    if (alIndex < 1)
+        return;
+    while (list.size() < alIndex)
+        list << QString();
+    list[alIndex - 1] = value;
+}
+
+// Whether the list holds an entry at position 1 or above.
+bool Filled(const QStringList& list)
+{
+    return !list.isEmpty();
+}
+
+}  // namespace
+
+qint32 EcologicalRiskSetup::SetOfMediaTypes(qint32 alIndex) const
+{
+    return Entry(m_media, alIndex, 0);
+}
+
+void EcologicalRiskSetup::setSetOfMediaTypes(qint32 alIndex, qint32 value)
+{
+    if (alIndex < 1)
+        return;
+    if (static_cast<qint32>(m_media.size()) < alIndex)
+        m_media.resize(alIndex, 0);
+    m_media[alIndex - 1] = value;
+}
+
+bool EcologicalRiskSetup::OfficiallyMatched(qint32 alIndex) const
+{
+    return Entry(m_results.registered, alIndex, false);
+}
+
+QString EcologicalRiskSetup::ResultantContaminantNames(qint32 alIndex) const
+{
+    return Entry(m_results.resultantNames, alIndex);
+}
+
+QString EcologicalRiskSetup::ResultantCasNumbers(qint32 alIndex) const
+{
+    return Entry(m_results.resultantCasNumbers, alIndex);
+}
+
+qint32 EcologicalRiskSetup::SubsetRecordsetPointers(qint32 alIndex) const
+{
+    return Entry(m_results.tableIndexes, alIndex, 0);
+}
+
+QString EcologicalRiskSetup::SetOfCasNumbers(qint32 alIndex) const
+{
+    return Entry(m_cas, alIndex);
+}
+
+void EcologicalRiskSetup::setSetOfCasNumbers(qint32 alIndex, const QString& value)
+{
+    Store(m_cas, alIndex, value);
+}
+
+QString EcologicalRiskSetup::SetOfContaminantNames(qint32 alIndex) const
+{
+    return Entry(m_names, alIndex);
+}
+
+void EcologicalRiskSetup::setSetOfContaminantNames(qint32 alIndex, const QString& value)
+{
+    Store(m_names, alIndex, value);
+}
+
+void EcologicalRiskSetup::ShowRiskWizard()
+{
+    if (!Filled(m_names)) {
+        ui::MsgBox(QStringLiteral("Property SetOfContaminantNames has not been properly set."));
+        return;
+    }
+    if (!Filled(m_cas)) {
+        ui::MsgBox(QStringLiteral("Property SetOfCasNumbers has not been properly set."));
+        return;
+    }
+    const int n = static_cast<int>(m_cas.size());
+    QWidget* parent = QApplication::activeWindow();
+    {
+        frmRiskWizardStartup_Step0 start(parent);
+        start.exec();
+        if (start.SetupCanceled) {
+            m_setupCanceled = true;
+            return;
+        }
+    }
+    frmRiskWizardProcessing engine(parent);
+    engine.PlexaFile = m_workspace;
+    bool reset = true;
+    if (m_previouslySetup) {
+        frmRiskWizardToxicologicalFile files(parent);
+        files.ChemicalDatabaseName = m_chemicalDatabase;
+        files.InstallationPath = m_installationPath;
+        files.SelectFiles();
+        if (files.SetupCanceled) {
+            m_setupCanceled = true;
+            return;
+        }
+        m_resetScenario = files.ResetScenarioParameters;
+        m_resetToxicological = files.ResetToxicologicalParameters;
+        if (m_resetToxicological)
+            m_chemicalDatabase = files.ChemicalDatabaseName;
+        reset = m_resetToxicological;
+    } else {
+        frmRiskWizardFiles_Step1 files(parent);
+        files.ChemicalDatabaseName = m_chemicalDatabase;
+        files.InstallationPath = m_installationPath;
+        files.SelectTheFiles();
+        if (files.SetupCanceled) {
+            m_setupCanceled = true;
+            return;
+        }
+        m_chemicalDatabase = files.ChemicalDatabaseName;
+    }
+    engine.Inputs.resetToxicological = reset;
+    engine.Inputs.benchmarkDatabase = m_chemicalDatabase;
+    if (reset)
+        for (int i = 1; i <= n; ++i) {
+            engine.Inputs.names << Entry(m_names, i);
+            engine.Inputs.casNumbers << Entry(m_cas, i);
+        }
+    engine.LaunchSetupWizard();
+    const bool complete = engine.RiskSetupComplete();
+    if (complete) {
+        if (!m_previouslySetup) {
+            m_resetScenario = true;
+            m_resetToxicological = true;
+        }
+        m_results = engine.Result;
+    }
+    m_riskIsNowSetup = complete;
+    m_setupCanceled = !m_previouslySetup && !complete;
+}
+
+void EcologicalRiskSetup::SingleContaminantRematch(dao::Database& workspace, const QString& chemicalName,
+                                                   const QString& casNumber, bool& replacementWasSelected,
+                                                   QString& replacementName, QString& replacementCasNumber,
+                                                   QString& failure)
+{
+    failure.clear();
+    QString path;
+    bool ok = false;
+    ShowFileDialogInFolder(true, QStringLiteral("eco_toxdata.mdb"), path,
+                           QStringLiteral("Microsoft Database(.mdb)|*.mdb|All Files (*.*)|*.*|"), ok, QString());
+    if (!ok)
+        return;
+    std::shared_ptr<ulvane::Ulvane> matcher =
+        com::CreateObject<ulvane::Ulvane>(QString::fromLatin1(ulvane::kUlvaneClassId));
+    if (!matcher)
+        return;
+    try {
+        dao::Database benchmark = dao::DbEngine::OpenDatabase(path, true);
+        for (const QString& table : ecosetup::BenchmarkTables())
+            if (!benchmark.TableDefs().Contains(table)) {
+                failure = QStringLiteral("Error opening ") + table + QStringLiteral(" of ") + path;
+                return;
+            }
+        for (const QString& table : ecosetup::BenchmarkTables())
+            if (!workspace.TableDefs().Contains(table)) {
+                failure = QStringLiteral("Error opening ") + table + QStringLiteral(" of ") + workspace.Name();
+                return;
+            }
+        // The matching window reads its list from a file of its own, never the user's database.
+        ecosetup::ScratchAnalyteList list(benchmark, QStringLiteral("SW_SD_SO AnalyteCas Target"));
+        benchmark.Close();
+        matcher->setCasNumber(casNumber);
+        matcher->setChemicalName(chemicalName);
+        matcher->setSourceDatabaseName(list.path());
+        matcher->setSourceRecordSetName(QStringLiteral("SW_SD_SO AnalyteCas Target"));
+        matcher->setThereIsACasNumberColumn(true);
+        matcher->setFieldWhereMatchingCASMayBeFound(0);
+        matcher->setFieldWhereMatchingNameMayBeFound(1);
+        matcher->setCaptionForMatchupForm(QStringLiteral("Ecological Risk - Benchmark Relink"));
+        matcher->ShowMatchupOptions();
+    } catch (const dao::DaoError& error) {
+        failure = error.description() + QStringLiteral(" (") + path + QLatin1Char(')');
+        return;
+    }
+    if (!matcher->ReplacementWasSelected())
+        return;
+    QStringList notes;
+    failure = ecosetup::RelinkBenchmarkRows(workspace, path, chemicalName, matcher->ReplacementName(), notes);
+    if (!failure.isEmpty())
+        return;
+    for (const QString& note : notes)
+        ui::MsgBox(note);
+    replacementWasSelected = true;
+    replacementName = matcher->ReplacementName();
+    replacementCasNumber = matcher->ReplacementCasNumber();
+}
+
+bool EcologicalRiskSetup::DeleteEcoSetup(dao::Database& workspace, bool queryForDelete)
+{
+    if (queryForDelete) {
+        frmDeleteEcoSetup confirm(QApplication::activeWindow());
+        confirm.exec();
+        if (!confirm.mbContinue)
+            return false;
+    }
+    for (const QString& table : EcologicalSetupTables()) {
+        bool ok = false;
+        modDatabaseRoutines::DropTableChecked(workspace, table, ok);
+    }
+    return true;
+}
+
+void EcologicalRiskSetup::CheckEcoVersion(dao::Database& workspace)
+{
+    frmCheckEcoVersion report(workspace, QApplication::activeWindow());
+    report.exec();
+}
+
+}  // namespace ecological

@@ -1,0 +1,309 @@
+#include "ecological/setup/EcoSetupEngine.h"
+
+#include "app/modelling/interpolation/modWorkFolder.h"
+#include "ecological/IEcologicalRiskSetup.h"
+#include "ecological/data/modReferenceCopy.h"
+#include "ecological/data/modTableHelpers.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Transaction.h"
+#include "platform/runtime/NumberText.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace ecosetup {
+
+namespace {
+
+const QString kCas = QStringLiteral("casnum");
+const QString kAnalyte = QStringLiteral("Analyte");
+const QString kAnalyteList = QStringLiteral("TemporaryRecords");
+
+QString Text(const dao::Value& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+QString Percent(double fraction)
+{
+    return QString::number(std::llround(fraction * 100));
+}
+
+QString Terminated()
+{
+    return QStringLiteral("Risk Setup (Terminated)");
+}
+
+}  // namespace
+
+ScratchAnalyteList::ScratchAnalyteList(dao::Database& benchmark, const QString& tableName)
+{
+    static std::atomic<int> counter{0};
+    path_ = modWorkFolder::WorkFile(QStringLiteral("eco-analytes-%1.db").arg(++counter));
+    QFile::remove(path_);
+    dao::Database scratch = dao::DbEngine::CreateDatabase(path_);
+    const QStringList tables = BenchmarkTables();
+    for (const QString& table : tables) {
+        dao::TableDef plan(table);
+        plan.AppendField(dao::Field(kCas, dao::FieldType::Text).SetAllowZeroLength(true));
+        plan.AppendField(dao::Field(kAnalyte, dao::FieldType::Text).SetAllowZeroLength(true));
+        scratch.TableDefs().Append(plan);
+        dao::Recordset rows = benchmark.OpenRecordset(table);
+        dao::Recordset into = scratch.OpenRecordset(table);
+        const int cas = rows.Fields(kCas).Position();
+        const int analyte = rows.Fields(kAnalyte).Position();
+        if (!rows.IsEOF())
+            for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+                into.AddNew();
+                into.SetField(0, rows.Fields(cas).Value());
+                into.SetField(1, rows.Fields(analyte).Value());
+                into.Update();
+            }
+    }
+    modTableHelpers::BuildDistinctPairTable(scratch, runtime::Array1<QString>::FromVector(std::vector<QString>(tables.begin(), tables.end())),
+                                            runtime::Array1<QString>{kCas, kAnalyte}, tableName);
+    dao::Recordset list = scratch.OpenRecordset(tableName);
+    if (!list.IsEOF())
+        for (list.MoveFirst(); !list.IsEOF(); list.MoveNext())
+            choices_.push_back({Text(list.Fields(kAnalyte).Value()), Text(list.Fields(kCas).Value()),
+                                list.Fields(QStringLiteral("TableIndexer")).Value().toLong()});
+    list.Close();
+    scratch.Close();
+}
+
+ScratchAnalyteList::~ScratchAnalyteList()
+{
+    QFile::remove(path_);
+}
+
+QString RelinkBenchmarkRows(dao::Database& workspace, const QString& benchmarkPath, const QString& chemicalName,
+                            const QString& replacementName, QStringList& notes)
+{
+    dao::Database benchmark;
+    const QStringList tables = BenchmarkTables();
+    try {
+        benchmark = dao::DbEngine::OpenDatabase(benchmarkPath, true);
+    } catch (const dao::DaoError& error) {
+        return error.description();
+    }
+    for (const QString& table : tables) {
+        if (!benchmark.TableDefs().Contains(table))
+            return QStringLiteral("Error opening ") + table + QStringLiteral(" of ") + benchmarkPath;
+        if (!workspace.TableDefs().Contains(table))
+            return QStringLiteral("Error opening ") + table + QStringLiteral(" of ") + workspace.Name();
+    }
+    try {
+        dao::Transaction transaction(workspace);
+        for (const QString& table : tables) {
+            const modReferenceCopy::RelinkOutcome outcome =
+                modReferenceCopy::RelinkContaminantRow(benchmark, table, replacementName, workspace, chemicalName);
+            if (!outcome.message.isEmpty())
+                notes << outcome.message;
+        }
+        transaction.Commit();
+    } catch (const dao::DaoError& error) {
+        workspace.TableDefs().Refresh();
+        return QStringLiteral("The benchmark rows of %1 could not be relinked (%2). Nothing was changed.")
+            .arg(chemicalName, error.description());
+    }
+    return {};
+}
+
+QStringList BenchmarkTables()
+{
+    return {QStringLiteral("Ecological SW Benchmarks"), QStringLiteral("Ecological SD Benchmarks"),
+            QStringLiteral("Ecological SO Benchmarks"), QStringLiteral("Ecological BIO Benchmarks")};
+}
+
+QStringList BenchmarkCopyOrder()
+{
+    return {QStringLiteral("Ecological SW Benchmarks"), QStringLiteral("Ecological SO Benchmarks"),
+            QStringLiteral("Ecological SD Benchmarks"), QStringLiteral("Ecological BIO Benchmarks")};
+}
+
+QStringList ReferenceTables()
+{
+    const QString exposure = QStringLiteral("Ecological Terrestrial Exposure Parameters ");
+    return {QStringLiteral("Ecological Physical Parameters"), QStringLiteral("Ecological Benchmark Hierarchies"),
+            QStringLiteral("Ecological SW Conversion Factors"), QStringLiteral("Ecological SD Conversion Factors"),
+            QStringLiteral("Ecological Benchmark Version"), exposure + QStringLiteral("Female"),
+            exposure + QStringLiteral("Juvenile"), exposure + QStringLiteral("Male"), exposure + QStringLiteral("SSL")};
+}
+
+QStringList EcologicalWorkspaceTables()
+{
+    return ecological::EcologicalSetupTables();
+}
+
+std::vector<DistinctContaminant> DistinctContaminants(const QStringList& names, const QStringList& casNumbers)
+{
+    std::vector<DistinctContaminant> distinct;
+    for (int i = 0; i < names.size(); ++i) {
+        const bool seen = std::any_of(distinct.begin(), distinct.end(),
+                                      [&](const DistinctContaminant& d) { return d.name == names[i]; });
+        if (!seen)
+            distinct.push_back({names[i], i < casNumbers.size() ? casNumbers[i] : QString()});
+    }
+    return distinct;
+}
+
+void SortChoices(std::vector<AnalyteChoice>& choices)
+{
+    std::stable_sort(choices.begin(), choices.end(), [](const AnalyteChoice& a, const AnalyteChoice& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+}
+
+void MatchContaminant(DistinctContaminant& contaminant, const std::vector<AnalyteChoice>& choices)
+{
+    contaminant.category = NoMatch;
+    contaminant.recommended = -1;
+    const int m = static_cast<int>(choices.size());
+    double number = 0;
+    if (!contaminant.cas.isEmpty() && runtime::TryParseNumber(contaminant.cas, number)) {
+        const QString cas = contaminant.cas.trimmed();
+        for (int k = 0; k < m; ++k) {
+            if (choices[k].cas.compare(cas, Qt::CaseInsensitive) != 0)
+                continue;
+            contaminant.recommended = k;
+            if (choices[k].name.compare(contaminant.name, Qt::CaseInsensitive) == 0) {
+                contaminant.category = Matched;
+                return;
+            }
+            contaminant.category = PartialMatch;
+        }
+        return;
+    }
+    for (int k = 0; k < m; ++k)
+        if (choices[k].name.compare(contaminant.name, Qt::CaseInsensitive) == 0) {
+            contaminant.category = PartialMatch;
+            contaminant.recommended = k;
+            return;
+        }
+}
+
+EcoSetupResult RunEcologicalSetup(const EcoSetupInputs& inputs, dao::Database& workspace,
+                                  const RegistrationPresenter& presenter, runtime::ProgressSink& progress)
+{
+    EcoSetupResult result;
+    result.status = Terminated();
+    const int n = static_cast<int>(inputs.names.size());
+    result.registered.assign(n, false);
+    result.tableIndexes.assign(n, 0);
+    for (int i = 0; i < n; ++i) {
+        result.resultantNames << QString();
+        result.resultantCasNumbers << QString();
+    }
+    const auto finish = [&](EcoSetupResult& r) -> EcoSetupResult {
+        progress.SetStatusText(r.status);
+        progress.EndProgress();
+        return r;
+    };
+    progress.SetStatusText(QStringLiteral("Risk Setup"));
+    if (!inputs.resetToxicological)
+        return finish(result);
+
+    dao::Database benchmark;
+    QString lastFailure;
+    try {
+        benchmark = dao::DbEngine::OpenDatabase(inputs.benchmarkDatabase, true);
+    } catch (const dao::DaoError& error) {
+        lastFailure = error.description();
+    }
+    if (benchmark.IsOpen()) {
+        const QStringList tables = ReferenceTables();
+        for (const QString& table : tables)
+            if (!benchmark.TableDefs().Contains(table))
+                lastFailure = QStringLiteral("The table \"%1\" is missing.").arg(table);
+    }
+    if (!lastFailure.isEmpty()) {
+        result.failure = lastFailure + QStringLiteral(" Source database: ") + inputs.benchmarkDatabase +
+                         QStringLiteral(" is missing necessary ecological information.");
+        return finish(result);
+    }
+
+    std::vector<DistinctContaminant> distinct = DistinctContaminants(inputs.names, inputs.casNumbers);
+    std::vector<AnalyteChoice> choices;
+    try {
+        progress.SetStatusText(QStringLiteral("Scanning toxicological database 0%"));
+        ScratchAnalyteList list(benchmark, kAnalyteList);
+        choices = std::move(list.choices());
+        SortChoices(choices);
+        if (choices.empty())
+            throw dao::DaoError(3021, QStringLiteral("The benchmark tables hold no analyte."));
+        progress.SetStatusText(QStringLiteral("Scanning toxicological database 100%"));
+    } catch (const dao::DaoError& error) {
+        result.failure = QStringLiteral("An error (%1) occured while accessing the chemical parameter database. This may "
+                                        "have resulted from an incorrect file/path name or there may be an error in the "
+                                        "database itself.%2")
+                             .arg(error.description())
+                             .arg(error.number());
+        return finish(result);
+    }
+
+    progress.SetStatusText(QStringLiteral("Matching contaminants to database 0%"));
+    const int k = static_cast<int>(distinct.size());
+    for (int i = 0; i < k; ++i) {
+        MatchContaminant(distinct[i], choices);
+        progress.SetPercent(100.0 * (i + 1) / k);
+        progress.SetStatusText(QStringLiteral("Matching Contaminants to database %1%").arg(Percent(double(i + 1) / k)));
+    }
+
+    if (!presenter || !presenter(distinct, choices))
+        return finish(result);
+
+    // The per-contaminant results, kept apart until the workspace has taken the tables.
+    EcoSetupResult done = result;
+    QStringList distinctNames;
+    std::vector<bool> distinctRegistered;
+    QStringList analyteToCopy;
+    int ordinal = 0;
+    for (const DistinctContaminant& d : distinct) {
+        distinctNames << d.name;
+        const bool registered = d.registered && d.chosen >= 0 && d.chosen < static_cast<int>(choices.size());
+        distinctRegistered.push_back(registered);
+        if (!registered)
+            continue;
+        ++ordinal;
+        for (int j = 0; j < n; ++j)
+            if (inputs.names[j] == d.name) {
+                done.registered[j] = true;
+                done.resultantNames[j] = choices[d.chosen].name;
+                done.resultantCasNumbers[j] = choices[d.chosen].cas;
+                done.tableIndexes[j] = ordinal;
+            }
+    }
+    if (ordinal == 0)
+        return finish(result);
+    const QStringList keys =
+        modReferenceCopy::CollectMatchedValues(inputs.names, distinctRegistered, distinctNames, done.resultantNames);
+
+    QString stage;
+    try {
+        dao::Transaction transaction(workspace);
+        for (const QString& table : ReferenceTables()) {
+            stage = table;
+            modReferenceCopy::CopyTableWithIndexer(benchmark, table, workspace, table);
+        }
+        for (const QString& table : BenchmarkCopyOrder()) {
+            stage = table;
+            modReferenceCopy::CopyKeyedRowsToDatabase(keys, benchmark, table, workspace, table, kAnalyte);
+            modReferenceCopy::AddPrimaryKeyIndex(workspace, table, kAnalyte);
+        }
+        transaction.Commit();
+    } catch (const dao::DaoError& error) {
+        workspace.TableDefs().Refresh();
+        result.failure = QStringLiteral("The ecological tables could not be written (%1: %2). The workspace keeps its "
+                                        "previous tables.")
+                             .arg(stage, error.description());
+        return finish(result);
+    }
+    done.complete = true;
+    done.status = QStringLiteral("Risk Setup (Finished)");
+    return finish(done);
+}
+
+}  // namespace ecosetup

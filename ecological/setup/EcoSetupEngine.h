@@ -1,0 +1,113 @@
+#pragma once
+
+// One run of the ecological set-up: the benchmark database checked for its reference tables,
+// the analyte list of its four benchmark tables built in a scratch file of the work folder,
+// the workspace contaminants matched against it, the user's registration taken through the
+// caller's presenter, and then, in one workspace transaction, the nine reference tables and
+// the registered analytes' rows of the four benchmark tables written. The benchmark database
+// is only read; a cancelled or failed run leaves the workspace as it was.
+
+#include "platform/dao/Database.h"
+#include "platform/runtime/Progress.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace ecosetup {
+
+enum MatchCategory : int { NoMatch = 0, PartialMatch = 1, Matched = 2 };
+
+// The benchmark tables in the order the analyte list combines them, and the copy's order.
+QStringList BenchmarkTables();
+QStringList BenchmarkCopyOrder();
+// The nine reference tables copied whole, in copy order.
+QStringList ReferenceTables();
+// Every ecological table a set-up writes, in the order a removal drops them.
+QStringList EcologicalWorkspaceTables();
+
+// One record of the analyte list, as the registration offers it ("" where Null).
+struct AnalyteChoice {
+    QString name;
+    QString cas;
+    qint32 tableIndexer = 0;
+};
+
+// A distinct workspace contaminant name (exact comparison) with its proposal and registration.
+struct DistinctContaminant {
+    QString name;
+    QString cas;              // of its first occurrence
+    int category = NoMatch;
+    int recommended = -1;     // index into the choices; -1 none
+    bool registered = false;
+    int chosen = -1;          // index into the choices when registered
+};
+
+std::vector<DistinctContaminant> DistinctContaminants(const QStringList& names, const QStringList& casNumbers);
+
+// The choices in ascending analyte order, letter case ignored.
+void SortChoices(std::vector<AnalyteChoice>& choices);
+
+// A CAS number that reads as a number: the first choice carrying it whose name equals the
+// contaminant's (letter case ignored) is Matched; failing that the last choice carrying it is a
+// Partial Match; no choice carries it: No Match. Otherwise the first choice of the name (letter
+// case ignored) is a Partial Match. Choices are in analyte order.
+void MatchContaminant(DistinctContaminant& contaminant, const std::vector<AnalyteChoice>& choices);
+
+// The distinct (casnum, Analyte) pairs of the four benchmark tables, numbered by
+// "TableIndexer", built as the named table in a file of the work folder that goes with the
+// object: the benchmark database is never written.
+class ScratchAnalyteList {
+public:
+    ScratchAnalyteList(dao::Database& benchmark, const QString& tableName);
+    ~ScratchAnalyteList();
+    ScratchAnalyteList(const ScratchAnalyteList&) = delete;
+    ScratchAnalyteList& operator=(const ScratchAnalyteList&) = delete;
+
+    QString path() const { return path_; }
+    // In "TableIndexer" order.
+    std::vector<AnalyteChoice>& choices() { return choices_; }
+
+private:
+    QString path_;
+    std::vector<AnalyteChoice> choices_;
+};
+
+// Makes the rows keyed chemicalName in the workspace's four benchmark tables copies of the
+// replacement's rows in the benchmark database, all in one transaction. Empty on success, else
+// the cause for the user and nothing changed; notes gathers what the user should still know.
+QString RelinkBenchmarkRows(dao::Database& workspace, const QString& benchmarkPath, const QString& chemicalName,
+                            const QString& replacementName, QStringList& notes);
+
+struct EcoSetupInputs {
+    bool resetToxicological = false;
+    QString benchmarkDatabase;
+    // Per workspace contaminant, in order.
+    QStringList names;
+    QStringList casNumbers;
+};
+
+struct EcoSetupResult {
+    bool complete = false;
+    // The final status line: "Risk Setup (Finished)" or "Risk Setup (Terminated)".
+    QString status;
+    // Why the run stopped, for the user; empty when it completed or the user cancelled.
+    QString failure;
+    // Per workspace contaminant.
+    std::vector<bool> registered;
+    QStringList resultantNames;
+    QStringList resultantCasNumbers;
+    std::vector<qint32> tableIndexes;  // ordinal of its registered distinct name; 0 when not registered
+};
+
+// Lets the user register the distinct contaminants against the choices; false when cancelled.
+using RegistrationPresenter =
+    std::function<bool(std::vector<DistinctContaminant>& distinct, const std::vector<AnalyteChoice>& choices)>;
+
+EcoSetupResult RunEcologicalSetup(const EcoSetupInputs& inputs, dao::Database& workspace,
+                                  const RegistrationPresenter& presenter,
+                                  runtime::ProgressSink& progress = runtime::CurrentProgress());
+
+}  // namespace ecosetup
