@@ -38,6 +38,7 @@ public:
     // Notes that the component appended to the report; a number already listed stays where it is.
     void AddToListOfModifiedReports(long report);
     long NumberOfModifiedReports() const { return long(modified_.size()); }
+    void ClearModifiedReports() { modified_.clear(); }
     // Entry i (from 1) of the list; false, leaving report alone, outside 1..NumberOfModifiedReports.
     bool ModifiedReports(long i, long& report) const;
 
