@@ -176,3 +176,20 @@ TEST_F(ScenarioParametersCommand, WithoutAReportAddToReportIsHidden)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScenarioParametersCommand, ATableThatCannotBeOpenedIsNamedAndNoEditorOpens)
+{
+    State().WorkspaceDatabase.Execute("DROP TABLE [Industrial Soil]");
+    answers->AnswerMessage(ui::MsgResult::Ok, "The scenario table \"Industrial Soil\" could not be opened (");
+    bool opened = false;
+    WhenShown<humanhealth::frmScenarioParameterEditor>([&](humanhealth::frmScenarioParameterEditor* w) {
+        opened = true;
+        w->close();
+    });
+    main->MenuItem("ScenarioParametersMenu")->trigger();
+    EXPECT_FALSE(opened);
+}
+
+} // namespace
