@@ -193,3 +193,22 @@ TEST_F(ScenarioParametersCommand, ATableThatCannotBeOpenedIsNamedAndNoEditorOpen
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScenarioParametersCommand, AnEditorEventForAnotherReportShowsTheHiddenViewerWithoutReloading)
+{
+    NewReport();
+    QAction* show = main->MenuItem("NoteBookMenu");
+    main->NoteBookMenu_Click(); // hides the viewer the new report showed
+    ASSERT_FALSE(show->isChecked());
+    frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
+    ASSERT_NE(viewer, nullptr);
+    viewer->HTMLSourceCodeBox()->setPlainText("<html>unsaved edit</html>");
+    main->mhScenarioParameterEditor_PlexaHTMLReportWasUpdated(2);
+    EXPECT_TRUE(show->isChecked());
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->HTMLSourceCodeBox()->toPlainText(), "<html>unsaved edit</html>");
+}
+
+} // namespace
