@@ -85,22 +85,6 @@ bool IsBareFileName(const QString& name)
 
 } // namespace
 
-QString EscapeHtml(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 Quillet::Quillet(QObject* parent) : QObject(parent) {}
 
 bool Quillet::StartPage(const QString& asFilename, const QString& asDocumentTitle, QString* error)

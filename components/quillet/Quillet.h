@@ -6,39 +6,13 @@
 // file in between. Calls that fail return false with the cause; AddResultToHTML tells the
 // user itself and never fails its caller.
 
-#include "components/quillet/Array2.h"
+#include "components/quillet/IQuillet.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 namespace quillet {
-
-inline constexpr const char* kQuilletClassId = "Quillet.Quillet";
-
-class IQuillet {
-public:
-    virtual ~IQuillet() = default;
-    virtual bool AddLineOfText(const QString& asFilename, const QString& asLineOfText, long alSize = 0,
-                               bool abBreak = false, bool abParagraph = false, bool abBold = false,
-                               bool abItalic = false, QString* error = nullptr) = 0;
-    // A picture (a picture box or the 3-D view) becomes a JPEG file of that name in the report
-    // directory and an image line; a grid becomes a table titled by its top-left cell; any other
-    // object is ignored.
-    virtual void AddResultToHTML(const QString& asReportName, const QString& asReportDirectory,
-                                 QObject* aobjResultObject, const QString& asJPEGFileName = {}) = 0;
-    virtual bool EndPage(const QString& asFilename, QString* error = nullptr) = 0;
-    virtual bool MakeTableFromArray(const QString& asFilename, const QString& asTableTitle,
-                                    const Array2<QString>& asArray, QString* error = nullptr) = 0;
-    // asColumnHeaders holds the heading of column c at index c - 1.
-    virtual bool MakeTableFromDoubleArray(const QString& asFilename, const QString& asTableTitle,
-                                          const Array2<double>& adArray, const QStringList& asColumnHeaders,
-                                          double adDontShowValue, QString* error = nullptr) = 0;
-    // Only an editable grid is written; any other object leaves the file untouched.
-    virtual bool MakeTableFromMSFlexGrid(const QString& asFilename, const QString& asTableTitle,
-                                         QObject* aMSFlexGrid, QString* error = nullptr) = 0;
-    virtual bool StartPage(const QString& asFilename, const QString& asDocumentTitle, QString* error = nullptr) = 0;
-};
 
 class Quillet : public QObject, public IQuillet {
     Q_OBJECT
@@ -60,9 +34,6 @@ public:
                                  QString* error = nullptr) override;
     bool StartPage(const QString& asFilename, const QString& asDocumentTitle, QString* error = nullptr) override;
 };
-
-// Text placed inside a table cell, heading or title: &, <, > and " as entities.
-QString EscapeHtml(const QString& text);
 
 // Registers the class under its identifier; the program calls it at start-up.
 void RegisterQuilletClasses();

@@ -76,10 +76,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+public:
+    // The box's text into the cell it lies over (never a fixed cell), so that a host checks
+    // and writes what the user typed last.
+    void CommitEditBox();
+
 private:
     void PlaceTextBoxOverTheCurrentCell();
-    // The box's text into the cell it lies over (never a fixed cell).
-    void CommitEditBox();
     void CurrentCellChanged(int row, int col, int previousRow, int previousCol);
     void Scrolled();
 

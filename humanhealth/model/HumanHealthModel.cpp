@@ -2,6 +2,7 @@
 
 #include "humanhealth/model/ComponentServices.h"
 #include "humanhealth/model/HumanHealthIds.h"
+#include "humanhealth/model/modHTMLRiskDocumentation.h"
 #include "platform/dao/DaoError.h"
 #include "platform/runtime/RuntimeFault.h"
 
@@ -214,9 +215,46 @@ void HumanHealthModel::ProduceMultipleRiskValuesForOneContaminants(
         riskFunctions_, abCorrectedRisk, alComponentPathways, adRepresentativeConcentrations, adRiskResults);
 }
 
-void HumanHealthModel::SelfDocument(bool, bool, bool, bool, const QString&, const QString&, qint32, qint32, qint32,
-                                    qint32, qint32, const runtime::Array1<qint32>&, const runtime::Array1<long>&)
+void HumanHealthModel::SelfDocument(bool riskFlag, bool documentModels, bool documentScenario,
+                                    bool documentToxicology, const QString& reportDirectory, const QString& reportFile,
+                                    qint32 mediaId, qint32 scenarioId, qint32 analyteType, qint32 carcId,
+                                    qint32 pathwayId, const runtime::Array1<qint32>& componentPathways,
+                                    const runtime::Array1<long>& toxicologicalIndexes)
 {
+    namespace doc = modHTMLRiskDocumentation;
+    // The equation of the result comes once, from the first pathway of the land use.
+    if (documentModels)
+        doc::WriteRiskEquationsOut(riskFlag, scenarioId, mediaId, 1, *riskFunctions_, reportDirectory, reportFile);
+    const auto documentPathway = [&](qint32 pathway) {
+        if (documentModels && profiles_)
+            doc::IdentifyAndWriteIntakeEquationToHTML(scenarioId, mediaId, pathway, toxicologicalIndexes, *profiles_,
+                                                      *riskFunctions_, carcId, reportDirectory, reportFile);
+        if (documentScenario) {
+            currentMedium_ = mediaId;
+            // Tables half read would be documented as the user's scenario: the user has been
+            // told why they could not be read, and the documentation ends here.
+            if (!LoadScenarioTables())
+                throw RuntimeFault(RuntimeFault::InvalidProcedureCall,
+                                   QStringLiteral("The scenario tables could not be read."));
+            modRiskFunctions::UpdateCollectionOfRiskFunctionsScenarioOnly(riskFunctions_, *sets_);
+            doc::WriteRiskScenarioParametersToHTML(scenarioId, mediaId, pathway, *riskFunctions_, reportFile);
+        }
+        if (documentToxicology && profiles_) {
+            // The intake pictures mark the profiles by class alone; the table takes the
+            // analyte type too.
+            IncludeToxicologicalProfilesToDocument(toxicologicalIndexes, carcId, analyteType);
+            doc::WriteToxicologicalParametersToHTML(scenarioId, mediaId, pathway, reportFile, riskFunctions_,
+                                                    *profiles_);
+        }
+    };
+    if (pathwayId != 9) {
+        documentPathway(pathwayId);
+        return;
+    }
+    if (!componentPathways.IsAllocated())
+        return;
+    for (long i = std::max(1L, componentPathways.LBound()); i <= componentPathways.UBound(); ++i)
+        documentPathway(componentPathways(i));
 }
 
 void HumanHealthModel::IncludeToxicologicalProfilesToDocument(const runtime::Array1<long>& indexesToDocument,

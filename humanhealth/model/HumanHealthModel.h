@@ -41,8 +41,10 @@ public:
         long alAnalyteId, bool abCorrectedRisk, const runtime::Array1<double>& adRepresentativeConcentrations,
         runtime::Array1<double>& adRiskResults) override;
 
-    // The documentation of the model's results, models and parameters comes with the
-    // human-health windows; until then nothing is written.
+    // Appends to the report file the risk or goal equation, and per pathway (each component of
+    // a total, pathway 9) the intake pictures, the scenario table and the toxicological table
+    // asked for. A table that cannot be written, or scenario tables that cannot be read, raise
+    // a RuntimeFault: the documentation ends there.
     void SelfDocument(bool riskFlag, bool documentModels, bool documentScenario, bool documentToxicology,
                       const QString& reportDirectory, const QString& reportFile, qint32 mediaId, qint32 scenarioId,
                       qint32 analyteType, qint32 carcId, qint32 pathwayId,

@@ -402,6 +402,11 @@ bool Recordset::Updatable() const
     return r.keyed && !r.conn->readOnly();
 }
 
+QString Recordset::Name() const
+{
+    return d ? d->table : QString();
+}
+
 bool Recordset::IsOpen() const
 {
     return d && d->conn->isOpen();

@@ -64,6 +64,8 @@ public:
     bool Updatable() const;
     bool IsOpen() const;
     void Close();
+    // The table a table-type recordset or a single-table query reads; empty otherwise.
+    QString Name() const;
 
     int FieldCount() const;
     RecordsetField Fields(int position) const;  // 3265 when out of range

@@ -210,6 +210,14 @@ public:
     void mnuHumanHealthRiskSetup_Click();
     // Human Health > "Configure Human Health" > "Rematch This Contaminant".
     void ToxicologicalLinkMenu_Click();
+    // Human Health > "Configure Human Health" > "Scenario Parameters": the editor over the
+    // scenario tables of the current medium, with the open reports handed over.
+    void ScenarioParametersMenu_Click();
+public slots:
+    // A report the editor appended to: reloaded when it is current, the viewer shown.
+    void mhScenarioParameterEditor_PlexaHTMLReportWasUpdated(long alReportId);
+
+public:
     // The selectors, the label list and the picture after analyses were set up or removed.
     void RefreshAfterAnalysisChange();
     // Setup > "Ecological Risk": the set-up wizard, "Ecological Indexes" and the analysis

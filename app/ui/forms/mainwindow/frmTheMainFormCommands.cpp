@@ -197,7 +197,8 @@ void frmTheMainForm::BuildMenus()
     Item(configureHealth, "mnuHHSetExposureStatistics", "Set Exposure Statistics");
     connect(Item(configureHealth, Ctl::ToxicologicalLinkMenu), &QAction::triggered, this,
             &frmTheMainForm::ToxicologicalLinkMenu_Click);
-    Item(configureHealth, Ctl::ScenarioParametersMenu);
+    connect(Item(configureHealth, Ctl::ScenarioParametersMenu), &QAction::triggered, this,
+            &frmTheMainForm::ScenarioParametersMenu_Click);
     Item(configureHealth, Ctl::ToxicologicalParametersMenu);
     Item(configureHealth, "mnuDeleteHumanHealthAnalysis", "Delete Human Health Analysis");
 

@@ -3,15 +3,20 @@
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/logic/mainwindow/AnalysisRefresh.h"
 #include "app/ui/logic/reports/ReportRelevance.h"
+#include "app/ui/logic/reports/ComponentReportHandOver.h"
+#include "app/ui/forms/reports/frmEditHTMLReport.h"
+#include "app/reports/modHTMLDocumenter.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/import/modDataSummaryTables.h"
 #include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
 #include "humanhealth/IHumanHealthRiskSetup.h"
 #include "humanhealth/ISingleToxicologicalRelink.h"
+#include "humanhealth/IScenarioParameterEditor.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/UiServices.h"
 
+#include <QAction>
 #include <QFileInfo>
 
 namespace {
@@ -164,4 +169,113 @@ void frmTheMainForm::ToxicologicalLinkMenu_Click()
     if (uilogic::AChangeInRiskWouldAffectAutoDocumentation(s.PictureContent, true, kHumanHealth))
         mbEnableTheAddToReportButton = false;
     ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+namespace {
+
+// The medium's name in the scenario tables' names, empty outside 1..4.
+QString ScenarioMediumName(qint32 medium)
+{
+    switch (medium) {
+    case 1: return QStringLiteral("Surfacewater");
+    case 2: return QStringLiteral("Soil");
+    case 3: return QStringLiteral("Groundwater");
+    case 4: return QStringLiteral("Sediment");
+    default: return {};
+    }
+}
+
+} // namespace
+
+void frmTheMainForm::ScenarioParametersMenu_Click()
+{
+    ProgramState& s = State();
+    const qint32 medium = s.MediaData ? s.MediaData->MediaID() : 0;
+    const QString mediumName = ScenarioMediumName(medium);
+    if (mediumName.isEmpty()) {
+        ui::MsgBox(QStringLiteral("The scenario parameters belong to one medium: choose surface water, soil, "
+                                  "groundwater or sediment before editing them."));
+        return;
+    }
+    QString failure;
+    const std::shared_ptr<QObject> object =
+        com::Registry::Instance().Create(QString::fromLatin1(humanhealth::kScenarioParameterEditorClassId), &failure);
+    auto* editor = dynamic_cast<humanhealth::IScenarioParameterEditor*>(object.get());
+    if (!editor) {
+        ui::MsgBox(failure.isEmpty() ? QStringLiteral("The scenario parameter editor is not available.") : failure);
+        return;
+    }
+    s.ScenarioParameterEditor = object;
+    connect(object.get(), SIGNAL(PlexaHTMLReportWasUpdated(long)), this,
+            SLOT(mhScenarioParameterEditor_PlexaHTMLReportWasUpdated(long)));
+
+    using Setter = void (humanhealth::IScenarioParameterEditor::*)(std::shared_ptr<dao::Recordset>);
+    const std::pair<QString, Setter> tables[] = {
+        {QStringLiteral("Agricultural Farming ") + mediumName,
+         &humanhealth::IScenarioParameterEditor::setAgriculturalFarmingParameters},
+        {QStringLiteral("Agricultural ") + mediumName, &humanhealth::IScenarioParameterEditor::setAgriculturalParameters},
+        {QStringLiteral("Excavation ") + mediumName, &humanhealth::IScenarioParameterEditor::setExcavationParameters},
+        {QStringLiteral("Industrial ") + mediumName, &humanhealth::IScenarioParameterEditor::setIndustrialParameters},
+        {QStringLiteral("Recreational ") + mediumName, &humanhealth::IScenarioParameterEditor::setRecreationalParameters},
+        {QStringLiteral("Residential Farming ") + mediumName,
+         &humanhealth::IScenarioParameterEditor::setResidentialFarmingParameters},
+        {QStringLiteral("Residential ") + mediumName, &humanhealth::IScenarioParameterEditor::setResidentialParameters},
+        {QStringLiteral("Food Ingestion"), &humanhealth::IScenarioParameterEditor::setFoodIngestionParameters}};
+    std::vector<std::shared_ptr<dao::Recordset>> opened;
+    for (const auto& [name, set] : tables) {
+        try {
+            opened.push_back(std::make_shared<dao::Recordset>(s.WorkspaceDatabase.OpenRecordset(name)));
+        } catch (const dao::DaoError& error) {
+            ui::MsgBox(QStringLiteral("The scenario table \"%1\" could not be opened (%2).").arg(name, error.description()));
+            return;
+        }
+        (editor->*set)(opened.back());
+    }
+
+    uilogic::ComponentHandOverSteps steps;
+    steps.writeTemporaryFile = [&s](QString& error) {
+        frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
+        if (!viewer || !s.OpenReportList)
+            return true;
+        bool ok = false;
+        modHTMLDocumenter::UpdateTemporaryReportFile(*s.OpenReportList, ok, *viewer, s.WorkspaceDatabase);
+        if (!ok)
+            error = QStringLiteral("The current report could not be written to its working file, so the editor "
+                                   "was not opened: what it added would be lost on the next reload of the report.");
+        return ok;
+    };
+    steps.run = [editor](com::ReportHandOver& reports) {
+        for (long i = 1; i <= reports.NumberOfReports(); ++i) {
+            editor->setAutoDocumentationFullReportPaths(i, reports.TemporaryFile(i));
+            editor->setAutoDocumentationReportNames(i, reports.ReportName(i));
+        }
+        editor->setCurrentAutoReportID(reports.CurrentReport());
+        editor->ShowScenarioEditor();
+        for (long i = 1; i <= editor->NumberOfModifiedReports(); ++i) {
+            long report = 0;
+            if (editor->ModifiedReports(i, report))
+                reports.AddToListOfModifiedReports(report);
+        }
+    };
+    steps.reload = [] {
+        if (frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded())
+            viewer->LoadTheFile();
+    };
+    QString error;
+    if (!uilogic::HandOverReportsToComponent(s.OpenReportList.get(), steps, error))
+        ui::MsgBox(error);
+    for (const auto& table : opened)
+        table->Close();
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mhScenarioParameterEditor_PlexaHTMLReportWasUpdated(long alReportId)
+{
+    const ProgramState& s = State();
+    if (s.OpenReportList && alReportId == s.OpenReportList->alReportId)
+        if (frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded())
+            viewer->LoadTheFile();
+    QAction* show = MenuItem(QStringLiteral("NoteBookMenu"));
+    if (show && !show->isChecked())
+        NoteBookMenu_Click();
 }

@@ -1,0 +1,214 @@
+#include "FormsFixture.h"
+
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/forms/reports/frmAddNewReport.h"
+#include "app/ui/forms/reports/frmEditHTMLReport.h"
+#include "components/quillet/Quillet.h"
+#include "components/spreadsheet/SpreadSheetEditor.h"
+#include "components/ulvane/Ulvane.h"
+#include "humanhealth/forms/RegisterHumanHealthClasses.h"
+#include "humanhealth/forms/frmHTMLRiskOptions.h"
+#include "humanhealth/forms/frmRiskSetup.h"
+#include "humanhealth/forms/frmRiskWizardFiles.h"
+#include "humanhealth/forms/frmScenarioParameterEditor.h"
+#include "humanhealth/tests/fixtures/ScenarioDatabases.h"
+#include "humanhealth/tests/fixtures/ToxicologicalTables.h"
+#include "platform/ui/EditableGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+namespace {
+
+const QString kLineFour = "An invalid entry appears in line 4.  All scenario entries must be numerical and greater "
+                          "than or equal to zero.";
+
+struct ScenarioParametersCommand : FormsFixture {
+    void SetUp() override
+    {
+        humanhealth::RegisterHumanHealthClasses();
+        ulvane::RegisterUlvaneClasses();
+        quillet::RegisterQuilletClasses();
+        const QString tox = folder.file("ToxicologicalProfiles.mdb");
+        const QString scenario = folder.file("ScenarioParameters.mdb");
+        dao::Database t = dao::DbEngine::CreateDatabase(tox);
+        humanhealth::fixtures::CreateToxicologicalTable(t, {humanhealth::fixtures::ProfileRow(1, "Lead", "7439921")});
+        t.Close();
+        dao::Database s = dao::DbEngine::CreateDatabase(scenario);
+        humanhealth::fixtures::BuildVersionTwoScenarioDatabase(s);
+        s.Close();
+        Start();
+        ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+        WhenShown<humanhealth::frmRiskWizardStartup>([](auto* w) { w->YesButton()->click(); });
+        WhenShown<humanhealth::frmRiskWizardFiles>([this, tox, scenario](auto* w) {
+            answers->AnswerOpenFile(tox);
+            w->BrowseButton(0)->click();
+            answers->AnswerOpenFile(scenario);
+            w->BrowseButton(1)->click();
+            w->NextButton()->click();
+        });
+        WhenShown<humanhealth::frmRiskSetup>([](auto* w) {
+            w->RegisterAllButton()->click();
+            w->NextButton()->click();
+        });
+        main->MenuItem("mnuHumanHealthRiskSetup")->trigger();
+    }
+
+    // A new report "site" through Reports > "New Report".
+    QString NewReport()
+    {
+        const QString chosen = folder.file("R");
+        QDir().mkpath(chosen);
+        answers->AnswerFolder(chosen);
+        WhenShown<frmAddNewReport>([](frmAddNewReport* dialog) {
+            dialog->cmdChooseFolder()->click();
+            dialog->txtReportName()->setText("site");
+            dialog->cmdOK()->click();
+        });
+        main->mnuNewReport_Click();
+        return State().OpenReportList->asTemporaryHTMLFiles(1);
+    }
+
+    // Types into the grid's edit box over the cell, as a user does, without leaving the cell.
+    static void Type(humanhealth::frmScenarioParameterEditor* w, int row, int col, const QString& text)
+    {
+        w->SpreadSheetEditor()->TheGrid()->setCurrentCell(row, col);
+        QLineEdit* box = w->SpreadSheetEditor()->Text1();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    double ValueOf(const QString& table, const QString& description)
+    {
+        dao::Recordset rs = State().WorkspaceDatabase.OpenRecordset(
+            QStringLiteral("SELECT [Value] FROM [%1] WHERE [Description] = '%2'").arg(table, description));
+        return rs.Fields(0).Value().toDouble();
+    }
+};
+
+TEST_F(ScenarioParametersCommand, EditsChecksAndAppendsTheSoilTablesFromTheMenu)
+{
+    const QString temporary = NewReport();
+    QAction* item = main->MenuItem("ScenarioParametersMenu");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isVisible() && item->isEnabled());
+
+    QString rowFour;
+    QStringList chooser;
+    int addWindows = 0;
+    WhenShown<humanhealth::frmScenarioParameterEditor>([&](humanhealth::frmScenarioParameterEditor* w) {
+        Keep(w, "scenario-editor");
+        EXPECT_EQ(w->windowTitle(), "Scenario Parameters");
+        for (int i = 0; i < w->Combo1()->count(); ++i)
+            chooser << w->Combo1()->itemText(i);
+        ui::EditableGrid* grid = w->SpreadSheetEditor()->TheGrid();
+        EXPECT_EQ(grid->Row(), 1);
+        EXPECT_EQ(grid->Col(), 3);
+        EXPECT_EQ(grid->TextMatrix(0, 3), "Value");
+
+        // Residential Soil, a negative value in row 4: switching is refused and nothing written.
+        w->Combo1()->setCurrentIndex(1);
+        rowFour = grid->TextMatrix(4, 0);
+        Type(w, 4, 3, "-1");
+        answers->AnswerMessage(ui::MsgResult::Ok, kLineFour);
+        w->Combo1()->setCurrentIndex(2);
+        EXPECT_EQ(w->Combo1()->currentIndex(), 1);
+        EXPECT_EQ(grid->Row(), 4);
+        Keep(w, "scenario-editor-invalid");
+        // Closing is refused the same way.
+        answers->AnswerMessage(ui::MsgResult::Ok, kLineFour);
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+
+        // 0, typed and not confirmed, is checked and written on switching.
+        Type(w, 4, 3, "0");
+        w->Combo1()->setCurrentIndex(2);
+        EXPECT_EQ(w->Combo1()->currentText(), "Industrial Soil");
+
+        // Add To Report twice appends two tables; Cancel appends nothing.
+        for (bool confirm : {true, true, false}) {
+            WhenShown<humanhealth::frmHTMLRiskOptions>([&, confirm](humanhealth::frmHTMLRiskOptions* o) {
+                ++addWindows;
+                Keep(o, "scenario-editor-autodocumentation");
+                EXPECT_EQ(o->windowTitle(), "Autodocumentation");
+                EXPECT_EQ(o->Combo1()->currentText(), "site.html");
+                EXPECT_TRUE(o->chkDocumentOptions(0)->isChecked() && o->chkDocumentOptions(0)->isEnabled());
+                for (int i = 1; i < 4; ++i)
+                    EXPECT_FALSE(o->chkDocumentOptions(i)->isChecked() || o->chkDocumentOptions(i)->isEnabled());
+                (confirm ? o->cmdOK() : o->cmdCancel())->click();
+            });
+            w->Button("AddToReport")->trigger();
+        }
+        // Copy takes the whole grid and leaves the window as it is.
+        w->Button("copy")->trigger();
+        w->close();
+    });
+    item->trigger();
+
+    ASSERT_EQ(chooser.size(), 8);
+    EXPECT_EQ(chooser, (QStringList{"Food Ingestion", "Residential Soil", "Industrial Soil", "Agricultural Soil",
+                                    "Recreational Soil", "Excavation Soil", "Residential Farming Soil",
+                                    "Agricultural Farming Soil"}));
+    EXPECT_EQ(addWindows, 3);
+    EXPECT_EQ(ValueOf("Residential Soil", rowFour), 0.0);
+    const QByteArray report = testsupport::FileBytes(temporary);
+    EXPECT_EQ(report.count("<b>Industrial Soil</b>"), 2);
+    // The report shown is the one appended to, and it counts as changed.
+    EXPECT_TRUE(State().OpenReportList->abHTMLFileHasChanged(1));
+    EXPECT_TRUE(frmEditHTMLReport::Loaded()->HTMLSourceCodeBox()->toPlainText().contains("<b>Industrial Soil</b>"));
+    EXPECT_NE(State().ScenarioParameterEditor, nullptr);
+}
+
+TEST_F(ScenarioParametersCommand, WithoutAReportAddToReportIsHidden)
+{
+    bool hidden = false;
+    WhenShown<humanhealth::frmScenarioParameterEditor>([&](humanhealth::frmScenarioParameterEditor* w) {
+        hidden = !w->Button("AddToReport")->isVisible();
+        w->close();
+    });
+    main->MenuItem("ScenarioParametersMenu")->trigger();
+    EXPECT_TRUE(hidden);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScenarioParametersCommand, ATableThatCannotBeOpenedIsNamedAndNoEditorOpens)
+{
+    State().WorkspaceDatabase.Execute("DROP TABLE [Industrial Soil]");
+    answers->AnswerMessage(ui::MsgResult::Ok, "The scenario table \"Industrial Soil\" could not be opened (");
+    bool opened = false;
+    WhenShown<humanhealth::frmScenarioParameterEditor>([&](humanhealth::frmScenarioParameterEditor* w) {
+        opened = true;
+        w->close();
+    });
+    main->MenuItem("ScenarioParametersMenu")->trigger();
+    EXPECT_FALSE(opened);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScenarioParametersCommand, AnEditorEventForAnotherReportShowsTheHiddenViewerWithoutReloading)
+{
+    NewReport();
+    QAction* show = main->MenuItem("NoteBookMenu");
+    main->NoteBookMenu_Click(); // hides the viewer the new report showed
+    ASSERT_FALSE(show->isChecked());
+    frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
+    ASSERT_NE(viewer, nullptr);
+    viewer->HTMLSourceCodeBox()->setPlainText("<html>unsaved edit</html>");
+    main->mhScenarioParameterEditor_PlexaHTMLReportWasUpdated(2);
+    EXPECT_TRUE(show->isChecked());
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->HTMLSourceCodeBox()->toPlainText(), "<html>unsaved edit</html>");
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+// The entry checks of the parameter editors, over the cells of a grid with one header row.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace humanhealth::modEditorEntryChecks {
+
+using CellText = std::function<QString(int row, int column)>;
+
+struct InvalidEntry {
+    int row = 0;
+    int column = 0;
+    QString message;
+};
+
+// The value column (the last) of data rows 1..rows-1 must hold a number of at least 0; the
+// first row that does not is named.
+std::optional<InvalidEntry> CheckScenarioParameters(int rows, int columns, const CellText& cell);
+
+} // namespace humanhealth::modEditorEntryChecks

@@ -1,0 +1,40 @@
+#include "platform/com/ReportHandOver.h"
+
+#include <algorithm>
+
+namespace com {
+
+long ReportHandOver::NumberOfReports() const
+{
+    return long(std::max({names_.size(), directories_.size(), files_.size()}));
+}
+
+void ReportHandOver::Set(QStringList& list, long report, const QString& text)
+{
+    if (report < 1)
+        return;
+    while (list.size() < report)
+        list.append(QString());
+    list[report - 1] = text;
+}
+
+QString ReportHandOver::Get(const QStringList& list, long report)
+{
+    return report >= 1 && report <= list.size() ? list.at(report - 1) : QString();
+}
+
+void ReportHandOver::AddToListOfModifiedReports(long report)
+{
+    if (!modified_.contains(report))
+        modified_.append(report);
+}
+
+bool ReportHandOver::ModifiedReports(long i, long& report) const
+{
+    if (i < 1 || i > modified_.size())
+        return false;
+    report = modified_.at(i - 1);
+    return true;
+}
+
+} // namespace com
