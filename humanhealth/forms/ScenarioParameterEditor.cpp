@@ -45,4 +45,9 @@ void ScenarioParameterEditor::ShowScenarioEditor()
     }
 }
 
+frmScenarioParameterEditor* ScenarioParameterEditor::Window() const
+{
+    return window_;
+}
+
 } // namespace humanhealth

@@ -44,7 +44,7 @@ public:
     bool ModifiedReports(long alIndex, long& report) const override { return reports_.ModifiedReports(alIndex, report); }
 
     // The window of the last ShowScenarioEditor while it is open.
-    frmScenarioParameterEditor* Window() const { return window_; }
+    frmScenarioParameterEditor* Window() const;
 
 signals:
     void PlexaHTMLReportWasUpdated(long report);
