@@ -24,6 +24,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <optional>
 
 namespace ecological {
@@ -97,6 +98,28 @@ bool ConfirmQuit()
 }
 
 
+// A row of Yes and No at the foot of a question; each hides the dialog after telling
+// answered which was pressed.
+void AddYesNoRow(QDialog* dialog, QVBoxLayout* layout, QPushButton*& yes, QPushButton*& no,
+                 const std::function<void(bool)>& answered)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    yes = new QPushButton(QStringLiteral("Yes"));
+    no = new QPushButton(QStringLiteral("No"));
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    layout->addLayout(buttons);
+    QObject::connect(yes, &QPushButton::clicked, dialog, [dialog, answered] {
+        answered(true);
+        dialog->hide();
+    });
+    QObject::connect(no, &QPushButton::clicked, dialog, [dialog, answered] {
+        answered(false);
+        dialog->hide();
+    });
+}
+
 }  // namespace
 
 frmRiskWizardStartup_Step0::frmRiskWizardStartup_Step0(QWidget* parent) : QDialog(parent)
@@ -117,24 +140,10 @@ frmRiskWizardStartup_Step0::frmRiskWizardStartup_Step0(QWidget* parent) : QDialo
     font.setPointSizeF(9.75);
     text->setFont(font);
     layout->addWidget(text);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_yes = new QPushButton(QStringLiteral("Yes"));
-    m_no = new QPushButton(QStringLiteral("No"));
+    AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { SetupCanceled = !yes; });
     m_yes->setDefault(true);
-    buttons->addWidget(m_yes);
-    buttons->addWidget(m_no);
-    layout->addLayout(buttons);
     FixedDialog(this);
     CenterFormOnScreen(this);
-    connect(m_yes, &QPushButton::clicked, this, [this] {
-        SetupCanceled = false;
-        hide();
-    });
-    connect(m_no, &QPushButton::clicked, this, [this] {
-        SetupCanceled = true;
-        hide();
-    });
 }
 
 frmRiskWizardFiles_Step1::frmRiskWizardFiles_Step1(QWidget* parent) : QDialog(parent)
@@ -644,23 +653,9 @@ frmDeleteEcoSetup::frmDeleteEcoSetup(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Delete Ecological Setup"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Are you sure you want to delete the ecological risk setup for this file?")));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_yes = new QPushButton(QStringLiteral("Yes"));
-    m_no = new QPushButton(QStringLiteral("No"));
-    buttons->addWidget(m_yes);
-    buttons->addWidget(m_no);
-    layout->addLayout(buttons);
+    AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { mbContinue = yes; });
     FixedDialog(this);
     CenterFormOnScreen(this);
-    connect(m_yes, &QPushButton::clicked, this, [this] {
-        mbContinue = true;
-        hide();
-    });
-    connect(m_no, &QPushButton::clicked, this, [this] {
-        mbContinue = false;
-        hide();
-    });
 }
 
 frmHTMLOptions::frmHTMLOptions(QWidget* parent) : QDialog(parent)
