@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
@@ -108,7 +109,11 @@ TEST(UiServices, OpenFileDialogReturnsThePathAndFilterPair)
         ASSERT_NE(dialog, nullptr);
         filtersSeen = dialog->nameFilters();
         dialog->selectNameFilter(filtersSeen.value(1));
-        dialog->selectFile(path);
+        // Typed as a user would: once the name box has the focus, selectFile leaves its text alone,
+        // and a loaded machine often gives it the focus before this runs.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
         static_cast<QDialog*>(dialog)->accept();
     });
     const auto result =
