@@ -120,7 +120,7 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
          [] { return EcologicalValue("Ecological SO Benchmarks", "Analyte", "Lead", "Eco-SSL Plants"); }, 120},
         // USGS NAWQA sediment benchmarks: cadmium, CCME interim freshwater PEL 3.5 ug/g
         {"cadmium sediment PEL",
-         [] { return EcologicalValue("Ecological SD Benchmarks", "Analyte", "Cadmium", "CCME PEL"); }, 3.5},
+         [] { return EcologicalValue("Ecological SD Benchmarks", "Analyte", "Cadmium", "Canadian PEL"); }, 3.5},
         // OEHHA Hot Spots cancer potency document (November 2002), lead and lead compounds (inorganic):
         // oral slope factor 8.5 E-3 and unit risk 1.2 E-5 per ug/m3
         {"lead oral slope factor", [] { return ProfileValue("Lead", [](const P& p) { return p.OralSlopeFactorSoil(); }); }, 8.5e-3},
@@ -130,6 +130,9 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
         // The same document, perchloroethylene: unit risk 5.9 E-6 per ug/m3
         {"tetrachloroethylene inhalation unit risk",
          [] { return ProfileValue("Tetrachloroethylene", [](const P& p) { return p.InhalationSlopeFactorSoil(); }); }, 5.9e-6},
+        // ATSDR vanadium profile, chapter 8: IRIS oral RfD of 0.009 mg/kg/day for vanadium pentoxide
+        {"vanadium pentoxide oral RfD",
+         [] { return ProfileValue("Vanadium pentoxide", [](const P& p) { return p.OralReferenceDoseWater(); }); }, 9e-3},
         // IRIS, Naphthalene: RfC 3 x 10-3 mg/m3 (09/17/1998)
         {"naphthalene RfC", [] { return ProfileValue("Naphthalene", [](const P& p) { return p.InhalationReferenceDoseWater(); }); }, 3e-3},
         // Texas sediment recreator defaults as tabled in a journal survey: child sediment ingestion 191 mg/day, 39 days/yr
@@ -137,7 +140,7 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
         {"recreational sediment exposure frequency", [] { return SoilValue("Recreational Sediment", 4, 9, 2); }, 39},
         // U.S. EPA national recommended aquatic-life criteria: arsenic freshwater CCC 150 ug/L, stored in mg/L
         {"arsenic chronic water criterion",
-         [] { return EcologicalValue("Ecological SW Benchmarks", "Analyte", "Arsenic", "NRWQC Chronic"); }, 0.15},
+         [] { return EcologicalValue("Ecological SW Benchmarks", "Analyte", "Arsenic", "NAWQC- Chronic"); }, 0.15},
         // USGS record of the avian Eco-SSL review: the avian Eco-SSL for lead is 11 mg/kg
         {"lead avian Eco-SSL", [] { return EcologicalValue("Ecological SO Benchmarks", "Analyte", "Lead", "Eco-SSL Avian"); }, 11},
         // Washington Ecology Table 749-4: earthworms are 0.50 of the shrew's contaminated diet

@@ -3,6 +3,7 @@
 
 #include "data/reference/tests/ReferenceFixture.h"
 
+#include "ecological/EcologicalComponent.h"
 #include "ecological/data/modDatabaseRoutines.h"
 #include "humanhealth/parameters/clsFarmingSoilParameters.h"
 #include "humanhealth/parameters/clsFarmingWaterParameters.h"
@@ -175,6 +176,31 @@ TEST(ShippedEcologicalDatabase, EveryTableReadsAsItsCsvFileThroughTheDataAccessR
                     EXPECT_EQ(value, cell);
                 }
             }
+        }
+    }
+}
+
+TEST(ShippedEcologicalDatabase, EveryBenchmarkTypeTheHierarchiesNameIsAFieldOfItsMediumsTable)
+{
+    using namespace modDatabaseRoutines;
+    dao::Database db = OpenShipped(kEcologicalDatabaseFile);
+    const struct {
+        const char* table;
+        const char* offered;
+        const char* ordered;
+    } media[] = {{ecological::kSurfaceWaterBenchmarks, "Surface Water Choices", "Surface Water"},
+                 {ecological::kSoilBenchmarks, "Soil Choices", "Soil"},
+                 {ecological::kSedimentBenchmarks, "Sediment Choices", "Sediment"},
+                 {ecological::kBiotaBenchmarks, "Biota Choices", "Biota"}};
+    for (const auto& medium : media) {
+        dao::Recordset rs = db.OpenRecordset(QString::fromLatin1(medium.table), dao::RecordsetType::Table);
+        for (const char* column : {medium.offered, medium.ordered}) {
+            runtime::Array1<QString> types;
+            bool ok = false;
+            RetrieveNonEmptyFieldValues(db, QString::fromLatin1(ecological::kBenchmarkHierarchies), column, types, ok);
+            ASSERT_TRUE(ok) << column;
+            for (int i = 1; i <= types.UBound(); ++i)
+                EXPECT_GE(FieldIndexByName(rs, types(i)), 0) << medium.table << " lacks " << types(i).toStdString();
         }
     }
 }
