@@ -143,6 +143,8 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
          [] { return EcologicalValue("Ecological SW Benchmarks", "Analyte", "Arsenic", "NAWQC- Chronic"); }, 0.15},
         // USGS record of the avian Eco-SSL review: the avian Eco-SSL for lead is 11 mg/kg
         {"lead avian Eco-SSL", [] { return EcologicalValue("Ecological SO Benchmarks", "Analyte", "Lead", "Eco-SSL Avian"); }, 11},
+        // U.S. EPA Air Quality Criteria for Lead, annex AX7: mammalian TRV 4.7 mg Pb/kg bw-day
+        {"lead mammalian TRV", [] { return EcologicalValue("Ecological SO Benchmarks", "Analyte", "Lead", "Eco-SSL Mammalian TRV"); }, 4.7},
         // Washington Ecology Table 749-3: selenium indicator soil concentration for wildlife 0.3 mg/kg
         {"selenium wildlife soil concentration",
          [] { return EcologicalValue("Ecological SO Benchmarks", "Analyte", "Selenium", "MTCA Wildlife"); }, 0.3},

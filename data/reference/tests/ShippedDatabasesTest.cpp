@@ -184,21 +184,21 @@ TEST(ShippedEcologicalDatabase, EveryBenchmarkTypeTheHierarchiesNameIsAFieldOfIt
 {
     using namespace modDatabaseRoutines;
     dao::Database db = OpenShipped(kEcologicalDatabaseFile);
+    // The soil TRV types are columns of the soil table too.
     const struct {
         const char* table;
-        const char* offered;
-        const char* ordered;
-    } media[] = {{ecological::kSurfaceWaterBenchmarks, "Surface Water Choices", "Surface Water"},
-                 {ecological::kSoilBenchmarks, "Soil Choices", "Soil"},
-                 {ecological::kSedimentBenchmarks, "Sediment Choices", "Sediment"},
-                 {ecological::kBiotaBenchmarks, "Biota Choices", "Biota"}};
+        QStringList lists;
+    } media[] = {{ecological::kSurfaceWaterBenchmarks, {"Surface Water Choices", "Surface Water"}},
+                 {ecological::kSoilBenchmarks, {"Soil Choices", "Soil", "Soil TRV Choices"}},
+                 {ecological::kSedimentBenchmarks, {"Sediment Choices", "Sediment"}},
+                 {ecological::kBiotaBenchmarks, {"Biota Choices", "Biota"}}};
     for (const auto& medium : media) {
         dao::Recordset rs = db.OpenRecordset(QString::fromLatin1(medium.table), dao::RecordsetType::Table);
-        for (const char* column : {medium.offered, medium.ordered}) {
+        for (const QString& column : medium.lists) {
             runtime::Array1<QString> types;
             bool ok = false;
             RetrieveNonEmptyFieldValues(db, QString::fromLatin1(ecological::kBenchmarkHierarchies), column, types, ok);
-            ASSERT_TRUE(ok) << column;
+            ASSERT_TRUE(ok) << column.toStdString();
             for (int i = 1; i <= types.UBound(); ++i)
                 EXPECT_GE(FieldIndexByName(rs, types(i)), 0) << medium.table << " lacks " << types(i).toStdString();
         }
