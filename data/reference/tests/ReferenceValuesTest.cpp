@@ -30,13 +30,14 @@ double ProfileValue(const QString& name, const std::function<double(const humanh
     return -1;
 }
 
-double SoilValue(const QString& table, qint32 landUse, int row)
+// Medium kind 1 reads a soil table, 2 a sediment table.
+double SoilValue(const QString& table, qint32 landUse, int row, qint32 kind = 1)
 {
     dao::Database db = OpenShipped(kScenarioDatabaseFile);
     dao::Recordset rs = db.OpenRecordset(table, dao::RecordsetType::Table);
     humanhealth::clsSoilScenarioParameters soil;
-    soil.LoadAllParametersFromRecordset(landUse, 1, rs);
-    return soil.Value(landUse, 1, row);
+    soil.LoadAllParametersFromRecordset(landUse, kind, rs);
+    return soil.Value(landUse, kind, row);
 }
 
 double WaterValue(const QString& table, qint32 landUse, qint32 kind, int row)
@@ -119,7 +120,41 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
          [] { return EcologicalValue("Ecological SO Benchmarks", "Analyte", "Lead", "Eco-SSL Plants"); }, 120},
         // USGS NAWQA sediment benchmarks: cadmium, CCME interim freshwater PEL 3.5 ug/g
         {"cadmium sediment PEL",
-         [] { return EcologicalValue("Ecological SD Benchmarks", "Analyte", "Cadmium", "CCME PEL"); }, 3.5},
+         [] { return EcologicalValue("Ecological SD Benchmarks", "Analyte", "Cadmium", "Canadian PEL"); }, 3.5},
+        // OEHHA Hot Spots cancer potency document (November 2002), lead and lead compounds (inorganic):
+        // oral slope factor 8.5 E-3 and unit risk 1.2 E-5 per ug/m3
+        {"lead oral slope factor", [] { return ProfileValue("Lead", [](const P& p) { return p.OralSlopeFactorSoil(); }); }, 8.5e-3},
+        {"lead inhalation unit risk", [] { return ProfileValue("Lead", [](const P& p) { return p.InhalationSlopeFactorSoil(); }); }, 1.2e-5},
+        // The same document's table: chrysene oral slope factor 1.2 E-1 (mg/kg-day)-1
+        {"chrysene oral slope factor", [] { return ProfileValue("Chrysene", [](const P& p) { return p.OralSlopeFactorDiet(); }); }, 0.12},
+        // The same document, perchloroethylene: unit risk 5.9 E-6 per ug/m3
+        {"tetrachloroethylene inhalation unit risk",
+         [] { return ProfileValue("Tetrachloroethylene", [](const P& p) { return p.InhalationSlopeFactorSoil(); }); }, 5.9e-6},
+        // ATSDR vanadium profile, chapter 8: IRIS oral RfD of 0.009 mg/kg/day for vanadium pentoxide
+        {"vanadium pentoxide oral RfD",
+         [] { return ProfileValue("Vanadium pentoxide", [](const P& p) { return p.OralReferenceDoseWater(); }); }, 9e-3},
+        // IRIS, Naphthalene: RfC 3 x 10-3 mg/m3 (09/17/1998)
+        {"naphthalene RfC", [] { return ProfileValue("Naphthalene", [](const P& p) { return p.InhalationReferenceDoseWater(); }); }, 3e-3},
+        // Texas sediment recreator defaults as tabled in a journal survey: child sediment ingestion 191 mg/day, 39 days/yr
+        {"recreational sediment child ingestion", [] { return SoilValue("Recreational Sediment", 4, 8, 2); }, 191},
+        {"recreational sediment exposure frequency", [] { return SoilValue("Recreational Sediment", 4, 9, 2); }, 39},
+        // U.S. EPA national recommended aquatic-life criteria: arsenic freshwater CCC 150 ug/L, stored in mg/L
+        {"arsenic chronic water criterion",
+         [] { return EcologicalValue("Ecological SW Benchmarks", "Analyte", "Arsenic", "NAWQC- Chronic"); }, 0.15},
+        // USGS record of the avian Eco-SSL review: the avian Eco-SSL for lead is 11 mg/kg
+        {"lead avian Eco-SSL", [] { return EcologicalValue("Ecological SO Benchmarks", "Analyte", "Lead", "Eco-SSL Avian"); }, 11},
+        // U.S. EPA Air Quality Criteria for Lead, annex AX7: mammalian TRV 4.7 mg Pb/kg bw-day
+        {"lead mammalian TRV", [] { return EcologicalValue("Ecological SO Benchmarks", "Analyte", "Lead", "Eco-SSL Mammalian TRV"); }, 4.7},
+        // Washington Ecology Table 749-3: selenium indicator soil concentration for wildlife 0.3 mg/kg
+        {"selenium wildlife soil concentration",
+         [] { return EcologicalValue("Ecological SO Benchmarks", "Analyte", "Selenium", "MTCA Wildlife"); }, 0.3},
+        // Washington Ecology Table 749-4: earthworms are 0.50 of the shrew's contaminated diet
+        {"shrew earthworm fraction",
+         [] {
+             return EcologicalValue("Ecological Terrestrial Exposure Parameters SSL", "CommonName", "Shrew (Sorex)",
+                                    "Earthworm Fraction");
+         },
+         0.5},
         // Washington Ecology Table 749-4: American robin food ingestion rate 0.207 kg dry food/kg bw-day
         {"robin food ingestion rate",
          [] {

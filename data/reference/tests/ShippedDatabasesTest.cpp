@@ -3,6 +3,7 @@
 
 #include "data/reference/tests/ReferenceFixture.h"
 
+#include "ecological/EcologicalComponent.h"
 #include "ecological/data/modDatabaseRoutines.h"
 #include "humanhealth/parameters/clsFarmingSoilParameters.h"
 #include "humanhealth/parameters/clsFarmingWaterParameters.h"
@@ -175,6 +176,31 @@ TEST(ShippedEcologicalDatabase, EveryTableReadsAsItsCsvFileThroughTheDataAccessR
                     EXPECT_EQ(value, cell);
                 }
             }
+        }
+    }
+}
+
+TEST(ShippedEcologicalDatabase, EveryBenchmarkTypeTheHierarchiesNameIsAFieldOfItsMediumsTable)
+{
+    using namespace modDatabaseRoutines;
+    dao::Database db = OpenShipped(kEcologicalDatabaseFile);
+    // The soil TRV types are columns of the soil table too.
+    const struct {
+        const char* table;
+        QStringList lists;
+    } media[] = {{ecological::kSurfaceWaterBenchmarks, {"Surface Water Choices", "Surface Water"}},
+                 {ecological::kSoilBenchmarks, {"Soil Choices", "Soil", "Soil TRV Choices"}},
+                 {ecological::kSedimentBenchmarks, {"Sediment Choices", "Sediment"}},
+                 {ecological::kBiotaBenchmarks, {"Biota Choices", "Biota"}}};
+    for (const auto& medium : media) {
+        dao::Recordset rs = db.OpenRecordset(QString::fromLatin1(medium.table), dao::RecordsetType::Table);
+        for (const QString& column : medium.lists) {
+            runtime::Array1<QString> types;
+            bool ok = false;
+            RetrieveNonEmptyFieldValues(db, QString::fromLatin1(ecological::kBenchmarkHierarchies), column, types, ok);
+            ASSERT_TRUE(ok) << column.toStdString();
+            for (int i = 1; i <= types.UBound(); ++i)
+                EXPECT_GE(FieldIndexByName(rs, types(i)), 0) << medium.table << " lacks " << types(i).toStdString();
         }
     }
 }
