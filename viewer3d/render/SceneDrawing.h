@@ -24,6 +24,10 @@ bool SetupPixelFormat(const QSurfaceFormat& format);
 // Clears colour, depth and stencil to the background (a packed RGB, red in the low byte).
 void ClearToBackground(long backgroundColor);
 
+// Sets every pixel's alpha to 1: blended pixels keep less, and a picture read back would take
+// their colours as mixed with transparency.
+void MakeFrameOpaque();
+
 // The projection of the view: identity, the pick region when picking (window pixels, y from
 // the bottom), the perspective, then the camera's translation.
 struct PickRegion {
@@ -46,8 +50,9 @@ void ApplyClipPlanes(const CClippingPlaneInfo& planes);
 void RemoveClipPlanes();
 
 // What DrawBlocksWithArrays decided for the grid: the blocks, each a box of one cell, or the
-// isosurface. With alpha below 1 the faces are drawn back to front from the eye. Lighting and
-// clipping of the view apply. Nothing in selection mode.
+// isosurface. With alpha below 1 the faces (or triangles) are drawn back to front from the eye.
+// Lighting and clipping of the view apply, and the grid's image texture when it has a picture,
+// laid on the view's texture plane in the grid's paste mode. Nothing in selection mode.
 void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode);
 
 // The cube's six faces as lines (black unless its own colours are asked), the second face

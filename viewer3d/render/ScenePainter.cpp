@@ -109,9 +109,10 @@ void ScenePainter::PaintMainPicture(SceneToPaint& scene, const PaintRequest& req
         const auto& text = scene.sceneIsMoving ? scene.movingText : scene.stillText;
         m_axes.SpitOutOpenGLCode(view.AxesForCube(), request.picking, text ? text : view.Text3D(),
                                  view.bZValuesShouldbeDisplayedNegativeofValue(), scene.names, scene.forceFontUpdate,
-                                 view.NumberFormatForLabels(), letterHeight, letterWidth);
+                                 false, view.NumberFormatForLabels(), false, letterHeight, letterWidth);
     }
     PopViewModelView();
+    MakeFrameOpaque();
     glFlush();
 }
 
