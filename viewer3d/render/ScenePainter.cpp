@@ -1,7 +1,7 @@
 #include "viewer3d/render/ScenePainter.h"
 
 #include "viewer3d/Modules/modColorUtilities.h"
-#include "viewer3d/Orvex.h"
+#include "viewer3d/clsGISStructurePrints.h"
 #include "viewer3d/render/modOpenGLState.h"
 #include "viewer3d/scene/CHasArraysImpl.h"
 #include "viewer3d/scene/CThreeDGrid.h"
