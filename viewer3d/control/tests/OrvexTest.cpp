@@ -73,6 +73,13 @@ struct ControlHost {
     std::function<void()> duringBlocks, duringValues;
 };
 
+// Keeps a picture in the folder PLEXA_KEEP_SCREENSHOTS names, when set.
+void Keep(const QImage& image, const QString& name)
+{
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        image.save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
+}
+
 // The trace file of the program's folder, gone before and after a test.
 struct TraceFile {
     explicit TraceFile(const Orvex& control) : path(control.TraceFilePath()) { QFile::remove(path); }
@@ -362,6 +369,7 @@ TEST(OrvexPaint, AHostAnsweringWithConstantValuesSeesTheBlocks)
     // The frame drawn inside the set-up, as it stands.
     const int asked = h.valueAndIncludeAsked;
     const QImage picture = h.Picture();
+    Keep(picture, "orvex-moving");
     EXPECT_EQ(h.valueAndIncludeAsked, asked);
     EXPECT_EQ(picture.size(), h.control.pbxToDrawOn()->PixelSize());
     const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
@@ -380,6 +388,8 @@ TEST(OrvexPaint, TheStillPictureHasThePicturesSizeAndTheMainTitle)
     OrvexPicture& pbx = *h.control.pbxToDrawOn();
     EXPECT_TRUE(pbx.AutoRedraw());
     const QImage still = pbx.Picture();
+    Keep(still, "orvex-still");
+    Keep(h.control.grab().toImage(), "orvex-control");
     ASSERT_EQ(still.size(), pbx.PixelSize());
     const QColor centre = still.pixelColor(still.width() / 2, still.height() / 2);
     EXPECT_NE(centre, QColor(Qt::black));
