@@ -74,14 +74,7 @@ bool CheckContext(QString& message)
 
 bool Orvex::CanDisplay3DWith(const QSurfaceFormat& format)
 {
-    if (format.renderableType() != QSurfaceFormat::OpenGL && format.renderableType() != QSurfaceFormat::DefaultRenderableType)
-        return false;
-    if (format.profile() == QSurfaceFormat::CoreProfile)
-        return false;
-    const auto version = format.version();
-    if (version.first < 2 || (version.first == 2 && version.second < 1))
-        return false;
-    return format.redBufferSize() + format.greenBufferSize() + format.blueBufferSize() >= 16;
+    return DrawsFixedPipelineInColour(format);
 }
 
 Orvex::Orvex(QWidget* parent) : QWidget(parent)
@@ -853,6 +846,8 @@ void Orvex::PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, 
         request.drawBlocks = bDrawBlocks;
         m_painter.PaintMainPicture(scene, request);
     } catch (...) {
+        // The frame stays as far as it was drawn; nothing goes on to the caller.
+        RecoverFromFailedPaint();
         glFlush();
         LogLeaveAndAnnounce(QStringLiteral("DONE PaintMainPictureEvent"));
         return;

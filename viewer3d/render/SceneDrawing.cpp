@@ -295,7 +295,7 @@ void RemoveGridTexture(GLuint name)
 
 } // namespace
 
-bool SetupPixelFormat(const QSurfaceFormat& format)
+bool DrawsFixedPipelineInColour(const QSurfaceFormat& format)
 {
     if (format.renderableType() != QSurfaceFormat::OpenGL && format.renderableType() != QSurfaceFormat::DefaultRenderableType)
         return false;
@@ -304,8 +304,12 @@ bool SetupPixelFormat(const QSurfaceFormat& format)
     const auto version = format.version();
     if (version.first < 2 || (version.first == 2 && version.second < 1))
         return false;
-    const int colourBits = format.redBufferSize() + format.greenBufferSize() + format.blueBufferSize();
-    return colourBits >= 16 && format.depthBufferSize() >= 16 && format.stencilBufferSize() >= 1;
+    return format.redBufferSize() + format.greenBufferSize() + format.blueBufferSize() >= 16;
+}
+
+bool SetupPixelFormat(const QSurfaceFormat& format)
+{
+    return DrawsFixedPipelineInColour(format) && format.depthBufferSize() >= 16 && format.stencilBufferSize() >= 1;
 }
 
 void ClearToBackground(long backgroundColor)
@@ -314,6 +318,29 @@ void ClearToBackground(long backgroundColor)
                  GLclampf(modColorUtilities::GreenFraction(backgroundColor)),
                  GLclampf(modColorUtilities::BlueFraction(backgroundColor)), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void RecoverFromFailedPaint()
+{
+    GLint depth = 0;
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+    for (; depth > 0; --depth)
+        glPopAttrib();
+    glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &depth);
+    for (; depth > 0; --depth)
+        glPopClientAttrib();
+    for (const auto& [mode, depthName] : {std::pair<GLenum, GLenum>{GL_MODELVIEW, GL_MODELVIEW_STACK_DEPTH},
+                                          std::pair<GLenum, GLenum>{GL_PROJECTION, GL_PROJECTION_STACK_DEPTH}}) {
+        glMatrixMode(mode);
+        glGetIntegerv(depthName, &depth);
+        for (; depth > 1; --depth)
+            glPopMatrix();
+    }
+    glMatrixMode(GL_MODELVIEW);
+    for (GLenum capability : {GLenum(GL_LIGHTING), GLenum(GL_COLOR_MATERIAL), GLenum(GL_FOG), GLenum(GL_TEXTURE_2D),
+                              GLenum(GL_TEXTURE_GEN_S), GLenum(GL_TEXTURE_GEN_T)})
+        glDisable(capability);
+    RemoveClipPlanes();
 }
 
 void MakeFrameOpaque()

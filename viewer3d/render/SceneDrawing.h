@@ -17,12 +17,20 @@ class clsCube;
 class clsFrustrum;
 class clsImageTexture;
 
-// Whether a context of this format can draw the scene: OpenGL 2.1 or later without the core
-// profile, at least 16 colour bits, a depth buffer of 16 bits and a stencil bit.
+// Whether a context of this format draws in the fixed pipeline the scene needs: OpenGL 2.1 or
+// later without the core profile, at least 16 colour bits.
+bool DrawsFixedPipelineInColour(const QSurfaceFormat& format);
+// Whether a context of this format can draw the scene: the above, with a depth buffer of 16
+// bits and a stencil bit.
 bool SetupPixelFormat(const QSurfaceFormat& format);
 
 // Clears colour, depth and stencil to the background (a packed RGB, red in the low byte).
 void ClearToBackground(long backgroundColor);
+
+// After a paint that ended half way (a host's answer failed): the matrix and attribute stacks
+// back to their base, lighting, fog, texturing and clipping off, so the next paint starts as
+// every paint does.
+void RecoverFromFailedPaint();
 
 // Sets every pixel's alpha to 1: blended pixels keep less, and a picture read back would take
 // their colours as mixed with transparency.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <cmath>
 
 using namespace viewer3d;
@@ -498,6 +500,37 @@ TEST(OrvexPaint, NestedRefreshesAreRefusedAndTheGuardsComeBack)
     h.control.Refresh();
     EXPECT_EQ(h.valueAndIncludeAsked, asked + 2);
     EXPECT_EQ(h.Announced("LEAVING RefreshMainPicture because bCurrentlyDrawingMainPicture=true"), 2);
+}
+
+// A host whose answer fails in the middle of a still paint leaves the paint half drawn, and
+// neither a guard nor the pointer nor the drawing state behind.
+TEST(OrvexPaint, AFailingAnswerLeavesNothingBehind)
+{
+    ControlHost h;
+    h.Show();
+    ASSERT_FALSE(h.SetUp(2));
+    const QImage whole = h.Picture();
+    h.control.setSceneIsMoving(false);
+    h.duringBlocks = [] { throw std::runtime_error("the host lost its arrays"); };
+    h.control.setCursor(Qt::CrossCursor);
+    h.control.Refresh();
+    EXPECT_EQ(h.control.cursor().shape(), Qt::CrossCursor);
+    h.duringBlocks = nullptr;
+    // The still paint drew in the picture's context: its stacks are at their base again.
+    h.control.pbxToDrawOn()->makeCurrent();
+    GLint modelView = 0, attributes = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &modelView);
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &attributes);
+    EXPECT_EQ(modelView, 1);
+    EXPECT_EQ(attributes, 0);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    h.control.pbxToDrawOn()->doneCurrent();
+
+    const int asked = h.valueAndIncludeAsked;
+    h.control.setSceneIsMoving(true);
+    h.control.Refresh();
+    EXPECT_EQ(h.valueAndIncludeAsked, asked + 1);
+    EXPECT_EQ(h.Picture(), whole) << "the next paint draws as before";
 }
 
 } // namespace
