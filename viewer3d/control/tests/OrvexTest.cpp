@@ -4,6 +4,8 @@
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -13,6 +15,8 @@
 #include <GL/gl.h>
 
 #include <cmath>
+
+#include <dlfcn.h>
 
 using namespace viewer3d;
 
@@ -531,6 +535,65 @@ TEST(OrvexPaint, AFailingAnswerLeavesNothingBehind)
     h.control.Refresh();
     EXPECT_EQ(h.valueAndIncludeAsked, asked + 1);
     EXPECT_EQ(h.Picture(), whole) << "the next paint draws as before";
+}
+
+// A key pressed on the display, sent through the X server's test extension as a user would, so
+// that it waits in the program's connection like real input.
+bool PressKeyOnTheDisplay(unsigned long keysym)
+{
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!x11 || !xtst)
+        return false;
+    using OpenDisplay = void* (*)(const char*);
+    using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
+    using FakeKey = int (*)(void*, unsigned, int, unsigned long);
+    using Flush = int (*)(void*);
+    auto open = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    auto code = reinterpret_cast<KeysymToKeycode>(dlsym(x11, "XKeysymToKeycode"));
+    auto flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+    auto close = reinterpret_cast<Flush>(dlsym(x11, "XCloseDisplay"));
+    auto fake = reinterpret_cast<FakeKey>(dlsym(xtst, "XTestFakeKeyEvent"));
+    void* display = open && code && flush && close && fake ? open(nullptr) : nullptr;
+    if (!display)
+        return false;
+    const unsigned key = code(display, keysym);
+    fake(display, key, 1, 0);
+    fake(display, key, 0, 0);
+    flush(display);
+    close(display);
+    return true;
+}
+
+// The status text lets the window's own events run while the grid is set up, but a key or a
+// click waits until the set-up is over.
+TEST(OrvexTrace, TheStatusHoldsUserInputBackWhileTheGridIsSetUp)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X display";
+    ControlHost h;
+    h.Show();
+    h.control.activateWindow();
+    h.control.pbxToDrawOn()->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.control));
+    struct KeyCounter : QObject {
+        int keys = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            keys += event->type() == QEvent::KeyPress;
+            return false;
+        }
+    } counter;
+    h.control.pbxToDrawOn()->installEventFilter(&counter);
+    if (!PressKeyOnTheDisplay(0x61))
+        GTEST_SKIP() << "no test extension on the display";
+    // Time for the server to pass the key on, without taking it.
+    QThread::msleep(200);
+    int keysDuringSetUp = -1;
+    h.duringValues = [&] { keysDuringSetUp = counter.keys; };
+    ASSERT_FALSE(h.SetUp(2));
+    EXPECT_EQ(keysDuringSetUp, 0);
+    QTRY_COMPARE(counter.keys, 1);
 }
 
 } // namespace
