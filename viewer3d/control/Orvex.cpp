@@ -835,6 +835,8 @@ void Orvex::PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, 
         scene.drawRemediationBlocks = m_drawRemediationBlocks;
         scene.blocksAndIsosurfaceEnabled = m_blocksAndIsosurfaceEnabled;
         scene.forceFontUpdate = m_forceFontUpdate;
+        scene.enter = [this](const QString& step) { LogEnter(step); };
+        scene.leave = [this](const QString& step) { LogLeaveAndAnnounce(step); };
         PaintRequest request;
         request.width = size.width();
         request.height = size.height();
