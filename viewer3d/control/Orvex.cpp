@@ -345,9 +345,9 @@ void Orvex::setblocksAndIsosurfaceEnabled(bool value)
 
 void Orvex::updateBlocksAndIsosurfaceEnabledBasedOnValue()
 {
-    // The controls of the block and isosurface choice follow the flag; the paint reads it.
-    for (QWidget* child : findChildren<QWidget*>(QStringLiteral("FrameBlocksIsosurface")))
-        child->setEnabled(m_blocksAndIsosurfaceEnabled);
+    // The frame of the block and isosurface choice follows the flag; the paint reads the flag.
+    if (QWidget* frame = findChild<QWidget*>(QStringLiteral("FrameBlocksIsosurface")))
+        frame->setEnabled(m_blocksAndIsosurfaceEnabled);
 }
 
 bool Orvex::bBoundingRectangleforGISHasBeenDefined() const
@@ -664,9 +664,8 @@ void Orvex::UpdateViewToDefault(bool)
 
 void Orvex::setBackgroundColorForControls(long)
 {
-    // Every child keeps its colours: the title boxes take the scene's background at each paint.
-    for (QObject* child : children())
-        (void)child;
+    // Hosts call it with their own background; every child keeps its colours, and the title
+    // boxes take the scene's background at each paint.
 }
 
 void Orvex::redrawAll_IgnoreIfSceneIsMovingOrNot()
