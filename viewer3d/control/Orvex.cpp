@@ -767,6 +767,13 @@ void Orvex::repaintAfterResize()
     LogEnter(QStringLiteral("In repaintAfterResize: Arranging controls"));
     arrangeControls();
     LogLeaveAndAnnounce(QStringLiteral("In repaintAfterResize: DONE Arranging controls"));
+    LogEnter(QStringLiteral("In repaintAfterResize: CallGLSetupForWhateverViewPorttoUse"));
+    if (m_picture->context()) {
+        m_picture->makeCurrent();
+        CallGLSetupForWhateverViewPorttoUse();
+        m_picture->doneCurrent();
+    }
+    LogLeaveAndAnnounce(QStringLiteral("In repaintAfterResize: DONE CallGLSetupForWhateverViewPorttoUse"));
     LogEnter(QStringLiteral("In repaintAfterResize: Calling pbxToDrawOn_Paint"));
     pbxToDrawOn_Paint();
     LogLeaveAndAnnounce(QStringLiteral("In repaintAfterResize: DONE Calling pbxToDrawOn_Paint"));
@@ -786,6 +793,20 @@ void Orvex::showCannotDisplay3D(const QString& message)
     m_incorrectResolution->show();
 }
 
+void Orvex::CheckDisplayColourDepth(int lBitsPerPixel)
+{
+    if (lBitsPerPixel >= 16) {
+        m_picture->show();
+        m_incorrectResolution->hide();
+        return;
+    }
+    m_picture->hide();
+    m_incorrectResolution->setText(
+        QStringLiteral("Cannot display 3D.  Display resolution must be at least 16 bit true color, but current value is ")
+        + QString::number(lBitsPerPixel) + QStringLiteral(" bit."));
+    m_incorrectResolution->show();
+}
+
 const std::shared_ptr<clsText3DOpenGL>& Orvex::CurrentFonts() const
 {
     return m_sceneIsMoving ? m_fontsMoving : m_fontsNotMoving;
@@ -800,17 +821,8 @@ void Orvex::PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, 
         showCannotDisplay3D(m_cannotDisplay3D);
         return;
     }
-    const int bitsPerPixel = m_picture->depth();
-    if (bitsPerPixel >= 16) {
-        m_picture->show();
-        m_incorrectResolution->hide();
-    } else {
-        m_picture->hide();
-        m_incorrectResolution->setText(
-            QStringLiteral("Cannot display 3D.  Display resolution must be at least 16 bit true color, but current value is ")
-            + QString::number(bitsPerPixel) + QStringLiteral(" bit."));
-        m_incorrectResolution->show();
-    }
+    // Too few colours: the message shows, and the paint goes on into the hidden picture.
+    CheckDisplayColourDepth(m_picture->depth());
     FlagScope painting(m_paintingMainPicture);
     LogEnter(QStringLiteral("In PaintMainPictureEvent"));
     try {

@@ -173,6 +173,10 @@ public:
     void PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, double pickX, double pickY,
                                double pickSize, bool bDrawBlocks);
     void showTheFormAsIfForFirstTime();
+    // The picture gives way to the message.
+    void showCannotDisplay3D(const QString& message);
+    // Shows the picture at 16 bits per pixel or more, the colour-depth message below.
+    void CheckDisplayColourDepth(int lBitsPerPixel);
     void arrangeControls();
 
     bool SceneIsMoving() const { return m_sceneIsMoving; }
@@ -222,7 +226,6 @@ private:
     void ApplyTitleColours();
     void SizeTitleBoxes();
     void MovingPaint(bool bSwapBuffers);
-    void showCannotDisplay3D(const QString& message);
     // Repaints once the first full paint has happened (and, when idle is asked, outside a
     // running paint handler).
     void PaintWhenPainted();

@@ -428,12 +428,18 @@ TEST(OrvexPaint, WhatRepaintsAndWhatIsHeldBack)
     }
     ControlHost h;
     h.Show();
+    // Before the first full paint a resize of the host repaints nothing.
+    h.control.repaintAfterResize();
+    EXPECT_EQ(h.Announced("In repaintAfterResize: DONE Arranging controls"), 0);
     // A paint asked for while the grid is set up is dropped.
     const int shown = h.Announced("Done Painting in pbxToDrawOn_Paint");
     h.duringValues = [&] { h.control.pbxToDrawOn_Paint(); };
     ASSERT_FALSE(h.SetUp(2));
     EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), shown);
     h.duringValues = nullptr;
+
+    h.control.repaintAfterResize();
+    EXPECT_EQ(h.Announced("In repaintAfterResize: DONE Calling pbxToDrawOn_Paint"), 1);
 
     // The first full paint set the default view; later paints keep the camera.
     CRotation& turn = h.control.getCView3D().Rotation();
@@ -473,6 +479,16 @@ TEST(OrvexPaint, WhatRepaintsAndWhatIsHeldBack)
     h.control.redrawAll_IgnoreIfSceneIsMovingOrNot();
     EXPECT_EQ(h.valueAndIncludeAsked, asked + 2) << "everything, whatever the movement";
     h.control.getCView3D().setbDrawCubesWhenMoving(true);
+
+    // Too few colours: the message in place of the picture, which comes back with enough.
+    h.control.CheckDisplayColourDepth(15);
+    EXPECT_TRUE(h.control.pbxToDrawOn()->isHidden());
+    EXPECT_EQ(h.control.lblIncorrectResolution()->text(),
+              "Cannot display 3D.  Display resolution must be at least 16 bit true color, but current value is 15 bit.");
+    EXPECT_TRUE(h.control.lblIncorrectResolution()->isVisible());
+    h.control.Refresh();
+    EXPECT_FALSE(h.control.pbxToDrawOn()->isHidden()) << "this display has " << h.control.pbxToDrawOn()->depth();
+    EXPECT_FALSE(h.control.lblIncorrectResolution()->isVisible());
 
     // The colours of the children stay as they are.
     const QPalette before = h.control.txtMainTitle()->palette();
