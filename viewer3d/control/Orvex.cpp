@@ -117,11 +117,13 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     m_fontsMoving->CreateDisplayListforUsetoDraw3DFonts(0, 2000, enmFont_Polygons, 0, 0);
     m_fontsNotMoving->CreateDisplayListforUsetoDraw3DFonts(0, 1000, enmFont_Polygons, 0, 0);
 
-    m_picture = new OrvexPicture(this);
-    m_picture->PaintScene = [this] {
-        PaintMainPictureEvent(m_view, true, false, 0, 0, 0, true);
-    };
-    m_picture->PaintRequested = [this] { pbxToDrawOn_Paint(); };
+    // Without OpenGL there is no picture: an OpenGL widget in a window that cannot have one
+    // would take the whole window down with it.
+    if (m_canDisplay3D) {
+        m_picture = new OrvexPicture(this);
+        m_picture->PaintScene = [this] { PaintMainPictureEvent(m_view, true, false, 0, 0, 0, true); };
+        m_picture->PaintRequested = [this] { pbxToDrawOn_Paint(); };
+    }
 
     m_mainTitleBox = new QLineEdit(this);
     m_mainTitleBox->setObjectName("txtMainTitle");
@@ -161,8 +163,10 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
 Orvex::~Orvex()
 {
     // The picture's paints reach back into the control: none may run while it goes.
-    m_picture->PaintScene = nullptr;
-    m_picture->PaintRequested = nullptr;
+    if (m_picture) {
+        m_picture->PaintScene = nullptr;
+        m_picture->PaintRequested = nullptr;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -251,7 +255,7 @@ void Orvex::setSubtitle(const QString& value)
 
 void Orvex::SizeTitleBoxes()
 {
-    const QRect picture = m_picture->geometry();
+    const QRect picture = m_picture ? m_picture->geometry() : rect();
     int top = picture.top();
     for (QLineEdit* box : {m_mainTitleBox, m_subTitleBox}) {
         const QFontMetrics metrics(box->font());
@@ -536,7 +540,8 @@ std::optional<ControlError> Orvex::setupGrid(long numberXValues, long numberYVal
             LogEnter(QStringLiteral("UpdateViewToDefault "));
             UpdateViewToDefault(true);
             m_sceneIsMoving = true;
-            m_picture->setAutoRedraw(true);
+            if (m_picture)
+                m_picture->setAutoRedraw(true);
             LogLeaveAndAnnounce(QStringLiteral("UpdateViewToDefault "));
         }
         LogEnter(QStringLiteral("showTheFormAsIfForFirstTime call in setupGrid "));
@@ -686,6 +691,10 @@ void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterW
 {
     if (!GridAndCubeExist())
         return;
+    if (!m_picture) {
+        showCannotDisplay3D(m_cannotDisplay3D);
+        return;
+    }
     WaitCursor hourglass(*this);
     LogEnter(QStringLiteral("entering RefreshMainPicture"));
     if (m_currentlyDrawingMainPicture) {
@@ -768,7 +777,7 @@ void Orvex::repaintAfterResize()
     arrangeControls();
     LogLeaveAndAnnounce(QStringLiteral("In repaintAfterResize: DONE Arranging controls"));
     LogEnter(QStringLiteral("In repaintAfterResize: CallGLSetupForWhateverViewPorttoUse"));
-    if (m_picture->context()) {
+    if (m_picture && m_picture->context()) {
         m_picture->makeCurrent();
         CallGLSetupForWhateverViewPorttoUse();
         m_picture->doneCurrent();
@@ -788,13 +797,16 @@ void Orvex::CallGLSetupForWhateverViewPorttoUse()
 
 void Orvex::showCannotDisplay3D(const QString& message)
 {
-    m_picture->hide();
+    if (m_picture)
+        m_picture->hide();
     m_incorrectResolution->setText(message);
     m_incorrectResolution->show();
 }
 
 void Orvex::CheckDisplayColourDepth(int lBitsPerPixel)
 {
+    if (!m_picture)
+        return;
     if (lBitsPerPixel >= 16) {
         m_picture->show();
         m_incorrectResolution->hide();
@@ -871,6 +883,8 @@ void Orvex::PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, 
 
 void Orvex::DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow()
 {
+    if (!m_picture)
+        return;
     const QSize size = m_picture->PixelSize();
     if (size.isEmpty())
         return;
@@ -966,7 +980,8 @@ void Orvex::arrangeControls()
 {
     FlagScope arranging(m_arrangingControls);
     WriteTraceLine(QStringLiteral("arrangeControls"));
-    m_picture->setGeometry(rect());
+    if (m_picture)
+        m_picture->setGeometry(rect());
     m_incorrectResolution->setGeometry(rect());
     SizeTitleBoxes();
     if (!m_gridSetUp && !m_settingUpGrid)

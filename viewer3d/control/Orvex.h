@@ -58,6 +58,7 @@ public:
     const QString& TraceFilePath() const { return m_traceFilePath; }
 
     // ---- Pictures and refresh
+    // None where no OpenGL context can be made (bCanDisplay3D false).
     OrvexPicture* pbxToDrawOn() const { return m_picture; }
     // Repaints.
     void Refresh() { RefreshMainPictureandView(false); }

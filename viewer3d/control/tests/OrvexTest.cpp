@@ -612,4 +612,32 @@ TEST(OrvexTrace, TheStatusHoldsUserInputBackWhileTheGridIsSetUp)
     QTRY_COMPARE(counter.keys, 1);
 }
 
+// Where no OpenGL context can be made (Qt's offscreen platform, run by its own CTest entry) the
+// control has no picture, says why, and its window shows and paints without it.
+TEST(OrvexWithoutOpenGL, TheMessageTakesThePicturesPlace)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "runs on the offscreen platform";
+    QWidget window;
+    window.resize(300, 240);
+    auto* control = new Orvex(&window);
+    control->resize(300, 240);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(control->bCanDisplay3D());
+    EXPECT_EQ(control->strCannotDisplay3D(),
+              "Cannot display 3D. An OpenGL 2.1 compatibility context is not available.");
+    EXPECT_EQ(control->pbxToDrawOn(), nullptr);
+    runtime::Array1<double> values(1, 8);
+    runtime::Array1<bool> includes(1, 8);
+    QObject::connect(control, &Orvex::NeedValueAndIncludeArrays,
+                     [&] { (void)control->PassValueAndIncludeArrays(values, includes); });
+    EXPECT_FALSE(control->setupGrid(2, 2, 2, 0, 0, 0, 1, 1, 1, 0, 1, false));
+    control->setSceneIsMoving(false);
+    control->Refresh();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(control->lblIncorrectResolution()->isVisible());
+    EXPECT_EQ(control->lblIncorrectResolution()->text(), control->strCannotDisplay3D());
+}
+
 } // namespace
