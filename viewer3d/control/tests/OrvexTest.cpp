@@ -383,6 +383,37 @@ TEST(OrvexPaint, AHostAnsweringWithConstantValuesSeesTheBlocks)
     EXPECT_EQ(picture.pixelColor(1, picture.height() - 2), QColor(Qt::black));
 }
 
+// The first show chooses the isosurface: a blob's surface at the middle of the value range is
+// built from the values the host hands over and drawn in the middle of the picture.
+TEST(OrvexPaint, TheIsosurfaceOfTheFirstShowIsBuiltFromTheHostsValues)
+{
+    ControlHost h;
+    h.control.resize(240, 200);
+    h.control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.control));
+    EXPECT_TRUE(h.control.getCView3D().bDrawIsoSurface());
+    const long n = 6;
+    h.values = runtime::Array1<double>(1, n * n * n);
+    h.includes = runtime::Array1<bool>(1, n * n * n);
+    for (long k = 1; k <= n; ++k)
+        for (long j = 1; j <= n; ++j)
+            for (long i = 1; i <= n; ++i) {
+                const double dx = i - 3.5, dy = j - 3.5, dz = k - 3.5;
+                h.values(i + (j - 1) * n + (k - 1) * n * n) = 10 - 2 * std::sqrt(dx * dx + dy * dy + dz * dz);
+            }
+    for (bool& in : h.includes)
+        in = true;
+    ASSERT_FALSE(h.control.setupGrid(n, n, n, 0, 0, 0, 1, 1, 1, 0, 10, false));
+    EXPECT_EQ(h.valueAsked, 1) << "the triangles are built once, at the set-up";
+    EXPECT_TRUE(h.control.getCThreeDGrid().ShowsIsosurface());
+    EXPECT_FALSE(h.control.getCThreeDGrid().IsosurfaceTriangles().empty());
+    const QImage picture = h.Picture();
+    Keep(picture, "orvex-isosurface");
+    EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::black));
+    h.control.Refresh();
+    EXPECT_EQ(h.valueAsked, 1) << "a plain repaint keeps the triangles";
+}
+
 TEST(OrvexPaint, TheStillPictureHasThePicturesSizeAndTheMainTitle)
 {
     ControlHost h;
