@@ -795,6 +795,46 @@ void Orvex::CallGLSetupForWhateverViewPorttoUse()
                           true);
 }
 
+long Orvex::PickedName(double px, double py, bool withAxes, const QString& caller)
+{
+    if (!m_picture || !m_picture->context())
+        return 0;
+    m_picture->makeCurrent();
+    SelectionPick pick;
+    pick.Begin();
+    const double h = m_picture->PixelSize().height();
+    LogEnter(QStringLiteral("Calling PaintMainPictureEvent in ") + caller);
+    PaintMainPictureEvent(m_view, withAxes, true, px, h - py, 10, false);
+    LogLeaveAndAnnounce(QStringLiteral("DONE Calling PaintMainPictureEvent in ") + caller);
+    const long name = pick.End();
+    m_picture->doneCurrent();
+    return name;
+}
+
+bool Orvex::SeeIfAxisPicked(double px, double py)
+{
+    const long name = PickedName(px, py, true, QStringLiteral("SeeIfAxisPicked"));
+    clsAxesForCube& axes = m_view.AxesForCube();
+    clsaxis* axis = name ? axes.GetMemberbyOpenGLName_ReturnNothingIfNotThere(name) : nullptr;
+    if (!axis)
+        return false;
+    const bool numbers = !axis->bDrawNumbers;
+    axis->bDrawNumbers = numbers;
+    axis->bNumbersDrawnLastTime = numbers;
+    if (axes.bShowClosestAxesOnly())
+        axes.setbShowClosestAxesOnly(false);
+    return true;
+}
+
+bool Orvex::SeeIfDataPointPicked(double px, double py)
+{
+    const long name = PickedName(px, py, false, QStringLiteral("SeeIfDataPointPicked"));
+    if (name)
+        if (auto point = m_points.GetDataPointByOpenGLName(name))
+            emit dataPointPicked(point);
+    return false;
+}
+
 void Orvex::showCannotDisplay3D(const QString& message)
 {
     if (m_picture)

@@ -173,6 +173,12 @@ public:
     // mode within the pick region (window pixels, y upwards).
     void PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, double pickX, double pickY,
                                double pickSize, bool bDrawBlocks);
+    // Picks in the picture at a pixel from its top-left corner, in a box of 10 pixels: an axis
+    // found has its numbers switched on or off (and the closest-only choice ends), true; a data
+    // point found is announced by dataPointPicked. The picture is not painted again here.
+    bool SeeIfAxisPicked(double px, double py);
+    bool SeeIfDataPointPicked(double px, double py);
+
     void showTheFormAsIfForFirstTime();
     // The picture gives way to the message.
     void showCannotDisplay3D(const QString& message);
@@ -227,6 +233,9 @@ private:
     void ApplyTitleColours();
     void SizeTitleBoxes();
     void MovingPaint(bool bSwapBuffers);
+    // The name the paint in selection mode found at the pixel, with or without the axes; 0 for
+    // none.
+    long PickedName(double px, double py, bool withAxes, const QString& caller);
     // Repaints once the first full paint has happened (and, when idle is asked, outside a
     // running paint handler).
     void PaintWhenPainted();

@@ -643,6 +643,72 @@ TEST(OrvexTrace, TheStatusHoldsUserInputBackWhileTheGridIsSetUp)
     QTRY_COMPARE(counter.keys, 1);
 }
 
+// The pixels where two pictures differ, and their middle.
+QPoint MiddleOfChange(const QImage& before, const QImage& after, int& changed)
+{
+    QPoint sum;
+    changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                sum += QPoint(x, y);
+                ++changed;
+            }
+    return changed ? sum / changed : QPoint();
+}
+
+TEST(OrvexPick, APickNamesTheDataPointOrTheAxisUnderIt)
+{
+    ControlHost h;
+    h.Show();
+    ASSERT_FALSE(h.SetUp(4));
+    // The grid's blocks aside, a point stands alone.
+    h.control.setbDrawKrigBlocks(false);
+    const QImage bare = h.Picture();
+    h.control.addPoint(2, 2, 4, 5, "wells", "MW-1");
+    int changed = 0;
+    const QPoint at = MiddleOfChange(bare, h.Picture(), changed);
+    ASSERT_GT(changed, 0);
+    std::shared_ptr<CDataPoint> picked;
+    QObject::connect(&h.control, &Orvex::dataPointPicked, [&](std::shared_ptr<CDataPoint> p) { picked = p; });
+    EXPECT_FALSE(h.control.SeeIfDataPointPicked(at.x(), at.y()));
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked, h.control.getPointGroup("wells") ? std::static_pointer_cast<PointGroup>(
+                                                             h.control.getPointGroup("wells"))->Points().front()
+                                                       : nullptr);
+    picked.reset();
+    h.control.SeeIfDataPointPicked(2, 2);
+    EXPECT_EQ(picked, nullptr) << "nothing in the corner";
+    EXPECT_FALSE(h.control.SeeIfAxisPicked(at.x(), at.y())) << "a point is no axis";
+
+    // The axes in white stand out from the black picture.
+    h.control.deletePointGroups();
+    const QImage dark = h.Picture();
+    h.control.getCView3D().AxesForCube().SetColorPassLongColor(0xFFFFFF);
+    const QImage white = h.Picture();
+    QPoint onAxis;
+    for (int y = 0; y < dark.height() && onAxis.isNull(); ++y)
+        for (int x = 0; x < dark.width() && onAxis.isNull(); ++x)
+            if (dark.pixel(x, y) != white.pixel(x, y))
+                onAxis = QPoint(x, y);
+    ASSERT_FALSE(onAxis.isNull());
+    clsAxesForCube& axes = h.control.getCView3D().AxesForCube();
+    ASSERT_TRUE(axes.bShowClosestAxesOnly());
+    std::vector<clsaxis*> drawn;
+    for (int a = 1; a <= 3; ++a)
+        for (int m = 1; m <= 4; ++m)
+            if (axes.getAxis(a, m).bNumbersDrawnLastTime)
+                drawn.push_back(&axes.getAxis(a, m));
+    ASSERT_EQ(drawn.size(), 3u) << "the closest member of each axis";
+    ASSERT_TRUE(h.control.SeeIfAxisPicked(onAxis.x(), onAxis.y()));
+    EXPECT_FALSE(axes.bShowClosestAxesOnly());
+    // The picked member's numbers are off; the other two drawn members keep theirs.
+    int off = 0;
+    for (clsaxis* member : drawn)
+        off += !member->bDrawNumbers && !member->bNumbersDrawnLastTime;
+    EXPECT_EQ(off, 1);
+}
+
 // Where no OpenGL context can be made (Qt's offscreen platform, run by its own CTest entry) the
 // control has no picture, says why, and its window shows and paints without it.
 TEST(OrvexWithoutOpenGL, TheMessageTakesThePicturesPlace)
