@@ -973,6 +973,10 @@ void Orvex::DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow()
     }
     image.setDevicePixelRatio(m_picture->devicePixelRatioF());
     m_picture->setPicture(image);
+    // Drawing the title box may have left the window's own composition context current: every
+    // paint makes current what it needs, so none stays.
+    if (QOpenGLContext* current = QOpenGLContext::currentContext())
+        current->doneCurrent();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QLabel>
 #include <QLineEdit>
+#include <QOpenGLContext>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -444,6 +445,27 @@ TEST(OrvexPaint, TheStillPictureHasThePicturesSizeAndTheMainTitle)
     h.control.setSceneIsMoving(true);
     h.control.Refresh();
     EXPECT_FALSE(pbx.AutoRedraw());
+}
+
+// A control never shown has no context of its picture's: its still picture is drawn in one made
+// for that paint.
+TEST(OrvexPaint, AControlNeverShownStillGivesItsStillPicture)
+{
+    ControlHost h;
+    h.control.resize(160, 120);
+    ASSERT_FALSE(h.SetUp(2));
+    h.control.getCView3D().setbDrawIsoSurface(false);
+    EXPECT_EQ(h.control.pbxToDrawOn()->context(), nullptr);
+    h.control.setSceneIsMoving(false);
+    const int asked = h.valueAndIncludeAsked;
+    h.control.Refresh();
+    EXPECT_EQ(h.valueAndIncludeAsked, asked + 1);
+    const QImage still = h.control.pbxToDrawOn()->Picture();
+    Keep(still, "orvex-never-shown");
+    ASSERT_EQ(still.size(), QSize(160, 120));
+    EXPECT_NE(still.pixelColor(80, 60), QColor(Qt::black));
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr) << "none is left current";
+
 }
 
 TEST(OrvexPaint, WhatRepaintsAndWhatIsHeldBack)
