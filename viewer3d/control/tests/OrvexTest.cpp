@@ -543,6 +543,18 @@ TEST(OrvexPaint, WhatRepaintsAndWhatIsHeldBack)
     EXPECT_FALSE(h.control.pbxToDrawOn()->isHidden()) << "this display has " << h.control.pbxToDrawOn()->depth();
     EXPECT_FALSE(h.control.lblIncorrectResolution()->isVisible());
 
+    // A paint asked for inside a running paint handler is dropped too.
+    const int handled = h.Announced("Done Painting in pbxToDrawOn_Paint");
+    int inner = 0;
+    h.duringBlocks = [&] {
+        if (inner++ == 0)
+            h.control.pbxToDrawOn_Paint();
+    };
+    h.control.redrawAll_IgnoreIfSceneIsMovingOrNot();
+    h.duringBlocks = nullptr;
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), handled + 1);
+
     // The colours of the children stay as they are.
     const QPalette before = h.control.txtMainTitle()->palette();
     h.control.setBackgroundColorForControls(0x00FF00);
