@@ -4,6 +4,7 @@
 #include "viewer3d/Modules/modColorUtilities.h"
 #include "viewer3d/scene/clsAxesForCube.h"
 
+#include <QDataStream>
 #include <QMatrix4x4>
 #include <QVector3D>
 #include <QVector4D>
@@ -77,7 +78,8 @@ void Billboard(const clsText3DOpenGL& text, const QFont& font, V at, double h, c
 
 void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
                                     const std::shared_ptr<clsText3DOpenGL>& text, bool zNegative,
-                                    SelectionNames* names, bool forceFontUpdate, const QString& numberFormat,
+                                    SelectionNames* names, bool forceFontUpdate, bool bUseDisplayList,
+                                    const QString& numberFormat, bool bNextClosestForZAxis,
                                     double& returndLetterHeightUsed, double& returndLetterWidthUsed)
 {
     if (!axes.IsSetUp() || !text)
@@ -98,7 +100,6 @@ void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
                 axes.getAxis(3, 1).StartPoint().z()};
     const V high{axes.getAxis(1, 1).EndPoint().x(), axes.getAxis(2, 1).EndPoint().yValue(),
                  axes.getAxis(3, 1).EndPoint().z()};
-    const V centre = (low + high) * 0.5;
     std::array<double, 16> mv{};
     glGetDoublev(GL_MODELVIEW_MATRIX, mv.data());
     // The eye's length of a model unit along each axis, so text keeps its shape under scaling.
@@ -106,9 +107,57 @@ void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
                                            + mv[8] * (mv[1] * mv[6] - mv[5] * mv[2])));
     const double diagonal = Length(high - low);
     const double letter = diagonal / 30 * (unit > 0 ? unit : 1);
-    const double tick = diagonal / 50;
     returndLetterHeightUsed = letter * text->dFontScaleFactor();
     returndLetterWidthUsed = Text3DDrawing::StringWidth(m_font, QStringLiteral("0")) * returndLetterHeightUsed;
+
+    const auto drawn = axes.ChooseMembersToDraw(CameraInModel(), bNextClosestForZAxis);
+    if (!bUseDisplayList) {
+        Draw(axes, drawn, *text, zNegative, numberFormat, letter);
+        return;
+    }
+    // The list holds the text turned to the screen as it stands, so anything that moves the
+    // scene or changes what the axes show makes it again.
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        for (double m : mv)
+            out << m;
+        out << letter << text->dFontScaleFactor() << quintptr(text.get()) << m_font.toString() << numberFormat
+            << zNegative << qint64(axes.Color()) << axes.XAxisTitle << axes.YAxisTitle << axes.ZAxisTitle
+            << axes.bShowNorthArrow();
+        for (int a = 1; a <= clsAxesForCube::kAxes; ++a)
+            for (int m = 1; m <= clsAxesForCube::kMembers; ++m) {
+                const clsaxis& member = axes.getAxis(a, m);
+                out << drawn[std::size_t(a - 1)][std::size_t(m - 1)] << member.Minimum() << member.Maximum()
+                    << qint64(member.NumberTicks()) << member.bIncludeNumberAtZMin << member.bIncludeNumberAtZMax
+                    << qint64(member.SelectionName) << member.StartPoint().x() << member.StartPoint().yValue()
+                    << member.StartPoint().z() << member.EndPoint().x() << member.EndPoint().yValue()
+                    << member.EndPoint().z();
+            }
+    }
+    AxesList& held = m_lists.Current();
+    if (held.list && held.key == key) {
+        glCallList(held.list);
+        return;
+    }
+    if (!held.list)
+        held.list = glGenLists(1);
+    held.key = key;
+    glNewList(held.list, GL_COMPILE_AND_EXECUTE);
+    Draw(axes, drawn, *text, zNegative, numberFormat, letter);
+    glEndList();
+    ++m_built;
+}
+
+void AxesDrawing::Draw(const clsAxesForCube& axes, const std::array<std::array<bool, 4>, 3>& drawn,
+                       const clsText3DOpenGL& text, bool zNegative, const QString& numberFormat, double letter)
+{
+    const V low{axes.getAxis(1, 1).StartPoint().x(), axes.getAxis(2, 1).StartPoint().yValue(),
+                axes.getAxis(3, 1).StartPoint().z()};
+    const V high{axes.getAxis(1, 1).EndPoint().x(), axes.getAxis(2, 1).EndPoint().yValue(),
+                 axes.getAxis(3, 1).EndPoint().z()};
+    const V centre = (low + high) * 0.5;
+    const double tick = Length(high - low) / 50;
 
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_LIGHTING);
@@ -121,7 +170,6 @@ void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
               modColorUtilities::BlueFraction(colour), 1);
     glPushName(0);
 
-    const auto drawn = axes.ChooseMembersToDraw(CameraInModel());
     const QString titles[3] = {axes.XAxisTitle, axes.YAxisTitle, axes.ZAxisTitle};
     for (int a = 1; a <= clsAxesForCube::kAxes; ++a)
         for (int m = 1; m <= clsAxesForCube::kMembers; ++m) {
@@ -156,10 +204,10 @@ void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
                 if ((i == 0 && !member.bIncludeNumberAtZMin) || (i + 1 == ticks.size() && !member.bIncludeNumberAtZMax))
                     continue;
                 const double shown = a == 3 && zNegative ? -ticks[i] : ticks[i];
-                Billboard(*text, m_font, at[i] + out * (tick * 4), letter, runtime::Format(shown, numberFormat));
+                Billboard(text, m_font, at[i] + out * (tick * 4), letter, runtime::Format(shown, numberFormat));
             }
             if (!titles[a - 1].isEmpty())
-                Billboard(*text, m_font, start + along * 0.5 + out * (tick * 12), letter, titles[a - 1]);
+                Billboard(text, m_font, start + along * 0.5 + out * (tick * 12), letter, titles[a - 1]);
         }
 
     if (axes.bShowNorthArrow()) {
@@ -177,7 +225,7 @@ void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
         Vertex(tip + V{-size / 4, -size / 3, 0});
         Vertex(tip + V{size / 4, -size / 3, 0});
         glEnd();
-        Billboard(*text, m_font, tip + V{0, size / 3, 0}, letter, QStringLiteral("N"));
+        Billboard(text, m_font, tip + V{0, size / 3, 0}, letter, QStringLiteral("N"));
     }
     glPopName();
     glPopAttrib();

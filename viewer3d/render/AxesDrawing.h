@@ -6,11 +6,14 @@
 // asked. Text faces the screen. In selection mode every member carries its selection name,
 // given out from the control's counter the first time.
 
+#include "viewer3d/render/ContextLists.h"
 #include "viewer3d/render/Text3DDrawing.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 namespace viewer3d {
@@ -23,16 +26,31 @@ class AxesDrawing {
 public:
     // z numbers are shown negated when zNegative (depths); the text is letterHeight high in
     // the eye's units times the text's scale factor. Lighting, fog and clipping are off while
-    // the axes draw. Needs the model-view and projection of the scene in force.
+    // the axes draw. Needs the model-view and projection of the scene in force. With a display
+    // list the drawing is kept in the current context and called again while neither the scene's
+    // turn nor anything the axes show changed. With bNextClosestForZAxis the z axis is drawn on
+    // the edge second closest to the viewer (the closest may stand in front of the scene).
     void SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode, const std::shared_ptr<clsText3DOpenGL>& text,
-                           bool zNegative, SelectionNames* names, bool forceFontUpdate, const QString& numberFormat,
-                           double& returndLetterHeightUsed, double& returndLetterWidthUsed);
+                           bool zNegative, SelectionNames* names, bool forceFontUpdate, bool bUseDisplayList,
+                           const QString& numberFormat, bool bNextClosestForZAxis, double& returndLetterHeightUsed,
+                           double& returndLetterWidthUsed);
 
     void setFont(const QFont& font) { m_font = font; }
     const QFont& Font() const { return m_font; }
     const Text3DDrawing& Text() const { return m_text; }
+    // How many display lists of the axes were made in all, for telling a rebuild from a reuse.
+    long ListsBuilt() const { return m_built; }
 
 private:
+    void Draw(const clsAxesForCube& axes, const std::array<std::array<bool, 4>, 3>& drawn, const clsText3DOpenGL& text,
+              bool zNegative, const QString& numberFormat, double letter);
+
+    struct AxesList {
+        unsigned list = 0;
+        QByteArray key;
+    };
+    ContextLists<AxesList> m_lists;
+    long m_built = 0;
     Text3DDrawing m_text;
     QFont m_font = QFont(QStringLiteral("Arial"));
 };

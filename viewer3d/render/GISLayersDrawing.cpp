@@ -2,7 +2,7 @@
 
 #include "app/picture/clsGISStructurePrint.h"
 #include "viewer3d/Modules/modColorUtilities.h"
-#include "viewer3d/Orvex.h"
+#include "viewer3d/clsGISStructurePrints.h"
 #include "viewer3d/render/SceneDrawing.h"
 
 #include <GL/gl.h>

@@ -165,13 +165,30 @@ void DrawBlocks(const CThreeDGrid& grid, bool lit)
 
 void DrawIsosurface(const CThreeDGrid& grid)
 {
+    const auto& triangles = grid.IsosurfaceTriangles();
+    // Seen through, the surface's far side must be laid down before its near side.
+    std::vector<std::uint32_t> order(triangles.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = std::uint32_t(i);
+    if (grid.IsosurfaceAlpha() < 1) {
+        const EyeDepth depthOf;
+        std::vector<double> depth(triangles.size());
+        for (std::size_t i = 0; i < triangles.size(); ++i) {
+            const auto& c = triangles[i].corner;
+            depth[i] = depthOf({(c[0].x + c[1].x + c[2].x) / 3, (c[0].y + c[1].y + c[2].y) / 3,
+                                (c[0].z + c[1].z + c[2].z) / 3});
+        }
+        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return depth[a] < depth[b]; });
+    }
     Colour(grid.IsosurfaceColor(), grid.IsosurfaceAlpha());
     glBegin(GL_TRIANGLES);
-    for (const IsoTriangle& t : grid.IsosurfaceTriangles())
+    for (std::uint32_t i : order) {
+        const IsoTriangle& t = triangles[i];
         for (int v = 0; v < 3; ++v) {
             glNormal3d(t.normal[v].x, t.normal[v].y, t.normal[v].z);
             glVertex3d(t.corner[v].x, t.corner[v].y, t.corner[v].z);
         }
+    }
     glEnd();
 }
 
@@ -226,9 +243,59 @@ GLuint TextureFromPicture(const QString& file)
     return name;
 }
 
+// The grid's picture laid over its blocks or isosurface. The coordinates come from the model
+// position on the view's texture plane (0 xy, 1 xz, 2 yz), the picture fitting the bounding
+// cube as many times along each side of the plane as the view asks; the grid's paste mode
+// combines it with the decided colours. 0 when there is no picture to lay.
+GLuint ApplyGridTexture(const CThreeDGrid& grid, const CView3D& view)
+{
+    const clsImageTexture* texture = grid.ImageTexture().get();
+    const clsCube* cube = grid.BoundingCube();
+    if (!texture || !cube || texture->PictureFile().isEmpty())
+        return 0;
+    const GLuint name = TextureFromPicture(texture->PictureFile());
+    if (!name)
+        return 0;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLint(grid.HowToPaste()));
+    const double low[3] = {std::min(cube->xleft(), cube->xRight()), std::min(cube->yBottom(), cube->ytop()),
+                           std::min(cube->zBottom(), cube->zTop())};
+    const double size[3] = {std::abs(cube->xRight() - cube->xleft()), std::abs(cube->ytop() - cube->yBottom()),
+                            std::abs(cube->zTop() - cube->zBottom())};
+    static constexpr int kPlaneAxes[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    const long plane = view.WhichPlaneToPasteTextureOn();
+    const int* axes = kPlaneAxes[plane >= 0 && plane <= 2 ? plane : 0];
+    const double repeats[2] = {view.NumberTimesTextureWidthFitsinBoundingCube(),
+                               view.NumberTimesTextureHeightFitsinBoundingCube()};
+    const GLenum coordinate[2] = {GL_S, GL_T};
+    for (int i = 0; i < 2; ++i) {
+        const int a = axes[i];
+        const double scale = size[a] > 0 ? repeats[i] / size[a] : 0;
+        GLdouble equation[4] = {0, 0, 0, -low[a] * scale};
+        equation[a] = scale;
+        glTexGeni(coordinate[i], GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+        glTexGendv(coordinate[i], GL_OBJECT_PLANE, equation);
+    }
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    glEnable(GL_TEXTURE_2D);
+    return name;
+}
+
+void RemoveGridTexture(GLuint name)
+{
+    if (!name)
+        return;
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glDisable(GL_TEXTURE_2D);
+    glDeleteTextures(1, &name);
+}
+
 } // namespace
 
-bool SetupPixelFormat(const QSurfaceFormat& format)
+bool DrawsFixedPipelineInColour(const QSurfaceFormat& format)
 {
     if (format.renderableType() != QSurfaceFormat::OpenGL && format.renderableType() != QSurfaceFormat::DefaultRenderableType)
         return false;
@@ -237,8 +304,12 @@ bool SetupPixelFormat(const QSurfaceFormat& format)
     const auto version = format.version();
     if (version.first < 2 || (version.first == 2 && version.second < 1))
         return false;
-    const int colourBits = format.redBufferSize() + format.greenBufferSize() + format.blueBufferSize();
-    return colourBits >= 16 && format.depthBufferSize() >= 16 && format.stencilBufferSize() >= 1;
+    return format.redBufferSize() + format.greenBufferSize() + format.blueBufferSize() >= 16;
+}
+
+bool SetupPixelFormat(const QSurfaceFormat& format)
+{
+    return DrawsFixedPipelineInColour(format) && format.depthBufferSize() >= 16 && format.stencilBufferSize() >= 1;
 }
 
 void ClearToBackground(long backgroundColor)
@@ -247,6 +318,38 @@ void ClearToBackground(long backgroundColor)
                  GLclampf(modColorUtilities::GreenFraction(backgroundColor)),
                  GLclampf(modColorUtilities::BlueFraction(backgroundColor)), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void RecoverFromFailedPaint()
+{
+    GLint depth = 0;
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+    for (; depth > 0; --depth)
+        glPopAttrib();
+    glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &depth);
+    for (; depth > 0; --depth)
+        glPopClientAttrib();
+    for (const auto& [mode, depthName] : {std::pair<GLenum, GLenum>{GL_MODELVIEW, GL_MODELVIEW_STACK_DEPTH},
+                                          std::pair<GLenum, GLenum>{GL_PROJECTION, GL_PROJECTION_STACK_DEPTH}}) {
+        glMatrixMode(mode);
+        glGetIntegerv(depthName, &depth);
+        for (; depth > 1; --depth)
+            glPopMatrix();
+    }
+    glMatrixMode(GL_MODELVIEW);
+    for (GLenum capability : {GLenum(GL_LIGHTING), GLenum(GL_COLOR_MATERIAL), GLenum(GL_FOG), GLenum(GL_TEXTURE_2D),
+                              GLenum(GL_TEXTURE_GEN_S), GLenum(GL_TEXTURE_GEN_T)})
+        glDisable(capability);
+    RemoveClipPlanes();
+}
+
+void MakeFrameOpaque()
+{
+    glPushAttrib(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPopAttrib();
 }
 
 void LoadViewProjection(const CView3D& view, const PickRegion* pick)
@@ -386,10 +489,12 @@ void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode)
     const CLighting& lighting = view.LightingProperties();
     ApplyLighting(lighting);
     ApplyClipPlanes(view.clipPlaneInfo());
+    const GLuint texture = ApplyGridTexture(grid, view);
     if (grid.ShowsIsosurface())
         DrawIsosurface(grid);
     else
         DrawBlocks(grid, lighting.getIsLightingEnabled());
+    RemoveGridTexture(texture);
     RemoveClipPlanes();
     RemoveLighting(lighting);
 }

@@ -17,12 +17,24 @@ class clsCube;
 class clsFrustrum;
 class clsImageTexture;
 
-// Whether a context of this format can draw the scene: OpenGL 2.1 or later without the core
-// profile, at least 16 colour bits, a depth buffer of 16 bits and a stencil bit.
+// Whether a context of this format draws in the fixed pipeline the scene needs: OpenGL 2.1 or
+// later without the core profile, at least 16 colour bits.
+bool DrawsFixedPipelineInColour(const QSurfaceFormat& format);
+// Whether a context of this format can draw the scene: the above, with a depth buffer of 16
+// bits and a stencil bit.
 bool SetupPixelFormat(const QSurfaceFormat& format);
 
 // Clears colour, depth and stencil to the background (a packed RGB, red in the low byte).
 void ClearToBackground(long backgroundColor);
+
+// After a paint that ended half way (a host's answer failed): the matrix and attribute stacks
+// back to their base, lighting, fog, texturing and clipping off, so the next paint starts as
+// every paint does.
+void RecoverFromFailedPaint();
+
+// Sets every pixel's alpha to 1: blended pixels keep less, and a picture read back would take
+// their colours as mixed with transparency.
+void MakeFrameOpaque();
 
 // The projection of the view: identity, the pick region when picking (window pixels, y from
 // the bottom), the perspective, then the camera's translation.
@@ -46,8 +58,9 @@ void ApplyClipPlanes(const CClippingPlaneInfo& planes);
 void RemoveClipPlanes();
 
 // What DrawBlocksWithArrays decided for the grid: the blocks, each a box of one cell, or the
-// isosurface. With alpha below 1 the faces are drawn back to front from the eye. Lighting and
-// clipping of the view apply. Nothing in selection mode.
+// isosurface. With alpha below 1 the faces (or triangles) are drawn back to front from the eye.
+// Lighting and clipping of the view apply, and the grid's image texture when it has a picture,
+// laid on the view's texture plane in the grid's paste mode. Nothing in selection mode.
 void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode);
 
 // The cube's six faces as lines (black unless its own colours are asked), the second face

@@ -1,7 +1,7 @@
 #include "viewer3d/render/ScenePainter.h"
 
 #include "viewer3d/Modules/modColorUtilities.h"
-#include "viewer3d/Orvex.h"
+#include "viewer3d/clsGISStructurePrints.h"
 #include "viewer3d/render/modOpenGLState.h"
 #include "viewer3d/scene/CHasArraysImpl.h"
 #include "viewer3d/scene/CThreeDGrid.h"
@@ -42,14 +42,30 @@ void ScenePainter::AutoUpdateZFar(CView3D& view, const CThreeDGrid* grid, const 
         perspective.setZNear(1);
 }
 
-void ScenePainter::DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking)
+namespace {
+
+// Runs a step of the paint between its two trace lines.
+template <class Step>
+void Traced(const SceneToPaint& scene, const QString& enter, const QString& leave, Step step)
+{
+    if (scene.enter)
+        scene.enter(enter);
+    step();
+    if (scene.leave)
+        scene.leave(leave);
+}
+
+} // namespace
+
+void ScenePainter::DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep)
 {
     if (!scene.grid || !scene.holder || !scene.blocksAndIsosurfaceEnabled)
         return;
-    if (scene.drawKrigBlocks) {
-        scene.holder->SpitOutOpenGLCode(scene.grid, centreX, centreY, scene.view, false, -1, GL_MODULATE);
-        DrawGridScene(*scene.grid, *scene.view, picking);
-    }
+    if (scene.drawKrigBlocks)
+        Traced(scene, valueStep, QStringLiteral("DONE ") + valueStep, [&] {
+            scene.holder->SpitOutOpenGLCode(scene.grid, centreX, centreY, scene.view, false, -1, GL_MODULATE);
+            DrawGridScene(*scene.grid, *scene.view, picking);
+        });
     if (scene.drawRemediationBlocks) {
         scene.holder->SpitOutOpenGLCode(scene.grid, centreX, centreY, scene.view, true, scene.grid->RemediationColor(),
                                         GL_MODULATE);
@@ -80,38 +96,55 @@ void ScenePainter::PaintMainPicture(SceneToPaint& scene, const PaintRequest& req
     PushViewModelView(view, cube);
 
     const bool moving = scene.sceneIsMoving || scene.redrawAll;
-    if (scene.points && (!scene.sceneIsMoving || scene.redrawAll || view.bDrawCubesWhenMoving())) {
-        graphics::ColorLegend* legend = scene.holder ? scene.holder->ColorLegend().get() : nullptr;
-        if (legend && scene.grid)
-            m_points.SpitOutOpenGLCodeForAllGroups(*scene.points, view, *legend, view.HostMinimumValuetoView(),
-                                                   view.HostMaximumValuetoView(), scene.grid->zMax());
-    }
+    if (scene.points && (!scene.sceneIsMoving || scene.redrawAll || view.bDrawCubesWhenMoving()))
+        Traced(scene, QStringLiteral("Drawing points"), QStringLiteral("DONE Drawing points"), [&] {
+            graphics::ColorLegend* legend = scene.holder ? scene.holder->ColorLegend().get() : nullptr;
+            if (legend && scene.grid)
+                m_points.SpitOutOpenGLCodeForAllGroups(*scene.points, view, *legend, view.HostMinimumValuetoView(),
+                                                       view.HostMaximumValuetoView(), scene.grid->zMax());
+        });
     const long complement = modColorUtilities::ComplementColor(view.BackgroundColor());
     if (moving) {
-        if (cube)
-            SpitOutOpenGLCode_WireFrame(*cube, scene.grid->ImageTexture().get(), false, false, 1, false, false, false);
-        if (scene.layers && (view.bDrawGISMapWhenMoving() || scene.redrawAll))
-            m_layers.WriteOpenGLforONLayers(*scene.layers, false, complement, &view.clipPlaneInfo());
+        Traced(scene, QStringLiteral("Moving, Wireframe for blocks"), QStringLiteral("DONE Moving, Wireframe for blocks"),
+               [&] {
+                   if (cube)
+                       SpitOutOpenGLCode_WireFrame(*cube, scene.grid->ImageTexture().get(), false, false, 1, false,
+                                                   false, false);
+               });
+        Traced(scene, QStringLiteral("Moving, OpenGL for GIS Layers"),
+               QStringLiteral("DONE Moving, OpenGL for GIS Layers"), [&] {
+                   if (scene.layers && (view.bDrawGISMapWhenMoving() || scene.redrawAll))
+                       m_layers.WriteOpenGLforONLayers(*scene.layers, false, complement, &view.clipPlaneInfo());
+               });
         if (view.bDrawCubesWhenMoving() || scene.redrawAll)
             if (request.drawBlocks)
-                DrawBlocks(scene, centreX, centreY, request.picking);
+                DrawBlocks(scene, centreX, centreY, request.picking,
+                           QStringLiteral("Moving, ClsHasNeededArrays SpitOutOpenGLCode "));
     } else {
         if (request.drawBlocks)
-            DrawBlocks(scene, centreX, centreY, request.picking);
+            DrawBlocks(scene, centreX, centreY, request.picking,
+                       QStringLiteral("Not Moving, ClsHasNeededArrays SpitOutOpenGLCode "));
         if (cube)
             SpitOutOpenGLCode_WireFrame(*cube, scene.stillTexture, false, false, 1, false, false, false);
-        if (scene.layers)
-            m_layers.WriteOpenGLforONLayers(*scene.layers, false, complement, &view.clipPlaneInfo());
+        Traced(scene, QStringLiteral("Not Moving, GIS Layers"), QStringLiteral("DONE Not Moving, GIS Layers"), [&] {
+            if (scene.layers)
+                m_layers.WriteOpenGLforONLayers(*scene.layers, false, complement, &view.clipPlaneInfo());
+        });
     }
 
-    if (request.drawAxes) {
+    const QString axesStep = QStringLiteral(
+        "Drawing axes (mvarbSceneIsMoving = False) or (mvarbSceneIsMoving And mvarCurrentVertexPicked Is Nothing)");
+    Traced(scene, axesStep, QStringLiteral("DONE ") + axesStep, [&] {
+        if (!request.drawAxes)
+            return;
         double letterHeight = 0, letterWidth = 0;
         const auto& text = scene.sceneIsMoving ? scene.movingText : scene.stillText;
         m_axes.SpitOutOpenGLCode(view.AxesForCube(), request.picking, text ? text : view.Text3D(),
                                  view.bZValuesShouldbeDisplayedNegativeofValue(), scene.names, scene.forceFontUpdate,
-                                 view.NumberFormatForLabels(), letterHeight, letterWidth);
-    }
+                                 false, view.NumberFormatForLabels(), false, letterHeight, letterWidth);
+    });
     PopViewModelView();
+    MakeFrameOpaque();
     glFlush();
 }
 

@@ -10,6 +10,9 @@
 #include "viewer3d/render/PointsDrawing.h"
 #include "viewer3d/render/SceneDrawing.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 namespace viewer3d {
@@ -42,6 +45,8 @@ struct SceneToPaint {
     bool drawRemediationBlocks = false;
     bool blocksAndIsosurfaceEnabled = true;
     bool forceFontUpdate = false;
+    // The steps of the paint, entered and left, for the control's trace; none when empty.
+    std::function<void(const QString&)> enter, leave;
 };
 
 struct PaintRequest {
@@ -66,7 +71,8 @@ public:
     AxesDrawing& Axes() { return m_axes; }
 
 private:
-    void DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking);
+    // The value blocks between the traces named, then the remediation blocks.
+    void DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep);
 
     PointsDrawing m_points;
     GISLayersDrawing m_layers;

@@ -308,7 +308,7 @@ std::optional<ControlError> CThreeDGrid::DrawBlocksWithArrays(const runtime::Arr
                                                               const runtime::Array1<bool>& includes,
                                                               const runtime::Array1<double>& remediation,
                                                               graphics::ColorLegend& legend, long, long, const CView3D& view,
-                                                              bool bRemediationBlocks, long rgbColor, long)
+                                                              bool bRemediationBlocks, long rgbColor, long howToPaste)
 {
     if (auto error = CheckLength(values, "value"))
         return error;
@@ -328,6 +328,7 @@ std::optional<ControlError> CThreeDGrid::DrawBlocksWithArrays(const runtime::Arr
     };
 
     m_blocks.clear();
+    m_howToPaste = howToPaste;
     m_showsIsosurface = view.bDrawIsoSurface() && !bRemediationBlocks;
     if (m_showsIsosurface) {
         const double level = view.dLevelToHitIfDrawingIsoSurface();

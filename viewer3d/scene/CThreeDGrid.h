@@ -92,6 +92,9 @@ public:
                                                      bool bRemediationBlocks, long rgbColor, long howToPaste);
     const std::vector<GridBlock>& Blocks() const { return m_blocks; }
     bool ShowsIsosurface() const { return m_showsIsosurface; }
+    // How the image texture combines with the decided colours (an OpenGL texture environment
+    // mode: GL_MODULATE, GL_DECAL, GL_REPLACE or GL_BLEND), as the last decision asked.
+    long HowToPaste() const { return m_howToPaste; }
 
     // Builds the isosurface triangles of the level and the volumes. A grid with fewer than
     // two nodes along an axis builds nothing.
@@ -123,6 +126,7 @@ private:
 
     std::vector<GridBlock> m_blocks;
     bool m_showsIsosurface = false;
+    long m_howToPaste = 8448;
     std::vector<IsoTriangle> m_triangles;
     bool m_isoBuilt = false;
     double m_isoLevel = 0;

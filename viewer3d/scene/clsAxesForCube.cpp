@@ -1,5 +1,7 @@
 #include "viewer3d/scene/clsAxesForCube.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -174,27 +176,23 @@ void clsAxesForCube::setbShowNorthArrow(bool value)
     AxesChanged(AxesChange::NorthArrow);
 }
 
-int clsAxesForCube::ClosestMember(int axis, const cls3DPoint& viewer) const
+int clsAxesForCube::ClosestMember(int axis, const cls3DPoint& viewer, int rank) const
 {
     CheckAxis(axis, 1);
-    int best = 1;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    for (int m = 1; m <= kMembers; ++m) {
-        const double d = DistanceSquared(getAxis(axis, m).MidPoint(), viewer);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = m;
-        }
-    }
-    return best;
+    std::array<std::pair<double, int>, kMembers> byDistance{};
+    for (int m = 1; m <= kMembers; ++m)
+        byDistance[std::size_t(m - 1)] = {DistanceSquared(getAxis(axis, m).MidPoint(), viewer), m};
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return byDistance[std::size_t(std::clamp(rank, 0, kMembers - 1))].second;
 }
 
 std::array<std::array<bool, clsAxesForCube::kMembers>, clsAxesForCube::kAxes>
-clsAxesForCube::ChooseMembersToDraw(const cls3DPoint& viewer)
+clsAxesForCube::ChooseMembersToDraw(const cls3DPoint& viewer, bool nextClosestForZAxis)
 {
     std::array<std::array<bool, kMembers>, kAxes> drawn{};
     for (int a = 1; a <= kAxes; ++a) {
-        const int closest = ClosestMember(a, viewer);
+        const int closest = ClosestMember(a, viewer, a == 3 && nextClosestForZAxis ? 1 : 0);
         for (int m = 1; m <= kMembers; ++m) {
             clsaxis& member = getAxis(a, m);
             drawn[a - 1][m - 1] = m_closestOnly ? m == closest : member.bDrawNumbers;

@@ -65,10 +65,13 @@ public:
 
     // The member of an axis whose edge lies closest to a point (the viewer's place in the
     // cube's coordinates).
-    int ClosestMember(int axis, const cls3DPoint& viewer) const;
+    // rank 1 gives the second closest.
+    int ClosestMember(int axis, const cls3DPoint& viewer, int rank = 0) const;
     // Decides which members draw for a viewer at that place and records it as what was drawn
-    // last: the closest of each axis, or the members included by hand.
-    std::array<std::array<bool, kMembers>, kAxes> ChooseMembersToDraw(const cls3DPoint& viewer);
+    // last: the closest of each axis (of the z axis the second closest when asked), or the
+    // members included by hand.
+    std::array<std::array<bool, kMembers>, kAxes> ChooseMembersToDraw(const cls3DPoint& viewer,
+                                                                      bool nextClosestForZAxis = false);
 
     // Gives every member a selection name.
     void LoadSelectionNames(SelectionNames& names);

@@ -44,7 +44,7 @@ struct AxesScene {
                     before();
                 double height = 0, width = 0;
                 axes.SpitOutOpenGLCode(h.view.AxesForCube(), selection, h.view.Text3D(), false, &names, false,
-                                       h.view.NumberFormatForLabels(), height, width);
+                                       useList, h.view.NumberFormatForLabels(), nextClosestForZ, height, width);
                 letterHeight = height;
             },
             pick);
@@ -54,6 +54,7 @@ struct AxesScene {
     AxesDrawing axes;
     SelectionNames names;
     double letterHeight = 0;
+    bool useList = false, nextClosestForZ = false;
 };
 
 TEST(AxesDrawing, AxesNumbersAndTitlesAreDrawnAndNotClipped)
@@ -168,6 +169,79 @@ TEST(AxesDrawing, APickOnAnAxisNamesItsMemberFromTheHighRange)
         EXPECT_EQ(s.h.view.AxesForCube().GetMemberbyOpenGLName_ReturnNothingIfNotThere(name), drawnX);
         EXPECT_FALSE(SelectionNames::IsPointName(name));
     }
+}
+
+// Kept in a display list, the axes draw the same picture again from the list, and anything that
+// changes what they show, or turns the scene, makes the list again.
+TEST(AxesDrawing, ADisplayListServesUntilTheAxesOrTheTurnChange)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    AxesScene s;
+    const QImage direct = s.Paint(target);
+    s.useList = true;
+    const QImage first = s.Paint(target);
+    EXPECT_EQ(s.axes.ListsBuilt(), 1);
+    EXPECT_EQ(first, direct);
+    const QImage again = s.Paint(target);
+    EXPECT_EQ(s.axes.ListsBuilt(), 1);
+    EXPECT_EQ(again, direct);
+
+    s.h.view.AxesForCube().SetColorPassLongColor(0x0000FF);
+    const QImage red = s.Paint(target);
+    EXPECT_EQ(s.axes.ListsBuilt(), 2);
+    int reds = 0;
+    for (int y = 0; y < red.height(); ++y)
+        for (int x = 0; x < red.width(); ++x)
+            reds += SameColour(red.pixelColor(x, y), 255, 0, 0, 40);
+    EXPECT_GT(reds, 50);
+
+    s.h.view.Rotation().setZAngle_Degrees(-30);
+    const QImage turned = s.Paint(target);
+    EXPECT_EQ(s.axes.ListsBuilt(), 3);
+    s.useList = false;
+    EXPECT_EQ(s.Paint(target), turned);
+}
+
+// The z axis can stand on the edge second closest to the viewer.
+TEST(AxesDrawing, TheZAxisCanTakeTheNextClosestEdge)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    AxesScene s;
+    const auto drawnZ = [&] {
+        for (int m = 1; m <= 4; ++m)
+            if (s.h.view.AxesForCube().getAxis(3, m).bNumbersDrawnLastTime)
+                return m;
+        return 0;
+    };
+    const auto darkNear = [](const QImage& image, const QPoint& p) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.pixelColor(p.x() + dx, p.y() + dy).value() < 128)
+                    return true;
+        return false;
+    };
+    QPoint middle[5];
+    const auto project = [&] {
+        for (int m = 1; m <= 4; ++m) {
+            const cls3DPoint mid = s.h.view.AxesForCube().getAxis(3, m).MidPoint();
+            middle[m] = PixelOf({mid.x(), mid.yValue(), mid.z()}, target.size);
+        }
+    };
+    const QImage closest = s.Paint(target, false, nullptr, project);
+    const int closestMember = drawnZ();
+    s.nextClosestForZ = true;
+    const QImage next = s.Paint(target, false, nullptr, project);
+    const int nextMember = drawnZ();
+    ASSERT_NE(closestMember, 0);
+    ASSERT_NE(nextMember, 0);
+    EXPECT_NE(nextMember, closestMember);
+    const cls3DPoint viewer = s.h.view.AxesForCube().getAxis(3, closestMember).MidPoint();
+    EXPECT_EQ(s.h.view.AxesForCube().ClosestMember(3, viewer), closestMember);
+    EXPECT_TRUE(darkNear(closest, middle[closestMember]));
+    EXPECT_TRUE(darkNear(next, middle[nextMember]));
+    EXPECT_FALSE(darkNear(next, middle[closestMember]));
 }
 
 } // namespace

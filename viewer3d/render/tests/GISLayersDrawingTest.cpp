@@ -2,7 +2,7 @@
 
 #include "app/picture/clsGISDraw.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
-#include "viewer3d/Orvex.h"
+#include "viewer3d/clsGISStructurePrints.h"
 #include "viewer3d/render/GISLayersDrawing.h"
 #include "viewer3d/tests/GISLayerFixture.h"
 

@@ -16,6 +16,7 @@
 #include <QOpenGLFramebufferObject>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -107,6 +108,7 @@ inline void PaintScene(GLTarget& target, CView3D& view, const clsCube* cube, con
     PushViewModelView(view, cube);
     draw();
     PopViewModelView();
+    MakeFrameOpaque();
     glFinish();
 }
 
@@ -115,6 +117,18 @@ inline void Keep(const QImage& image, const QString& name)
 {
     if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
         image.save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
+}
+
+// Where a model point lands in the picture under the matrices in force.
+inline QPoint PixelOf(const Vertex3& p, int size)
+{
+    GLdouble model[16], projection[16], wx, wy, wz;
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    gluProject(p.x, p.y, p.z, model, projection, viewport, &wx, &wy, &wz);
+    return QPoint(int(wx), size - 1 - int(wy));
 }
 
 inline bool SameColour(const QColor& c, int r, int g, int b, int tolerance = 1)

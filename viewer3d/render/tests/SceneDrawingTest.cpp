@@ -475,3 +475,124 @@ TEST(IsosurfaceDrawing, SmoothNormalsAndShadingShadeTheSurfaceEvenly)
 }
 
 } // namespace
+
+namespace {
+
+using namespace viewer3d;
+using namespace viewer3d::testing;
+
+// The grid's picture, red on its left half and blue on its right, lies on the blocks across
+// the view's texture plane, as often as the view asks, in the paste mode of the request.
+TEST(BlockTexture, ThePictureLiesOnTheChosenPlaneInThePasteMode)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    testsupport::TempFolder folder;
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixelColor(0, 0, QColor(255, 0, 0));
+    picture.setPixelColor(1, 0, QColor(0, 0, 255));
+    const QString file = folder.path() + "/halves.png";
+    ASSERT_TRUE(picture.save(file));
+
+    struct Case {
+        long plane;
+        double repeats;
+        long howToPaste;
+        Vertex3 a, b; // two points of the top face
+        QColor atA, atB;
+    };
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    const Case cases[] = {
+        {0, 1, 7681 /* GL_REPLACE */, {0.5, 1.5, 2}, {1.5, 0.5, 2}, red, blue},
+        {2, 1, 7681, {0.5, 1.5, 2}, {1.5, 0.5, 2}, blue, red},
+        {0, 2, 8449 /* GL_DECAL */, {0.25, 1, 2}, {1.25, 1, 2}, red, red},
+        {0, 2, 8449, {0.75, 1, 2}, {1.75, 1, 2}, blue, blue},
+    };
+    for (const Case& c : cases) {
+        HostedGrid h(2, 2, 2);
+        h.Fill([](const Vertex3&) { return 3.0; });
+        h.Range(1, 4);
+        auto texture = std::make_shared<clsImageTexture>();
+        texture->setPictureFile(file);
+        h.grid.setImageTexture(texture);
+        h.view.setWhichPlaneToPasteTextureOn(c.plane);
+        h.view.setNumberTimesTextureWidthFitsinBoundingCube(c.repeats);
+        h.holder.SpitOutOpenGLCode(&h.grid, 100, 100, &h.view, false, -1, c.howToPaste);
+        h.view.Rotation().resetQuaternionToDefault();
+        h.view.Translation().X().SetValueQuietly(-1);
+        h.view.Translation().y().SetValueQuietly(-1);
+        QPoint a, b;
+        const QImage image = h.Paint(target, [&] {
+            a = PixelOf(c.a, target.size);
+            b = PixelOf(c.b, target.size);
+        });
+        Keep(image, QString("textured-blocks-%1").arg(c.plane));
+        const QColor pa = image.pixelColor(a), pb = image.pixelColor(b);
+        EXPECT_TRUE(SameColour(pa, c.atA.red(), c.atA.green(), c.atA.blue(), 12))
+            << c.plane << " " << c.repeats << " " << pa.name().toStdString();
+        EXPECT_TRUE(SameColour(pb, c.atB.red(), c.atB.green(), c.atB.blue(), 12))
+            << c.plane << " " << c.repeats << " " << pb.name().toStdString();
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
+    }
+
+    // Modulated, the legend's colour keeps only the picture's red there; without a readable
+    // picture the blocks keep the legend's colour.
+    for (const QString& name : {file, folder.path() + "/missing.png"}) {
+        HostedGrid h(2, 2, 2);
+        h.Fill([](const Vertex3&) { return 3.0; });
+        h.Range(1, 4);
+        auto texture = std::make_shared<clsImageTexture>();
+        texture->setPictureFile(name);
+        h.grid.setImageTexture(texture);
+        h.Decide();
+        h.view.Rotation().resetQuaternionToDefault();
+        h.view.Translation().X().SetValueQuietly(-1);
+        h.view.Translation().y().SetValueQuietly(-1);
+        QPoint a;
+        const QImage image = h.Paint(target, [&] { a = PixelOf({0.5, 1, 2}, target.size); });
+        const QColor legend = h.LegendColour(3), p = image.pixelColor(a);
+        if (name == file)
+            EXPECT_TRUE(SameColour(p, legend.red(), 0, 0, 3)) << p.name().toStdString();
+        else
+            EXPECT_TRUE(SameColour(p, legend.red(), legend.green(), legend.blue(), 2)) << p.name().toStdString();
+    }
+}
+
+// A see-through blob blends its far side under its near side whichever way it is turned: the
+// triangles are drawn back to front.
+TEST(IsosurfaceDrawing, ASeeThroughSurfaceBlendsItsFarSideUnderItsNearSide)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    for (double turn : {0.0, 180.0}) {
+        HostedGrid blob(6, 6, 6);
+        blob.Fill([](const Vertex3& c) {
+            const double dx = c.x - 3, dy = c.y - 3, dz = c.z - 3;
+            return 3 - std::sqrt(dx * dx + dy * dy + dz * dz);
+        });
+        blob.Range(-3, 3);
+        blob.view.setbDrawIsoSurface(true);
+        blob.view.setdLevelToHitIfDrawingIsoSurface(1.5);
+        blob.view.setbTransparencyDependsonValue(true);
+        blob.Decide();
+        const double alpha = blob.grid.IsosurfaceAlpha();
+        ASSERT_GT(alpha, 0.05);
+        ASSERT_LT(alpha, 0.95);
+        blob.view.Rotation().resetQuaternionToDefault();
+        blob.view.Rotation().setXAngle_Degrees(turn);
+        blob.view.Translation().X().SetValueQuietly(-3);
+        blob.view.Translation().y().SetValueQuietly(-3);
+        const QImage image = blob.Paint(target);
+        Keep(image, QString("see-through-blob-%1").arg(int(turn)));
+        const QColor level = blob.LegendColour(1.5);
+        // Two layers over white.
+        const auto twice = [&](int c) { return int(std::lround(c * alpha + (c * alpha + 255 * (1 - alpha)) * (1 - alpha))); };
+        const QColor centre = image.pixelColor(100, 100);
+        EXPECT_TRUE(SameColour(centre, twice(level.red()), twice(level.green()), twice(level.blue()), 4))
+            << turn << " " << centre.name().toStdString() << " alpha " << alpha << " level "
+            << level.name().toStdString();
+    }
+}
+
+} // namespace

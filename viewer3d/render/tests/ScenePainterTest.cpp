@@ -1,7 +1,7 @@
 #include "GLSceneFixture.h"
 
 #include "viewer3d/Modules/clsGISStructurePrint.h"
-#include "viewer3d/Orvex.h"
+#include "viewer3d/clsGISStructurePrints.h"
 #include "viewer3d/render/ScenePainter.h"
 #include "viewer3d/scene/PointGroups.h"
 

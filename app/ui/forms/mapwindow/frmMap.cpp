@@ -1,6 +1,7 @@
 #include "app/ui/forms/mapwindow/frmMap.h"
 
 #include "app/ui/forms/mapwindow/MapPictureEvents.h"
+#include "viewer3d/control/OrvexPicture.h"
 
 #include "app/picture/clsMapStructure.h"
 #include "app/modelling/designs/modSampleNodeQualification.h"
@@ -174,8 +175,8 @@ public:
     graphics::OverlayLabel NullPictureLabel() const override { return LabelOf(*w.m_label1); }
     void setNullPictureLabel(const graphics::OverlayLabel& value) override { SetLabel(*w.m_label1, value); }
 
-    bool ViewerVisible() const override { return !w.m_viewer->isHidden(); }
-    void setViewerVisible(bool value) override { w.m_viewer->setVisible(value); }
+    bool ViewerVisible() const override { return !w.m_orvex->isHidden(); }
+    void setViewerVisible(bool value) override { w.m_orvex->setVisible(value); }
 
     void DrawPolygonOnPicture(graphics::clsMapStructure& map) override { modPolygonalCode::DrawPolygonOnPicture(map); }
 
@@ -334,10 +335,10 @@ frmMap::frmMap(QWidget* parent) : QWidget(parent)
     m_picture->setMinimumSize(200, 150);
     layout->addWidget(m_picture, 1);
     // The 3-D view is hosted here; the window shows either it or the picture box.
-    m_viewer = new QWidget;
-    m_viewer->setObjectName("Orvex1");
-    m_viewer->hide();
-    layout->addWidget(m_viewer, 1);
+    m_orvex = new viewer3d::Orvex;
+    m_orvex->setObjectName("Orvex1");
+    m_orvex->hide();
+    layout->addWidget(m_orvex, 1);
 
     m_legend = m_picture->AddChild("pbxColorLegend");
     m_legend->resize(kLegendWidthPixels, kLegendHeightPixels);
@@ -418,26 +419,17 @@ frmMap::frmMap(QWidget* parent) : QWidget(parent)
 
     // The viewer asks for the block arrays while it builds or paints its grid; it is answered
     // at once with the arrays as they stand, and a refusal leaves it drawing with what it has.
-    m_orvex.setbLetUserEditLegend(false);
-    m_orvex.setSubtitle(QString());
-    m_orvex.setbShowLabelsTab(false);
-    connect(&m_orvex, &viewer3d::Orvex::NeedArrays, this, [this] {
-        try {
-            m_orvex.PassArrays(State().ResultValues, State().IncludeFlags, State().ResultValues);
-        } catch (...) {
-        }
+    m_orvex->setbLetUserEditLegend(false);
+    m_orvex->setSubtitle(QString());
+    m_orvex->setbShowLabelsTab(false);
+    connect(m_orvex, &viewer3d::Orvex::NeedArrays, this, [this] {
+        (void)m_orvex->PassArrays(State().ResultValues, State().IncludeFlags, State().ResultValues);
     });
-    connect(&m_orvex, &viewer3d::Orvex::NeedValueAndIncludeArrays, this, [this] {
-        try {
-            m_orvex.PassValueAndIncludeArrays(State().ResultValues, State().IncludeFlags);
-        } catch (...) {
-        }
+    connect(m_orvex, &viewer3d::Orvex::NeedValueAndIncludeArrays, this, [this] {
+        (void)m_orvex->PassValueAndIncludeArrays(State().ResultValues, State().IncludeFlags);
     });
-    connect(&m_orvex, &viewer3d::Orvex::NeedValueArray, this, [this] {
-        try {
-            m_orvex.PassValueArray(State().ResultValues);
-        } catch (...) {
-        }
+    connect(m_orvex, &viewer3d::Orvex::NeedValueArray, this, [this] {
+        (void)m_orvex->PassValueArray(State().ResultValues);
     });
     m_host = std::make_unique<WindowHost>(*this);
     m_interactionWindow = std::make_unique<InteractionWindow>(*this);
@@ -505,12 +497,14 @@ void frmMap::PlaceInScale(QWidget& child, double left, double top, double width,
 viewer3d::clsGISStructurePrints::Layer frmMap::AddGISLayer(viewer3d::clsGISStructurePrints::Layer& clsGIS,
                                                            const QString& Key, bool bReDrawImmediatelY)
 {
-    return m_orvex.AddGISLayer(clsGIS, Key, bReDrawImmediatelY);
+    return m_orvex->AddGISLayer(clsGIS, Key, bReDrawImmediatelY);
 }
+
+QOpenGLWidget* frmMap::pbxToDrawOn() const { return m_orvex->pbxToDrawOn(); }
 
 void frmMap::RemoveGISLayerIfThere(const graphics::clsGISStructurePrint* clsGIS)
 {
-    m_orvex.getClsGISLayers().RemoveGISLayerIfThere(clsGIS);
+    m_orvex->getClsGISLayers().RemoveGISLayerIfThere(clsGIS);
 }
 
 bool frmMap::Minimised() const

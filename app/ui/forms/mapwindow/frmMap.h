@@ -7,7 +7,7 @@
 #include "app/picture/MapWindowHost.h"
 #include "app/ui/logic/mapwindow/MapOverlayModel.h"
 #include "platform/runtime/Array1.h"
-#include "viewer3d/Orvex.h"
+#include "viewer3d/control/Orvex.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
 
 #include <QWidget>
@@ -16,6 +16,7 @@
 #include <vector>
 
 class QFrame;
+class QOpenGLWidget;
 class colUserSamples;
 namespace modSampleNodeQualification {
 struct NewSamples;
@@ -46,7 +47,7 @@ public:
     QWidget* shpReferenceCircle() const { return m_referenceCircle; }
     // Cost lines 1 and 2; null for any other index.
     QFrame* TheCostLines(int index) const;
-    QWidget* Orvex1() const { return m_viewer; }
+    viewer3d::Orvex* Orvex1() const { return m_orvex; }
     QPushButton* cmdRememberUserDefined() const { return m_refresh; }
     QPushButton* cmdFinishedDrawingPolygon() const { return m_finished; }
     QLabel* Label1() const { return m_label1; }
@@ -75,14 +76,15 @@ public:
     // The legend box moves so that the point where it was grabbed lies under this point.
     void LegendDroppedAt(const QPointF& point);
 
-    // The 3-D viewer control hosted in the window (its view takes Orvex1's place).
-    viewer3d::Orvex& ThreeDViewer() { return m_orvex; }
-    // Passes a GIS layer to the viewer's one layer list: clsGIS receives the object the viewer
-    // keeps; the result is that object, or null when the very object is listed already.
+    // The 3-D viewer control hosted in the window, as Orvex1.
+    viewer3d::Orvex& ThreeDViewer() { return *m_orvex; }
+    // Passes a GIS layer to the viewer's one layer list; the result is the layer the viewer
+    // keeps, also when it held that very object already.
     viewer3d::clsGISStructurePrints::Layer AddGISLayer(viewer3d::clsGISStructurePrints::Layer& clsGIS,
                                                        const QString& Key, bool bReDrawImmediatelY);
     void RemoveGISLayerIfThere(const graphics::clsGISStructurePrint* clsGIS);
-    draw::Surface* pbxToDrawOn() const { return m_orvex.pbxToDrawOn(); }
+    // The viewer's picture.
+    QOpenGLWidget* pbxToDrawOn() const;
 
     // The plan view with GIS layers was zoomed (by a resize or a zoom gesture); only Restore clears it.
     bool GISViewWasZoomed() const { return m_gisViewWasZoomed; }
@@ -176,7 +178,6 @@ private:
     draw::PictureBoxWidget* m_legend;
     QWidget* m_referenceCircle;
     QFrame* m_costLines[2];
-    QWidget* m_viewer;
     QPushButton* m_refresh;
     QPushButton* m_finished;
     QFrame* m_legendBorder;
@@ -184,7 +185,7 @@ private:
     QLabel* m_generalMessage;
     LineOverlay* m_lineOverlay;
     std::unique_ptr<WindowHost> m_host;
-    viewer3d::Orvex m_orvex;
+    viewer3d::Orvex* m_orvex;
     uilogic::MapOverlayModel m_overlay;
     double m_plotTimeWidth = 0;
     double m_plotTimeHeight = 0;

@@ -11,6 +11,7 @@
 #include "app/ui/logic/mapwindow/colUserSamples.h"
 #include "app/workspace/tables/modDatabaseOperations_SampleDesigns.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
+#include "viewer3d/control/OrvexPicture.h"
 #include "platform/dao/Database.h"
 
 #include <QAction>
@@ -380,32 +381,38 @@ TEST_F(MapWindowOnScreen, CostLineQueryDialogComputesAndKeepsItsBoxes)
     }
 }
 
-TEST_F(MapWindowOnScreen, AnswersTheViewersArrayRequestsWithTheBlockArrays)
+TEST_F(MapWindowOnScreen, HostsTheViewerAndAnswersItsArrayRequestsWithTheBlockArrays)
 {
     Open();
     viewer3d::Orvex& viewer = map->ThreeDViewer();
+    EXPECT_EQ(map->findChild<viewer3d::Orvex*>("Orvex1"), &viewer);
+    EXPECT_EQ(map->pbxToDrawOn(), static_cast<QOpenGLWidget*>(viewer.pbxToDrawOn()));
+    EXPECT_TRUE(viewer.isHidden()) << "hidden until a 3-D view is shown";
     EXPECT_FALSE(viewer.bLetUserEditLegend());
-    EXPECT_FALSE(viewer.bShowLabelsTab());
     EXPECT_EQ(viewer.Subtitle(), "");
-    viewer.setGridPointCount(4);
+    map->Host().setViewerVisible(true);
+    EXPECT_TRUE(map->Host().ViewerVisible());
+
+    // Arrays of another length than the grid: refused, nothing drawn, nothing said.
     State().ResultValues = runtime::Array1<double>::FromVector({1, 2, 3});
     State().IncludeFlags = runtime::Array1<bool>::FromVector({true, false, true});
-    // Arrays of another length than the grid: nothing passed, nothing said.
-    viewer.RequestArrays();
-    viewer.RequestValueArray();
-    EXPECT_FALSE(viewer.Values().IsAllocated());
+    viewer.getCView3D().setbDrawIsoSurface(false);
+    ASSERT_FALSE(viewer.setupGrid(2, 2, 1, 0, 0, 0, 1, 1, 1, 0, 5, false));
+    viewer.Refresh();
+    EXPECT_TRUE(viewer.getCThreeDGrid().Blocks().empty());
 
     State().ResultValues.Append(4);
-    viewer.RequestValueArray();
-    EXPECT_EQ(viewer.Values().UBound(), 4);
-    EXPECT_FALSE(viewer.Includes().IsAllocated()) << "the flags still do not fit";
-    State().IncludeFlags.Append(false);
-    viewer.RequestArrays();
-    EXPECT_EQ(viewer.Includes().UBound(), 4);
-    EXPECT_EQ(viewer.Remediation(), State().ResultValues);
+    State().IncludeFlags.Append(true);
+    viewer.Refresh();
+    EXPECT_EQ(viewer.getCThreeDGrid().Blocks().size(), 3u) << "the included nodes";
+    viewer.setbDrawRemediationBlocks(true);
+    EXPECT_EQ(viewer.getCThreeDGrid().Blocks().size(), 3u) << "every value serves as remediation value";
+    map->Host().setViewerVisible(false);
 
     viewer3d::clsGISStructurePrints::Layer layer = std::make_shared<viewer3d::clsGISStructurePrint>();
     EXPECT_EQ(map->AddGISLayer(layer, "k", false), layer);
+    EXPECT_EQ(map->AddGISLayer(layer, "k2", false), layer) << "the layer held already";
+    EXPECT_EQ(viewer.getClsGISLayers().Count(), 1);
     map->RemoveGISLayerIfThere(layer.get());
     EXPECT_EQ(viewer.getClsGISLayers().Count(), 0);
 }

@@ -1,0 +1,303 @@
+#pragma once
+
+// The 3-D viewer control. A host creates it, describes its block grid with setupGrid, answers
+// its array requests inside its handlers with the Pass calls, and gets the scene painted into
+// the control's picture. Everything runs in one synchronous chain on the user-interface
+// thread: a request for arrays, the host's answer and the drawing with it all happen inside
+// the paint that asked. Failing calls hand back the error (number, source "Orvex",
+// description "text;detail") and change nothing; nothing is thrown through an event.
+//
+// Every longer step is bracketed by trace calls: an enter and a leave, each leave announced to
+// the host (AnnounceMessage); with bLogMessagesToFile the trace goes to "3dControl.out" in the
+// program's folder.
+
+#include "app/picture/ColorLegend.h"
+#include "viewer3d/Modules/OrvexErrors.h"
+#include "viewer3d/Modules/clsCStopWatch.h"
+#include "viewer3d/clsGISStructurePrints.h"
+#include "viewer3d/control/OrvexArray.h"
+#include "viewer3d/render/ScenePainter.h"
+#include "viewer3d/scene/CHasArraysImpl.h"
+#include "viewer3d/scene/CThreeDGrid.h"
+#include "viewer3d/scene/CValueandDiff.h"
+#include "viewer3d/scene/CView3D.h"
+#include "viewer3d/scene/PointGroups.h"
+#include "viewer3d/scene/clsImageTexture.h"
+#include "viewer3d/scene/clsText3DOpenGL.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace viewer3d {
+
+class OrvexPicture;
+
+// The map file kinds addMapLayer reads.
+enum MAPFILE_TYPE : long { MAPFILE_TYPE_DXF = 0 };
+
+class Orvex : public QWidget {
+    Q_OBJECT
+public:
+    using Layer = clsGISStructurePrints::Layer;
+
+    explicit Orvex(QWidget* parent = nullptr);
+    ~Orvex() override;
+
+    // ---- Errors and logging
+    static QString getErrorMessage(qint32 ErrorNum) { return OrvexErrors::getErrorMessage(ErrorNum); }
+    bool bLogMessagesToFile() const { return m_logToFile; }
+    void setbLogMessagesToFile(bool value) { m_logToFile = value; }
+    // "3dControl.out" in the program's folder.
+    const QString& TraceFilePath() const { return m_traceFilePath; }
+
+    // ---- Pictures and refresh
+    // None where no OpenGL context can be made (bCanDisplay3D false).
+    OrvexPicture* pbxToDrawOn() const { return m_picture; }
+    // Repaints.
+    void Refresh() { RefreshMainPictureandView(false); }
+
+    // ---- Titles; they lie over the picture, so a change paints nothing.
+    QString Maintitle() const { return m_mainTitle; }
+    void setMaintitle(const QString& value);
+    QString Subtitle() const { return m_subtitle; }
+    void setSubtitle(const QString& value);
+    QString XAxisTitle() const { return m_axisTitle[0]; }
+    void setXAxisTitle(const QString& value) { SetAxisTitle(0, value); }
+    QString YAxisTitle() const { return m_axisTitle[1]; }
+    void setYAxisTitle(const QString& value) { SetAxisTitle(1, value); }
+    QString ZAxisTitle() const { return m_axisTitle[2]; }
+    void setZAxisTitle(const QString& value) { SetAxisTitle(2, value); }
+
+    // ---- Legend
+    std::shared_ptr<graphics::ColorLegend> cLegend() const { return m_arrays.ColorLegend(); }
+    // Points are coloured by the legend: their lists are made again.
+    void setcLegend(std::shared_ptr<graphics::ColorLegend> value);
+    void setLegendTypeToDefault();
+    bool bLetUserEditLegend() const { return m_letUserEditLegend; }
+    void setbLetUserEditLegend(bool value) { m_letUserEditLegend = value; }
+
+    // ---- Block drawing; a change paints once the first full paint has happened.
+    bool bDrawKrigBlocks() const { return m_drawKrigBlocks; }
+    void setbDrawKrigBlocks(bool value);
+    bool bDrawRemediationBlocks() const { return m_drawRemediationBlocks; }
+    void setbDrawRemediationBlocks(bool value);
+    long RemediationColor() const { return m_grid.RemediationColor(); }
+    void setRemediationColor(long value) { m_grid.setRemediationColor(value); }
+    bool bUseLighting();
+    void setbUseLighting(bool value);
+    bool blocksAndIsosurfaceEnabled() const { return m_blocksAndIsosurfaceEnabled; }
+    void setblocksAndIsosurfaceEnabled(bool value);
+    void updateBlocksAndIsosurfaceEnabledBasedOnValue();
+    // The options dialog's labels tab; without the dialog the let does nothing and the get is
+    // false.
+    bool bShowLabelsTab() const { return false; }
+    void setbShowLabelsTab(bool) {}
+
+    // ---- Scene objects, handed out to be edited in place
+    CThreeDGrid& getCThreeDGrid() { return m_grid; }
+    CView3D& getCView3D() { return m_view; }
+    bool bBoundingRectangleforGISHasBeenDefined() const;
+    // Each bound given is set; paints when painted.
+    void SetGISBoundingRectangle(std::optional<double> left, std::optional<double> right, std::optional<double> top,
+                                 std::optional<double> bottom);
+
+    // ---- Points
+    void addPoint(double X, double y, double Z, double Value, const QString& groupName = QStringLiteral("Default"),
+                  const QString& pointName = {}, bool doNotRepaintYet = false);
+    std::optional<ControlError> addPoints(const runtime::Array1<double>& X, const runtime::Array1<double>& y,
+                                          const runtime::Array1<double>& Z, const runtime::Array1<double>& Value,
+                                          bool bTreatZAsDepth, const QString& groupName = QStringLiteral("Default"));
+    std::optional<ControlError> addPointsSpecifyInclude(const runtime::Array1<double>& X,
+                                                        const runtime::Array1<double>& y,
+                                                        const runtime::Array1<double>& Z,
+                                                        const runtime::Array1<double>& Value,
+                                                        const runtime::Array1<bool>& bIncludePoint, bool bTreatZAsDepth,
+                                                        const QString& groupName = QStringLiteral("Default"));
+    std::shared_ptr<IPointGroup> createPointGroup(const QString& groupName);
+    std::shared_ptr<IPointGroup> getPointGroup(const QString& groupName) const;
+    void deletePointGroup(const QString& groupName);
+    void deletePointGroups();
+    PointGroups& PointGroupsCollection() { return m_points; }
+    void ForcePointGroupsDisplayListUpdate() { m_points.forceUpdateOfDisplayListNextPaint(); }
+
+    // ---- Arrays and the grid
+    std::optional<ControlError> PassArrays(const OrvexArray<double>& ValueArray_1D,
+                                           const OrvexArray<bool>& bIncludeArray_1D,
+                                           const OrvexArray<double>& RemediationArray_1D_NotUsedIfbRemediationIsFalse);
+    std::optional<ControlError> PassValueAndIncludeArrays(const OrvexArray<double>& ValueArray_1D,
+                                                          const OrvexArray<bool>& bIncludeArray_1D);
+    std::optional<ControlError> PassValueArray(const OrvexArray<double>& ValueArray_1D);
+    // Defines the grid and shows it: the arguments are checked first (counts positive, steps
+    // not 0) and a failure changes nothing.
+    std::optional<ControlError> setupGrid(long numberXValues, long numberYValues, long numberZValues, double xBegin,
+                                          double yBegin, double zBegin, double xDelta, double yDelta, double zDelta,
+                                          double dMintoView, double dMaxtoView, bool bInterpretPositiveZasNegativeZ,
+                                          bool bUpdateViewToDefault = true, double XTwiddle = 0, double YTwiddle = 0,
+                                          double ZTwiddle = 0);
+    bool bGridSetUp() const { return m_gridSetUp; }
+
+    // ---- GIS layers
+    clsGISStructurePrints& getClsGISLayers() { return m_layers; }
+    // Adds the layer under the key and returns it; a layer already held is returned as it is.
+    Layer AddGISLayer(const Layer& clsGIS, const QString& Key, bool bReDrawImmediatelY = false);
+    // Reads a DXF file into a new layer at the grid's top and adds it.
+    std::optional<ControlError> addMapLayer(const QString& FileName, long MapType, Layer& layer);
+    Layer getMapLayer(const QString& IDName) const;
+    void RemoveMapLayerIfThere(const QString& IDName);
+
+    // ---- View
+    // The default camera for the grid; nothing before the first setupGrid.
+    void UpdateViewToDefault(bool bGetMinMaxViewValues = false);
+    // Visits the control's children and changes nothing.
+    void setBackgroundColorForControls(long newColor);
+    // One paint of everything, whatever the movement says.
+    void redrawAll_IgnoreIfSceneIsMovingOrNot();
+
+    // ---- Painting
+    void RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat);
+    void RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterWhat);
+    // The paint handler of the picture: what a window paint runs.
+    void pbxToDrawOn_Paint();
+    void repaintAfterResize();
+    void CallGLSetupForWhateverViewPorttoUse();
+    // The still picture: rendered off-screen, the main title burned in, kept by the picture.
+    void DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow();
+    // One whole paint into the current context; picking paints the same scene in selection
+    // mode within the pick region (window pixels, y upwards).
+    void PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, double pickX, double pickY,
+                               double pickSize, bool bDrawBlocks);
+    // Picks in the picture at a pixel from its top-left corner, in a box of 10 pixels: an axis
+    // found has its numbers switched on or off (and the closest-only choice ends), true; a data
+    // point found is announced by dataPointPicked. The picture is not painted again here.
+    bool SeeIfAxisPicked(double px, double py);
+    bool SeeIfDataPointPicked(double px, double py);
+
+    void showTheFormAsIfForFirstTime();
+    // The picture gives way to the message.
+    void showCannotDisplay3D(const QString& message);
+    // Shows the picture at 16 bits per pixel or more, the colour-depth message below.
+    void CheckDisplayColourDepth(int lBitsPerPixel);
+    void arrangeControls();
+
+    bool SceneIsMoving() const { return m_sceneIsMoving; }
+    void setSceneIsMoving(bool value) { m_sceneIsMoving = value; }
+    bool bFirstPaintDone() const { return m_firstPaintDone; }
+    bool bFirstShowDone() const { return m_firstShowDone; }
+    bool bCanDisplay3D() const { return m_canDisplay3D; }
+    const QString& strCannotDisplay3D() const { return m_cannotDisplay3D; }
+    // Whether a context of that format can show the scene: OpenGL 2.1 or later, not the core
+    // profile, at least 16 colour bits.
+    static bool CanDisplay3DWith(const QSurfaceFormat& format);
+    ScenePainter& Painter() { return m_painter; }
+    const std::shared_ptr<clsText3DOpenGL>& CurrentFonts() const;
+    const std::shared_ptr<clsImageTexture>& ImageTexture() const { return m_imageTexture; }
+    QLabel* lblLoading() const { return m_loading; }
+    QLabel* lblIncorrectResolution() const { return m_incorrectResolution; }
+    QLineEdit* txtMainTitle() const { return m_mainTitleBox; }
+    QLineEdit* txtSubTitle() const { return m_subTitleBox; }
+
+    // ---- Trace and status
+    void LogEnter(const QString& message);
+    void LogLeaveAndAnnounce(const QString& message);
+    void LogAndAnnounce(const QString& message);
+    void LogAnnounceAtLevel(const QString& message);
+    void WriteTraceLine(const QString& message);
+    long TraceNestingLevel() const { return m_traceLevel; }
+    // Covers the control with a status text and lets pending window events run, user input
+    // held back.
+    void fillMeWithMessage(const QString& message);
+    void restoreStuffCoveredUpByStatusMessages();
+
+signals:
+    void NeedArrays();
+    void NeedValueAndIncludeArrays();
+    void NeedValueArray();
+    void AnnounceMessage(viewer3d::Orvex* control, const QString& strMessage);
+    // Declared for hosts that listen; the control never raises it.
+    void CView3DChanged(viewer3d::Orvex* control, viewer3d::CView3D* ViewProperties, long enm);
+    void dataPointPicked(std::shared_ptr<viewer3d::CDataPoint> point);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void SetAxisTitle(int axis, const QString& value);
+    void ApplyTitleColours();
+    void SizeTitleBoxes();
+    void MovingPaint(bool bSwapBuffers);
+    // The name the paint in selection mode found at the pixel, with or without the axes; 0 for
+    // none.
+    long PickedName(double px, double py, bool withAxes, const QString& caller);
+    // Repaints once the first full paint has happened (and, when idle is asked, outside a
+    // running paint handler).
+    void PaintWhenPainted();
+    void RepaintWhenPaintedAndIdle();
+    bool GridAndCubeExist() const { return m_grid.BoundingCube() != nullptr; }
+    std::optional<ControlError> CheckValueArray(const OrvexArray<double>& array, const QString& name) const;
+    std::optional<ControlError> CheckIncludeArray(const OrvexArray<bool>& array) const;
+
+    // Scene
+    std::shared_ptr<SelectionNames> m_names = std::make_shared<SelectionNames>();
+    PointGroups m_points{m_names};
+    CHasArraysImpl m_arrays;
+    CThreeDGrid m_grid;
+    CView3D m_view;
+    clsGISStructurePrints m_layers;
+    std::shared_ptr<clsText3DOpenGL> m_fontsMoving = std::make_shared<clsText3DOpenGL>();
+    std::shared_ptr<clsText3DOpenGL> m_fontsNotMoving = std::make_shared<clsText3DOpenGL>();
+    std::shared_ptr<clsImageTexture> m_imageTexture;
+    std::array<CValueandDiff, 4> m_gisBounds;
+    ScenePainter m_painter;
+
+    // Windows
+    OrvexPicture* m_picture = nullptr;
+    QLabel* m_loading = nullptr;
+    QLabel* m_incorrectResolution = nullptr;
+    QLineEdit* m_mainTitleBox = nullptr;
+    QLineEdit* m_subTitleBox = nullptr;
+    QWidget* m_textureBox = nullptr;
+
+    // Properties
+    QString m_mainTitle = QStringLiteral("Title");
+    QString m_subtitle = QStringLiteral("Subtitle");
+    std::array<QString, 3> m_axisTitle;
+    bool m_letUserEditLegend = true;
+    bool m_blocksAndIsosurfaceEnabled = true;
+    bool m_drawKrigBlocks = true;
+    bool m_drawRemediationBlocks = false;
+    bool m_logToFile = false;
+
+    // Painting state
+    bool m_sceneIsMoving = true;
+    bool m_redrawAll = false;
+    bool m_currentlyDrawingMainPicture = false;
+    bool m_paintingMainPicture = false;
+    bool m_inPaintEvent = false;
+    bool m_suspendPainting = false;
+    bool m_settingUpGrid = false;
+    bool m_arrangingControls = false;
+    bool m_gridSetUp = false;
+    bool m_firstShowDone = false;
+    bool m_firstShowComplete = false;
+    bool m_firstPaintDone = false;
+    bool m_canDisplay3D = true;
+    QString m_cannotDisplay3D;
+    bool m_forceFontUpdate = false;
+    double m_defaultAngle[3] = {55, 0, -122.5};
+
+    // Trace
+    long m_traceLevel = 0;
+    double m_lastTraceTime = 0;
+    QString m_traceFilePath;
+    clsCStopWatch m_stopWatch;
+};
+
+} // namespace viewer3d
