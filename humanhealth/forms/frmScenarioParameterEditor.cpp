@@ -2,6 +2,7 @@
 
 #include "components/quillet/IQuillet.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
+#include "humanhealth/forms/GridBlock.h"
 #include "humanhealth/forms/frmHTMLRiskOptions.h"
 #include "humanhealth/model/ComponentServices.h"
 #include "humanhealth/parameters/modEditorEntryChecks.h"
@@ -181,22 +182,15 @@ void frmScenarioParameterEditor::reject()
 
 void frmScenarioParameterEditor::ButtonClicked(const QString& key)
 {
-    ui::EditableGrid* grid = editor_->TheGrid();
-    const auto block = [&](const auto& act) {
-        // One cell selected stands for the whole grid.
-        if (grid->Row() == grid->RowSel() && grid->Col() == grid->ColSel())
-            act(0, grid->Rows() - 1, 0, grid->Cols() - 1);
-        else
-            act(grid->Row(), grid->RowSel(), grid->Col(), grid->ColSel());
-    };
+    const ui::EditableGrid& grid = *editor_->TheGrid();
     if (key == QLatin1String("PrintTool"))
         editor_->PrintGrid();
     else if (key == QLatin1String("CopyToFloppyTool"))
         editor_->CopyGridContentsToFile();
     else if (key == QLatin1String("copy"))
-        block([this](int r1, int r2, int c1, int c2) { editor_->CopyToClipboard(r1, r2, c1, c2); });
+        ForSelectedBlock(grid, [this](int r1, int r2, int c1, int c2) { editor_->CopyToClipboard(r1, r2, c1, c2); });
     else if (key == QLatin1String("excel"))
-        block([this](int r1, int r2, int c1, int c2) { editor_->ExportGridToExcel(r1, r2, c1, c2); });
+        ForSelectedBlock(grid, [this](int r1, int r2, int c1, int c2) { editor_->ExportGridToExcel(r1, r2, c1, c2); });
     else if (key == QLatin1String("AddToReport"))
         SelfDocument();
 }
