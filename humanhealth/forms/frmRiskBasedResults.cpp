@@ -29,30 +29,32 @@ namespace {
 
 struct ToolButton {
     const char* key;
+    const char* text;
     const char* tip;
 };
 
-// The toolbar in its order; an empty key is a separator.
+// The toolbar in its order; an empty key is a separator. The short texts stand in for the
+// buttons' pictures; the tips say what each does.
 const ToolButton kResultsButtons[] = {
-    {"PrintTool", "Print"},
-    {"CopyToFloppyTool", "Copy to File"},
-    {"AddToReport", "Add To Report"},
-    {"Copy", "Copy"},
-    {"excel", "Export To Excel"},
-    {"", ""},
-    {"printradkey", "View Radionuclides"},
-    {"printnonradkey", "View Nonradionuclides"},
-    {"BothRadAndNonrad", "View Rad and Nonrad"},
-    {"", ""},
-    {"Carcinogen", "View Carcinogens"},
-    {"Noncarcinogen", "View Noncarcinogens"},
-    {"CarcinogenAndNoncarcinogen", "View Carcinogen/Noncarcinogen"},
-    {"", ""},
-    {"1-Residential", "Residential"},
-    {"2-Industrial", "Industrial"},
-    {"3-Agricultural", "Agricultural"},
-    {"4-Recreational", "Recreational"},
-    {"5-Excavation", "Excavation"},
+    {"PrintTool", "Print", "Print"},
+    {"CopyToFloppyTool", "File", "Copy to File"},
+    {"AddToReport", "Report", "Add To Report"},
+    {"Copy", "Copy", "Copy"},
+    {"excel", "Excel", "Export To Excel"},
+    {"", "", ""},
+    {"printradkey", "Rad", "View Radionuclides"},
+    {"printnonradkey", "Nonrad", "View Nonradionuclides"},
+    {"BothRadAndNonrad", "Both", "View Rad and Nonrad"},
+    {"", "", ""},
+    {"Carcinogen", "Carc", "View Carcinogens"},
+    {"Noncarcinogen", "Noncarc", "View Noncarcinogens"},
+    {"CarcinogenAndNoncarcinogen", "Both", "View Carcinogen/Noncarcinogen"},
+    {"", "", ""},
+    {"1-Residential", "Res", "Residential"},
+    {"2-Industrial", "Ind", "Industrial"},
+    {"3-Agricultural", "Agr", "Agricultural"},
+    {"4-Recreational", "Rec", "Recreational"},
+    {"5-Excavation", "Exc", "Excavation"},
 };
 
 // Pathway boxes: id, caption, row and column in the frame.
@@ -80,7 +82,7 @@ frmRiskBasedResults::frmRiskBasedResults(com::ReportHandOver& reports, QWidget* 
 {
     setObjectName(QStringLiteral("frmRiskBasedResults"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
-    resize(668, 458);
+    resize(800, 458);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -92,7 +94,7 @@ frmRiskBasedResults::frmRiskBasedResults(com::ReportHandOver& reports, QWidget* 
             continue;
         }
         const QString key = QString::fromLatin1(button.key);
-        QAction* action = toolbar_->addAction(QString::fromLatin1(button.tip));
+        QAction* action = toolbar_->addAction(QString::fromLatin1(button.text));
         action->setObjectName(key);
         action->setToolTip(QString::fromLatin1(button.tip));
         const bool view = RiskResultsView::RadionuclideKeys().contains(key) || RiskResultsView::ClassKeys().contains(key)
