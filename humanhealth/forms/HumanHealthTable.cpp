@@ -79,12 +79,7 @@ void HumanHealthTable::Show(qint32 typeOfDisplay)
         return;
     // The window's list starts afresh; the class keeps the last window's.
     com::ReportHandOver windowReports;
-    for (long i = 1; i <= reports_.NumberOfReports(); ++i) {
-        windowReports.setReportName(i, reports_.ReportName(i));
-        windowReports.setReportDirectory(i, reports_.ReportDirectory(i));
-        windowReports.setTemporaryFile(i, reports_.TemporaryFile(i));
-    }
-    windowReports.setCurrentReport(reports_.CurrentReport());
+    windowReports.CopyReportsFrom(reports_);
     frmRiskBasedResults window(windowReports, QApplication::activeWindow());
     connect(&window, &frmRiskBasedResults::HTMLReportWasUpdated, this, &HumanHealthTable::PlexaHTMLReportWasUpdated);
     window_ = &window;
@@ -107,12 +102,7 @@ void HumanHealthTable::Show(qint32 typeOfDisplay)
     window.ShowTheForm();
     window_ = nullptr;
     codes_ = {window.Results(), window.Models(), window.ScenarioParameters(), window.ToxicologicalParameters()};
-    reports_.ClearModifiedReports();
-    for (long i = 1; i <= windowReports.NumberOfModifiedReports(); ++i) {
-        long report = 0;
-        windowReports.ModifiedReports(i, report);
-        reports_.AddToListOfModifiedReports(report);
-    }
+    reports_.TakeModifiedReportsFrom(windowReports);
 }
 
 } // namespace humanhealth
