@@ -229,6 +229,13 @@ public:
     void EditToxicologicalParameters(humanhealth::IToxicologicalEditor& editor,
                                      const std::shared_ptr<dao::Recordset>& table, com::ReportHandOver& reports);
     std::vector<long> ToxicologicalIndexesToShow() const;
+    // The report hand-over's two steps on the main window's side: the viewer's text into the
+    // current report's working file (false with the cause when it could not be written; true
+    // with no report open), and the viewer reloaded from it.
+    bool UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(QString& error);
+    void LoadTheCurrentReport();
+    // A new human-health table object in the state's slot, its report events handled here.
+    void NewHumanHealthTable();
 public slots:
     // A report a component appended to while its window was open: reloaded when it is current,
     // the viewer shown. One handler per component object the state holds.

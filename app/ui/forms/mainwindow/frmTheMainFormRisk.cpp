@@ -13,6 +13,7 @@
 #include "humanhealth/ISingleToxicologicalRelink.h"
 #include "humanhealth/IScenarioParameterEditor.h"
 #include "humanhealth/IToxicologicalEditor.h"
+#include "humanhealth/IHumanHealthTable.h"
 #include "platform/dao/JetSql.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -204,26 +205,14 @@ std::shared_ptr<dao::Recordset> OpenInTableIndexerOrder(dao::Database& db, const
 }
 
 // The report hand-over around an editor: the viewer's text into the current report's working
-// file first (a failure stops the command, as what the editor added would be lost on the next
-// reload), the viewer reloaded afterwards when the current report was appended to.
-uilogic::ComponentHandOverSteps EditorHandOverSteps(ProgramState& s)
+// file first, the viewer reloaded afterwards when the current report was appended to.
+uilogic::ComponentHandOverSteps EditorHandOverSteps(frmTheMainForm& main)
 {
     uilogic::ComponentHandOverSteps steps;
-    steps.writeTemporaryFile = [&s](QString& error) {
-        frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
-        if (!viewer || !s.OpenReportList)
-            return true;
-        bool ok = false;
-        modHTMLDocumenter::UpdateTemporaryReportFile(*s.OpenReportList, ok, *viewer, s.WorkspaceDatabase);
-        if (!ok)
-            error = QStringLiteral("The current report could not be written to its working file, so the editor "
-                                   "was not opened: what it added would be lost on the next reload of the report.");
-        return ok;
+    steps.writeTemporaryFile = [&main](QString& error) {
+        return main.UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(error);
     };
-    steps.reload = [] {
-        if (frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded())
-            viewer->LoadTheFile();
-    };
+    steps.reload = [&main] { main.LoadTheCurrentReport(); };
     return steps;
 }
 
@@ -297,7 +286,7 @@ void frmTheMainForm::ScenarioParametersMenu_Click()
         (editor->*set)(opened.back());
     }
 
-    uilogic::ComponentHandOverSteps steps = EditorHandOverSteps(s);
+    uilogic::ComponentHandOverSteps steps = EditorHandOverSteps(*this);
     steps.run = [editor](com::ReportHandOver& reports) {
         for (long i = 1; i <= reports.NumberOfReports(); ++i) {
             editor->setAutoDocumentationFullReportPaths(i, reports.TemporaryFile(i));
@@ -358,7 +347,7 @@ void frmTheMainForm::ToxicologicalParametersMenu_Click()
         ui::MsgBox(QStringLiteral("The table \"%1\" could not be opened (%2).").arg(tableName, error.description()));
         return;
     }
-    uilogic::ComponentHandOverSteps steps = EditorHandOverSteps(s);
+    uilogic::ComponentHandOverSteps steps = EditorHandOverSteps(*this);
     steps.run = [this, editor, table](com::ReportHandOver& reports) {
         EditToxicologicalParameters(*editor, table, reports);
     };
@@ -389,6 +378,36 @@ void frmTheMainForm::EditToxicologicalParameters(humanhealth::IToxicologicalEdit
     if (const auto shown = editor.IndexedToxicologicalRecordSet(); shown && shown->IsOpen())
         shown->Close();
     ReadModifiedReports(editor, reports);
+}
+
+bool frmTheMainForm::UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(QString& error)
+{
+    ProgramState& s = State();
+    frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
+    if (!viewer || !s.OpenReportList || s.OpenReportList->alNumberOfReports < 1)
+        return true;
+    bool ok = false;
+    modHTMLDocumenter::UpdateTemporaryReportFile(*s.OpenReportList, ok, *viewer, s.WorkspaceDatabase);
+    if (!ok)
+        error = QStringLiteral("The current report could not be written to its working file, so the component "
+                               "was not opened: what it added would be lost on the next reload of the report.");
+    return ok;
+}
+
+void frmTheMainForm::LoadTheCurrentReport()
+{
+    if (frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded())
+        viewer->LoadTheFile();
+}
+
+void frmTheMainForm::NewHumanHealthTable()
+{
+    ProgramState& s = State();
+    s.HumanHealthTable =
+        com::Registry::Instance().Create(QString::fromLatin1(humanhealth::kHumanHealthTableClassId));
+    if (s.HumanHealthTable)
+        connect(s.HumanHealthTable.get(), SIGNAL(PlexaHTMLReportWasUpdated(long)), this,
+                SLOT(mhHumanHealthTable_PlexaHTMLReportWasUpdated(long)));
 }
 
 void frmTheMainForm::ComponentReportWasUpdated(long alReportId)

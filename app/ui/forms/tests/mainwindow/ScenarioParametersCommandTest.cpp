@@ -6,6 +6,8 @@
 #include "components/quillet/Quillet.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "components/ulvane/Ulvane.h"
+#include "app/ui/forms/mainwindow/MainWindowCalls.h"
+#include "humanhealth/IHumanHealthTable.h"
 #include "humanhealth/forms/RegisterHumanHealthClasses.h"
 #include "humanhealth/forms/frmHTMLRiskOptions.h"
 #include "humanhealth/forms/frmRiskSetup.h"
@@ -301,6 +303,24 @@ TEST_F(ScenarioParametersCommand, ToxicologicalValuesAreCheckedWrittenPrintedAnd
     const auto [width, height] =
         FirstPageSize(testsupport::FileBytes(QFileInfo(State().WorkspaceFileName).absolutePath() + "/" + pdfs.front()));
     EXPECT_GT(width, height);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScenarioParametersCommand, TheTableKeyHoldsANewHumanHealthTableWhoseReportEventsReachTheMainWindow)
+{
+    NewReport();
+    QAction* show = main->MenuItem("NoteBookMenu");
+    main->NoteBookMenu_Click();
+    ASSERT_FALSE(show->isChecked());
+    MainWindowCalls(main.get()).PressToolbarKey("TableScreenTool");
+    ASSERT_NE(State().HumanHealthTable, nullptr);
+    EXPECT_NE(dynamic_cast<humanhealth::IHumanHealthTable*>(State().HumanHealthTable.get()), nullptr);
+    // The object's event shows the hidden viewer.
+    QMetaObject::invokeMethod(State().HumanHealthTable.get(), "PlexaHTMLReportWasUpdated", Q_ARG(long, 1));
+    EXPECT_TRUE(show->isChecked());
 }
 
 } // namespace
