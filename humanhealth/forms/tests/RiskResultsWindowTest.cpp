@@ -222,6 +222,31 @@ TEST_F(ResultsWindow, TheGoalTableTakesNoConcentrationsAndNamesItsTargets)
     table->ShowTabularPRGs();
 }
 
+TEST_F(ResultsWindow, ACancelledAppendAndAnEmptyViewListNoReport)
+{
+    Configure({5, 7}, true);
+    table->setModels(4);
+    polls.WhenShown<frmRiskBasedResults>([&](frmRiskBasedResults* w) {
+        polls.WhenShown<frmHTMLRiskOptions>([](frmHTMLRiskOptions* o) {
+            // Models not offered; the user clears Results and then cancels.
+            EXPECT_FALSE(o->chkDocumentOptions(1)->isEnabled());
+            o->chkDocumentOptions(0)->setChecked(false);
+            o->cmdCancel()->click();
+        });
+        w->Button("AddToReport")->trigger();
+        // No pathway ticked: nothing to append, and no dialog.
+        w->chkPathways(1)->click();
+        w->Button("AddToReport")->trigger();
+        w->close();
+    });
+    table->ShowTabularRisk();
+    EXPECT_EQ(table->NumberOfModifiedReports(), 0);
+    EXPECT_EQ(table->Results(), 1);
+    EXPECT_EQ(table->Models(), 4);
+    for (long i = 1; i <= 3; ++i)
+        EXPECT_EQ(ReportText(i), "");
+}
+
 TEST_F(ResultsWindow, ScenarioTablesThatCannotBeReadAreNamedAndNoWindowOpens)
 {
     Configure({5}, true);
