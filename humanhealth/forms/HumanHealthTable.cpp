@@ -1,5 +1,6 @@
 #include "humanhealth/forms/HumanHealthTable.h"
 
+#include "humanhealth/forms/GrowingLists.h"
 #include "humanhealth/forms/frmRiskBasedResults.h"
 #include "humanhealth/model/HumanHealthModel.h"
 #include "humanhealth/results/modLandUseRiskResults.h"
@@ -7,23 +8,6 @@
 #include <QApplication>
 
 namespace humanhealth {
-
-namespace {
-
-// Entry i of a list from 1 that grows to hold it; an index below 1 is ignored.
-template <class T>
-void SetGrowing(runtime::Array1<T>& list, long i, T value)
-{
-    if (i < 1)
-        return;
-    if (!list.IsAllocated())
-        list = runtime::Array1<T>(1, i);
-    else if (list.UBound() < i)
-        list.ReDimPreserve(i);
-    list(i) = value;
-}
-
-} // namespace
 
 HumanHealthTable::HumanHealthTable()
     : sets_(std::make_shared<modRiskFunctions::ScenarioParameterSets>()),
@@ -38,12 +22,12 @@ HumanHealthTable::~HumanHealthTable() = default;
 
 void HumanHealthTable::setRepresentativeConcentrations(long alIndex, double concentration)
 {
-    SetGrowing(concentrations_, alIndex, concentration);
+    SetGrowingEntry(concentrations_, alIndex, concentration);
 }
 
 void HumanHealthTable::setToxicologicalIndex(long alContaminantIndex, long key)
 {
-    SetGrowing(indexes_, alContaminantIndex, key);
+    SetGrowingEntry(indexes_, alContaminantIndex, key);
 }
 
 bool HumanHealthTable::setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset> profiles)

@@ -1,33 +1,11 @@
 #include "humanhealth/forms/ToxicologicalEditor.h"
 
+#include "humanhealth/forms/GrowingLists.h"
 #include "humanhealth/forms/frmToxicologicalEditor.h"
 
 #include <QApplication>
 
 namespace humanhealth {
-
-namespace {
-
-// Entry i of a list from 1 that grows to hold it; an index below 1 is ignored.
-template <class T>
-void SetEntry(runtime::Array1<T>& list, long i, const T& value)
-{
-    if (i < 1)
-        return;
-    if (!list.IsAllocated())
-        list = runtime::Array1<T>(1, i);
-    else if (list.UBound() < i)
-        list.ReDimPreserve(i);
-    list(i) = value;
-}
-
-template <class T>
-T EntryOf(const runtime::Array1<T>& list, long i)
-{
-    return list.IsAllocated() && i >= list.LBound() && i <= list.UBound() ? list(i) : T{};
-}
-
-} // namespace
 
 ToxicologicalEditor::ToxicologicalEditor()
 {
@@ -39,22 +17,22 @@ ToxicologicalEditor::~ToxicologicalEditor() = default;
 
 void ToxicologicalEditor::setFieldsToSuppress(long alIndex, const QString& field)
 {
-    SetEntry(fieldsToSuppress_, alIndex, field);
+    SetGrowingEntry(fieldsToSuppress_, alIndex, field);
 }
 
 QString ToxicologicalEditor::FieldsToSuppress(long alIndex) const
 {
-    return EntryOf(fieldsToSuppress_, alIndex);
+    return GrowingEntry(fieldsToSuppress_, alIndex);
 }
 
 void ToxicologicalEditor::setToxicologicalIndexesToShow(long alIndex, long key)
 {
-    SetEntry(indexesToShow_, alIndex, key);
+    SetGrowingEntry(indexesToShow_, alIndex, key);
 }
 
 long ToxicologicalEditor::ToxicologicalIndexesToShow(long alIndex) const
 {
-    return EntryOf(indexesToShow_, alIndex);
+    return GrowingEntry(indexesToShow_, alIndex);
 }
 
 void ToxicologicalEditor::ShowTheToxicologicalEditor()

@@ -68,13 +68,6 @@ const PathwayBox kPathwayBoxes[] = {{1, "Ingestion", 0, 0},  {3, "Dermal", 0, 1}
                                     {8, "Beef", 0, 3},       {9, "All", 0, 4},       {2, "Inhalation", 1, 0},
                                     {4, "External", 1, 1},   {6, "Vegetables", 1, 2}, {7, "Dairy", 1, 3}};
 
-QString DescriptionOf(const std::exception& error)
-{
-    if (const auto* fault = dynamic_cast<const RuntimeFault*>(&error))
-        return fault->description();
-    return QString::fromLocal8Bit(error.what());
-}
-
 } // namespace
 
 frmRiskBasedResults::frmRiskBasedResults(com::ReportHandOver& reports, QWidget* parent)
@@ -171,7 +164,7 @@ void frmRiskBasedResults::Refresh()
     try {
         view_.ViewResults(contents);
     } catch (const std::exception& error) {
-        ui::MsgBox(QStringLiteral("The table could not be built (") + DescriptionOf(error) + QStringLiteral(")."),
+        ui::MsgBox(QStringLiteral("The table could not be built (") + ErrorDescription(error) + QStringLiteral(")."),
                    ui::MsgButtons::OkOnly, QString::fromLatin1(kComponentTitle));
     }
     ui::LoadGridContents(*editor_->TheGrid(), contents);
@@ -245,7 +238,7 @@ void frmRiskBasedResults::SelfDocument()
         try {
             write();
         } catch (const std::exception& error) {
-            failures << DescriptionOf(error);
+            failures << ErrorDescription(error);
         }
     };
     if (codes_[0] == 1)

@@ -69,15 +69,6 @@ LandUseScenarioParameters& SetOf(modRiskFunctions::ScenarioParameterSets& sets, 
     return sets.water;
 }
 
-QString DescriptionOf(const std::exception& error)
-{
-    if (const auto* dao = dynamic_cast<const dao::DaoError*>(&error))
-        return dao->description();
-    if (const auto* fault = dynamic_cast<const RuntimeFault*>(&error))
-        return fault->description();
-    return QString::fromLocal8Bit(error.what());
-}
-
 } // namespace
 
 HumanHealthModel::HumanHealthModel()
@@ -116,7 +107,7 @@ bool LoadScenarioTables(dao::Database& database, qint32 medium, modRiskFunctions
         }
         return true;
     } catch (const std::exception& error) {
-        ShowComponentMessage(QStringLiteral("An error (") + DescriptionOf(error)
+        ShowComponentMessage(QStringLiteral("An error (") + ErrorDescription(error)
                              + QStringLiteral(") has occured while setting up the database information.  Setup terminating."));
         return false;
     }
