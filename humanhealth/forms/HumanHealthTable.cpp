@@ -55,11 +55,16 @@ frmRiskBasedResults* HumanHealthTable::Window() const
     return window_;
 }
 
+bool HumanHealthTable::LoadScenarioTables()
+{
+    return humanhealth::LoadScenarioTables(database_, medium_, *sets_);
+}
+
 void HumanHealthTable::Show(qint32 typeOfDisplay)
 {
     // Parameters half read would be shown as the user's scenario: the user has been told why
     // they could not be read, and no window opens.
-    if (!LoadScenarioTables(database_, medium_, *sets_))
+    if (!LoadScenarioTables())
         return;
     // The window's list starts afresh; the class keeps the last window's.
     com::ReportHandOver windowReports;

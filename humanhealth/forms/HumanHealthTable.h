@@ -57,6 +57,10 @@ public:
     void ShowTabularRisk() override;
     void ShowTabularScreen() override;
 
+    // Reads "Food Ingestion" and the scenario tables of the medium into the object's parameter
+    // sets; false, the user told why, at the first that cannot be read.
+    bool LoadScenarioTables();
+
     // The window of the Show under way, for its owner's and tests' eyes.
     frmRiskBasedResults* Window() const;
 
