@@ -324,3 +324,23 @@ TEST_F(ScenarioParametersCommand, TheTableKeyHoldsANewHumanHealthTableWhoseRepor
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScenarioParametersCommand, ToxicologicalRowsAreListedInTheNumberOrderOfTheirKeys)
+{
+    // Keys 10 and 9: the records lie as lead, zinc, and so would the keys' texts.
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [TableIndexer] = 10 WHERE [Names] = 'Lead'");
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [TableIndexer] = 9 WHERE [Names] = 'Zinc'");
+    QStringList names;
+    WhenShown<humanhealth::frmToxicologicalEditor>([&](humanhealth::frmToxicologicalEditor* w) {
+        ui::EditableGrid* grid = w->SpreadSheetEditor()->TheGrid();
+        for (int row = 1; row < grid->Rows(); ++row)
+            names << grid->TextMatrix(row, 0);
+        w->close();
+    });
+    main->MenuItem("ToxicologicalParametersMenu")->trigger();
+    EXPECT_EQ(names, (QStringList{"Zinc", "Lead"}));
+}
+
+} // namespace
