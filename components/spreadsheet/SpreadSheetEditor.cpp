@@ -140,10 +140,10 @@ void SpreadSheetEditor::setFixedRows(qint32 value)
         m_grid->SetFixedRows(value);
 }
 
-void SpreadSheetEditor::PrintGrid()
+void SpreadSheetEditor::PrintGrid(bool landscape)
 {
     CommitEditBox();
-    tamblor::Tamblor().WriteGridResultsToPrinter(m_grid);
+    tamblor::Tamblor().WriteGridResultsToPrinter(m_grid, landscape);
 }
 
 void SpreadSheetEditor::setReadOnly(bool value)

@@ -48,7 +48,8 @@ public:
     void setFixedCols(qint32 value); // ignored unless below the column count
     qint32 FixedRows() const;
     void setFixedRows(qint32 value); // ignored unless below the row count
-    void PrintGrid();
+    // On the program's printer; landscape turns the page.
+    void PrintGrid(bool landscape = false);
     bool ReadOnly() const { return m_readOnly; }
     void setReadOnly(bool value);
     qint32 Rows() const;

@@ -320,11 +320,13 @@ void Tamblor::ExportGridToExcel(QObject* aMSFlexGrid, qint32 alRowStart, qint32 
         ui::MsgBox(QStringLiteral("An error (") + error + QStringLiteral(") occured while writing the workbook."));
 }
 
-void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid)
+void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, bool landscape)
 {
     if (!AsGrid(aMSFlexGrid))
         return;
-    draw::PrinterSurface printer(ui::ProgramPrinterChoice(),
+    ui::PrintDialogResult choice = ui::ProgramPrinterChoice();
+    choice.landscape = choice.landscape || landscape;
+    draw::PrinterSurface printer(choice,
                                  draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("table")));
     WriteGridResultsToPrinter(aMSFlexGrid, printer);
     draw::TellPrintedFile(printer.OutputFile(), QStringLiteral("table"));

@@ -44,7 +44,8 @@ public:
     // Prints on the program's printer (the one chosen in Page Setup), 25 body rows a page, each
     // page headed by the fixed rows. Where there is no printer the pages go into "<workspace>
     // table.pdf" beside the workspace (draw::PdfFileWithoutPrinter), which the status bar names.
-    void WriteGridResultsToPrinter(QObject* aMSFlexGrid);
+    // Landscape turns the page whatever the printer was set to.
+    void WriteGridResultsToPrinter(QObject* aMSFlexGrid, bool landscape = false);
     // The same job on a given printer surface.
     void WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer);
 

@@ -4,7 +4,9 @@
 #include "humanhealth/IHumanHealthModel.h"
 #include "humanhealth/IHumanHealthScenarioChoices.h"
 #include "humanhealth/forms/HumanHealthRiskSetup.h"
+#include "humanhealth/forms/HumanHealthTable.h"
 #include "humanhealth/forms/ScenarioParameterEditor.h"
+#include "humanhealth/forms/ToxicologicalEditor.h"
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 #include "humanhealth/model/ComponentServices.h"
 #include "humanhealth/model/HumanHealthModel.h"
@@ -34,7 +36,9 @@ void RegisterHumanHealthClasses()
     registry.RegisterType<HumanHealthModel>(QString::fromLatin1(kHumanHealthModelClassId));
     registry.RegisterType<HumanHealthScenarioChoices>(QString::fromLatin1(kHumanHealthScenarioChoicesClassId));
     registry.RegisterType<HumanHealthRiskSetup>(QString::fromLatin1(kHumanHealthRiskSetupClassId));
+    registry.RegisterType<HumanHealthTable>(QString::fromLatin1(kHumanHealthTableClassId));
     registry.RegisterType<ScenarioParameterEditor>(QString::fromLatin1(kScenarioParameterEditorClassId));
+    registry.RegisterType<ToxicologicalEditor>(QString::fromLatin1(kToxicologicalEditorClassId));
     registry.RegisterType<SingleToxicologicalRelink>(QString::fromLatin1(kSingleToxicologicalRelinkClassId));
 }
 

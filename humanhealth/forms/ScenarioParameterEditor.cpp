@@ -24,25 +24,14 @@ void ScenarioParameterEditor::ShowScenarioEditor()
             tables.push_back({table->Name(), table});
     // The modified list is the last window's: each window starts it afresh.
     com::ReportHandOver windowReports;
-    for (long i = 1; i <= reports_.NumberOfReports(); ++i) {
-        windowReports.setReportName(i, reports_.ReportName(i));
-        windowReports.setTemporaryFile(i, reports_.TemporaryFile(i));
-    }
-    windowReports.setCurrentReport(reports_.CurrentReport());
+    windowReports.CopyReportsFrom(reports_);
     connect(&windowReports, &com::ReportHandOver::PlexaHTMLReportWasUpdated, &reports_,
             &com::ReportHandOver::PlexaHTMLReportWasUpdated);
     frmScenarioParameterEditor window(std::move(tables), windowReports, QApplication::activeWindow());
     window_ = &window;
     window.ShowTheForm();
     window_ = nullptr;
-    if (windowReports.NumberOfModifiedReports() > 0) {
-        reports_.ClearModifiedReports();
-        for (long i = 1; i <= windowReports.NumberOfModifiedReports(); ++i) {
-            long report = 0;
-            windowReports.ModifiedReports(i, report);
-            reports_.AddToListOfModifiedReports(report);
-        }
-    }
+    reports_.TakeModifiedReportsFrom(windowReports);
 }
 
 frmScenarioParameterEditor* ScenarioParameterEditor::Window() const

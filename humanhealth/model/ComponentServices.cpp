@@ -1,5 +1,8 @@
 #include "humanhealth/model/ComponentServices.h"
 
+#include "platform/dao/DaoError.h"
+#include "platform/runtime/RuntimeFault.h"
+
 #include <utility>
 
 namespace humanhealth {
@@ -48,6 +51,15 @@ bool PresentScenarioDialog(RiskScenarioDialogState& state)
         return false;
     Presenter()(state);
     return true;
+}
+
+QString ErrorDescription(const std::exception& error)
+{
+    if (const auto* dao = dynamic_cast<const dao::DaoError*>(&error))
+        return dao->description();
+    if (const auto* fault = dynamic_cast<const RuntimeFault*>(&error))
+        return fault->description();
+    return QString::fromLocal8Bit(error.what());
 }
 
 } // namespace humanhealth

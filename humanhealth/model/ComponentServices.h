@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace humanhealth {
@@ -29,5 +30,9 @@ ScenarioDialogPresenter SetScenarioDialogPresenter(ScenarioDialogPresenter prese
 // Whether a presenter is installed, and showing the dialog through it (false when none is).
 bool CanPresentScenarioDialog();
 bool PresentScenarioDialog(RiskScenarioDialogState& state);
+
+// The text a message gives for a failure: a database error's or run-time fault's description,
+// else what the exception says.
+QString ErrorDescription(const std::exception& error);
 
 } // namespace humanhealth

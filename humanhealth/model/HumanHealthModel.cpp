@@ -69,15 +69,6 @@ LandUseScenarioParameters& SetOf(modRiskFunctions::ScenarioParameterSets& sets, 
     return sets.water;
 }
 
-QString DescriptionOf(const std::exception& error)
-{
-    if (const auto* dao = dynamic_cast<const dao::DaoError*>(&error))
-        return dao->description();
-    if (const auto* fault = dynamic_cast<const RuntimeFault*>(&error))
-        return fault->description();
-    return QString::fromLocal8Bit(error.what());
-}
-
 } // namespace
 
 HumanHealthModel::HumanHealthModel()
@@ -102,24 +93,29 @@ void HumanHealthModel::setToxicologicalIndex(long alContaminantIndex, long value
     toxicologicalIndexes_(alContaminantIndex) = value;
 }
 
-bool HumanHealthModel::LoadScenarioTables()
+bool LoadScenarioTables(dao::Database& database, qint32 medium, modRiskFunctions::ScenarioParameterSets& sets)
 {
     try {
-        dao::Recordset food = scenarioDatabase_.OpenRecordset(kFoodIngestion);
-        sets_->food.LoadAllParametersFromRecordset(food);
-        for (const ScenarioTable& table : ScenarioTablesFor(currentMedium_)) {
-            dao::Recordset records = scenarioDatabase_.OpenRecordset(table.name);
-            LandUseScenarioParameters& set = SetOf(*sets_, table.set);
+        dao::Recordset food = database.OpenRecordset(kFoodIngestion);
+        sets.food.LoadAllParametersFromRecordset(food);
+        for (const ScenarioTable& table : ScenarioTablesFor(medium)) {
+            dao::Recordset records = database.OpenRecordset(table.name);
+            LandUseScenarioParameters& set = SetOf(sets, table.set);
             set.LoadAllParametersFromRecordset(table.landUse, table.mediumKind, records);
             if (table.attributes)
                 set.LoadAllParametersAttributesFromRecordset(records);
         }
         return true;
     } catch (const std::exception& error) {
-        ShowComponentMessage(QStringLiteral("An error (") + DescriptionOf(error)
+        ShowComponentMessage(QStringLiteral("An error (") + ErrorDescription(error)
                              + QStringLiteral(") has occured while setting up the database information.  Setup terminating."));
         return false;
     }
+}
+
+bool HumanHealthModel::LoadScenarioTables()
+{
+    return humanhealth::LoadScenarioTables(scenarioDatabase_, currentMedium_, *sets_);
 }
 
 std::shared_ptr<clsToxicologicalProfile> HumanHealthModel::ProfileOf(long analyteId) const

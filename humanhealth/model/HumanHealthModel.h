@@ -17,6 +17,13 @@
 
 namespace humanhealth {
 
+// Reads "Food Ingestion" and the scenario tables of the medium into the parameter sets, in a
+// fixed order: the land-use tables (four for the water media, five for soil and sediment), then
+// the agricultural and the residential farm; any other medium reads "Food Ingestion" only. At the
+// first table that cannot be read the user is told why and false comes back; the sets keep what
+// was read before it.
+bool LoadScenarioTables(dao::Database& database, qint32 medium, modRiskFunctions::ScenarioParameterSets& sets);
+
 class HumanHealthModel : public QObject, public IHumanHealthModel {
     Q_OBJECT
 public:

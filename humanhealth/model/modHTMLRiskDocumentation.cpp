@@ -34,13 +34,6 @@ std::shared_ptr<IRiskFunction> PathwayObject(const colRiskFunctions& riskFunctio
     return object;
 }
 
-QString DescriptionOf(const std::exception& error)
-{
-    if (const auto* fault = dynamic_cast<const RuntimeFault*>(&error))
-        return fault->description();
-    return QString::fromLocal8Bit(error.what());
-}
-
 void Check(bool written, const QString& error)
 {
     if (!written)
@@ -107,7 +100,7 @@ void WriteIntakeEquationsOut(qint32 landUse, qint32 medium, qint32 pathway, colR
         const QString source = PathwayObject(riskFunctions, landUse, medium, pathway)->IntakeEquation();
         CopyAndLinkPicture(source, RiskModelFileNameWithoutDirectory(source), reportDirectory, reportFile);
     } catch (const std::exception& error) {
-        ShowComponentMessage(QStringLiteral("An unexpected error (") + DescriptionOf(error)
+        ShowComponentMessage(QStringLiteral("An unexpected error (") + ErrorDescription(error)
                              + QStringLiteral(") has occued while writing intake equations to your report. "
                                               "Terminating this process."));
     }
@@ -126,7 +119,7 @@ void WriteRiskEquationsOut(bool riskFlag, qint32 landUse, qint32 medium, qint32 
         const QString source = riskFlag ? object->RiskEquation() : RiskModelsPath(imageName);
         CopyAndLinkPicture(source, imageName, reportDirectory, reportFile);
     } catch (const std::exception& error) {
-        ShowComponentMessage(QStringLiteral("An unexpected error (") + DescriptionOf(error)
+        ShowComponentMessage(QStringLiteral("An unexpected error (") + ErrorDescription(error)
                              + QStringLiteral(") has occued while writing risk equations to your report. "
                                               "Terminating this process."));
     }
@@ -158,7 +151,7 @@ void IdentifyAndWriteIntakeEquationToHTML(qint32 landUse, qint32 medium, qint32 
     try {
         object = PathwayObject(riskFunctions, landUse, medium, pathway);
     } catch (const std::exception& error) {
-        ShowComponentMessage(QStringLiteral("An unexpected error (") + DescriptionOf(error)
+        ShowComponentMessage(QStringLiteral("An unexpected error (") + ErrorDescription(error)
                              + QStringLiteral(") has occued while writing intake equations to your report. "
                                               "Terminating this process."));
         return;

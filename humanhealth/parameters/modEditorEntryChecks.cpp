@@ -19,4 +19,25 @@ std::optional<InvalidEntry> CheckScenarioParameters(int rows, int columns, const
     return std::nullopt;
 }
 
+std::optional<InvalidEntry> CheckToxicologicalEntries(int rows, int columns, const CellText& cell)
+{
+    constexpr int kFirstValueColumn = 5;
+    for (int row = 1; row < rows; ++row)
+        for (int column = kFirstValueColumn; column < columns; ++column) {
+            const QString text = cell(row, column);
+            if (text.trimmed().isEmpty())
+                continue;
+            double value = 0;
+            const bool number = runtime::TryParseNumber(text.trimmed(), value);
+            if (number && value >= 0.0)
+                continue;
+            return InvalidEntry{row, column,
+                                QStringLiteral("An invalid entry '") + text + QStringLiteral("' occured in column ")
+                                    + cell(0, column) + QStringLiteral(" for ") + cell(row, 0)
+                                    + (number ? QStringLiteral(".  Tox values must not be less than zero.")
+                                              : QStringLiteral("."))};
+        }
+    return std::nullopt;
+}
+
 } // namespace humanhealth::modEditorEntryChecks

@@ -21,4 +21,9 @@ struct InvalidEntry {
 // first row that does not is named.
 std::optional<InvalidEntry> CheckScenarioParameters(int rows, int columns, const CellText& cell);
 
+// The toxicological values, columns 5 on of data rows 1..rows-1 (row 0 holds the field names,
+// column 0 the contaminant's name): an empty cell passes, a number must be at least 0. The first
+// invalid cell in row order is named with its text, column and contaminant.
+std::optional<InvalidEntry> CheckToxicologicalEntries(int rows, int columns, const CellText& cell);
+
 } // namespace humanhealth::modEditorEntryChecks

@@ -37,4 +37,13 @@ bool ReportHandOver::ModifiedReports(long i, long& report) const
     return true;
 }
 
+void ReportHandOver::CopyReportsFrom(const ReportHandOver& other)
+{
+    current_ = other.current_;
+    names_ = other.names_;
+    directories_ = other.directories_;
+    files_ = other.files_;
+    modified_.clear();
+}
+
 } // namespace com

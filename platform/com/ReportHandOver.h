@@ -42,6 +42,12 @@ public:
     // Entry i (from 1) of the list; false, leaving report alone, outside 1..NumberOfModifiedReports.
     bool ModifiedReports(long i, long& report) const;
 
+    // A window's own hand-over: the current report and the reports of this one, with an empty
+    // modified list.
+    void CopyReportsFrom(const ReportHandOver& other);
+    // The modified list becomes the window's.
+    void TakeModifiedReportsFrom(const ReportHandOver& window) { modified_ = window.modified_; }
+
 signals:
     // A component appended to a report while its window was open.
     void PlexaHTMLReportWasUpdated(long report);

@@ -1,3 +1,4 @@
+#include "humanhealth/forms/tests/WindowPolls.h"
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 
 #include "humanhealth/IConvSPVOneToSPVTwo.h"
@@ -26,11 +27,7 @@ namespace {
 using G = RiskScenarioDialogState::Group;
 
 // Saves the dialog's picture when PLEXA_KEEP_SCREENSHOTS names a folder.
-void Keep(QWidget* window, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        window->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
+using formtests::Keep;
 
 // Acts on the dialog once it shows, as a user would; a dialog still open afterwards fails the
 // test and is closed, so that a failing test never hangs.

@@ -1,3 +1,4 @@
+#include "humanhealth/forms/tests/WindowPolls.h"
 #include "components/ulvane/Ulvane.h"
 #include "components/ulvane/frmUlvane.h"
 #include "humanhealth/forms/HumanHealthRiskSetup.h"
@@ -26,11 +27,7 @@
 namespace humanhealth {
 namespace {
 
-void Keep(QWidget* window, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        window->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
+using formtests::Keep;
 
 // Acts on each modal window as it comes up, in the order given, as a user would; a window no
 // step expects is closed and fails the test, so a failing test never hangs.

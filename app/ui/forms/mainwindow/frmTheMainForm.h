@@ -28,8 +28,15 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class MapCommandWindows;
+namespace com {
+class ReportHandOver;
+}
 namespace dao {
 class Database;
+class Recordset;
+}
+namespace humanhealth {
+class IToxicologicalEditor;
 }
 namespace graphics {
 class DrawingWindows;
@@ -213,9 +220,30 @@ public:
     // Human Health > "Configure Human Health" > "Scenario Parameters": the editor over the
     // scenario tables of the current medium, with the open reports handed over.
     void ScenarioParametersMenu_Click();
+    // Human Health > "Configure Human Health" > "Toxicological Parameters": the editor over
+    // "Chemical Parameters", with the open reports handed over.
+    void ToxicologicalParametersMenu_Click();
+    // Hands the editor the table, the keys of the current contaminant (every contaminant of the
+    // medium for its pooled item), the reports of the hand-over, shows it, closes the table and
+    // notes the reports it appended to.
+    void EditToxicologicalParameters(humanhealth::IToxicologicalEditor& editor,
+                                     const std::shared_ptr<dao::Recordset>& table, com::ReportHandOver& reports);
+    std::vector<long> ToxicologicalIndexesToShow() const;
+    // The report hand-over's two steps on the main window's side: the viewer's text into the
+    // current report's working file (false with the cause when it could not be written; true
+    // with no report open), and the viewer reloaded from it.
+    bool UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(QString& error);
+    void LoadTheCurrentReport();
+    // A new human-health table object in the state's slot, its report events handled here.
+    void NewHumanHealthTable();
 public slots:
-    // A report the editor appended to: reloaded when it is current, the viewer shown.
+    // A report a component appended to while its window was open: reloaded when it is current,
+    // the viewer shown. One handler per component object the state holds.
     void mhScenarioParameterEditor_PlexaHTMLReportWasUpdated(long alReportId);
+    void mhToxicologicalEditor_PlexaHTMLReportWasUpdated(long alReportId);
+    void mhHumanHealthTable_PlexaHTMLReportWasUpdated(long alReportId);
+    void mOstrelViewer_PlexaHTMLReportWasUpdated(long alReportId);
+    void mCustomScreenViewer_PlexaHTMLReportWasUpdated(long alReportId);
 
 public:
     // The selectors, the label list and the picture after analyses were set up or removed.
@@ -289,6 +317,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What every component's report event does.
+    void ComponentReportWasUpdated(long alReportId);
+
     class DrawingWindowsOfMain;
     class JudgementWindowsOfMain;
     class SelectorCallsOfMain;

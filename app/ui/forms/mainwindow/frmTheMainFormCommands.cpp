@@ -199,7 +199,8 @@ void frmTheMainForm::BuildMenus()
             &frmTheMainForm::ToxicologicalLinkMenu_Click);
     connect(Item(configureHealth, Ctl::ScenarioParametersMenu), &QAction::triggered, this,
             &frmTheMainForm::ScenarioParametersMenu_Click);
-    Item(configureHealth, Ctl::ToxicologicalParametersMenu);
+    connect(Item(configureHealth, Ctl::ToxicologicalParametersMenu), &QAction::triggered, this,
+            &frmTheMainForm::ToxicologicalParametersMenu_Click);
     Item(configureHealth, "mnuDeleteHumanHealthAnalysis", "Delete Human Health Analysis");
 
     QMenu* ecological = AddMenu(this, bar, nullptr, "mnuEcological", "&Ecological", "EcologicalMenu");

@@ -12,6 +12,9 @@
 #include "humanhealth/IHumanHealthRiskSetup.h"
 #include "humanhealth/ISingleToxicologicalRelink.h"
 #include "humanhealth/IScenarioParameterEditor.h"
+#include "humanhealth/IToxicologicalEditor.h"
+#include "humanhealth/IHumanHealthTable.h"
+#include "platform/dao/JetSql.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/UiServices.h"
@@ -185,6 +188,61 @@ QString ScenarioMediumName(qint32 medium)
     }
 }
 
+// The workspace's copies hold every key as text, and their records lie in the order of the
+// text ("1", "10", "11", ..., "2"): the editors show and write back their rows in the order of
+// the number. A table without "TableIndexer" opens as it lies.
+std::shared_ptr<dao::Recordset> OpenInTableIndexerOrder(dao::Database& db, const QString& table)
+{
+    const QString name = dao::JetSql::bracket(table);
+    try {
+        auto ordered = std::make_shared<dao::Recordset>(
+            db.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY CAST([TableIndexer] AS REAL)").arg(name)));
+        if (ordered->Updatable())
+            return ordered;
+    } catch (const dao::DaoError&) {
+    }
+    return std::make_shared<dao::Recordset>(db.OpenRecordset(table));
+}
+
+// The report hand-over around an editor: the viewer's text into the current report's working
+// file first, the viewer reloaded afterwards when the current report was appended to.
+uilogic::ComponentHandOverSteps EditorHandOverSteps(frmTheMainForm& main)
+{
+    uilogic::ComponentHandOverSteps steps;
+    steps.writeTemporaryFile = [&main](QString& error) {
+        return main.UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(error);
+    };
+    steps.reload = [&main] { main.LoadTheCurrentReport(); };
+    return steps;
+}
+
+// The reports an editor appended to, into the hand-over's list.
+template <class Editor>
+void ReadModifiedReports(const Editor& editor, com::ReportHandOver& reports)
+{
+    for (long i = 1; i <= editor.NumberOfModifiedReports(); ++i) {
+        long report = 0;
+        if (editor.ModifiedReports(i, report))
+            reports.AddToListOfModifiedReports(report);
+    }
+}
+
+// A new component object of the class, held in the state's slot so that its report events
+// reach the handler; none (and the user told) when it cannot be created.
+template <class Interface>
+Interface* NewEditor(const char* classId, std::shared_ptr<QObject>& slot, const QString& unavailable)
+{
+    QString failure;
+    const std::shared_ptr<QObject> object = com::Registry::Instance().Create(QString::fromLatin1(classId), &failure);
+    auto* editor = dynamic_cast<Interface*>(object.get());
+    if (!editor) {
+        ui::MsgBox(failure.isEmpty() ? unavailable : failure);
+        return nullptr;
+    }
+    slot = object;
+    return editor;
+}
+
 } // namespace
 
 void frmTheMainForm::ScenarioParametersMenu_Click()
@@ -197,16 +255,12 @@ void frmTheMainForm::ScenarioParametersMenu_Click()
                                   "groundwater or sediment before editing them."));
         return;
     }
-    QString failure;
-    const std::shared_ptr<QObject> object =
-        com::Registry::Instance().Create(QString::fromLatin1(humanhealth::kScenarioParameterEditorClassId), &failure);
-    auto* editor = dynamic_cast<humanhealth::IScenarioParameterEditor*>(object.get());
-    if (!editor) {
-        ui::MsgBox(failure.isEmpty() ? QStringLiteral("The scenario parameter editor is not available.") : failure);
+    auto* editor = NewEditor<humanhealth::IScenarioParameterEditor>(
+        humanhealth::kScenarioParameterEditorClassId, s.ScenarioParameterEditor,
+        QStringLiteral("The scenario parameter editor is not available."));
+    if (!editor)
         return;
-    }
-    s.ScenarioParameterEditor = object;
-    connect(object.get(), SIGNAL(PlexaHTMLReportWasUpdated(long)), this,
+    connect(s.ScenarioParameterEditor.get(), SIGNAL(PlexaHTMLReportWasUpdated(long)), this,
             SLOT(mhScenarioParameterEditor_PlexaHTMLReportWasUpdated(long)));
 
     using Setter = void (humanhealth::IScenarioParameterEditor::*)(std::shared_ptr<dao::Recordset>);
@@ -224,7 +278,7 @@ void frmTheMainForm::ScenarioParametersMenu_Click()
     std::vector<std::shared_ptr<dao::Recordset>> opened;
     for (const auto& [name, set] : tables) {
         try {
-            opened.push_back(std::make_shared<dao::Recordset>(s.WorkspaceDatabase.OpenRecordset(name)));
+            opened.push_back(OpenInTableIndexerOrder(s.WorkspaceDatabase, name));
         } catch (const dao::DaoError& error) {
             ui::MsgBox(QStringLiteral("The scenario table \"%1\" could not be opened (%2).").arg(name, error.description()));
             return;
@@ -232,18 +286,7 @@ void frmTheMainForm::ScenarioParametersMenu_Click()
         (editor->*set)(opened.back());
     }
 
-    uilogic::ComponentHandOverSteps steps;
-    steps.writeTemporaryFile = [&s](QString& error) {
-        frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
-        if (!viewer || !s.OpenReportList)
-            return true;
-        bool ok = false;
-        modHTMLDocumenter::UpdateTemporaryReportFile(*s.OpenReportList, ok, *viewer, s.WorkspaceDatabase);
-        if (!ok)
-            error = QStringLiteral("The current report could not be written to its working file, so the editor "
-                                   "was not opened: what it added would be lost on the next reload of the report.");
-        return ok;
-    };
+    uilogic::ComponentHandOverSteps steps = EditorHandOverSteps(*this);
     steps.run = [editor](com::ReportHandOver& reports) {
         for (long i = 1; i <= reports.NumberOfReports(); ++i) {
             editor->setAutoDocumentationFullReportPaths(i, reports.TemporaryFile(i));
@@ -251,15 +294,7 @@ void frmTheMainForm::ScenarioParametersMenu_Click()
         }
         editor->setCurrentAutoReportID(reports.CurrentReport());
         editor->ShowScenarioEditor();
-        for (long i = 1; i <= editor->NumberOfModifiedReports(); ++i) {
-            long report = 0;
-            if (editor->ModifiedReports(i, report))
-                reports.AddToListOfModifiedReports(report);
-        }
-    };
-    steps.reload = [] {
-        if (frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded())
-            viewer->LoadTheFile();
+        ReadModifiedReports(*editor, reports);
     };
     QString error;
     if (!uilogic::HandOverReportsToComponent(s.OpenReportList.get(), steps, error))
@@ -269,7 +304,113 @@ void frmTheMainForm::ScenarioParametersMenu_Click()
     ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
-void frmTheMainForm::mhScenarioParameterEditor_PlexaHTMLReportWasUpdated(long alReportId)
+std::vector<long> frmTheMainForm::ToxicologicalIndexesToShow() const
+{
+    const ProgramState& s = State();
+    std::vector<long> indexes;
+    const auto matchIndex = [&s](long contaminant) {
+        return s.ContaminantMatchIndices.IsAllocated() && contaminant >= s.ContaminantMatchIndices.LBound()
+                       && contaminant <= s.ContaminantMatchIndices.UBound()
+                   ? s.ContaminantMatchIndices(contaminant)
+                   : 0L;
+    };
+    const long current = s.CurrentContaminantIndex;
+    if (current <= s.NumberOfContaminants) {
+        indexes.push_back(matchIndex(current));
+        return indexes;
+    }
+    // The pooled item stands for every contaminant of the medium, registered or not.
+    const qint32 medium = s.MediaData ? s.MediaData->MediaID() : 0;
+    if (medium < 0 || medium > 9 || !s.MediaTypeContaminantArray.IsAllocated())
+        return indexes;
+    const long count = std::min(s.NumberOfMediaContaminants(medium), s.MediaTypeContaminantArray.UBoundPosition());
+    for (long k = 1; k <= count; ++k)
+        indexes.push_back(matchIndex(s.MediaTypeContaminantArray(k, medium)));
+    return indexes;
+}
+
+void frmTheMainForm::ToxicologicalParametersMenu_Click()
+{
+    ProgramState& s = State();
+    auto* editor = NewEditor<humanhealth::IToxicologicalEditor>(
+        humanhealth::kToxicologicalEditorClassId, s.ToxicologicalEditor,
+        QStringLiteral("The toxicological editor is not available."));
+    if (!editor)
+        return;
+    connect(s.ToxicologicalEditor.get(), SIGNAL(PlexaHTMLReportWasUpdated(long)), this,
+            SLOT(mhToxicologicalEditor_PlexaHTMLReportWasUpdated(long)));
+    const QString tableName = QStringLiteral("Chemical Parameters");
+    std::shared_ptr<dao::Recordset> table;
+    try {
+        table = OpenInTableIndexerOrder(s.WorkspaceDatabase, tableName);
+    } catch (const dao::DaoError& error) {
+        ui::MsgBox(QStringLiteral("The table \"%1\" could not be opened (%2).").arg(tableName, error.description()));
+        return;
+    }
+    uilogic::ComponentHandOverSteps steps = EditorHandOverSteps(*this);
+    steps.run = [this, editor, table](com::ReportHandOver& reports) {
+        EditToxicologicalParameters(*editor, table, reports);
+    };
+    QString error;
+    if (!uilogic::HandOverReportsToComponent(s.OpenReportList.get(), steps, error))
+        ui::MsgBox(error);
+    if (table->IsOpen())
+        table->Close();
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::EditToxicologicalParameters(humanhealth::IToxicologicalEditor& editor,
+                                                 const std::shared_ptr<dao::Recordset>& table,
+                                                 com::ReportHandOver& reports)
+{
+    editor.setIndexedToxicologicalRecordSet(table);
+    const std::vector<long> indexes = ToxicologicalIndexesToShow();
+    for (std::size_t k = 0; k < indexes.size(); ++k)
+        editor.setToxicologicalIndexesToShow(long(k) + 1, indexes[k]);
+    editor.setFieldsToSuppress(1, QStringLiteral("TableIndexer"));
+    for (long i = 1; i <= reports.NumberOfReports(); ++i) {
+        editor.setFullReportPaths(i, reports.TemporaryFile(i));
+        editor.setAutoDocumentationReportNames(i, reports.ReportName(i));
+    }
+    editor.setCurrentAutoReportID(reports.CurrentReport());
+    editor.ShowTheToxicologicalEditor();
+    // The table is the program's again before the reports are read.
+    if (const auto shown = editor.IndexedToxicologicalRecordSet(); shown && shown->IsOpen())
+        shown->Close();
+    ReadModifiedReports(editor, reports);
+}
+
+bool frmTheMainForm::UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(QString& error)
+{
+    ProgramState& s = State();
+    frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
+    if (!viewer || !s.OpenReportList || s.OpenReportList->alNumberOfReports < 1)
+        return true;
+    bool ok = false;
+    modHTMLDocumenter::UpdateTemporaryReportFile(*s.OpenReportList, ok, *viewer, s.WorkspaceDatabase);
+    if (!ok)
+        error = QStringLiteral("The current report could not be written to its working file, so the component "
+                               "was not opened: what it added would be lost on the next reload of the report.");
+    return ok;
+}
+
+void frmTheMainForm::LoadTheCurrentReport()
+{
+    if (frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded())
+        viewer->LoadTheFile();
+}
+
+void frmTheMainForm::NewHumanHealthTable()
+{
+    ProgramState& s = State();
+    s.HumanHealthTable =
+        com::Registry::Instance().Create(QString::fromLatin1(humanhealth::kHumanHealthTableClassId));
+    if (s.HumanHealthTable)
+        connect(s.HumanHealthTable.get(), SIGNAL(PlexaHTMLReportWasUpdated(long)), this,
+                SLOT(mhHumanHealthTable_PlexaHTMLReportWasUpdated(long)));
+}
+
+void frmTheMainForm::ComponentReportWasUpdated(long alReportId)
 {
     const ProgramState& s = State();
     if (s.OpenReportList && alReportId == s.OpenReportList->alReportId)
@@ -278,4 +419,29 @@ void frmTheMainForm::mhScenarioParameterEditor_PlexaHTMLReportWasUpdated(long al
     QAction* show = MenuItem(QStringLiteral("NoteBookMenu"));
     if (show && !show->isChecked())
         NoteBookMenu_Click();
+}
+
+void frmTheMainForm::mhScenarioParameterEditor_PlexaHTMLReportWasUpdated(long alReportId)
+{
+    ComponentReportWasUpdated(alReportId);
+}
+
+void frmTheMainForm::mhToxicologicalEditor_PlexaHTMLReportWasUpdated(long alReportId)
+{
+    ComponentReportWasUpdated(alReportId);
+}
+
+void frmTheMainForm::mhHumanHealthTable_PlexaHTMLReportWasUpdated(long alReportId)
+{
+    ComponentReportWasUpdated(alReportId);
+}
+
+void frmTheMainForm::mOstrelViewer_PlexaHTMLReportWasUpdated(long alReportId)
+{
+    ComponentReportWasUpdated(alReportId);
+}
+
+void frmTheMainForm::mCustomScreenViewer_PlexaHTMLReportWasUpdated(long alReportId)
+{
+    ComponentReportWasUpdated(alReportId);
 }

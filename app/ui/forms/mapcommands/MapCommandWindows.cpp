@@ -130,3 +130,18 @@ modMapProducts::StatusText MapCommandWindows::StatusBar()
             m_main.StatusPanel2()->setText(text);
     };
 }
+
+bool MapCommandWindows::UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(QString& error)
+{
+    return m_main.UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(error);
+}
+
+void MapCommandWindows::NewHumanHealthTable()
+{
+    m_main.NewHumanHealthTable();
+}
+
+void MapCommandWindows::LoadTheFile()
+{
+    m_main.LoadTheCurrentReport();
+}

@@ -16,8 +16,9 @@ class frmTheMainForm;
 // The windows' side of the map-command road: the drawing on the map window, the map
 // window's judgemental points and "Refresh" button, the main window's menus, status bar and
 // pointer, and the services the runner takes over the state (routines, panel protocol,
-// hard-data dialog). The risk components and reports are not in this build: their tables
-// open nothing and leave every report as it was.
+// hard-data dialog). The report hand-over around a component table runs on the main window's
+// report viewer and holds the human-health table object in the state; the tables themselves
+// are not in this build: they open nothing and append to no report.
 class MapCommandWindows final : public uilogic::MapDrawing,
                                 public uilogic::MapWindowCalls,
                                 public uilogic::MainWindowSide,
@@ -54,8 +55,8 @@ public:
     void Tell(const QString& text) override;
     modMapProducts::StatusText StatusBar() override;
 
-    void UpdateHTMLTempFileBeforeTurningControlOverToExternalDll() override {}
-    void NewHumanHealthTable() override {}
+    bool UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(QString& error) override;
+    void NewHumanHealthTable() override;
     void PresentScreenTableForSampleData(const uilogic::RiskTableRequest&, long& modifiedCount,
                                          runtime::Array1<long>&) override
     {
@@ -66,7 +67,7 @@ public:
     {
         modifiedCount = 0;
     }
-    void LoadTheFile() override {}
+    void LoadTheFile() override;
     void mnuBenchmarkScreen_Click() override {}
     void mnuCalculateRatios_Click() override {}
     void mnuScreenAgainstCustomValues_Click() override {}

@@ -405,12 +405,11 @@ void Road::RunEmptyFilePlot()
 void Road::HandOverToTable(bool screen)
 {
     RiskTableComponents& t = sv_.Tables;
+    // The new object is held first, so its report events reach the main window from here on.
+    t.NewHumanHealthTable();
     RiskTableRequest request;
     if (s_.OpenReportList)
         request.Reports = *s_.OpenReportList;
-    if (request.Reports.alNumberOfReports > 0)
-        t.UpdateHTMLTempFileBeforeTurningControlOverToExternalDll();
-    t.NewHumanHealthTable();
     const qint32 analysis = SelectedAnalysis(s_);
     request.Contoured = IsAContouredMap(s_.PictureContent);
     request.Statistic = screen ? s_.AnalysisTypes->ScreeningStatistic(analysis)
@@ -419,14 +418,24 @@ void Road::HandOverToTable(bool screen)
         request.TargetRisk = s_.RiskParameters->TargetRisk();
         request.TargetIndex = s_.RiskParameters->TargetIndex();
     }
-    long count = 0;
-    runtime::Array1<long> modified;
-    if (screen)
-        t.PresentScreenTableForSampleData(request, count, modified);
-    else
-        t.PresentRiskTableForSampleData(request, count, modified);
-    if (t.CurrentReportWasUpdatedByExternalDll(request.Reports.alReportId, count, modified))
-        t.LoadTheFile();
+    ComponentHandOverSteps steps;
+    steps.writeTemporaryFile = [&t](QString& error) {
+        return t.UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(error);
+    };
+    steps.run = [&](com::ReportHandOver& reports) {
+        long count = 0;
+        runtime::Array1<long> modified;
+        if (screen)
+            t.PresentScreenTableForSampleData(request, count, modified);
+        else
+            t.PresentRiskTableForSampleData(request, count, modified);
+        for (long i = 1; i <= count && modified.IsAllocated() && i <= modified.UBound(); ++i)
+            reports.AddToListOfModifiedReports(modified(i));
+    };
+    steps.reload = [&t] { t.LoadTheFile(); };
+    QString error;
+    if (!HandOverReportsToComponent(s_.OpenReportList.get(), steps, error))
+        sv_.Main.Tell(error);
 }
 
 void Road::RunTableKey()
@@ -444,14 +453,6 @@ void Road::RunTableKey()
 }
 
 } // namespace
-
-bool CurrentReportWasUpdatedByExternalDll(long currentReportId, long count, const runtime::Array1<long>& modified)
-{
-    for (long i = 1; i <= count; ++i)
-        if (HasElement(modified, i) && modified(i) == currentReportId)
-            return true;
-    return false;
-}
 
 bool IsAContouredMap(long pictureContent)
 {

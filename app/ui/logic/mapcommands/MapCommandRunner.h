@@ -16,6 +16,7 @@
 #include "app/modelling/maps/modMapProducts.h"
 #include "app/ui/logic/mainwindow/ToolbarKeys.h"
 #include "app/ui/logic/mapwindow/MapWindowGeometry.h"
+#include "app/ui/logic/reports/ComponentReportHandOver.h"
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
 #include "platform/runtime/Array1.h"
 
@@ -224,15 +225,14 @@ struct RiskTableRequest {
     modDatabaseOperations::OpenReportList Reports;
 };
 
-// Whether the current report is among the first `count` modified report numbers.
-bool CurrentReportWasUpdatedByExternalDll(long currentReportId, long count, const runtime::Array1<long>& modified);
 
 // ---- The risk components' tables and the report hand-over around them.
 class RiskTableComponents {
 public:
     virtual ~RiskTableComponents() = default;
-    // Writes the current report's source to its temporary file.
-    virtual void UpdateHTMLTempFileBeforeTurningControlOverToExternalDll() = 0;
+    // Writes the current report's source to its temporary file; false with the cause when it
+    // could not be written.
+    virtual bool UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(QString& error) = 0;
     // Replaces the main window's human-health table object by a new one.
     virtual void NewHumanHealthTable() = 0;
     // The component's screening or risk table (modal); the reports it modified come back.
@@ -240,11 +240,6 @@ public:
                                                  runtime::Array1<long>& modified) = 0;
     virtual void PresentRiskTableForSampleData(const RiskTableRequest& request, long& modifiedCount,
                                                runtime::Array1<long>& modified) = 0;
-    virtual bool CurrentReportWasUpdatedByExternalDll(long currentReportId, long count,
-                                                      const runtime::Array1<long>& modified)
-    {
-        return uilogic::CurrentReportWasUpdatedByExternalDll(currentReportId, count, modified);
-    }
     // The report viewer loads the current report's temporary file again.
     virtual void LoadTheFile() = 0;
     virtual void mnuBenchmarkScreen_Click() = 0;

@@ -7,6 +7,7 @@
 
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
 #include "platform/com/ReportHandOver.h"
+#include "platform/runtime/Array1.h"
 
 #include <QString>
 
@@ -23,6 +24,9 @@ struct ComponentHandOverSteps {
     // The viewer loads the current report's temporary file again.
     std::function<void()> reload;
 };
+
+// Whether the current report is among the first `count` modified report numbers (from 1).
+bool CurrentReportWasUpdatedByExternalDll(long currentReportId, long count, const runtime::Array1<long>& modified);
 
 // The report data of the list: current report, and per open report its name, directory and
 // temporary file.

@@ -6,11 +6,14 @@
 #include "components/quillet/Quillet.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "components/ulvane/Ulvane.h"
+#include "app/ui/forms/mainwindow/MainWindowCalls.h"
+#include "humanhealth/IHumanHealthTable.h"
 #include "humanhealth/forms/RegisterHumanHealthClasses.h"
 #include "humanhealth/forms/frmHTMLRiskOptions.h"
 #include "humanhealth/forms/frmRiskSetup.h"
 #include "humanhealth/forms/frmRiskWizardFiles.h"
 #include "humanhealth/forms/frmScenarioParameterEditor.h"
+#include "humanhealth/forms/frmToxicologicalEditor.h"
 #include "humanhealth/tests/fixtures/ScenarioDatabases.h"
 #include "humanhealth/tests/fixtures/ToxicologicalTables.h"
 #include "platform/ui/EditableGrid.h"
@@ -22,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include <QRegularExpression>
 
 namespace {
 
@@ -37,7 +41,9 @@ struct ScenarioParametersCommand : FormsFixture {
         const QString tox = folder.file("ToxicologicalProfiles.mdb");
         const QString scenario = folder.file("ScenarioParameters.mdb");
         dao::Database t = dao::DbEngine::CreateDatabase(tox);
-        humanhealth::fixtures::CreateToxicologicalTable(t, {humanhealth::fixtures::ProfileRow(1, "Lead", "7439921")});
+        humanhealth::fixtures::CreateToxicologicalTable(
+            t, {humanhealth::fixtures::ProfileRow(1, "Lead", "7439921", "Metals", "NO", "Noncarcinogen", {{1, 0.5}}),
+                humanhealth::fixtures::ProfileRow(2, "Zinc", "7440666", "Metals", "NO", "Noncarcinogen", {{1, 0.3}})});
         t.Close();
         dao::Database s = dao::DbEngine::CreateDatabase(scenario);
         humanhealth::fixtures::BuildVersionTwoScenarioDatabase(s);
@@ -75,7 +81,7 @@ struct ScenarioParametersCommand : FormsFixture {
     }
 
     // Types into the grid's edit box over the cell, as a user does, without leaving the cell.
-    static void Type(humanhealth::frmScenarioParameterEditor* w, int row, int col, const QString& text)
+    static void Type(humanhealth::ParameterEditorWindow* w, int row, int col, const QString& text)
     {
         w->SpreadSheetEditor()->TheGrid()->setCurrentCell(row, col);
         QLineEdit* box = w->SpreadSheetEditor()->Text1();
@@ -209,6 +215,132 @@ TEST_F(ScenarioParametersCommand, AnEditorEventForAnotherReportShowsTheHiddenVie
     EXPECT_TRUE(show->isChecked());
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->HTMLSourceCodeBox()->toPlainText(), "<html>unsaved edit</html>");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScenarioParametersCommand, RowsAreListedAndWrittenInTheNumberOrderOfTheirKeys)
+{
+    QStringList descriptions;
+    WhenShown<humanhealth::frmScenarioParameterEditor>([&](humanhealth::frmScenarioParameterEditor* w) {
+        ui::EditableGrid* grid = w->SpreadSheetEditor()->TheGrid();
+        for (int row = 1; row < grid->Rows(); ++row)
+            descriptions << grid->TextMatrix(row, 0);
+        // Row 10 holds the tenth record, and its value goes back there.
+        Type(w, 10, 3, "7.5");
+        w->close();
+    });
+    main->MenuItem("ScenarioParametersMenu")->trigger();
+    QStringList expected;
+    for (int row = 1; row <= 15; ++row)
+        expected << QStringLiteral("Description %1").arg(row);
+    EXPECT_EQ(descriptions, expected);
+    EXPECT_EQ(ValueOf("Food Ingestion", "Description 10"), 7.5);
+}
+
+// The first number of the first page's box: its width and height in points.
+std::pair<double, double> FirstPageSize(const QByteArray& pdf)
+{
+    const QRegularExpression box(QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+))"));
+    const auto match = box.match(QString::fromLatin1(pdf));
+    return match.hasMatch() ? std::pair{match.captured(1).toDouble(), match.captured(2).toDouble()}
+                            : std::pair{0.0, 0.0};
+}
+
+TEST_F(ScenarioParametersCommand, ToxicologicalValuesAreCheckedWrittenPrintedAndAppendedFromTheMenu)
+{
+    const QString temporary = NewReport();
+    QAction* item = main->MenuItem("ToxicologicalParametersMenu");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isVisible() && item->isEnabled());
+    QStringList header;
+    int rows = 0;
+    WhenShown<humanhealth::frmToxicologicalEditor>([&](humanhealth::frmToxicologicalEditor* w) {
+        Keep(w, "toxicological-editor");
+        EXPECT_EQ(w->windowTitle(), "Chemical Parameters");
+        ui::EditableGrid* grid = w->SpreadSheetEditor()->TheGrid();
+        rows = grid->Rows();
+        for (int c = 0; c < grid->Cols(); ++c)
+            header << grid->TextMatrix(0, c);
+        EXPECT_EQ(grid->FixedCols(), 5);
+        int lead = 1;
+        while (lead < grid->Rows() && grid->TextMatrix(lead, 0) != "Lead")
+            ++lead;
+        ASSERT_LT(lead, grid->Rows());
+        const QString column = grid->TextMatrix(0, 5);
+        // -1 typed and not confirmed: closing is refused with the message naming it.
+        Type(w, lead, 5, "-1");
+        answers->AnswerMessage(ui::MsgResult::Ok, "An invalid entry '-1' occured in column " + column
+                                                      + " for Lead.  Tox values must not be less than zero.");
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(grid->Row(), lead);
+        EXPECT_EQ(grid->Col(), 5);
+        Keep(w, "toxicological-editor-invalid");
+        Type(w, lead, 5, "0.25");
+
+        WhenShown<humanhealth::frmHTMLRiskOptions>([](humanhealth::frmHTMLRiskOptions* o) { o->cmdOK()->click(); });
+        w->Button("AddToReport")->trigger();
+        w->Button("PrintTool")->trigger();
+        w->close();
+    });
+    item->trigger();
+
+    EXPECT_EQ(rows, 3);
+    EXPECT_FALSE(header.contains("TableIndexer"));
+    dao::Recordset lead = State().WorkspaceDatabase.OpenRecordset("SELECT * FROM [Chemical Parameters] WHERE [Names] = 'Lead'");
+    EXPECT_EQ(lead.Fields(5).Value().toString(), "0.25");
+    const QByteArray report = testsupport::FileBytes(temporary);
+    EXPECT_EQ(report.count("<b>Chemical Parameters</b>"), 1);
+    EXPECT_TRUE(report.contains("0.25"));
+    EXPECT_TRUE(State().OpenReportList->abHTMLFileHasChanged(1));
+    EXPECT_NE(State().ToxicologicalEditor, nullptr);
+    // Without a printer the pages go into a file beside the workspace: landscape.
+    const QStringList pdfs = QDir(QFileInfo(State().WorkspaceFileName).absolutePath()).entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    const auto [width, height] =
+        FirstPageSize(testsupport::FileBytes(QFileInfo(State().WorkspaceFileName).absolutePath() + "/" + pdfs.front()));
+    EXPECT_GT(width, height);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScenarioParametersCommand, TheTableKeyHoldsANewHumanHealthTableWhoseReportEventsReachTheMainWindow)
+{
+    NewReport();
+    QAction* show = main->MenuItem("NoteBookMenu");
+    main->NoteBookMenu_Click();
+    ASSERT_FALSE(show->isChecked());
+    MainWindowCalls(main.get()).PressToolbarKey("TableScreenTool");
+    ASSERT_NE(State().HumanHealthTable, nullptr);
+    EXPECT_NE(dynamic_cast<humanhealth::IHumanHealthTable*>(State().HumanHealthTable.get()), nullptr);
+    // The object's event shows the hidden viewer.
+    QMetaObject::invokeMethod(State().HumanHealthTable.get(), "PlexaHTMLReportWasUpdated", Q_ARG(long, 1));
+    EXPECT_TRUE(show->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScenarioParametersCommand, ToxicologicalRowsAreListedInTheNumberOrderOfTheirKeys)
+{
+    // Keys 10 and 9: the records lie as lead, zinc, and so would the keys' texts.
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [TableIndexer] = 10 WHERE [Names] = 'Lead'");
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [TableIndexer] = 9 WHERE [Names] = 'Zinc'");
+    QStringList names;
+    WhenShown<humanhealth::frmToxicologicalEditor>([&](humanhealth::frmToxicologicalEditor* w) {
+        ui::EditableGrid* grid = w->SpreadSheetEditor()->TheGrid();
+        for (int row = 1; row < grid->Rows(); ++row)
+            names << grid->TextMatrix(row, 0);
+        w->close();
+    });
+    main->MenuItem("ToxicologicalParametersMenu")->trigger();
+    EXPECT_EQ(names, (QStringList{"Zinc", "Lead"}));
 }
 
 } // namespace

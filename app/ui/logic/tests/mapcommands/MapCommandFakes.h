@@ -314,7 +314,14 @@ struct Tables final : RiskTableComponents {
     runtime::Array1<long> modified;
     long modifiedCount = 0;
     explicit Tables(Log& l) : log(l) {}
-    void UpdateHTMLTempFileBeforeTurningControlOverToExternalDll() override { log << "UpdateHTMLTempFile"; }
+    // A working file that cannot be written says why.
+    QString writeFailure;
+    bool UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(QString& error) override
+    {
+        log << "UpdateHTMLTempFile";
+        error = writeFailure;
+        return writeFailure.isEmpty();
+    }
     void NewHumanHealthTable() override { log << "NewHumanHealthTable"; }
     void PresentScreenTableForSampleData(const RiskTableRequest& r, long& count, runtime::Array1<long>& m) override
     {

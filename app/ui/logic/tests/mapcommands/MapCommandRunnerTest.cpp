@@ -619,6 +619,21 @@ TEST_F(MapCommandRoad, TheReportHandOverAroundAComponentTable)
     log.calls.clear();
     Press("TableScreenTool");
     EXPECT_GT(log.IndexOf("LoadTheFile"), log.IndexOf("PresentScreenTableForSampleData"));
+    // The current report appended to twice reloads it once.
+    tables.modified(1) = 2;
+    log.calls.clear();
+    Press("TableScreenTool");
+    EXPECT_EQ(log.calls.count("LoadTheFile"), 1);
+
+    // A working file that cannot be written: the table would append to a stale file, which the
+    // reload would lay over the user's edits. It is not shown, and the user is told why.
+    tables.writeFailure = "The working file could not be written.";
+    log.calls.clear();
+    Press("TableScreenTool");
+    EXPECT_LT(log.IndexOf("NewHumanHealthTable"), log.IndexOf("UpdateHTMLTempFile"));
+    EXPECT_FALSE(log.Has("PresentScreenTableForSampleData"));
+    EXPECT_FALSE(log.Has("LoadTheFile"));
+    EXPECT_TRUE(main.told.contains("The working file could not be written."));
 }
 
 // ---- The Maps check mark and the null picture's rule set.

@@ -1,0 +1,196 @@
+#include "humanhealth/results/modLandUseRiskResults.h"
+
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/RuntimeFault.h"
+
+#include <vector>
+
+namespace humanhealth::modRiskFunctions {
+
+namespace {
+
+enum class ColumnKind { Cancer, Hazard, AdultHazard, ChildHazard };
+
+constexpr qint32 kAdult = 2;
+constexpr qint32 kChild = 1;
+
+struct ResultColumn {
+    qint32 pathway;
+    ColumnKind kind;
+};
+
+// Milk always, and soil or sediment ingestion, show the hazard of an adult and of a child.
+bool IsSplitPathway(qint32 medium, qint32 pathway)
+{
+    return pathway == 7 || (pathway == 1 && (medium == 2 || medium == 4));
+}
+
+std::vector<ResultColumn> GroupOf(qint32 medium, qint32 pathway, qint32 classView)
+{
+    const bool split = IsSplitPathway(medium, pathway);
+    std::vector<ResultColumn> group;
+    if (classView == 2 || classView == 3) {
+        if (split) {
+            group.push_back({pathway, ColumnKind::AdultHazard});
+            group.push_back({pathway, ColumnKind::ChildHazard});
+        } else {
+            group.push_back({pathway, ColumnKind::Hazard});
+        }
+    }
+    if (classView == 1 || classView == 3)
+        group.push_back({pathway, ColumnKind::Cancer});
+    return group;
+}
+
+bool Listed(const clsToxicologicalProfile& profile, qint32 classView)
+{
+    return (classView == 1 && profile.Carcinogen()) || (classView == 2 && profile.Noncarcinogen()) || classView == 3;
+}
+
+// The goal, or the risk at the concentration, of the column's kind: what its cell shows and
+// (risks) what its total adds, the cancer total adding the uncorrected risk instead.
+double Goal(const IRiskFunction& object, ColumnKind kind, double targetRisk, double targetIndex)
+{
+    qint32 age = kind == ColumnKind::ChildHazard ? kChild : kAdult;
+    switch (kind) {
+    case ColumnKind::Cancer:
+        return object.CarcinogenicPRG(targetRisk).Value();
+    case ColumnKind::Hazard:
+        return object.NoncarcinogenicPRG(targetIndex).Value();
+    default:
+        return object.NoncarcinogenicPRG(targetIndex, age).Value();
+    }
+}
+
+double Hazard(const IRiskFunction& object, ColumnKind kind, double concentration)
+{
+    qint32 age = kind == ColumnKind::ChildHazard ? kChild : kAdult;
+    return kind == ColumnKind::Hazard ? object.NonCarcinogenicRisk(concentration).Value()
+                                      : object.NonCarcinogenicRisk(concentration, age).Value();
+}
+
+QString Formatted(double value)
+{
+    return FormattedRiskEntry(value);
+}
+
+} // namespace
+
+QString ScreeningComparison(double MaximumValue, double ScreeningMaximum)
+{
+    return ScreeningMaximum > 0 && MaximumValue > ScreeningMaximum ? QStringLiteral("Yes") : QString();
+}
+
+void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId, qint32 alCarcinogenicQueryID,
+                                           const runtime::Array1<qint32>& alSelectedPathwaysInThisView,
+                                           const runtime::Array1<QString>& asPathwayNames, double adTargetRisk,
+                                           double adTargetIndex, colToxicologicalProfiles& acolToxicologicalProfiles,
+                                           const ScenarioParameterSets& sets,
+                                           const std::shared_ptr<colRiskFunctions>& acolRiskFunctions,
+                                           const runtime::Array1<long>& alAnalysisIndexesForThisView,
+                                           qint32 alTypeOfDisplay,
+                                           const runtime::Array1<double>& adRepresentativeConcentrationsForThisView,
+                                           runtime::GridContents& aMSFlexGrid)
+{
+    aMSFlexGrid.Clear();
+    std::vector<qint32> pathways;
+    if (alSelectedPathwaysInThisView.IsAllocated())
+        for (long i = std::max(1L, alSelectedPathwaysInThisView.LBound()); i <= alSelectedPathwaysInThisView.UBound(); ++i)
+            pathways.push_back(alSelectedPathwaysInThisView(i));
+    bool anySplit = false;
+    for (qint32 id : pathways)
+        anySplit = anySplit || IsSplitPathway(alMediaId, id);
+    SetIncludePropertyToxicologicalProfilesInACollection(acolToxicologicalProfiles, false);
+    const long n = alAnalysisIndexesForThisView.IsAllocated() ? alAnalysisIndexesForThisView.UBound() : 0;
+    if (n < 1)
+        return;
+
+    const bool risk = alTypeOfDisplay == kRiskTable;
+    const bool goal = alTypeOfDisplay == kGoalTable;
+    const int fixedCols = goal ? 2 : 3;
+    const int headerRows = alCarcinogenicQueryID == 3 || (alCarcinogenicQueryID == 2 && anySplit) ? 2 : 1;
+    std::vector<ResultColumn> columns;
+    std::vector<int> groupStarts;
+    for (qint32 id : pathways) {
+        groupStarts.push_back(int(columns.size()));
+        const auto group = GroupOf(alMediaId, id, alCarcinogenicQueryID);
+        columns.insert(columns.end(), group.begin(), group.end());
+    }
+    const int rows = headerRows + int(n) + (risk ? 1 : 0);
+    aMSFlexGrid.SetRows(rows);
+    aMSFlexGrid.SetFixedRows(headerRows);
+    aMSFlexGrid.SetCols(fixedCols + int(columns.size()));
+    aMSFlexGrid.SetFixedCols(fixedCols);
+
+    aMSFlexGrid.SetText(0, 0, QStringLiteral("Name"));
+    aMSFlexGrid.SetText(0, 1, QStringLiteral("CAS"));
+    if (!goal)
+        aMSFlexGrid.SetText(0, 2, QStringLiteral("Conc"));
+    for (std::size_t g = 0; g < pathways.size(); ++g) {
+        const qint32 id = pathways[g];
+        const QString name =
+            asPathwayNames.IsAllocated() && id >= asPathwayNames.LBound() && id <= asPathwayNames.UBound()
+                ? asPathwayNames(id)
+                : QString();
+        aMSFlexGrid.SetText(0, fixedCols + groupStarts[g], name);
+    }
+    if (headerRows == 2) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            static const QString labels[] = {QStringLiteral("R"), QStringLiteral("HQ"), QStringLiteral("HQ (Adult)"),
+                                             QStringLiteral("HQ (Child)")};
+            aMSFlexGrid.SetText(1, fixedCols + int(c), labels[int(columns[c].kind)]);
+        }
+    }
+
+    qint32 landUse = alScenarioID;
+    UpdateRiskFunctionIncludedProperties(*acolRiskFunctions, alSelectedPathwaysInThisView, landUse, alMediaId, 0);
+    std::vector<double> totals(columns.size(), 0.0);
+
+    int row = headerRows;
+    for (long i = 1; i <= n; ++i) {
+        const auto profile = acolToxicologicalProfiles.Item(QString::number(alAnalysisIndexesForThisView(i)));
+        if (!profile)
+            throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
+        UpdateCollectionOfRiskFunctions(acolRiskFunctions, sets, *profile);
+        if (!Listed(*profile, alCarcinogenicQueryID))
+            continue;
+        const double c = goal ? 0.0 : adRepresentativeConcentrationsForThisView(i);
+        aMSFlexGrid.SetText(row, 0, profile->Name());
+        aMSFlexGrid.SetText(row, 1, profile->CAS());
+        if (!goal)
+            aMSFlexGrid.SetText(row, 2, runtime::NumberToText(c));
+        profile->setIncluded(true);
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const ResultColumn& column = columns[k];
+            const auto object = acolRiskFunctions->Item(RiskFunctionKey(alMediaId, alScenarioID, column.pathway));
+            if (!object)
+                throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
+            QString text;
+            if (goal) {
+                text = Formatted(Goal(*object, column.kind, adTargetRisk, adTargetIndex));
+            } else if (!risk) {
+                text = ScreeningComparison(c, Goal(*object, column.kind, adTargetRisk, adTargetIndex));
+            } else if (column.kind == ColumnKind::Cancer) {
+                text = Formatted(object->CorrectedCarcinogenicRisk(c).Value());
+                totals[k] += object->UnCorrectedCarcinogenicRisk(c).Value();
+            } else {
+                const double hazard = Hazard(*object, column.kind, c);
+                text = Formatted(hazard);
+                totals[k] += hazard;
+            }
+            aMSFlexGrid.SetText(row, fixedCols + int(k), text);
+        }
+        ++row;
+    }
+
+    if (risk) {
+        const int last = rows - 1;
+        aMSFlexGrid.SetText(last, 0, QStringLiteral("Total"));
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            aMSFlexGrid.SetText(last, fixedCols + int(k),
+                                Formatted(columns[k].kind == ColumnKind::Cancer ? CorrectedCarcinogenicRisk(totals[k])
+                                                                                : totals[k]));
+    }
+}
+
+} // namespace humanhealth::modRiskFunctions

@@ -1,0 +1,293 @@
+#include "humanhealth/model/HumanHealthModel.h"
+#include "humanhealth/model/ComponentServices.h"
+#include "humanhealth/results/RiskResultsView.h"
+#include "humanhealth/results/modLandUseRiskResults.h"
+#include "humanhealth/results/modModeling.h"
+#include "humanhealth/tests/fixtures/ScenarioDatabases.h"
+#include "humanhealth/tests/fixtures/ToxicologicalTables.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace humanhealth {
+namespace {
+
+// A workspace with every scenario table and "Chemical Parameters": two organics of both classes
+// with the same values (keys 5 and 6), a carcinogenic radionuclide (12) and a noncarcinogenic
+// metal (7).
+struct ResultsFixture : ::testing::Test {
+    dao::Database db = dao::DbEngine::CreateMemoryDatabase();
+    QStringList messages;
+    MessageSink previous = SetMessageSink([this](const QString& text) { messages << text; });
+    RiskResultsView view;
+    runtime::GridContents grid;
+
+    void SetUp() override
+    {
+        fixtures::BuildVersionTwoScenarioDatabase(db);
+        const std::map<int, double> organic{{1, 0.04}, {2, 0.05}, {3, 0.04}, {4, 0.05}, {5, 0.04}, {6, 0.05},
+                                            {7, 0.01}, {8, 0.02}, {9, 0.01}, {10, 0.02}};
+        fixtures::CreateToxicologicalTable(
+            db,
+            {fixtures::ProfileRow(5, "Benzene", "71-43-2", "Organics", "YES", "Both", organic),
+             fixtures::ProfileRow(6, "Toluene", "108-88-3", "Organics", "YES", "Both", organic),
+             fixtures::ProfileRow(12, "Cesium-137", "10045-97-3", "Radionuclides", "NO", "Carcinogen", {{15, 1E-6}}),
+             fixtures::ProfileRow(7, "Lead", "7439-92-1", "Metals", "NO", "Noncarcinogen", {{1, 0.5}, {3, 0.5}})},
+            fixtures::kChemicalParametersTable);
+        dao::Recordset rows = db.OpenRecordset("SELECT * FROM [Chemical Parameters]");
+        ASSERT_TRUE(modRiskFunctions::BuildProfilesOfAnOwner(view.Profiles, &rows));
+        modRiskFunctions::BuildCollectionOfRiskFunctions(view.RiskFunctions, modRiskFunctions::StandardRiskNameTables());
+        view.PathwayNames = modRiskFunctions::StandardRiskNameTables().pathways;
+        view.Sets = std::make_shared<modRiskFunctions::ScenarioParameterSets>();
+        view.TargetRisk = 1E-6;
+        view.TargetIndex = 1;
+    }
+    void TearDown() override { SetMessageSink(previous); }
+
+    void Load(qint32 medium)
+    {
+        view.MediaId = medium;
+        ASSERT_TRUE(LoadScenarioTables(db, medium, *view.Sets)) << messages.join('\n').toStdString();
+    }
+    void Contaminants(std::vector<long> keys, std::vector<double> concentrations = {})
+    {
+        view.AnalysisIndex = runtime::Array1<long>::FromVector(keys);
+        if (!concentrations.empty())
+            view.RepresentativeConcentrations = runtime::Array1<double>::FromVector(concentrations);
+    }
+    void Tick(std::initializer_list<int> ids)
+    {
+        view.Ticked.fill(false);
+        for (int id : ids)
+            view.Ticked[std::size_t(id)] = true;
+    }
+    QStringList Row(int r) const
+    {
+        QStringList out;
+        for (int c = 0; c < grid.Cols(); ++c)
+            out << grid.Text(r, c);
+        return out;
+    }
+    std::shared_ptr<IRiskFunction> Object(const char* key) const { return view.RiskFunctions->Item(key); }
+};
+
+TEST_F(ResultsFixture, SplitPathwaysTakeTwoHeaderRowsAndAdultAndChildColumnsOnlyWhereTheMediumSplitsThem)
+{
+    struct Case {
+        qint32 medium;
+        qint32 classView;
+        std::initializer_list<int> pathways;
+        int fixedRows;
+        QStringList header1;
+    };
+    const Case cases[] = {
+        {2, 2, {1, 2}, 2, {"", "", "", "HQ (Adult)", "HQ (Child)", "HQ"}},
+        {3, 2, {1, 2}, 1, {}},
+        {1, 2, {7}, 2, {"", "", "", "HQ (Adult)", "HQ (Child)"}},
+        {2, 1, {1, 7}, 1, {}},
+        {3, 3, {1, 2}, 2, {"", "", "", "HQ", "R", "HQ", "R"}},
+        {2, 3, {1}, 2, {"", "", "", "HQ (Adult)", "HQ (Child)", "R"}},
+    };
+    for (const Case& c : cases) {
+        Load(c.medium);
+        Contaminants({5}, {10});
+        Tick(c.pathways);
+        view.TypeOfDisplay = kRiskTable;
+        view.CarcinogenicQueryID = c.classView;
+        view.SetPathwayCheckboxProperties();
+        view.ViewResults(grid);
+        SCOPED_TRACE(c.medium * 10 + c.classView);
+        EXPECT_EQ(grid.FixedRows(), c.fixedRows);
+        EXPECT_EQ(grid.FixedCols(), 3);
+        EXPECT_EQ(grid.Rows(), c.fixedRows + 2);
+        const int width = c.header1.isEmpty() ? int(c.pathways.size()) : int(c.header1.size()) - 3;
+        EXPECT_EQ(grid.Cols(), 3 + width);
+        EXPECT_EQ(Row(0).mid(0, 4), (QStringList{"Name", "CAS", "Conc", view.PathwayNames(*c.pathways.begin())}));
+        if (c.fixedRows == 2)
+            EXPECT_EQ(Row(1), c.header1);
+        EXPECT_EQ(Row(c.fixedRows).mid(0, 3), (QStringList{"Benzene", "71-43-2", "10"}));
+    }
+}
+
+TEST_F(ResultsFixture, TheRiskTotalCorrectsTheSumOfUncorrectedRisksOnceAndTheGoalTableHasNoConcentrationOrTotals)
+{
+    Load(2);
+    modRiskFunctions::UpdateCollectionOfRiskFunctions(view.RiskFunctions, *view.Sets, *view.Profiles->Item("5"));
+    const double term = Object("211")->CarcinogenicTerm().Value();
+    ASSERT_GT(term, 0);
+    // Both organics carry the same values: a concentration of 0.006 x the term is a risk of 0.006 each.
+    Contaminants({5, 6}, {0.006 * term, 0.006 * term});
+    Tick({1});
+    view.TypeOfDisplay = kRiskTable;
+    view.RadioactiveQueryID = 2;
+    view.CarcinogenicQueryID = 1;
+    view.ViewResults(grid);
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Text(1, 3), "6.E-3");
+    EXPECT_EQ(grid.Text(2, 3), "6.E-3");
+    EXPECT_EQ(Row(3), (QStringList{"Total", "", "", "1.2E-2"}));
+    EXPECT_EQ(view.Title, "Nonrads/Soil/Residential/Carcinogenic");
+
+    view.TypeOfDisplay = kGoalTable;
+    view.ViewResults(grid);
+    EXPECT_EQ(grid.FixedCols(), 2);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(Row(0), (QStringList{"Name", "CAS", "Ingestion"}));
+    double goal = Object("211")->CarcinogenicPRG(1E-6).Value();
+    EXPECT_EQ(grid.Text(1, 2), modRiskFunctions::FormattedRiskEntry(goal));
+}
+
+TEST_F(ResultsFixture, AScreenMarksOnlyConcentrationsAboveAPositiveGoal)
+{
+    Load(2);
+    modRiskFunctions::UpdateCollectionOfRiskFunctions(view.RiskFunctions, *view.Sets, *view.Profiles->Item("5"));
+    const double goal = Object("211")->CarcinogenicPRG(1E-6).Value();
+    ASSERT_GT(goal, 0);
+    Contaminants({5, 6}, {goal * 2, goal});
+    Tick({1});
+    view.TypeOfDisplay = kScreeningTable;
+    view.RadioactiveQueryID = 2;
+    view.CarcinogenicQueryID = 1;
+    view.ViewResults(grid);
+    EXPECT_EQ(grid.Text(1, 3), "Yes");
+    EXPECT_EQ(grid.Text(2, 3), "");
+    EXPECT_EQ(modRiskFunctions::ScreeningComparison(5, 0), "");
+    EXPECT_EQ(modRiskFunctions::ScreeningComparison(5, -1), "");
+    EXPECT_EQ(modRiskFunctions::ScreeningComparison(5, 4), "Yes");
+}
+
+TEST_F(ResultsFixture, AContaminantOutsideTheClassViewTakesNoRowAndNothingShowsWithoutAPathway)
+{
+    Load(2);
+    // Built directly, a noncarcinogen in the carcinogenic view leaves its slot empty.
+    grid.Clear();
+    modRiskFunctions::BuildLandUseRiskResultsIntoMSFlexGrid(
+        1, 2, 1, runtime::Array1<qint32>{1}, view.PathwayNames, 1E-6, 1, *view.Profiles, *view.Sets,
+        view.RiskFunctions, runtime::Array1<long>::FromVector({7, 5}), kRiskTable,
+        runtime::Array1<double>::FromVector({3, 3}), grid);
+    EXPECT_EQ(grid.Text(1, 0), "Benzene");
+    EXPECT_EQ(Row(2), (QStringList{"", "", "", ""}));
+    EXPECT_FALSE(view.Profiles->Item("7")->Included());
+    EXPECT_TRUE(view.Profiles->Item("5")->Included());
+
+    Contaminants({5}, {3});
+    Tick({});
+    view.TypeOfDisplay = kRiskTable;
+    view.ViewResults(grid);
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.Text(0, 0), "No contaminants.");
+}
+
+TEST_F(ResultsFixture, TheStartingViewsFollowTheContaminantsClasses)
+{
+    struct Case {
+        std::vector<long> keys;
+        qint32 radView;
+        qint32 classView;
+        bool radButtons;
+        bool classButtons;
+    };
+    const Case cases[] = {
+        {{5}, 2, 2, false, true},        // one organic of both classes: noncarcinogenic values
+        {{12}, 1, 1, false, false},      // one carcinogen only
+        {{5, 12}, 1, 1, true, true},     // radionuclides win
+        {{12, 12}, 1, 1, false, false},  // all carcinogens only
+        {{7, 7}, 2, 1, false, true},     // all noncarcinogens: the first table is empty
+    };
+    for (const Case& c : cases) {
+        RiskResultsView fresh;
+        fresh.Profiles = view.Profiles;
+        fresh.AnalysisIndex = runtime::Array1<long>::FromVector(c.keys);
+        fresh.SetupTheForm();
+        SCOPED_TRACE(c.keys.size() * 100 + c.keys.front());
+        EXPECT_EQ(fresh.RadioactiveQueryID, c.radView);
+        EXPECT_EQ(fresh.CarcinogenicQueryID, c.classView);
+        for (const QString& key : RiskResultsView::RadionuclideKeys())
+            EXPECT_EQ(fresh.KeyEnabled[key], c.radButtons);
+        for (const QString& key : RiskResultsView::ClassKeys())
+            EXPECT_EQ(fresh.KeyEnabled[key], c.classButtons);
+    }
+}
+
+TEST_F(ResultsFixture, TheViewKeysSetTheViewsAndThePathwayBoxesFollowTheRules)
+{
+    view.MediaId = 2;
+    view.ViewKey("printnonradkey");
+    view.ViewKey("Noncarcinogen");
+    EXPECT_EQ(view.CarcinogenicQueryID, 2);
+    view.ViewKey("printradkey");
+    EXPECT_EQ(view.CarcinogenicQueryID, 1);
+    EXPECT_FALSE(view.KeyEnabled["CarcinogenAndNoncarcinogen"]);
+    EXPECT_FALSE(view.ViewKey("excel"));
+
+    struct Case {
+        qint32 medium, radView, landUse;
+        std::vector<int> disabled;
+    };
+    const Case cases[] = {
+        {2, 3, 1, {5}},           // soil never offers Fish
+        {1, 3, 1, {4}},           // water never External
+        {2, 1, 1, {3, 5}},        // radionuclides never Dermal
+        {2, 2, 1, {4, 5}},        // others never External
+        {1, 3, 4, {4, 6, 7, 8}},  // Vegetables, Dairy, Beef only residential and agricultural
+        {1, 3, 2, {4, 5, 6, 7, 8}},
+        {3, 3, 5, {4, 5, 6, 7, 8}},
+        {3, 3, 3, {4}},
+    };
+    for (const Case& c : cases) {
+        view.MediaId = c.medium;
+        view.RadioactiveQueryID = c.radView;
+        view.ScenarioID = c.landUse;
+        view.SetPathwayCheckboxProperties();
+        std::vector<int> disabled;
+        for (int id = 1; id <= 9; ++id)
+            if (!view.Enabled[std::size_t(id)])
+                disabled.push_back(id);
+        EXPECT_EQ(disabled, c.disabled) << c.medium << c.radView << c.landUse;
+    }
+    // A ticked box taken away does not count.
+    Tick({1, 5});
+    view.MediaId = 2;
+    view.SetPathwayCheckboxProperties();
+    EXPECT_EQ(view.CollectTickedPathways(), (runtime::Array1<qint32>{1}));
+}
+
+TEST_F(ResultsFixture, ScenarioTablesAreReadForTheirMediumOnly)
+{
+    // Surface water reads four land-use tables and its two farms; sediment five and its two.
+    for (const QString& name : fixtures::VersionTwoScenarioTables())
+        if (!name.endsWith("Surfacewater") || name == "Excavation Surfacewater")
+            db.Execute("DROP TABLE [" + name + "]");
+    modRiskFunctions::ScenarioParameterSets sets;
+    EXPECT_TRUE(LoadScenarioTables(db, 1, sets));
+    EXPECT_FALSE(LoadScenarioTables(db, 4, sets));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains("Residential Sediment")) << messages.front().toStdString();
+    db.Execute("DROP TABLE [Agricultural Farming Surfacewater]");
+    EXPECT_FALSE(LoadScenarioTables(db, 1, sets));
+}
+
+TEST(RetrieveASCIIColumnNames, CountsTheFieldsOfTheFirstLineOutsideQuotes)
+{
+    QTemporaryDir folder;
+    const std::pair<QByteArray, long> cases[] = {{"a,\"b,c\",d\n1,2,3,4,5\n", 3}, {"\n", 1}, {"x,y", 2}};
+    for (const auto& [text, count] : cases) {
+        QFile file(folder.filePath("data.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        long columns = 0;
+        EXPECT_TRUE(modModeling::RetrieveASCIIColumnNames(file.fileName(), columns));
+        EXPECT_EQ(columns, count) << text.toStdString();
+    }
+    long untouched = 7;
+    EXPECT_FALSE(modModeling::RetrieveASCIIColumnNames(folder.filePath("missing.csv"), untouched));
+    EXPECT_EQ(untouched, 7);
+}
+
+} // namespace
+} // namespace humanhealth
