@@ -89,6 +89,11 @@ qint32 ReadLongOr(const dao::Value& value, qint32 placeholder, const Cell& where
     return value.isNull() ? placeholder : ReadLong(value, where);
 }
 
+QString TextOrEmpty(const dao::Value& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
 bool CoordinateValue(const dao::Value& value, double& out)
 {
     switch (value.type()) {
@@ -137,6 +142,16 @@ dao::Value OldTable::Value(const QString& field) const
             return rs_.Fields(i).Value();
     throw ConversionFault(
         QStringLiteral("The workspace cannot be converted: the table \"%1\" has no field \"%2\".").arg(name_, field));
+}
+
+QString OldTable::Text(const QString& field) const
+{
+    const dao::Value value = Value(field);
+    if (value.isNull())
+        throw ConversionFault(QStringLiteral("The workspace cannot be converted: row %1, field \"%2\" of the table \"%3\" is empty.")
+                                  .arg(row_)
+                                  .arg(field, name_));
+    return value.toString();
 }
 
 dao::Value OldTable::Value(int position) const
