@@ -333,7 +333,8 @@ void OldWorkspaceBuilder::VersionOneDataSummary(const std::vector<VersionOneSumm
         text("Name"), text("CASNumber"), dao::Field("Ordinary", b), dao::Field("Indicator", b), dao::Field("Nearest", b),
         dao::Field("Inverse", b), dao::Field("Risk Registry", b), dao::Field("Unique ID", dao::FieldType::Long),
         text("Old Name"), text("Old CASNumber"), text("ANATYPE"), dao::Field("NumberOfPointers", dao::FieldType::Long),
-        text("Point Estimation"), text("Block Estimation"), dao::Field(Key, dao::FieldType::Long)};
+        text("Point Estimation"), text("Block Estimation"), dao::Field("ContaminantIsIncluded", b),
+        dao::Field("MediaType", dao::FieldType::Long), dao::Field(Key, dao::FieldType::Long)};
     std::vector<std::vector<dao::Value>> rows;
     const qint32 n = qint32(contaminants.size());
     for (qint32 c = 1; c <= n + 4; ++c) {
@@ -341,9 +342,12 @@ void OldWorkspaceBuilder::VersionOneDataSummary(const std::vector<VersionOneSumm
         if (c <= n) {
             const VersionOneSummaryRow& s = contaminants[std::size_t(c - 1)];
             row = {s.name, s.casNumber, s.ordinary, s.indicator, s.nearest, s.inverse, s.riskRegistry, s.uniqueId,
-                   {}, {}, {}, {}, {}, {}, {}};
+                   {}, {}, {}, s.pointers, {}, {}, s.included, s.mediaType, {}};
         } else {
             row[0] = QStringLiteral("Pooled %1").arg(c - n);
+            row[11] = qint32(0);
+            row[14] = true;
+            row[15] = qint32(0);
         }
         row.back() = c;
         rows.push_back(row);

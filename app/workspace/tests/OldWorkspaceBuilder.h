@@ -103,13 +103,17 @@ public:
     // "Data Summary" of version 1: contaminants 1 to N with their name, CAS number, the four
     // scheme flags, "Risk Registry" and "Unique ID" (Null where not given), then the pooled rows
     // N+1 to N+4; the fields "Old Name", "Old CASNumber", "ANATYPE", "NumberOfPointers", "Point
-    // Estimation" and "Block Estimation" are there too, empty.
+    // Estimation" and "Block Estimation" are there too, empty, and the inclusion flag, medium
+    // and number of pointers the sample rebuild reads.
     struct VersionOneSummaryRow {
         dao::Value name;
         dao::Value casNumber;
         dao::Value ordinary, indicator, nearest, inverse;
         dao::Value riskRegistry;
         dao::Value uniqueId;
+        bool included = true;
+        dao::Value mediaType = qint32(2);
+        qint32 pointers = 0;
     };
     void VersionOneDataSummary(const std::vector<VersionOneSummaryRow>& contaminants);
     // "Data Summary" of version 2 with rows 1 to rowCount: Name, "NumberOfPointers", "Point
