@@ -411,3 +411,52 @@ void OldWorkspaceBuilder::LegendCollection(const std::vector<std::pair<QString, 
     }
     keyedTable(QStringLiteral("Legend Collection"), fields, rows);
 }
+
+void OldWorkspaceBuilder::VersionTwoWorkspace()
+{
+    Miscellaneous(3, {1, 2, 3, 4, 11, 6, 7, 11});
+    DefinedVersion(QStringLiteral("Version 2.0.11"));
+    std::vector<dao::Field> fields;
+    for (int i = 1; i <= 10; ++i)
+        fields.push_back(text(QStringLiteral("C%1").arg(i)));
+    std::vector<std::vector<dao::Value>> rows;
+    for (qint32 c = 1; c <= 3; ++c)
+        rows.push_back({QStringLiteral("chem %1").arg(c), "x", QString::number(c), "2", "e", "0.5", "1", "h", "i", "j", c, c});
+    VersionTwoSelectedData(fields, rows);
+    DataSummary({{}, {}, {}});
+    dao::TableDef summary = db_.TableDefs().Item(QStringLiteral("Data Summary"));
+    summary.AppendField(text(QStringLiteral("Point Estimation")));
+    summary.AppendField(text(QStringLiteral("Block Estimation")));
+    VersionTwoAnalysisTypes({{"General", true}, {"Human Health", false}, {"Ecological", false}});
+    CurrentCutoffs({{1.0}, {}, {}});
+    VersionTwoCorrelation(3);
+    VersionTwoVariography(3);
+    VersionTwoGeospatialParameters(std::vector<std::vector<dao::Value>>(7, std::vector<dao::Value>(19, dao::Value(1.0))));
+    keyedTable(QStringLiteral("Pooled Data Pointers"), {dao::Field(Key, dao::FieldType::Long)}, {});
+}
+
+void OldWorkspaceBuilder::VersionOneWorkspace(bool humanHealth)
+{
+    Miscellaneous(2, {1, 2, 3, 4, 7, 5, 6, 7});
+    SetMiscellaneous(4, QStringLiteral("Original File Name"), humanHealth ? "True" : "False");
+    VersionOneSelectedData({text("Name"), text("CAS"), text("East"), dao::Field("North", dao::FieldType::Double), text("Value"),
+                            text("Detect")},
+                           false, {{"lead", "1", "1", 2.0, "3", "1", qint32(1)}, {"zinc", "2", "4", 5.0, "6", "0", qint32(2)}});
+    VersionOneSummaryRow lead;
+    lead.name = QStringLiteral("lead");
+    lead.pointers = 1;
+    lead.ordinary = true;
+    lead.riskRegistry = false;
+    lead.uniqueId = qint32(0);
+    VersionOneSummaryRow zinc = lead;
+    zinc.name = QStringLiteral("zinc");
+    VersionOneDataSummary({lead, zinc});
+    PointerTable(1, {{1, {1}}, {2, {2}}});
+    OriginalNames({{"lead", ""}, {"zinc", ""}});
+    AnalysisTable(1, {{1, {}}, {2, {}}});
+}
+
+void OldWorkspaceBuilder::DefinedVersion(const QString& version)
+{
+    keyedTable(QStringLiteral("Version"), {text("Version"), dao::Field(Key, dao::FieldType::Long)}, {{version, qint32(1)}});
+}

@@ -140,9 +140,18 @@ public:
     // given, holding its cells from row 1.
     void LegendCollection(const std::vector<std::pair<QString, std::vector<dao::Value>>>& legends);
 
+    // Whole workspaces of the older layouts, with three (version 2) or two (version 1)
+    // contaminants. Version 2: ten text data columns without depth and medium, Detect in column
+    // 7, a "Version" row "Version 2.0.11", no analysis but General set up, one cut-off for
+    // contaminant 1, default models, and a "Pooled Data Pointers" table. Version 1: six data
+    // columns (Detect the sixth), ordinary kriging for both, and human health set up or not.
+    void VersionTwoWorkspace();
+    void VersionOneWorkspace(bool humanHealth);
+
     dao::Database& Db() { return db_; }
 
 private:
+    void DefinedVersion(const QString& version);
     void keyedTable(const QString& name, const std::vector<dao::Field>& fields, const std::vector<std::vector<dao::Value>>& rows);
 
     dao::Database db_;

@@ -2,7 +2,6 @@
 
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "app/workspace/conversion/modConvertOlderWorkspace.h"
-#include "app/workspace/tables/modDatabaseOperations_Version.h"
 #include "humanhealth/IConvSPVOneToSPVTwo.h"
 #include "platform/com/ComRegistry.h"
 
@@ -39,57 +38,6 @@ struct ConversionDriver : ConversionFixture {
         return calls;
     }
 
-    // Ten text columns, no depth and no medium; Detect is column 7.
-    void SamplesOfVersionTwo()
-    {
-        std::vector<dao::Field> fields;
-        for (int i = 1; i <= 10; ++i)
-            fields.push_back(OldTextField(QStringLiteral("C%1").arg(i)));
-        std::vector<std::vector<dao::Value>> rows;
-        for (qint32 c = 1; c <= 3; ++c)
-            rows.push_back({QStringLiteral("chem %1").arg(c), "x", "1", "2", "e", "0.5", "1", "h", "i", "j", c, c});
-        old.VersionTwoSelectedData(fields, rows);
-    }
-
-    void VersionTwo()
-    {
-        old.Miscellaneous(3, {1, 2, 3, 4, 11, 6, 7, 11});
-        modDatabaseOperations::CreateVersionTable(db, QStringLiteral("Version 2.0.11"));
-        SamplesOfVersionTwo();
-        old.DataSummary({{}, {}, {}});
-        dao::TableDef summary = db.TableDefs().Item("Data Summary");
-        summary.AppendField(OldTextField("Point Estimation"));
-        summary.AppendField(OldTextField("Block Estimation"));
-        old.VersionTwoAnalysisTypes({{"General", true}, {"Human Health", false}, {"Ecological", false}});
-        old.CurrentCutoffs({{1.0}, {}, {}});
-        old.VersionTwoCorrelation(3);
-        old.VersionTwoVariography(3);
-        old.VersionTwoGeospatialParameters(std::vector<std::vector<dao::Value>>(7, std::vector<dao::Value>(19, dao::Value(1.0))));
-        db.Execute("CREATE TABLE [Pooled Data Pointers] ([TableIndexer] INTEGER)");
-        db.TableDefs().Refresh();
-    }
-
-    void VersionOne(bool humanHealth)
-    {
-        old.Miscellaneous(2, {1, 2, 3, 4, 7, 5, 6, 7});
-        old.SetMiscellaneous(4, "Original File Name", humanHealth ? "True" : "False");
-        old.VersionOneSelectedData({OldTextField("Name"), OldTextField("CAS"), OldTextField("East"), OldDoubleField("North"),
-                                    OldTextField("Value"), OldTextField("Detect")},
-                                   false, {{"lead", "1", "1", 2.0, "3", "1", qint32(1)}, {"zinc", "2", "4", 5.0, "6", "0", qint32(2)}});
-        OldWorkspaceBuilder::VersionOneSummaryRow lead, zinc;
-        lead.name = QStringLiteral("lead");
-        lead.pointers = 1;
-        lead.ordinary = true;
-        lead.riskRegistry = false;
-        lead.uniqueId = qint32(0);
-        zinc = lead;
-        zinc.name = QStringLiteral("zinc");
-        old.VersionOneDataSummary({lead, zinc});
-        old.PointerTable(1, {{1, {1}}, {2, {2}}});
-        old.OriginalNames({{"lead", ""}, {"zinc", ""}});
-        old.AnalysisTable(1, {{1, {}}, {2, {}}});
-    }
-
     // The file closed, converted as the opening would, and opened again.
     bool Convert(qint32 major)
     {
@@ -122,7 +70,7 @@ struct ConversionDriver : ConversionFixture {
 
 TEST_F(ConversionDriver, VersionTwoReachesTheCurrentLayout)
 {
-    VersionTwo();
+    old.VersionTwoWorkspace();
     ASSERT_TRUE(Convert(2)) << told.join('\n').toStdString();
     EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
 
@@ -153,7 +101,7 @@ TEST_F(ConversionDriver, VersionTwoReachesTheCurrentLayout)
 
 TEST_F(ConversionDriver, AFailureLeavesTheWorkingFileAsItWasAndNamesTheFile)
 {
-    VersionTwo();
+    old.VersionTwoWorkspace();
     db.TableDefs().Delete("Second Variography Table");
     const QString path = db.Name();
     db.Close();
@@ -176,7 +124,7 @@ TEST_F(ConversionDriver, AFailureLeavesTheWorkingFileAsItWasAndNamesTheFile)
 
 TEST_F(ConversionDriver, AVersionTwoEcologicalSetUpIsRemovedWithItsMessage)
 {
-    VersionTwo();
+    old.VersionTwoWorkspace();
     db.Execute("UPDATE [AnalysisTypeTable] SET [Setup] = ? WHERE [TableIndexer] = 3", {true});
     EXPECT_TRUE(VersionTwoEcologicalSetUp(db));
     // Without the ecological component the removal cannot run: the conversion fails, naming it.
@@ -204,7 +152,7 @@ public:
 // working file stays as it was.
 TEST_F(ConversionDriver, ACompactionThatFailsLeavesTheWorkingFileAsItWas)
 {
-    VersionTwo();
+    old.VersionTwoWorkspace();
     const QString path = db.Name();
     db.Close();
     const QByteArray before = FileDigest(path);
@@ -234,7 +182,7 @@ struct VersionOneDriver : ConversionDriver {
     void ConvertAndCheck(bool humanHealth)
     {
         ConversionScenarioFake::calls = 0;
-        VersionOne(humanHealth);
+        old.VersionOneWorkspace(humanHealth);
         ASSERT_TRUE(Convert(1)) << told.join('\n').toStdString();
         EXPECT_EQ(ConversionScenarioFake::calls, humanHealth ? 1 : 0);
         EXPECT_EQ(db.TableDefs().Contains("ScenarioVersion"), humanHealth);
