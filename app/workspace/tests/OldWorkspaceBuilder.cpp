@@ -334,7 +334,7 @@ void OldWorkspaceBuilder::VersionOneDataSummary(const std::vector<VersionOneSumm
         dao::Field("Inverse", b), dao::Field("Risk Registry", b), dao::Field("Unique ID", dao::FieldType::Long),
         text("Old Name"), text("Old CASNumber"), text("ANATYPE"), dao::Field("NumberOfPointers", dao::FieldType::Long),
         text("Point Estimation"), text("Block Estimation"), dao::Field("ContaminantIsIncluded", b),
-        dao::Field("MediaType", dao::FieldType::Long), dao::Field(Key, dao::FieldType::Long)};
+        dao::Field("MediaType", dao::FieldType::Long), text("Log Transformed"), dao::Field(Key, dao::FieldType::Long)};
     std::vector<std::vector<dao::Value>> rows;
     const qint32 n = qint32(contaminants.size());
     for (qint32 c = 1; c <= n + 4; ++c) {
@@ -342,7 +342,7 @@ void OldWorkspaceBuilder::VersionOneDataSummary(const std::vector<VersionOneSumm
         if (c <= n) {
             const VersionOneSummaryRow& s = contaminants[std::size_t(c - 1)];
             row = {s.name, s.casNumber, s.ordinary, s.indicator, s.nearest, s.inverse, s.riskRegistry, s.uniqueId,
-                   {}, {}, {}, s.pointers, {}, {}, s.included, s.mediaType, {}};
+                   {}, {}, {}, s.pointers, {}, {}, s.included, s.mediaType, {}, {}};
         } else {
             row[0] = QStringLiteral("Pooled %1").arg(c - n);
             row[11] = qint32(0);
@@ -423,10 +423,11 @@ void OldWorkspaceBuilder::VersionTwoWorkspace()
     for (qint32 c = 1; c <= 3; ++c)
         rows.push_back({QStringLiteral("chem %1").arg(c), "x", QString::number(c), "2", "e", "0.5", "1", "h", "i", "j", c, c});
     VersionTwoSelectedData(fields, rows);
-    DataSummary({{}, {}, {}});
+    DataSummary({{true, qint32(0)}, {true, qint32(0)}, {true, qint32(0)}});  // no medium: Basic
     dao::TableDef summary = db_.TableDefs().Item(QStringLiteral("Data Summary"));
-    summary.AppendField(text(QStringLiteral("Point Estimation")));
-    summary.AppendField(text(QStringLiteral("Block Estimation")));
+    // The fields version 2 shares with the current layout.
+    for (const char* field : {"CASNumber", "Log Transformed", "Interpolation Method", "Point Estimation", "Block Estimation"})
+        summary.AppendField(text(QString::fromLatin1(field)));
     VersionTwoAnalysisTypes({{"General", true}, {"Human Health", false}, {"Ecological", false}});
     CurrentCutoffs({{1.0}, {}, {}});
     VersionTwoCorrelation(3);
@@ -448,6 +449,7 @@ void OldWorkspaceBuilder::VersionOneWorkspace(bool humanHealth)
     lead.ordinary = true;
     lead.riskRegistry = false;
     lead.uniqueId = qint32(0);
+    lead.mediaType = qint32(0);  // no medium: Basic
     VersionOneSummaryRow zinc = lead;
     zinc.name = QStringLiteral("zinc");
     VersionOneDataSummary({lead, zinc});

@@ -103,8 +103,8 @@ public:
     // "Data Summary" of version 1: contaminants 1 to N with their name, CAS number, the four
     // scheme flags, "Risk Registry" and "Unique ID" (Null where not given), then the pooled rows
     // N+1 to N+4; the fields "Old Name", "Old CASNumber", "ANATYPE", "NumberOfPointers", "Point
-    // Estimation" and "Block Estimation" are there too, empty, and the inclusion flag, medium
-    // and number of pointers the sample rebuild reads.
+    // Estimation" and "Block Estimation" are there too, empty, the inclusion flag, medium and
+    // number of pointers the sample rebuild reads, and an empty "Log Transformed".
     struct VersionOneSummaryRow {
         dao::Value name;
         dao::Value casNumber;

@@ -122,7 +122,7 @@ TEST_F(AnalysisConversion, OldFieldsGoAndThePooledRowsFollowTheContaminants)
     old.VersionOneDataSummary({{}, {}});
     RemoveVersionOneDataSummaryFields(db);
     EXPECT_EQ(FieldNames(Summary), QStringList({"Name", "CASNumber", "Ordinary", "Indicator", "Nearest", "Inverse", "ContaminantIsIncluded",
-                                           "MediaType", "TableIndexer"}));
+                                           "MediaType", "Log Transformed", "TableIndexer"}));
     EXPECT_EQ(Column(Summary, "TableIndexer"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
     EXPECT_EQ(Column(Summary, "Name").mid(6),
               QStringList({"AllBiota", "AllSoft Data", "AllAir", "AllProfessional Judgment", "AllBasic"}));
