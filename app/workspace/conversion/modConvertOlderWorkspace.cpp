@@ -149,6 +149,8 @@ void ResetDateQueries(dao::Database& db)
     ops::SaveRecentDateQueries(db, queries);
 }
 
+}  // namespace
+
 // Duplicate reduction is offered only when the samples have a Detect column among their data
 // fields (the last four fields of "Selected Data" are the program's own).
 void CreateDuplicateOptions(dao::Database& db)
@@ -160,8 +162,6 @@ void CreateDuplicateOptions(dao::Database& db)
     const qint32 detect = count > 6 ? columns(6) : dataFields + 1;
     ops::CreateDuplicateOptionsTable(db, detect > dataFields ? 0 : 1, 0);
 }
-
-}  // namespace
 
 void InitializeSoftDataSupport(dao::Database& db)
 {

@@ -35,6 +35,10 @@ bool ConvertVersionOneWorkspace(const QString& workingFile, const QString& progr
 
 // "Soft Data Support" with rows 1 to N of the old "Miscellaneous", none linked.
 void InitializeSoftDataSupport(dao::Database& db);
+// "Duplicate Options" of a converted workspace: duplicate reduction 1 when the Detect role has a
+// column among the data fields of "Selected Data" (all but its last four), else 0; value
+// option 0.
+void CreateDuplicateOptions(dao::Database& db);
 // Drops "Pooled Data Pointers" when there is one.
 void DeletePooledDataPointers(dao::Database& db);
 // When the old "Miscellaneous" says human health was set up (row 4), the human-health

@@ -172,5 +172,20 @@ qint32 ReadOldContaminantCount(dao::Database& db)
         throw ConversionFault(QStringLiteral("The workspace cannot be converted: its number of contaminants (row 2, field "
                                              "\"Original File Name\" of the table \"Miscellaneous\") is %1.")
                                   .arg(n));
+    // Every contaminant has its row in "Data Summary": a larger number is no count of this
+    // file's contaminants, and the converters would size their work by it.
+    const QString summary = QStringLiteral("Data Summary");
+    qint64 limit = MaximumOldContaminantCount;
+    if (db.TableDefs().Contains(summary)) {
+        dao::Recordset rows = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM [Data Summary]"), dao::RecordsetType::Snapshot);
+        limit = rows.Fields(0).Value().toLong();
+    }
+    if (n > limit)
+        throw ConversionFault(QStringLiteral("The workspace cannot be converted: its number of contaminants (row 2, field "
+                                             "\"Original File Name\" of the table \"Miscellaneous\") is %1, but the "
+                                             "table \"%2\" has %3 rows.")
+                                  .arg(n)
+                                  .arg(summary)
+                                  .arg(limit));
     return n;
 }

@@ -99,5 +99,7 @@ private:
 };
 
 // The value most converters need first: the number of contaminants N of an older workspace
-// (row 2, "Original File Name", of its "Miscellaneous" table).
+// (row 2, "Original File Name", of its "Miscellaneous" table). A negative N, or one above the
+// rows of "Data Summary" (above MaximumOldContaminantCount without that table), is refused.
+inline constexpr qint32 MaximumOldContaminantCount = 1000000;
 qint32 ReadOldContaminantCount(dao::Database& db);

@@ -148,6 +148,15 @@ TEST_F(AnalysisConversion, PooledRowsAreNumberedFromTheContaminantCount)
     EXPECT_EQ(longer.TableDefs().Item("Data Summary").Fields().size(), 5u);  // nothing removed
 }
 
+// A count no table bears out would size every step of the conversion: refused at once.
+TEST_F(AnalysisConversion, AContaminantCountBeyondTheDataSummaryIsRefused)
+{
+    old.Miscellaneous(2000000000, {});
+    old.VersionTwoDataSummary(7);
+    const QString message = FaultOf([&] { ConvertVersionOneInterpolationMethods(db); });
+    EXPECT_TRUE(message.contains("is 2000000000, but the table \"Data Summary\" has 7 rows")) << message.toStdString();
+}
+
 TEST_F(AnalysisConversion, AFieldToRemoveThatIsNotThereFails)
 {
     old.Miscellaneous(1, {});

@@ -2,6 +2,7 @@
 
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "app/workspace/conversion/modConvertOlderWorkspace.h"
+#include "app/workspace/tables/modDatabaseOperations_PrimaryColumns.h"
 #include "humanhealth/IConvSPVOneToSPVTwo.h"
 #include "platform/com/ComRegistry.h"
 
@@ -85,6 +86,7 @@ TEST_F(ConversionDriver, VersionTwoReachesTheCurrentLayout)
               QStringList({"AllBiota", "AllSoft Data", "AllAir", "AllProfessional Judgment", "AllBasic"}));
     EXPECT_EQ(Column("Soft Data Support", "Soft Data Index"), QStringList(3, "0"));
     EXPECT_EQ(Column("Recent Date Queries", "Query String"), QStringList({" to  (All)"}));
+    EXPECT_EQ(Column("Time Intervals", "Intervals"), QStringList(4, ""));
     EXPECT_EQ(Column("Duplicate Options", "Value"), QStringList({"1", "0"}));
     EXPECT_EQ(Column("Nondetect Option", "Value"), QStringList({"1"}));
     EXPECT_EQ(Column("Version", "Version"), QStringList({"Version 2.0.11", ProgramVersion}));
@@ -147,6 +149,33 @@ public:
         return {};
     }
 };
+
+TEST_F(ConversionDriver, DuplicateReductionNeedsADetectColumnAmongTheDataFields)
+{
+    // Twelve fields: eight data fields and the four of the program.
+    std::vector<dao::Field> fields;
+    for (int i = 1; i <= 10; ++i)
+        fields.push_back(OldTextField(QStringLiteral("C%1").arg(i)));
+    old.VersionTwoSelectedData(fields, {});
+    for (const auto& [detect, reduction] : {std::pair{9, "0"}, std::pair{8, "1"}}) {
+        runtime::Array1<qint32> roles(0, 8);
+        for (qint32 r = 0; r <= 8; ++r)
+            roles(r) = 9;
+        roles(6) = detect;
+        modDatabaseOperations::CreatePrimaryColumnsTable(db, roles);
+        CreateDuplicateOptions(db);
+        EXPECT_EQ(Column("Duplicate Options", "Value"), QStringList({reduction, "0"})) << detect;
+    }
+}
+
+TEST_F(ConversionDriver, SoftDataLinksAndPooledPointersOfSmallFiles)
+{
+    old.Miscellaneous(0, {});
+    InitializeSoftDataSupport(db);
+    EXPECT_TRUE(Column("Soft Data Support", "TableIndexer").isEmpty());
+    DeletePooledDataPointers(db);  // there is none: nothing happens
+    EXPECT_TRUE(db.TableDefs().Contains("Soft Data Support"));
+}
 
 // The converted copy cannot be put beside the working file: the second message, and the
 // working file stays as it was.
