@@ -2,6 +2,7 @@
 
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "app/workspace/conversion/modConvertOlderWorkspace.h"
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "app/workspace/tables/modDatabaseOperations_PrimaryColumns.h"
 #include "humanhealth/IConvSPVOneToSPVTwo.h"
 #include "platform/com/ComRegistry.h"
@@ -177,30 +178,24 @@ TEST_F(ConversionDriver, SoftDataLinksAndPooledPointersOfSmallFiles)
     EXPECT_TRUE(db.TableDefs().Contains("Soft Data Support"));
 }
 
-// The converted copy cannot be put beside the working file: the second message, and the
-// working file stays as it was.
+// The converted copy cannot be put beside the working file (a folder holds the name it would
+// take): the second message, and the working file stays as it was.
 TEST_F(ConversionDriver, ACompactionThatFailsLeavesTheWorkingFileAsItWas)
 {
     old.VersionTwoWorkspace();
     const QString path = db.Name();
     db.Close();
     const QByteArray before = FileDigest(path);
-    const QString folder = QFileInfo(path).absolutePath();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(folder).isWritable() && QFile(folder + "/probe").open(QIODevice::WriteOnly)) {
-        QFile::remove(folder + "/probe");
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "this user writes into read-only folders";
-    }
-    const bool converted = ConvertOlderWorkspace(path, 2, ProgramVersion, Calls());
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(converted);
+    ASSERT_TRUE(QDir().mkpath(modWorkspaceFiles::PendingPathBeside(path)));
+    EXPECT_FALSE(ConvertOlderWorkspace(path, 2, ProgramVersion, Calls()));
     EXPECT_EQ(FileDigest(path), before);
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith("An error (/home/analyst/site.pxa: ")) << told[0].toStdString();
     EXPECT_TRUE(told[0].endsWith(") occured while converting the version two file.  Terminating conversions now."))
         << told[0].toStdString();
     EXPECT_TRUE(WorkFolderFiles().isEmpty());
+    EXPECT_NE(Statuses().indexOf("Compressing  . . ."), -1);
+    EXPECT_EQ(Statuses().indexOf("Finished"), -1);
 }
 
 struct VersionOneDriver : ConversionDriver {
