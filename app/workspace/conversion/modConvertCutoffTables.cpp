@@ -1,6 +1,7 @@
 #include "app/workspace/conversion/modConvertCutoffTables.h"
 
 #include "app/modelling/parameters/colIndicatorCutoffs.h"
+#include "app/modelling/parameters/modModeling.h"
 #include "app/workspace/conversion/ConversionFault.h"
 #include "app/workspace/conversion/modOldValues.h"
 #include "app/workspace/tables/modDatabaseOperations_Cutoffs.h"
@@ -10,11 +11,6 @@
 #include <memory>
 
 namespace modConvertCutoffTables {
-
-namespace {
-
-
-}  // namespace
 
 void ReadOldCutoffTables(dao::Database& db, colIndicatorCutoffs& cutoffs)
 {
@@ -77,6 +73,27 @@ void ConvertCutoffTables(dao::Database& db)
     modDatabaseOperations::CreateCutoffTable(db);
     modDatabaseOperations::SaveAllIndicatorCutoffs(db, n, cutoffs);
     transaction.Commit();
+}
+
+void LoadConvertedCutoffs(dao::Database& db, qint32 n, colIndicatorCutoffs& cutoffs)
+{
+    for (qint32 i = 1; i <= n; ++i) {
+        auto item = std::make_shared<clsIndicatorCutoffs>();
+        try {
+            modDatabaseOperations::LoadIndicatorCutoffs(db, i, *item);
+        } catch (const std::exception& failure) {
+            throw ConversionFault(QStringLiteral("The workspace cannot be converted: the cut-offs of contaminant %1 (table "
+                                                 "\"Cutoff Table\") cannot be read (%2).")
+                                      .arg(i)
+                                      .arg(modTableBuilder::FailureDescription(failure)));
+        }
+        cutoffs.Add(QString::number(i), item);
+    }
+}
+
+QString SlotKeyOfCutoff(double cutoffValue)
+{
+    return cutoffValue == modOldValues::Unset ? modModeling::PlaceholderCutoffKey() : modModeling::CutoffKey(cutoffValue);
 }
 
 }  // namespace modConvertCutoffTables

@@ -2,6 +2,9 @@
 
 #include "platform/dao/Database.h"
 
+#include <QString>
+#include <QtGlobal>
+
 class colIndicatorCutoffs;
 
 // The indicator cut-offs of a version-1 workspace, kept in "Cutoff Table 1", "Cutoff Table 2",
@@ -20,5 +23,14 @@ void ConvertCutoffTables(dao::Database& db);
 // An empty cut-off cell reads as -999 (not set); an empty or unknown owner or an empty count
 // fails the conversion.
 void ReadOldCutoffTables(dao::Database& db, colIndicatorCutoffs& cutoffs);
+
+// The cut-offs of contaminants 1 to n from the current "Cutoff Table", added under the keys
+// "1" to "n" (a missing table or row, or a stored count above ten, is raised).
+void LoadConvertedCutoffs(dao::Database& db, qint32 n, colIndicatorCutoffs& cutoffs);
+
+// The cut-off key of an indicator slot made from the slot's cut-off: the value's text, or
+// the placeholder key when the slot holds the unset value -999 (every slot above the count
+// does).
+QString SlotKeyOfCutoff(double cutoffValue);
 
 }  // namespace modConvertCutoffTables

@@ -89,6 +89,11 @@ qint32 ReadLongOr(const dao::Value& value, qint32 placeholder, const Cell& where
     return value.isNull() ? placeholder : ReadLong(value, where);
 }
 
+QString TextOrEmpty(const dao::Value& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
 bool CoordinateValue(const dao::Value& value, double& out)
 {
     switch (value.type()) {
@@ -139,6 +144,16 @@ dao::Value OldTable::Value(const QString& field) const
         QStringLiteral("The workspace cannot be converted: the table \"%1\" has no field \"%2\".").arg(name_, field));
 }
 
+QString OldTable::Text(const QString& field) const
+{
+    const dao::Value value = Value(field);
+    if (value.isNull())
+        throw ConversionFault(QStringLiteral("The workspace cannot be converted: row %1, field \"%2\" of the table \"%3\" is empty.")
+                                  .arg(row_)
+                                  .arg(field, name_));
+    return value.toString();
+}
+
 dao::Value OldTable::Value(int position) const
 {
     if (position < 0 || position >= rs_.FieldCount())
@@ -157,5 +172,20 @@ qint32 ReadOldContaminantCount(dao::Database& db)
         throw ConversionFault(QStringLiteral("The workspace cannot be converted: its number of contaminants (row 2, field "
                                              "\"Original File Name\" of the table \"Miscellaneous\") is %1.")
                                   .arg(n));
+    // Every contaminant has its row in "Data Summary": a larger number is no count of this
+    // file's contaminants, and the converters would size their work by it.
+    const QString summary = QStringLiteral("Data Summary");
+    qint64 limit = MaximumOldContaminantCount;
+    if (db.TableDefs().Contains(summary)) {
+        dao::Recordset rows = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM [Data Summary]"), dao::RecordsetType::Snapshot);
+        limit = rows.Fields(0).Value().toLong();
+    }
+    if (n > limit)
+        throw ConversionFault(QStringLiteral("The workspace cannot be converted: its number of contaminants (row 2, field "
+                                             "\"Original File Name\" of the table \"Miscellaneous\") is %1, but the "
+                                             "table \"%2\" has %3 rows.")
+                                  .arg(n)
+                                  .arg(summary)
+                                  .arg(limit));
     return n;
 }

@@ -36,6 +36,9 @@ bool ReadBoolean(const dao::Value& value, const Cell& where);
 double ReadDoubleOr(const dao::Value& value, double placeholder, const Cell& where);
 qint32 ReadLongOr(const dao::Value& value, qint32 placeholder, const Cell& where);
 
+// The value as text; Null gives the empty text.
+QString TextOrEmpty(const dao::Value& value);
+
 // A coordinate carried into a Double field: a number, or text holding exactly one number.
 // False for anything else (Null included; the caller keeps Null as Null).
 bool CoordinateValue(const dao::Value& value, double& out);
@@ -62,12 +65,29 @@ public:
     qint32 Long(const QString& field) const { return modOldValues::ReadLong(Value(field), cell(field)); }
     qint32 Long(int position) const { return modOldValues::ReadLong(Value(position), cell(position)); }
     double Double(const QString& field) const { return modOldValues::ReadDouble(Value(field), cell(field)); }
+    double Double(int position) const { return modOldValues::ReadDouble(Value(position), cell(position)); }
     bool Boolean(const QString& field) const { return modOldValues::ReadBoolean(Value(field), cell(field)); }
     bool Boolean(int position) const { return modOldValues::ReadBoolean(Value(position), cell(position)); }
     double DoubleOr(int position, double placeholder) const
     {
         return modOldValues::ReadDoubleOr(Value(position), placeholder, cell(position));
     }
+    double DoubleOr(const QString& field, double placeholder) const
+    {
+        return modOldValues::ReadDoubleOr(Value(field), placeholder, cell(field));
+    }
+    qint32 LongOr(int position, qint32 placeholder) const
+    {
+        return modOldValues::ReadLongOr(Value(position), placeholder, cell(position));
+    }
+    qint32 LongOr(const QString& field, qint32 placeholder) const
+    {
+        return modOldValues::ReadLongOr(Value(field), placeholder, cell(field));
+    }
+    // Text that must be there (an empty value is refused) and text where Null is empty.
+    QString Text(const QString& field) const;
+    QString TextOrEmpty(const QString& field) const { return modOldValues::TextOrEmpty(Value(field)); }
+    QString TextOrEmpty(int position) const { return modOldValues::TextOrEmpty(Value(position)); }
 
 private:
     modOldValues::Cell cell(const QString& field) const { return {name_, row_, field}; }
@@ -79,5 +99,7 @@ private:
 };
 
 // The value most converters need first: the number of contaminants N of an older workspace
-// (row 2, "Original File Name", of its "Miscellaneous" table).
+// (row 2, "Original File Name", of its "Miscellaneous" table). A negative N, or one above the
+// rows of "Data Summary" (above MaximumOldContaminantCount without that table), is refused.
+inline constexpr qint32 MaximumOldContaminantCount = 1000000;
 qint32 ReadOldContaminantCount(dao::Database& db);

@@ -1,6 +1,7 @@
 #include "app/workspace/lifecycle/modOpenWorkspace.h"
 
 #include "app/modelling/clsErrorReport.h"
+#include "app/workspace/conversion/modConvertOlderWorkspace.h"
 #include "app/workspace/modContaminantArrays.h"
 #include "app/workspace/query/modContaminantInclusion.h"
 #include "app/workspace/lifecycle/modDataManagerUtilities.h"
@@ -85,6 +86,7 @@ private:
     void MakeWorkingCopy();
     bool CheckVersion();
     bool ConvertOlderLayout(qint32 major);
+    void PutConvertedFileInPlace();
     void LoadAnalysisTypesAndFormats();
     void LoadReportsAndDesigns();
     void LoadCoreTables();
@@ -100,6 +102,7 @@ private:
     const OpenRequest& request_;
     ProgramState& s_;
     OpenResult result_;
+    qint32 convertedFrom_ = 0;  // the major version of a converted workspace
 };
 
 OpenResult Opening::Run()
@@ -117,6 +120,8 @@ OpenResult Opening::Run()
         LoadCoreTables();
         LoadParameterGroups();
         LoadFirstItem();
+        if (convertedFrom_ != 0)
+            PutConvertedFileInPlace();
         Finish();
         result_.Succeeded = true;
         return result_;
@@ -193,14 +198,24 @@ bool Opening::ConvertOlderLayout(qint32 major)
         result_.Messages << ConversionNotAvailableMessage(major);
         return false;
     }
-    if (!request_.ConfirmConversion || !request_.ConfirmConversion(ConversionQuestion(major)))
+    // A version-2 ecological set-up cannot be carried over: the user hears so before anything
+    // happens, and No leaves everything as it was.
+    const bool ecologicalRemoval = major == 2 && modConvertOlderWorkspace::VersionTwoEcologicalSetUp(Db());
+    if (!request_.ConfirmConversion || !request_.ConfirmConversion(ConversionQuestion(major, ecologicalRemoval)))
         return false;
     Db().Close();
     if (!request_.ConvertOlderWorkspace(s_.TemporaryWorkingFile, major, s_.ProgramVersionText))
         return false;
-    // The user's file is replaced by the converted workspace only after the original has been
-    // kept beside it, so that a conversion that went wrong can be undone.
-    const QString backup = s_.WorkspaceFileName + QStringLiteral(".version%1.bak").arg(major);
+    convertedFrom_ = major;
+    s_.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(s_.TemporaryWorkingFile);
+    return true;
+}
+
+void Opening::PutConvertedFileInPlace()
+{
+    // Only a converted workspace that loaded replaces the user's file, and only after the
+    // original has been kept beside it, so that a conversion that went wrong can be undone.
+    const QString backup = s_.WorkspaceFileName + QStringLiteral(".version%1.bak").arg(convertedFrom_);
     QString error;
     if (!modWorkspaceFiles::CopyReplacing(s_.WorkspaceFileName, backup, error))
         Fail(QStringLiteral("The original file could not be kept as %1 (%2)")
@@ -210,8 +225,6 @@ bool Opening::ConvertOlderLayout(qint32 major)
     result_.BackupOfOlderFile = backup;
     result_.Messages << QStringLiteral("The workspace was converted to Version 3.  The original file is kept as %1.")
                             .arg(QDir::toNativeSeparators(backup));
-    s_.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(s_.TemporaryWorkingFile);
-    return true;
 }
 
 void Opening::LoadAnalysisTypesAndFormats()
@@ -454,10 +467,11 @@ void Opening::Finish()
 
 } // namespace
 
-QString ConversionQuestion(qint32 majorVersion)
+QString ConversionQuestion(qint32 majorVersion, bool ecologicalRemoval)
 {
-    return QStringLiteral("Plexa will now convert your Version %1.x file to Version 3.  Would you like to continue?")
-        .arg(majorVersion);
+    return QStringLiteral("Plexa will now convert your Version %1.x file to Version 3.  %2Would you like to continue?")
+        .arg(majorVersion)
+        .arg(ecologicalRemoval ? modConvertOlderWorkspace::EcologicalRemovalSentence() + QStringLiteral("  ") : QString());
 }
 
 QString ConversionNotAvailableMessage(qint32 majorVersion)

@@ -46,8 +46,9 @@ struct OpenResult {
 // failed opening stays, and the user's file is unchanged.
 OpenResult OpenTheWorkspace(const OpenRequest& request = {}, ProgramState& state = State());
 
-// The question asked before converting a workspace of an older layout.
-QString ConversionQuestion(qint32 majorVersion);
+// The question asked before converting a workspace of an older layout, with the sentence
+// that its ecological set-up will be removed when that applies.
+QString ConversionQuestion(qint32 majorVersion, bool ecologicalRemoval = false);
 
 // The message for a workspace of an older layout while no converter is available.
 QString ConversionNotAvailableMessage(qint32 majorVersion);

@@ -82,9 +82,76 @@ public:
     // (an empty text gives an empty cell).
     void OriginalNames(const std::vector<std::pair<QString, QString>>& contaminants);
 
+    // A numbered table of one column per contaminant ("Variography Table t", "Correlation Table
+    // t"): TableIndexer first, then Text columns named "1", "2", ...; column j holds its given
+    // cells of rows 1 to rowCount (row 1 names the owner), every other row the filler text.
+    using ColumnCells = std::map<qint32, dao::Value>;
+    void NumberedColumnTable(const QString& name, qint32 rowCount, const std::vector<ColumnCells>& columns,
+                             const dao::Value& filler = QStringLiteral("0"));
+
+    // "First Variography Table" and "Second Variography Table" of version 2, or "First
+    // Correlation Modeling Table" and "Second Correlation Modeling Table": TableIndexer, then
+    // every column of the layout (Double, captions Text) for contaminants 1 to n. Cells hold
+    // 0 (captions empty) unless given, by contaminant and column name.
+    using NamedCells = std::map<std::pair<qint32, QString>, dao::Value>;
+    void VersionTwoVariography(qint32 contaminants, const NamedCells& cells = {});
+    void VersionTwoCorrelation(qint32 contaminants, const NamedCells& cells = {});
+
+    // The current "Cutoff Table": contaminant i (from 1) with the given cut-offs.
+    void CurrentCutoffs(const std::vector<std::vector<double>>& cutoffs);
+
+    // "Data Summary" of version 1: contaminants 1 to N with their name, CAS number, the four
+    // scheme flags, "Risk Registry" and "Unique ID" (Null where not given), then the pooled rows
+    // N+1 to N+4; the fields "Old Name", "Old CASNumber", "ANATYPE", "NumberOfPointers", "Point
+    // Estimation" and "Block Estimation" are there too, empty, the inclusion flag, medium and
+    // number of pointers the sample rebuild reads, and an empty "Log Transformed".
+    struct VersionOneSummaryRow {
+        dao::Value name;
+        dao::Value casNumber;
+        dao::Value ordinary, indicator, nearest, inverse;
+        dao::Value riskRegistry;
+        dao::Value uniqueId;
+        bool included = true;
+        dao::Value mediaType = qint32(2);
+        qint32 pointers = 0;
+    };
+    void VersionOneDataSummary(const std::vector<VersionOneSummaryRow>& contaminants);
+    // "Data Summary" of version 2 with rows 1 to rowCount: Name, "NumberOfPointers", "Point
+    // Estimation", "Block Estimation", TableIndexer.
+    void VersionTwoDataSummary(qint32 rowCount);
+
+    // "AnalysisTypeTable" of version 2: AnalysisTypes, Setup, NameFieldIndex,
+    // CasNumberFieldIndex, TableIndexer 1, 2, ...
+    struct AnalysisRow {
+        dao::Value name;
+        dao::Value setup;
+        dao::Value nameField = qint32(0);
+        dao::Value casField = qint32(0);
+    };
+    void VersionTwoAnalysisTypes(const std::vector<AnalysisRow>& rows);
+
+    // An old formats table ("Title Formats", "Axis Formats"): "Formats" (Text) and TableIndexer
+    // 1, 2, ... holding the given rows.
+    void FormatsTable(const QString& name, const std::vector<dao::Value>& rows);
+
+    // The old "Legend Keys": "Keys" (Text) and TableIndexer, the given rows.
+    void LegendKeys(const std::map<qint32, dao::Value>& rows);
+    // The old "Legend Collection": TableIndexer, then one Text field per legend named as
+    // given, holding its cells from row 1.
+    void LegendCollection(const std::vector<std::pair<QString, std::vector<dao::Value>>>& legends);
+
+    // Whole workspaces of the older layouts, with three (version 2) or two (version 1)
+    // contaminants. Version 2: ten text data columns without depth and medium, Detect in column
+    // 7, a "Version" row "Version 2.0.11", no analysis but General set up, one cut-off for
+    // contaminant 1, default models, and a "Pooled Data Pointers" table. Version 1: six data
+    // columns (Detect the sixth), ordinary kriging for both, and human health set up or not.
+    void VersionTwoWorkspace();
+    void VersionOneWorkspace(bool humanHealth);
+
     dao::Database& Db() { return db_; }
 
 private:
+    void DefinedVersion(const QString& version);
     void keyedTable(const QString& name, const std::vector<dao::Field>& fields, const std::vector<std::vector<dao::Value>>& rows);
 
     dao::Database db_;

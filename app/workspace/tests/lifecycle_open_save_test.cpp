@@ -360,4 +360,55 @@ TEST_F(LifecycleOpenSave, AConvertedOlderFileIsKeptAsABackupBeforeItIsReplaced)
     EXPECT_EQ(Digest(workspace), older);
 }
 
+// A converted working copy that does not load leaves the user's file as it was: it is put in
+// place only once everything has loaded.
+TEST_F(LifecycleOpenSave, AConvertedCopyThatDoesNotLoadLeavesTheUsersFileAlone)
+{
+    CreateAndOpen();
+    ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
+    {
+        dao::Database db = dao::DbEngine::OpenDatabase(workspace);
+        modDatabaseOperations::CreateVersionTable(db, QStringLiteral("Version 2.0.11"));
+        db.Close();
+    }
+    const QByteArray original = Digest(workspace);
+    modOpenWorkspace::OpenRequest request;
+    request.ConfirmConversion = [](const QString&) { return true; };
+    request.ConvertOlderWorkspace = [](const QString& workingCopy, qint32, const QString& versionText) {
+        dao::Database db = dao::DbEngine::OpenDatabase(workingCopy);
+        modDatabaseOperations::UpdateVersionHistory(db, versionText);
+        db.TableDefs().Delete(QStringLiteral("Global Boundaries"));
+        db.Close();
+        return true;
+    };
+    const modOpenWorkspace::OpenResult opened = Open(workspace, request);
+    EXPECT_FALSE(opened.Succeeded);
+    EXPECT_EQ(Digest(workspace), original);
+    EXPECT_FALSE(QFileInfo::exists(workspace + ".version2.bak"));
+}
+
+TEST_F(LifecycleOpenSave, TheQuestionTellsOfAVersionTwoEcologicalSetUp)
+{
+    CreateAndOpen();
+    ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
+    {
+        dao::Database db = dao::DbEngine::OpenDatabase(workspace);
+        modDatabaseOperations::CreateVersionTable(db, QStringLiteral("Version 2.0.11"));
+        db.Execute("UPDATE [AnalysisTypeTable] SET [Setup] = ? WHERE [TableIndexer] = 3", {true});
+        db.Close();
+    }
+    const QByteArray original = Digest(workspace);
+    modOpenWorkspace::OpenRequest request;
+    QString asked;
+    request.ConfirmConversion = [&](const QString& question) {
+        asked = question;
+        return false;
+    };
+    request.ConvertOlderWorkspace = [](const QString&, qint32, const QString&) { return true; };
+    EXPECT_FALSE(Open(workspace, request).Succeeded);
+    EXPECT_EQ(asked, "Plexa will now convert your Version 2.x file to Version 3.  The ecological risk set-up of this "
+                     "workspace will be removed.  Would you like to continue?");
+    EXPECT_EQ(Digest(workspace), original);
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 #include "app/ui/forms/mainwindow/modFileCommands.h"
 
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
+#include "app/ui/forms/dialogs/frmGeneralMessageForm.h"
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/workspace/conversion/modConvertOlderWorkspace.h"
 #include "app/ui/forms/dialogs/modCommonFileFunctions.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/reports/modHTMLDocumenter.h"
@@ -10,6 +13,10 @@
 #include "app/workspace/lifecycle/modRecentWorkspaces.h"
 #include "app/workspace/lifecycle/modSaveWorkspace.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WidgetProgressSink.h"
+
+#include <QLabel>
+#include <QProgressBar>
 
 #include <QFileInfo>
 #include <QPointer>
@@ -92,10 +99,34 @@ bool AskForSaveAsTarget(QString& path)
     return true;
 }
 
+namespace {
+
+// Converts the working copy of an older workspace, showing the steps in the progress window.
+bool ConvertOlderWorkspace(const QString& workingCopy, qint32 major, const QString& programVersionText)
+{
+    QPointer<frmGeneralMessageForm> window = new frmGeneralMessageForm(frmTheMainForm::Instance());
+    window->setWindowTitle(QStringLiteral("Converting to Version 3"));
+    window->ProgressBar()->setRange(0, 100);
+    window->ProgressBar()->setValue(0);
+    window->show();
+    ui::WidgetProgressSink sink(nullptr, window->ProgressBar(), window->lblMessage());
+    modConvertOlderWorkspace::ConversionCalls calls;
+    calls.Progress = &sink;
+    calls.Tell = [](const QString& message) { ui::MsgBox(message); };
+    calls.WorkspaceFileName = State().WorkspaceFileName;
+    const bool converted = modConvertOlderWorkspace::ConvertOlderWorkspace(workingCopy, major, programVersionText, calls);
+    if (window)
+        window->UnloadMessageBox();
+    return converted;
+}
+
+}  // namespace
+
 OpenOutcome OpenWorkspace(runtime::ProgressSink* progress)
 {
     modOpenWorkspace::OpenRequest request;
     request.Progress = progress;
+    request.ConvertOlderWorkspace = &ConvertOlderWorkspace;
     request.ConfirmConversion = [](const QString& question) {
         return ui::MsgBox(question, ui::MsgButtons::YesNo, {}, ui::MsgIcon::Question) == ui::MsgResult::Yes;
     };
