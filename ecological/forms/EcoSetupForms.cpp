@@ -10,14 +10,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QFont>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -39,14 +36,6 @@ void FixedDialog(QDialog* dialog)
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint);
     dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void FillCombo(QComboBox* combo, const QStringList& entries, int current)
-{
-    combo->clear();
-    combo->addItems(entries);
-    combo->setCurrentIndex(entries.isEmpty() ? -1 : current);
-    combo->setEnabled(!entries.isEmpty());
 }
 
 // The engine's status reaches the processing window's label and bar at once.
@@ -348,159 +337,26 @@ void frmRiskWizardToxicologicalFile::reject()
     hide();
 }
 
-frmRiskWizardSetup_Step2::frmRiskWizardSetup_Step2(ecosetup::RegistrationRules& rules, QWidget* parent)
-    : QDialog(parent), m_rules(rules)
+namespace {
+
+risksetup::MatchingWindowLook RegistrationLook()
 {
-    setWindowTitle(QStringLiteral("Ecological Risk Setup Wizard: Step 2 of 2- Contaminant Matching Results"));
-    auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral(
+    risksetup::MatchingWindowLook look;
+    look.title = QStringLiteral("Ecological Risk Setup Wizard: Step 2 of 2- Contaminant Matching Results");
+    look.introduction = QStringLiteral(
         "An initial attempt has been made to match your contaminants with contaminants found in source file by Name "
         "and/or CAS number.  Accept (register) or modify the results below as needed.  To find a match, continually "
-        "press the first letter of the contaminant you are looking for when the match dropdown box is open."));
-    intro->setWordWrap(true);
-    intro->setMinimumWidth(600);
-    layout->addWidget(intro);
-    auto* grid = new QGridLayout;
-    QFont bold = font();
-    bold.setBold(true);
-    auto* yours = new QLabel(QStringLiteral("Your Contaminants"));
-    auto* match = new QLabel(QStringLiteral("Match"));
-    yours->setFont(bold);
-    match->setFont(bold);
-    grid->addWidget(yours, 0, 2);
-    grid->addWidget(match, 0, 3);
-    const char* captions[3] = {"No Match", "Partial Match", "Matched"};
-    int row = 1;
-    for (int category : {2, 1, 0}) {
-        m_marker[category] = new QLabel(QStringLiteral("\u25B6"));
-        m_caption[category] = new QLabel(QString::fromLatin1(captions[category]));
-        m_caption[category]->installEventFilter(this);
-        m_contaminants[category] = new QComboBox;
-        m_matches[category] = new QComboBox;
-        m_contaminants[category]->setMinimumWidth(260);
-        m_matches[category]->setMinimumWidth(300);
-        m_contaminants[category]->installEventFilter(this);
-        m_matches[category]->installEventFilter(this);
-        grid->addWidget(m_marker[category], row, 0);
-        grid->addWidget(m_caption[category], row, 1);
-        grid->addWidget(m_contaminants[category], row, 2);
-        grid->addWidget(m_matches[category], row, 3);
-        connect(m_contaminants[category], &QComboBox::activated, this, [this, category](int index) {
-            m_rules.SelectContaminant(category, index);
-            Refresh();
-        });
-        connect(m_matches[category], &QComboBox::activated, this, [this, category](int index) {
-            m_rules.SelectMatch(category, index);
-            Refresh();
-        });
-        ++row;
-    }
-    layout->addLayout(grid);
-    layout->addWidget(new QLabel(QStringLiteral("Registered Contaminants")));
-    m_registered = new QListWidget;
-    m_registered->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_registered->setMinimumHeight(140);
-    layout->addWidget(m_registered);
-    auto* buttons = new QHBoxLayout;
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
-    m_unregister = new QPushButton(QStringLiteral("Unregister"));
-    m_register = new QPushButton(QStringLiteral("Register"));
-    m_registerAll = new QPushButton(QStringLiteral("Register All"));
-    m_next = new QPushButton(QStringLiteral("Next >>"));
-    for (QPushButton* b : {m_cancel, m_unregister, m_register, m_registerAll, m_next})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
-    FixedDialog(this);
-    connect(m_cancel, &QPushButton::clicked, this, &frmRiskWizardSetup_Step2::QuitConversion);
-    connect(m_unregister, &QPushButton::clicked, this, [this] {
-        std::vector<int> rows;
-        for (int i = 0; i < m_registered->count(); ++i)
-            if (m_registered->item(i)->isSelected())
-                rows.push_back(i);
-        m_rules.Unregister(rows);
-        Refresh();
-    });
-    connect(m_register, &QPushButton::clicked, this, [this] {
-        m_rules.Register();
-        Refresh();
-    });
-    connect(m_registerAll, &QPushButton::clicked, this, [this] {
-        m_rules.RegisterAll();
-        Refresh();
-    });
-    connect(m_next, &QPushButton::clicked, this, &frmRiskWizardSetup_Step2::Finish);
-    Refresh();
+        "press the first letter of the contaminant you are looking for when the match dropdown box is open.");
+    look.introductionMinimumWidth = 600;
+    look.centred = true;
+    return look;
 }
 
-bool frmRiskWizardSetup_Step2::ShowRegistration()
-{
-    CenterFormOnScreen(this);
-    exec();
-    return m_completed;
-}
+}  // namespace
 
-void frmRiskWizardSetup_Step2::Refresh()
+frmRiskWizardSetup_Step2::frmRiskWizardSetup_Step2(ecosetup::RegistrationRules& rules, QWidget* parent)
+    : risksetup::frmContaminantMatching(rules, RegistrationLook(), parent)
 {
-    m_refreshing = true;
-    const int current = m_rules.CurrentCategory();
-    for (int category : {0, 1, 2}) {
-        FillCombo(m_contaminants[category], m_rules.CategoryEntries(category), m_rules.SelectedContaminantRow(category));
-        FillCombo(m_matches[category], m_rules.MatchEntries(category), m_rules.SelectedMatch(category));
-        const QString colour =
-            category == current ? QStringLiteral("color: rgb(0, 0, 255);") : QStringLiteral("color: black;");
-        m_caption[category]->setStyleSheet(colour);
-        m_contaminants[category]->setStyleSheet(colour);
-        m_matches[category]->setStyleSheet(colour);
-        m_marker[category]->setVisible(category == current);
-    }
-    m_registered->clear();
-    m_registered->addItems(m_rules.RegisteredEntries());
-    m_register->setEnabled(m_rules.RegisterEnabled());
-    m_registerAll->setEnabled(m_rules.RegisterAllEnabled());
-    m_refreshing = false;
-}
-
-bool frmRiskWizardSetup_Step2::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!m_refreshing && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn))
-        for (int category : {0, 1, 2})
-            if (watched == m_caption[category] || watched == m_matches[category]) {
-                if (m_rules.CurrentCategory() != category && m_matches[category]->isEnabled()) {
-                    m_rules.SelectMatch(category, m_rules.SelectedMatch(category));
-                    Refresh();
-                }
-                break;
-            }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmRiskWizardSetup_Step2::Finish()
-{
-    if (!m_rules.CanFinish()) {
-        ui::MsgBox(QStringLiteral("You must register at least one contaminant."));
-        return;
-    }
-    m_askOnClose = false;
-    m_completed = true;
-    hide();
-}
-
-void frmRiskWizardSetup_Step2::QuitConversion()
-{
-    if (ui::MsgBox(QStringLiteral("Are you sure you want to terminate matching operations now?"), ui::MsgButtons::YesNo)
-        != ui::MsgResult::Yes)
-        return;
-    m_completed = false;
-    m_askOnClose = false;
-    hide();
-}
-
-void frmRiskWizardSetup_Step2::reject()
-{
-    if (m_askOnClose)
-        QuitConversion();
-    else
-        QDialog::reject();
 }
 
 frmRiskWizardProcessing::frmRiskWizardProcessing(QWidget* parent) : QDialog(parent)

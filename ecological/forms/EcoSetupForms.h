@@ -6,6 +6,7 @@
 // the state of the headless rules and forward every click to them.
 
 #include "ecological/setup/EcoSetupEngine.h"
+#include "components/risksetup/forms/frmContaminantMatching.h"
 #include "ecological/setup/RegistrationRules.h"
 #include "platform/runtime/Progress.h"
 
@@ -110,45 +111,15 @@ private:
 
 // The registration page: the three rows, the registered list and the buttons over
 // ecosetup::RegistrationRules.
-class frmRiskWizardSetup_Step2 : public QDialog {
+class frmRiskWizardSetup_Step2 : public risksetup::frmContaminantMatching {
     Q_OBJECT
 public:
     frmRiskWizardSetup_Step2(ecosetup::RegistrationRules& rules, QWidget* parent = nullptr);
     // Shows the page modally; true when the user ended it with Next.
-    bool ShowRegistration();
+    bool ShowRegistration() { return ShowReview(); }
 
-    QComboBox* ContaminantBox(int category) const { return m_contaminants[category]; }
-    QComboBox* MatchBox(int category) const { return m_matches[category]; }
-    QListWidget* RegisteredList() const { return m_registered; }
-    QPushButton* RegisterButton() const { return m_register; }
-    QPushButton* RegisterAllButton() const { return m_registerAll; }
-    QPushButton* UnregisterButton() const { return m_unregister; }
-    QPushButton* NextButton() const { return m_next; }
-    QPushButton* CancelButton() const { return m_cancel; }
-
-protected:
-    void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void Refresh();
-    void Finish();
-    void QuitConversion();
-
-    ecosetup::RegistrationRules& m_rules;
-    std::array<QLabel*, 3> m_caption{};
-    std::array<QLabel*, 3> m_marker{};
-    std::array<QComboBox*, 3> m_contaminants{};
-    std::array<QComboBox*, 3> m_matches{};
-    QListWidget* m_registered;
-    QPushButton* m_cancel;
-    QPushButton* m_unregister;
-    QPushButton* m_register;
-    QPushButton* m_registerAll;
-    QPushButton* m_next;
-    bool m_completed = false;
-    bool m_askOnClose = true;
-    bool m_refreshing = false;
+    QComboBox* ContaminantBox(int category) const { return Contaminants(category); }
+    QComboBox* MatchBox(int category) const { return Records(category); }
 };
 
 // The processing window: one status line and a progress bar while the engine runs.
