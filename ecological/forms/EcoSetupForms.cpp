@@ -3,14 +3,12 @@
 #include "ecological/EcologicalComponent.h"
 #include "ecological/data/modDatabaseRoutines.h"
 #include "ecological/forms/modFormUtilities.h"
-#include "platform/files/FileChecks.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/UiServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,13 +28,6 @@ namespace {
 
 const QString kWizardTitle = QStringLiteral("Ecological Risk Setup Wizard");
 const QString kBenchmarkFilter = QStringLiteral("Microsoft Database(.mdb)|*.mdb|All Files (*.*)|*.*|");
-
-void FixedDialog(QDialog* dialog)
-{
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint);
-    dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
-}
 
 // The engine's status reaches the processing window's label and bar at once.
 class LabelProgress final : public runtime::ProgressSink {
@@ -59,33 +50,25 @@ private:
     QProgressBar* m_bar;
 };
 
-// The file dialog of both file steps, from the box's text; empty when cancelled.
-QString BrowseBenchmarkFile(const QString& boxText)
+risksetup::FileWindowLook BenchmarkFileLook()
 {
-    const bool folder = boxText.endsWith(QLatin1Char('/')) || QFileInfo(boxText).isDir();
-    ui::FileDialogRequest request;
-    request.filter = kBenchmarkFilter;
-    request.filterIndex = 1;
-    request.defaultName = folder ? QString() : QFileInfo(boxText).fileName();
-    request.initialFolder = folder ? boxText : QFileInfo(boxText).absolutePath();
-    const ui::FileDialogResult result = ui::CurrentServices().OpenFile(request);
-    return result.cancelled ? QString() : result.fileName;
+    risksetup::FileWindowLook look;
+    look.filter = kBenchmarkFilter;
+    look.offerWholePath = false;
+    look.centred = true;
+    return look;
 }
 
-bool PassesFileCheck(const QString& path)
+risksetup::ResetOrSkipLook BenchmarkResetLook()
 {
-    const QString problem = QString::fromStdString(files::ReferenceFileProblem(path.toStdString()));
-    if (!problem.isEmpty())
-        ui::MsgBox(problem);
-    return problem.isEmpty();
+    risksetup::ResetOrSkipLook look;
+    look.introduction = QStringLiteral(
+        "Risk Setup Wizard has detected that you have already completed setting up the ecological risk component.  "
+        "When prompted, if you do not wish to reset either the benchmark or scenario components, you may press Skip "
+        "and this portion will not be reset.");
+    look.introductionWidth = 480;
+    return look;
 }
-
-bool ConfirmQuit()
-{
-    return ui::MsgBox(QStringLiteral("Are you sure you want to terminate the risk setup now?"), ui::MsgButtons::YesNo)
-           == ui::MsgResult::Yes;
-}
-
 
 // A row of Yes and No at the foot of a question; each hides the dialog after telling
 // answered which was pressed.
@@ -131,23 +114,17 @@ frmRiskWizardStartup_Step0::frmRiskWizardStartup_Step0(QWidget* parent) : QDialo
     layout->addWidget(text);
     AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { SetupCanceled = !yes; });
     m_yes->setDefault(true);
-    FixedDialog(this);
+    risksetup::FixedWindow(this);
     CenterFormOnScreen(this);
 }
 
-frmRiskWizardFiles_Step1::frmRiskWizardFiles_Step1(QWidget* parent) : QDialog(parent)
+frmRiskWizardFiles_Step1::frmRiskWizardFiles_Step1(QWidget* parent) : risksetup::frmSetupFile(BenchmarkFileLook(), parent)
 {
     setWindowTitle(QStringLiteral("Ecological Risk Setup Wizard- Step 1 of 2- Identify Source Databases"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Identify the benchmark and scenario parameters databases.")));
     layout->addWidget(new QLabel(QStringLiteral("The benchmark database is  . . . (usually eco_toxdata.mdb)")));
-    auto* row = new QHBoxLayout;
-    m_text = new QLineEdit;
-    m_text->setMinimumWidth(420);
-    m_browse = new QPushButton(QStringLiteral("Browse"));
-    row->addWidget(m_text);
-    row->addWidget(m_browse);
-    layout->addLayout(row);
+    layout->addLayout(risksetup::FileRow(m_text, m_browse, 420));
     // The scenario row of the human-health variant: the ecological set-up reads no scenario
     // database, so the row stays hidden.
     auto* scenario = new QWidget;
@@ -161,180 +138,55 @@ frmRiskWizardFiles_Step1::frmRiskWizardFiles_Step1(QWidget* parent) : QDialog(pa
     scenarioLayout->addLayout(scenarioRow);
     scenario->hide();
     layout->addWidget(scenario);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     m_next = new QPushButton(QStringLiteral("Next >>"));
     m_cancel = new QPushButton(QStringLiteral("Cancel"));
     m_next->setDefault(true);
-    buttons->addWidget(m_next);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
-    FixedDialog(this);
+    layout->addLayout(risksetup::ButtonRow({m_next, m_cancel}));
+    risksetup::FixedWindow(this);
     connect(m_browse, &QPushButton::clicked, this, &frmRiskWizardFiles_Step1::Browse);
     connect(m_next, &QPushButton::clicked, this, &frmRiskWizardFiles_Step1::Next);
     connect(m_cancel, &QPushButton::clicked, this, [this] { QuitSetup(); });
 }
 
+QString frmRiskWizardFiles_Step1::DefaultFolder() const
+{
+    return runtime::ProgramFolder();
+}
+
 void frmRiskWizardFiles_Step1::SelectTheFiles()
 {
     if (ChemicalDatabaseName.isEmpty())
-        ChemicalDatabaseName = !InstallationPath.isEmpty() ? InstallationPath : runtime::ProgramFolder() + QLatin1Char('/');
+        ChemicalDatabaseName = StartFolder();
     m_text->setText(ChemicalDatabaseName);
-    CenterFormOnScreen(this);
-    exec();
+    ShowModally();
 }
 
 void frmRiskWizardFiles_Step1::Browse()
 {
-    for (;;) {
-        const QString chosen = BrowseBenchmarkFile(m_text->text());
-        if (chosen.isEmpty())
-            return;
-        if (PassesFileCheck(chosen)) {
-            ChemicalDatabaseName = chosen;
-            m_text->setText(chosen);
-            return;
-        }
-    }
+    const QString chosen = BrowseCheckedFile(m_text->text());
+    if (chosen.isEmpty())
+        return;
+    ChemicalDatabaseName = chosen;
+    m_text->setText(chosen);
 }
 
 void frmRiskWizardFiles_Step1::Next()
 {
     const QString path = m_text->text();
-    if (!PassesFileCheck(path))
+    if (!CheckTheFileName(path))
         return;
     ChemicalDatabaseName = path;
-    SetupCanceled = false;
-    m_askOnClose = false;
-    hide();
+    Accept();
 }
 
-bool frmRiskWizardFiles_Step1::QuitSetup()
+frmRiskWizardToxicologicalFile::frmRiskWizardToxicologicalFile(QWidget* parent)
+    : risksetup::frmResetOrSkip(BenchmarkFileLook(), BenchmarkResetLook(), parent)
 {
-    if (!ConfirmQuit())
-        return false;
-    SetupCanceled = true;
-    m_askOnClose = false;
-    hide();
-    return true;
 }
 
-void frmRiskWizardFiles_Step1::reject()
+QString frmRiskWizardToxicologicalFile::DefaultFolder() const
 {
-    if (m_askOnClose)
-        QuitSetup();
-    else
-        QDialog::reject();
-}
-
-
-frmRiskWizardToxicologicalFile::frmRiskWizardToxicologicalFile(QWidget* parent) : QDialog(parent)
-{
-    auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral(
-        "Risk Setup Wizard has detected that you have already completed setting up the ecological risk component.  "
-        "When prompted, if you do not wish to reset either the benchmark or scenario components, you may press Skip "
-        "and this portion will not be reset."));
-    intro->setWordWrap(true);
-    intro->setMinimumWidth(480);
-    layout->addWidget(intro);
-    m_fileLabel = new QLabel;
-    layout->addWidget(m_fileLabel);
-    auto* row = new QHBoxLayout;
-    m_text = new QLineEdit;
-    m_browse = new QPushButton(QStringLiteral("Browse"));
-    row->addWidget(m_text);
-    row->addWidget(m_browse);
-    layout->addLayout(row);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_skip = new QPushButton(QStringLiteral("Skip >>"));
-    m_reset = new QPushButton(QStringLiteral("Reset >>"));
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
-    buttons->addWidget(m_skip);
-    buttons->addWidget(m_reset);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
-    FixedDialog(this);
-    connect(m_reset, &QPushButton::clicked, this, &frmRiskWizardToxicologicalFile::Reset);
-    connect(m_skip, &QPushButton::clicked, this, &frmRiskWizardToxicologicalFile::Skip);
-    connect(m_browse, &QPushButton::clicked, this, &frmRiskWizardToxicologicalFile::Browse);
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
-        if (!ConfirmQuit())
-            return;
-        SetupCanceled = true;
-        m_askOnClose = false;
-        hide();
-    });
-    ShowPage(1);
-}
-
-void frmRiskWizardToxicologicalFile::ShowPage(int page)
-{
-    m_page = page;
-    setWindowTitle(page == 1 ? QStringLiteral("Risk Setup Wizard - Toxicological Setup")
-                             : QStringLiteral("Risk Setup Wizard - Scenario Setup"));
-    m_fileLabel->setText(page == 1 ? QStringLiteral("The toxicological database is . . .")
-                                   : QStringLiteral("The scenario parameters database is . . ."));
-}
-
-void frmRiskWizardToxicologicalFile::SelectFiles()
-{
-    if (ChemicalDatabaseName.isEmpty())
-        ChemicalDatabaseName = !InstallationPath.isEmpty() ? InstallationPath : runtime::ProgramFolder() + QLatin1Char('/');
-    m_text->setText(ChemicalDatabaseName);
-    ShowPage(1);
-    CenterFormOnScreen(this);
-    exec();
-}
-
-void frmRiskWizardToxicologicalFile::Reset()
-{
-    if (!PassesFileCheck(m_text->text()))
-        return;
-    if (m_page == 1) {
-        ChemicalDatabaseName = m_text->text();
-        ResetToxicologicalParameters = true;
-        ShowPage(2);
-        return;
-    }
-    ResetScenarioParameters = true;
-    SetupCanceled = false;
-    m_askOnClose = false;
-    hide();
-}
-
-void frmRiskWizardToxicologicalFile::Skip()
-{
-    if (m_page == 1) {
-        ResetToxicologicalParameters = false;
-        ShowPage(2);
-        return;
-    }
-    ResetScenarioParameters = false;
-    SetupCanceled = false;
-    m_askOnClose = false;
-    hide();
-}
-
-void frmRiskWizardToxicologicalFile::Browse()
-{
-    const QString chosen = BrowseBenchmarkFile(m_text->text());
-    if (!chosen.isEmpty())
-        m_text->setText(chosen);
-}
-
-void frmRiskWizardToxicologicalFile::reject()
-{
-    if (!m_askOnClose) {
-        QDialog::reject();
-        return;
-    }
-    if (!ConfirmQuit())
-        return;
-    SetupCanceled = true;
-    m_askOnClose = false;
-    hide();
+    return runtime::ProgramFolder();
 }
 
 namespace {
@@ -496,7 +348,7 @@ frmCheckEcoVersion::frmCheckEcoVersion(dao::Database& database, QWidget* parent)
     m_link->setCursor(Qt::PointingHandCursor);
     layout->addWidget(m_link);
     setMinimumWidth(430);
-    FixedDialog(this);
+    risksetup::FixedWindow(this);
     CenterFormOnScreen(this);
     // A click opens the page with the desktop's handler; a failure is nobody's concern here.
     m_link->setOpenExternalLinks(false);
@@ -510,7 +362,7 @@ frmDeleteEcoSetup::frmDeleteEcoSetup(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Are you sure you want to delete the ecological risk setup for this file?")));
     AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { mbContinue = yes; });
-    FixedDialog(this);
+    risksetup::FixedWindow(this);
     CenterFormOnScreen(this);
 }
 
@@ -528,7 +380,7 @@ frmHTMLOptions::frmHTMLOptions(QWidget* parent) : QDialog(parent)
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     layout->addLayout(buttons);
-    FixedDialog(this);
+    risksetup::FixedWindow(this);
     connect(m_reports, &QComboBox::currentIndexChanged, this, [this](int index) { m_ok->setEnabled(index >= 0); });
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (m_reports->currentIndex() < 0)

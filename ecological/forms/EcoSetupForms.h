@@ -6,6 +6,7 @@
 // the state of the headless rules and forward every click to them.
 
 #include "ecological/setup/EcoSetupEngine.h"
+#include "components/risksetup/forms/SetupWindows.h"
 #include "components/risksetup/forms/frmContaminantMatching.h"
 #include "ecological/setup/RegistrationRules.h"
 #include "platform/runtime/Progress.h"
@@ -40,20 +41,17 @@ private:
     QPushButton* m_no;
 };
 
-class frmRiskWizardFiles_Step1 : public QDialog {
+class frmRiskWizardFiles_Step1 : public risksetup::frmSetupFile {
     Q_OBJECT
 public:
     explicit frmRiskWizardFiles_Step1(QWidget* parent = nullptr);
-    QString ChemicalDatabaseName;
-    QString InstallationPath;
-    bool SetupCanceled = false;
 
     // Fills in the name and shows the window modally.
     void SelectTheFiles();
     void Browse();
     void Next();
     // Asks whether to stop; true when the user confirmed and the window is hidden.
-    bool QuitSetup();
+    bool QuitSetup() { return QuitConversion(); }
 
     QLineEdit* Text() const { return m_text; }
     QPushButton* BrowseButton() const { return m_browse; }
@@ -61,52 +59,25 @@ public:
     QPushButton* CancelButton() const { return m_cancel; }
 
 protected:
-    void reject() override;
+    QString DefaultFolder() const override;
 
 private:
     QLineEdit* m_text;
     QPushButton* m_browse;
     QPushButton* m_next;
     QPushButton* m_cancel;
-    bool m_askOnClose = true;
 };
 
 // The step of a repeated set-up: reset or skip the benchmark part, then the scenario part.
-class frmRiskWizardToxicologicalFile : public QDialog {
+class frmRiskWizardToxicologicalFile : public risksetup::frmResetOrSkip {
     Q_OBJECT
 public:
     explicit frmRiskWizardToxicologicalFile(QWidget* parent = nullptr);
-    QString ChemicalDatabaseName;
-    QString InstallationPath;
-    bool SetupCanceled = false;
-    bool ResetToxicologicalParameters = false;
-    bool ResetScenarioParameters = false;
-    int Page() const { return m_page; }
-
-    void SelectFiles();
-    void Reset();
-    void Skip();
-    void Browse();
-
-    QLineEdit* Text() const { return m_text; }
-    QPushButton* ResetButton() const { return m_reset; }
-    QPushButton* SkipButton() const { return m_skip; }
-    QPushButton* BrowseButton() const { return m_browse; }
-    QPushButton* CancelButton() const { return m_cancel; }
+    // 1 the benchmark part, 2 the scenario part.
+    int Page() const { return CurrentStep() + 1; }
 
 protected:
-    void reject() override;
-
-private:
-    void ShowPage(int page);
-    int m_page = 1;
-    QLabel* m_fileLabel;
-    QLineEdit* m_text;
-    QPushButton* m_reset;
-    QPushButton* m_skip;
-    QPushButton* m_browse;
-    QPushButton* m_cancel;
-    bool m_askOnClose = true;
+    QString DefaultFolder() const override;
 };
 
 // The registration page: the three rows, the registered list and the buttons over
