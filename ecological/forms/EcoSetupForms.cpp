@@ -70,28 +70,6 @@ risksetup::ResetOrSkipLook BenchmarkResetLook()
     return look;
 }
 
-// A row of Yes and No at the foot of a question; each hides the dialog after telling
-// answered which was pressed.
-void AddYesNoRow(QDialog* dialog, QVBoxLayout* layout, QPushButton*& yes, QPushButton*& no,
-                 const std::function<void(bool)>& answered)
-{
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    yes = new QPushButton(QStringLiteral("Yes"));
-    no = new QPushButton(QStringLiteral("No"));
-    buttons->addWidget(yes);
-    buttons->addWidget(no);
-    layout->addLayout(buttons);
-    QObject::connect(yes, &QPushButton::clicked, dialog, [dialog, answered] {
-        answered(true);
-        dialog->hide();
-    });
-    QObject::connect(no, &QPushButton::clicked, dialog, [dialog, answered] {
-        answered(false);
-        dialog->hide();
-    });
-}
-
 }  // namespace
 
 frmRiskWizardStartup_Step0::frmRiskWizardStartup_Step0(QWidget* parent) : QDialog(parent)
@@ -112,7 +90,7 @@ frmRiskWizardStartup_Step0::frmRiskWizardStartup_Step0(QWidget* parent) : QDialo
     font.setPointSizeF(9.75);
     text->setFont(font);
     layout->addWidget(text);
-    AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { SetupCanceled = !yes; });
+    risksetup::AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { SetupCanceled = !yes; });
     m_yes->setDefault(true);
     risksetup::FixedWindow(this);
     CenterFormOnScreen(this);
@@ -361,7 +339,7 @@ frmDeleteEcoSetup::frmDeleteEcoSetup(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Delete Ecological Setup"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Are you sure you want to delete the ecological risk setup for this file?")));
-    AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { mbContinue = yes; });
+    risksetup::AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { mbContinue = yes; });
     risksetup::FixedWindow(this);
     CenterFormOnScreen(this);
 }

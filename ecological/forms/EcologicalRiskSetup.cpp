@@ -31,42 +31,14 @@ void EcologicalRiskSetup::ShowRiskWizard()
     if (!risksetup::ContaminantListsGiven(m_names, m_cas))
         return;
     QWidget* parent = QApplication::activeWindow();
-    {
-        frmRiskWizardStartup_Step0 start(parent);
-        start.exec();
-        if (start.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-    }
+    if (!AskToStart<frmRiskWizardStartup_Step0>(parent))
+        return;
     frmRiskWizardProcessing engine(parent);
     engine.PlexaFile = m_workspace;
-    bool reset = true;
-    if (m_previouslySetup) {
-        frmRiskWizardToxicologicalFile files(parent);
-        files.ChemicalDatabaseName = m_chemicalDatabase;
-        files.InstallationPath = m_installationPath;
-        files.SelectFiles();
-        if (files.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-        m_resetScenario = files.ResetScenarioParameters;
-        m_resetToxicological = files.ResetToxicologicalParameters;
-        if (m_resetToxicological)
-            m_chemicalDatabase = files.ChemicalDatabaseName;
-        reset = m_resetToxicological;
-    } else {
-        frmRiskWizardFiles_Step1 files(parent);
-        files.ChemicalDatabaseName = m_chemicalDatabase;
-        files.InstallationPath = m_installationPath;
-        files.SelectTheFiles();
-        if (files.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-        m_chemicalDatabase = files.ChemicalDatabaseName;
-    }
+    if (!AskForFiles<frmRiskWizardToxicologicalFile, frmRiskWizardFiles_Step1>(parent))
+        return;
+    // A repeated set-up that skips the benchmark part keeps its registration.
+    const bool reset = !m_previouslySetup || m_resetToxicological;
     engine.Inputs.resetToxicological = reset;
     engine.Inputs.benchmarkDatabase = m_chemicalDatabase;
     if (reset)

@@ -60,46 +60,13 @@ void HumanHealthRiskSetup::ShowRiskWizard()
     if (!risksetup::ContaminantListsGiven(m_names, m_cas))
         return;
     QWidget* parent = QApplication::activeWindow();
-    {
-        frmRiskWizardStartup start(parent);
-        start.exec();
-        if (start.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-    }
+    if (!AskToStart<frmRiskWizardStartup>(parent))
+        return;
     frmRiskSetupWizard processing(parent);
     setup::RiskSetupInputs& in = processing.Inputs;
     in.workspace = m_workspace;
-    if (m_previouslySetup) {
-        frmRiskWizardToxicologicalFile files(parent);
-        files.ChemicalDatabaseName = m_chemicalDatabase;
-        files.ScenarioDatabaseName = m_scenarioDatabase;
-        files.InstallationPath = m_installationPath;
-        files.SelectFiles();
-        if (files.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-        m_resetScenario = files.ResetScenarioParameters;
-        m_resetToxicological = files.ResetToxicologicalParameters;
-        if (m_resetScenario)
-            m_scenarioDatabase = files.ScenarioDatabaseName;
-        if (m_resetToxicological)
-            m_chemicalDatabase = files.ChemicalDatabaseName;
-    } else {
-        frmRiskWizardFiles files(parent);
-        files.ChemicalDatabaseName = m_chemicalDatabase;
-        files.ScenarioDatabaseName = m_scenarioDatabase;
-        files.InstallationPath = m_installationPath;
-        files.SelectTheFiles();
-        if (files.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-        m_chemicalDatabase = files.ChemicalDatabaseName;
-        m_scenarioDatabase = files.ScenarioDatabaseName;
-    }
+    if (!AskForFiles<frmRiskWizardToxicologicalFile, frmRiskWizardFiles>(parent))
+        return;
     const bool first = !m_previouslySetup;
     in.resetToxicological = first || m_resetToxicological;
     in.resetScenario = first || m_resetScenario;

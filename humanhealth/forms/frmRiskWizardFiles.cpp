@@ -50,23 +50,9 @@ frmRiskWizardStartup::frmRiskWizardStartup(QWidget* parent) : QDialog(parent)
     top->addWidget(picture);
     top->addWidget(new QLabel(QStringLiteral("Would you like to continue with the human health risk setup?")));
     layout->addLayout(top);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_yes = new QPushButton(QStringLiteral("Yes"));
-    m_no = new QPushButton(QStringLiteral("No"));
+    risksetup::AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { SetupCanceled = !yes; });
     m_yes->setDefault(true);
-    buttons->addWidget(m_yes);
-    buttons->addWidget(m_no);
-    layout->addLayout(buttons);
     FixedWindow(this);
-    connect(m_yes, &QPushButton::clicked, this, [this] {
-        SetupCanceled = false;
-        hide();
-    });
-    connect(m_no, &QPushButton::clicked, this, [this] {
-        SetupCanceled = true;
-        hide();
-    });
 }
 
 namespace {

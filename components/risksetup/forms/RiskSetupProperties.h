@@ -2,8 +2,9 @@
 
 // The properties every risk component's public set-up class has in common: the contaminants
 // handed in by position (1-based), the reference database names, the reset and cancel flags,
-// and the registration of each position that a completed run hands back. Interface is the
-// component's own interface, which declares them.
+// and the registration of each position that a completed run hands back; and the wizard's
+// first steps, the start question and the file step. Interface is the component's own
+// interface, which declares the properties.
 
 #include "platform/dao/Database.h"
 
@@ -12,7 +13,13 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace risksetup {
+
+// A file step that names a scenario database besides the reference one.
+template <class Step>
+concept NamesScenarioDatabase = requires(Step& step) { step.ScenarioDatabaseName; };
 
 // Shows which list the program forgot to hand over; true when both hold contaminants.
 bool ContaminantListsGiven(const QStringList& names, const QStringList& casNumbers);
@@ -61,6 +68,54 @@ protected:
         list[alIndex - 1] = value;
     }
 
+    // The start question; false when the user stopped the set-up there.
+    template <class StartWindow>
+    bool AskToStart(QWidget* parent)
+    {
+        StartWindow start(parent);
+        start.exec();
+        if (start.SetupCanceled) {
+            m_setupCanceled = true;
+            return false;
+        }
+        return true;
+    }
+
+    // The file step: a repeated set-up resets or skips each part, a first one names the
+    // databases. False when the user stopped the set-up there.
+    template <class RepeatedStep, class FirstStep>
+    bool AskForFiles(QWidget* parent)
+    {
+        if (m_previouslySetup) {
+            RepeatedStep files(parent);
+            OfferNames(files);
+            files.SelectFiles();
+            if (files.SetupCanceled) {
+                m_setupCanceled = true;
+                return false;
+            }
+            m_resetScenario = files.ResetScenarioParameters;
+            m_resetToxicological = files.ResetToxicologicalParameters;
+            if constexpr (NamesScenarioDatabase<RepeatedStep>)
+                if (m_resetScenario)
+                    m_scenarioDatabase = files.ScenarioDatabaseName;
+            if (m_resetToxicological)
+                m_chemicalDatabase = files.ChemicalDatabaseName;
+            return true;
+        }
+        FirstStep files(parent);
+        OfferNames(files);
+        files.SelectTheFiles();
+        if (files.SetupCanceled) {
+            m_setupCanceled = true;
+            return false;
+        }
+        m_chemicalDatabase = files.ChemicalDatabaseName;
+        if constexpr (NamesScenarioDatabase<FirstStep>)
+            m_scenarioDatabase = files.ScenarioDatabaseName;
+        return true;
+    }
+
     // The contaminants handed in, positions 1 to the number of CAS numbers.
     void AppendContaminants(QStringList& names, QStringList& casNumbers) const
     {
@@ -101,6 +156,15 @@ protected:
     bool m_riskIsNowSetup = false;
 
 private:
+    template <class Step>
+    void OfferNames(Step& files) const
+    {
+        files.ChemicalDatabaseName = m_chemicalDatabase;
+        if constexpr (NamesScenarioDatabase<Step>)
+            files.ScenarioDatabaseName = m_scenarioDatabase;
+        files.InstallationPath = m_installationPath;
+    }
+
     std::vector<bool> m_registered;
     QStringList m_resultantNames;
     QStringList m_resultantCasNumbers;

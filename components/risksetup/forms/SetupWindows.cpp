@@ -41,6 +41,22 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
     return row;
 }
 
+void AddYesNoRow(QDialog* dialog, QVBoxLayout* layout, QPushButton*& yes, QPushButton*& no,
+                 const std::function<void(bool)>& answered)
+{
+    yes = new QPushButton(QStringLiteral("Yes"));
+    no = new QPushButton(QStringLiteral("No"));
+    layout->addLayout(ButtonRow({yes, no}));
+    QObject::connect(yes, &QPushButton::clicked, dialog, [dialog, answered] {
+        answered(true);
+        dialog->hide();
+    });
+    QObject::connect(no, &QPushButton::clicked, dialog, [dialog, answered] {
+        answered(false);
+        dialog->hide();
+    });
+}
+
 frmSetupFile::frmSetupFile(const FileWindowLook& look, QWidget* parent) : QDialog(parent), m_look(look) {}
 
 bool frmSetupFile::CheckTheFileName(const QString& path)

@@ -8,12 +8,14 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace risksetup {
 
@@ -23,6 +25,10 @@ void FixedWindow(QDialog* dialog);
 QHBoxLayout* FileRow(QLineEdit*& text, QPushButton*& browse, int minimumWidth = 0);
 // The buttons at the right of a row, in the order given.
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
+// A row of Yes and No at the foot of a question; each hides the dialog after telling
+// answered which was pressed.
+void AddYesNoRow(QDialog* dialog, QVBoxLayout* layout, QPushButton*& yes, QPushButton*& no,
+                 const std::function<void(bool)>& answered);
 
 struct FileWindowLook {
     // The file dialog's filter.
