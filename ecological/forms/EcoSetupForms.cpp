@@ -72,7 +72,7 @@ risksetup::ResetOrSkipLook BenchmarkResetLook()
 
 }  // namespace
 
-frmRiskWizardStartup_Step0::frmRiskWizardStartup_Step0(QWidget* parent) : QDialog(parent)
+frmRiskWizardStartup_Step0::frmRiskWizardStartup_Step0(QWidget* parent) : risksetup::frmSetupStart(parent)
 {
     setWindowTitle(kWizardTitle);
     auto* layout = new QVBoxLayout(this);
@@ -90,8 +90,7 @@ frmRiskWizardStartup_Step0::frmRiskWizardStartup_Step0(QWidget* parent) : QDialo
     font.setPointSizeF(9.75);
     text->setFont(font);
     layout->addWidget(text);
-    risksetup::AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { SetupCanceled = !yes; });
-    m_yes->setDefault(true);
+    AddAnswers(layout);
     risksetup::FixedWindow(this);
     CenterFormOnScreen(this);
 }
@@ -189,40 +188,25 @@ frmRiskWizardSetup_Step2::frmRiskWizardSetup_Step2(ecosetup::RegistrationRules& 
 {
 }
 
-frmRiskWizardProcessing::frmRiskWizardProcessing(QWidget* parent) : QDialog(parent)
+frmRiskWizardProcessing::frmRiskWizardProcessing(QWidget* parent)
+    : risksetup::frmSetupProcessing(QStringLiteral("Ecological Risk Setup Wizard . . . Processing"), 318, 100, parent)
 {
-    setWindowTitle(QStringLiteral("Ecological Risk Setup Wizard . . . Processing"));
-    auto* layout = new QVBoxLayout(this);
-    m_label = new QLabel(QStringLiteral("Risk Setup"));
-    m_progress = new QProgressBar;
-    m_progress->setTextVisible(false);
-    m_progress->setFixedSize(318, 12);
-    m_progress->setRange(0, 100);
-    layout->addWidget(m_label);
-    layout->addWidget(m_progress);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
-    setFixedSize(340, 80);
 }
 
 void frmRiskWizardProcessing::LaunchSetupWizard()
 {
-    CenterFormOnScreen(this);
-    show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    LabelProgress progress(m_label, m_progress);
+    BeginRun(true);
+    LabelProgress progress(StatusLabel(), ProgressBar());
     const auto presenter = [this](std::vector<ecosetup::DistinctContaminant>& distinct,
                                   const std::vector<ecosetup::AnalyteChoice>& choices) {
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
         ecosetup::RegistrationRules rules(distinct, choices);
-        frmRiskWizardSetup_Step2 page(rules, this);
-        const bool completed = page.ShowRegistration();
-        QApplication::restoreOverrideCursor();
+        const bool completed = ShowReviewWindow<frmRiskWizardSetup_Step2>(rules);
         if (completed)
             distinct = rules.Contaminants();
         return completed;
     };
     Result = ecosetup::RunEcologicalSetup(Inputs, PlexaFile, presenter, progress);
-    QApplication::restoreOverrideCursor();
+    EndRun();
     if (!Result.failure.isEmpty())
         ui::MsgBox(Result.failure);
     hide();

@@ -27,18 +27,10 @@ class QPushButton;
 
 namespace ecological {
 
-class frmRiskWizardStartup_Step0 : public QDialog {
+class frmRiskWizardStartup_Step0 : public risksetup::frmSetupStart {
     Q_OBJECT
 public:
     explicit frmRiskWizardStartup_Step0(QWidget* parent = nullptr);
-    // True until Yes: the close box cancels like No.
-    bool SetupCanceled = true;
-    QPushButton* YesButton() const { return m_yes; }
-    QPushButton* NoButton() const { return m_no; }
-
-private:
-    QPushButton* m_yes;
-    QPushButton* m_no;
 };
 
 class frmRiskWizardFiles_Step1 : public risksetup::frmSetupFile {
@@ -94,7 +86,7 @@ public:
 };
 
 // The processing window: one status line and a progress bar while the engine runs.
-class frmRiskWizardProcessing : public QDialog {
+class frmRiskWizardProcessing : public risksetup::frmSetupProcessing {
     Q_OBJECT
 public:
     explicit frmRiskWizardProcessing(QWidget* parent = nullptr);
@@ -105,11 +97,6 @@ public:
 
     // Runs the engine with the registration page as its presenter; a failure is shown.
     void LaunchSetupWizard();
-    QLabel* StatusLabel() const { return m_label; }
-
-private:
-    QLabel* m_label;
-    QProgressBar* m_progress;
 };
 
 // "Version Information for Ecological Risk": what the workspace holds of the ecological data.

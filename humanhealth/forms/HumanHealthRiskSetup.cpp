@@ -14,45 +14,29 @@
 
 namespace humanhealth {
 
-frmRiskSetupWizard::frmRiskSetupWizard(QWidget* parent) : QDialog(parent)
+frmRiskSetupWizard::frmRiskSetupWizard(QWidget* parent)
+    : risksetup::frmSetupProcessing(QStringLiteral("Risk Setup Wizard . . . Processing"), 320, 1000, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("Risk Setup Wizard . . . Processing"));
-    auto* layout = new QVBoxLayout(this);
-    m_label = new QLabel(QStringLiteral("Risk Setup"));
-    m_progress = new QProgressBar;
-    m_progress->setTextVisible(false);
-    m_progress->setFixedSize(320, 12);
-    m_progress->setRange(0, 1000);
-    layout->addWidget(m_label);
-    layout->addWidget(m_progress);
-    setFixedSize(340, 80);
 }
 
 void frmRiskSetupWizard::LaunchSetupWizard()
 {
-    show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BeginRun(false);
     const auto review = [this](setup::MatchReview& state) { return ReviewContaminantMatches(state); };
     const auto status = [this](const QString& label, double fraction) {
-        m_label->setText(label);
-        m_progress->setValue(static_cast<int>(fraction * 1000));
-        m_label->repaint();
-        m_progress->repaint();
+        StatusLabel()->setText(label);
+        ProgressBar()->setValue(static_cast<int>(fraction * 1000));
+        StatusLabel()->repaint();
+        ProgressBar()->repaint();
     };
     Result = setup::RunRiskSetup(Inputs, review, status);
-    QApplication::restoreOverrideCursor();
+    EndRun();
     hide();
 }
 
 bool frmRiskSetupWizard::ReviewContaminantMatches(setup::MatchReview& review)
 {
-    // The user reviews with the ordinary pointer.
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    frmRiskSetup dialog(review, this);
-    const bool completed = dialog.ShowReview();
-    QApplication::restoreOverrideCursor();
-    return completed;
+    return ShowReviewWindow<frmRiskSetup>(review);
 }
 
 void HumanHealthRiskSetup::ShowRiskWizard()

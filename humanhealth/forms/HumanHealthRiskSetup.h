@@ -4,6 +4,7 @@
 // toxicological relink: the public classes the program creates by identifier.
 
 #include "components/risksetup/forms/RiskSetupProperties.h"
+#include "components/risksetup/forms/SetupWindows.h"
 #include "humanhealth/IHumanHealthRiskSetup.h"
 #include "humanhealth/ISingleToxicologicalRelink.h"
 #include "humanhealth/setup/RiskSetupRun.h"
@@ -14,13 +15,10 @@
 
 #include <vector>
 
-class QLabel;
-class QProgressBar;
-
 namespace humanhealth {
 
 // Shows the label and the progress bar while a run holds the user-interface thread.
-class frmRiskSetupWizard : public QDialog {
+class frmRiskSetupWizard : public risksetup::frmSetupProcessing {
     Q_OBJECT
 public:
     explicit frmRiskSetupWizard(QWidget* parent = nullptr);
@@ -31,11 +29,6 @@ public:
     void LaunchSetupWizard();
     // Shows the review dialog over the match; true when the user ended it with Next.
     bool ReviewContaminantMatches(setup::MatchReview& review);
-    QLabel* Label2() const { return m_label; }
-
-private:
-    QLabel* m_label;
-    QProgressBar* m_progress;
 };
 
 class HumanHealthRiskSetup : public QObject, public risksetup::RiskSetupProperties<IHumanHealthRiskSetup> {

@@ -40,7 +40,7 @@ QString ConversionWorkFolder()
 
 } // namespace
 
-frmRiskWizardStartup::frmRiskWizardStartup(QWidget* parent) : QDialog(parent)
+frmRiskWizardStartup::frmRiskWizardStartup(QWidget* parent) : risksetup::frmSetupStart(parent)
 {
     setWindowTitle(kWizardCaption);
     auto* layout = new QVBoxLayout(this);
@@ -50,8 +50,7 @@ frmRiskWizardStartup::frmRiskWizardStartup(QWidget* parent) : QDialog(parent)
     top->addWidget(picture);
     top->addWidget(new QLabel(QStringLiteral("Would you like to continue with the human health risk setup?")));
     layout->addLayout(top);
-    risksetup::AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { SetupCanceled = !yes; });
-    m_yes->setDefault(true);
+    AddAnswers(layout);
     FixedWindow(this);
 }
 

@@ -15,17 +15,10 @@ class QPushButton;
 
 namespace humanhealth {
 
-class frmRiskWizardStartup : public QDialog {
+class frmRiskWizardStartup : public risksetup::frmSetupStart {
     Q_OBJECT
 public:
     explicit frmRiskWizardStartup(QWidget* parent = nullptr);
-    bool SetupCanceled = true;
-    QPushButton* YesButton() const { return m_yes; }
-    QPushButton* NoButton() const { return m_no; }
-
-private:
-    QPushButton* m_yes;
-    QPushButton* m_no;
 };
 
 // The first setup's step: both reference databases.

@@ -4,11 +4,13 @@
 #include "platform/ui/UiServices.h"
 #include "platform/ui/WindowPlacement.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,6 +57,50 @@ void AddYesNoRow(QDialog* dialog, QVBoxLayout* layout, QPushButton*& yes, QPushB
         answered(false);
         dialog->hide();
     });
+}
+
+void frmSetupStart::AddAnswers(QVBoxLayout* layout)
+{
+    AddYesNoRow(this, layout, m_yes, m_no, [this](bool yes) { SetupCanceled = !yes; });
+    m_yes->setDefault(true);
+}
+
+frmSetupProcessing::frmSetupProcessing(const QString& title, int barWidth, int barRange, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    m_label = new QLabel(QStringLiteral("Risk Setup"));
+    m_progress = new QProgressBar;
+    m_progress->setTextVisible(false);
+    m_progress->setFixedSize(barWidth, 12);
+    m_progress->setRange(0, barRange);
+    layout->addWidget(m_label);
+    layout->addWidget(m_progress);
+    setFixedSize(340, 80);
+}
+
+void frmSetupProcessing::BeginRun(bool centred)
+{
+    if (centred)
+        ui::CenterTheForm(this);
+    show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void frmSetupProcessing::EndRun()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+void frmSetupProcessing::PointerForReview(bool shown)
+{
+    // The user reviews with the ordinary pointer.
+    if (shown)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 frmSetupFile::frmSetupFile(const FileWindowLook& look, QWidget* parent) : QDialog(parent), m_look(look) {}

@@ -14,6 +14,7 @@
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 
@@ -29,6 +30,56 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
 // answered which was pressed.
 void AddYesNoRow(QDialog* dialog, QVBoxLayout* layout, QPushButton*& yes, QPushButton*& no,
                  const std::function<void(bool)>& answered);
+
+// The start question of a set-up: Yes goes on, No and the close box stop it.
+class frmSetupStart : public QDialog {
+    Q_OBJECT
+public:
+    bool SetupCanceled = true;
+    QPushButton* YesButton() const { return m_yes; }
+    QPushButton* NoButton() const { return m_no; }
+
+protected:
+    using QDialog::QDialog;
+    // Yes and No below the question the window has laid out, Yes the default.
+    void AddAnswers(QVBoxLayout* layout);
+
+private:
+    QPushButton* m_yes = nullptr;
+    QPushButton* m_no = nullptr;
+};
+
+// The processing window of a set-up: one status line and a progress bar while a run holds the
+// user-interface thread.
+class frmSetupProcessing : public QDialog {
+    Q_OBJECT
+public:
+    QLabel* StatusLabel() const { return m_label; }
+    QProgressBar* ProgressBar() const { return m_progress; }
+
+protected:
+    frmSetupProcessing(const QString& title, int barWidth, int barRange, QWidget* parent);
+    // Shows the window (in the middle of the screen where centred) under the wait cursor.
+    void BeginRun(bool centred);
+    // Takes the wait cursor away; the window stays until hidden.
+    void EndRun();
+    // Shows the review window over this one under the ordinary pointer; true when the user
+    // ended it with Next.
+    template <class Window, class Review>
+    bool ShowReviewWindow(Review& review)
+    {
+        PointerForReview(true);
+        Window window(review, this);
+        const bool completed = window.ShowReview();
+        PointerForReview(false);
+        return completed;
+    }
+
+private:
+    static void PointerForReview(bool shown);
+    QLabel* m_label;
+    QProgressBar* m_progress;
+};
 
 struct FileWindowLook {
     // The file dialog's filter.
