@@ -2,6 +2,7 @@
 
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "components/risksetup/ContaminantMatch.h"
+#include "components/risksetup/SetupResults.h"
 #include "ecological/IEcologicalRiskSetup.h"
 #include "ecological/data/modReferenceCopy.h"
 #include "ecological/data/modTableHelpers.h"
@@ -164,12 +165,7 @@ EcoSetupResult RunEcologicalSetup(const EcoSetupInputs& inputs, dao::Database& w
     EcoSetupResult result;
     result.status = Terminated();
     const int n = static_cast<int>(inputs.names.size());
-    result.registered.assign(n, false);
-    result.tableIndexes.assign(n, 0);
-    for (int i = 0; i < n; ++i) {
-        result.resultantNames << QString();
-        result.resultantCasNumbers << QString();
-    }
+    risksetup::ClearResults(result, n);
     const auto finish = [&](EcoSetupResult& r) -> EcoSetupResult {
         progress.SetStatusText(r.status);
         progress.EndProgress();
@@ -241,13 +237,7 @@ EcoSetupResult RunEcologicalSetup(const EcoSetupInputs& inputs, dao::Database& w
         if (!registered)
             continue;
         ++ordinal;
-        for (int j = 0; j < n; ++j)
-            if (inputs.names[j] == d.name) {
-                done.registered[j] = true;
-                done.resultantNames[j] = choices[d.chosen].name;
-                done.resultantCasNumbers[j] = choices[d.chosen].cas;
-                done.tableIndexes[j] = ordinal;
-            }
+        risksetup::RegisterByName(done, inputs.names, d.name, choices[d.chosen], ordinal);
     }
     if (ordinal == 0)
         return finish(result);
