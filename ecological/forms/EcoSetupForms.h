@@ -5,9 +5,9 @@
 // report, the removal confirmation, and the report chooser every result window uses. They show
 // the state of the headless rules and forward every click to them.
 
-#include "ecological/setup/EcoSetupEngine.h"
 #include "components/risksetup/forms/SetupWindows.h"
 #include "components/risksetup/forms/frmContaminantMatching.h"
+#include "ecological/setup/EcoSetupEngine.h"
 #include "ecological/setup/RegistrationRules.h"
 #include "platform/runtime/Progress.h"
 
@@ -15,14 +15,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QProgressBar;
 class QPushButton;
 
 namespace ecological {
