@@ -4,7 +4,7 @@ namespace humanhealth {
 
 namespace {
 
-risksetup::MatchingWindowLook ReviewLook()
+risksetup::MatchingWindowLook MatchReviewLook()
 {
     risksetup::MatchingWindowLook look;
     look.title = QStringLiteral("Contaminant Identification Results");
@@ -20,7 +20,7 @@ risksetup::MatchingWindowLook ReviewLook()
 } // namespace
 
 frmRiskSetup::frmRiskSetup(setup::MatchReview& review, QWidget* parent)
-    : risksetup::frmContaminantMatching(review, ReviewLook(), parent)
+    : risksetup::frmContaminantMatching(review, MatchReviewLook(), parent)
 {
 }
 

@@ -20,11 +20,9 @@ namespace {
 
 const QString kWizardCaption = QStringLiteral("Risk Setup Wizard");
 
-using risksetup::FixedWindow;
-
 constexpr int kFileBoxWidth = 420;
 
-risksetup::FileWindowLook FileLook()
+risksetup::FileWindowLook ReferenceFileLook()
 {
     risksetup::FileWindowLook look;
     look.filter = setup::kReferenceDatabaseFilter;
@@ -51,7 +49,7 @@ frmRiskWizardStartup::frmRiskWizardStartup(QWidget* parent) : risksetup::frmSetu
     top->addWidget(new QLabel(QStringLiteral("Would you like to continue with the human health risk setup?")));
     layout->addLayout(top);
     AddAnswers(layout);
-    FixedWindow(this);
+    risksetup::FixedWindow(this);
 }
 
 namespace {
@@ -83,7 +81,7 @@ bool AcceptScenarioDatabase(risksetup::frmSetupFile& window, const QString& path
 
 } // namespace
 
-frmRiskWizardFiles::frmRiskWizardFiles(QWidget* parent) : risksetup::frmSetupFile(FileLook(), parent)
+frmRiskWizardFiles::frmRiskWizardFiles(QWidget* parent) : risksetup::frmSetupFile(ReferenceFileLook(), parent)
 {
     setWindowTitle(kWizardCaption);
     auto* layout = new QVBoxLayout(this);
@@ -96,7 +94,7 @@ frmRiskWizardFiles::frmRiskWizardFiles(QWidget* parent) : risksetup::frmSetupFil
     m_next = new QPushButton(QStringLiteral("Next >>"));
     m_next->setDefault(true);
     layout->addLayout(risksetup::ButtonRow({m_cancel, m_next}));
-    FixedWindow(this);
+    risksetup::FixedWindow(this);
     connect(m_browse[0], &QPushButton::clicked, this, [this] { Browse(0); });
     connect(m_browse[1], &QPushButton::clicked, this, [this] { Browse(1); });
     connect(m_next, &QPushButton::clicked, this, &frmRiskWizardFiles::Next);
@@ -146,7 +144,7 @@ void frmRiskWizardFiles::Next()
 
 namespace {
 
-risksetup::ResetOrSkipLook ResetLook()
+risksetup::ResetOrSkipLook RepeatedSetupLook()
 {
     risksetup::ResetOrSkipLook look;
     look.introduction = QStringLiteral(
@@ -163,7 +161,7 @@ risksetup::ResetOrSkipLook ResetLook()
 } // namespace
 
 frmRiskWizardToxicologicalFile::frmRiskWizardToxicologicalFile(QWidget* parent)
-    : risksetup::frmResetOrSkip(FileLook(), ResetLook(), parent)
+    : risksetup::frmResetOrSkip(ReferenceFileLook(), RepeatedSetupLook(), parent)
 {
 }
 
