@@ -7,6 +7,7 @@
 #include "humanhealth/tests/fixtures/ToxicologicalTables.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/dao/Database.h"
+#include "platform/testsupport/WindowAnswers.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <QApplication>
@@ -25,12 +26,7 @@ namespace {
 
 using G = RiskScenarioDialogState::Group;
 
-// Saves the dialog's picture when PLEXA_KEEP_SCREENSHOTS names a folder.
-void Keep(QWidget* window, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        window->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
+using testsupport::Keep;
 
 // Acts on the dialog once it shows, as a user would; a dialog still open afterwards fails the
 // test and is closed, so that a failing test never hangs.

@@ -7,6 +7,7 @@
 #include "humanhealth/tests/fixtures/ScenarioDatabases.h"
 #include "humanhealth/tests/fixtures/ToxicologicalTables.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/testsupport/WindowAnswers.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <QApplication>
@@ -26,11 +27,7 @@
 namespace humanhealth {
 namespace {
 
-void Keep(QWidget* window, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        window->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
+using testsupport::Keep;
 
 // Acts on each modal window as it comes up, in the order given, as a user would; a window no
 // step expects is closed and fails the test, so a failing test never hangs.
