@@ -1,9 +1,10 @@
 #pragma once
 
-// The file steps the risk components' set-up wizards share: the file check with its message,
-// the browse dialog, the cancel question, and the repeated set-up's step that resets or skips
-// the reference part and then the scenario part. Each component gives its texts, its file
-// filter and its default folder.
+// The windows the risk components' set-up wizards share: the start question, the processing
+// window, and the file steps with the file check and its message, the browse dialog, the
+// cancel question, and the repeated set-up's step that resets or skips the reference part and
+// then the scenario part. Each component gives its texts, its file filter and its default
+// folder.
 
 #include <QDialog>
 #include <QString>
