@@ -120,29 +120,9 @@ void WriteRematch(dao::Database& workspace, const std::vector<long>& chosen, con
                   runtime::Array1<QString>& names, runtime::Array1<QString>& casNumbers,
                   runtime::Array1<bool>& registered, runtime::Array1<long>& matchIndexes)
 {
-    dao::Transaction transaction(workspace);
-    dao::Recordset table = workspace.OpenRecordset(kEcologicalIndexes);
-    table.SetIndex(QStringLiteral("TableIndexer"));
-    for (long i : chosen) {
-        table.Seek(QStringLiteral("="), {dao::Value(static_cast<qint32>(i))});
-        if (table.NoMatch())
-            throw dao::DaoError(3021,
-                                QStringLiteral("The contaminant %1 has no row in \"%2\".").arg(i).arg(kEcologicalIndexes));
-        table.Edit();
-        table.SetField(QStringLiteral("Officially Assigned"), dao::Value(true));
-        table.SetField(QStringLiteral("Assigned Contaminant Names"), dao::Value(name));
-        table.SetField(QStringLiteral("Assigned CasNumbers"), dao::Value(cas));
-        table.SetField(QStringLiteral("Index"), dao::Value(static_cast<qint32>(i)));
-        table.Update();
-    }
-    table.Close();
-    transaction.Commit();
-    for (long i : chosen) {
-        names(i) = name;
-        casNumbers(i) = cas;
-        matchIndexes(i) = i;
-        registered(i) = true;
-    }
+    // An ecological link names each contaminant by its own position.
+    modHumanHealthSetup::WriteAssignedLinks(workspace, kEcologicalIndexes, chosen, name, cas, std::nullopt, names,
+                                            casNumbers, registered, matchIndexes);
 }
 
 QString DeleteEcologicalAnalysisFromWorkspace(ecological::IEcologicalRiskSetup& component, dao::Database& workspace,

@@ -72,18 +72,27 @@ void WriteRelink(dao::Database& workspace, const std::vector<long>& chosen, cons
                  long row, runtime::Array1<QString>& names, runtime::Array1<QString>& casNumbers,
                  runtime::Array1<bool>& registered, runtime::Array1<long>& matchIndexes)
 {
+    WriteAssignedLinks(workspace, kHumanHealthIndexes, chosen, name, cas, row, names, casNumbers, registered,
+                       matchIndexes);
+}
+
+void WriteAssignedLinks(dao::Database& workspace, const QString& tableName, const std::vector<long>& chosen,
+                        const QString& name, const QString& cas, std::optional<long> row,
+                        runtime::Array1<QString>& names, runtime::Array1<QString>& casNumbers,
+                        runtime::Array1<bool>& registered, runtime::Array1<long>& matchIndexes)
+{
     dao::Transaction transaction(workspace);
-    dao::Recordset table = workspace.OpenRecordset(kHumanHealthIndexes);
+    dao::Recordset table = workspace.OpenRecordset(tableName);
     table.SetIndex(QStringLiteral("TableIndexer"));
     for (long i : chosen) {
         table.Seek(QStringLiteral("="), {dao::Value(static_cast<qint32>(i))});
         if (table.NoMatch())
-            throw dao::DaoError(3021, QStringLiteral("The contaminant %1 has no row in \"%2\".").arg(i).arg(kHumanHealthIndexes));
+            throw dao::DaoError(3021, QStringLiteral("The contaminant %1 has no row in \"%2\".").arg(i).arg(tableName));
         table.Edit();
         table.SetField(QStringLiteral("Officially Assigned"), dao::Value(true));
         table.SetField(QStringLiteral("Assigned Contaminant Names"), dao::Value(name));
         table.SetField(QStringLiteral("Assigned CasNumbers"), dao::Value(cas));
-        table.SetField(QStringLiteral("Index"), dao::Value(static_cast<qint32>(row)));
+        table.SetField(QStringLiteral("Index"), dao::Value(static_cast<qint32>(row.value_or(i))));
         table.Update();
     }
     table.Close();
@@ -91,7 +100,7 @@ void WriteRelink(dao::Database& workspace, const std::vector<long>& chosen, cons
     for (long i : chosen) {
         names(i) = name;
         casNumbers(i) = cas;
-        matchIndexes(i) = row;
+        matchIndexes(i) = row.value_or(i);
         registered(i) = true;
     }
 }

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace modHumanHealthSetup {
@@ -54,5 +55,13 @@ std::vector<long> ContaminantsToRelink(long current, long n, const runtime::Arra
 void WriteRelink(dao::Database& workspace, const std::vector<long>& chosen, const QString& name, const QString& cas,
                  long row, runtime::Array1<QString>& names, runtime::Array1<QString>& casNumbers,
                  runtime::Array1<bool>& registered, runtime::Array1<long>& matchIndexes);
+
+// Assigns the name and CAS number to the chosen contaminants, each linked to row or, where no
+// row is given, to its own position: in the index table (one transaction) and then in the
+// arrays. Failures are raised and leave the table as it was.
+void WriteAssignedLinks(dao::Database& workspace, const QString& table, const std::vector<long>& chosen,
+                        const QString& name, const QString& cas, std::optional<long> row,
+                        runtime::Array1<QString>& names, runtime::Array1<QString>& casNumbers,
+                        runtime::Array1<bool>& registered, runtime::Array1<long>& matchIndexes);
 
 } // namespace modHumanHealthSetup

@@ -5,6 +5,8 @@
 // report, the removal confirmation, and the report chooser every result window uses. They show
 // the state of the headless rules and forward every click to them.
 
+#include "components/risksetup/forms/SetupWindows.h"
+#include "components/risksetup/forms/frmContaminantMatching.h"
 #include "ecological/setup/EcoSetupEngine.h"
 #include "ecological/setup/RegistrationRules.h"
 #include "platform/runtime/Progress.h"
@@ -13,46 +15,32 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QProgressBar;
 class QPushButton;
 
 namespace ecological {
 
-class frmRiskWizardStartup_Step0 : public QDialog {
+class frmRiskWizardStartup_Step0 : public risksetup::frmSetupStart {
     Q_OBJECT
 public:
     explicit frmRiskWizardStartup_Step0(QWidget* parent = nullptr);
-    // True until Yes: the close box cancels like No.
-    bool SetupCanceled = true;
-    QPushButton* YesButton() const { return m_yes; }
-    QPushButton* NoButton() const { return m_no; }
-
-private:
-    QPushButton* m_yes;
-    QPushButton* m_no;
 };
 
-class frmRiskWizardFiles_Step1 : public QDialog {
+class frmRiskWizardFiles_Step1 : public risksetup::frmSetupFile {
     Q_OBJECT
 public:
     explicit frmRiskWizardFiles_Step1(QWidget* parent = nullptr);
-    QString ChemicalDatabaseName;
-    QString InstallationPath;
-    bool SetupCanceled = false;
 
     // Fills in the name and shows the window modally.
     void SelectTheFiles();
     void Browse();
     void Next();
     // Asks whether to stop; true when the user confirmed and the window is hidden.
-    bool QuitSetup();
+    bool QuitSetup() { return QuitConversion(); }
 
     QLineEdit* Text() const { return m_text; }
     QPushButton* BrowseButton() const { return m_browse; }
@@ -60,99 +48,42 @@ public:
     QPushButton* CancelButton() const { return m_cancel; }
 
 protected:
-    void reject() override;
+    QString DefaultFolder() const override;
 
 private:
     QLineEdit* m_text;
     QPushButton* m_browse;
     QPushButton* m_next;
     QPushButton* m_cancel;
-    bool m_askOnClose = true;
 };
 
 // The step of a repeated set-up: reset or skip the benchmark part, then the scenario part.
-class frmRiskWizardToxicologicalFile : public QDialog {
+class frmRiskWizardToxicologicalFile : public risksetup::frmResetOrSkip {
     Q_OBJECT
 public:
     explicit frmRiskWizardToxicologicalFile(QWidget* parent = nullptr);
-    QString ChemicalDatabaseName;
-    QString InstallationPath;
-    bool SetupCanceled = false;
-    bool ResetToxicologicalParameters = false;
-    bool ResetScenarioParameters = false;
-    int Page() const { return m_page; }
-
-    void SelectFiles();
-    void Reset();
-    void Skip();
-    void Browse();
-
-    QLineEdit* Text() const { return m_text; }
-    QPushButton* ResetButton() const { return m_reset; }
-    QPushButton* SkipButton() const { return m_skip; }
-    QPushButton* BrowseButton() const { return m_browse; }
-    QPushButton* CancelButton() const { return m_cancel; }
+    // 1 the benchmark part, 2 the scenario part.
+    int Page() const { return CurrentStep() + 1; }
 
 protected:
-    void reject() override;
-
-private:
-    void ShowPage(int page);
-    int m_page = 1;
-    QLabel* m_fileLabel;
-    QLineEdit* m_text;
-    QPushButton* m_reset;
-    QPushButton* m_skip;
-    QPushButton* m_browse;
-    QPushButton* m_cancel;
-    bool m_askOnClose = true;
+    QString DefaultFolder() const override;
 };
 
 // The registration page: the three rows, the registered list and the buttons over
 // ecosetup::RegistrationRules.
-class frmRiskWizardSetup_Step2 : public QDialog {
+class frmRiskWizardSetup_Step2 : public risksetup::frmContaminantMatching {
     Q_OBJECT
 public:
     frmRiskWizardSetup_Step2(ecosetup::RegistrationRules& rules, QWidget* parent = nullptr);
     // Shows the page modally; true when the user ended it with Next.
-    bool ShowRegistration();
+    bool ShowRegistration() { return ShowReview(); }
 
-    QComboBox* ContaminantBox(int category) const { return m_contaminants[category]; }
-    QComboBox* MatchBox(int category) const { return m_matches[category]; }
-    QListWidget* RegisteredList() const { return m_registered; }
-    QPushButton* RegisterButton() const { return m_register; }
-    QPushButton* RegisterAllButton() const { return m_registerAll; }
-    QPushButton* UnregisterButton() const { return m_unregister; }
-    QPushButton* NextButton() const { return m_next; }
-    QPushButton* CancelButton() const { return m_cancel; }
-
-protected:
-    void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void Refresh();
-    void Finish();
-    void QuitConversion();
-
-    ecosetup::RegistrationRules& m_rules;
-    std::array<QLabel*, 3> m_caption{};
-    std::array<QLabel*, 3> m_marker{};
-    std::array<QComboBox*, 3> m_contaminants{};
-    std::array<QComboBox*, 3> m_matches{};
-    QListWidget* m_registered;
-    QPushButton* m_cancel;
-    QPushButton* m_unregister;
-    QPushButton* m_register;
-    QPushButton* m_registerAll;
-    QPushButton* m_next;
-    bool m_completed = false;
-    bool m_askOnClose = true;
-    bool m_refreshing = false;
+    QComboBox* ContaminantBox(int category) const { return Contaminants(category); }
+    QComboBox* MatchBox(int category) const { return Records(category); }
 };
 
 // The processing window: one status line and a progress bar while the engine runs.
-class frmRiskWizardProcessing : public QDialog {
+class frmRiskWizardProcessing : public risksetup::frmSetupProcessing {
     Q_OBJECT
 public:
     explicit frmRiskWizardProcessing(QWidget* parent = nullptr);
@@ -163,11 +94,6 @@ public:
 
     // Runs the engine with the registration page as its presenter; a failure is shown.
     void LaunchSetupWizard();
-    QLabel* StatusLabel() const { return m_label; }
-
-private:
-    QLabel* m_label;
-    QProgressBar* m_progress;
 };
 
 // "Version Information for Ecological Risk": what the workspace holds of the ecological data.

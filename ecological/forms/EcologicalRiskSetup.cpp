@@ -12,36 +12,6 @@
 
 namespace ecological {
 
-namespace {
-
-template <class T>
-T Entry(const std::vector<T>& list, qint32 alIndex, T fallback)
-{
-    return alIndex >= 1 && alIndex <= static_cast<qint32>(list.size()) ? list[alIndex - 1] : fallback;
-}
-
-QString Entry(const QStringList& list, qint32 alIndex)
-{
-    return alIndex >= 1 && alIndex <= list.size() ? list[alIndex - 1] : QString();
-}
-
-void Store(QStringList& list, qint32 alIndex, const QString& value)
-{
-    if (alIndex < 1)
-        return;
-    while (list.size() < alIndex)
-        list << QString();
-    list[alIndex - 1] = value;
-}
-
-// Whether the list holds an entry at position 1 or above.
-bool Filled(const QStringList& list)
-{
-    return !list.isEmpty();
-}
-
-}  // namespace
-
 qint32 EcologicalRiskSetup::SetOfMediaTypes(qint32 alIndex) const
 {
     return Entry(m_media, alIndex, 0);
@@ -56,101 +26,23 @@ void EcologicalRiskSetup::setSetOfMediaTypes(qint32 alIndex, qint32 value)
     m_media[alIndex - 1] = value;
 }
 
-bool EcologicalRiskSetup::OfficiallyMatched(qint32 alIndex) const
-{
-    return Entry(m_results.registered, alIndex, false);
-}
-
-QString EcologicalRiskSetup::ResultantContaminantNames(qint32 alIndex) const
-{
-    return Entry(m_results.resultantNames, alIndex);
-}
-
-QString EcologicalRiskSetup::ResultantCasNumbers(qint32 alIndex) const
-{
-    return Entry(m_results.resultantCasNumbers, alIndex);
-}
-
-qint32 EcologicalRiskSetup::SubsetRecordsetPointers(qint32 alIndex) const
-{
-    return Entry(m_results.tableIndexes, alIndex, 0);
-}
-
-QString EcologicalRiskSetup::SetOfCasNumbers(qint32 alIndex) const
-{
-    return Entry(m_cas, alIndex);
-}
-
-void EcologicalRiskSetup::setSetOfCasNumbers(qint32 alIndex, const QString& value)
-{
-    Store(m_cas, alIndex, value);
-}
-
-QString EcologicalRiskSetup::SetOfContaminantNames(qint32 alIndex) const
-{
-    return Entry(m_names, alIndex);
-}
-
-void EcologicalRiskSetup::setSetOfContaminantNames(qint32 alIndex, const QString& value)
-{
-    Store(m_names, alIndex, value);
-}
-
 void EcologicalRiskSetup::ShowRiskWizard()
 {
-    if (!Filled(m_names)) {
-        ui::MsgBox(QStringLiteral("Property SetOfContaminantNames has not been properly set."));
+    if (!risksetup::ContaminantListsGiven(m_names, m_cas))
         return;
-    }
-    if (!Filled(m_cas)) {
-        ui::MsgBox(QStringLiteral("Property SetOfCasNumbers has not been properly set."));
-        return;
-    }
-    const int n = static_cast<int>(m_cas.size());
     QWidget* parent = QApplication::activeWindow();
-    {
-        frmRiskWizardStartup_Step0 start(parent);
-        start.exec();
-        if (start.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-    }
+    if (!AskToStart<frmRiskWizardStartup_Step0>(parent))
+        return;
     frmRiskWizardProcessing engine(parent);
     engine.PlexaFile = m_workspace;
-    bool reset = true;
-    if (m_previouslySetup) {
-        frmRiskWizardToxicologicalFile files(parent);
-        files.ChemicalDatabaseName = m_chemicalDatabase;
-        files.InstallationPath = m_installationPath;
-        files.SelectFiles();
-        if (files.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-        m_resetScenario = files.ResetScenarioParameters;
-        m_resetToxicological = files.ResetToxicologicalParameters;
-        if (m_resetToxicological)
-            m_chemicalDatabase = files.ChemicalDatabaseName;
-        reset = m_resetToxicological;
-    } else {
-        frmRiskWizardFiles_Step1 files(parent);
-        files.ChemicalDatabaseName = m_chemicalDatabase;
-        files.InstallationPath = m_installationPath;
-        files.SelectTheFiles();
-        if (files.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-        m_chemicalDatabase = files.ChemicalDatabaseName;
-    }
+    if (!AskForFiles<frmRiskWizardToxicologicalFile, frmRiskWizardFiles_Step1>(parent))
+        return;
+    // A repeated set-up that skips the benchmark part keeps its registration.
+    const bool reset = !m_previouslySetup || m_resetToxicological;
     engine.Inputs.resetToxicological = reset;
     engine.Inputs.benchmarkDatabase = m_chemicalDatabase;
     if (reset)
-        for (int i = 1; i <= n; ++i) {
-            engine.Inputs.names << Entry(m_names, i);
-            engine.Inputs.casNumbers << Entry(m_cas, i);
-        }
+        AppendContaminants(engine.Inputs.names, engine.Inputs.casNumbers);
     engine.LaunchSetupWizard();
     const bool complete = engine.RiskSetupComplete();
     if (complete) {
@@ -158,7 +50,7 @@ void EcologicalRiskSetup::ShowRiskWizard()
             m_resetScenario = true;
             m_resetToxicological = true;
         }
-        m_results = engine.Result;
+        TakeResults(engine.Result);
     }
     m_riskIsNowSetup = complete;
     m_setupCanceled = !m_previouslySetup && !complete;

@@ -3,6 +3,7 @@
 // The ecological set-up's public class: the wizard (start page, benchmark database, engine with
 // its registration page), the single-contaminant rematch, the removal and the version report.
 
+#include "components/risksetup/forms/RiskSetupProperties.h"
 #include "ecological/IEcologicalRiskSetup.h"
 #include "ecological/setup/EcoSetupEngine.h"
 
@@ -13,35 +14,14 @@
 
 namespace ecological {
 
-class EcologicalRiskSetup : public QObject, public IEcologicalRiskSetup {
+class EcologicalRiskSetup : public QObject, public risksetup::RiskSetupProperties<IEcologicalRiskSetup> {
     Q_OBJECT
 public:
     explicit EcologicalRiskSetup(QObject* parent = nullptr) : QObject(parent) {}
 
-    QString InstallationPath() const override { return m_installationPath; }
-    void setInstallationPath(const QString& value) override { m_installationPath = value; }
-    bool ResetScenarioParameters() const override { return m_resetScenario; }
-    bool ResetToxicologicalParameters() const override { return m_resetToxicological; }
     qint32 SetOfMediaTypes(qint32 alIndex) const override;
     void setSetOfMediaTypes(qint32 alIndex, qint32 value) override;
-    void setTargetDatabaseForRiskSetup(const dao::Database& workspace) override { m_workspace = workspace; }
-    bool OfficiallyMatched(qint32 alIndex) const override;
-    QString ResultantContaminantNames(qint32 alIndex) const override;
-    QString ResultantCasNumbers(qint32 alIndex) const override;
-    bool SetupCanceled() const override { return m_setupCanceled; }
     bool RelinkCanceled() const override { return false; }
-    QString ScenarioDatabaseName() const override { return m_scenarioDatabase; }
-    void setScenarioDatabaseName(const QString& value) override { m_scenarioDatabase = value; }
-    QString ChemicalDatabaseName() const override { return m_chemicalDatabase; }
-    void setChemicalDatabaseName(const QString& value) override { m_chemicalDatabase = value; }
-    bool RiskIsNowSetup() const override { return m_riskIsNowSetup; }
-    bool RiskHasBeenPreviouslySetup() const override { return m_previouslySetup; }
-    void setRiskHasBeenPreviouslySetup(bool value) override { m_previouslySetup = value; }
-    QString SetOfCasNumbers(qint32 alIndex) const override;
-    void setSetOfCasNumbers(qint32 alIndex, const QString& value) override;
-    QString SetOfContaminantNames(qint32 alIndex) const override;
-    void setSetOfContaminantNames(qint32 alIndex, const QString& value) override;
-    qint32 SubsetRecordsetPointers(qint32 alIndex) const override;
 
     void CheckEcoVersion(dao::Database& workspace) override;
     bool DeleteEcoSetup(dao::Database& workspace, bool queryForDelete) override;
@@ -51,19 +31,7 @@ public:
                                   QString& replacementCasNumber, QString& failure) override;
 
 private:
-    QString m_installationPath;
-    QStringList m_names;
-    QStringList m_cas;
     std::vector<qint32> m_media;
-    dao::Database m_workspace;
-    bool m_previouslySetup = false;
-    QString m_chemicalDatabase;
-    QString m_scenarioDatabase;
-    bool m_resetToxicological = false;
-    bool m_resetScenario = false;
-    bool m_setupCanceled = false;
-    bool m_riskIsNowSetup = false;
-    ecosetup::EcoSetupResult m_results;
 };
 
 }  // namespace ecological

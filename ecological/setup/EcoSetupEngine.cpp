@@ -1,6 +1,8 @@
 #include "ecological/setup/EcoSetupEngine.h"
 
 #include "app/modelling/interpolation/modWorkFolder.h"
+#include "components/risksetup/ContaminantMatch.h"
+#include "components/risksetup/SetupResults.h"
 #include "ecological/IEcologicalRiskSetup.h"
 #include "ecological/data/modReferenceCopy.h"
 #include "ecological/data/modTableHelpers.h"
@@ -140,14 +142,7 @@ QStringList EcologicalWorkspaceTables()
 
 std::vector<DistinctContaminant> DistinctContaminants(const QStringList& names, const QStringList& casNumbers)
 {
-    std::vector<DistinctContaminant> distinct;
-    for (int i = 0; i < names.size(); ++i) {
-        const bool seen = std::any_of(distinct.begin(), distinct.end(),
-                                      [&](const DistinctContaminant& d) { return d.name == names[i]; });
-        if (!seen)
-            distinct.push_back({names[i], i < casNumbers.size() ? casNumbers[i] : QString()});
-    }
-    return distinct;
+    return risksetup::DistinctContaminants<DistinctContaminant>(names, casNumbers);
 }
 
 void SortChoices(std::vector<AnalyteChoice>& choices)
@@ -159,30 +154,9 @@ void SortChoices(std::vector<AnalyteChoice>& choices)
 
 void MatchContaminant(DistinctContaminant& contaminant, const std::vector<AnalyteChoice>& choices)
 {
-    contaminant.category = NoMatch;
-    contaminant.recommended = -1;
-    const int m = static_cast<int>(choices.size());
     double number = 0;
-    if (!contaminant.cas.isEmpty() && runtime::TryParseNumber(contaminant.cas, number)) {
-        const QString cas = contaminant.cas.trimmed();
-        for (int k = 0; k < m; ++k) {
-            if (choices[k].cas.compare(cas, Qt::CaseInsensitive) != 0)
-                continue;
-            contaminant.recommended = k;
-            if (choices[k].name.compare(contaminant.name, Qt::CaseInsensitive) == 0) {
-                contaminant.category = Matched;
-                return;
-            }
-            contaminant.category = PartialMatch;
-        }
-        return;
-    }
-    for (int k = 0; k < m; ++k)
-        if (choices[k].name.compare(contaminant.name, Qt::CaseInsensitive) == 0) {
-            contaminant.category = PartialMatch;
-            contaminant.recommended = k;
-            return;
-        }
+    const bool numeric = !contaminant.cas.isEmpty() && runtime::TryParseNumber(contaminant.cas, number);
+    risksetup::MatchContaminant(contaminant, choices, 0, numeric, contaminant.cas.trimmed());
 }
 
 EcoSetupResult RunEcologicalSetup(const EcoSetupInputs& inputs, dao::Database& workspace,
@@ -191,12 +165,7 @@ EcoSetupResult RunEcologicalSetup(const EcoSetupInputs& inputs, dao::Database& w
     EcoSetupResult result;
     result.status = Terminated();
     const int n = static_cast<int>(inputs.names.size());
-    result.registered.assign(n, false);
-    result.tableIndexes.assign(n, 0);
-    for (int i = 0; i < n; ++i) {
-        result.resultantNames << QString();
-        result.resultantCasNumbers << QString();
-    }
+    risksetup::ClearResults(result, n);
     const auto finish = [&](EcoSetupResult& r) -> EcoSetupResult {
         progress.SetStatusText(r.status);
         progress.EndProgress();
@@ -268,13 +237,7 @@ EcoSetupResult RunEcologicalSetup(const EcoSetupInputs& inputs, dao::Database& w
         if (!registered)
             continue;
         ++ordinal;
-        for (int j = 0; j < n; ++j)
-            if (inputs.names[j] == d.name) {
-                done.registered[j] = true;
-                done.resultantNames[j] = choices[d.chosen].name;
-                done.resultantCasNumbers[j] = choices[d.chosen].cas;
-                done.tableIndexes[j] = ordinal;
-            }
+        risksetup::RegisterByName(done, inputs.names, d.name, choices[d.chosen], ordinal);
     }
     if (ordinal == 0)
         return finish(result);

@@ -7,6 +7,7 @@
 // the registered analytes' rows of the four benchmark tables written. The benchmark database
 // is only read; a cancelled or failed run leaves the workspace as it was.
 
+#include "components/risksetup/ContaminantReview.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Progress.h"
 
@@ -18,7 +19,10 @@
 
 namespace ecosetup {
 
-enum MatchCategory : int { NoMatch = 0, PartialMatch = 1, Matched = 2 };
+using risksetup::MatchCategory;
+using risksetup::Matched;
+using risksetup::NoMatch;
+using risksetup::PartialMatch;
 
 // The benchmark tables in the order the analyte list combines them, and the copy's order.
 QStringList BenchmarkTables();

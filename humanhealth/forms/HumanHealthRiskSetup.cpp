@@ -14,188 +14,50 @@
 
 namespace humanhealth {
 
-frmRiskSetupWizard::frmRiskSetupWizard(QWidget* parent) : QDialog(parent)
+frmRiskSetupWizard::frmRiskSetupWizard(QWidget* parent)
+    : risksetup::frmSetupProcessing(QStringLiteral("Risk Setup Wizard . . . Processing"), 320, 1000, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("Risk Setup Wizard . . . Processing"));
-    auto* layout = new QVBoxLayout(this);
-    m_label = new QLabel(QStringLiteral("Risk Setup"));
-    m_progress = new QProgressBar;
-    m_progress->setTextVisible(false);
-    m_progress->setFixedSize(320, 12);
-    m_progress->setRange(0, 1000);
-    layout->addWidget(m_label);
-    layout->addWidget(m_progress);
-    setFixedSize(340, 80);
 }
 
 void frmRiskSetupWizard::LaunchSetupWizard()
 {
-    show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BeginRun(false);
     const auto review = [this](setup::MatchReview& state) { return ReviewContaminantMatches(state); };
     const auto status = [this](const QString& label, double fraction) {
-        m_label->setText(label);
-        m_progress->setValue(static_cast<int>(fraction * 1000));
-        m_label->repaint();
-        m_progress->repaint();
+        StatusLabel()->setText(label);
+        ProgressBar()->setValue(static_cast<int>(fraction * 1000));
+        StatusLabel()->repaint();
+        ProgressBar()->repaint();
     };
     Result = setup::RunRiskSetup(Inputs, review, status);
-    QApplication::restoreOverrideCursor();
+    EndRun();
     hide();
 }
 
 bool frmRiskSetupWizard::ReviewContaminantMatches(setup::MatchReview& review)
 {
-    // The user reviews with the ordinary pointer.
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    frmRiskSetup dialog(review, this);
-    const bool completed = dialog.ShowReview();
-    QApplication::restoreOverrideCursor();
-    return completed;
-}
-
-namespace {
-
-template <class T>
-T Entry(const std::vector<T>& list, qint32 alIndex, T fallback)
-{
-    return alIndex >= 1 && alIndex <= static_cast<qint32>(list.size()) ? list[alIndex - 1] : fallback;
-}
-
-QString Entry(const QStringList& list, qint32 alIndex)
-{
-    return alIndex >= 1 && alIndex <= list.size() ? list[alIndex - 1] : QString();
-}
-
-void Store(QStringList& list, qint32 alIndex, const QString& value)
-{
-    if (alIndex < 1)
-        return;
-    while (list.size() < alIndex)
-        list << QString();
-    list[alIndex - 1] = value;
-}
-
-} // namespace
-
-bool HumanHealthRiskSetup::OfficiallyMatched(qint32 alIndex) const
-{
-    return Entry(m_results.registered, alIndex, false);
-}
-
-QString HumanHealthRiskSetup::ResultantContaminantNames(qint32 alIndex) const
-{
-    return Entry(m_results.resultantNames, alIndex);
-}
-
-QString HumanHealthRiskSetup::ResultantCasNumbers(qint32 alIndex) const
-{
-    return Entry(m_results.resultantCasNumbers, alIndex);
-}
-
-qint32 HumanHealthRiskSetup::SubsetRecordsetPointers(qint32 alIndex) const
-{
-    return Entry(m_results.tableIndexes, alIndex, 0);
-}
-
-QString HumanHealthRiskSetup::SetOfCasNumbers(qint32 alIndex) const
-{
-    return Entry(m_cas, alIndex);
-}
-
-void HumanHealthRiskSetup::setSetOfCasNumbers(qint32 alIndex, const QString& value)
-{
-    Store(m_cas, alIndex, value);
-}
-
-QString HumanHealthRiskSetup::SetOfContaminantNames(qint32 alIndex) const
-{
-    return Entry(m_names, alIndex);
-}
-
-void HumanHealthRiskSetup::setSetOfContaminantNames(qint32 alIndex, const QString& value)
-{
-    Store(m_names, alIndex, value);
-}
-
-void HumanHealthRiskSetup::FillResults(const setup::RiskSetupResult& result)
-{
-    const int n = static_cast<int>(m_cas.size());
-    m_results = setup::RiskSetupResult();
-    m_results.registered.assign(n, false);
-    m_results.tableIndexes.assign(n, 0);
-    for (int i = 0; i < n; ++i) {
-        m_results.resultantNames << Entry(result.resultantNames, i + 1);
-        m_results.resultantCasNumbers << Entry(result.resultantCasNumbers, i + 1);
-        m_results.tableIndexes[i] = Entry(result.tableIndexes, i + 1, 0);
-        m_results.registered[i] = Entry(result.registered, i + 1, false);
-    }
-    m_resultsFilled = true;
+    return ShowReviewWindow<frmRiskSetup>(review);
 }
 
 void HumanHealthRiskSetup::ShowRiskWizard()
 {
-    if (m_names.isEmpty()) {
-        ui::MsgBox(QStringLiteral("Property SetOfContaminantNames has not been properly set."));
+    if (!risksetup::ContaminantListsGiven(m_names, m_cas))
         return;
-    }
-    if (m_cas.isEmpty()) {
-        ui::MsgBox(QStringLiteral("Property SetOfCasNumbers has not been properly set."));
-        return;
-    }
-    const int n = static_cast<int>(m_cas.size());
     QWidget* parent = QApplication::activeWindow();
-    {
-        frmRiskWizardStartup start(parent);
-        start.exec();
-        if (start.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-    }
+    if (!AskToStart<frmRiskWizardStartup>(parent))
+        return;
     frmRiskSetupWizard processing(parent);
     setup::RiskSetupInputs& in = processing.Inputs;
     in.workspace = m_workspace;
-    if (m_previouslySetup) {
-        frmRiskWizardToxicologicalFile files(parent);
-        files.ChemicalDatabaseName = m_chemicalDatabase;
-        files.ScenarioDatabaseName = m_scenarioDatabase;
-        files.InstallationPath = m_installationPath;
-        files.SelectFiles();
-        if (files.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-        m_resetScenario = files.ResetScenarioParameters;
-        m_resetToxicological = files.ResetToxicologicalParameters;
-        if (m_resetScenario)
-            m_scenarioDatabase = files.ScenarioDatabaseName;
-        if (m_resetToxicological)
-            m_chemicalDatabase = files.ChemicalDatabaseName;
-    } else {
-        frmRiskWizardFiles files(parent);
-        files.ChemicalDatabaseName = m_chemicalDatabase;
-        files.ScenarioDatabaseName = m_scenarioDatabase;
-        files.InstallationPath = m_installationPath;
-        files.SelectTheFiles();
-        if (files.SetupCanceled) {
-            m_setupCanceled = true;
-            return;
-        }
-        m_chemicalDatabase = files.ChemicalDatabaseName;
-        m_scenarioDatabase = files.ScenarioDatabaseName;
-    }
+    if (!AskForFiles<frmRiskWizardToxicologicalFile, frmRiskWizardFiles>(parent))
+        return;
     const bool first = !m_previouslySetup;
     in.resetToxicological = first || m_resetToxicological;
     in.resetScenario = first || m_resetScenario;
     in.chemicalDatabase = m_chemicalDatabase;
     in.scenarioDatabase = m_scenarioDatabase;
     if (in.resetToxicological) {
-        for (int i = 1; i <= n; ++i) {
-            in.names << Entry(m_names, i);
-            in.casNumbers << Entry(m_cas, i);
-        }
+        AppendContaminants(in.names, in.casNumbers);
         in.namesGiven = true;
     }
     processing.LaunchSetupWizard();
@@ -205,7 +67,7 @@ void HumanHealthRiskSetup::ShowRiskWizard()
             m_resetToxicological = true;
         }
         if (m_resetToxicological)
-            FillResults(processing.Result);
+            TakeResults(processing.Result);
     }
     m_riskIsNowSetup = processing.RiskSetupComplete();
     m_setupCanceled = false;

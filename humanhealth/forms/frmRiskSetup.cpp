@@ -1,190 +1,27 @@
 #include "humanhealth/forms/frmRiskSetup.h"
 
-#include "platform/ui/UiServices.h"
-
-#include <QComboBox>
-#include <QEvent>
-#include <QFont>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 namespace humanhealth {
 
 namespace {
 
-void FillCombo(QComboBox* combo, const QStringList& entries, int current)
+risksetup::MatchingWindowLook MatchReviewLook()
 {
-    combo->clear();
-    combo->addItems(entries);
-    combo->setCurrentIndex(entries.isEmpty() ? -1 : current);
-    combo->setEnabled(!entries.isEmpty());
+    risksetup::MatchingWindowLook look;
+    look.title = QStringLiteral("Contaminant Identification Results");
+    look.introduction = QStringLiteral("An attempt has been made to match your contaminants with contaminants found in "
+                                       "source file by Name and/or CAS number.  Accept (register) or modify the results "
+                                       "below as needed.");
+    look.completedUnlessCancelled = true;
+    look.contaminantBoxActivates = true;
+    look.emptiedRowsActivate = true;
+    return look;
 }
 
 } // namespace
 
-frmRiskSetup::frmRiskSetup(setup::MatchReview& review, QWidget* parent) : QDialog(parent), m_review(review)
+frmRiskSetup::frmRiskSetup(setup::MatchReview& review, QWidget* parent)
+    : risksetup::frmContaminantMatching(review, MatchReviewLook(), parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Contaminant Identification Results"));
-    auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("An attempt has been made to match your contaminants with contaminants found in "
-                                            "source file by Name and/or CAS number.  Accept (register) or modify the results "
-                                            "below as needed."));
-    intro->setWordWrap(true);
-    layout->addWidget(intro);
-    auto* grid = new QGridLayout;
-    QFont bold = font();
-    bold.setBold(true);
-    auto* yours = new QLabel(QStringLiteral("Your Contaminants"));
-    auto* match = new QLabel(QStringLiteral("Match"));
-    yours->setFont(bold);
-    match->setFont(bold);
-    grid->addWidget(yours, 0, 2);
-    grid->addWidget(match, 0, 3);
-    const char* captions[3] = {"No Match", "Partial Match", "Matched"};
-    int row = 1;
-    for (int category : {2, 1, 0}) {
-        m_marker[category] = new QLabel(QStringLiteral("\u25B6"));
-        m_caption[category] = new QLabel(QString::fromLatin1(captions[category]));
-        m_caption[category]->installEventFilter(this);
-        m_contaminants[category] = new QComboBox;
-        m_records[category] = new QComboBox;
-        m_contaminants[category]->setMinimumWidth(260);
-        m_records[category]->setMinimumWidth(300);
-        m_contaminants[category]->installEventFilter(this);
-        m_records[category]->installEventFilter(this);
-        grid->addWidget(m_marker[category], row, 0);
-        grid->addWidget(m_caption[category], row, 1);
-        grid->addWidget(m_contaminants[category], row, 2);
-        grid->addWidget(m_records[category], row, 3);
-        connect(m_contaminants[category], &QComboBox::activated, this, [this, category](int index) {
-            m_review.SelectContaminant(category, index);
-            Refresh();
-        });
-        connect(m_records[category], &QComboBox::activated, this, [this, category](int index) {
-            m_review.SelectRecord(category, index);
-            Refresh();
-        });
-        ++row;
-    }
-    layout->addLayout(grid);
-    layout->addWidget(new QLabel(QStringLiteral("Registered Contaminants")));
-    m_registered = new QListWidget;
-    m_registered->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_registered->setMinimumHeight(140);
-    layout->addWidget(m_registered);
-    auto* buttons = new QHBoxLayout;
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
-    m_unregister = new QPushButton(QStringLiteral("Unregister"));
-    m_register = new QPushButton(QStringLiteral("Register"));
-    m_registerAll = new QPushButton(QStringLiteral("Register All"));
-    m_next = new QPushButton(QStringLiteral("Next >>"));
-    for (QPushButton* b : {m_cancel, m_unregister, m_register, m_registerAll, m_next})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(m_cancel, &QPushButton::clicked, this, &frmRiskSetup::QuitConversion);
-    connect(m_unregister, &QPushButton::clicked, this, &frmRiskSetup::Unregister);
-    connect(m_register, &QPushButton::clicked, this, &frmRiskSetup::Register);
-    connect(m_registerAll, &QPushButton::clicked, this, &frmRiskSetup::RegisterAll);
-    connect(m_next, &QPushButton::clicked, this, &frmRiskSetup::Finish);
-    Refresh();
-}
-
-bool frmRiskSetup::ShowReview()
-{
-    exec();
-    return m_completed;
-}
-
-void frmRiskSetup::Refresh()
-{
-    m_refreshing = true;
-    const int active = m_review.ActiveCategory();
-    for (int category : {0, 1, 2}) {
-        FillCombo(m_contaminants[category], m_review.CategoryEntries(category), m_review.SelectedContaminantRow(category));
-        FillCombo(m_records[category], m_review.RecordEntries(category), m_review.SelectedRecord(category));
-        const QString colour = category == active ? QStringLiteral("color: rgb(0, 0, 255);") : QStringLiteral("color: black;");
-        m_caption[category]->setStyleSheet(colour);
-        m_contaminants[category]->setStyleSheet(colour);
-        m_records[category]->setStyleSheet(colour);
-        m_marker[category]->setVisible(category == active);
-    }
-    m_registered->clear();
-    m_registered->addItems(m_review.RegisteredEntries());
-    m_register->setEnabled(m_review.RegisterEnabled());
-    m_registerAll->setEnabled(m_review.RegisterAllEnabled());
-    m_refreshing = false;
-}
-
-bool frmRiskSetup::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!m_refreshing && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn))
-        for (int category : {0, 1, 2})
-            if (watched == m_caption[category] || watched == m_records[category]
-                || (watched == m_contaminants[category] && event->type() == QEvent::MouseButtonPress)) {
-                if (m_review.ActiveCategory() != category) {
-                    m_review.Activate(category);
-                    Refresh();
-                }
-                break;
-            }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmRiskSetup::Register()
-{
-    m_review.Register();
-    Refresh();
-}
-
-void frmRiskSetup::RegisterAll()
-{
-    m_review.RegisterAll();
-    Refresh();
-}
-
-void frmRiskSetup::Unregister()
-{
-    std::vector<int> rows;
-    for (int i = 0; i < m_registered->count(); ++i)
-        if (m_registered->item(i)->isSelected())
-            rows.push_back(i);
-    m_review.Unregister(rows);
-    Refresh();
-}
-
-void frmRiskSetup::Finish()
-{
-    if (!m_review.CanFinish()) {
-        ui::MsgBox(QStringLiteral("You must register at least one contaminant."));
-        return;
-    }
-    m_askOnClose = false;
-    m_completed = true;
-    hide();
-}
-
-void frmRiskSetup::QuitConversion()
-{
-    if (ui::MsgBox(QStringLiteral("Are you sure you want to terminate matching operations now?"), ui::MsgButtons::YesNo)
-        != ui::MsgResult::Yes)
-        return;
-    m_completed = false;
-    m_askOnClose = false;
-    hide();
-}
-
-void frmRiskSetup::reject()
-{
-    if (m_askOnClose)
-        QuitConversion();
-    else
-        QDialog::reject();
 }
 
 } // namespace humanhealth

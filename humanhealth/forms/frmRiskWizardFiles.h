@@ -2,8 +2,9 @@
 
 // The windows of the human-health setup wizard before any processing: the start question, the
 // choice of both reference databases on a first setup, and the reset-or-skip steps of a
-// repeated one. They share the file check, the browse dialog, the scenario version check with
-// its conversion offer, and the cancel question.
+// repeated one. Both file steps check a scenario database's version and offer its conversion.
+
+#include "components/risksetup/forms/SetupWindows.h"
 
 #include <QDialog>
 #include <QString>
@@ -14,49 +15,19 @@ class QPushButton;
 
 namespace humanhealth {
 
-class frmRiskWizardStartup : public QDialog {
+class frmRiskWizardStartup : public risksetup::frmSetupStart {
     Q_OBJECT
 public:
     explicit frmRiskWizardStartup(QWidget* parent = nullptr);
-    bool SetupCanceled = true;
-    QPushButton* YesButton() const { return m_yes; }
-    QPushButton* NoButton() const { return m_no; }
-
-private:
-    QPushButton* m_yes;
-    QPushButton* m_no;
 };
 
-class RiskWizardFileWindow : public QDialog {
-    Q_OBJECT
-public:
-    QString InstallationPath;
-    QString ChemicalDatabaseName;
-    QString ScenarioDatabaseName;
-    bool SetupCanceled = false;
-
-    // Shows the check's message and returns false when the file does not open for reading.
-    bool CheckTheFileName(const QString& path);
-    // The file dialog from the box's text; empty when cancelled.
-    QString BrowseDialogBox(const QString& boxText);
-    // Asks whether to stop the setup; true when the user confirmed and the window is hidden.
-    bool QuitConversion();
-    // A scenario database of the older layout is offered for conversion; true when the file
-    // is (now) of the current layout and may be used.
-    bool AcceptScenarioDatabase(const QString& path);
-
-protected:
-    explicit RiskWizardFileWindow(QWidget* parent);
-    void FillInFileNamesDefaults();
-    void Accept();
-    void reject() override;
-    bool m_askOnClose = true;
-};
-
-class frmRiskWizardFiles : public RiskWizardFileWindow {
+// The first setup's step: both reference databases.
+class frmRiskWizardFiles : public risksetup::frmSetupFile {
     Q_OBJECT
 public:
     explicit frmRiskWizardFiles(QWidget* parent = nullptr);
+    QString ScenarioDatabaseName;
+
     void FillInFileNames();
     // Fills in the names and shows the window modally.
     void SelectTheFiles();
@@ -68,6 +39,9 @@ public:
     QPushButton* NextButton() const { return m_next; }
     QPushButton* CancelButton() const { return m_cancel; }
 
+protected:
+    QString DefaultFolder() const override;
+
 private:
     QLineEdit* m_text[2];
     QPushButton* m_browse[2];
@@ -75,38 +49,19 @@ private:
     QPushButton* m_cancel;
 };
 
-class frmRiskWizardToxicologicalFile : public RiskWizardFileWindow {
+// A repeated setup's step: reset or skip the toxicological part, then the scenario part.
+class frmRiskWizardToxicologicalFile : public risksetup::frmResetOrSkip {
     Q_OBJECT
 public:
     explicit frmRiskWizardToxicologicalFile(QWidget* parent = nullptr);
-    bool ResetToxicologicalParameters = false;
-    bool ResetScenarioParameters = false;
-    int Step() const { return m_step; }
+    QString ScenarioDatabaseName;
+    // 0 the toxicological part, 1 the scenario part.
+    int Step() const { return CurrentStep(); }
 
-    void SetupTheForm();
-    void FillInFileNames();
-    // Sets the window up for its step, fills in the name and shows it modally.
-    void SelectFiles();
-    void Browse();
-    void Reset();
-    void Skip();
-
-    QLabel* StepLabel() const { return m_stepLabel; }
-    QLineEdit* Text() const { return m_text; }
-    QPushButton* BrowseButton() const { return m_browse; }
-    QPushButton* ResetButton() const { return m_reset; }
-    QPushButton* SkipButton() const { return m_skip; }
-    QPushButton* CancelButton() const { return m_cancel; }
-
-private:
-    void NextStep();
-    int m_step = 0;
-    QLabel* m_stepLabel;
-    QLineEdit* m_text;
-    QPushButton* m_browse;
-    QPushButton* m_reset;
-    QPushButton* m_skip;
-    QPushButton* m_cancel;
+protected:
+    QString DefaultFolder() const override;
+    bool TakeScenarioFile(const QString& path) override;
+    QString ScenarioStartName() override;
 };
 
 } // namespace humanhealth

@@ -1,5 +1,6 @@
 #include "humanhealth/setup/ContaminantMatching.h"
 
+#include "components/risksetup/ContaminantMatch.h"
 #include "platform/dao/Recordset.h"
 
 #include <QLocale>
@@ -10,24 +11,7 @@ namespace humanhealth::setup {
 
 std::vector<DistinctContaminant> DistinctContaminants(const QStringList& names, const QStringList& casNumbers)
 {
-    std::vector<DistinctContaminant> distinct;
-    for (int i = 0; i < names.size(); ++i) {
-        const QString& name = names[i];
-        bool seen = false;
-        for (const DistinctContaminant& d : distinct)
-            if (d.name == name) {
-                seen = true;
-                break;
-            }
-        if (seen)
-            continue;
-        DistinctContaminant d;
-        d.name = name;
-        d.cas = i < casNumbers.size() ? casNumbers[i] : QString();
-        d.firstPosition = i + 1;
-        distinct.push_back(d);
-    }
-    return distinct;
+    return risksetup::DistinctContaminants<DistinctContaminant>(names, casNumbers);
 }
 
 std::vector<ToxicologicalChoice> ReadToxicologicalChoices(dao::Database& toxicological,
@@ -69,28 +53,7 @@ bool IsNumericCas(const QString& cas)
 
 void MatchContaminant(DistinctContaminant& contaminant, const std::vector<ToxicologicalChoice>& choices)
 {
-    contaminant.category = NoMatch;
-    contaminant.recommended = 0;
-    const int m = static_cast<int>(choices.size());
-    if (IsNumericCas(contaminant.cas)) {
-        for (int j = 0; j < m; ++j) {
-            if (choices[j].cas.compare(contaminant.cas, Qt::CaseInsensitive) != 0)
-                continue;
-            contaminant.recommended = j + 1;
-            if (choices[j].name.compare(contaminant.name, Qt::CaseInsensitive) == 0) {
-                contaminant.category = Matched;
-                return;
-            }
-            contaminant.category = PartialMatch;
-        }
-        return;
-    }
-    for (int j = 0; j < m; ++j)
-        if (choices[j].name.compare(contaminant.name, Qt::CaseInsensitive) == 0) {
-            contaminant.category = PartialMatch;
-            contaminant.recommended = j + 1;
-            return;
-        }
+    risksetup::MatchContaminant(contaminant, choices, 1, IsNumericCas(contaminant.cas), contaminant.cas);
 }
 
 QString WholePercentText(double fraction)

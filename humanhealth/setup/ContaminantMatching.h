@@ -4,6 +4,7 @@
 // names, the toxicological records read once in TableIndexer order, and each distinct
 // contaminant given a category and a proposed record by its CAS number or its name.
 
+#include "components/risksetup/ContaminantReview.h"
 #include "platform/dao/Database.h"
 
 #include <QString>
@@ -14,7 +15,10 @@
 
 namespace humanhealth::setup {
 
-enum MatchCategory : int { NoMatch = 0, PartialMatch = 1, Matched = 2 };
+using risksetup::MatchCategory;
+using risksetup::Matched;
+using risksetup::NoMatch;
+using risksetup::PartialMatch;
 
 // One record of "ToxicologicalProfiles" as the review offers it: its texts (empty where Null)
 // and the TableIndexer that finds it again, whatever gaps the numbering has.

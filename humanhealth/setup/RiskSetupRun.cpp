@@ -1,5 +1,6 @@
 #include "humanhealth/setup/RiskSetupRun.h"
 
+#include "components/risksetup/SetupResults.h"
 #include "humanhealth/model/ComponentServices.h"
 #include "humanhealth/setup/WorkspaceRegistration.h"
 
@@ -43,12 +44,7 @@ RiskSetupResult RunRiskSetup(RiskSetupInputs inputs, const ReviewPresenter& revi
         complete = false;
         const int n = static_cast<int>(inputs.names.size());
         if (inputs.namesGiven && n > 0) {
-            result.registered.assign(n, false);
-            result.tableIndexes.assign(n, 0);
-            for (int i = 0; i < n; ++i) {
-                result.resultantNames << QString();
-                result.resultantCasNumbers << QString();
-            }
+            risksetup::ClearResults(result, n);
             std::vector<DistinctContaminant> distinct = DistinctContaminants(inputs.names, inputs.casNumbers);
             std::vector<ToxicologicalChoice> choices;
             try {
@@ -71,14 +67,7 @@ RiskSetupResult RunRiskSetup(RiskSetupInputs inputs, const ReviewPresenter& revi
                         continue;
                     const ToxicologicalChoice& record = choices[d.chosen - 1];
                     chosen.push_back(record.tableIndexer);
-                    const qint32 row = static_cast<qint32>(chosen.size());
-                    for (int j = 0; j < n; ++j)
-                        if (inputs.names[j] == d.name) {
-                            result.registered[j] = true;
-                            result.resultantNames[j] = record.name;
-                            result.resultantCasNumbers[j] = record.cas;
-                            result.tableIndexes[j] = row;
-                        }
+                    risksetup::RegisterByName(result, inputs.names, d.name, record, static_cast<int>(chosen.size()));
                 }
                 request.chosenRecords = std::move(chosen);
             }

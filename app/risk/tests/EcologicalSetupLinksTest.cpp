@@ -1,5 +1,6 @@
 #include "app/modelling/parameters/clsAnalysisTypes.h"
 #include "app/risk/modEcologicalSetup.h"
+#include "app/risk/tests/FakeRiskSetup.h"
 #include "app/workspace/import/modDataSummaryTables.h"
 #include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
 
@@ -10,48 +11,17 @@ namespace {
 using namespace modEcologicalSetup;
 
 // The component as the program sees it: what was passed in, and registrations to hand back.
-class FakeEcoSetup : public ecological::IEcologicalRiskSetup {
+class FakeEcoSetup : public FakeRiskSetup<ecological::IEcologicalRiskSetup> {
 public:
-    QStringList names, cas;
     bool complete = true;
-    std::vector<bool> matched;
-    QStringList resultNames, resultCas;
     QStringList dropped;
     bool raiseOnDelete = false;
 
-    QString InstallationPath() const override { return {}; }
-    void setInstallationPath(const QString&) override {}
-    bool ResetScenarioParameters() const override { return true; }
-    bool ResetToxicologicalParameters() const override { return true; }
     qint32 SetOfMediaTypes(qint32) const override { return 0; }
     void setSetOfMediaTypes(qint32, qint32) override {}
-    void setTargetDatabaseForRiskSetup(const dao::Database&) override {}
-    bool OfficiallyMatched(qint32 i) const override { return matched.at(i - 1); }
-    QString ResultantContaminantNames(qint32 i) const override { return resultNames.at(i - 1); }
-    QString ResultantCasNumbers(qint32 i) const override { return resultCas.at(i - 1); }
     bool SetupCanceled() const override { return !complete; }
     bool RelinkCanceled() const override { return false; }
-    QString ScenarioDatabaseName() const override { return {}; }
-    void setScenarioDatabaseName(const QString&) override {}
-    QString ChemicalDatabaseName() const override { return {}; }
-    void setChemicalDatabaseName(const QString&) override {}
     bool RiskIsNowSetup() const override { return complete; }
-    bool RiskHasBeenPreviouslySetup() const override { return false; }
-    void setRiskHasBeenPreviouslySetup(bool) override {}
-    QString SetOfCasNumbers(qint32 i) const override { return cas.value(i - 1); }
-    void setSetOfCasNumbers(qint32 i, const QString& v) override
-    {
-        while (cas.size() < i)
-            cas << QString();
-        cas[i - 1] = v;
-    }
-    QString SetOfContaminantNames(qint32 i) const override { return names.value(i - 1); }
-    void setSetOfContaminantNames(qint32 i, const QString& v) override
-    {
-        while (names.size() < i)
-            names << QString();
-        names[i - 1] = v;
-    }
     qint32 SubsetRecordsetPointers(qint32) const override { return 0; }
     void CheckEcoVersion(dao::Database&) override {}
     bool DeleteEcoSetup(dao::Database& workspace, bool) override
@@ -61,7 +31,6 @@ public:
             throw dao::DaoError(3001, "the disk is full");
         return true;
     }
-    void ShowRiskWizard() override {}
     void SingleContaminantRematch(dao::Database&, const QString&, const QString&, bool&, QString&, QString&,
                                   QString&) override
     {

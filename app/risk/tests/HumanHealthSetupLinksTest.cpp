@@ -1,4 +1,5 @@
 #include "app/risk/modHumanHealthSetup.h"
+#include "app/risk/tests/FakeRiskSetup.h"
 #include "app/workspace/import/modDataSummaryTables.h"
 
 #include <gtest/gtest.h>
@@ -6,45 +7,13 @@
 namespace {
 
 // The wizard as the program sees it: what was passed in, and registrations to hand back.
-class FakeWizard : public humanhealth::IHumanHealthRiskSetup {
+class FakeWizard : public FakeRiskSetup<humanhealth::IHumanHealthRiskSetup> {
 public:
-    QStringList names, cas;
-    std::vector<bool> matched;
-    QStringList resultNames, resultCas;
     std::vector<qint32> pointers;
 
-    QString InstallationPath() const override { return {}; }
-    void setInstallationPath(const QString&) override {}
-    bool ResetScenarioParameters() const override { return true; }
-    bool ResetToxicologicalParameters() const override { return true; }
-    void setTargetDatabaseForRiskSetup(const dao::Database&) override {}
-    bool OfficiallyMatched(qint32 i) const override { return matched.at(i - 1); }
-    QString ResultantContaminantNames(qint32 i) const override { return resultNames.at(i - 1); }
-    QString ResultantCasNumbers(qint32 i) const override { return resultCas.at(i - 1); }
     bool SetupCanceled() const override { return false; }
-    QString ScenarioDatabaseName() const override { return {}; }
-    void setScenarioDatabaseName(const QString&) override {}
-    QString ChemicalDatabaseName() const override { return {}; }
-    void setChemicalDatabaseName(const QString&) override {}
     bool RiskIsNowSetup() const override { return true; }
-    bool RiskHasBeenPreviouslySetup() const override { return false; }
-    void setRiskHasBeenPreviouslySetup(bool) override {}
     qint32 SubsetRecordsetPointers(qint32 i) const override { return pointers.at(i - 1); }
-    QString SetOfCasNumbers(qint32 i) const override { return cas.value(i - 1); }
-    void setSetOfCasNumbers(qint32 i, const QString& v) override
-    {
-        while (cas.size() < i)
-            cas << QString();
-        cas[i - 1] = v;
-    }
-    QString SetOfContaminantNames(qint32 i) const override { return names.value(i - 1); }
-    void setSetOfContaminantNames(qint32 i, const QString& v) override
-    {
-        while (names.size() < i)
-            names << QString();
-        names[i - 1] = v;
-    }
-    void ShowRiskWizard() override {}
 };
 
 modHumanHealthSetup::ContaminantLinks Imported(const QStringList& names)

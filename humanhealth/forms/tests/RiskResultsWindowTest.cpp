@@ -5,11 +5,11 @@
 #include "humanhealth/forms/RegisterHumanHealthClasses.h"
 #include "humanhealth/forms/frmHTMLRiskOptions.h"
 #include "humanhealth/forms/frmRiskBasedResults.h"
-#include "humanhealth/forms/tests/WindowPolls.h"
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/tests/fixtures/ScenarioDatabases.h"
 #include "humanhealth/tests/fixtures/ToxicologicalTables.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/testsupport/WindowAnswers.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
@@ -34,7 +34,7 @@ struct ResultsWindow : ::testing::Test {
     QTemporaryDir dir;
     dao::Database workspace;
     ui::ScriptedAnswererGuard answers;
-    formtests::WindowPolls polls;
+    testsupport::WindowAnswers polls;
     std::shared_ptr<IHumanHealthTable> table;
 
     void SetUp() override
@@ -58,6 +58,7 @@ struct ResultsWindow : ::testing::Test {
     }
     void TearDown() override
     {
+        testsupport::WindowAnswers::EndPolls();
         workspace.Close();
         SetComponentFolder(QString());
     }
@@ -103,7 +104,7 @@ struct ResultsWindow : ::testing::Test {
     void AddToReport(frmRiskBasedResults* w, int report)
     {
         polls.WhenShown<frmHTMLRiskOptions>([report](frmHTMLRiskOptions* o) {
-            formtests::Keep(o, "results-autodocumentation");
+            testsupport::Keep(o, "results-autodocumentation");
             o->Combo1()->setCurrentIndex(report - 1);
             o->cmdOK()->click();
         });
@@ -128,7 +129,7 @@ TEST_F(ResultsWindow, ARiskTableIsViewedByClassLandUseAndPathwayAndAppendedToTwo
         EXPECT_FALSE(w->chkPathways(5)->isEnabled());
         // One noncarcinogen among them offers the class views.
         EXPECT_TRUE(w->Button("Noncarcinogen")->isEnabled());
-        formtests::Keep(w, "results-radionuclides");
+        testsupport::Keep(w, "results-radionuclides");
 
         // The others, noncarcinogenic, with Inhalation: soil ingestion splits by age.
         w->Button("printnonradkey")->trigger();
@@ -141,7 +142,7 @@ TEST_F(ResultsWindow, ARiskTableIsViewedByClassLandUseAndPathwayAndAppendedToTwo
         EXPECT_EQ(grid.TextMatrix(3, 0), "Lead");
         EXPECT_EQ(grid.TextMatrix(4, 0), "Total");
         EXPECT_FALSE(grid.TextMatrix(2, 3).isEmpty());
-        formtests::Keep(w, "results-noncarcinogenic");
+        testsupport::Keep(w, "results-noncarcinogenic");
 
         // Industrial land use offers no food pathways and no fish.
         w->chkPathways(6)->click();
@@ -216,7 +217,7 @@ TEST_F(ResultsWindow, TheGoalTableTakesNoConcentrationsAndNamesItsTargets)
         // Nothing ticked and offered: the table is empty.
         w->chkPathways(1)->click();
         EXPECT_EQ(grid.TextMatrix(0, 0), "No contaminants.");
-        formtests::Keep(w, "results-goals-empty");
+        testsupport::Keep(w, "results-goals-empty");
         w->close();
     });
     table->ShowTabularPRGs();

@@ -1,4 +1,3 @@
-#include "humanhealth/forms/tests/WindowPolls.h"
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 
 #include "humanhealth/IConvSPVOneToSPVTwo.h"
@@ -8,6 +7,7 @@
 #include "humanhealth/tests/fixtures/ToxicologicalTables.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/dao/Database.h"
+#include "platform/testsupport/WindowAnswers.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <QApplication>
@@ -26,8 +26,7 @@ namespace {
 
 using G = RiskScenarioDialogState::Group;
 
-// Saves the dialog's picture when PLEXA_KEEP_SCREENSHOTS names a folder.
-using formtests::Keep;
+using testsupport::Keep;
 
 // Acts on the dialog once it shows, as a user would; a dialog still open afterwards fails the
 // test and is closed, so that a failing test never hangs.

@@ -1,4 +1,3 @@
-#include "humanhealth/forms/tests/WindowPolls.h"
 #include "components/ulvane/Ulvane.h"
 #include "components/ulvane/frmUlvane.h"
 #include "humanhealth/forms/HumanHealthRiskSetup.h"
@@ -8,6 +7,7 @@
 #include "humanhealth/tests/fixtures/ScenarioDatabases.h"
 #include "humanhealth/tests/fixtures/ToxicologicalTables.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/testsupport/WindowAnswers.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@
 namespace humanhealth {
 namespace {
 
-using formtests::Keep;
+using testsupport::Keep;
 
 // Acts on each modal window as it comes up, in the order given, as a user would; a window no
 // step expects is closed and fails the test, so a failing test never hangs.

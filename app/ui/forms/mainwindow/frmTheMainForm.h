@@ -248,6 +248,13 @@ public slots:
 public:
     // The selectors, the label list and the picture after analyses were set up or removed.
     void RefreshAfterAnalysisChange();
+    // After a set-up or a removal: the analysis selected, its first analyte shown.
+    void ShowAnalysisAfterSetup(qint32 analysis);
+    // After the current contaminant was linked to another record of the analysis: the analytes
+    // refilled from the first, the picture redrawn, the commands brought up to date.
+    void ShowAnalytesAfterRematch(qint32 analysis);
+    // A link table of the workspace that could not be read or written, with the cause.
+    static void TellTableFailure(const QString& cause, const QString& table);
     // Setup > "Ecological Risk": the set-up wizard, "Ecological Indexes" and the analysis
     // selector brought up to date.
     void mnuEcologicalRiskSetup_Click();

@@ -27,11 +27,6 @@ std::shared_ptr<ecological::IEcologicalRiskSetup> CreateEcologicalSetup()
     return setup;
 }
 
-void TellEcoTableFailure(const QString& cause, const QString& table)
-{
-    ui::MsgBox(QStringLiteral("An error (%1) occured while updating \"%2\".").arg(cause, table));
-}
-
 // The array as long as the links need it, the state's entries kept where it has them.
 template <class T>
 runtime::Array1<T> Sized(const runtime::Array1<T>& from, long upper)
@@ -52,7 +47,7 @@ void frmTheMainForm::mnuEcologicalRiskSetup_Click()
     try {
         in.links = modHumanHealthSetup::ReadImportedLinks(s.WorkspaceDatabase, n);
     } catch (const dao::DaoError& error) {
-        TellEcoTableFailure(error.description(), modHumanHealthSetup::kGeneralIndexes);
+        TellTableFailure(error.description(), modHumanHealthSetup::kGeneralIndexes);
         return;
     }
     in.links.registered = Sized(s.ContaminantIsRegisteredForCurrentAnalysis, n + 9);
@@ -74,16 +69,7 @@ void frmTheMainForm::mnuEcologicalRiskSetup_Click()
             ui::MsgBox(outcome.failure);
         if (outcome.ok) {
             s.AnalysisSetupHasRun(kEcological) = sinceOpen;
-            s.AnalysisTypes->setSelectedAnalysis(kEcological);
-            FillInTheAnalysisTypeComboBox();
-            RefreshAfterAnalysisChange();
-            uilogic::SelectorList& analytes = AnalyteComboBox();
-            uilogic::ChangeTheAnalysisType(analytes, s);
-            if (!analytes.Items.isEmpty()) {
-                analytes.ListIndex = 0;
-                AnalyteComboBox_Click();
-            }
-            SyncSelectorWidgets();
+            ShowAnalysisAfterSetup(kEcological);
         }
     }
     if (uilogic::AChangeInRiskWouldAffectAutoDocumentation(s.PictureContent, s.UseAnalysisCriteria,
@@ -124,20 +110,10 @@ void frmTheMainForm::mnuSingleContaminantRematch_Click()
         modEcologicalSetup::WriteRematch(s.WorkspaceDatabase, moved, name, cas, s.ContaminantNames, s.CasNumbers,
                                          s.ContaminantIsRegisteredForCurrentAnalysis, s.ContaminantMatchIndices);
     } catch (const dao::DaoError& error) {
-        TellEcoTableFailure(error.description(), modEcologicalSetup::kEcologicalIndexes);
+        TellTableFailure(error.description(), modEcologicalSetup::kEcologicalIndexes);
         return;
     }
-    uilogic::SelectorList& analytes = AnalyteComboBox();
-    uilogic::FillInTheAnalyteCombobox(analytes, s);
-    if (!analytes.Items.isEmpty()) {
-        analytes.ListIndex = 0;
-        AnalyteComboBox_Click();
-    }
-    SyncSelectorWidgets();
-    RedrawPicture(false);
-    if (uilogic::AChangeInRiskWouldAffectAutoDocumentation(s.PictureContent, true, kEcological))
-        mbEnableTheAddToReportButton = false;
-    ControlMenuAndToolBarPropertiesOfMainForm();
+    ShowAnalytesAfterRematch(kEcological);
 }
 
 void frmTheMainForm::mnuDeleteEcologicalRisk_Click()
@@ -152,21 +128,12 @@ void frmTheMainForm::mnuDeleteEcologicalRisk_Click()
     const QString failure =
         modEcologicalSetup::DeleteEcologicalAnalysisFromWorkspace(*component, s.WorkspaceDatabase, *s.AnalysisTypes);
     if (!failure.isEmpty()) {
-        TellEcoTableFailure(failure, modEcologicalSetup::kEcologicalIndexes);
+        TellTableFailure(failure, modEcologicalSetup::kEcologicalIndexes);
         return;
     }
     const TableStatus loaded = modDatabaseOperations::LoadAnalysisTypeTable(s.WorkspaceDatabase, *s.AnalysisTypes);
     if (!loaded.ok() && !loaded.message().isEmpty())
         ui::MsgBox(loaded.message());
-    s.AnalysisTypes->setSelectedAnalysis(1);
-    FillInTheAnalysisTypeComboBox();
-    RefreshAfterAnalysisChange();
-    uilogic::SelectorList& analytes = AnalyteComboBox();
-    uilogic::ChangeTheAnalysisType(analytes, s);
-    if (!analytes.Items.isEmpty()) {
-        analytes.ListIndex = 0;
-        AnalyteComboBox_Click();
-    }
-    SyncSelectorWidgets();
+    ShowAnalysisAfterSetup(1);
     ControlMenuAndToolBarPropertiesOfMainForm();
 }

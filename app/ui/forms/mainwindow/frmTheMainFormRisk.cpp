@@ -26,13 +26,6 @@ namespace {
 
 constexpr qint32 kHumanHealth = 2;
 
-// The link tables belong to the workspace; a failure to read or write them is told with its
-// cause, and the command goes no further.
-void TellTableFailure(const dao::DaoError& error, const QString& table)
-{
-    ui::MsgBox(QStringLiteral("An error (%1) occured while updating \"%2\".").arg(error.description(), table));
-}
-
 } // namespace
 
 void frmTheMainForm::RefreshAfterAnalysisChange()
@@ -45,6 +38,44 @@ void frmTheMainForm::RefreshAfterAnalysisChange()
     SyncSelectorWidgets();
 }
 
+void frmTheMainForm::ShowAnalysisAfterSetup(qint32 analysis)
+{
+    ProgramState& s = State();
+    s.AnalysisTypes->setSelectedAnalysis(analysis);
+    FillInTheAnalysisTypeComboBox();
+    RefreshAfterAnalysisChange();
+    uilogic::SelectorList& analytes = AnalyteComboBox();
+    uilogic::ChangeTheAnalysisType(analytes, s);
+    if (!analytes.Items.isEmpty()) {
+        analytes.ListIndex = 0;
+        AnalyteComboBox_Click();
+    }
+    SyncSelectorWidgets();
+}
+
+void frmTheMainForm::ShowAnalytesAfterRematch(qint32 analysis)
+{
+    ProgramState& s = State();
+    uilogic::SelectorList& analytes = AnalyteComboBox();
+    uilogic::FillInTheAnalyteCombobox(analytes, s);
+    if (!analytes.Items.isEmpty()) {
+        analytes.ListIndex = 0;
+        AnalyteComboBox_Click();
+    }
+    SyncSelectorWidgets();
+    RedrawPicture(false);
+    if (uilogic::AChangeInRiskWouldAffectAutoDocumentation(s.PictureContent, true, analysis))
+        mbEnableTheAddToReportButton = false;
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+// The link tables belong to the workspace; a failure to read or write them is told with its
+// cause, and the command goes no further.
+void frmTheMainForm::TellTableFailure(const QString& cause, const QString& table)
+{
+    ui::MsgBox(QStringLiteral("An error (%1) occured while updating \"%2\".").arg(cause, table));
+}
+
 void frmTheMainForm::mnuHumanHealthRiskSetup_Click()
 {
     ProgramState& s = State();
@@ -53,7 +84,7 @@ void frmTheMainForm::mnuHumanHealthRiskSetup_Click()
     try {
         imported = modHumanHealthSetup::ReadImportedLinks(s.WorkspaceDatabase, n);
     } catch (const dao::DaoError& error) {
-        TellTableFailure(error, modHumanHealthSetup::kGeneralIndexes);
+        TellTableFailure(error.description(), modHumanHealthSetup::kGeneralIndexes);
         return;
     }
     ControlPanel()->DisableAll();
@@ -95,7 +126,7 @@ void frmTheMainForm::mnuHumanHealthRiskSetup_Click()
                                                                links.names, links.casNumbers, links.registered,
                                                                links.matchIndexes, n);
             } catch (const dao::DaoError& error) {
-                TellTableFailure(error, modHumanHealthSetup::kHumanHealthIndexes);
+                TellTableFailure(error.description(), modHumanHealthSetup::kHumanHealthIndexes);
                 written = false;
             }
         }
@@ -103,16 +134,7 @@ void frmTheMainForm::mnuHumanHealthRiskSetup_Click()
         if (!saved.ok() && !saved.message().isEmpty())
             ui::MsgBox(saved.message());
         if (written) {
-            s.AnalysisTypes->setSelectedAnalysis(kHumanHealth);
-            FillInTheAnalysisTypeComboBox();
-            RefreshAfterAnalysisChange();
-            uilogic::SelectorList& analytes = AnalyteComboBox();
-            uilogic::ChangeTheAnalysisType(analytes, s);
-            if (!analytes.Items.isEmpty()) {
-                analytes.ListIndex = 0;
-                AnalyteComboBox_Click();
-            }
-            SyncSelectorWidgets();
+            ShowAnalysisAfterSetup(kHumanHealth);
             if (uilogic::AChangeInRiskWouldAffectAutoDocumentation(s.PictureContent, s.UseAnalysisCriteria,
                                                                    s.AnalysisTypes->SelectedAnalysis()))
                 mbEnableTheAddToReportButton = false;
@@ -158,20 +180,10 @@ void frmTheMainForm::ToxicologicalLinkMenu_Click()
                                          relink->IndexInUserToxicologicalRecordset(), s.ContaminantNames, s.CasNumbers,
                                          s.ContaminantIsRegisteredForCurrentAnalysis, s.ContaminantMatchIndices);
     } catch (const dao::DaoError& error) {
-        TellTableFailure(error, modHumanHealthSetup::kHumanHealthIndexes);
+        TellTableFailure(error.description(), modHumanHealthSetup::kHumanHealthIndexes);
         return;
     }
-    uilogic::SelectorList& analytes = AnalyteComboBox();
-    uilogic::FillInTheAnalyteCombobox(analytes, s);
-    if (!analytes.Items.isEmpty()) {
-        analytes.ListIndex = 0;
-        AnalyteComboBox_Click();
-    }
-    SyncSelectorWidgets();
-    RedrawPicture(false);
-    if (uilogic::AChangeInRiskWouldAffectAutoDocumentation(s.PictureContent, true, kHumanHealth))
-        mbEnableTheAddToReportButton = false;
-    ControlMenuAndToolBarPropertiesOfMainForm();
+    ShowAnalytesAfterRematch(kHumanHealth);
 }
 
 namespace {

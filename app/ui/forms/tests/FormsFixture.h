@@ -7,6 +7,7 @@
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/import/modWorkspaceCreation.h"
 #include "platform/testsupport/TempFolder.h"
+#include "platform/testsupport/WindowAnswers.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <QApplication>
@@ -21,16 +22,10 @@
 #include <memory>
 #include <vector>
 
-// Saves a window's picture as name.png in the folder PLEXA_KEEP_SCREENSHOTS names, when it is
-// set, so that a run can be looked at afterwards.
-inline void Keep(QWidget* window, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        window->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
+using testsupport::Keep;
 
 // A started program in a fresh program folder, with every question answered from a script.
-struct FormsFixture : ::testing::Test {
+struct FormsFixture : ::testing::Test, testsupport::WindowAnswers {
     testsupport::TempFolder folder;
     ProgramStateScope stateScope;
     ui::ScriptedAnswererGuard answers;
@@ -44,19 +39,9 @@ struct FormsFixture : ::testing::Test {
 
     void TearDown() override
     {
-        // A poll whose window never came would answer a window of a later test.
-        for (const QPointer<QTimer>& poll : Polls())
-            delete poll.data();
-        Polls().clear();
+        EndPolls();
         main.reset();
         Flush();
-    }
-
-    // The polls of WhenShown still waiting; they end with the test that started them.
-    static std::vector<QPointer<QTimer>>& Polls()
-    {
-        static std::vector<QPointer<QTimer>> polls;
-        return polls;
     }
 
     // Lets windows unloaded with deleteLater go.
@@ -64,40 +49,6 @@ struct FormsFixture : ::testing::Test {
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-    }
-
-    // The visible top-level window of a form class, or null.
-    template <class Form>
-    static Form* Shown()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
-                return form;
-        return nullptr;
-    }
-
-    // Answers the next modal window of a form class once it is shown: answer gets the window
-    // and must end its modal run (a click or a close). Call before the code that opens it.
-    template <class Form>
-    static void WhenShown(std::function<void(Form*)> answer)
-    {
-        auto* poll = new QTimer;
-        Polls().emplace_back(poll);
-        poll->setInterval(10);
-        // Gives up after about ten seconds so that a window never shown leaves no poll behind.
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, ticks = 0]() mutable {
-            if (++ticks > 1000) {
-                poll->stop();
-                poll->deleteLater();
-                return;
-            }
-            if (Form* form = Shown<Form>()) {
-                poll->stop();
-                poll->deleteLater();
-                answer(form);
-            }
-        });
-        poll->start();
     }
 
     // Workspace creation shows the imported rows in the data editor: the next one shown is

@@ -1,0 +1,85 @@
+#include "components/risksetup/ContaminantMatch.h"
+#include "components/risksetup/ContaminantReview.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace risksetup;
+
+struct Record {
+    QString name;
+    QString cas;
+};
+
+struct Contaminant {
+    QString name;
+    QString cas;
+    int category = NoMatch;
+    int recommended = -1;
+    bool registered = false;
+    int chosen = -1;
+};
+
+const std::vector<Record> kRecords{{"Cadmium", "7440439"}, {"Lead", "7439921"}, {"Zinc", "7440666"}};
+
+// The same workspace and the same clicks must give the same registrations whether the caller
+// numbers its records from 0 or from 1; only the numbers it reads back move with its numbering.
+class EitherNumbering : public ::testing::TestWithParam<int> {
+protected:
+    int First() const { return GetParam(); }
+
+    std::vector<Contaminant> Matched() const
+    {
+        std::vector<Contaminant> contaminants =
+            DistinctContaminants<Contaminant>({"Zinc", "Lead", "zinc oxide", "Lead", "Tin"},
+                                              {"7440666", "12", "", "", "7440315"});
+        for (Contaminant& c : contaminants)
+            MatchContaminant(c, kRecords, First(), c.cas.toDouble() > 0, c.cas);
+        return contaminants;
+    }
+};
+
+TEST_P(EitherNumbering, TheMatchProposesTheSameRecords)
+{
+    const std::vector<Contaminant> c = Matched();
+    ASSERT_EQ(c.size(), 4u);  // the second Lead is the first one again
+    EXPECT_EQ(c[0].category, risksetup::Matched);
+    EXPECT_EQ(c[0].recommended, First() + 2);
+    EXPECT_EQ(c[1].category, NoMatch);  // a CAS number no record carries
+    EXPECT_EQ(c[1].recommended, First() - 1);
+    EXPECT_EQ(c[2].category, NoMatch);
+    EXPECT_EQ(c[3].category, NoMatch);
+}
+
+TEST_P(EitherNumbering, ReviewShowsAndRegistersTheSameRecords)
+{
+    std::vector<Contaminant> contaminants = Matched();
+    contaminants[2].category = PartialMatch;  // "zinc oxide" proposed as Zinc by hand
+    contaminants[2].recommended = First() + 2;
+    ContaminantReview<Contaminant, Record> review(contaminants, kRecords, First());
+
+    EXPECT_EQ(review.ActiveCategory(), risksetup::Matched);
+    EXPECT_EQ(review.SelectedRecord(risksetup::Matched), 3);  // Zinc, after "(None)"
+    review.Register();
+    EXPECT_EQ(review.Contaminants()[0].chosen, First() + 2);
+    EXPECT_EQ(review.ActiveCategory(), PartialMatch);
+    review.SelectRecord(PartialMatch, 1);  // Cadmium instead
+    review.RegisterAll();
+    review.SelectContaminant(NoMatch, 1);  // Tin
+    review.SelectRecord(NoMatch, 2);
+    review.Register();
+    EXPECT_EQ(review.RegisteredEntries(), (QStringList{"Zinc (7440666) as Zinc (7440666)",
+                                                       "zinc oxide () as Cadmium (7440439)", "Tin (7440315) as Lead (7439921)"}));
+    EXPECT_EQ(review.Contaminants()[2].chosen, First());
+    EXPECT_EQ(review.Contaminants()[3].chosen, First() + 1);
+
+    review.Unregister({2, 0});
+    EXPECT_EQ(review.RegisteredEntries(), QStringList{"zinc oxide () as Cadmium (7440439)"});
+    EXPECT_EQ(review.Contaminants()[0].chosen, -1);
+    EXPECT_EQ(review.RecordEntries(risksetup::Matched).size(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromZeroAndFromOne, EitherNumbering, ::testing::Values(0, 1));
+
+} // namespace
