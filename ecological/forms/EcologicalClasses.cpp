@@ -9,8 +9,6 @@
 
 namespace ecological {
 
-EcoBenchmarkScreening::EcoBenchmarkScreening() : BenchmarkRetrieval(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
-
 EcoRisk::EcoRisk() : EcoRiskRetrieval(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
 
 void RegisterEcologicalClasses()

@@ -226,6 +226,9 @@ public:
     // Ecological > "Configure Ecological Risk": the version report, the rematch of the current
     // contaminant and the removal of the analysis.
     void mnuCheckEcoVersion_Click();
+    // Ecological > "Benchmark Table" and "Configure Ecological Risk" > "Set Physical Parameters".
+    void mnuViewBenchmarks_Click();
+    void mnusetPhysicalParameters_Click();
     void mnuSingleContaminantRematch_Click();
     void mnuDeleteEcologicalRisk_Click();
     void mnuChangeSoftModel_Click();
