@@ -17,7 +17,7 @@ frmBenchmarkShow::frmBenchmarkShow(qint32 media, QWidget* parent)
 {
     setObjectName(QString::fromLatin1(m_layout.formName));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
-    resize(Px(m_layout.width), Px(m_layout.height) + 2 * kFrameCaption);
+    resize(PxX(m_layout.width), Px(m_layout.height) + 2 * kFrameCaption);
 
     m_grid = new ui::EditableGrid(this);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -31,14 +31,14 @@ frmBenchmarkShow::frmBenchmarkShow(qint32 media, QWidget* parent)
 
     m_frame = new QGroupBox(QString::fromLatin1(m_layout.frameCaption), this);
     m_frame->setObjectName(QStringLiteral("fraBenchmarks"));
-    m_frame->setGeometry(0, Px(480), Px(m_layout.frameWidth), Px(m_layout.frameHeight) + kFrameCaption);
+    m_frame->setGeometry(0, Px(480), PxX(m_layout.frameWidth), Px(m_layout.frameHeight) + kFrameCaption);
     for (std::size_t i = 0; i < m_layout.boxes.size(); ++i) {
         const BenchmarkBox& box = m_layout.boxes[i];
         auto* check = new QCheckBox(QString::fromLatin1(box.caption), m_frame);
         check->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(m_layout.boxName)).arg(i));
         if (*box.tooltip)
             check->setToolTip(QString::fromLatin1(box.tooltip));
-        check->move(Px(box.left), PxInFrame(box.top));
+        check->move(PxX(box.left), PxInFrame(box.top));
         check->adjustSize();
         check->resize(check->width(), Px(255));
         // A tick set by code rebuilds the grid as a user's click does.
@@ -53,10 +53,10 @@ frmBenchmarkShow::frmBenchmarkShow(qint32 media, QWidget* parent)
                                            : QStringLiteral("lblBenchmarkVersion"));
     switch (media) {
     // Tall enough for the whole sentence wrapped.
-    case Soil: m_version->setGeometry(Px(6240), Px(600), Px(2655), Px(1100)); break;
-    case Sediment: m_version->setGeometry(Px(5520), Px(600), Px(4335), Px(750)); break;
-    case SurfaceWater: m_version->setGeometry(Px(5760), Px(540), Px(3735), Px(640)); break;
-    default: m_version->setGeometry(Px(8880), Px(600), Px(2055), Px(1455)); break;
+    case Soil: m_version->setGeometry(PxX(6240), Px(600), PxX(2655), Px(1100)); break;
+    case Sediment: m_version->setGeometry(PxX(5520), Px(600), PxX(4335), Px(750)); break;
+    case SurfaceWater: m_version->setGeometry(PxX(5760), Px(540), PxX(3735), Px(640)); break;
+    default: m_version->setGeometry(PxX(8880), Px(600), PxX(2055), Px(1455)); break;
     }
 }
 
@@ -197,16 +197,16 @@ frmBenchmarkShowSD::frmBenchmarkShowSD(QWidget* parent) : frmBenchmarkShow(Sedim
 {
     m_constants = new QGroupBox(QStringLiteral("Equilibrium Partitioning Constants"), this);
     m_constants->setObjectName(QStringLiteral("Frame2"));
-    m_constants->setGeometry(Px(5880), Px(1440), Px(3735), Px(855) + kFrameCaption);
+    m_constants->setGeometry(PxX(5880), Px(1440), PxX(3735), Px(855) + kFrameCaption);
     auto* label = new QLabel(QStringLiteral("Fraction organic carbon"), m_constants);
-    label->move(Px(120), PxInFrame(360));
+    label->move(PxX(120), PxInFrame(360));
     m_text = new QLineEdit(QStringLiteral("0.01"), m_constants);
     m_text->setObjectName(QStringLiteral("txtOrganicCarbon"));
     m_text->setToolTip(QStringLiteral("Range 0-0.3"));
-    m_text->setGeometry(Px(2760), PxInFrame(300), Px(615) + 10, Px(285) + 6);
+    m_text->setGeometry(PxX(2760), PxInFrame(300), PxX(615) + 10, Px(285) + 6);
     m_recalculate = new QPushButton(QStringLiteral("Recalculate"), this);
     m_recalculate->setObjectName(QStringLiteral("cmdRecalculate"));
-    m_recalculate->setGeometry(Px(7080), Px(2400) + kFrameCaption, Px(1572), Px(372));
+    m_recalculate->setGeometry(PxX(7080), Px(2400) + kFrameCaption, PxX(1572), Px(372));
     connect(m_recalculate, &QPushButton::clicked, this, &frmBenchmarkShowSD::Recalculate);
 }
 
@@ -251,35 +251,35 @@ frmBenchmarkShowSW::frmBenchmarkShowSW(QWidget* parent) : frmBenchmarkShow(Surfa
 {
     auto* type = new QGroupBox(QStringLiteral("Water Analysis Type"), this);
     type->setObjectName(QStringLiteral("fraDissolvedTotal"));
-    type->setGeometry(Px(5880), Px(1200), Px(3135), Px(975) + kFrameCaption);
+    type->setGeometry(PxX(5880), Px(1200), PxX(3135), Px(975) + kFrameCaption);
     m_total = new QRadioButton(QStringLiteral("Total"), type);
     m_total->setObjectName(QStringLiteral("optTotalDissolved_0"));
-    m_total->move(Px(360), PxInFrame(240));
+    m_total->move(PxX(360), PxInFrame(240));
     m_total->setChecked(true);
     m_dissolved = new QRadioButton(QStringLiteral("Dissolved"), type);
     m_dissolved->setObjectName(QStringLiteral("optTotalDissolved_1"));
-    m_dissolved->move(Px(360), PxInFrame(600));
+    m_dissolved->move(PxX(360), PxInFrame(600));
     auto* constants = new QGroupBox(QStringLiteral("Surface Water Constants"), this);
     constants->setObjectName(QStringLiteral("Frame2"));
-    constants->setGeometry(Px(5880), Px(2280) + kFrameCaption, Px(3135), Px(1095) + kFrameCaption);
-    (new QLabel(QStringLiteral("Hardness"), constants))->move(Px(360), PxInFrame(240));
-    (new QLabel(QStringLiteral("pH"), constants))->move(Px(360), PxInFrame(720));
+    constants->setGeometry(PxX(5880), Px(2280) + kFrameCaption, PxX(3135), Px(1095) + kFrameCaption);
+    (new QLabel(QStringLiteral("Hardness"), constants))->move(PxX(360), PxInFrame(240));
+    (new QLabel(QStringLiteral("pH"), constants))->move(PxX(360), PxInFrame(720));
     m_hardnessText = new QLineEdit(QStringLiteral("100"), constants);
     m_hardnessText->setObjectName(QStringLiteral("txtHardness"));
     m_hardnessText->setToolTip(QStringLiteral("Range of 25-400 mg CaCO3/L"));
-    m_hardnessText->setGeometry(Px(2280), PxInFrame(200), Px(495) + 14, Px(285) + 6);
+    m_hardnessText->setGeometry(PxX(2280), PxInFrame(200), PxX(495) + 14, Px(285) + 6);
     m_pHText = new QLineEdit(QStringLiteral("7.8"), constants);
     m_pHText->setObjectName(QStringLiteral("txtpH"));
     m_pHText->setToolTip(QStringLiteral("Range 3-11"));
-    m_pHText->setGeometry(Px(2280), PxInFrame(680), Px(495) + 14, Px(315) + 2);
+    m_pHText->setGeometry(PxX(2280), PxInFrame(680), PxX(495) + 14, Px(315) + 2);
     m_recalculate = new QPushButton(QStringLiteral("Recalculate"), this);
     m_recalculate->setObjectName(QStringLiteral("cmdRecalculate"));
-    m_recalculate->setGeometry(Px(6840), Px(3480) + 2 * kFrameCaption, Px(1335), Px(375));
+    m_recalculate->setGeometry(PxX(6840), Px(3480) + 2 * kFrameCaption, PxX(1335), Px(375));
     connect(m_recalculate, &QPushButton::clicked, this, &frmBenchmarkShowSW::Recalculate);
     m_bolded = new QLabel(QStringLiteral("Bolded cell contents are a function of water type, hardness, and/or pH."),
                           this);
     m_bolded->setObjectName(QStringLiteral("lblBolded"));
-    m_bolded->setGeometry(0, Px(480) + Px(m_layout.frameHeight) + kFrameCaption + 4, Px(9000), Px(255));
+    m_bolded->setGeometry(0, Px(480) + Px(m_layout.frameHeight) + kFrameCaption + 4, PxX(9000), Px(255));
 }
 
 void frmBenchmarkShowSW::setHardness(double hardness)

@@ -99,6 +99,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Twips of the window's design in pixels.
     static int Px(int twips) { return twips / 15; }
+    // Across, the design is spread a quarter wider: the captions of this font need the room.
+    static int PxX(int twips) { return twips / 12; }
     // A top inside a frame, in pixels, below the frame's caption.
     static int PxInFrame(int twips) { return twips / 15 + kFrameCaption; }
     static constexpr int kFrameCaption = 8;

@@ -216,6 +216,7 @@ TEST_F(BenchmarkWindows, SoilAndBiotaWindowsOpenOnTheirOwnBoxesAndSayWhenNoRepor
         std::unique_ptr<frmBenchmarkShow> window = NewBenchmarkShowWindow(c.media);
         window->setDatabase(&ws.db());
         EXPECT_EQ(window->BenchmarkBoxes().size(), c.boxes);
+        Keep(window.get(), QStringLiteral("benchmarks-boxes-%1").arg(c.media));
         answers->AnswerMessage(ui::MsgResult::Ok, QString::fromLatin1(c.noReport));
         modGridOutput::ResultGridOutput output;
         output.grid = window->Grid();
