@@ -190,6 +190,40 @@ TEST_F(BenchmarkWindows, SedimentTakesItsOrganicCarbonAndWritesTheAppliedOneBack
     EXPECT_EQ(StoredParameter("Sediment Organic Carbon content"), 0.01);
 }
 
+TEST_F(BenchmarkWindows, AStoredHardnessOutOfRangeIsToldOnceAndATypedOneCountsOnlyWhenApplied)
+{
+    ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Hardness", "Value", dao::Value("0"));
+    answers->AnswerMessage(ui::MsgResult::Ok, "Valid Range for Hardness is 25 to 400");
+    auto screening = NewScreening();
+    WhenShown<frmBenchmarkShowSW>([](frmBenchmarkShowSW* window) {
+        EXPECT_EQ(window->txtHardness()->text(), "100");
+        window->txtHardness()->setText("300");
+        window->close();
+    });
+    screening->ShowBenchmarkValues(SurfaceWater, {"Zinc"}, ws.db());
+    EXPECT_EQ(StoredParameter("Hardness"), 100);
+}
+
+TEST_F(BenchmarkWindows, AReportWhoseAppendFailsIsToldAndNotListed)
+{
+    auto screening = NewScreening();
+    HandOverReports(*screening);
+    screening->setHTMLReportFiles(1, QDir(ws.folder().path()).filePath("gone/tmp_1.html"));
+    answers->AnswerMessage(ui::MsgResult::Ok, "The table could not be added to the report \"Report 1\"")
+        .AnswerOpenDocument(false)
+        .AnswerMessage(ui::MsgResult::Ok, "It is likely that no spreadsheet program is installed.");
+    WhenShown<frmBenchmarkShowSO>([](frmBenchmarkShowSO* window) {
+        ChooseReport(1);
+        window->ToolbarButton("AddToReport")->trigger();
+        ChooseReport(2);
+        window->ToolbarButton("AddToReport")->trigger();
+        window->ToolbarButton("excel")->trigger();
+        window->close();
+    });
+    screening->ShowBenchmarkValues(Soil, {"Zinc"}, ws.db());
+    EXPECT_EQ(Modified(*screening), QList<long>({2}));
+}
+
 TEST_F(BenchmarkWindows, AnotherMediumCodeOpensNothingAndWritesNothing)
 {
     ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Hardness", "Value", dao::Value("55"));
