@@ -117,6 +117,10 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
     double sediment = 0;
     modBenchmarkRoutines::RetrieveSurfaceWaterPhysicalParameters(database, waterType, hardness, pH);
     modBenchmarkRoutines::RetrieveSedimentOrganicCarbon(database, sediment);
+    // Values and screens take all four as read at once; ratios only the medium's, once its
+    // rows are found.
+    if (display != BenchmarkDisplay::Ratios)
+        StoreSiteConstantsAsRead(waterType, hardness, pH, sediment);
 
     const QString benchmarkTable = BenchmarkTableOfMedium(mediaType);
     if (benchmarkTable.isEmpty())
@@ -127,6 +131,10 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
                                                  selection, ok);
     if (!ok || !selection)
         return;
+    if (display == BenchmarkDisplay::Ratios && mediaType == SurfaceWater)
+        StoreSiteConstantsAsRead(waterType, hardness, pH, std::nullopt);
+    else if (display == BenchmarkDisplay::Ratios && mediaType == Sediment)
+        StoreSiteConstantsAsRead(std::nullopt, std::nullopt, std::nullopt, sediment);
     m_database = &database;
     m_mediaType = mediaType;
     if (concentrations) {

@@ -224,6 +224,31 @@ TEST_F(BenchmarkWindows, AReportWhoseAppendFailsIsToldAndNotListed)
     EXPECT_EQ(Modified(*screening), QList<long>({2}));
 }
 
+TEST_F(BenchmarkWindows, AFreshObjectHoldsNothingAndASoilViewTakesTheConstantsAsRead)
+{
+    EcoBenchmarkScreening screening;
+    EXPECT_EQ(screening.NumberOfModifiedReports(), 0);
+    EXPECT_EQ(screening.WaterType(), 0);
+    EXPECT_EQ(screening.Hardness(), 0);
+    EXPECT_EQ(screening.pH(), 0);
+    EXPECT_EQ(screening.OrganicCarbonSediment(), 0);
+    EXPECT_EQ(screening.OrganicCarbonSoil(), 0);
+    answers->AnswerMessage(ui::MsgResult::Ok, "Valid Range for Hardness").AnswerMessage(ui::MsgResult::Ok,
+                                                                                       "Valid Values for Water Type");
+    screening.SetHardness(500);
+    screening.SetWaterType(2);
+    EXPECT_EQ(screening.Hardness(), 100);
+    EXPECT_EQ(screening.WaterType(), 0);
+
+    // A soil view reads the constants without checking them and writes none back.
+    ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Hardness", "Value", dao::Value("0"));
+    WhenShown<frmBenchmarkShowSO>([](frmBenchmarkShowSO* window) { window->close(); });
+    screening.ShowBenchmarkScreens(Soil, {"Zinc"}, {3}, ws.db());
+    EXPECT_EQ(screening.Hardness(), 0);
+    EXPECT_EQ(screening.pH(), 7.8);
+    EXPECT_EQ(StoredParameter("Hardness"), 0);
+}
+
 TEST_F(BenchmarkWindows, AnotherMediumCodeOpensNothingAndWritesNothing)
 {
     ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Hardness", "Value", dao::Value("55"));
