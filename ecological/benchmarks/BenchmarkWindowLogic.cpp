@@ -134,6 +134,16 @@ const BenchmarkWindowLayout kBiota{
 
 #undef ECW
 
+const BenchmarkWindowLayout kSoilTRVs{
+    Soil, "frmTRVShowSO", "chkSOBench", "Soil Benchmarks", 9075, 6330, 4812, 1452,
+    "Soil Ecological TRV Retrieval (mg/kg)", "", "", "so_TRVs.csv", "Soil TRVs", "No report open.",
+    {{"Deer mouse NOAEL", "Deer mouse: no observed adverse effect level", 240, 240},
+     {"Deer mouse LOAEL", "Deer mouse: lowest observed adverse effect level", 240, 600},
+     {"Short-tailed shrew NOAEL", "Short-tailed shrew: no observed adverse effect level", 240, 960},
+     {"Short-tailed shrew LOAEL", "Short-tailed shrew: lowest observed adverse effect level", 2520, 240},
+     {"White-tailed deer NOAEL", "White-tailed deer: no observed adverse effect level", 2520, 600},
+     {"White-tailed deer LOAEL", "White-tailed deer: lowest observed adverse effect level", 2520, 960}}};
+
 }  // namespace
 
 QString BenchmarkWindowLayout::Caption(BenchmarkDisplay display) const
@@ -156,6 +166,11 @@ const BenchmarkWindowLayout* BenchmarkWindowLayoutOf(qint32 media)
     case Biota: return &kBiota;
     default: return nullptr;
     }
+}
+
+const BenchmarkWindowLayout& SoilTRVWindowLayout()
+{
+    return kSoilTRVs;
 }
 
 runtime::Array1<QString> ShownFieldList(const BenchmarkWindowLayout& layout, const std::vector<bool>& ticked)

@@ -47,6 +47,10 @@ struct BenchmarkWindowLayout {
 // The layout of a medium's window (1, 2, 4, 5); null for any other code.
 const BenchmarkWindowLayout* BenchmarkWindowLayoutOf(qint32 media);
 
+// The soil TRV window's layout: the same make, its boxes captioned as TRV columns of the soil
+// benchmark table, its values display captioned "Soil Ecological TRV Retrieval (mg/kg)".
+const BenchmarkWindowLayout& SoilTRVWindowLayout();
+
 // "Analyte" at position 0, then the captions of the ticked boxes in ascending box index.
 runtime::Array1<QString> ShownFieldList(const BenchmarkWindowLayout& layout, const std::vector<bool>& ticked);
 

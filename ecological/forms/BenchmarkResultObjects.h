@@ -110,4 +110,11 @@ public:
     void ShowBiotaScreens(frmBenchmarkShowBIO& window) { ShowIn(window, BenchmarkDisplay::Screens); }
 };
 
+// The soil TRVs of the selected contaminants in the soil TRV window.
+class clsEcoSOTRV : public clsEcoBenchmarkResult {
+public:
+    void setSOTRVRecordset(dao::Recordset* records) { m_records = records; }
+    void ShowSoilTRVs(frmTRVShowSO& window) { ShowIn(window, BenchmarkDisplay::Values); }
+};
+
 }  // namespace ecological

@@ -13,8 +13,14 @@
 namespace ecological {
 
 frmBenchmarkShow::frmBenchmarkShow(qint32 media, QWidget* parent)
-    : QDialog(parent), m_layout(*BenchmarkWindowLayoutOf(media))
+    : frmBenchmarkShow(*BenchmarkWindowLayoutOf(media), parent)
 {
+}
+
+frmBenchmarkShow::frmBenchmarkShow(const BenchmarkWindowLayout& layout, QWidget* parent)
+    : QDialog(parent), m_layout(layout)
+{
+    const qint32 media = layout.media;
     setObjectName(QString::fromLatin1(m_layout.formName));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     resize(PxX(m_layout.width), Px(m_layout.height) + 2 * kFrameCaption);
@@ -146,8 +152,7 @@ void frmBenchmarkShow::ChangeTheResults()
         return;
     ReadInFieldsToInclude();
     runtime::GridContents contents;
-    const QFontMetrics metrics = m_grid->fontMetrics();
-    const runtime::TextMeasure measure = [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    const runtime::TextMeasure measure = modGridOutput::GridTextMeasure(*m_grid);
     BuildBenchmarkDisplay(m_display, m_layout.media, measure, m_database, *m_records, m_concentrations, m_analytes,
                           m_fields, Site(), contents);
     ui::LoadGridContents(*m_grid, contents);
@@ -190,6 +195,13 @@ void frmBenchmarkShow::resizeEvent(QResizeEvent* event)
 }
 
 frmBenchmarkShowSO::frmBenchmarkShowSO(QWidget* parent) : frmBenchmarkShow(Soil, parent) {}
+
+frmTRVShowSO::frmTRVShowSO(QWidget* parent) : frmBenchmarkShow(SoilTRVWindowLayout(), parent)
+{
+    // The TRVs carry no benchmark version.
+    VersionLabel()->hide();
+    BenchmarkFrame()->setObjectName(QStringLiteral("fraTRVs"));
+}
 
 frmBenchmarkShowBIO::frmBenchmarkShowBIO(QWidget* parent) : frmBenchmarkShow(Biota, parent) {}
 

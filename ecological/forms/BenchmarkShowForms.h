@@ -89,6 +89,8 @@ signals:
     void HTMLWasUpdated(long alReportId);
 
 protected:
+    // A window of another make (the soil TRV window).
+    frmBenchmarkShow(const BenchmarkWindowLayout& layout, QWidget* parent);
     // The site constants the grid is recomputed for.
     virtual modBenchmarkGrids::SiteConditions Site() const { return {}; }
     // Called once, the first time a control is touched or a display opens.
@@ -203,6 +205,14 @@ private:
     QRadioButton* m_dissolved = nullptr;
     QPushButton* m_recalculate = nullptr;
     QLabel* m_bolded = nullptr;
+};
+
+// The soil TRVs of the selected contaminants, one column per ticked TRV box; no site constants.
+class frmTRVShowSO : public frmBenchmarkShow {
+    Q_OBJECT
+public:
+    explicit frmTRVShowSO(QWidget* parent = nullptr);
+    void ShowTheTRVs() { ShowTheBenchmarks(); }
 };
 
 // A new, not yet loaded window of the medium (1, 2, 4, 5); null for any other code.

@@ -9,8 +9,6 @@
 
 namespace ecological {
 
-EcoRisk::EcoRisk() : EcoRiskRetrieval(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
-
 void RegisterEcologicalClasses()
 {
     modEcoMessages::SetMessageSink([](const QString& text) { ui::MsgBox(text); });

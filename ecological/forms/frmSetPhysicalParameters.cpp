@@ -169,9 +169,7 @@ void frmSetPhysicalParameters::ShowTheParameters()
 void frmSetPhysicalParameters::LoadFlexGrid()
 {
     runtime::GridContents contents;
-    const QFontMetrics metrics = m_grid->fontMetrics();
-    FillPhysicalParameterTable(Entries(), [metrics](const QString& text) { return metrics.horizontalAdvance(text); },
-                               contents);
+    FillPhysicalParameterTable(Entries(), modGridOutput::GridTextMeasure(*m_grid), contents);
     ui::LoadGridContents(*m_grid, contents);
 }
 

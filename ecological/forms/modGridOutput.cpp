@@ -92,6 +92,13 @@ void FitTextCentered(draw::Surface& printer, double /*margin*/, QString& text, d
     grids.TextCenteredInABox(printer, 0.05, text, x1, x2, y1, y2);
 }
 
+runtime::TextMeasure GridTextMeasure(const ui::EditableGrid& grid)
+{
+    const QFontMetrics metrics = grid.fontMetrics();
+    // A cell keeps a few pixels of margin on each side of its text.
+    return [metrics](const QString& text) { return metrics.horizontalAdvance(text) + 8; };
+}
+
 QToolBar* MakeResultToolbar(QWidget* window, const ResultGridOutput& output)
 {
     auto* toolbar = new QToolBar(window);

@@ -8,6 +8,7 @@
 
 #include "platform/com/ReportHandOver.h"
 #include "platform/draw/DrawSurface.h"
+#include "platform/runtime/GridContents.h"
 
 #include <QString>
 
@@ -59,6 +60,10 @@ void PrintGridInPages(ui::EditableGrid& grid, draw::Surface& printer);
 void FitTextLeft(draw::Surface& printer, double margin, QString& text, double x1, double x2, double y1, double y2);
 void FitTextCentered(draw::Surface& printer, double margin, QString& text, double x1, double x2, double y1,
                      double y2);
+
+// The widths of texts in the grid's font, a cell's padding included, as the grid builders
+// measure them.
+runtime::TextMeasure GridTextMeasure(const ui::EditableGrid& grid);
 
 // What a result window's toolbar acts on.
 struct ResultGridOutput {

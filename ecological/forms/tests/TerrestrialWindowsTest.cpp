@@ -1,0 +1,168 @@
+#include "app/workspace/ProgramState.h"
+#include "ecological/EcologicalComponent.h"
+#include "ecological/IEcoRiskWindows.h"
+#include "ecological/forms/BenchmarkShowForms.h"
+#include "ecological/forms/EcoChoiceForms.h"
+#include "ecological/forms/EcoSetupForms.h"
+#include "ecological/forms/TerrestrialResultForms.h"
+#include "ecological/forms/tests/EcoFormsFixture.h"
+#include "platform/com/ComRegistry.h"
+#include "platform/ui/EditableGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+using namespace ecological;
+using ecoforms::Keep;
+
+namespace {
+
+QStringList HeaderOf(const ui::EditableGrid* grid)
+{
+    QStringList texts;
+    for (int c = 0; c < grid->Cols(); ++c)
+        texts << grid->TextMatrix(0, c);
+    return texts;
+}
+
+class TerrestrialWindows : public ecoforms::EcoFormsFixture {
+protected:
+    TerrestrialWindows()
+    {
+        State().WorkspaceFileName = ws.path();
+        risk = com::CreateObject<IEcoRiskWindows>(QString::fromLatin1(kEcoRiskClassId));
+        EXPECT_TRUE(risk);
+    }
+
+    void HandOverOneReport()
+    {
+        report = QDir(ws.folder().path()).filePath("tmp_1.html");
+        risk->setHTMLReportID(1);
+        risk->setHTMLReportDirectories(1, ws.folder().path());
+        risk->setHTMLReportFiles(1, report);
+        risk->setHTMLReportNames(1, "Site report");
+    }
+
+    QList<long> Modified() const
+    {
+        QList<long> reports;
+        for (long i = 1; i <= risk->NumberOfModifiedReports(); ++i) {
+            long r = 0;
+            risk->ModifiedReports(i, r);
+            reports << r;
+        }
+        return reports;
+    }
+
+    std::shared_ptr<IEcoRiskWindows> risk;
+    QString report;
+};
+
+TEST_F(TerrestrialWindows, TheDoseWindowFollowsPathwaysSpeciesAndSexAge)
+{
+    HandOverOneReport();
+    WhenShown<frmShowTerrDailyExposureDose>([this](frmShowTerrDailyExposureDose* window) {
+        EXPECT_EQ(window->windowTitle(), "Terrestrial Daily Exposure Dose (mg/kg)/day");
+        EXPECT_EQ(window->cmbSpeciesChoices()->currentText(), ecotest::kRobin);
+        EXPECT_EQ(window->cmbSexAge()->currentText(), "SSL");
+        EXPECT_EQ(HeaderOf(window->Grid()), QStringList({"Analyte", "Concentration"}));
+        window->PathwayBoxes().at(1)->click();  // soil ingestion
+        window->PathwayBoxes().at(4)->click();  // the total
+        EXPECT_EQ(HeaderOf(window->Grid()), QStringList({"Analyte", "Concentration", "Soil Ingestion", "Total Dose"}));
+        const QString ssl = window->Grid()->TextMatrix(1, 2);
+        window->cmbSexAge()->setCurrentText("Juvenile");
+        EXPECT_EQ(window->SexAgeSelected(), "Juvenile");
+        EXPECT_NE(window->Grid()->TextMatrix(1, 2), ssl) << "the juvenile table scales the rates";
+        window->cmbSpeciesChoices()->setCurrentText(ecotest::kShrew);
+        EXPECT_EQ(window->SpeciesSelected(), ecotest::kShrew);
+        EXPECT_EQ(window->SexAgeSelected(), "Juvenile");
+        window->PathwayBoxes().at(1)->click();
+        EXPECT_EQ(HeaderOf(window->Grid()), QStringList({"Analyte", "Concentration", "Total Dose"}));
+        Keep(window, "terrestrial-daily-dose");
+        for (int i = 0; i < 2; ++i) {
+            WhenShown<frmHTMLOptions>([](frmHTMLOptions* chooser) { chooser->OkButton()->click(); });
+            window->ToolbarButton("AddToReport")->trigger();
+        }
+        window->close();
+    });
+    risk->ShowDailyExposureDose(Soil, {"Zinc", "Cadmium"}, {100, 4}, ws.db());
+    EXPECT_EQ(Modified(), QList<long>({1}));
+    QFile appended(report);
+    ASSERT_TRUE(appended.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(appended.readAll()).count("<br><b>Terrestrial Daily Exposure Dose</b>"), 2);
+}
+
+TEST_F(TerrestrialWindows, AClassWhoseTableIsMissingKeepsTheClassShownAndClearsTheGrid)
+{
+    ws.DropTable(ExposureTableOfClass("Male"));
+    answers->AnswerMessage(ui::MsgResult::Ok);
+    WhenShown<frmShowTerrDailyExposureDose>([](frmShowTerrDailyExposureDose* window) {
+        window->PathwayBoxes().at(4)->click();
+        window->cmbSexAge()->setCurrentText("Male");
+        EXPECT_EQ(window->cmbSexAge()->currentText(), "SSL");
+        EXPECT_EQ(window->SexAgeSelected(), "SSL");
+        EXPECT_EQ(window->Grid()->Rows(), 1) << "no dose stays under the class shown";
+        window->close();
+    });
+    risk->ShowDailyExposureDose(Soil, {"Zinc"}, {100}, ws.db());
+    EXPECT_EQ(risk->NumberOfModifiedReports(), 0);
+}
+
+TEST_F(TerrestrialWindows, OtherMediaAreRefusedWithTheirMessages)
+{
+    answers->AnswerMessage(ui::MsgResult::Ok, "Invalid media for showing daily exposure dose.")
+        .AnswerMessage(ui::MsgResult::Ok, "Invalid media for showing daily exposure dose.")
+        .AnswerMessage(ui::MsgResult::Ok, "No TRVs available for surface water.")
+        .AnswerMessage(ui::MsgResult::Ok, "No TRV values available for sediment.")
+        .AnswerMessage(ui::MsgResult::Ok, "No TRVs available for biota.");
+    risk->ShowDailyExposureDose(SurfaceWater, {"Zinc"}, {1}, ws.db());
+    risk->ShowDailyRiskRatio(Sediment, {"Zinc"}, {1}, ws.db());
+    for (qint32 media : {qint32(SurfaceWater), qint32(Sediment), qint32(Biota), 3})
+        risk->ShowTRVValues(media, {"Zinc"}, ws.db());
+    EXPECT_EQ(risk->NumberOfModifiedReports(), 0);
+}
+
+TEST_F(TerrestrialWindows, TheRiskRatioDividesByTheFirstListedTRVThatExists)
+{
+    WhenShown<frmTRVSelection>([](frmTRVSelection* choice) {
+        choice->optOneSource()->click();
+        choice->cmbChoices()->setCurrentText("Avian NOAEL");
+        choice->cmdOK()->click();
+    });
+    WhenShown<frmShowTerrRiskRatio>([](frmShowTerrRiskRatio* window) {
+        EXPECT_EQ(window->windowTitle(), "Terrestrial Risk Ratio (mg/kg)/day / (mg/kg)/day");
+        EXPECT_EQ(window->PathwayBoxes().at(4)->text(), "Total");
+        window->PathwayBoxes().at(4)->click();
+        EXPECT_EQ(HeaderOf(window->Grid()), QStringList({"Analyte", "Concentration", "Total"}));
+        EXPECT_FALSE(window->Grid()->TextMatrix(1, 2).isEmpty());
+        Keep(window, "terrestrial-risk-ratio");
+        window->close();
+    });
+    risk->ShowDailyRiskRatio(Soil, {"Zinc"}, {100}, ws.db());
+}
+
+TEST_F(TerrestrialWindows, TheSoilTRVWindowShowsTheTickedTRVColumns)
+{
+    ws.db().Execute("ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN [Deer mouse NOAEL] DOUBLE");
+    ws.SetSoilValue("Zinc", "Deer mouse NOAEL", dao::Value(75.5));
+    HandOverOneReport();
+    WhenShown<frmTRVShowSO>([](frmTRVShowSO* window) {
+        EXPECT_EQ(window->windowTitle(), "Soil Ecological TRV Retrieval (mg/kg)");
+        EXPECT_EQ(window->BenchmarkBoxes().size(), 6);
+        EXPECT_TRUE(window->ToolbarButton("AddToReport")->isEnabled());
+        window->BenchmarkBoxes().at(0)->click();
+        EXPECT_EQ(HeaderOf(window->Grid()), QStringList({"Analyte", "Deer mouse NOAEL"}));
+        EXPECT_EQ(window->Grid()->TextMatrix(1, 1), "75.5");
+        Keep(window, "terrestrial-soil-trvs");
+        WhenShown<frmHTMLOptions>([](frmHTMLOptions* chooser) { chooser->OkButton()->click(); });
+        window->ToolbarButton("AddToReport")->trigger();
+        window->close();
+    });
+    risk->ShowTRVValues(Soil, {"Zinc"}, ws.db());
+    EXPECT_EQ(Modified(), QList<long>({1}));
+}
+
+}  // namespace
