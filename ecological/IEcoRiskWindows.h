@@ -33,6 +33,8 @@ public:
                                     const runtime::Array1<double>& concentrations, dao::Database& database) = 0;
     virtual void ShowTRVValues(qint32 mediaType, const runtime::Array1<QString>& analytes,
                                dao::Database& database) = 0;
+    // The editor of the species' exposure parameters, which stores what the user saves.
+    virtual void SetTerrestrialExposureParameters(dao::Database& database) = 0;
 };
 
 }  // namespace ecological

@@ -5,6 +5,8 @@
 #include "ecological/forms/EcoChoiceForms.h"
 #include "ecological/forms/EcologicalClasses.h"
 #include "ecological/forms/TerrestrialResultForms.h"
+#include "ecological/forms/frmSetTerrSpeciesExposureParameters.h"
+#include "ecological/terrestrial/modEcoRiskRoutines.h"
 
 #include <optional>
 
@@ -25,8 +27,7 @@ bool PrepareDoseWindow(dao::Database& database, runtime::Array1<QString>& specie
         opened->Close();
     }
     bool ok = false;
-    modDatabaseRoutines::RetrieveNonEmptyFieldValues(database, QString::fromLatin1(kBenchmarkHierarchies),
-                                                     QStringLiteral("Terrestrial Receptors"), species, ok);
+    modEcoRiskRoutines::RetrieveTerrestrialReceptorList(database, species, ok);
     return true;
 }
 
@@ -123,6 +124,27 @@ void EcoRisk::ShowTRVValues(qint32 mediaType, const runtime::Array1<QString>& an
     m_soilTRVs->ShowSoilTRVs(*mfrmTRVShowSO);
     selection->Close();
     m_reports.GatherModifiedFrom(m_soilTRVs->Reports());
+}
+
+void EcoRisk::SetTerrestrialExposureParameters(dao::Database& database)
+{
+    std::optional<dao::Recordset> first;
+    bool ok = false;
+    modDatabaseRoutines::OpenRecordsetChecked(ExposureTableOfClass(QStringLiteral("SSL")), first, database, ok);
+    if (!ok)
+        return;
+    first->Close();
+    runtime::Array1<QString> species;
+    ok = false;
+    modEcoRiskRoutines::RetrieveTerrestrialReceptorList(database, species, ok);
+    if (!ok || species.UBound() < 1)
+        return;
+    frmSetTerrSpeciesExposureParameters editor;
+    editor.setDatabase(&database);
+    editor.setSpeciesChoices(species);
+    m_reports.HandOnTo(editor.Reports());
+    editor.ShowTheEditor();
+    m_reports.GatherModifiedFrom(editor.Reports());
 }
 
 }  // namespace ecological

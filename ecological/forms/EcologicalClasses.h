@@ -121,6 +121,7 @@ public:
     void ShowDailyRiskRatio(qint32 mediaType, const runtime::Array1<QString>& analytes,
                             const runtime::Array1<double>& concentrations, dao::Database& database) override;
     void ShowTRVValues(qint32 mediaType, const runtime::Array1<QString>& analytes, dao::Database& database) override;
+    void SetTerrestrialExposureParameters(dao::Database& database) override;
 
 signals:
     // Declared for the program; never raised.

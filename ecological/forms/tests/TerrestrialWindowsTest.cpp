@@ -5,7 +5,9 @@
 #include "ecological/forms/EcoChoiceForms.h"
 #include "ecological/forms/EcoSetupForms.h"
 #include "ecological/forms/TerrestrialResultForms.h"
+#include "ecological/forms/frmSetTerrSpeciesExposureParameters.h"
 #include "ecological/forms/tests/EcoFormsFixture.h"
+#include "ecological/data/modDatabaseRoutines.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/ui/EditableGrid.h"
 
@@ -163,6 +165,51 @@ TEST_F(TerrestrialWindows, TheSoilTRVWindowShowsTheTickedTRVColumns)
     });
     risk->ShowTRVValues(Soil, {"Zinc"}, ws.db());
     EXPECT_EQ(Modified(), QList<long>({1}));
+}
+
+TEST_F(TerrestrialWindows, TheSpeciesEditorChecksSavesAndWarnsAsTheUserWorksIt)
+{
+    HandOverOneReport();
+    const QString notFound = "Picture for species not found.";
+    answers->AnswerMessage(ui::MsgResult::Ok, notFound)
+        .AnswerMessage(ui::MsgResult::Ok, "Foliage Fraction value is non-numeric or outside the range of zero to one.  "
+                                          "The stored value is kept.")
+        .AnswerMessage(ui::MsgResult::Ok, "Sum of Foliage, Seed, Earthworm, and Mammal fractions is 1.2.")
+        .AnswerMessage(ui::MsgResult::Ok, "Sum of Prey Foliage, Seed, Earthworm, and Soil fractions is 0.")
+        .AnswerMessage(ui::MsgResult::Ok, notFound);
+    WhenShown<frmSetTerrSpeciesExposureParameters>([](frmSetTerrSpeciesExposureParameters* editor) {
+        EXPECT_EQ(editor->windowTitle(), "Set Species-Specific Terrestrial Exposure Parameters");
+        EXPECT_EQ(editor->cmbCommonName()->currentText(), ecotest::kRobin);
+        EXPECT_EQ(editor->cmbSexAge()->currentText(), "SSL");
+        EXPECT_EQ(editor->Grid()->TextMatrix(0, 0), "American Robin parameters for SSL");
+        EXPECT_EQ(editor->Grid()->Rows(), 16);
+        EXPECT_EQ(editor->Box(1)->text(), "0.3");
+        EXPECT_FALSE(editor->Box(11)->isEnabled()) << "no mammal in the diet";
+        editor->Box(4)->setText("0.2");
+        EXPECT_TRUE(editor->Box(11)->isEnabled());
+        editor->Box(1)->setText("1.5");
+        editor->cmdSaveChanges()->click();
+        EXPECT_EQ(editor->Box(1)->text(), "0.3");
+        EXPECT_EQ(editor->Grid()->TextMatrix(5, 1), "0.2");
+        Keep(editor, "terrestrial-species-editor");
+        for (int i = 0; i < 2; ++i) {
+            WhenShown<frmHTMLOptions>([](frmHTMLOptions* chooser) { chooser->OkButton()->click(); });
+            editor->ToolbarButton("AddToReport")->trigger();
+        }
+        // Another class drops what was typed and loads that class's values.
+        editor->Box(0)->setText("9");
+        editor->cmbSexAge()->setCurrentText("Juvenile");
+        EXPECT_EQ(editor->Box(0)->text(), "0.16");
+        EXPECT_EQ(editor->Grid()->TextMatrix(0, 0), "American Robin parameters for Juvenile");
+        editor->cmdExit()->click();
+    });
+    risk->SetTerrestrialExposureParameters(ws.db());
+    EXPECT_EQ(Modified(), QList<long>({1}));
+    QString mammal;
+    bool ok = false;
+    modDatabaseRoutines::RetrieveStringByKey(ecotest::kRobin, ws.db(), ExposureTableOfClass("SSL"), "CommonName",
+                                             "Mammal Fraction", mammal, ok);
+    EXPECT_EQ(mammal, ".2");
 }
 
 }  // namespace
