@@ -35,6 +35,9 @@ public:
                                dao::Database& database) = 0;
     // The editor of the species' exposure parameters, which stores what the user saves.
     virtual void SetTerrestrialExposureParameters(dao::Database& database) = 0;
+    // The editor of the contaminants' uptake-model parameters, opened on the contaminant named
+    // (else the first of the soil benchmark table).
+    virtual void SetTerrestrialContaminantParameters(dao::Database& database, const QString& contaminant) = 0;
 };
 
 }  // namespace ecological

@@ -5,6 +5,7 @@
 #include "ecological/forms/EcoChoiceForms.h"
 #include "ecological/forms/EcologicalClasses.h"
 #include "ecological/forms/TerrestrialResultForms.h"
+#include "ecological/forms/frmSetTerrModelingContaminantParameters.h"
 #include "ecological/forms/frmSetTerrSpeciesExposureParameters.h"
 #include "ecological/terrestrial/modEcoRiskRoutines.h"
 
@@ -142,6 +143,28 @@ void EcoRisk::SetTerrestrialExposureParameters(dao::Database& database)
     frmSetTerrSpeciesExposureParameters editor;
     editor.setDatabase(&database);
     editor.setSpeciesChoices(species);
+    m_reports.HandOnTo(editor.Reports());
+    editor.ShowTheEditor();
+    m_reports.GatherModifiedFrom(editor.Reports());
+}
+
+void EcoRisk::SetTerrestrialContaminantParameters(dao::Database& database, const QString& contaminant)
+{
+    const QString table = QString::fromLatin1(kSoilBenchmarks);
+    std::optional<dao::Recordset> opened;
+    bool opens = false;
+    modDatabaseRoutines::OpenRecordsetChecked(table, opened, database, opens);
+    if (opened)
+        opened->Close();
+    runtime::Array1<QString> names;
+    bool read = false;
+    modDatabaseRoutines::RetrieveNonEmptyFieldValues(database, table, QStringLiteral("Analyte"), names, read);
+    if (!opens || !read)
+        return;
+    frmSetTerrModelingContaminantParameters editor;
+    editor.setDatabase(&database);
+    editor.setContaminantChoices(names);
+    editor.setContaminantSelected(contaminant);
     m_reports.HandOnTo(editor.Reports());
     editor.ShowTheEditor();
     m_reports.GatherModifiedFrom(editor.Reports());

@@ -122,6 +122,7 @@ public:
                             const runtime::Array1<double>& concentrations, dao::Database& database) override;
     void ShowTRVValues(qint32 mediaType, const runtime::Array1<QString>& analytes, dao::Database& database) override;
     void SetTerrestrialExposureParameters(dao::Database& database) override;
+    void SetTerrestrialContaminantParameters(dao::Database& database, const QString& contaminant) override;
 
 signals:
     // Declared for the program; never raised.

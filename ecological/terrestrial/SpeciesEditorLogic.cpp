@@ -143,8 +143,7 @@ SpeciesSaveOutcome SaveSpeciesParameters(dao::Database& database, const QString&
                     continue;
                 const QString& text = outcome.boxes.at(std::size_t(i));
                 if (text.trimmed().isEmpty())
-                    modDatabaseRoutines::SaveStringByIndexSeek(QString(), records, QStringLiteral("CommonName"),
-                                                               species, field);
+                    modDatabaseRoutines::SaveEmptyByIndexSeek(records, QStringLiteral("CommonName"), species, field);
                 else
                     modDatabaseRoutines::SaveDoubleByIndexSeek(NumberOrZero(text), records,
                                                                QStringLiteral("CommonName"), species, field);

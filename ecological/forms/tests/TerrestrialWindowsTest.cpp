@@ -5,6 +5,7 @@
 #include "ecological/forms/EcoChoiceForms.h"
 #include "ecological/forms/EcoSetupForms.h"
 #include "ecological/forms/TerrestrialResultForms.h"
+#include "ecological/forms/frmSetTerrModelingContaminantParameters.h"
 #include "ecological/forms/frmSetTerrSpeciesExposureParameters.h"
 #include "ecological/forms/tests/EcoFormsFixture.h"
 #include "ecological/data/modDatabaseRoutines.h"
@@ -210,6 +211,44 @@ TEST_F(TerrestrialWindows, TheSpeciesEditorChecksSavesAndWarnsAsTheUserWorksIt)
     modDatabaseRoutines::RetrieveStringByKey(ecotest::kRobin, ws.db(), ExposureTableOfClass("SSL"), "CommonName",
                                              "Mammal Fraction", mammal, ok);
     EXPECT_EQ(mammal, ".2");
+}
+
+TEST_F(TerrestrialWindows, TheContaminantEditorOpensTheBoxesOfTheChosenModelsAndStoresWhatPasses)
+{
+    answers->AnswerMessage(ui::MsgResult::Ok, "Seed_BAF value is non-numeric or less than zero.  The stored value is kept.")
+        .AnswerMessage(ui::MsgResult::Ok, "No report is open.");
+    WhenShown<frmSetTerrModelingContaminantParameters>([](frmSetTerrModelingContaminantParameters* editor) {
+        EXPECT_EQ(editor->windowTitle(), "Set Terrestrial Modeling Contaminant Parameters");
+        EXPECT_EQ(editor->cmbAnalyteName()->currentText(), "Zinc") << "a name not in the list shows the first";
+        EXPECT_TRUE(editor->Option(GroupFoliage, 2)->isChecked());
+        EXPECT_FALSE(editor->Box(BoxFoliageBAF)->isEnabled());
+        EXPECT_TRUE(editor->Box(BoxFoliageSlope)->isEnabled());
+        EXPECT_TRUE(editor->Option(GroupVolatile, 1)->isChecked());
+        EXPECT_FALSE(editor->Box(BoxVF)->isEnabled());
+        editor->Option(GroupFoliage, 1)->click();
+        EXPECT_FALSE(editor->Box(BoxFoliageSlope)->isEnabled()) << "the Kow-based model takes no box";
+        editor->Option(GroupVolatile, 0)->click();
+        EXPECT_TRUE(editor->Box(BoxVF)->isEnabled());
+        editor->Box(BoxVF)->setText("1e-3");
+        editor->Box(BoxSeedBAF)->setText("-2");
+        editor->cmdOK()->click();
+        EXPECT_EQ(editor->Box(BoxVF)->text(), "0.001");
+        EXPECT_EQ(editor->Box(BoxSeedBAF)->text(), "0.1");
+        EXPECT_EQ(editor->Grid()->TextMatrix(6, 1), "Kow-based model");
+        EXPECT_EQ(editor->Grid()->TextMatrix(2, 1), "Volatile");
+        Keep(editor, "terrestrial-contaminant-editor");
+        editor->ToolbarButton("AddToReport")->trigger();
+        editor->cmbAnalyteName()->setCurrentText("Cadmium");
+        EXPECT_EQ(editor->Grid()->TextMatrix(0, 0), "Cadmium Parameters");
+        editor->cmdExit()->click();
+    });
+    risk->SetTerrestrialContaminantParameters(ws.db(), "Nowhere");
+    EXPECT_EQ(risk->NumberOfModifiedReports(), 0);
+    QString volatility;
+    bool ok = false;
+    modDatabaseRoutines::RetrieveStringByKey("Zinc", ws.db(), QString::fromLatin1(kSoilBenchmarks), "Analyte",
+                                             "Volatile?", volatility, ok);
+    EXPECT_EQ(volatility, "1");
 }
 
 }  // namespace
