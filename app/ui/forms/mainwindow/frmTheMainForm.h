@@ -229,6 +229,10 @@ public:
     // Ecological > "Benchmark Table" and "Configure Ecological Risk" > "Set Physical Parameters".
     void mnuViewBenchmarks_Click();
     void mnusetPhysicalParameters_Click();
+    // Ecological > "Configure Ecological Risk" > "Set Terrestrial Exposure Parameters" and
+    // "Set Terrestrial Contaminant Parameters".
+    void mnuSetTerrestrialExposureParameters_Click();
+    void mnuSetTerrestrialContaminantParameters_Click();
     void mnuSingleContaminantRematch_Click();
     void mnuDeleteEcologicalRisk_Click();
     void mnuChangeSoftModel_Click();

@@ -216,8 +216,10 @@ void frmTheMainForm::BuildMenus()
     Item(configureEco, "mnuEcoExposureStatistics", "Set Exposure Statistics");
     connect(Item(configureEco, "mnusetPhysicalParameters", "Set Physical Parameters"), &QAction::triggered, this,
             &frmTheMainForm::mnusetPhysicalParameters_Click);
-    Item(configureEco, "mnuSetTerrestrialExposureParameters", "Set Terrestrial Exposure Parameters");
-    Item(configureEco, "mnuSetTerrestrialContaminantParameters", "Set Terrestrial Contaminant Parameters");
+    connect(Item(configureEco, "mnuSetTerrestrialExposureParameters", "Set Terrestrial Exposure Parameters"),
+            &QAction::triggered, this, &frmTheMainForm::mnuSetTerrestrialExposureParameters_Click);
+    connect(Item(configureEco, "mnuSetTerrestrialContaminantParameters", "Set Terrestrial Contaminant Parameters"),
+            &QAction::triggered, this, &frmTheMainForm::mnuSetTerrestrialContaminantParameters_Click);
     connect(Item(configureEco, Ctl::mnuSingleContaminantRematch), &QAction::triggered, this,
             &frmTheMainForm::mnuSingleContaminantRematch_Click);
     connect(Item(configureEco, "mnuDeleteEcologicalRisk", "Delete Ecological Risk"), &QAction::triggered, this,

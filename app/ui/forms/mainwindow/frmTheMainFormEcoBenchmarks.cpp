@@ -6,6 +6,7 @@
 #include "app/workspace/ProgramState.h"
 #include "ecological/EcologicalComponent.h"
 #include "ecological/IEcoBenchmarkWindows.h"
+#include "ecological/IEcoRiskWindows.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/UiServices.h"
@@ -15,13 +16,14 @@
 
 namespace {
 
-// Runs a window of the benchmark screening between the two halves of the report hand-over.
-void RunBenchmarkWindow(const std::function<void(ecological::IEcoBenchmarkWindows&)>& show)
+// Runs a window of an ecological class (created by its identifier) between the two halves of
+// the report hand-over.
+template <class Windows>
+void RunEcologicalWindow(const char* classId, const std::function<void(Windows&)>& show)
 {
     ProgramState& s = State();
     QString failure;
-    const auto screening = com::CreateObject<ecological::IEcoBenchmarkWindows>(
-        QString::fromLatin1(ecological::kEcoBenchmarkScreeningClassId), &failure);
+    const auto screening = com::CreateObject<Windows>(QString::fromLatin1(classId), &failure);
     if (!screening) {
         ui::MsgBox(failure);
         return;
@@ -76,16 +78,38 @@ void frmTheMainForm::mnuViewBenchmarks_Click()
     const runtime::Array1<QString> analytes = modEcologicalCommands::BenchmarkTableAnalytes(s, medium);
     if (!analytes.IsAllocated())
         return;
-    RunBenchmarkWindow([&](ecological::IEcoBenchmarkWindows& screening) {
-        screening.ShowBenchmarkValues(medium, analytes, s.WorkspaceDatabase);
-    });
+    RunEcologicalWindow<ecological::IEcoBenchmarkWindows>(
+        ecological::kEcoBenchmarkScreeningClassId, [&](ecological::IEcoBenchmarkWindows& screening) {
+            screening.ShowBenchmarkValues(medium, analytes, s.WorkspaceDatabase);
+        });
     ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
 void frmTheMainForm::mnusetPhysicalParameters_Click()
 {
     ProgramState& s = State();
-    RunBenchmarkWindow(
+    RunEcologicalWindow<ecological::IEcoBenchmarkWindows>(
+        ecological::kEcoBenchmarkScreeningClassId,
         [&](ecological::IEcoBenchmarkWindows& screening) { screening.SetPhysicalParameters(s.WorkspaceDatabase); });
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuSetTerrestrialExposureParameters_Click()
+{
+    ProgramState& s = State();
+    RunEcologicalWindow<ecological::IEcoRiskWindows>(ecological::kEcoRiskClassId, [&](ecological::IEcoRiskWindows& risk) {
+        risk.SetTerrestrialExposureParameters(s.WorkspaceDatabase);
+    });
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuSetTerrestrialContaminantParameters_Click()
+{
+    ProgramState& s = State();
+    const long c = s.CurrentContaminantIndex;
+    const QString contaminant = c >= 1 && c <= s.ContaminantNames.UBound() ? s.ContaminantNames(c) : QString();
+    RunEcologicalWindow<ecological::IEcoRiskWindows>(ecological::kEcoRiskClassId, [&](ecological::IEcoRiskWindows& risk) {
+        risk.SetTerrestrialContaminantParameters(s.WorkspaceDatabase, contaminant);
+    });
     ControlMenuAndToolBarPropertiesOfMainForm();
 }

@@ -5,10 +5,13 @@
 #include "ecological/forms/EcoSetupForms.h"
 #include "ecological/forms/EcologicalClasses.h"
 #include "ecological/forms/frmSetPhysicalParameters.h"
+#include "ecological/forms/frmSetTerrModelingContaminantParameters.h"
+#include "ecological/forms/frmSetTerrSpeciesExposureParameters.h"
 #include "ecological/tests/EcoWorkspace.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -42,7 +45,7 @@ struct EcologicalBenchmarkCommands : FormsFixture {
     }
 };
 
-TEST_F(EcologicalBenchmarkCommands, TheBenchmarkTableAndThePhysicalParametersOpenFromTheMenu)
+TEST_F(EcologicalBenchmarkCommands, TheBenchmarkTableAndTheEcologicalEditorsOpenFromTheMenu)
 {
     Start();
     ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
@@ -80,6 +83,31 @@ TEST_F(EcologicalBenchmarkCommands, TheBenchmarkTableAndThePhysicalParametersOpe
         "SELECT [Value] FROM [Ecological Physical Parameters] WHERE [Parameter] = 'Hardness'");
     ASSERT_FALSE(rs.IsEOF());
     EXPECT_EQ(rs.Fields(0).Value().toString(), "250");
+    rs.Close();
+
+    // The two terrestrial editors.
+    QAction* species = main->MenuItem("mnuSetTerrestrialExposureParameters");
+    ASSERT_NE(species, nullptr);
+    ASSERT_TRUE(species->isEnabled());
+    answers->AnswerMessage(ui::MsgResult::Ok, "Picture for species not found.");
+    bool edited = false;
+    WhenShown<ecological::frmSetTerrSpeciesExposureParameters>(
+        [&edited](ecological::frmSetTerrSpeciesExposureParameters* w) {
+            edited = true;
+            Keep(w, "eco-species-editor");
+            w->cmdExit()->click();
+        });
+    species->trigger();
+    EXPECT_TRUE(edited);
+    QAction* contaminants = main->MenuItem("mnuSetTerrestrialContaminantParameters");
+    ASSERT_NE(contaminants, nullptr);
+    ASSERT_TRUE(contaminants->isEnabled());
+    WhenShown<ecological::frmSetTerrModelingContaminantParameters>(
+        [](ecological::frmSetTerrModelingContaminantParameters* w) {
+            EXPECT_EQ(w->cmbAnalyteName()->currentText(), "Zinc") << "the current contaminant";
+            w->cmdExit()->click();
+        });
+    contaminants->trigger();
 }
 
 }  // namespace
