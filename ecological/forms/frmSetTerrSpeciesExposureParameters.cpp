@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMap>
 #include <QPixmap>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -18,23 +17,6 @@
 #include <algorithm>
 
 namespace ecological {
-
-namespace {
-
-// The species pictures in the "ecosupport" folder beside the program, by exact name.
-QString PictureFileOf(const QString& species)
-{
-    static const QMap<QString, QString> pictures{{"American woodcock", "american_woodcock3.jpg"},
-                                                 {"Long-tailed weasel", "longtailed_weasel3.jpg"},
-                                                 {"Meadow vole", "meadow_vole2.jpg"},
-                                                 {"Mourning dove", "mourning_dove4.jpg"},
-                                                 {"Red-tailed hawk", "redtailed_hawk3.jpg"},
-                                                 {"Short-tailed shrew", "shorttailed_shrew2.jpg"},
-                                                 {"Mexican free-tailed bat", "mexfreetail5.jpg"}};
-    return pictures.value(species);
-}
-
-}  // namespace
 
 frmSetTerrSpeciesExposureParameters::frmSetTerrSpeciesExposureParameters(QWidget* parent) : QDialog(parent)
 {

@@ -177,6 +177,28 @@ QStringList DietSumWarnings(const SpeciesParameterTexts& boxes)
     return warnings;
 }
 
+const std::array<std::pair<const char*, const char*>, 7>& SpeciesPictures()
+{
+    static const std::array<std::pair<const char*, const char*>, 7> pictures{{
+        {"American woodcock", "american_woodcock3.jpg"},
+        {"Long-tailed weasel", "longtailed_weasel3.jpg"},
+        {"Meadow vole", "meadow_vole2.jpg"},
+        {"Mourning dove", "mourning_dove4.jpg"},
+        {"Red-tailed hawk", "redtailed_hawk3.jpg"},
+        {"Short-tailed shrew", "shorttailed_shrew2.jpg"},
+        {"Mexican free-tailed bat", "mexfreetail5.jpg"},
+    }};
+    return pictures;
+}
+
+QString PictureFileOf(const QString& species)
+{
+    for (const auto& [name, file] : SpeciesPictures())
+        if (species == QLatin1String(name))
+            return QString::fromLatin1(file);
+    return {};
+}
+
 bool PreyBoxesEnabled(const QString& mammalFraction)
 {
     double value = 0;

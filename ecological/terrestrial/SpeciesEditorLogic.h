@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 namespace ecological {
 
@@ -61,6 +62,11 @@ SpeciesSaveOutcome SaveSpeciesParameters(dao::Database& database, const QString&
 // The warnings for a diet (and, when the mammal fraction is above 0, a prey diet) whose
 // fractions sum to less than 0.95 or more than 1.05; a box that is no number counts 0.
 QStringList DietSumWarnings(const SpeciesParameterTexts& boxes);
+
+// The species that have a picture, with its file in the "ecosupport" folder beside the program.
+const std::array<std::pair<const char*, const char*>, 7>& SpeciesPictures();
+// The picture file of a species (its name compared exactly); empty for a species without one.
+QString PictureFileOf(const QString& species);
 
 // The prey diet's boxes are open while the mammal fraction is a number above 0.
 bool PreyBoxesEnabled(const QString& mammalFraction);

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 
 using namespace ecological;
@@ -249,6 +250,16 @@ TEST_F(TerrestrialWindows, TheContaminantEditorOpensTheBoxesOfTheChosenModelsAnd
     modDatabaseRoutines::RetrieveStringByKey("Zinc", ws.db(), QString::fromLatin1(kSoilBenchmarks), "Analyte",
                                              "Volatile?", volatility, ok);
     EXPECT_EQ(volatility, "1");
+}
+
+TEST(SpeciesPictures, EverySpeciesOfThePictureListHasAPictureBesideTheProgram)
+{
+    const QDir folder(QDir(QStringLiteral(PLEXA_PROGRAM_BUILD_FOLDER)).filePath("ecosupport"));
+    for (const auto& [species, file] : SpeciesPictures()) {
+        EXPECT_FALSE(QImage(folder.filePath(QString::fromLatin1(file))).isNull()) << species;
+        EXPECT_EQ(PictureFileOf(QString::fromLatin1(species)), QString::fromLatin1(file));
+    }
+    EXPECT_EQ(PictureFileOf("Short-tailed Shrew"), "") << "names are compared exactly";
 }
 
 }  // namespace
