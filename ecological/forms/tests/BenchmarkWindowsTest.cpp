@@ -351,4 +351,29 @@ TEST_F(BenchmarkWindows, ResetValuesThenTheCloseBoxKeepsWhatWasStoredAndAMissing
     EXPECT_EQ(StoredParameter("Sediment Organic Carbon content"), 0.01);
 }
 
+TEST_F(BenchmarkWindows, OutputEscapesForTheReportAndDoublesQuotesInTheFile)
+{
+    ui::EditableGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(2);
+    const QStringList cells{"Analyte", "Note", "Value", "Zinc", "say \"high\" <1,5>", "120"};
+    for (int i = 0; i < cells.size(); ++i)
+        grid.SetTextMatrix(i / 3, i % 3, cells.at(i));
+    const QString csv = QDir(ws.folder().path()).filePath("out.csv");
+    ASSERT_TRUE(modGridOutput::WriteGridToCSVFile(grid, csv));
+    EXPECT_EQ(ReadText(csv), "\"Analyte\",Note,Value\r\n\"Zinc\",\"say \"\"high\"\" <1,5>\",120\r\n");
+    const QString report = QDir(ws.folder().path()).filePath("new.html");
+    QString error;
+    ASSERT_TRUE(modGridOutput::AppendGridToHTMLReport(report, "Soil & <Benchmarks>", grid, error)) << error.toStdString();
+    const QString html = ReadText(report);
+    EXPECT_TRUE(html.startsWith("<br><b>Soil &amp; &lt;Benchmarks&gt;</b>\r\n<table width= 300 border= 1 > \r\n"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("<td>say &quot;high&quot; &lt;1,5&gt;</td>") ||
+                html.contains("<td>say \"high\" &lt;1,5&gt;</td>"))
+        << html.toStdString();
+    // A second grid goes after the first.
+    ASSERT_TRUE(modGridOutput::AppendGridToHTMLReport(report, "Again", grid, error));
+    EXPECT_EQ(ReadText(report).count("<table width="), 2);
+}
+
 }  // namespace
