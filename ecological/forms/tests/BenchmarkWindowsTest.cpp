@@ -7,6 +7,7 @@
 #include "ecological/forms/frmSetPhysicalParameters.h"
 #include "ecological/forms/tests/EcoFormsFixture.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/draw/RecordingSurface.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QAction>
@@ -374,6 +375,27 @@ TEST_F(BenchmarkWindows, OutputEscapesForTheReportAndDoublesQuotesInTheFile)
     // A second grid goes after the first.
     ASSERT_TRUE(modGridOutput::AppendGridToHTMLReport(report, "Again", grid, error));
     EXPECT_EQ(ReadText(report).count("<table width="), 2);
+}
+
+TEST_F(BenchmarkWindows, PrintedPagesCarryThirtyRowsAndAHeaderAloneEndsAnEmptyDocument)
+{
+    struct Case {
+        int dataRows;
+        int pages;
+    };
+    for (const Case& c : {Case{30, 1}, Case{31, 2}, Case{0, 0}}) {
+        ui::EditableGrid grid;
+        grid.SetCols(2);
+        grid.SetRows(c.dataRows + 1);
+        grid.SetFixedRows(1);
+        for (int r = 0; r <= c.dataRows; ++r)
+            grid.SetTextMatrix(r, 0, QStringLiteral("r%1").arg(r));
+        draw::RecordingSurface printer(2000, 3000, true);
+        modGridOutput::PrintGridInPages(grid, printer);
+        EXPECT_EQ(printer.RecordsOf(draw::Event::NewPage).size(), std::size_t(std::max(c.pages - 1, 0)))
+            << c.dataRows;
+        EXPECT_EQ(printer.RecordsOf(draw::Event::EndDocument).size(), 1u) << c.dataRows;
+    }
 }
 
 }  // namespace
