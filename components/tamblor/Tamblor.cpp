@@ -24,19 +24,21 @@ namespace tamblor {
 
 namespace {
 
-constexpr int kBodyRowsPerPage = 25;
 constexpr double kCellMargin = 0.05;
 
 ui::EditableGrid* AsGrid(QObject* object) { return qobject_cast<ui::EditableGrid*>(object); }
 
-// The path of a new comma-delimited file, asking before one is replaced; empty when the user
-// gave none.
-QString ChooseCsvOutputFile()
+// Stops a print job that a fit gave up.
+struct JobAbandoned {};
+
+} // namespace
+
+QString Tamblor::AskForOutputFile(const QString& defaultName, const QString& filter)
 {
     for (;;) {
         ui::FileDialogRequest request;
-        request.defaultName = QStringLiteral("*.csv");
-        request.filter = QStringLiteral("Comma Delimited(*.csv)|*.csv|All Files(*.*)|*.*");
+        request.defaultName = defaultName;
+        request.filter = filter;
         request.filterIndex = 1;
         const ui::FileDialogResult chosen = ui::CurrentServices().SaveFile(request);
         if (chosen.cancelled || chosen.fileName.isEmpty())
@@ -61,6 +63,8 @@ QString ChooseCsvOutputFile()
         }
     }
 }
+
+namespace {
 
 // The printed grid's geometry in grid pixels, measured from the grid's top-left corner
 // whatever is scrolled.
@@ -89,12 +93,14 @@ struct Layout {
 };
 
 // Places the text position and trims the text; `warned` keeps the too-small-font message to
-// once a print job (null: a lone call, which may say it).
-void Place(draw::Surface& printer, double margin, QString& text, double l, double r, double t, double b,
+// once a print job (null: a lone call, which may say it). True when the text is taller than
+// its box.
+bool Place(draw::Surface& printer, double margin, QString& text, double l, double r, double t, double b,
            bool leftJustified, bool* warned)
 {
     const double m = (r - l) * margin;
-    if (b - t < printer.TextHeight(text)) {
+    const bool tooTall = b - t < printer.TextHeight(text);
+    if (tooTall) {
         if (!warned || !*warned)
             ui::MsgBox(QStringLiteral("Illegal FontSize! try another one"));
         if (warned)
@@ -109,7 +115,7 @@ void Place(draw::Surface& printer, double margin, QString& text, double l, doubl
         while (!text.isEmpty() && printer.TextWidth(text) > room) {
             if (text.size() <= 2) {
                 text.clear();
-                return;
+                return tooTall;
             }
             if (fromEnd)
                 text.chop(1);
@@ -120,28 +126,42 @@ void Place(draw::Surface& printer, double margin, QString& text, double l, doubl
     }
     printer.setCurrentY((t + b) / 2 - printer.TextHeight(text) / 2);
     printer.setCurrentX(leftJustified ? l + m : (l + r) / 2 - printer.TextWidth(text) / 2);
+    return tooTall;
 }
 
 class GridPrinter {
 public:
-    GridPrinter(const ui::EditableGrid& grid, draw::Surface& printer) : m_grid(grid), m_printer(printer), m_at(grid) {}
+    GridPrinter(const ui::EditableGrid& grid, draw::Surface& printer, const GridPrintOptions& options)
+        : m_grid(grid), m_printer(printer), m_options(options), m_at(grid)
+    {
+        m_options.bodyRowsPerPage = std::max(1, m_options.bodyRowsPerPage);
+    }
 
     void Run()
     {
         const int F = m_grid.FixedRows();
         const int rows = m_grid.Rows();
-        if (rows <= F || m_grid.Cols() == 0)
+        const int perPage = m_options.bodyRowsPerPage;
+        if (rows <= F || m_grid.Cols() == 0) {
+            if (m_options.endEmptyDocument)
+                m_printer.EndDoc();
             return;
+        }
         const int body = rows - F;
-        const int pages = (body + kBodyRowsPerPage - 1) / kBodyRowsPerPage;
-        for (int page = 0; page < pages; ++page) {
-            const int first = F + page * kBodyRowsPerPage;
-            const int last = std::min(first + kBodyRowsPerPage - 1, rows - 1);
-            ScalePrinterToGrid(kBodyRowsPerPage);
-            PrintFixedRows();
-            PrintBodyRows(first, last);
-            if (page + 1 < pages)
-                m_printer.NewPage();
+        const int pages = (body + perPage - 1) / perPage;
+        try {
+            for (int page = 0; page < pages; ++page) {
+                const int first = F + page * perPage;
+                const int last = std::min(first + perPage - 1, rows - 1);
+                ScalePrinterToGrid(perPage);
+                PrintFixedRows();
+                PrintBodyRows(first, last);
+                if (page + 1 < pages)
+                    m_printer.NewPage();
+            }
+        } catch (const JobAbandoned&) {
+            m_printer.KillDoc();
+            return;
         }
         m_printer.EndDoc();
     }
@@ -161,7 +181,9 @@ private:
     void Cell(const QString& cellText, double l, double r, double t, double b, bool leftJustified)
     {
         QString text = cellText;
-        Place(m_printer, kCellMargin, text, l, r, t, b, leftJustified, &m_warned);
+        const bool tooTall = Place(m_printer, kCellMargin, text, l, r, t, b, leftJustified, &m_warned);
+        if (tooTall && leftJustified && m_options.abandonWhenTextTooTall)
+            throw JobAbandoned{};
         if (!text.isEmpty())
             m_printer.Print(text);
     }
@@ -223,6 +245,7 @@ private:
 
     const ui::EditableGrid& m_grid;
     draw::Surface& m_printer;
+    GridPrintOptions m_options;
     Layout m_at;
     bool m_warned = false;
 };
@@ -239,12 +262,19 @@ Tamblor::Tamblor(QObject* parent) : QObject(parent) {}
 
 void Tamblor::WriteGridResultsToFile(QObject* aMSFlexGrid)
 {
+    if (!AsGrid(aMSFlexGrid))
+        return;
+    const QString path =
+        AskForOutputFile(QStringLiteral("*.csv"), QStringLiteral("Comma Delimited(*.csv)|*.csv|All Files(*.*)|*.*"));
+    if (!path.isEmpty())
+        WriteGridToFile(aMSFlexGrid, path);
+}
+
+bool Tamblor::WriteGridToFile(QObject* aMSFlexGrid, const QString& path)
+{
     const ui::EditableGrid* grid = AsGrid(aMSFlexGrid);
     if (!grid)
-        return;
-    const QString path = ChooseCsvOutputFile();
-    if (path.isEmpty())
-        return;
+        return false;
     QByteArray bytes;
     for (int r = 0; r < grid->Rows(); ++r) {
         QStringList cells;
@@ -254,9 +284,12 @@ void Tamblor::WriteGridResultsToFile(QObject* aMSFlexGrid)
     }
     // Written whole or not at all: a failure never leaves a cut-off file behind.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         ui::MsgBox(QStringLiteral(
             "Error writing to the output file.  Make sure the file is not in use by another application."));
+        return false;
+    }
+    return true;
 }
 
 void Tamblor::UpdateRecordSetWithMSFLexGrid(QObject* aMSFlexGrid, dao::Recordset* arsRecordSet,
@@ -305,9 +338,17 @@ void Tamblor::UpdateRecordSetWithMSFLexGrid(QObject* aMSFlexGrid, dao::Recordset
 void Tamblor::ExportGridToExcel(QObject* aMSFlexGrid, qint32 alRowStart, qint32 alRowEnd, qint32 alColStart,
                                 qint32 alColEnd)
 {
+    QString error;
+    if (!ExportGridToWorkbook(aMSFlexGrid, alRowStart, alRowEnd, alColStart, alColEnd, error))
+        ui::MsgBox(QStringLiteral("An error (") + error + QStringLiteral(") occured while writing the workbook."));
+}
+
+bool Tamblor::ExportGridToWorkbook(QObject* aMSFlexGrid, qint32 alRowStart, qint32 alRowEnd, qint32 alColStart,
+                                   qint32 alColEnd, QString& error)
+{
     const ui::EditableGrid* grid = AsGrid(aMSFlexGrid);
     if (!grid)
-        return;
+        return true;
     xlsx::Cells cells;
     for (int r = alRowStart; r <= alRowEnd; ++r) {
         QStringList row;
@@ -315,12 +356,20 @@ void Tamblor::ExportGridToExcel(QObject* aMSFlexGrid, qint32 alRowStart, qint32 
             row << grid->TextMatrix(r, c);
         cells << row;
     }
-    QString error;
-    if (!xlsx::ShowNewWorkbook(cells, error))
-        ui::MsgBox(QStringLiteral("An error (") + error + QStringLiteral(") occured while writing the workbook."));
+    return xlsx::ShowNewWorkbook(cells, error);
 }
 
 void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, bool landscape)
+{
+    WriteGridResultsToPrinter(aMSFlexGrid, GridPrintOptions{});
+}
+
+void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer)
+{
+    WriteGridResultsToPrinter(aMSFlexGrid, printer, GridPrintOptions{});
+}
+
+void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, const GridPrintOptions& options)
 {
     if (!AsGrid(aMSFlexGrid))
         return;
@@ -328,17 +377,17 @@ void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, bool landscape)
     choice.landscape = choice.landscape || landscape;
     draw::PrinterSurface printer(choice,
                                  draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("table")));
-    WriteGridResultsToPrinter(aMSFlexGrid, printer);
+    WriteGridResultsToPrinter(aMSFlexGrid, printer, options);
     draw::TellPrintedFile(printer.OutputFile(), QStringLiteral("table"));
 }
 
-void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer)
+void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer, const GridPrintOptions& options)
 {
     const ui::EditableGrid* grid = AsGrid(aMSFlexGrid);
     if (!grid)
         return;
     try {
-        GridPrinter(*grid, printer).Run();
+        GridPrinter(*grid, printer, options).Run();
     } catch (const std::exception& e) {
         printer.KillDoc();
         PrintingFailed(QString::fromUtf8(e.what()));

@@ -22,6 +22,17 @@ namespace tamblor {
 
 inline constexpr const char* kTamblorClassId = "Tamblor.Tamblor";
 
+// How a grid is printed in pages. Every page repeats the fixed rows above at most
+// bodyRowsPerPage of the other rows.
+struct GridPrintOptions {
+    int bodyRowsPerPage = 25;
+    // A grid of fixed rows alone still ends a (blank) document rather than printing nothing.
+    bool endEmptyDocument = false;
+    // A left-aligned text taller than its row abandons the whole job after its message, so no
+    // page goes on into a document that was given up.
+    bool abandonWhenTextTooTall = false;
+};
+
 class Tamblor : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +41,12 @@ public:
     // Asks for a file (offering to replace an existing one) and writes every row of the grid,
     // each row's first cell always quoted, the other fields as runtime::CsvField quotes them.
     void WriteGridResultsToFile(QObject* aMSFlexGrid);
+    // The same rows into the given file, replacing it, without asking; false after the message
+    // when it cannot be written.
+    bool WriteGridToFile(QObject* aMSFlexGrid, const QString& path);
+    // The path of a new file, asking before one is replaced (Cancel at that question opens the
+    // dialog again); empty when the user gave none.
+    static QString AskForOutputFile(const QString& defaultName, const QString& filter);
 
     // Record n takes grid row n; column c goes into field alColumnToFieldMapping[c]. All of it
     // or nothing is written; abOk tells which.
@@ -40,6 +57,10 @@ public:
     // workbook, from its first cell, which the spreadsheet program then shows.
     void ExportGridToExcel(QObject* aMSFlexGrid, qint32 alRowStart, qint32 alRowEnd, qint32 alColStart,
                            qint32 alColEnd);
+    // The same without a message: false with the cause when the workbook could not be written
+    // or opened.
+    bool ExportGridToWorkbook(QObject* aMSFlexGrid, qint32 alRowStart, qint32 alRowEnd, qint32 alColStart,
+                              qint32 alColEnd, QString& error);
 
     // Prints on the program's printer (the one chosen in Page Setup), 25 body rows a page, each
     // page headed by the fixed rows. Where there is no printer the pages go into "<workspace>
@@ -48,6 +69,9 @@ public:
     void WriteGridResultsToPrinter(QObject* aMSFlexGrid, bool landscape = false);
     // The same job on a given printer surface.
     void WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer);
+    // Both with pages of another make.
+    void WriteGridResultsToPrinter(QObject* aMSFlexGrid, const GridPrintOptions& options);
+    void WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer, const GridPrintOptions& options);
 
     // Rebuilds the grid from the recordset: field k shows in column alFieldToColumnMapping[k]
     // unless that is alHiddenId; row 0 holds the field names, row n record n.

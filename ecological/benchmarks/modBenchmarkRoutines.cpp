@@ -2,6 +2,7 @@
 
 #include "ecological/EcologicalComponent.h"
 #include "ecological/data/modDatabaseRoutines.h"
+#include "platform/dao/DaoError.h"
 
 namespace modBenchmarkRoutines {
 
@@ -76,6 +77,47 @@ void SaveSedimentOrganicCarbon(dao::Recordset& parameters, double fraction)
 void SaveSoilOrganicCarbon(dao::Recordset& parameters, double fraction)
 {
     modDatabaseRoutines::SaveDoubleByIndexSeek(fraction, parameters, kPhysicalKeyField, kSoilCarbonParameter, kPhysicalValueField);
+}
+
+QStringList SavePhysicalParameters(dao::Recordset& parameters, const PhysicalParameterValues& values)
+{
+    QStringList missing;
+    const auto save = [&](const QString& row, const auto& write) {
+        try {
+            write();
+        } catch (const dao::DaoError& error) {
+            if (error.number() != dao::err::NoCurrentRecord)
+                throw;
+            missing << row;
+        }
+    };
+    if (values.waterType)
+        save(kWaterTypeParameter, [&] {
+            modDatabaseRoutines::SaveLongByIndexSeek(*values.waterType, parameters, kPhysicalKeyField,
+                                                     kWaterTypeParameter, kPhysicalValueField);
+        });
+    const std::pair<const std::optional<double>*, const QString*> doubles[] = {
+        {&values.hardness, &kHardnessParameter},
+        {&values.pH, &kPHParameter},
+        {&values.organicCarbonSediment, &kSedimentCarbonParameter},
+        {&values.organicCarbonSoil, &kSoilCarbonParameter}};
+    for (const auto& [value, row] : doubles)
+        if (*value)
+            save(*row, [&] {
+                modDatabaseRoutines::SaveDoubleByIndexSeek(**value, parameters, kPhysicalKeyField, *row,
+                                                           kPhysicalValueField);
+            });
+    return missing;
+}
+
+QString MissingPhysicalParametersMessage(const QStringList& missingRows)
+{
+    if (missingRows.isEmpty())
+        return {};
+    return QStringLiteral("\"%1\" has no row %2, so %3 not saved; the other values were saved.")
+        .arg(QString::fromLatin1(ecological::kPhysicalParameters),
+             QStringLiteral("\"") + missingRows.join(QStringLiteral("\", \"")) + QStringLiteral("\""),
+             missingRows.size() == 1 ? QStringLiteral("its value was") : QStringLiteral("their values were"));
 }
 
 }  // namespace modBenchmarkRoutines

@@ -7,6 +7,9 @@
 #include "platform/dao/Database.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace modBenchmarkRoutines {
 
@@ -29,5 +32,22 @@ void RetrieveSoilOrganicCarbon(dao::Database& database, double& fraction);
 void SaveSurfaceWaterPhysicalParameters(dao::Recordset& parameters, qint32 waterType, double hardness, double pH);
 void SaveSedimentOrganicCarbon(dao::Recordset& parameters, double fraction);
 void SaveSoilOrganicCarbon(dao::Recordset& parameters, double fraction);
+
+// The values a screening object writes back; a value not given is not written.
+struct PhysicalParameterValues {
+    std::optional<qint32> waterType;
+    std::optional<double> hardness;
+    std::optional<double> pH;
+    std::optional<double> organicCarbonSediment;
+    std::optional<double> organicCarbonSoil;
+};
+
+// Writes every given value whose row the table has, in the order water type, hardness, pH,
+// sediment and soil organic carbon. A row the table lacks is skipped: its name comes back, the
+// rows after it are still written. Any other engine failure raises dao::DaoError.
+QStringList SavePhysicalParameters(dao::Recordset& parameters, const PhysicalParameterValues& values);
+
+// The one message naming the rows SavePhysicalParameters could not find; empty for none.
+QString MissingPhysicalParametersMessage(const QStringList& missingRows);
 
 }  // namespace modBenchmarkRoutines

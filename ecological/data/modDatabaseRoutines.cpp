@@ -391,4 +391,12 @@ void SaveLongByIndexSeek(qint32 value, dao::Recordset& recordset, const QString&
     });
 }
 
+void SaveEmptyByIndexSeek(dao::Recordset& recordset, const QString& indexName, const QString& key,
+                          const QString& fieldName)
+{
+    SaveByIndexSeek(recordset, indexName, key, fieldName, [](dao::FieldType type) {
+        return type == dao::FieldType::Text ? dao::Value(QString()) : dao::Value();
+    });
+}
+
 }  // namespace modDatabaseRoutines

@@ -99,5 +99,9 @@ void SaveStringByIndexSeek(const QString& value, dao::Recordset& recordset, cons
                            const QString& key, const QString& fieldName);
 void SaveLongByIndexSeek(qint32 value, dao::Recordset& recordset, const QString& indexName, const QString& key,
                          const QString& fieldName);
+// "No value": the empty text into a text field, Null into a field of any other type, so the
+// reads give it back as empty whatever the column's type.
+void SaveEmptyByIndexSeek(dao::Recordset& recordset, const QString& indexName, const QString& key,
+                          const QString& fieldName);
 
 }  // namespace modDatabaseRoutines

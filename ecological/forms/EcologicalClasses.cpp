@@ -9,10 +9,6 @@
 
 namespace ecological {
 
-EcoBenchmarkScreening::EcoBenchmarkScreening() : BenchmarkRetrieval(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
-
-EcoRisk::EcoRisk() : EcoRiskRetrieval(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
-
 void RegisterEcologicalClasses()
 {
     modEcoMessages::SetMessageSink([](const QString& text) { ui::MsgBox(text); });

@@ -74,6 +74,16 @@ void BenchmarkRetrieval::RetrieveBenchmarkType(dao::Database& database, qint32 m
     AskForSourceTypes(*dialogs_, SourceKind::Benchmark, database, mediaType, types, retrieveCanceled);
 }
 
+void BenchmarkRetrieval::StoreSiteConstantsAsRead(std::optional<qint32> waterType, std::optional<double> hardness,
+                                                  std::optional<double> pH,
+                                                  std::optional<double> organicCarbonSediment)
+{
+    waterType_ = waterType.value_or(waterType_);
+    hardness_ = hardness.value_or(hardness_);
+    pH_ = pH.value_or(pH_);
+    organicCarbonSediment_ = organicCarbonSediment.value_or(organicCarbonSediment_);
+}
+
 void BenchmarkRetrieval::RefreshPhysicalParameters(dao::Database& database)
 {
     qint32 waterType = 0;

@@ -1,6 +1,7 @@
 #include "ecological/terrestrial/modResultGrids.h"
 
 #include "ecological/EcologicalComponent.h"
+#include "ecological/benchmarks/modBenchmarkGrids.h"
 #include "ecological/data/modDoseCombiners.h"
 #include "ecological/data/modScreeningArithmetic.h"
 #include "ecological/data/modTableHelpers.h"
@@ -90,7 +91,11 @@ void FillPathwayRows(const PathwayBoxes& boxes, const runtime::TextMeasure& meas
     }
 }
 
-bool IsNumeric(const dao::Value& value, double& number)
+
+
+}  // namespace
+
+bool IsNumericValue(const dao::Value& value, double& number)
 {
     switch (value.type()) {
     case dao::ValueType::Null: return false;
@@ -99,8 +104,6 @@ bool IsNumeric(const dao::Value& value, double& number)
     default: number = value.toDouble(); return true;
     }
 }
-
-}  // namespace
 
 int ColumnWidthFor(const runtime::TextMeasure& measure, const QString& text)
 {
@@ -175,45 +178,9 @@ void FillHazardRatioGrid(const PathwayBoxes& boxes, const runtime::TextMeasure& 
 void FillSoilTRVGrid(const runtime::TextMeasure& measure, dao::Recordset& records, runtime::GridContents& grid,
                      int fixedRowsWanted, int fixedColsWanted, const runtime::Array1<QString>& fieldsToShow, bool& ok)
 {
-    ok = false;
-    runtime::Array1<bool> flags;
-    modTableHelpers::FlagFieldsToShow(fieldsToShow, records, flags);
-    std::vector<int> shown;
-    for (int f = 0; f < records.FieldCount(); ++f) {
-        if (flags(f))
-            shown.push_back(f);
-    }
-    grid.Clear();
-    const int columns = shown.empty() ? 1 : std::max<int>(int(shown.size()), 2);
-    grid.SetCols(columns);
-    for (std::size_t c = 0; c < shown.size(); ++c) {
-        const QString name = records.Fields(shown[c]).Name();
-        grid.SetText(0, int(c), name);
-        grid.SetColWidth(int(c), ColumnWidthFor(measure, name));
-    }
-    if (modTableHelpers::CountRecords(records) > 0) {
-        records.MoveFirst();
-        while (!records.IsEOF()) {
-            const int row = grid.Rows();
-            grid.SetRows(row + 1);
-            for (std::size_t c = 0; c < shown.size(); ++c) {
-                const dao::Value value = records.Fields(shown[c]).Value();
-                if (value.isNull())
-                    continue;
-                double number = 0;
-                const bool numeric = IsNumeric(value, number);
-                const QString plain = numeric && value.type() != dao::ValueType::Text
-                                          ? runtime::GeneralNumberText(number)
-                                          : value.toString();
-                Widen(grid, int(c), measure, plain);
-                grid.SetText(row, int(c), numeric ? RoundedText(number) : plain);
-            }
-            records.MoveNext();
-        }
-    }
-    grid.SetFixedCols(fixedColsWanted + 1 < grid.Cols() ? fixedColsWanted : 1);
-    grid.SetFixedRows(fixedRowsWanted + 1 < grid.Rows() ? fixedRowsWanted : 1);
-    ok = true;
+    // The TRVs are columns of the soil benchmark table, shown as its benchmark values are.
+    modBenchmarkGrids::FillSoilBenchmarkGrid(measure, records, grid, fixedRowsWanted, fixedColsWanted, fieldsToShow,
+                                             ecological::Soil, ok);
 }
 
 }  // namespace modResultGrids

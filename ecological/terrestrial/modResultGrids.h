@@ -22,6 +22,9 @@ struct PathwayBoxes {
     std::array<QString, 5> captions;
 };
 
+// True with the number for a value that is one, or a text that reads as one.
+bool IsNumericValue(const dao::Value& value, double& number);
+
 // The width a column takes for a text: 1.15 times its measure, rounded.
 int ColumnWidthFor(const runtime::TextMeasure& measure, const QString& text);
 

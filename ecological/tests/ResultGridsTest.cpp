@@ -10,28 +10,17 @@ using namespace modResultGrids;
 
 namespace {
 
+using ecotest::GridRow;
+using ecotest::TenPerCharacter;
+
 const QString kUnitTable = ecological::ExposureTableOfClass("SSL");
 const QString kSoilTable = QString::fromLatin1(ecological::kSoilBenchmarks);
 const QString kUnitAnimal = QStringLiteral("Unit Animal");
-
-// Ten units per character.
-int Measure(const QString& text)
-{
-    return int(text.size()) * 10;
-}
 
 PathwayBoxes Boxes(bool food, bool soil, bool dermal, bool inhalation, bool total)
 {
     return PathwayBoxes{{food, soil, dermal, inhalation, total},
                         {"Food Ingestion", "Soil Ingestion", "Dermal Contact", "Inhalation", "Total Dose"}};
-}
-
-QStringList Row(const runtime::GridContents& grid, int row)
-{
-    QStringList texts;
-    for (int c = 0; c < grid.Cols(); ++c)
-        texts << grid.Text(row, c);
-    return texts;
 }
 
 class ResultGrids : public ::testing::Test {
@@ -51,19 +40,19 @@ protected:
     void Doses(const PathwayBoxes& boxes, const QString& species, const runtime::Array1<QString>& analytes,
                const runtime::Array1<double>& concentrations)
     {
-        FillDailyDoseGrid(boxes, Measure, ws.db(), kSoilTable, kUnitTable, grid, species, analytes, concentrations);
+        FillDailyDoseGrid(boxes, TenPerCharacter, ws.db(), kSoilTable, kUnitTable, grid, species, analytes, concentrations);
     }
 };
 
 TEST_F(ResultGrids, DoseGridWithoutPathwaysHasTheTwoFirstColumns)
 {
     Doses(Boxes(false, false, false, false, false), kUnitAnimal, {"Unitium"}, {3});
-    EXPECT_EQ(Row(grid, 0), (QStringList{"Analyte", "Concentration"}));
+    EXPECT_EQ(GridRow(grid, 0), (QStringList{"Analyte", "Concentration"}));
     EXPECT_EQ(grid.ColWidth(1), 150);  // 1.15 x 130
-    EXPECT_EQ(Row(grid, 1), (QStringList{"Unitium", "3"}));
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "3"}));
 
     Doses(Boxes(false, false, false, false, true), kUnitAnimal, {"Unitium", "Zinc"}, {3, 4});
-    EXPECT_EQ(Row(grid, 0), (QStringList{"Analyte", "Concentration", "Total Dose"}));
+    EXPECT_EQ(GridRow(grid, 0), (QStringList{"Analyte", "Concentration", "Total Dose"}));
     EXPECT_EQ(grid.Text(1, 2), "0");
     EXPECT_EQ(grid.Text(2, 2), "0");
 }
@@ -72,9 +61,9 @@ TEST_F(ResultGrids, DosesAreRoundedForReadingAndWidenTheirColumns)
 {
     Doses(Boxes(false, true, false, false, false), kUnitAnimal, {"Unitium", "Unitium", "Unitium"},
           {2.5e-6, 1.234567, 12345.67});
-    EXPECT_EQ(Row(grid, 1), (QStringList{"Unitium", "2.5E-06", "2.5E-06"}));
-    EXPECT_EQ(Row(grid, 2), (QStringList{"Unitium", "1.234567", "1.2346"}));
-    EXPECT_EQ(Row(grid, 3), (QStringList{"Unitium", "12345.67", "12350"}));
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "2.5E-06", "2.5E-06"}));
+    EXPECT_EQ(GridRow(grid, 2), (QStringList{"Unitium", "1.234567", "1.2346"}));
+    EXPECT_EQ(GridRow(grid, 3), (QStringList{"Unitium", "12345.67", "12350"}));
     // "Soil Ingestion" is the widest text of its column.
     EXPECT_EQ(grid.ColWidth(2), 161);
     EXPECT_EQ(grid.ColWidth(0), 81);  // 1.15 x 70 rounded
@@ -84,16 +73,16 @@ TEST_F(ResultGrids, MissingBodyWeightMakesEveryPathwayNA)
 {
     ws.SetCell(kUnitTable, "CommonName", ecotest::kRobin, "Body Weight (kg)", dao::Value());
     Doses(Boxes(true, true, true, true, true), ecotest::kRobin, {"Zinc"}, {10});
-    EXPECT_EQ(Row(grid, 1), (QStringList{"Zinc", "10", "NA", "NA", "NA", "NA", "0"}));
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Zinc", "10", "NA", "NA", "NA", "NA", "0"}));
 }
 
 TEST_F(ResultGrids, HazardQuotientsAndTheirTotal)
 {
-    FillHazardRatioGrid(Boxes(false, true, true, false, true), Measure, ws.db(), kSoilTable, kUnitTable, grid,
+    FillHazardRatioGrid(Boxes(false, true, true, false, true), TenPerCharacter, ws.db(), kSoilTable, kUnitTable, grid,
                         kUnitAnimal, {"Unitium", "Unitium"}, {1, 1}, {2, 0});
-    EXPECT_EQ(Row(grid, 0), (QStringList{"Analyte", "Concentration", "Soil Ingestion", "Dermal Contact", "Total Dose"}));
-    EXPECT_EQ(Row(grid, 1), (QStringList{"Unitium", "1", "0.5", "0.25", "0.75"}));
-    EXPECT_EQ(Row(grid, 2), (QStringList{"Unitium", "1", "NA", "NA", "0"}));
+    EXPECT_EQ(GridRow(grid, 0), (QStringList{"Analyte", "Concentration", "Soil Ingestion", "Dermal Contact", "Total Dose"}));
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "1", "0.5", "0.25", "0.75"}));
+    EXPECT_EQ(GridRow(grid, 2), (QStringList{"Unitium", "1", "NA", "NA", "0"}));
 }
 
 TEST_F(ResultGrids, SoilTrvGridShowsTheNamedFieldsRounded)
@@ -103,19 +92,19 @@ TEST_F(ResultGrids, SoilTrvGridShowsTheNamedFieldsRounded)
         "SELECT * FROM [Ecological SO Benchmarks] WHERE [Analyte] IN ('Zinc', '4,4''-DDT') ORDER BY [Analyte]",
         dao::RecordsetType::Snapshot);
     bool ok = false;
-    FillSoilTRVGrid(Measure, records, grid, 1, 1, {"Analyte", "Plant Benchmark", "Mammal NOAEL"}, ok);
+    FillSoilTRVGrid(TenPerCharacter, records, grid, 1, 1, {"Analyte", "Plant Benchmark", "Mammal NOAEL"}, ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Row(grid, 0), (QStringList{"Analyte", "Plant Benchmark", "Mammal NOAEL"}));
-    EXPECT_EQ(Row(grid, 1), (QStringList{"4,4'-DDT", "", "0.8"}));
-    EXPECT_EQ(Row(grid, 2), (QStringList{"Zinc", "50", "160.1235"}));
+    EXPECT_EQ(GridRow(grid, 0), (QStringList{"Analyte", "Plant Benchmark", "Mammal NOAEL"}));
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"4,4'-DDT", "", "0.8"}));
+    EXPECT_EQ(GridRow(grid, 2), (QStringList{"Zinc", "50", "160.1235"}));
     // Widths follow the unrounded text.
     EXPECT_EQ(grid.ColWidth(2), 150);  // 1.15 x 130 of "160.123456789"
     EXPECT_EQ(grid.FixedRows(), 1);
     EXPECT_EQ(grid.FixedCols(), 1);
 
-    FillSoilTRVGrid(Measure, records, grid, 1, 1, {"Analyte"}, ok);
+    FillSoilTRVGrid(TenPerCharacter, records, grid, 1, 1, {"Analyte"}, ok);
     EXPECT_EQ(grid.Cols(), 2);
-    EXPECT_EQ(Row(grid, 1), (QStringList{"4,4'-DDT", ""}));
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"4,4'-DDT", ""}));
 }
 
 TEST(EntryChecks, RewriteAcceptOrReset)

@@ -9,6 +9,21 @@ long ReportHandOver::NumberOfReports() const
     return long(std::max({names_.size(), directories_.size(), files_.size()}));
 }
 
+long ReportHandOver::CompleteReports() const
+{
+    return long(std::min({names_.size(), directories_.size(), files_.size()}));
+}
+
+void ReportHandOver::HandOnTo(ReportHandOver& to) const
+{
+    to.setCurrentReport(current_);
+    for (long i = 1; i <= CompleteReports(); ++i) {
+        to.setReportDirectory(i, ReportDirectory(i));
+        to.setTemporaryFile(i, TemporaryFile(i));
+        to.setReportName(i, ReportName(i));
+    }
+}
+
 void ReportHandOver::Set(QStringList& list, long report, const QString& text)
 {
     if (report < 1)

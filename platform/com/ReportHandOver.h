@@ -35,6 +35,15 @@ public:
     // The names in report order (report 1 first).
     const QStringList& ReportNames() const { return names_; }
 
+    // The reports named in all three lists: the shortest list's length, so a holder never hands
+    // on a report whose name, directory or file it lacks.
+    long CompleteReports() const;
+    // Gives another holder the current report and, for the complete reports, their name,
+    // directory and file.
+    void HandOnTo(ReportHandOver& to) const;
+    // Takes the other holder's modified list in place of this one's.
+    void GatherModifiedFrom(const ReportHandOver& from) { modified_ = from.modified_; }
+
     // Notes that the component appended to the report; a number already listed stays where it is.
     void AddToListOfModifiedReports(long report);
     long NumberOfModifiedReports() const { return long(modified_.size()); }

@@ -115,10 +115,10 @@ struct PrintedPages {
     int kills = 0;
 };
 
-PrintedPages Print(ui::EditableGrid& grid, int pageHeight = 3000)
+PrintedPages Print(ui::EditableGrid& grid, int pageHeight = 3000, const tamblor::GridPrintOptions& options = {})
 {
     draw::RecordingSurface printer(2000, pageHeight, true);
-    Tamblor().WriteGridResultsToPrinter(&grid, printer);
+    Tamblor().WriteGridResultsToPrinter(&grid, printer, options);
     PrintedPages printed;
     if (!printer.Records().empty())
         printed.pages << QStringList{};
@@ -191,6 +191,43 @@ TEST(TamblorPrint, TooSmallRowsAreToldOnceAndTheJobStillEnds)
     const PrintedPages printed = Print(*grid, 50);
     EXPECT_EQ(printed.ends, 1);
     EXPECT_EQ(printed.kills, 0);
+}
+
+TEST(TamblorPrint, PagesOfAnotherMakeCountRowsBelowAllHeaderRows)
+{
+    ui::ScriptedAnswererGuard answers;
+    tamblor::GridPrintOptions options;
+    options.bodyRowsPerPage = 30;
+    options.endEmptyDocument = true;
+    struct Case {
+        int rows, fixedRows;
+        int pages;
+    };
+    // Three header rows above 30 data rows still make one page.
+    for (const Case& c : {Case{31, 1, 1}, Case{32, 1, 2}, Case{33, 3, 1}}) {
+        auto grid = NumberedGrid(c.rows, c.fixedRows);
+        const PrintedPages printed = Print(*grid, 3000, options);
+        EXPECT_EQ(printed.pages.size(), c.pages) << c.rows << " rows, " << c.fixedRows << " fixed";
+        EXPECT_EQ(printed.ends, 1);
+    }
+    // A header alone still ends a document, with nothing on it.
+    auto header = NumberedGrid(1, 1);
+    const PrintedPages printed = Print(*header, 3000, options);
+    EXPECT_EQ(printed.ends, 1);
+    EXPECT_EQ(printed.pages, QList<QStringList>({QStringList{}}));
+}
+
+TEST(TamblorPrint, ATooTallLeftTextCanAbandonTheWholeJob)
+{
+    ui::ScriptedAnswererGuard answers;
+    answers->AnswerMessage(ui::MsgResult::Ok, "Illegal FontSize! try another one");
+    tamblor::GridPrintOptions options;
+    options.abandonWhenTextTooTall = true;
+    auto grid = NumberedGrid(40, 1);
+    const PrintedPages printed = Print(*grid, 50, options);
+    EXPECT_EQ(printed.kills, 1);
+    EXPECT_EQ(printed.ends, 0);
+    EXPECT_EQ(printed.pages.size(), 1) << "nothing goes on into the abandoned document";
 }
 
 TEST(TamblorPrint, WithoutAPrinterTheJobBecomesAPdfBesideTheWorkspaceNamedInTheStatusBar)

@@ -39,5 +39,34 @@ TEST(ReportHandOver, SettingAReportGrowsTheListsKeepingWhatTheyHeld)
     EXPECT_EQ(handOver.ReportNames().size(), 1);
 }
 
+TEST(ReportHandOver, HandsOnOnlyTheReportsEveryListNamesAndGathersTheModifiedListWhole)
+{
+    ReportHandOver holder;
+    holder.setCurrentReport(2);
+    for (long i = 1; i <= 3; ++i) {
+        holder.setReportName(i, QStringLiteral("Report %1").arg(i));
+        holder.setTemporaryFile(i, QStringLiteral("/r/tmp_%1.html").arg(i));
+    }
+    holder.setReportDirectory(1, "/r");
+    holder.setReportDirectory(2, "/r");
+    holder.AddToListOfModifiedReports(3);
+    EXPECT_EQ(holder.CompleteReports(), 2);
+
+    ReportHandOver window;
+    holder.HandOnTo(window);
+    EXPECT_EQ(window.CurrentReport(), 2);
+    EXPECT_EQ(window.NumberOfReports(), 2);
+    EXPECT_EQ(window.TemporaryFile(2), "/r/tmp_2.html");
+    EXPECT_EQ(window.ReportName(3), "");
+
+    window.AddToListOfModifiedReports(2);
+    window.AddToListOfModifiedReports(1);
+    holder.GatherModifiedFrom(window);
+    ASSERT_EQ(holder.NumberOfModifiedReports(), 2);
+    long first = 0;
+    holder.ModifiedReports(1, first);
+    EXPECT_EQ(first, 2);
+}
+
 } // namespace
 } // namespace com

@@ -261,6 +261,13 @@ public:
     // Ecological > "Configure Ecological Risk": the version report, the rematch of the current
     // contaminant and the removal of the analysis.
     void mnuCheckEcoVersion_Click();
+    // Ecological > "Benchmark Table" and "Configure Ecological Risk" > "Set Physical Parameters".
+    void mnuViewBenchmarks_Click();
+    void mnusetPhysicalParameters_Click();
+    // Ecological > "Configure Ecological Risk" > "Set Terrestrial Exposure Parameters" and
+    // "Set Terrestrial Contaminant Parameters".
+    void mnuSetTerrestrialExposureParameters_Click();
+    void mnuSetTerrestrialContaminantParameters_Click();
     void mnuSingleContaminantRematch_Click();
     void mnuDeleteEcologicalRisk_Click();
     void mnuChangeSoftModel_Click();

@@ -204,7 +204,8 @@ void frmTheMainForm::BuildMenus()
     Item(configureHealth, "mnuDeleteHumanHealthAnalysis", "Delete Human Health Analysis");
 
     QMenu* ecological = AddMenu(this, bar, nullptr, "mnuEcological", "&Ecological", "EcologicalMenu");
-    Item(ecological, Ctl::mnuViewBenchmarks);
+    connect(Item(ecological, Ctl::mnuViewBenchmarks), &QAction::triggered, this,
+            &frmTheMainForm::mnuViewBenchmarks_Click);
     Item(ecological, Ctl::mnuBenchmarkScreen);
     Item(ecological, Ctl::mnuCalculateRatios);
     Item(ecological, Ctl::mnuShowBenchmarkHistogram);
@@ -214,9 +215,12 @@ void frmTheMainForm::BuildMenus()
             &frmTheMainForm::mnuCheckEcoVersion_Click);
     Item(configureEco, "mnEcoScreeningStatistics", "Set Screening Statistics");
     Item(configureEco, "mnuEcoExposureStatistics", "Set Exposure Statistics");
-    Item(configureEco, "mnusetPhysicalParameters", "Set Physical Parameters");
-    Item(configureEco, "mnuSetTerrestrialExposureParameters", "Set Terrestrial Exposure Parameters");
-    Item(configureEco, "mnuSetTerrestrialContaminantParameters", "Set Terrestrial Contaminant Parameters");
+    connect(Item(configureEco, "mnusetPhysicalParameters", "Set Physical Parameters"), &QAction::triggered, this,
+            &frmTheMainForm::mnusetPhysicalParameters_Click);
+    connect(Item(configureEco, "mnuSetTerrestrialExposureParameters", "Set Terrestrial Exposure Parameters"),
+            &QAction::triggered, this, &frmTheMainForm::mnuSetTerrestrialExposureParameters_Click);
+    connect(Item(configureEco, "mnuSetTerrestrialContaminantParameters", "Set Terrestrial Contaminant Parameters"),
+            &QAction::triggered, this, &frmTheMainForm::mnuSetTerrestrialContaminantParameters_Click);
     connect(Item(configureEco, Ctl::mnuSingleContaminantRematch), &QAction::triggered, this,
             &frmTheMainForm::mnuSingleContaminantRematch_Click);
     connect(Item(configureEco, "mnuDeleteEcologicalRisk", "Delete Ecological Risk"), &QAction::triggered, this,

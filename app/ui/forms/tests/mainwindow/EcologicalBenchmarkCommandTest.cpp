@@ -1,0 +1,113 @@
+#include "FormsFixture.h"
+
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "ecological/forms/BenchmarkShowForms.h"
+#include "ecological/forms/EcoSetupForms.h"
+#include "ecological/forms/EcologicalClasses.h"
+#include "ecological/forms/frmSetPhysicalParameters.h"
+#include "ecological/forms/frmSetTerrModelingContaminantParameters.h"
+#include "ecological/forms/frmSetTerrSpeciesExposureParameters.h"
+#include "ecological/tests/EcoWorkspace.h"
+#include "platform/ui/EditableGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+struct EcologicalBenchmarkCommands : FormsFixture {
+    std::unique_ptr<ecotest::EcoWorkspace> benchmark;
+
+    void SetUp() override
+    {
+        ecological::RegisterEcologicalClasses();
+        benchmark = std::make_unique<ecotest::EcoWorkspace>();
+        ecotest::CreateTextTable(benchmark->db(), "Ecological SD Conversion Factors", {"Parameter", "Value"});
+    }
+
+    // The ecological analysis set up with every proposed match registered.
+    void SetUpEcologicalRisk()
+    {
+        WhenShown<ecological::frmRiskWizardStartup_Step0>([](ecological::frmRiskWizardStartup_Step0* w) {
+            w->YesButton()->click();
+        });
+        WhenShown<ecological::frmRiskWizardFiles_Step1>([this](ecological::frmRiskWizardFiles_Step1* w) {
+            w->Text()->setText(benchmark->path());
+            w->NextButton()->click();
+        });
+        WhenShown<ecological::frmRiskWizardSetup_Step2>([](ecological::frmRiskWizardSetup_Step2* w) {
+            w->RegisterAllButton()->click();
+            w->NextButton()->click();
+        });
+        main->MenuItem("mnuEcologicalRiskSetup")->trigger();
+    }
+};
+
+TEST_F(EcologicalBenchmarkCommands, TheBenchmarkTableAndTheEcologicalEditorsOpenFromTheMenu)
+{
+    Start();
+    ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+    SetUpEcologicalRisk();
+    ASSERT_EQ(State().AnalysisTypes->SelectedAnalysis(), 3);
+    for (long i = 1; i <= State().NumberOfContaminants; ++i)
+        if (State().ContaminantNames(i) == "Zinc")
+            State().CurrentContaminantIndex = i;
+    main->ControlMenuAndToolBarPropertiesOfMainForm();
+
+    QAction* table = main->MenuItem("mnuViewBenchmarks");
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isEnabled());
+    bool shown = false;
+    WhenShown<ecological::frmBenchmarkShowSO>([&shown](ecological::frmBenchmarkShowSO* w) {
+        shown = true;
+        Keep(w, "eco-benchmark-table");
+        EXPECT_EQ(w->windowTitle(), "Soil Ecological Benchmark Retrieval (mg/kg)");
+        EXPECT_EQ(w->Grid()->TextMatrix(1, 0), "Zinc");
+        EXPECT_FALSE(w->ToolbarButton("AddToReport")->isEnabled()) << "no report is open";
+        w->close();
+    });
+    table->trigger();
+    EXPECT_TRUE(shown);
+
+    QAction* physical = main->MenuItem("mnusetPhysicalParameters");
+    ASSERT_NE(physical, nullptr);
+    WhenShown<ecological::frmSetPhysicalParameters>([](ecological::frmSetPhysicalParameters* w) {
+        Keep(w, "eco-physical-parameters");
+        w->txtHardness()->setText("250");
+        w->cmdOK()->click();
+    });
+    physical->trigger();
+    dao::Recordset rs = State().WorkspaceDatabase.OpenRecordset(
+        "SELECT [Value] FROM [Ecological Physical Parameters] WHERE [Parameter] = 'Hardness'");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.Fields(0).Value().toString(), "250");
+    rs.Close();
+
+    // The two terrestrial editors.
+    QAction* species = main->MenuItem("mnuSetTerrestrialExposureParameters");
+    ASSERT_NE(species, nullptr);
+    ASSERT_TRUE(species->isEnabled());
+    answers->AnswerMessage(ui::MsgResult::Ok, "Picture for species not found.");
+    bool edited = false;
+    WhenShown<ecological::frmSetTerrSpeciesExposureParameters>(
+        [&edited](ecological::frmSetTerrSpeciesExposureParameters* w) {
+            edited = true;
+            Keep(w, "eco-species-editor");
+            w->cmdExit()->click();
+        });
+    species->trigger();
+    EXPECT_TRUE(edited);
+    QAction* contaminants = main->MenuItem("mnuSetTerrestrialContaminantParameters");
+    ASSERT_NE(contaminants, nullptr);
+    ASSERT_TRUE(contaminants->isEnabled());
+    WhenShown<ecological::frmSetTerrModelingContaminantParameters>(
+        [](ecological::frmSetTerrModelingContaminantParameters* w) {
+            EXPECT_EQ(w->cmbAnalyteName()->currentText(), "Zinc") << "the current contaminant";
+            w->cmdExit()->click();
+        });
+    contaminants->trigger();
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#pragma once
+
+// What the four benchmark result windows hold without their widgets: per medium the window's
+// texts, its benchmark boxes (each captioned exactly as a benchmark field of the medium's
+// table) and where they stand; which fields a set of ticked boxes shows; the grid of a display
+// mode; and the reading of a site constant typed into a box.
+
+#include "ecological/benchmarks/modBenchmarkGrids.h"
+#include "platform/dao/Database.h"
+#include "platform/runtime/Array1.h"
+#include "platform/runtime/GridContents.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace ecological {
+
+// 0 until a display is opened.
+enum class BenchmarkDisplay { None = 0, Values = 1, Ratios = 2, Screens = 3 };
+
+struct BenchmarkBox {
+    const char* caption;  // the benchmark field's name
+    const char* tooltip;  // empty for none
+    int left;             // in twips inside the benchmark frame
+    int top;
+};
+
+struct BenchmarkWindowLayout {
+    qint32 media;
+    const char* formName;
+    const char* boxName;       // the object name of box i is this followed by "_" and i
+    const char* frameCaption;
+    int width, height;         // of the window, in twips
+    int frameWidth, frameHeight;
+    const char* valuesCaption;
+    const char* ratiosCaption;
+    const char* screensCaption;
+    const char* csvName;
+    const char* reportTitle;
+    const char* noReport;      // said by "AddToReport" when no report was handed over
+    std::vector<BenchmarkBox> boxes;
+
+    QString Caption(BenchmarkDisplay display) const;
+};
+
+// The layout of a medium's window (1, 2, 4, 5); null for any other code.
+const BenchmarkWindowLayout* BenchmarkWindowLayoutOf(qint32 media);
+
+// The soil TRV window's layout: the same make, its boxes captioned as TRV columns of the soil
+// benchmark table, its values display captioned "Soil Ecological TRV Retrieval (mg/kg)".
+const BenchmarkWindowLayout& SoilTRVWindowLayout();
+
+// "Analyte" at position 0, then the captions of the ticked boxes in ascending box index.
+runtime::Array1<QString> ShownFieldList(const BenchmarkWindowLayout& layout, const std::vector<bool>& ticked);
+
+// The grid of a display: the medium's value, ratio or screen builder with one fixed row and one
+// (values) or three (ratios, screens) fixed columns. Display None leaves the grid alone.
+void BuildBenchmarkDisplay(BenchmarkDisplay display, qint32 media, const runtime::TextMeasure& measure,
+                           dao::Database* database, dao::Recordset& records,
+                           const runtime::Array1<double>& concentrations, const runtime::Array1<QString>& analytes,
+                           const runtime::Array1<QString>& fieldsToShow, const modBenchmarkGrids::SiteConditions& site,
+                           runtime::GridContents& grid);
+
+// A site constant typed into a box: its number, or -1 (which every range check refuses) when the
+// text is not a number.
+double SiteConstantFromText(const QString& text);
+
+// How a number stands in a site-constant box: 100, 7.8, 0.01.
+QString SiteConstantText(double value);
+
+// The five site constants as the physical-parameter editor holds them.
+struct PhysicalParameters {
+    qint32 waterType = 0;
+    double hardness = 0;
+    double pH = 0;
+    double organicCarbonSediment = 0;
+    double organicCarbonSoil = 0;
+};
+
+// The editor's boxes as the user left them.
+struct PhysicalParameterEntries {
+    bool dissolved = false;
+    QString hardness;
+    QString pH;
+    QString organicCarbonSediment;
+    QString organicCarbonSoil;
+};
+
+// OK of the editor: each box in the order hardness, pH, sediment and soil organic carbon goes
+// through its range check (a box that is no number counts as out of range), the result into
+// the member; the water type from the option. True when every box held exactly its accepted
+// value, so the editor may close; otherwise the boxes are to show the members.
+bool ApplyPhysicalParameterEntries(const PhysicalParameterEntries& entries, PhysicalParameters& members);
+
+// The boxes showing the members.
+PhysicalParameterEntries EntriesOf(const PhysicalParameters& members);
+
+// The editor's output table: "Parameter", "Value", "Units" and a row per constant, the values
+// as the boxes stand; each column 1.25 times as wide as its widest text.
+void FillPhysicalParameterTable(const PhysicalParameterEntries& entries, const runtime::TextMeasure& measure,
+                                runtime::GridContents& grid);
+
+}  // namespace ecological

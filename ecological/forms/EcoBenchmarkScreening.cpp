@@ -1,0 +1,235 @@
+#include "ecological/EcologicalComponent.h"
+#include "ecological/benchmarks/modBenchmarkRoutines.h"
+#include "ecological/data/modDatabaseRoutines.h"
+#include "ecological/forms/BenchmarkResultObjects.h"
+#include "ecological/forms/EcoChoiceForms.h"
+#include "ecological/forms/EcologicalClasses.h"
+#include "ecological/forms/frmSetPhysicalParameters.h"
+#include "platform/dao/DaoError.h"
+#include "platform/ui/UiServices.h"
+
+#include <optional>
+
+namespace ecological {
+
+namespace {
+
+const QString kPhysicalTable = QString::fromLatin1(kPhysicalParameters);
+
+// The table of the physical parameters, opened for the write-back; none after its message.
+std::optional<dao::Recordset> OpenPhysicalParameters(dao::Database& database)
+{
+    std::optional<dao::Recordset> table;
+    bool ok = false;
+    modDatabaseRoutines::OpenRecordsetChecked(kPhysicalTable, table, database, ok);
+    if (!ok)
+        table.reset();
+    return table;
+}
+
+// Writes the values the table has rows for and names the rows it lacks in one message.
+void WriteBack(dao::Recordset& table, const modBenchmarkRoutines::PhysicalParameterValues& values)
+{
+    try {
+        const QString missing =
+            modBenchmarkRoutines::MissingPhysicalParametersMessage(modBenchmarkRoutines::SavePhysicalParameters(table, values));
+        if (!missing.isEmpty())
+            ui::MsgBox(missing);
+    } catch (const dao::DaoError& error) {
+        ui::MsgBox(QStringLiteral("The physical parameters could not be saved in \"%1\": %2")
+                       .arg(kPhysicalTable, error.description()));
+    }
+}
+
+}  // namespace
+
+EcoBenchmarkScreening::EcoBenchmarkScreening() : BenchmarkRetrieval(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
+
+EcoBenchmarkScreening::~EcoBenchmarkScreening() = default;
+
+void EcoBenchmarkScreening::SetPhysicalParameters(dao::Database& database)
+{
+    std::optional<dao::Recordset> table = OpenPhysicalParameters(database);
+    if (!table) {
+        ui::MsgBox(QStringLiteral("Unable to open ") + kPhysicalTable + QStringLiteral(" in ") + database.Name() +
+                   QStringLiteral(".  Ecological risk may not be setup or setup inproperly.  Please setup the "
+                                  "ecological risk for this file (again if necessary)."));
+        return;
+    }
+    qint32 waterType = WaterType();
+    double hardness = Hardness();
+    double pH = this->pH();
+    double sediment = OrganicCarbonSediment();
+    double soil = OrganicCarbonSoil();
+    modBenchmarkRoutines::RetrieveSurfaceWaterPhysicalParameters(database, waterType, hardness, pH);
+    modBenchmarkRoutines::RetrieveSedimentOrganicCarbon(database, sediment);
+    modBenchmarkRoutines::RetrieveSoilOrganicCarbon(database, soil);
+
+    frmSetPhysicalParameters editor;
+    editor.setHardness(hardness);
+    editor.setpH(pH);
+    editor.setWaterType(waterType);
+    editor.setOrganicCarbonSediment(sediment);
+    editor.setOrganicCarbonSoil(soil);
+    m_reports.HandOnTo(editor.Reports());
+    connect(&editor, &frmSetPhysicalParameters::HTMLWasUpdated, this, &EcoBenchmarkScreening::HTMLWasUpdated);
+    editor.ShowTheParameters();
+
+    // The editor has no Cancel: what it holds when it closes is written.
+    SetWaterType(editor.WaterType());
+    SetHardness(editor.Hardness());
+    SetpH(editor.pH());
+    SetOrganicCarbonSediment(editor.OrganicCarbonSediment());
+    SetOrganicCarbonSoil(editor.OrganicCarbonSoil());
+    m_reports.GatherModifiedFrom(editor.Reports());
+    WriteBack(*table, {WaterType(), Hardness(), this->pH(), OrganicCarbonSediment(), OrganicCarbonSoil()});
+}
+
+void EcoBenchmarkScreening::ShowBenchmarkValues(qint32 mediaType, const runtime::Array1<QString>& analytes,
+                                                dao::Database& database)
+{
+    ShowView(BenchmarkDisplay::Values, mediaType, analytes, nullptr, database);
+}
+
+void EcoBenchmarkScreening::ShowBenchmarkRatios(qint32 mediaType, const runtime::Array1<QString>& analytes,
+                                                const runtime::Array1<double>& concentrations,
+                                                dao::Database& database)
+{
+    ShowView(BenchmarkDisplay::Ratios, mediaType, analytes, &concentrations, database);
+}
+
+void EcoBenchmarkScreening::ShowBenchmarkScreens(qint32 mediaType, const runtime::Array1<QString>& analytes,
+                                                 const runtime::Array1<double>& concentrations,
+                                                 dao::Database& database)
+{
+    ShowView(BenchmarkDisplay::Screens, mediaType, analytes, &concentrations, database);
+}
+
+void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
+                                     const runtime::Array1<QString>& analytes,
+                                     const runtime::Array1<double>* concentrations, dao::Database& database)
+{
+    std::optional<dao::Recordset> table = OpenPhysicalParameters(database);
+    // The workspace values as read; the objects' and windows' lets check their ranges.
+    qint32 waterType = 0;
+    double hardness = 0;
+    double pH = 0;
+    double sediment = 0;
+    modBenchmarkRoutines::RetrieveSurfaceWaterPhysicalParameters(database, waterType, hardness, pH);
+    modBenchmarkRoutines::RetrieveSedimentOrganicCarbon(database, sediment);
+    // Values and screens take all four as read at once; ratios only the medium's, once its
+    // rows are found.
+    if (display != BenchmarkDisplay::Ratios)
+        StoreSiteConstantsAsRead(waterType, hardness, pH, sediment);
+
+    const QString benchmarkTable = BenchmarkTableOfMedium(mediaType);
+    if (benchmarkTable.isEmpty())
+        return;
+    std::optional<dao::Recordset> selection;
+    bool ok = true;
+    modDatabaseRoutines::OpenRecordsetForKeyList(analytes, database, benchmarkTable, QStringLiteral("Analyte"),
+                                                 selection, ok);
+    if (!ok || !selection)
+        return;
+    if (display == BenchmarkDisplay::Ratios && mediaType == SurfaceWater)
+        StoreSiteConstantsAsRead(waterType, hardness, pH, std::nullopt);
+    else if (display == BenchmarkDisplay::Ratios && mediaType == Sediment)
+        StoreSiteConstantsAsRead(std::nullopt, std::nullopt, std::nullopt, sediment);
+    m_database = &database;
+    m_mediaType = mediaType;
+    if (concentrations) {
+        m_concentrations = *concentrations;
+        m_analytes = analytes;
+    }
+
+    clsEcoBenchmarkResult* result = nullptr;
+    const auto feed = [&](clsEcoBenchmarkResult& object) {
+        result = &object;
+        object.setDatabase(&database);
+        m_reports.HandOnTo(object.Reports());
+        if (concentrations) {
+            object.setConcentrations(*concentrations);
+            object.setSelectedAnalytes(analytes);
+        }
+    };
+    modBenchmarkRoutines::PhysicalParameterValues written;
+    switch (mediaType) {
+    case SurfaceWater: {
+        m_sw = std::make_unique<clsEcoSWBenchmark>();
+        feed(*m_sw);
+        m_sw->setSWBenchmarkRecordset(&*selection);
+        m_sw->setWaterType(waterType);
+        m_sw->setHardness(hardness);
+        m_sw->setpH(pH);
+        mfrmBenchmarkShowSW = std::make_unique<frmBenchmarkShowSW>();
+        connect(mfrmBenchmarkShowSW.get(), &frmBenchmarkShow::HTMLWasUpdated, this,
+                &EcoBenchmarkScreening::HTMLWasUpdated);
+        if (display == BenchmarkDisplay::Values)
+            m_sw->ShowSurfaceWaterBenchmarks(*mfrmBenchmarkShowSW);
+        else if (display == BenchmarkDisplay::Ratios)
+            m_sw->ShowSurfaceWaterRatios(*mfrmBenchmarkShowSW);
+        else
+            m_sw->ShowSurfaceWaterScreens(*mfrmBenchmarkShowSW);
+        SetWaterType(m_sw->WaterType());
+        SetHardness(m_sw->Hardness());
+        SetpH(m_sw->pH());
+        written.waterType = WaterType();
+        written.hardness = Hardness();
+        written.pH = this->pH();
+        break;
+    }
+    case Sediment: {
+        m_sd = std::make_unique<clsEcoSDBenchmark>();
+        feed(*m_sd);
+        m_sd->setSDBenchmarkRecordset(&*selection);
+        m_sd->setOrganicCarbonSediment(sediment);
+        mfrmBenchmarkShowSD = std::make_unique<frmBenchmarkShowSD>();
+        mfrmBenchmarkShowSD->setOrganicCarbonSediment(sediment);
+        connect(mfrmBenchmarkShowSD.get(), &frmBenchmarkShow::HTMLWasUpdated, this,
+                &EcoBenchmarkScreening::HTMLWasUpdated);
+        if (display == BenchmarkDisplay::Values)
+            m_sd->ShowSedimentBenchmarks(*mfrmBenchmarkShowSD);
+        else if (display == BenchmarkDisplay::Ratios)
+            m_sd->ShowSedimentRatios(*mfrmBenchmarkShowSD);
+        else
+            m_sd->ShowSedimentScreens(*mfrmBenchmarkShowSD);
+        SetOrganicCarbonSediment(m_sd->OrganicCarbonSediment());
+        written.organicCarbonSediment = OrganicCarbonSediment();
+        break;
+    }
+    case Soil: {
+        m_so = std::make_unique<clsEcoSOBenchmark>();
+        feed(*m_so);
+        m_so->setSOBenchmarkRecordset(&*selection);
+        mfrmBenchmarkShowSO = std::make_unique<frmBenchmarkShowSO>();
+        connect(mfrmBenchmarkShowSO.get(), &frmBenchmarkShow::HTMLWasUpdated, this,
+                &EcoBenchmarkScreening::HTMLWasUpdated);
+        if (display == BenchmarkDisplay::Values)
+            m_so->ShowSoilBenchmarks(*mfrmBenchmarkShowSO);
+        else if (display == BenchmarkDisplay::Ratios)
+            m_so->ShowSoilRatios(*mfrmBenchmarkShowSO);
+        else
+            m_so->ShowSoilScreens(*mfrmBenchmarkShowSO);
+        break;
+    }
+    default: {
+        m_bio = std::make_unique<clsEcoBIOBenchmark>();
+        feed(*m_bio);
+        m_bio->setBIOBenchmarkRecordset(&*selection);
+        mfrmBenchmarkShowBIO = std::make_unique<frmBenchmarkShowBIO>();
+        if (display == BenchmarkDisplay::Values)
+            m_bio->ShowBiotaBenchmarks(*mfrmBenchmarkShowBIO);
+        else if (display == BenchmarkDisplay::Ratios)
+            m_bio->ShowBiotaRatios(*mfrmBenchmarkShowBIO);
+        else
+            m_bio->ShowBiotaScreens(*mfrmBenchmarkShowBIO);
+        break;
+    }
+    }
+    selection->Close();
+    if (table && (written.waterType || written.organicCarbonSediment))
+        WriteBack(*table, written);
+    m_reports.GatherModifiedFrom(result->Reports());
+}
+
+}  // namespace ecological

@@ -1,0 +1,401 @@
+#include "app/workspace/ProgramState.h"
+#include "ecological/EcologicalComponent.h"
+#include "ecological/IEcoBenchmarkWindows.h"
+#include "ecological/data/modDatabaseRoutines.h"
+#include "ecological/forms/BenchmarkShowForms.h"
+#include "ecological/forms/EcoSetupForms.h"
+#include "ecological/forms/frmSetPhysicalParameters.h"
+#include "ecological/forms/tests/EcoFormsFixture.h"
+#include "platform/com/ComRegistry.h"
+#include "platform/draw/RecordingSurface.h"
+#include "platform/ui/EditableGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace ecological;
+using ecoforms::Keep;
+
+namespace {
+
+QStringList GridHeader(const ui::EditableGrid* grid)
+{
+    QStringList texts;
+    for (int c = 0; c < grid->Cols(); ++c)
+        texts << grid->TextMatrix(0, c);
+    return texts;
+}
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Picks report `report` (from 1) in the report chooser the next AddToReport opens, or cancels.
+void ChooseReport(int report)
+{
+    ecoforms::EcoFormsFixture::WhenShown<frmHTMLOptions>([report](frmHTMLOptions* chooser) {
+        if (report < 1) {
+            chooser->CancelButton()->click();
+            return;
+        }
+        chooser->Reports()->setCurrentIndex(report - 1);
+        chooser->OkButton()->click();
+    });
+}
+
+class BenchmarkWindows : public ecoforms::EcoFormsFixture {
+protected:
+    BenchmarkWindows()
+    {
+        State().WorkspaceFileName = ws.path();
+        for (int i = 1; i <= 2; ++i)
+            reportFiles << QDir(ws.folder().path()).filePath(QStringLiteral("tmp_%1.html").arg(i));
+    }
+
+    std::shared_ptr<IEcoBenchmarkWindows> NewScreening()
+    {
+        auto screening = com::CreateObject<IEcoBenchmarkWindows>(QString::fromLatin1(kEcoBenchmarkScreeningClassId));
+        EXPECT_TRUE(screening);
+        return screening;
+    }
+
+    // Hands the two reports over, report 2 being the current one.
+    void HandOverReports(IEcoBenchmarkWindows& screening)
+    {
+        screening.setHTMLReportID(2);
+        for (int i = 1; i <= 2; ++i) {
+            screening.setHTMLReportDirectories(i, ws.folder().path());
+            screening.setHTMLReportFiles(i, reportFiles.at(i - 1));
+            screening.setHTMLReportNames(i, QStringLiteral("Report %1").arg(i));
+        }
+    }
+
+    double StoredParameter(const QString& row)
+    {
+        double value = -1;
+        bool ok = false;
+        modDatabaseRoutines::RetrieveDoubleByKey(row, ws.db(), QString::fromLatin1(kPhysicalParameters),
+                                                 QStringLiteral("Parameter"), QStringLiteral("Value"), value, ok);
+        return value;
+    }
+
+    static QList<long> Modified(const IEcoBenchmarkWindows& screening)
+    {
+        QList<long> reports;
+        for (long i = 1; i <= screening.NumberOfModifiedReports(); ++i) {
+            long report = 0;
+            EXPECT_TRUE(screening.ModifiedReports(i, report));
+            reports << report;
+        }
+        return reports;
+    }
+
+    QStringList reportFiles;
+};
+
+TEST_F(BenchmarkWindows, SurfaceWaterRatiosAreWorkedAsAUserWould)
+{
+    const QString csv = QDir(ws.folder().path()).filePath("sw.csv");
+    answers->AnswerMessage(ui::MsgResult::Ok, "Valid Range for Hardness is 25 to 400")
+        .AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14")
+        .AnswerSaveFile(csv)
+        .AnswerOpenDocument(true);
+    auto screening = NewScreening();
+    HandOverReports(*screening);
+    WhenShown<frmBenchmarkShowSW>([&](frmBenchmarkShowSW* window) {
+        Keep(window, "benchmarks-sw-opened");
+        EXPECT_EQ(window->windowTitle(), "Surface Water Ecological Benchmark Ratios (mg/L)/(mg/L)");
+        EXPECT_EQ(window->VersionLabel()->text(), "Benchmark information is from eco_toxdata.mdb version 3.2. Dated "
+                                                  "12/01/2004.");
+        EXPECT_EQ(GridHeader(window->Grid()), QStringList({"Analyte", "Concentration", "Units ", ""}));
+        EXPECT_EQ(window->BenchmarkBoxes().size(), 16);
+        EXPECT_TRUE(window->ToolbarButton("AddToReport")->isEnabled());
+        // Ticked in reverse, shown in the table's field order.
+        window->BenchmarkBoxes().at(12)->click();  // "EPA R4- Chronic"
+        window->BenchmarkBoxes().at(8)->click();   // "NAWQC- Acute"
+        EXPECT_EQ(GridHeader(window->Grid()),
+                  QStringList({"Analyte", "Concentration", "Units ", "NAWQC- Acute", "EPA R4- Chronic"}));
+        const int rows = window->Grid()->Rows();
+        EXPECT_EQ(rows, 3);
+
+        window->txtHardness()->setText("1000");
+        window->txtpH()->setText("20");
+        window->cmdRecalculate()->click();
+        EXPECT_EQ(window->txtHardness()->text(), "100");
+        EXPECT_EQ(window->txtpH()->text(), "7.8");
+        // Dissolved without Recalculate changes nothing yet.
+        const QString before = window->Grid()->TextMatrix(1, 4);
+        window->optTotalDissolved(1)->click();
+        EXPECT_EQ(window->WaterType(), 0);
+        EXPECT_EQ(window->Grid()->TextMatrix(1, 4), before);
+
+        window->ToolbarButton("PrintTool")->trigger();
+        window->ToolbarButton("CopyToFloppyTool")->trigger();
+        window->ToolbarButton("copy")->trigger();
+        window->ToolbarButton("excel")->trigger();
+        for (int report : {2, 2, 0, 1}) {
+            ChooseReport(report);
+            window->ToolbarButton("AddToReport")->trigger();
+        }
+        Keep(window, "benchmarks-sw-worked");
+        window->close();
+    });
+    screening->ShowBenchmarkRatios(SurfaceWater, {"Cadmium", "Zinc"}, {0.001, 0.2}, ws.db());
+
+    EXPECT_EQ(Modified(*screening), QList<long>({2, 1}));
+    const QString second = ReadText(reportFiles.at(1));
+    EXPECT_EQ(second.count("<br><b>Surface Water Benchmarks</b>"), 2);
+    EXPECT_TRUE(second.contains("<td>EPA R4- Chronic</td>"));
+    EXPECT_EQ(ReadText(reportFiles.at(0)).count("<table width= 500 border= 1 >"), 1);
+    EXPECT_TRUE(ReadText(csv).startsWith("\"Analyte\",Concentration,\"Units \",NAWQC- Acute,EPA R4- Chronic\r\n"));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Analyte\tConcentration\tUnits \tNAWQC- Acute"));
+    EXPECT_TRUE(QFileInfo::exists(QDir(ws.folder().path()).filePath("workspace table.pdf")));
+    // The constants last applied are written back: the defaults that replaced the bad entries.
+    EXPECT_EQ(StoredParameter("Hardness"), 100);
+    EXPECT_EQ(StoredParameter("pH"), 7.8);
+    EXPECT_EQ(StoredParameter("Water Type"), 0);
+}
+
+TEST_F(BenchmarkWindows, SedimentTakesItsOrganicCarbonAndWritesTheAppliedOneBack)
+{
+    ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Sediment Organic Carbon content", "Value",
+               dao::Value("0"));
+    const QString range = "Valid Range for Organic Carbon Content is 0.0001 to 0.3";
+    // The object and the window each check the stored 0; the typed word is checked on Recalculate.
+    answers->AnswerMessage(ui::MsgResult::Ok, range)
+        .AnswerMessage(ui::MsgResult::Ok, range)
+        .AnswerMessage(ui::MsgResult::Ok, range);
+    auto screening = NewScreening();
+    WhenShown<frmBenchmarkShowSD>([&](frmBenchmarkShowSD* window) {
+        EXPECT_EQ(window->windowTitle(), "Sediment Ecological Benchmark Retrieval (mg/kg)");
+        EXPECT_EQ(window->txtOrganicCarbon()->text(), "0.01");
+        EXPECT_FALSE(window->ToolbarButton("AddToReport")->isEnabled()) << "no report was handed over";
+        window->BenchmarkBoxes().at(11)->click();  // "Washington NEL"
+        window->BenchmarkBoxes().at(1)->click();   // "ARCS TEC"
+        EXPECT_EQ(GridHeader(window->Grid()), QStringList({"Analyte", "ARCS TEC", "Washington NEL"}));
+        window->txtOrganicCarbon()->setText("a lot");
+        window->cmdRecalculate()->click();
+        EXPECT_EQ(window->txtOrganicCarbon()->text(), "0.01");
+        Keep(window, "benchmarks-sd-values");
+        window->close();
+    });
+    screening->ShowBenchmarkValues(Sediment, {"Pyrene", "Unobtainium"}, ws.db());
+    EXPECT_EQ(screening->NumberOfModifiedReports(), 0);
+    EXPECT_EQ(StoredParameter("Sediment Organic Carbon content"), 0.01);
+}
+
+TEST_F(BenchmarkWindows, AStoredHardnessOutOfRangeIsToldOnceAndATypedOneCountsOnlyWhenApplied)
+{
+    ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Hardness", "Value", dao::Value("0"));
+    answers->AnswerMessage(ui::MsgResult::Ok, "Valid Range for Hardness is 25 to 400");
+    auto screening = NewScreening();
+    WhenShown<frmBenchmarkShowSW>([](frmBenchmarkShowSW* window) {
+        EXPECT_EQ(window->txtHardness()->text(), "100");
+        window->txtHardness()->setText("300");
+        window->close();
+    });
+    screening->ShowBenchmarkValues(SurfaceWater, {"Zinc"}, ws.db());
+    EXPECT_EQ(StoredParameter("Hardness"), 100);
+}
+
+TEST_F(BenchmarkWindows, AReportWhoseAppendFailsIsToldAndNotListed)
+{
+    auto screening = NewScreening();
+    HandOverReports(*screening);
+    screening->setHTMLReportFiles(1, QDir(ws.folder().path()).filePath("gone/tmp_1.html"));
+    answers->AnswerMessage(ui::MsgResult::Ok, "The table could not be added to the report \"Report 1\"")
+        .AnswerOpenDocument(false)
+        .AnswerMessage(ui::MsgResult::Ok, "It is likely that no spreadsheet program is installed.");
+    WhenShown<frmBenchmarkShowSO>([](frmBenchmarkShowSO* window) {
+        ChooseReport(1);
+        window->ToolbarButton("AddToReport")->trigger();
+        ChooseReport(2);
+        window->ToolbarButton("AddToReport")->trigger();
+        window->ToolbarButton("excel")->trigger();
+        window->close();
+    });
+    screening->ShowBenchmarkValues(Soil, {"Zinc"}, ws.db());
+    EXPECT_EQ(Modified(*screening), QList<long>({2}));
+}
+
+TEST_F(BenchmarkWindows, AFreshObjectHoldsNothingAndASoilViewTakesTheConstantsAsRead)
+{
+    EcoBenchmarkScreening screening;
+    EXPECT_EQ(screening.NumberOfModifiedReports(), 0);
+    EXPECT_EQ(screening.WaterType(), 0);
+    EXPECT_EQ(screening.Hardness(), 0);
+    EXPECT_EQ(screening.pH(), 0);
+    EXPECT_EQ(screening.OrganicCarbonSediment(), 0);
+    EXPECT_EQ(screening.OrganicCarbonSoil(), 0);
+    answers->AnswerMessage(ui::MsgResult::Ok, "Valid Range for Hardness").AnswerMessage(ui::MsgResult::Ok,
+                                                                                       "Valid Values for Water Type");
+    screening.SetHardness(500);
+    screening.SetWaterType(2);
+    EXPECT_EQ(screening.Hardness(), 100);
+    EXPECT_EQ(screening.WaterType(), 0);
+
+    // A soil view reads the constants without checking them and writes none back.
+    ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Hardness", "Value", dao::Value("0"));
+    WhenShown<frmBenchmarkShowSO>([](frmBenchmarkShowSO* window) { window->close(); });
+    screening.ShowBenchmarkScreens(Soil, {"Zinc"}, {3}, ws.db());
+    EXPECT_EQ(screening.Hardness(), 0);
+    EXPECT_EQ(screening.pH(), 7.8);
+    EXPECT_EQ(StoredParameter("Hardness"), 0);
+}
+
+TEST_F(BenchmarkWindows, AnotherMediumCodeOpensNothingAndWritesNothing)
+{
+    ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Hardness", "Value", dao::Value("55"));
+    auto screening = NewScreening();
+    screening->ShowBenchmarkScreens(3, {"Zinc"}, {1}, ws.db());
+    EXPECT_EQ(screening->NumberOfModifiedReports(), 0);
+    EXPECT_EQ(StoredParameter("Hardness"), 55);
+}
+
+TEST_F(BenchmarkWindows, SoilAndBiotaWindowsOpenOnTheirOwnBoxesAndSayWhenNoReportIsOpen)
+{
+    struct Case {
+        qint32 media;
+        int boxes;
+        const char* caption;
+        const char* noReport;
+    };
+    const Case cases[] = {{Soil, 13, "Soil Ecological Benchmark Screening Results", "No report open."},
+                          {Biota, 23, "Biota Ecological Benchmark Screening Results", "No report open."},
+                          {Sediment, 20, "Sediment Ecological Benchmark Screening Results", "No report is open."},
+                          {SurfaceWater, 16, "Surface Water Ecological Benchmark Screening Results",
+                           "No report available."}};
+    for (const Case& c : cases) {
+        std::unique_ptr<frmBenchmarkShow> window = NewBenchmarkShowWindow(c.media);
+        window->setDatabase(&ws.db());
+        EXPECT_EQ(window->BenchmarkBoxes().size(), c.boxes);
+        Keep(window.get(), QStringLiteral("benchmarks-boxes-%1").arg(c.media));
+        answers->AnswerMessage(ui::MsgResult::Ok, QString::fromLatin1(c.noReport));
+        modGridOutput::ResultGridOutput output;
+        output.grid = window->Grid();
+        output.reports = &window->Reports();
+        output.noReportMessage = QString::fromLatin1(c.noReport);
+        modGridOutput::AddGridToReport(output, window.get());
+        EXPECT_EQ(window->NumberOfModifiedReports(), 0);
+        EXPECT_EQ(BenchmarkWindowLayoutOf(c.media)->Caption(BenchmarkDisplay::Screens), c.caption);
+    }
+}
+
+TEST_F(BenchmarkWindows, PhysicalParametersAreCheckedOnOkAndWrittenWhenTheEditorCloses)
+{
+    ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "pH", "Value", dao::Value("20"));
+    answers->AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14")
+        .AnswerMessage(ui::MsgResult::Ok, "Valid Range for Hardness is 25 to 400")
+        .AnswerMessage(ui::MsgResult::Ok, "Valid Range for Hardness is 25 to 400")
+        .AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14");
+    auto screening = NewScreening();
+    HandOverReports(*screening);
+    WhenShown<frmSetPhysicalParameters>([&](frmSetPhysicalParameters* editor) {
+        Keep(editor, "physical-parameters");
+        EXPECT_EQ(editor->txtpH()->text(), "7.8");
+        EXPECT_EQ(editor->Grid()->TextMatrix(3, 1), "7.8");
+        EXPECT_FALSE(editor->Grid()->isVisible());
+        editor->txtHardness()->clear();
+        editor->cmdOK()->click();
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->txtHardness()->text(), "100");
+        editor->txtHardness()->setText("20");
+        editor->txtpH()->setText("15");
+        editor->txtOrganicCarbonSoil()->setText("0.2");
+        editor->optTotalDissolved(1)->click();
+        editor->cmdOK()->click();
+        EXPECT_EQ(editor->txtHardness()->text(), "100");
+        EXPECT_EQ(editor->txtpH()->text(), "7.8");
+        EXPECT_EQ(editor->Grid()->TextMatrix(1, 1), "Dissolved");
+        for (int report : {1, 1}) {
+            ChooseReport(report);
+            editor->ToolbarButton("AddToReport")->trigger();
+        }
+        editor->ToolbarButton("copy")->trigger();
+        editor->txtHardness()->setText("100.0");
+        editor->cmdOK()->click();
+    });
+    screening->SetPhysicalParameters(ws.db());
+    EXPECT_EQ(Modified(*screening), QList<long>({1}));
+    EXPECT_TRUE(ReadText(reportFiles.at(0)).contains("<br><b>Physical Parameters</b>"));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Parameter\tValue\tUnits\rWater Analysis Type\t"));
+    EXPECT_EQ(StoredParameter("Hardness"), 100);
+    EXPECT_EQ(StoredParameter("pH"), 7.8);
+    EXPECT_EQ(StoredParameter("Water Type"), 1);
+    EXPECT_EQ(StoredParameter("Soil Organic Carbon content"), 0.2);
+}
+
+TEST_F(BenchmarkWindows, ResetValuesThenTheCloseBoxKeepsWhatWasStoredAndAMissingRowIsNamed)
+{
+    ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Hardness", "Value", dao::Value("55"));
+    ws.DeleteRecords(QString::fromLatin1(kPhysicalParameters), "Parameter", "pH");
+    // The missing pH reads as 0 and is replaced by 7.8; then the one missing row is named.
+    answers->AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14")
+        .AnswerMessage(ui::MsgResult::Ok, "has no row \"pH\", so its value was not saved");
+    auto screening = NewScreening();
+    WhenShown<frmSetPhysicalParameters>([&](frmSetPhysicalParameters* editor) {
+        EXPECT_EQ(editor->txtHardness()->text(), "55");
+        editor->cmdResetDefault()->click();
+        EXPECT_EQ(editor->txtHardness()->text(), "100");
+        EXPECT_EQ(editor->Grid()->TextMatrix(2, 1), "100");
+        editor->close();
+    });
+    screening->SetPhysicalParameters(ws.db());
+    EXPECT_EQ(StoredParameter("Hardness"), 55);
+    EXPECT_EQ(StoredParameter("Sediment Organic Carbon content"), 0.01);
+}
+
+TEST_F(BenchmarkWindows, OutputEscapesForTheReportAndDoublesQuotesInTheFile)
+{
+    ui::EditableGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(2);
+    const QStringList cells{"Analyte", "Note", "Value", "Zinc", "say \"high\" <1,5>", "120"};
+    for (int i = 0; i < cells.size(); ++i)
+        grid.SetTextMatrix(i / 3, i % 3, cells.at(i));
+    const QString csv = QDir(ws.folder().path()).filePath("out.csv");
+    ASSERT_TRUE(modGridOutput::WriteGridToCSVFile(grid, csv));
+    EXPECT_EQ(ReadText(csv), "\"Analyte\",Note,Value\r\n\"Zinc\",\"say \"\"high\"\" <1,5>\",120\r\n");
+    const QString report = QDir(ws.folder().path()).filePath("new.html");
+    QString error;
+    ASSERT_TRUE(modGridOutput::AppendGridToHTMLReport(report, "Soil & <Benchmarks>", grid, error)) << error.toStdString();
+    const QString html = ReadText(report);
+    EXPECT_TRUE(html.startsWith("<br><b>Soil &amp; &lt;Benchmarks&gt;</b>\r\n<table width= 300 border= 1 > \r\n"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("<td>say &quot;high&quot; &lt;1,5&gt;</td>") ||
+                html.contains("<td>say \"high\" &lt;1,5&gt;</td>"))
+        << html.toStdString();
+    // A second grid goes after the first.
+    ASSERT_TRUE(modGridOutput::AppendGridToHTMLReport(report, "Again", grid, error));
+    EXPECT_EQ(ReadText(report).count("<table width="), 2);
+}
+
+TEST_F(BenchmarkWindows, PrintedPagesCarryThirtyRowsAndAHeaderAloneEndsAnEmptyDocument)
+{
+    struct Case {
+        int dataRows;
+        int pages;
+    };
+    for (const Case& c : {Case{30, 1}, Case{31, 2}, Case{0, 0}}) {
+        ui::EditableGrid grid;
+        grid.SetCols(2);
+        grid.SetRows(c.dataRows + 1);
+        grid.SetFixedRows(1);
+        for (int r = 0; r <= c.dataRows; ++r)
+            grid.SetTextMatrix(r, 0, QStringLiteral("r%1").arg(r));
+        draw::RecordingSurface printer(2000, 3000, true);
+        modGridOutput::PrintGridInPages(grid, printer);
+        EXPECT_EQ(printer.RecordsOf(draw::Event::NewPage).size(), std::size_t(std::max(c.pages - 1, 0)))
+            << c.dataRows;
+        EXPECT_EQ(printer.RecordsOf(draw::Event::EndDocument).size(), 1u) << c.dataRows;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+// What the species exposure parameter editor holds without its widgets: the fifteen parameters
+// of a species in one sex/age table, their checks before they are stored, the warnings when
+// the diet fractions do not sum to 1, and the summary table of the editor's toolbar.
+
+#include "platform/dao/Database.h"
+#include "platform/runtime/GridContents.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <utility>
+
+namespace ecological {
+
+inline constexpr int kSpeciesParameterCount = 15;
+
+struct SpeciesParameterRow {
+    const char* frame;         // the caption of the frame that holds the row
+    const char* label;
+    const char* box;           // the object name of the row's box
+    const char* units;         // the caption beside the box
+    const char* field;         // the field of the exposure tables
+    bool fraction;             // a number from 0 to 1 (else a number of 0 or more)
+    const char* summary;       // the row's text in the summary table
+    const char* summaryUnits;  // null: the units caption
+};
+
+// The parameters in their fixed order: food ingestion rate, the four diet fractions, soil
+// ingestion, adherence factor, surface area, inhalation rate, body weight, area usage, then
+// the four fractions of the mammalian prey's diet.
+const std::array<SpeciesParameterRow, kSpeciesParameterCount>& SpeciesParameterRows();
+
+using SpeciesParameterTexts = std::array<QString, kSpeciesParameterCount>;
+
+struct SpeciesRecord {
+    bool found = false;
+    QString scientificName;
+    QString range;
+    SpeciesParameterTexts values;  // empty where the table gives no value
+};
+
+// The species' record of the sex/age class's exposure table; every text empty and found false
+// when the table has no such record.
+SpeciesRecord LoadSpeciesRecord(dao::Database& database, const QString& sexAge, const QString& species);
+
+struct SpeciesSaveOutcome {
+    SpeciesParameterTexts boxes;  // what the boxes show afterwards
+    QStringList messages;         // in the order they are to be shown
+    bool saved = false;
+};
+
+// "Save Changes": each box passes its check (a blank box is accepted as no value). A rejected
+// entry is not stored: its box shows the stored value again and its message says so. The
+// accepted entries are written together or not at all; a species without a record in the
+// table writes nothing and says so.
+SpeciesSaveOutcome SaveSpeciesParameters(dao::Database& database, const QString& sexAge, const QString& species,
+                                         const SpeciesParameterTexts& boxes);
+
+// The warnings for a diet (and, when the mammal fraction is above 0, a prey diet) whose
+// fractions sum to less than 0.95 or more than 1.05; a box that is no number counts 0.
+QStringList DietSumWarnings(const SpeciesParameterTexts& boxes);
+
+// The species that have a picture, with its file in the "ecosupport" folder beside the program.
+const std::array<std::pair<const char*, const char*>, 7>& SpeciesPictures();
+// The picture file of a species (its name compared exactly); empty for a species without one.
+QString PictureFileOf(const QString& species);
+
+// The prey diet's boxes are open while the mammal fraction is a number above 0.
+bool PreyBoxesEnabled(const QString& mammalFraction);
+
+// The summary: "<species> parameters for <sex/age>", "Value", "Units", then a row per
+// parameter with the box's text; 16 rows and 3 columns, each column 1.25 times its widest text.
+void FillSpeciesSummary(const QString& species, const QString& sexAge, const SpeciesParameterTexts& boxes,
+                        const runtime::TextMeasure& measure, runtime::GridContents& grid);
+
+}  // namespace ecological
