@@ -361,7 +361,9 @@ bool Tamblor::ExportGridToWorkbook(QObject* aMSFlexGrid, qint32 alRowStart, qint
 
 void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, bool landscape)
 {
-    WriteGridResultsToPrinter(aMSFlexGrid, GridPrintOptions{});
+    GridPrintOptions options;
+    options.landscape = landscape;
+    WriteGridResultsToPrinter(aMSFlexGrid, options);
 }
 
 void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, draw::Surface& printer)
@@ -374,7 +376,7 @@ void Tamblor::WriteGridResultsToPrinter(QObject* aMSFlexGrid, const GridPrintOpt
     if (!AsGrid(aMSFlexGrid))
         return;
     ui::PrintDialogResult choice = ui::ProgramPrinterChoice();
-    choice.landscape = choice.landscape || landscape;
+    choice.landscape = choice.landscape || options.landscape;
     draw::PrinterSurface printer(choice,
                                  draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("table")));
     WriteGridResultsToPrinter(aMSFlexGrid, printer, options);

@@ -31,6 +31,8 @@ struct GridPrintOptions {
     // A left-aligned text taller than its row abandons the whole job after its message, so no
     // page goes on into a document that was given up.
     bool abandonWhenTextTooTall = false;
+    // Wide tables ask for the page on its side, whatever the printer was set to.
+    bool landscape = false;
 };
 
 class Tamblor : public QObject {
