@@ -348,15 +348,23 @@ void frmRiskWizardToxicologicalFile::reject()
     hide();
 }
 
-frmRiskWizardSetup_Step2::frmRiskWizardSetup_Step2(ecosetup::RegistrationRules& rules, QWidget* parent)
-    : QDialog(parent), m_rules(rules)
+RegistrationTexts RegistrationTexts::Ecological()
 {
-    setWindowTitle(QStringLiteral("Ecological Risk Setup Wizard: Step 2 of 2- Contaminant Matching Results"));
+    const QString caption = QStringLiteral("Ecological Risk Setup Wizard: Step 2 of 2- Contaminant Matching Results");
+    return {caption, caption, caption,
+            QStringLiteral("An initial attempt has been made to match your contaminants with contaminants found in source "
+                           "file by Name and/or CAS number.  Accept (register) or modify the results below as needed.  "
+                           "To find a match, continually press the first letter of the contaminant you are looking for "
+                           "when the match dropdown box is open.")};
+}
+
+frmRiskWizardSetup_Step2::frmRiskWizardSetup_Step2(ecosetup::RegistrationRules& rules, QWidget* parent,
+                                                   RegistrationTexts texts)
+    : QDialog(parent), m_rules(rules), m_texts(std::move(texts))
+{
+    setWindowTitle(m_texts.openingCaption);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral(
-        "An initial attempt has been made to match your contaminants with contaminants found in source file by Name "
-        "and/or CAS number.  Accept (register) or modify the results below as needed.  To find a match, continually "
-        "press the first letter of the contaminant you are looking for when the match dropdown box is open."));
+    auto* intro = new QLabel(m_texts.instruction);
     intro->setWordWrap(true);
     intro->setMinimumWidth(600);
     layout->addWidget(intro);
@@ -429,7 +437,9 @@ frmRiskWizardSetup_Step2::frmRiskWizardSetup_Step2(ecosetup::RegistrationRules& 
         Refresh();
     });
     connect(m_next, &QPushButton::clicked, this, &frmRiskWizardSetup_Step2::Finish);
+    setWindowTitle(m_texts.fillingCaption);
     Refresh();
+    setWindowTitle(m_texts.filledCaption);
 }
 
 bool frmRiskWizardSetup_Step2::ShowRegistration()

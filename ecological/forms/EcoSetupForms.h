@@ -108,12 +108,23 @@ private:
     bool m_askOnClose = true;
 };
 
+// The captions and instruction of a registration page; the custom-screening component shows
+// the same page under its own.
+struct RegistrationTexts {
+    QString openingCaption;
+    QString fillingCaption;  // while the lists fill
+    QString filledCaption;
+    QString instruction;
+    static RegistrationTexts Ecological();
+};
+
 // The registration page: the three rows, the registered list and the buttons over
 // ecosetup::RegistrationRules.
 class frmRiskWizardSetup_Step2 : public QDialog {
     Q_OBJECT
 public:
-    frmRiskWizardSetup_Step2(ecosetup::RegistrationRules& rules, QWidget* parent = nullptr);
+    frmRiskWizardSetup_Step2(ecosetup::RegistrationRules& rules, QWidget* parent = nullptr,
+                             RegistrationTexts texts = RegistrationTexts::Ecological());
     // Shows the page modally; true when the user ended it with Next.
     bool ShowRegistration();
 
@@ -136,6 +147,7 @@ private:
     void QuitConversion();
 
     ecosetup::RegistrationRules& m_rules;
+    RegistrationTexts m_texts;
     std::array<QLabel*, 3> m_caption{};
     std::array<QLabel*, 3> m_marker{};
     std::array<QComboBox*, 3> m_contaminants{};

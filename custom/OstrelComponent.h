@@ -1,0 +1,58 @@
+#pragma once
+
+// The custom-screening component as the program creates it by class identifier: a custom
+// analysis is the user's own screening values brought into the workspace as the table named by
+// the analysis, with the table "<name> Indexes" tying each workspace contaminant to one of its
+// rows. The program records the analysis in its own list of analyses around these calls.
+
+#include "platform/dao/Database.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace ostrel {
+
+inline constexpr const char* kSetupOstrelClassId = "Ostrel.SetupOstrel";
+inline constexpr const char* kDeleteAnalysisClassId = "Ostrel.DeleteAnalysis";
+
+// The program's own table picker: true with the chosen table of the database file, false when
+// the user chose none (the picker tells the user why itself).
+using TablePicker = std::function<bool(const QString& databasePath, QString& tableName)>;
+
+// Column positions across this interface count the fields of the custom values table from 0;
+// a CAS column below 0 (the user chose "(none)": -2) means the analysis has no CAS column. The
+// program stores each position plus 1 and hands the stored value minus 1 back.
+class ISetupOstrel {
+public:
+    virtual ~ISetupOstrel() = default;
+
+    // The picker the file page offers for a database source; without one a database source
+    // cannot be chosen.
+    virtual void setTablePicker(TablePicker picker) = 0;
+
+    // Runs the import wizard. contaminantTable (the program's "General Indexes") gives the
+    // workspace's contaminants, its name and CAS fields by 0-based position. On success ok is
+    // true, ostrelName names the new analysis and the columns give its name and CAS columns.
+    // On failure or cancel the workspace holds nothing this call made: no caller clean-up.
+    virtual void SetupAOstrel(dao::Database& workspace, const QString& contaminantTable, qint32 nameFieldIndex,
+                              qint32 casNumberFieldIndex, QString& ostrelName, qint32& externalNamesColumn,
+                              qint32& externalCasColumn, bool& ok) = 0;
+
+    // Redoes the matching of the analysis ostrelName and rewrites its index table; ok false
+    // (the index table as it was) when the user cancelled or the rewrite failed.
+    virtual void ResetAOstrel(dao::Database& workspace, const QString& contaminantTable, qint32 nameFieldIndex,
+                              qint32 casNumberFieldIndex, const QString& ostrelName, qint32 customNamesColumn,
+                              qint32 customCasColumn, bool& ok) = 0;
+};
+
+class IDeleteAnalysis {
+public:
+    virtual ~IDeleteAnalysis() = default;
+    // Drops the analysis' custom values table and its index table; ok only when both were
+    // dropped. Neither a built-in analysis' tables nor a table of another shape is touched.
+    virtual void Delete(dao::Database& workspace, const QString& analysisName, bool& ok) = 0;
+};
+
+} // namespace ostrel
