@@ -228,6 +228,8 @@ public:
     void mnuCheckEcoVersion_Click();
     void mnuSingleContaminantRematch_Click();
     void mnuDeleteEcologicalRisk_Click();
+    // Setup > "Custom . . .": the import of a custom analysis, recorded in the analysis list.
+    void mnuOstrel_Click();
     void mnuChangeSoftModel_Click();
     // Opens the painting window on the named professional-judgement data set.
     void SetUpTheProfessionalJudgmentView(dao::Database& db, const QString& name);

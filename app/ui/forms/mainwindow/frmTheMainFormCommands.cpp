@@ -185,7 +185,7 @@ void frmTheMainForm::BuildMenus()
             &frmTheMainForm::mnuHumanHealthRiskSetup_Click);
     connect(Item(setup, Ctl::mnuEcologicalRiskSetup), &QAction::triggered, this,
             &frmTheMainForm::mnuEcologicalRiskSetup_Click);
-    Item(setup, Ctl::mnuOstrel);
+    connect(Item(setup, Ctl::mnuOstrel), &QAction::triggered, this, &frmTheMainForm::mnuOstrel_Click);
 
     QMenu* health = AddMenu(this, bar, nullptr, "mnuHumanHealthRisk", "&Human Health", "HumanHealthMenu");
     Item(health, Ctl::CalculateRBGsMenu);

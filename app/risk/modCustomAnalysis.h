@@ -1,0 +1,39 @@
+#pragma once
+
+// The program's side of a custom analysis' set-up: the component imports the values and
+// writes the two tables; the program then records the analysis in its list, saves the list
+// and gives the analysis its own picture titles and legend number formats.
+
+#include "custom/OstrelComponent.h"
+#include "platform/dao/Database.h"
+
+#include <QString>
+
+class clsAnalysisTypes;
+namespace graphics {
+class colTitles;
+class colAxisFormats;
+} // namespace graphics
+
+namespace modCustomAnalysis {
+
+inline const QString kGeneralIndexes = QStringLiteral("General Indexes");
+
+struct SetupOutcome {
+    bool ok = false;
+    qint32 analysis = 0;     // the new analysis' number
+    QString failure;         // for the user, when the program could not record the analysis
+};
+
+// Runs the component's import over "General Indexes" and, when it succeeds, adds the analysis
+// as the next number (names and CAS columns stored plus 1, set up, exposure 20, screening 16)
+// and saves the list. A cancelled or failed import leaves the list alone and drops nothing: the
+// component leaves no table behind. When the list cannot be saved the new tables are removed
+// again and the list stays as it was.
+SetupOutcome SetupNewCustomCriteriaAnalysis(ostrel::ISetupOstrel& setup, ostrel::IDeleteAnalysis& deletion,
+                                            dao::Database& workspace, clsAnalysisTypes& analysisTypes);
+
+// The nine texts a new custom analysis k (its number less 3) shows in its pictures.
+void AddAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFormats& axisFormats, qint32 k);
+
+} // namespace modCustomAnalysis

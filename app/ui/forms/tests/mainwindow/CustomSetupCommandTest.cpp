@@ -1,0 +1,155 @@
+#include "FormsFixture.h"
+
+#include "app/picture/colAxisFormats.h"
+#include "app/picture/colTitles.h"
+#include "app/ui/forms/dataentry/frmRecordsetSelection.h"
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "custom/forms/OstrelClasses.h"
+#include "custom/forms/OstrelForms.h"
+#include "ecological/forms/EcoSetupForms.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+struct CustomSetupCommand : FormsFixture {
+    void SetUp() override { ostrel::RegisterOstrelClasses(); }
+
+    // The pages of a text import clicked through: the file chosen with Browse, names in the
+    // first column, CAS numbers in the second, every proposal registered.
+    void ImportByClicks(const QString& file)
+    {
+        WhenShown<ostrel::frmOstrelStartup>([](ostrel::frmOstrelStartup* page) {
+            Keep(page, "custom-setup-start");
+            page->NextButton()->click();
+        });
+        WhenShown<ostrel::frmOstrelFileName>([this, file](ostrel::frmOstrelFileName* page) {
+            answers->AnswerOpenFile(file);
+            page->BrowseButton()->click();
+            EXPECT_EQ(page->FileNameEntry()->text(), file);
+            Keep(page, "custom-setup-file");
+            WhenShown<ostrel::frmColumnDefinitionsForOstrel>([](ostrel::frmColumnDefinitionsForOstrel* columns) {
+                columns->CasNumbersList()->setCurrentIndex(1);
+                Keep(columns, "custom-setup-columns");
+                WhenShown<ecological::frmRiskWizardSetup_Step2>([](ecological::frmRiskWizardSetup_Step2* match) {
+                    Keep(match, "custom-setup-matching");
+                    match->RegisterAllButton()->click();
+                    match->NextButton()->click();
+                });
+                columns->NextButton()->click();
+            });
+            page->NextButton()->click();
+        });
+    }
+
+    QStringList IndexRows(const QString& table)
+    {
+        QStringList rows;
+        dao::Recordset rs = State().WorkspaceDatabase.OpenRecordset(
+            QStringLiteral("SELECT * FROM [%1] ORDER BY [TableIndexer]").arg(table));
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rows << QStringLiteral("%1|%2|%3")
+                        .arg(rs.Fields("Officially Assigned").Value().toBool())
+                        .arg(rs.Fields("Assigned Contaminant Names").Value().toString())
+                        .arg(rs.Fields("Index").Value().toLong());
+        return rows;
+    }
+};
+
+TEST_F(CustomSetupCommand, SetupCustomImportsAFileAndListsTheNewAnalysis)
+{
+    Start();
+    ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+    QAction* custom = main->MenuItem("mnuOstrel");
+    ASSERT_NE(custom, nullptr);
+    ASSERT_TRUE(custom->isEnabled());
+    const qint32 before = State().AnalysisTypes->Number();
+
+    // Cancel on the opening page changes nothing.
+    WhenShown<ostrel::frmOstrelStartup>([](ostrel::frmOstrelStartup* page) { page->CancelButton()->click(); });
+    custom->trigger();
+    EXPECT_EQ(State().AnalysisTypes->Number(), before);
+
+    const QString file = folder.write("limits.2024.csv", "Analyte,CAS No,Soil\n"
+                                                         "ZINC,7440666,1000\n"
+                                                         "lead,7439921,400\n");
+    ImportByClicks(file);
+    custom->trigger();
+    Keep(main.get(), "custom-setup-main");
+
+    const qint32 m = before + 1;
+    ASSERT_EQ(State().AnalysisTypes->Number(), m);
+    EXPECT_EQ(State().AnalysisTypes->Name(m), "limits");
+    EXPECT_EQ(State().AnalysisTypes->NamesFieldIndex(m), 1);
+    EXPECT_EQ(State().AnalysisTypes->CasNumberFieldIndex(m), 2);
+    EXPECT_TRUE(State().AnalysisTypes->Setup(m));
+    EXPECT_EQ(State().AnalysisTypes->ExposureStatistic(m), 20);
+    EXPECT_EQ(State().AnalysisTypes->ScreeningStatistic(m), 16);
+    EXPECT_NE(State().AnalysisTypes->SelectedAnalysis(), m);
+    EXPECT_NE(main->AnalysisTypeSelector()->findText("limits"), -1);
+    // Hyphenated CAS numbers in the workspace: the names alone propose the rows.
+    EXPECT_THAT(IndexRows("limits Indexes"), testing::UnorderedElementsAre("1|lead|2", "1|ZINC|1"));
+    EXPECT_EQ(State().TitleFormats->Item("19")->Maintitle.CustomBased(QString::number(m - 3)), "Screen: |Analyte Name|");
+    EXPECT_EQ(State().AxisFormats->Item("12")->LegendNumberFormat.CustomBased(QString::number(m - 3)), "Standard");
+
+    // Chosen in the analysis selector, the analysis shows the contaminants as it knows them.
+    QComboBox* analyses = main->AnalysisTypeSelector();
+    analyses->setCurrentIndex(analyses->findText("limits"));
+    emit analyses->activated(analyses->currentIndex());
+    EXPECT_EQ(State().AnalysisTypes->SelectedAnalysis(), m);
+    Keep(main.get(), "custom-setup-selected");
+
+    // A second import of a file of the same name is asked for another name; Cancel there
+    // leaves the list and the tables as they were.
+    WhenShown<ostrel::frmOstrelStartup>([](ostrel::frmOstrelStartup* page) { page->NextButton()->click(); });
+    WhenShown<ostrel::frmOstrelFileName>([file](ostrel::frmOstrelFileName* page) {
+        page->FileNameEntry()->setText(file);
+        WhenShown<ostrel::frmOstrelNameAlreadyExists>([](ostrel::frmOstrelNameAlreadyExists* name) {
+            Keep(name, "custom-setup-name");
+            name->CancelButton()->click();
+        });
+        page->NextButton()->click();
+    });
+    custom->trigger();
+    EXPECT_EQ(State().AnalysisTypes->Number(), m);
+}
+
+TEST_F(CustomSetupCommand, ADatabaseSourceIsChosenWithTheProgramsTablePicker)
+{
+    Start();
+    ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+    const QString source = folder.file("values.db");
+    {
+        dao::Database db = dao::DbEngine::CreateDatabase(source);
+        db.Execute("CREATE TABLE [Screening Levels] ([Analyte] TEXT, [CAS] TEXT, [Water] DOUBLE)");
+        db.Execute("INSERT INTO [Screening Levels] VALUES ('Lead', '7439921', 0.015)");
+        db.Close();
+    }
+    WhenShown<ostrel::frmOstrelStartup>([](ostrel::frmOstrelStartup* page) { page->NextButton()->click(); });
+    WhenShown<ostrel::frmOstrelFileName>([source](ostrel::frmOstrelFileName* page) {
+        page->FileNameEntry()->setText(source);
+        WhenShown<frmRecordsetSelection>([](frmRecordsetSelection* picker) {
+            Keep(picker, "custom-setup-table-picker");
+            picker->TableList()->setCurrentRow(0);
+            WhenShown<ostrel::frmColumnDefinitionsForOstrel>([](ostrel::frmColumnDefinitionsForOstrel* columns) {
+                WhenShown<ecological::frmRiskWizardSetup_Step2>([](ecological::frmRiskWizardSetup_Step2* match) {
+                    match->RegisterButton()->click();
+                    match->NextButton()->click();
+                });
+                columns->NextButton()->click();
+            });
+            picker->OK_Click();
+        });
+        page->NextButton()->click();
+    });
+    main->MenuItem("mnuOstrel")->trigger();
+    const qint32 m = State().AnalysisTypes->Number();
+    EXPECT_EQ(State().AnalysisTypes->Name(m), "Screening Levels");
+    EXPECT_THAT(IndexRows("Screening Levels Indexes"), testing::Contains("1|Lead|1"));
+}
+
+} // namespace
