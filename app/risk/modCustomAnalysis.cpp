@@ -6,6 +6,10 @@
 #include "app/workspace/tables/modCommonDatabase.h"
 #include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Transaction.h"
+
+#include <utility>
+#include <vector>
 
 namespace modCustomAnalysis {
 
@@ -53,25 +57,102 @@ SetupOutcome SetupNewCustomCriteriaAnalysis(ostrel::ISetupOstrel& setup, ostrel:
     return outcome;
 }
 
-void AddAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFormats& axisFormats, qint32 k)
+namespace {
+
+// The nine lists a custom analysis has texts in, each with the text a new analysis gets.
+std::vector<std::pair<graphics::clsPrimaryTitles*, QString>> CustomTitleLists(graphics::colTitles& titles,
+                                                                               graphics::colAxisFormats& axisFormats)
 {
-    const QString key = QString::number(k);
+    std::vector<std::pair<graphics::clsPrimaryTitles*, QString>> lists;
     const auto title = [&](const char* set) { return titles.Find(QString::fromLatin1(set)); };
+    const auto add = [&lists](graphics::clsPrimaryTitles* list, const char* text) {
+        lists.emplace_back(list, QString::fromLatin1(text));
+    };
     if (auto t = title("6"))
-        t->Maintitle.setCustomBased(key, QStringLiteral("|Analyte Name| Histogram"));
+        add(&t->Maintitle, "|Analyte Name| Histogram");
     if (auto t = title("9"))
-        t->Maintitle.setCustomBased(key, QStringLiteral("|Analyte Name| Probability Map"));
+        add(&t->Maintitle, "|Analyte Name| Probability Map");
     if (auto t = title("10"))
-        t->Maintitle.setCustomBased(key, QStringLiteral("|Analyte Name| Remediation Zones |Decision Scale| |Decision Basis|"));
+        add(&t->Maintitle, "|Analyte Name| Remediation Zones |Decision Scale| |Decision Basis|");
     if (auto t = title("12")) {
-        t->XTitle.setCustomBased(key, QStringLiteral("Cleanup Goal"));
-        t->Maintitle.setCustomBased(key, QStringLiteral("|Analyte Name| Cost/Decision |Decision Scale| |Decision Basis|"));
+        add(&t->XTitle, "Cleanup Goal");
+        add(&t->Maintitle, "|Analyte Name| Cost/Decision |Decision Scale| |Decision Basis|");
     }
     if (auto t = title("19"))
-        t->Maintitle.setCustomBased(key, QStringLiteral("Screen: |Analyte Name|"));
+        add(&t->Maintitle, "Screen: |Analyte Name|");
     for (const char* set : {"12", "10", "19"})
         if (auto format = axisFormats.Find(QString::fromLatin1(set)))
-            format->LegendNumberFormat.setCustomBased(key, QStringLiteral("Standard"));
+            add(&format->LegendNumberFormat, "Standard");
+    return lists;
+}
+
+} // namespace
+
+void RemoveAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFormats& axisFormats, qint32 first,
+                                qint32 last)
+{
+    // Every list that holds custom texts, the nine a new analysis gets and any a workspace's
+    // default sets brought, so each remaining analysis keeps its own texts.
+    std::vector<graphics::clsPrimaryTitles*> lists;
+    for (const auto& set : titles)
+        for (graphics::clsPrimaryTitles* list : {&set->Maintitle, &set->XTitle, &set->YTitle, &set->ZTitle})
+            lists.push_back(list);
+    for (const auto& format : axisFormats)
+        lists.push_back(&format->LegendNumberFormat);
+    for (graphics::clsPrimaryTitles* list : lists) {
+        if (list->CustomTitles().Count() == 0)
+            continue;
+        for (qint32 i = first; i < last; ++i)
+            list->setCustomBased(QString::number(i), list->CustomBased(QString::number(i + 1)));
+        if (list->CustomTitles().Item(QString::number(last)))
+            list->DeleteCustomBased(QString::number(last));
+    }
+}
+
+QString DeleteCustomAnalysisFromWorkspace(ostrel::IDeleteAnalysis& deletion, dao::Database& workspace,
+                                          clsAnalysisTypes& analysisTypes, qint32 analysis)
+{
+    const QString interrupted = QStringLiteral("Removal of analysis interrupted.");
+    if (analysis < 4 || analysis > analysisTypes.Number())
+        return interrupted;
+    clsAnalysisTypes types = analysisTypes;
+    const qint32 n = types.Number();
+    for (qint32 i = analysis; i < n; ++i) {
+        types.setName(i, types.Name(i + 1));
+        types.setSetup(i, types.Setup(i + 1));
+        types.setNamesFieldIndex(i, types.NamesFieldIndex(i + 1));
+        types.setCasNumberFieldIndex(i, types.CasNumberFieldIndex(i + 1));
+        types.setExposureStatistic(i, types.ExposureStatistic(i + 1));
+        types.setScreeningStatistic(i, types.ScreeningStatistic(i + 1));
+        types.setSelectedCriteria(i, types.SelectedCriteria(i + 1));
+    }
+    types.setNumber(n - 1);
+    if (types.SelectedAnalysis() == analysis)
+        types.setSelectedAnalysis(1);
+    else if (types.SelectedAnalysis() > analysis)
+        types.setSelectedAnalysis(types.SelectedAnalysis() - 1);
+    try {
+        dao::Transaction transaction(workspace);
+        bool ok = false;
+        deletion.Delete(workspace, analysisTypes.Name(analysis), ok);
+        if (!ok)
+            return interrupted;
+        const TableStatus saved = modDatabaseOperations::SaveAnalysisTypeTable(workspace, types);
+        if (!saved.ok())
+            return saved.message();
+        transaction.Commit();
+    } catch (const dao::DaoError& error) {
+        workspace.TableDefs().Refresh();
+        return QStringLiteral("%1 (%2)").arg(interrupted, error.description());
+    }
+    analysisTypes = types;
+    return {};
+}
+
+void AddAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFormats& axisFormats, qint32 k)
+{
+    for (const auto& [list, text] : CustomTitleLists(titles, axisFormats))
+        list->setCustomBased(QString::number(k), text);
 }
 
 } // namespace modCustomAnalysis

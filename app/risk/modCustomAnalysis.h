@@ -36,4 +36,17 @@ SetupOutcome SetupNewCustomCriteriaAnalysis(ostrel::ISetupOstrel& setup, ostrel:
 // The nine texts a new custom analysis k (its number less 3) shows in its pictures.
 void AddAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFormats& axisFormats, qint32 k);
 
+// Takes custom analysis first's texts out of the nine lists: the analyses after it, up to last,
+// move down by one key and the key last goes.
+void RemoveAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFormats& axisFormats, qint32 first,
+                                qint32 last);
+
+// Removes custom analysis number `analysis` (4 or more) in one transaction: its two tables
+// through the component, its entry in the list, the later analyses moving down by one, and the
+// list saved, so what the user changed in memory is kept. Empty on success, else the message
+// for the user ("Removal of analysis interrupted." when the component could not drop both
+// tables); the workspace and the list are then as they were.
+QString DeleteCustomAnalysisFromWorkspace(ostrel::IDeleteAnalysis& deletion, dao::Database& workspace,
+                                          clsAnalysisTypes& analysisTypes, qint32 analysis);
+
 } // namespace modCustomAnalysis

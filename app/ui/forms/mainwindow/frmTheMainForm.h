@@ -230,6 +230,8 @@ public:
     void mnuDeleteEcologicalRisk_Click();
     // Setup > "Custom . . .": the import of a custom analysis, recorded in the analysis list.
     void mnuOstrel_Click();
+    // Custom > "Configure Custom Analysis" > "Delete This Analysis".
+    void mnuDeleteThisOstrel_Click();
     void mnuChangeSoftModel_Click();
     // Opens the painting window on the named professional-judgement data set.
     void SetUpTheProfessionalJudgmentView(dao::Database& db, const QString& name);

@@ -231,7 +231,8 @@ void frmTheMainForm::BuildMenus()
     QMenu* configureCustom = AddMenu(this, bar, custom, "mnuConfigureCustomAnalysis", "Configure Custom Analysis");
     Item(configureCustom, Ctl::mnuRematchThisContaminant);
     Item(configureCustom, "mnuCustScreeningStatistics", "Set Screening Statistics");
-    Item(configureCustom, "mnuDeleteThisOstrel", "Delete This Analysis");
+    connect(Item(configureCustom, "mnuDeleteThisOstrel", "Delete This Analysis"), &QAction::triggered, this,
+            &frmTheMainForm::mnuDeleteThisOstrel_Click);
 
     QMenu* gis = AddMenu(this, bar, nullptr, "GISMenu", "G&IS");
     QAction* layerControl = Item(gis, Ctl::LoadDXFMenu);

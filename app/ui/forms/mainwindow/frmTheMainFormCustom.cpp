@@ -45,3 +45,46 @@ void frmTheMainForm::mnuOstrel_Click()
     ControlMenuAndToolBarPropertiesOfMainForm();
     TheMainToolBar_ButtonClick(QStringLiteral("DataTool"));
 }
+
+void frmTheMainForm::mnuDeleteThisOstrel_Click()
+{
+    ProgramState& s = State();
+    const qint32 analysis = s.AnalysisTypes->SelectedAnalysis();
+    const qint32 before = s.AnalysisTypes->Number();
+    if (analysis < 4 || analysis > before)
+        return;
+    if (ui::MsgBox(QStringLiteral("Are you certain you wish to delete this analysis from your Plexa file?"),
+                   ui::MsgButtons::YesNo)
+        != ui::MsgResult::Yes)
+        return;
+    QString failure;
+    const auto deletion =
+        com::CreateObject<ostrel::IDeleteAnalysis>(QString::fromLatin1(ostrel::kDeleteAnalysisClassId), &failure);
+    if (!deletion) {
+        ui::MsgBox(failure);
+        return;
+    }
+    failure = modCustomAnalysis::DeleteCustomAnalysisFromWorkspace(*deletion, s.WorkspaceDatabase, *s.AnalysisTypes,
+                                                                   analysis);
+    if (!failure.isEmpty()) {
+        // The list and the titles stay as they were: nothing was removed.
+        ui::MsgBox(failure);
+        return;
+    }
+    s.AnalysisTypes->setSelectedAnalysis(1);
+    FillInTheAnalysisTypeComboBox();
+    RefreshAfterAnalysisChange();
+    if (s.TitleFormats && s.AxisFormats)
+        modCustomAnalysis::RemoveAnalysisTitleEntries(*s.TitleFormats, *s.AxisFormats, analysis - 3, before - 3);
+    uilogic::SelectorList& analytes = AnalyteComboBox();
+    uilogic::ChangeTheAnalysisType(analytes, s);
+    if (!analytes.Items.isEmpty()) {
+        analytes.ListIndex = 0;
+        AnalyteComboBox_Click();
+    }
+    SyncSelectorWidgets();
+    if (uilogic::AChangeInOstrelWouldAffectAutoDocumentation(s.PictureContent, s.UseAnalysisCriteria,
+                                                             s.AnalysisTypes->SelectedAnalysis()))
+        mbEnableTheAddToReportButton = false;
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}

@@ -116,6 +116,23 @@ TEST_F(CustomSetupCommand, SetupCustomImportsAFileAndListsTheNewAnalysis)
     });
     custom->trigger();
     EXPECT_EQ(State().AnalysisTypes->Number(), m);
+
+    // Custom > "Configure Custom Analysis" > "Delete This Analysis": No keeps it, Yes removes
+    // its tables and its entry, and "General" is selected again.
+    QAction* remove = main->MenuItem("mnuDeleteThisOstrel");
+    ASSERT_NE(remove, nullptr);
+    answers->AnswerMessage(ui::MsgResult::No, "Are you certain you wish to delete this analysis from your Plexa file?");
+    remove->trigger();
+    EXPECT_EQ(State().AnalysisTypes->Number(), m);
+    answers->AnswerMessage(ui::MsgResult::Yes, "Are you certain you wish to delete this analysis from your Plexa file?");
+    remove->trigger();
+    EXPECT_EQ(State().AnalysisTypes->Number(), before);
+    EXPECT_EQ(State().AnalysisTypes->SelectedAnalysis(), 1);
+    EXPECT_EQ(main->AnalysisTypeSelector()->findText("limits"), -1);
+    EXPECT_FALSE(State().WorkspaceDatabase.TableDefs().Contains("limits"));
+    EXPECT_FALSE(State().WorkspaceDatabase.TableDefs().Contains("limits Indexes"));
+    EXPECT_FALSE(State().TitleFormats->Item("19")->Maintitle.CustomTitles().Item(QString::number(m - 3)));
+    Keep(main.get(), "custom-deleted");
 }
 
 TEST_F(CustomSetupCommand, ADatabaseSourceIsChosenWithTheProgramsTablePicker)

@@ -1,0 +1,116 @@
+#include "app/modelling/parameters/clsAnalysisTypes.h"
+#include "app/picture/colAxisFormats.h"
+#include "app/picture/colTitles.h"
+#include "app/picture/modDatabaseOperations_DefaultAxisFormats.h"
+#include "app/picture/modDatabaseOperations_DefaultTitles.h"
+#include "app/risk/modCustomAnalysis.h"
+#include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
+#include "platform/testsupport/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// The component's deletion as a script: drops the value table when told to succeed.
+struct ScriptedDeletion : ostrel::IDeleteAnalysis {
+    bool succeed = true;
+    QStringList asked;
+    void Delete(dao::Database& workspace, const QString& name, bool& ok) override
+    {
+        asked << name;
+        if (succeed)
+            workspace.TableDefs().Delete(name);
+        ok = succeed;
+    }
+};
+
+struct CustomAnalysisList : testing::Test {
+    testsupport::TempFolder folder;
+    dao::Database db = dao::DbEngine::CreateDatabase(folder.file("w.pxa"));
+    clsAnalysisTypes types;
+    ScriptedDeletion deletion;
+
+    // Analyses 1 to 3 and the customs "c4" to "c<last>", each custom with its value table.
+    void Make(qint32 last)
+    {
+        types.setNumber(last);
+        for (qint32 a = 1; a <= last; ++a) {
+            types.setName(a, a == 1 ? "General" : a == 2 ? "Human Health" : a == 3 ? "Ecological" : QStringLiteral("c%1").arg(a));
+            types.setScreeningStatistic(a, 100 + a);
+            types.setNamesFieldIndex(a, a);
+            if (a >= 4)
+                db.Execute(QStringLiteral("CREATE TABLE [c%1] (x TEXT)").arg(a));
+        }
+        ASSERT_TRUE(modDatabaseOperations::SaveAnalysisTypeTable(db, types).ok());
+    }
+    QStringList Stored()
+    {
+        clsAnalysisTypes loaded;
+        EXPECT_TRUE(modDatabaseOperations::LoadAnalysisTypeTable(db, loaded).ok());
+        QStringList out;
+        for (qint32 a = 1; a <= loaded.Number(); ++a)
+            out << QStringLiteral("%1:%2:%3").arg(a).arg(loaded.Name(a)).arg(loaded.ScreeningStatistic(a));
+        return out;
+    }
+};
+
+TEST_F(CustomAnalysisList, ADeletedAnalysisLeavesTheListGaplessWithTheLaterOnesMovedDown)
+{
+    Make(7);
+    types.setScreeningStatistic(6, 6);  // changed in memory only: the deletion keeps it
+    EXPECT_EQ(modCustomAnalysis::DeleteCustomAnalysisFromWorkspace(deletion, db, types, 5), QString());
+    EXPECT_THAT(deletion.asked, testing::ElementsAre("c5"));
+    EXPECT_THAT(Stored(), testing::ElementsAre("1:General:101", "2:Human Health:102", "3:Ecological:103", "4:c4:104",
+                                               "5:c6:6", "6:c7:107"));
+    EXPECT_EQ(types.Number(), 6);
+    EXPECT_EQ(types.NamesFieldIndex(5), 6);
+
+    EXPECT_EQ(modCustomAnalysis::DeleteCustomAnalysisFromWorkspace(deletion, db, types, 6), QString());
+    EXPECT_THAT(Stored(), testing::ElementsAre("1:General:101", "2:Human Health:102", "3:Ecological:103", "4:c4:104",
+                                               "5:c6:6"));
+}
+
+TEST_F(CustomAnalysisList, AnInterruptedRemovalChangesNothing)
+{
+    Make(5);
+    const QStringList before = Stored();
+    deletion.succeed = false;
+    EXPECT_EQ(modCustomAnalysis::DeleteCustomAnalysisFromWorkspace(deletion, db, types, 4),
+              "Removal of analysis interrupted.");
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(types.Number(), 5);
+    // The built-in analyses are not custom ones.
+    deletion.succeed = true;
+    EXPECT_EQ(modCustomAnalysis::DeleteCustomAnalysisFromWorkspace(deletion, db, types, 3),
+              "Removal of analysis interrupted.");
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST(CustomAnalysisTitles, EntriesAreAddedUnderTheKeyAndMovedDownOnRemoval)
+{
+    graphics::colTitles titles;
+    graphics::colAxisFormats formats;
+    modDatabaseOperations::CreateTitlesCollection(titles);
+    modDatabaseOperations::SetDefaultTitles(titles, 0);
+    modDatabaseOperations::CreateAxisFormatsCollection(formats);
+    modDatabaseOperations::SetDefaultAxisFormats(formats, 0);
+    for (qint32 k : {1, 2, 3})
+        modCustomAnalysis::AddAnalysisTitleEntries(titles, formats, k);
+    EXPECT_EQ(titles.Item("6")->Maintitle.CustomBased("1"), "|Analyte Name| Histogram");
+    EXPECT_EQ(titles.Item("12")->XTitle.CustomBased("2"), "Cleanup Goal");
+    EXPECT_EQ(formats.Item("19")->LegendNumberFormat.CustomBased("3"), "Standard");
+    titles.Item("19")->Maintitle.setCustomBased("2", "screen of five");
+    titles.Item("19")->Maintitle.setCustomBased("3", "screen of six");
+    formats.Item("12")->LegendNumberFormat.setCustomBased("3", "Scientific");
+
+    // Customs 4, 5 and 6; deleting 4.
+    modCustomAnalysis::RemoveAnalysisTitleEntries(titles, formats, 1, 3);
+    EXPECT_EQ(titles.Item("19")->Maintitle.CustomBased("1"), "screen of five");
+    EXPECT_EQ(titles.Item("19")->Maintitle.CustomBased("2"), "screen of six");
+    EXPECT_EQ(formats.Item("12")->LegendNumberFormat.CustomBased("2"), "Scientific");
+    for (graphics::clsPrimaryTitles* list : {&titles.Item("6")->Maintitle, &titles.Item("12")->XTitle,
+                                             &formats.Item("10")->LegendNumberFormat})
+        EXPECT_EQ(list->CustomTitles().Count(), 2);
+}
+
+} // namespace
