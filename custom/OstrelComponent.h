@@ -16,6 +16,7 @@ namespace ostrel {
 
 inline constexpr const char* kSetupOstrelClassId = "Ostrel.SetupOstrel";
 inline constexpr const char* kDeleteAnalysisClassId = "Ostrel.DeleteAnalysis";
+inline constexpr const char* kSingleCustomValueClassId = "Ostrel.SingleCustomValue";
 
 // The program's own table picker: true with the chosen table of the database file, false when
 // the user chose none (the picker tells the user why itself).
@@ -53,6 +54,20 @@ public:
     // Drops the analysis' custom values table and its index table; ok only when both were
     // dropped. Neither a built-in analysis' tables nor a table of another shape is touched.
     virtual void Delete(dao::Database& workspace, const QString& analysisName, bool& ok) = 0;
+};
+
+// One custom value as a decision goal: the user picks a criterion column of the analysis'
+// values table and the contaminant's value in it comes back.
+class ISingleCustomValue {
+public:
+    virtual ~ISingleCustomValue() = default;
+    // key: the contaminant's row (its match index); namesFieldIndex and casNumbersFieldIndex:
+    // 1-based as the program stores them (below 1: no CAS column); selectedField: 0-based, in
+    // the column to preselect, out the column chosen. ok only when a number was read; the value
+    // is 0 otherwise.
+    virtual void GetCustomCriteria(dao::Database& workspace, qint32 key, const QString& analysisName,
+                                   qint32 namesFieldIndex, qint32 casNumbersFieldIndex, qint32& selectedField,
+                                   double& selectedValue, QString& fieldName, bool& ok) = 0;
 };
 
 } // namespace ostrel

@@ -1,6 +1,7 @@
 #include "custom/forms/OstrelClasses.h"
 
 #include "custom/forms/OstrelForms.h"
+#include "custom/forms/SingleCustomValue.h"
 #include "custom/setup/DeleteAnalysis.h"
 #include "custom/setup/SetupOstrel.h"
 #include "ecological/forms/EcoSetupForms.h"
@@ -94,6 +95,7 @@ void RegisterOstrelClasses()
         return std::shared_ptr<QObject>(std::make_shared<SetupOstrel>(std::make_shared<WindowPages>()));
     });
     registry.RegisterType<DeleteAnalysis>(QString::fromLatin1(kDeleteAnalysisClassId));
+    registry.RegisterType<SingleCustomValue>(QString::fromLatin1(kSingleCustomValueClassId));
 }
 
 } // namespace ostrel

@@ -19,7 +19,7 @@ public:
     void ShowMessage(const QString& text) override;
 };
 
-// Registers "Ostrel.SetupOstrel" and "Ostrel.DeleteAnalysis"; the program calls it once at
+// Registers "Ostrel.SetupOstrel", "Ostrel.DeleteAnalysis" and "Ostrel.SingleCustomValue"; the program calls it once at
 // start-up (a second call changes nothing).
 void RegisterOstrelClasses();
 
