@@ -5,6 +5,7 @@
 // the analysis, with the table "<name> Indexes" tying each workspace contaminant to one of its
 // rows. The program records the analysis in its own list of analyses around these calls.
 
+#include "platform/com/ReportHandOver.h"
 #include "platform/dao/Database.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ namespace ostrel {
 inline constexpr const char* kSetupOstrelClassId = "Ostrel.SetupOstrel";
 inline constexpr const char* kDeleteAnalysisClassId = "Ostrel.DeleteAnalysis";
 inline constexpr const char* kSingleCustomValueClassId = "Ostrel.SingleCustomValue";
+inline constexpr const char* kViewCustomValuesClassId = "Ostrel.ViewCustomValues";
 
 // The program's own table picker: true with the chosen table of the database file, false when
 // the user chose none (the picker tells the user why itself).
@@ -68,6 +70,26 @@ public:
     virtual void GetCustomCriteria(dao::Database& workspace, qint32 key, const QString& analysisName,
                                    qint32 namesFieldIndex, qint32 casNumbersFieldIndex, qint32& selectedField,
                                    double& selectedValue, QString& fieldName, bool& ok) = 0;
+};
+
+// Rows of a custom values table in an editable spreadsheet window; OK writes the edits back
+// into the recordset. The open reports are handed over in Reports() before the call, and the
+// reports the window appended to are read there after it.
+class IViewCustomValues {
+public:
+    virtual ~IViewCustomValues() = default;
+    virtual com::ReportHandOver& Reports() = 0;
+    // The rows to show; the caller keeps and closes it.
+    virtual void setRecordSet(dao::Recordset* rows) = 0;
+    // Field positions from 0, at list positions from 1.
+    virtual void setFieldsToBeFixed(qint32 index, qint32 field) = 0;
+    virtual void setFieldsToSuppress(qint32 index, qint32 field) = 0;
+    virtual void setUserCaption(const QString& caption) = 0;
+    virtual qint32 NumberOfFixedRows() const = 0;
+    virtual void setNumberOfFixedRows(qint32 rows) = 0;
+    virtual void setReadOnly(bool readOnly) = 0;
+    virtual void setMakeAutoDocumentationAvailable(bool available) = 0;
+    virtual void ViewCustomValuesInASpreadSheet() = 0;
 };
 
 } // namespace ostrel

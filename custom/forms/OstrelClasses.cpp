@@ -2,6 +2,7 @@
 
 #include "custom/forms/OstrelForms.h"
 #include "custom/forms/SingleCustomValue.h"
+#include "custom/forms/ViewCustomValues.h"
 #include "custom/setup/DeleteAnalysis.h"
 #include "custom/setup/SetupOstrel.h"
 #include "ecological/forms/EcoSetupForms.h"
@@ -96,6 +97,7 @@ void RegisterOstrelClasses()
     });
     registry.RegisterType<DeleteAnalysis>(QString::fromLatin1(kDeleteAnalysisClassId));
     registry.RegisterType<SingleCustomValue>(QString::fromLatin1(kSingleCustomValueClassId));
+    registry.RegisterType<ViewCustomValues>(QString::fromLatin1(kViewCustomValuesClassId));
 }
 
 } // namespace ostrel
