@@ -6,8 +6,10 @@
 #include "app/workspace/tables/modCommonDatabase.h"
 #include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/JetSql.h"
 #include "platform/dao/Transaction.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -147,6 +149,40 @@ QString DeleteCustomAnalysisFromWorkspace(ostrel::IDeleteAnalysis& deletion, dao
     }
     analysisTypes = types;
     return {};
+}
+
+CustomValuesQuery BuildCustomValuesQuery(const clsAnalysisTypes& analysisTypes, long current, long n,
+                                         const std::vector<long>& mediumContaminants,
+                                         const std::function<bool(long)>& registered,
+                                         const std::function<long(long)>& matchIndex, QString& message)
+{
+    CustomValuesQuery query;
+    const qint32 analysis = analysisTypes.SelectedAnalysis();
+    const QString name = analysisTypes.Name(analysis);
+    std::vector<long> keys;
+    if (current > n) {
+        for (long c : mediumContaminants)
+            if (registered(c) && std::find(keys.begin(), keys.end(), matchIndex(c)) == keys.end())
+                keys.push_back(matchIndex(c));
+        if (keys.empty()) {
+            message = QStringLiteral("No contaminant of this medium is matched to a row of %1.").arg(name);
+            return query;
+        }
+    } else {
+        keys.push_back(matchIndex(current));
+    }
+    const QString key = QStringLiteral("%1.%2").arg(dao::JetSql::bracket(name), dao::JetSql::bracket(QStringLiteral("TableIndexer")));
+    QStringList conditions;
+    for (long k : keys) {
+        conditions << key + QStringLiteral(" = ?");
+        query.keys.emplace_back(qint32(k));
+    }
+    query.sql = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(dao::JetSql::bracket(name), conditions.join(QStringLiteral(" OR ")));
+    query.caption = QStringLiteral("Viewing %1 values.").arg(name);
+    query.fixedFields.push_back(analysisTypes.NamesFieldIndex(analysis) - 1);
+    if (analysisTypes.CasNumberFieldIndex(analysis) >= 1)
+        query.fixedFields.push_back(analysisTypes.CasNumberFieldIndex(analysis) - 1);
+    return query;
 }
 
 void AddAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFormats& axisFormats, qint32 k)

@@ -9,6 +9,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class clsAnalysisTypes;
 namespace graphics {
 class colTitles;
@@ -32,6 +35,23 @@ struct SetupOutcome {
 // again and the list stays as it was.
 SetupOutcome SetupNewCustomCriteriaAnalysis(ostrel::ISetupOstrel& setup, ostrel::IDeleteAnalysis& deletion,
                                             dao::Database& workspace, clsAnalysisTypes& analysisTypes);
+
+// The rows of the selected custom analysis' values table that "Custom Values Table" shows: the
+// current contaminant's row, or for a pooled item the rows of the medium's registered
+// contaminants (each row once). Identifiers bracketed, keys bound.
+struct CustomValuesQuery {
+    QString sql;
+    std::vector<dao::Value> keys;
+    QString caption;
+    std::vector<qint32> fixedFields;     // from 0: the name column, then the CAS column if any
+};
+// current: the current contaminant (above n a pooled item); mediumContaminants: the
+// contaminants of the current medium, in order. Empty sql (and a message) when no row can be
+// shown.
+CustomValuesQuery BuildCustomValuesQuery(const clsAnalysisTypes& analysisTypes, long current, long n,
+                                         const std::vector<long>& mediumContaminants,
+                                         const std::function<bool(long)>& registered,
+                                         const std::function<long(long)>& matchIndex, QString& message);
 
 // The nine texts a new custom analysis k (its number less 3) shows in its pictures.
 void AddAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFormats& axisFormats, qint32 k);

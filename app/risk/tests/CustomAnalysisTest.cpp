@@ -114,3 +114,39 @@ TEST(CustomAnalysisTitles, EntriesAreAddedUnderTheKeyAndMovedDownOnRemoval)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CustomValuesQueryTest, APooledItemShowsEachMatchedRowOnceAndNoneGivesAMessage)
+{
+    clsAnalysisTypes types;
+    types.setNumber(4);
+    types.setName(4, "x]y");
+    types.setNamesFieldIndex(4, 1);
+    types.setCasNumberFieldIndex(4, -1);
+    types.setSelectedAnalysis(4);
+    const std::vector<bool> registered{false, true, true, false, true};
+    const std::vector<long> keys{0, 7, 3, 0, 7};
+    const auto isRegistered = [&](long c) { return bool(registered[std::size_t(c)]); };
+    const auto key = [&](long c) { return keys[std::size_t(c)]; };
+    QString message;
+    const auto pooled = modCustomAnalysis::BuildCustomValuesQuery(types, 6, 4, {1, 2, 3, 4}, isRegistered, key, message);
+    EXPECT_EQ(pooled.sql, "SELECT * FROM [x]]y] WHERE [x]]y].[TableIndexer] = ? OR [x]]y].[TableIndexer] = ?");
+    ASSERT_EQ(pooled.keys.size(), 2u);
+    EXPECT_EQ(pooled.keys[0].toLong(), 7);
+    EXPECT_EQ(pooled.keys[1].toLong(), 3);
+    EXPECT_EQ(pooled.caption, "Viewing x]y values.");
+    EXPECT_EQ(pooled.fixedFields, std::vector<qint32>{0});
+
+    const auto none = modCustomAnalysis::BuildCustomValuesQuery(types, 6, 4, {3}, isRegistered, key, message);
+    EXPECT_TRUE(none.sql.isEmpty());
+    EXPECT_FALSE(message.isEmpty());
+
+    types.setCasNumberFieldIndex(4, 2);
+    const auto single = modCustomAnalysis::BuildCustomValuesQuery(types, 2, 4, {}, isRegistered, key, message);
+    ASSERT_EQ(single.keys.size(), 1u);
+    EXPECT_EQ(single.keys[0].toLong(), 3);
+    EXPECT_EQ(single.fixedFields, (std::vector<qint32>{0, 1}));
+}
+
+} // namespace

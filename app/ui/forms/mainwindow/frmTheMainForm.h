@@ -232,6 +232,8 @@ public:
     void mnuOstrel_Click();
     // Custom > "Configure Custom Analysis" > "Delete This Analysis".
     void mnuDeleteThisOstrel_Click();
+    // Custom > "Custom Values Table": the matched rows in the component's spreadsheet window.
+    void mnuViewCustomValues_Click();
     void mnuChangeSoftModel_Click();
     // Opens the painting window on the named professional-judgement data set.
     void SetUpTheProfessionalJudgmentView(dao::Database& db, const QString& name);

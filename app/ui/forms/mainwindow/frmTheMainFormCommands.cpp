@@ -226,7 +226,7 @@ void frmTheMainForm::BuildMenus()
 
     // The Custom menu's caption becomes the selected custom analysis's name.
     QMenu* custom = AddMenu(this, bar, nullptr, "mnuCustom", "&Custom", "CustomMenu");
-    Item(custom, Ctl::mnuViewCustomValues);
+    connect(Item(custom, Ctl::mnuViewCustomValues), &QAction::triggered, this, &frmTheMainForm::mnuViewCustomValues_Click);
     Item(custom, Ctl::mnuScreenAgainstCustomValues);
     QMenu* configureCustom = AddMenu(this, bar, custom, "mnuConfigureCustomAnalysis", "Configure Custom Analysis");
     Item(configureCustom, Ctl::mnuRematchThisContaminant);

@@ -4,10 +4,70 @@
 #include "app/ui/logic/controlpanel/PanelSetup.h"
 #include "app/ui/logic/mainwindow/AnalysisRefresh.h"
 #include "app/ui/logic/reports/ReportRelevance.h"
+#include "app/reports/modHTMLDocumenter.h"
+#include "app/ui/forms/reports/frmEditHTMLReport.h"
+#include "app/ui/logic/reports/ComponentReportHandOver.h"
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/tables/modCommonDatabase.h"
 #include "custom/OstrelComponent.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/ui/UiServices.h"
+
+namespace {
+
+template <class T>
+bool Holds(const runtime::Array1<T>& array, long i)
+{
+    return i >= array.LBound() && i <= array.UBound();
+}
+
+// Runs a component's window with the open reports handed over: the current report's edits go
+// to its working file first, and the viewer reloads the report when the component changed it.
+void RunWithReports(ProgramState& s, const std::function<void(com::ReportHandOver& reports)>& run)
+{
+    uilogic::ComponentHandOverSteps steps;
+    steps.writeTemporaryFile = [&s](QString& error) {
+        frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
+        if (!viewer || !s.OpenReportList)
+            return true;
+        bool ok = false;
+        modHTMLDocumenter::UpdateTemporaryReportFile(*s.OpenReportList, ok, *viewer, s.WorkspaceDatabase);
+        if (!ok)
+            error = QStringLiteral("The current report could not be written to its working file, so the window was "
+                                   "not opened: what it added would be lost on the next reload of the report.");
+        return ok;
+    };
+    steps.run = run;
+    steps.reload = [] {
+        if (frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded())
+            viewer->LoadTheFile();
+    };
+    QString error;
+    if (!uilogic::HandOverReportsToComponent(s.OpenReportList.get(), steps, error))
+        ui::MsgBox(error);
+}
+
+// The component's report data from the program's, and the reports it changed back.
+void CopyReports(const com::ReportHandOver& from, com::ReportHandOver& to)
+{
+    for (long i = 1; i <= from.NumberOfReports(); ++i) {
+        to.setReportName(i, from.ReportName(i));
+        to.setReportDirectory(i, from.ReportDirectory(i));
+        to.setTemporaryFile(i, from.TemporaryFile(i));
+    }
+    to.setCurrentReport(from.CurrentReport());
+}
+
+void CopyModified(const com::ReportHandOver& from, com::ReportHandOver& to)
+{
+    for (long i = 1; i <= from.NumberOfModifiedReports(); ++i) {
+        long report = 0;
+        if (from.ModifiedReports(i, report))
+            to.AddToListOfModifiedReports(report);
+    }
+}
+
+} // namespace
 
 void frmTheMainForm::mnuOstrel_Click()
 {
@@ -86,5 +146,56 @@ void frmTheMainForm::mnuDeleteThisOstrel_Click()
     if (uilogic::AChangeInOstrelWouldAffectAutoDocumentation(s.PictureContent, s.UseAnalysisCriteria,
                                                              s.AnalysisTypes->SelectedAnalysis()))
         mbEnableTheAddToReportButton = false;
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuViewCustomValues_Click()
+{
+    ProgramState& s = State();
+    const long medium = s.MediaData ? s.MediaData->MediaID() : 0;
+    std::vector<long> inMedium;
+    if (medium >= 1 && medium <= 9 && s.MediaTypeContaminantArray.IsAllocated())
+        for (long i = 1; i <= std::min<long>(s.NumberOfMediaContaminants(medium), s.MediaTypeContaminantArray.UBoundPosition());
+             ++i)
+            inMedium.push_back(s.MediaTypeContaminantArray(i, medium));
+    QString message;
+    const modCustomAnalysis::CustomValuesQuery query = modCustomAnalysis::BuildCustomValuesQuery(
+        *s.AnalysisTypes, s.CurrentContaminantIndex, s.NumberOfContaminants, inMedium,
+        [&s](long c) { return Holds(s.ContaminantIsRegisteredForCurrentAnalysis, c) && s.ContaminantIsRegisteredForCurrentAnalysis(c); },
+        [&s](long c) { return Holds(s.ContaminantMatchIndices, c) ? s.ContaminantMatchIndices(c) : 0L; }, message);
+    if (query.sql.isEmpty()) {
+        ui::MsgBox(message);
+        return;
+    }
+    QString failure;
+    const auto view =
+        com::CreateObject<ostrel::IViewCustomValues>(QString::fromLatin1(ostrel::kViewCustomValuesClassId), &failure);
+    if (!view) {
+        ui::MsgBox(failure);
+        return;
+    }
+    std::unique_ptr<dao::Recordset> rows;
+    try {
+        rows = std::make_unique<dao::Recordset>(
+            s.WorkspaceDatabase.OpenRecordset(query.sql, dao::RecordsetType::Dynaset, query.keys));
+        view->setFieldsToSuppress(1, modCommonDatabase::FieldLocationGivenFieldName(*rows, QStringLiteral("TableIndexer")));
+    } catch (const dao::DaoError& error) {
+        ui::MsgBox(QStringLiteral("An error (%1) occured while reading the values of %2.")
+                       .arg(error.description(), s.AnalysisTypes->Name(s.AnalysisTypes->SelectedAnalysis())));
+        return;
+    }
+    view->setRecordSet(rows.get());
+    for (std::size_t i = 0; i < query.fixedFields.size(); ++i)
+        view->setFieldsToBeFixed(qint32(i + 1), query.fixedFields[i]);
+    view->setUserCaption(query.caption);
+    view->setNumberOfFixedRows(1);
+    RunWithReports(s, [&view](com::ReportHandOver& reports) {
+        CopyReports(reports, view->Reports());
+        view->ViewCustomValuesInASpreadSheet();
+        CopyModified(view->Reports(), reports);
+    });
+    rows->Close();
+    mbEnableTheAddToReportButton = !uilogic::AChangeInOstrelWouldAffectAutoDocumentation(
+        s.PictureContent, s.UseAnalysisCriteria, s.AnalysisTypes->SelectedAnalysis());
     ControlMenuAndToolBarPropertiesOfMainForm();
 }

@@ -6,6 +6,9 @@
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "custom/forms/OstrelClasses.h"
 #include "custom/forms/OstrelForms.h"
+#include "custom/forms/ViewCustomValues.h"
+#include "components/spreadsheet/SpreadSheetEditor.h"
+#include "platform/ui/EditableGrid.h"
 #include "ecological/forms/EcoSetupForms.h"
 
 #include <QAction>
@@ -167,6 +170,34 @@ TEST_F(CustomSetupCommand, ADatabaseSourceIsChosenWithTheProgramsTablePicker)
     const qint32 m = State().AnalysisTypes->Number();
     EXPECT_EQ(State().AnalysisTypes->Name(m), "Screening Levels");
     EXPECT_THAT(IndexRows("Screening Levels Indexes"), testing::Contains("1|Lead|1"));
+}
+
+TEST_F(CustomSetupCommand, CustomValuesTableShowsTheMatchedRowAndKeepsItsEdits)
+{
+    Start();
+    ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+    ImportByClicks(folder.write("limits.csv", "Analyte,CAS No,Soil\nZINC,7440666,1000\nlead,7439921,400\n"));
+    main->MenuItem("mnuOstrel")->trigger();
+    QComboBox* analyses = main->AnalysisTypeSelector();
+    analyses->setCurrentIndex(analyses->findText("limits"));
+    emit analyses->activated(analyses->currentIndex());
+    QAction* values = main->MenuItem("mnuViewCustomValues");
+    ASSERT_NE(values, nullptr);
+    ASSERT_TRUE(values->isEnabled());
+    const QString current = State().ContaminantNames(State().CurrentContaminantIndex);
+    WhenShown<ostrel::frmGeneralSpreadsheet>([current](ostrel::frmGeneralSpreadsheet* w) {
+        Keep(w, "custom-values-table");
+        EXPECT_EQ(w->windowTitle(), "Viewing limits values.");
+        ui::EditableGrid* grid = w->Editor()->TheGrid();
+        ASSERT_EQ(grid->Rows(), 2);
+        EXPECT_EQ(grid->FixedCols(), 2);
+        EXPECT_EQ(grid->TextMatrix(1, 0).toLower(), current.toLower());
+        w->Editor()->setCellValue(1, 2, "123");
+        w->OkButton()->click();
+    });
+    values->trigger();
+    dao::Recordset rs = State().WorkspaceDatabase.OpenRecordset("SELECT * FROM [limits] WHERE [Soil] = '123'");
+    EXPECT_FALSE(rs.IsEOF());
 }
 
 } // namespace
