@@ -19,6 +19,7 @@ inline constexpr const char* kSetupOstrelClassId = "Ostrel.SetupOstrel";
 inline constexpr const char* kDeleteAnalysisClassId = "Ostrel.DeleteAnalysis";
 inline constexpr const char* kSingleCustomValueClassId = "Ostrel.SingleCustomValue";
 inline constexpr const char* kViewCustomValuesClassId = "Ostrel.ViewCustomValues";
+inline constexpr const char* kCustomScreenClassId = "Ostrel.CustomScreen";
 
 // The program's own table picker: true with the chosen table of the database file, false when
 // the user chose none (the picker tells the user why itself).
@@ -90,6 +91,27 @@ public:
     virtual void setReadOnly(bool readOnly) = 0;
     virtual void setMakeAutoDocumentationAvailable(bool available) = 0;
     virtual void ViewCustomValuesInASpreadSheet() = 0;
+};
+
+// Representative concentrations screened against a custom values table in a results window
+// whose grid can be printed, copied, written to a file or a workbook and added to a report.
+// Rows are numbered from 1; a write beyond the last row adds rows, holding 0 until written.
+class ICustomScreen {
+public:
+    virtual ~ICustomScreen() = default;
+    virtual com::ReportHandOver& Reports() = 0;
+    // The workspace and the values table (the analysis name) the window reads the rows from.
+    virtual void setCustomValues(const dao::Database& workspace, const QString& tableName) = 0;
+    // 1-based positions as the program stores them; a CAS position below 1: no CAS column.
+    virtual void setNamesFieldIndex(qint32 index) = 0;
+    virtual void setCASNumberFieldIndex(qint32 index) = 0;
+    virtual void setRepresentativeConcentrations(qint32 row, double concentration) = 0;
+    virtual void setCustomIndexes(qint32 row, qint32 key) = 0;
+    // 0 outside the rows written.
+    virtual qint32 CustomIndexes(qint32 row) const = 0;
+    // The contaminant's name, shown for a row without a values row of its own.
+    virtual void setContaminantNames(qint32 row, const QString& name) = 0;
+    virtual void ShowScreeningResults() = 0;
 };
 
 } // namespace ostrel

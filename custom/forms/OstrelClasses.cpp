@@ -1,5 +1,6 @@
 #include "custom/forms/OstrelClasses.h"
 
+#include "custom/forms/CustomScreen.h"
 #include "custom/forms/OstrelForms.h"
 #include "custom/forms/SingleCustomValue.h"
 #include "custom/forms/ViewCustomValues.h"
@@ -98,6 +99,7 @@ void RegisterOstrelClasses()
     registry.RegisterType<DeleteAnalysis>(QString::fromLatin1(kDeleteAnalysisClassId));
     registry.RegisterType<SingleCustomValue>(QString::fromLatin1(kSingleCustomValueClassId));
     registry.RegisterType<ViewCustomValues>(QString::fromLatin1(kViewCustomValuesClassId));
+    registry.RegisterType<CustomScreen>(QString::fromLatin1(kCustomScreenClassId));
 }
 
 } // namespace ostrel

@@ -3,6 +3,7 @@
 
 #include "custom/forms/OstrelClasses.h"
 #include "custom/forms/SingleCustomValue.h"
+#include "custom/forms/tests/OstrelFormsTestSupport.h"
 #include "custom/tests/OstrelTestSupport.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
@@ -18,26 +19,9 @@ using namespace ostrel;
 
 namespace {
 
-// Answers the window once it shows.
 void WhenGoalShown(std::function<void(frmAnalysisBasedDecisionGoal*)> answer)
 {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, ticks = 0]() mutable {
-        if (++ticks > 1000) {
-            poll->stop();
-            poll->deleteLater();
-            return;
-        }
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* goal = qobject_cast<frmAnalysisBasedDecisionGoal*>(w); goal && goal->isVisible()) {
-                poll->stop();
-                poll->deleteLater();
-                answer(goal);
-                return;
-            }
-    });
-    poll->start();
+    ostreltest::WhenShown<frmAnalysisBasedDecisionGoal>(std::move(answer));
 }
 
 struct DecisionGoalWindowTest : testing::Test {

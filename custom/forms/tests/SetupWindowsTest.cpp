@@ -3,6 +3,7 @@
 
 #include "custom/forms/OstrelClasses.h"
 #include "custom/forms/OstrelForms.h"
+#include "custom/forms/tests/OstrelFormsTestSupport.h"
 #include "custom/tests/OstrelTestSupport.h"
 #include "ecological/forms/EcoSetupForms.h"
 #include "platform/com/ComRegistry.h"
@@ -24,41 +25,8 @@ using namespace ostrel;
 
 namespace {
 
-void Keep(QWidget* window, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        window->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
-template <class Form>
-Form* Shown()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
-            return form;
-    return nullptr;
-}
-
-// Answers the next shown window of a class; the answer must end its modal run.
-template <class Form>
-void WhenShown(std::function<void(Form*)> answer)
-{
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, ticks = 0]() mutable {
-        if (++ticks > 1000) {
-            poll->deleteLater();
-            poll->stop();
-            return;
-        }
-        if (Form* form = Shown<Form>()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(form);
-        }
-    });
-    poll->start();
-}
+using ostreltest::Keep;
+using ostreltest::WhenShown;
 
 struct SetupWindowsTest : testing::Test {
     ostreltest::Workspace ws{{{"Lead", "7439921"}, {"Zinc", "7440-66-6"}, {"Benzene", "71432"}}};

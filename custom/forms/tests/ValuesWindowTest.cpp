@@ -5,6 +5,7 @@
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "custom/forms/OstrelClasses.h"
 #include "custom/forms/ViewCustomValues.h"
+#include "custom/forms/tests/OstrelFormsTestSupport.h"
 #include "custom/tests/OstrelTestSupport.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/ui/EditableGrid.h"
@@ -23,23 +24,7 @@ namespace {
 
 void WhenSheetShown(std::function<void(frmGeneralSpreadsheet*)> answer)
 {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, ticks = 0]() mutable {
-        if (++ticks > 1000) {
-            poll->stop();
-            poll->deleteLater();
-            return;
-        }
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* sheet = qobject_cast<frmGeneralSpreadsheet*>(w); sheet && sheet->isVisible()) {
-                poll->stop();
-                poll->deleteLater();
-                answer(sheet);
-                return;
-            }
-    });
-    poll->start();
+    ostreltest::WhenShown<frmGeneralSpreadsheet>(std::move(answer));
 }
 
 struct ValuesWindowTest : testing::Test {
