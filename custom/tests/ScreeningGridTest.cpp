@@ -42,7 +42,7 @@ TEST_F(ScreeningGridTest, AContaminantWithoutARowSaysSoInsteadOfLookingBelowEver
 TEST_F(ScreeningGridTest, WithoutACasColumnTheSecondColumnIsScreenedToo)
 {
     const auto grid = Build({{1E+10, 1, "Lead"}}, -1);
-    EXPECT_THAT(grid.rows[0], testing::ElementsAre("Lead", "Yes", "Yes", "Yes", "1E+10"));
+    EXPECT_THAT(grid.rows[0], testing::ElementsAre("Lead", "Yes", "Yes", "Yes", "10000000000"));
     EXPECT_THROW(modScreeningGrid::BuildScreeningGrid(ws.db, "gone", {{1, 1, "x"}}, 1, 2), dao::DaoError);
 }
 
