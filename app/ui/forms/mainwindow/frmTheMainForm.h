@@ -234,6 +234,9 @@ public:
     void mnuDeleteThisOstrel_Click();
     // Custom > "Custom Values Table": the matched rows in the component's spreadsheet window.
     void mnuViewCustomValues_Click();
+    // Custom > "Custom Screen Table" (and the "Risk Screen Table" key under a custom analysis):
+    // the representative concentrations screened against the analysis' values.
+    void mnuScreenAgainstCustomValues_Click();
     void mnuChangeSoftModel_Click();
     // Opens the painting window on the named professional-judgement data set.
     void SetUpTheProfessionalJudgmentView(dao::Database& db, const QString& name);

@@ -227,7 +227,8 @@ void frmTheMainForm::BuildMenus()
     // The Custom menu's caption becomes the selected custom analysis's name.
     QMenu* custom = AddMenu(this, bar, nullptr, "mnuCustom", "&Custom", "CustomMenu");
     connect(Item(custom, Ctl::mnuViewCustomValues), &QAction::triggered, this, &frmTheMainForm::mnuViewCustomValues_Click);
-    Item(custom, Ctl::mnuScreenAgainstCustomValues);
+    connect(Item(custom, Ctl::mnuScreenAgainstCustomValues), &QAction::triggered, this,
+            &frmTheMainForm::mnuScreenAgainstCustomValues_Click);
     QMenu* configureCustom = AddMenu(this, bar, custom, "mnuConfigureCustomAnalysis", "Configure Custom Analysis");
     Item(configureCustom, Ctl::mnuRematchThisContaminant);
     Item(configureCustom, "mnuCustScreeningStatistics", "Set Screening Statistics");

@@ -3,6 +3,8 @@
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/logic/controlpanel/PanelSetup.h"
 #include "app/ui/logic/mainwindow/AnalysisRefresh.h"
+#include "app/ui/logic/mainwindow/CustomScreenRows.h"
+#include "app/ui/logic/mapcommands/MapCommandRunner.h"
 #include "app/ui/logic/reports/ReportRelevance.h"
 #include "app/reports/modHTMLDocumenter.h"
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
@@ -197,5 +199,36 @@ void frmTheMainForm::mnuViewCustomValues_Click()
     rows->Close();
     mbEnableTheAddToReportButton = !uilogic::AChangeInOstrelWouldAffectAutoDocumentation(
         s.PictureContent, s.UseAnalysisCriteria, s.AnalysisTypes->SelectedAnalysis());
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuScreenAgainstCustomValues_Click()
+{
+    ProgramState& s = State();
+    const qint32 analysis = s.AnalysisTypes->SelectedAnalysis();
+    if (analysis < 4 || analysis > s.AnalysisTypes->Number())
+        return;
+    QString failure;
+    const auto screen = com::CreateObject<ostrel::ICustomScreen>(QString::fromLatin1(ostrel::kCustomScreenClassId), &failure);
+    if (!screen) {
+        ui::MsgBox(failure);
+        return;
+    }
+    const std::vector<uilogic::CustomScreenRow> rows = uilogic::CustomScreenRows(
+        s, uilogic::IsAContouredMap(s.PictureContent), s.AnalysisTypes->ScreeningStatistic(analysis));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const qint32 row = qint32(i + 1);
+        screen->setRepresentativeConcentrations(row, rows[i].concentration);
+        screen->setCustomIndexes(row, qint32(rows[i].customIndex));
+        screen->setContaminantNames(row, rows[i].name);
+    }
+    screen->setCustomValues(s.WorkspaceDatabase, s.AnalysisTypes->Name(analysis));
+    screen->setNamesFieldIndex(s.AnalysisTypes->NamesFieldIndex(analysis));
+    screen->setCASNumberFieldIndex(s.AnalysisTypes->CasNumberFieldIndex(analysis));
+    RunWithReports(s, [&screen](com::ReportHandOver& reports) {
+        CopyReports(reports, screen->Reports());
+        screen->ShowScreeningResults();
+        CopyModified(screen->Reports(), reports);
+    });
     ControlMenuAndToolBarPropertiesOfMainForm();
 }

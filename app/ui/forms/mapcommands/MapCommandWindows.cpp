@@ -130,3 +130,8 @@ modMapProducts::StatusText MapCommandWindows::StatusBar()
             m_main.StatusPanel2()->setText(text);
     };
 }
+
+void MapCommandWindows::mnuScreenAgainstCustomValues_Click()
+{
+    m_main.mnuScreenAgainstCustomValues_Click();
+}

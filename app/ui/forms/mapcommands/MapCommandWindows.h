@@ -69,7 +69,8 @@ public:
     void LoadTheFile() override {}
     void mnuBenchmarkScreen_Click() override {}
     void mnuCalculateRatios_Click() override {}
-    void mnuScreenAgainstCustomValues_Click() override {}
+    // The screen of the selected custom analysis, the main window's command.
+    void mnuScreenAgainstCustomValues_Click() override;
 
 private:
     frmTheMainForm& m_main;

@@ -7,6 +7,7 @@
 #include "custom/forms/OstrelClasses.h"
 #include "custom/forms/OstrelForms.h"
 #include "custom/forms/ViewCustomValues.h"
+#include "custom/forms/CustomScreen.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "platform/ui/EditableGrid.h"
 #include "ecological/forms/EcoSetupForms.h"
@@ -198,6 +199,23 @@ TEST_F(CustomSetupCommand, CustomValuesTableShowsTheMatchedRowAndKeepsItsEdits)
     values->trigger();
     dao::Recordset rs = State().WorkspaceDatabase.OpenRecordset("SELECT * FROM [limits] WHERE [Soil] = '123'");
     EXPECT_FALSE(rs.IsEOF());
+
+    // Custom > "Custom Screen Table": the current contaminant's largest detected value
+    // against its row.
+    QAction* screen = main->MenuItem("mnuScreenAgainstCustomValues");
+    ASSERT_NE(screen, nullptr);
+    main->ControlMenuAndToolBarPropertiesOfMainForm();
+    ASSERT_TRUE(screen->isEnabled());
+    WhenShown<ostrel::frmOstrelTable>([current](ostrel::frmOstrelTable* w) {
+        Keep(w, "custom-screen-table");
+        ui::EditableGrid* grid = w->Grid();
+        ASSERT_EQ(grid->Rows(), 2);
+        EXPECT_EQ(grid->TextMatrix(0, 3), "Conc");
+        EXPECT_EQ(grid->TextMatrix(1, 0).toLower(), current.toLower());
+        EXPECT_FALSE(grid->TextMatrix(1, 3).isEmpty());
+        w->close();
+    });
+    screen->trigger();
 }
 
 } // namespace
