@@ -185,6 +185,42 @@ CustomValuesQuery BuildCustomValuesQuery(const clsAnalysisTypes& analysisTypes, 
     return query;
 }
 
+RematchSettings CustomRematchSettings(const clsAnalysisTypes& analysisTypes, const QString& contaminantName,
+                                      const QString& assignedCasNumber)
+{
+    const qint32 analysis = analysisTypes.SelectedAnalysis();
+    RematchSettings settings;
+    settings.sourceRecordSetName = analysisTypes.Name(analysis);
+    settings.caption = QStringLiteral("Rematch for %1 in %2.").arg(contaminantName, settings.sourceRecordSetName);
+    settings.casNumber = assignedCasNumber;
+    settings.chemicalName = contaminantName;
+    settings.casField = analysisTypes.CasNumberFieldIndex(analysis) - 1;
+    settings.nameField = analysisTypes.NamesFieldIndex(analysis) - 1;
+    settings.thereIsACasNumberColumn = settings.casField >= 0;
+    return settings;
+}
+
+void WriteCustomRematch(dao::Database& workspace, const QString& analysisName, long contaminant, const QString& name,
+                        const QString& casNumber, qint32 key)
+{
+    dao::Transaction transaction(workspace);
+    const int changed = workspace.Execute(
+        QStringLiteral("UPDATE %1 SET [Officially Assigned] = True, [Assigned Contaminant Names] = ?, "
+                       "[Assigned CasNumbers] = ?, [Index] = ? WHERE [TableIndexer] = ?")
+            .arg(dao::JetSql::bracket(analysisName + QStringLiteral(" Indexes"))),
+        {dao::Value(name), dao::Value(casNumber), dao::Value(key), dao::Value(qint32(contaminant))});
+    if (changed != 1)
+        throw dao::DaoError(dao::err::NoCurrentRecord, QStringLiteral("The contaminant %1 has no row in \"%2 Indexes\".")
+                                                           .arg(contaminant)
+                                                           .arg(analysisName));
+    transaction.Commit();
+}
+
+bool DetectFlagsAreAvailable(long detectPosition, long totalImportColumns)
+{
+    return detectPosition >= 1 && detectPosition <= totalImportColumns;
+}
+
 void AddAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFormats& axisFormats, qint32 k)
 {
     for (const auto& [list, text] : CustomTitleLists(titles, axisFormats))

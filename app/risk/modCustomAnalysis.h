@@ -53,6 +53,29 @@ CustomValuesQuery BuildCustomValuesQuery(const clsAnalysisTypes& analysisTypes, 
                                          const std::function<bool(long)>& registered,
                                          const std::function<long(long)>& matchIndex, QString& message);
 
+// What the single-contaminant matching component is told for a rematch in the selected custom
+// analysis: the 0-based name and CAS positions (the CAS one below 0 without a CAS column).
+struct RematchSettings {
+    QString caption;
+    QString casNumber;
+    QString chemicalName;
+    qint32 casField = -1;
+    qint32 nameField = 0;
+    bool thereIsACasNumberColumn = false;
+    QString sourceRecordSetName;
+};
+RematchSettings CustomRematchSettings(const clsAnalysisTypes& analysisTypes, const QString& contaminantName,
+                                      const QString& assignedCasNumber);
+
+// Records the chosen row for contaminant c in the analysis' index table (registered, its name,
+// CAS number and key), in one transaction; raises dao::DaoError and changes nothing on failure.
+void WriteCustomRematch(dao::Database& workspace, const QString& analysisName, long contaminant, const QString& name,
+                        const QString& casNumber, qint32 key);
+
+// Whether a detect column was assigned at import (the detect role's position among the import
+// columns): the statistics that need detect flags are offered only then.
+bool DetectFlagsAreAvailable(long detectPosition, long totalImportColumns);
+
 // The nine texts a new custom analysis k (its number less 3) shows in its pictures.
 void AddAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFormats& axisFormats, qint32 k);
 

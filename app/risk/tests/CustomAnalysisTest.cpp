@@ -150,3 +150,39 @@ TEST(CustomValuesQueryTest, APooledItemShowsEachMatchedRowOnceAndNoneGivesAMessa
 }
 
 } // namespace
+
+namespace {
+
+TEST(CustomRematchTest, TheMatcherIsToldTheColumnsAndTheChoiceIsRecorded)
+{
+    clsAnalysisTypes types;
+    types.setNumber(4);
+    types.setName(4, "it's");
+    types.setNamesFieldIndex(4, 2);
+    types.setCasNumberFieldIndex(4, -1);
+    types.setSelectedAnalysis(4);
+    const auto noCas = modCustomAnalysis::CustomRematchSettings(types, "Lead", "");
+    EXPECT_FALSE(noCas.thereIsACasNumberColumn);
+    EXPECT_LT(noCas.casField, 0);
+    EXPECT_EQ(noCas.nameField, 1);
+    EXPECT_EQ(noCas.caption, "Rematch for Lead in it's.");
+    types.setCasNumberFieldIndex(4, 1);
+    EXPECT_TRUE(modCustomAnalysis::CustomRematchSettings(types, "Lead", "1").thereIsACasNumberColumn);
+
+    testsupport::TempFolder folder;
+    dao::Database db = dao::DbEngine::CreateDatabase(folder.file("w.pxa"));
+    db.Execute("CREATE TABLE [it's Indexes] ([TableIndexer] INTEGER, [Officially Assigned] BIT, "
+               "[Assigned Contaminant Names] TEXT, [Assigned CasNumbers] TEXT, [Index] INTEGER)");
+    db.Execute("INSERT INTO [it's Indexes] VALUES (1, False, 'Lead', '', 0), (2, False, 'Zinc', '', 0)");
+    modCustomAnalysis::WriteCustomRematch(db, "it's", 2, "ZINC", "7440666", 5);
+    dao::Recordset row = db.OpenRecordset("SELECT * FROM [it's Indexes] WHERE [TableIndexer] = 2");
+    EXPECT_TRUE(row.Fields("Officially Assigned").Value().toBool());
+    EXPECT_EQ(row.Fields("Assigned Contaminant Names").Value().toString(), "ZINC");
+    EXPECT_EQ(row.Fields("Index").Value().toLong(), 5);
+    EXPECT_THROW(modCustomAnalysis::WriteCustomRematch(db, "it's", 9, "x", "", 1), dao::DaoError);
+
+    EXPECT_TRUE(modCustomAnalysis::DetectFlagsAreAvailable(7, 9));
+    EXPECT_FALSE(modCustomAnalysis::DetectFlagsAreAvailable(10, 9));  // "(None)": one past the last column
+}
+
+} // namespace

@@ -237,6 +237,13 @@ public:
     // Custom > "Custom Screen Table" (and the "Risk Screen Table" key under a custom analysis):
     // the representative concentrations screened against the analysis' values.
     void mnuScreenAgainstCustomValues_Click();
+    // Custom > "Configure Custom Analysis" > "Rematch This Contaminant": another row of the
+    // analysis' values for the current contaminant.
+    void mnuRematchThisContaminant_Click();
+    // The statistic-choice dialogs of the selected analysis: Custom > "Configure Custom
+    // Analysis" > "Set Screening Statistics", Human Health > "Configure Human Health" > "Set
+    // Screening Statistics" and "Set Exposure Statistics". The list is saved at once.
+    void UseStatisticsOptionsForm(bool exposure);
     void mnuChangeSoftModel_Click();
     // Opens the painting window on the named professional-judgement data set.
     void SetUpTheProfessionalJudgmentView(dao::Database& db, const QString& name);

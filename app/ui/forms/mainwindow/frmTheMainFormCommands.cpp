@@ -193,8 +193,10 @@ void frmTheMainForm::BuildMenus()
     Item(health, Ctl::DataRiskMenu);
     QMenu* configureHealth = AddMenu(this, bar, health, "separatorbar23", Caption(Ctl::separatorbar23));
     Item(configureHealth, Ctl::mnuTargetRisk);
-    Item(configureHealth, "mnuHHSetScreeningStatistics", "Set Screening Statistics");
-    Item(configureHealth, "mnuHHSetExposureStatistics", "Set Exposure Statistics");
+    connect(Item(configureHealth, "mnuHHSetScreeningStatistics", "Set Screening Statistics"), &QAction::triggered,
+            this, [this] { UseStatisticsOptionsForm(false); });
+    connect(Item(configureHealth, "mnuHHSetExposureStatistics", "Set Exposure Statistics"), &QAction::triggered, this,
+            [this] { UseStatisticsOptionsForm(true); });
     connect(Item(configureHealth, Ctl::ToxicologicalLinkMenu), &QAction::triggered, this,
             &frmTheMainForm::ToxicologicalLinkMenu_Click);
     connect(Item(configureHealth, Ctl::ScenarioParametersMenu), &QAction::triggered, this,
@@ -230,8 +232,10 @@ void frmTheMainForm::BuildMenus()
     connect(Item(custom, Ctl::mnuScreenAgainstCustomValues), &QAction::triggered, this,
             &frmTheMainForm::mnuScreenAgainstCustomValues_Click);
     QMenu* configureCustom = AddMenu(this, bar, custom, "mnuConfigureCustomAnalysis", "Configure Custom Analysis");
-    Item(configureCustom, Ctl::mnuRematchThisContaminant);
-    Item(configureCustom, "mnuCustScreeningStatistics", "Set Screening Statistics");
+    connect(Item(configureCustom, Ctl::mnuRematchThisContaminant), &QAction::triggered, this,
+            &frmTheMainForm::mnuRematchThisContaminant_Click);
+    connect(Item(configureCustom, "mnuCustScreeningStatistics", "Set Screening Statistics"), &QAction::triggered, this,
+            [this] { UseStatisticsOptionsForm(false); });
     connect(Item(configureCustom, "mnuDeleteThisOstrel", "Delete This Analysis"), &QAction::triggered, this,
             &frmTheMainForm::mnuDeleteThisOstrel_Click);
 

@@ -1,5 +1,9 @@
 #include "app/risk/modCustomAnalysis.h"
 #include "app/ui/forms/dataentry/modUserPicksTableFromDatabase.h"
+#include "app/ui/forms/dialogs/frmExposureCalculationOptions.h"
+#include "app/ui/forms/dialogs/frmScreeningCalculationOptions.h"
+#include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
+#include "components/ulvane/Ulvane.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/logic/controlpanel/PanelSetup.h"
 #include "app/ui/logic/mainwindow/AnalysisRefresh.h"
@@ -231,4 +235,91 @@ void frmTheMainForm::mnuScreenAgainstCustomValues_Click()
         CopyModified(screen->Reports(), reports);
     });
     ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuRematchThisContaminant_Click()
+{
+    ProgramState& s = State();
+    const long c = s.CurrentContaminantIndex;
+    const qint32 analysis = s.AnalysisTypes->SelectedAnalysis();
+    if (c < 1 || c > s.NumberOfContaminants || analysis < 4 || analysis > s.AnalysisTypes->Number()) {
+        ControlMenuAndToolBarPropertiesOfMainForm();
+        return;
+    }
+    QString failure;
+    const std::shared_ptr<QObject> object =
+        com::Registry::Instance().Create(QString::fromLatin1(ulvane::kUlvaneClassId), &failure);
+    auto* matcher = qobject_cast<ulvane::Ulvane*>(object.get());
+    if (!matcher) {
+        ui::MsgBox(failure);
+        return;
+    }
+    const modCustomAnalysis::RematchSettings settings = modCustomAnalysis::CustomRematchSettings(
+        *s.AnalysisTypes, s.ContaminantNames(c), Holds(s.CasNumbers, c) ? s.CasNumbers(c) : QString());
+    matcher->setCaptionForMatchupForm(settings.caption);
+    matcher->setCasNumber(settings.casNumber);
+    matcher->setChemicalName(settings.chemicalName);
+    matcher->setFieldWhereMatchingCASMayBeFound(settings.casField);
+    matcher->setFieldWhereMatchingNameMayBeFound(settings.nameField);
+    matcher->setThereIsACasNumberColumn(settings.thereIsACasNumberColumn);
+    matcher->setSourceDatabaseName(s.WorkspaceDatabase.Name());
+    matcher->setSourceRecordSetName(settings.sourceRecordSetName);
+    matcher->ShowMatchupOptions();
+    if (matcher->ReplacementWasSelected()) {
+        try {
+            modCustomAnalysis::WriteCustomRematch(s.WorkspaceDatabase, settings.sourceRecordSetName, c,
+                                                  matcher->ReplacementName(), matcher->ReplacementCasNumber(),
+                                                  matcher->ReplacementIndex());
+            s.ContaminantNames(c) = matcher->ReplacementName();
+            if (Holds(s.CasNumbers, c))
+                s.CasNumbers(c) = matcher->ReplacementCasNumber();
+            if (Holds(s.ContaminantMatchIndices, c))
+                s.ContaminantMatchIndices(c) = matcher->ReplacementIndex();
+            if (Holds(s.ContaminantIsRegisteredForCurrentAnalysis, c))
+                s.ContaminantIsRegisteredForCurrentAnalysis(c) = true;
+        } catch (const dao::DaoError& error) {
+            ui::MsgBox(QStringLiteral("An error (%1) occured while recording the new match.").arg(error.description()));
+        }
+    }
+    uilogic::SelectorList& analytes = AnalyteComboBox();
+    uilogic::FillInTheAnalyteCombobox(analytes, s);
+    if (!analytes.Items.isEmpty()) {
+        analytes.ListIndex = 0;
+        AnalyteComboBox_Click();
+    }
+    SyncSelectorWidgets();
+    mbEnableTheAddToReportButton = !uilogic::AChangeInOstrelWouldAffectAutoDocumentation(
+        s.PictureContent, s.UseAnalysisCriteria, analysis);
+    RedrawPicture(false);
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::UseStatisticsOptionsForm(bool exposure)
+{
+    ProgramState& s = State();
+    clsAnalysisTypes& types = *s.AnalysisTypes;
+    const qint32 analysis = types.SelectedAnalysis();
+    if (analysis < 1 || analysis > types.Number())
+        return;
+    const bool detects = modCustomAnalysis::DetectFlagsAreAvailable(
+        Holds(s.PrimaryDataColumns, 6) ? s.PrimaryDataColumns(6) : 0, s.TotalNumberOfImportColumns);
+    std::unique_ptr<StatisticalOptionsDialog> dialog;
+    if (exposure)
+        dialog = std::make_unique<frmExposureCalculationOptions>(this);
+    else
+        dialog = std::make_unique<frmScreeningCalculationOptions>(this);
+    qint32 current = exposure ? types.ExposureStatistic(analysis) : types.ScreeningStatistic(analysis);
+    qint32 chosen = current;
+    bool canceled = true;
+    dialog->ShowStatisticalOptions(current, chosen, detects, canceled);
+    if (canceled)
+        return;
+    if (exposure)
+        types.setExposureStatistic(analysis, chosen);
+    else
+        types.setScreeningStatistic(analysis, chosen);
+    // Kept in the workspace at once, so a reload of the list (a deletion) does not lose it.
+    const TableStatus saved = modDatabaseOperations::SaveAnalysisTypeTable(s.WorkspaceDatabase, types);
+    if (!saved.ok())
+        ui::MsgBox(saved.message());
 }

@@ -8,6 +8,13 @@
 #include "custom/forms/OstrelForms.h"
 #include "custom/forms/ViewCustomValues.h"
 #include "custom/forms/CustomScreen.h"
+#include "app/ui/forms/dialogs/frmScreeningCalculationOptions.h"
+#include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
+#include "components/ulvane/Ulvane.h"
+#include "components/ulvane/frmUlvane.h"
+
+#include <QRadioButton>
+#include <QtTest/QTest>
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "platform/ui/EditableGrid.h"
 #include "ecological/forms/EcoSetupForms.h"
@@ -216,6 +223,54 @@ TEST_F(CustomSetupCommand, CustomValuesTableShowsTheMatchedRowAndKeepsItsEdits)
         w->close();
     });
     screen->trigger();
+}
+
+TEST_F(CustomSetupCommand, ScreeningStatisticAndRematchOfTheSelectedCustomAnalysis)
+{
+    ulvane::RegisterUlvaneClasses();
+    Start();
+    ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+    ImportByClicks(folder.write("limits.csv", "Analyte,CAS No,Soil\nZINC,7440666,1000\nlead,7439921,400\n"));
+    main->MenuItem("mnuOstrel")->trigger();
+    QComboBox* analyses = main->AnalysisTypeSelector();
+    analyses->setCurrentIndex(analyses->findText("limits"));
+    emit analyses->activated(analyses->currentIndex());
+    const qint32 m = State().AnalysisTypes->SelectedAnalysis();
+
+    // The statistic chosen is kept in the workspace at once.
+    WhenShown<frmScreeningCalculationOptions>([](frmScreeningCalculationOptions* d) {
+        EXPECT_TRUE(d->optStatisticalOptions(16)->isChecked());
+        d->optStatisticalOptions(6)->click();
+        d->cmdOK()->click();
+    });
+    QAction* statistics = main->MenuItem("mnuCustScreeningStatistics");
+    ASSERT_NE(statistics, nullptr);
+    ASSERT_TRUE(statistics->isEnabled());
+    statistics->trigger();
+    EXPECT_EQ(State().AnalysisTypes->ScreeningStatistic(m), 6);
+    clsAnalysisTypes stored;
+    ASSERT_TRUE(modDatabaseOperations::LoadAnalysisTypeTable(State().WorkspaceDatabase, stored).ok());
+    EXPECT_EQ(stored.ScreeningStatistic(m), 6);
+
+    // The current contaminant is matched to the other row.
+    const long c = State().CurrentContaminantIndex;
+    const long before = State().ContaminantMatchIndices(c);
+    QAction* rematch = main->MenuItem("mnuRematchThisContaminant");
+    ASSERT_NE(rematch, nullptr);
+    main->ControlMenuAndToolBarPropertiesOfMainForm();
+    ASSERT_TRUE(rematch->isEnabled());
+    WhenShown<ulvane::frmUlvane>([before](ulvane::frmUlvane* w) {
+        Keep(w, "custom-rematch");
+        w->List1()->setCurrentRow(before == 1 ? 1 : 0);
+        w->SelectButton()->click();
+    });
+    rematch->trigger();
+    const long after = before == 1 ? 2 : 1;
+    EXPECT_EQ(State().ContaminantMatchIndices(c), after);
+    dao::Recordset row = State().WorkspaceDatabase.OpenRecordset(
+        "SELECT * FROM [limits Indexes] WHERE [TableIndexer] = ?", dao::RecordsetType::Snapshot, {dao::Value(qint32(c))});
+    ASSERT_FALSE(row.IsEOF());
+    EXPECT_EQ(row.Fields("Index").Value().toLong(), after);
 }
 
 } // namespace
