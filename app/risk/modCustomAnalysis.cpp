@@ -5,6 +5,7 @@
 #include "app/picture/colTitles.h"
 #include "app/workspace/tables/modCommonDatabase.h"
 #include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Transaction.h"
@@ -183,6 +184,29 @@ CustomValuesQuery BuildCustomValuesQuery(const clsAnalysisTypes& analysisTypes, 
     if (analysisTypes.CasNumberFieldIndex(analysis) >= 1)
         query.fixedFields.push_back(analysisTypes.CasNumberFieldIndex(analysis) - 1);
     return query;
+}
+
+QString DeleteHumanHealthAnalysisFromWorkspace(dao::Database& workspace, clsAnalysisTypes& analysisTypes)
+{
+    constexpr qint32 kHumanHealth = 2;
+    if (analysisTypes.Number() < kHumanHealth)
+        return QStringLiteral("The workspace has no human health analysis.");
+    clsAnalysisTypes types = analysisTypes;
+    types.setSetup(kHumanHealth, false);
+    try {
+        dao::Transaction transaction(workspace);
+        modTableBuilder::DeleteTableIfPresent(workspace, QStringLiteral("Chemical Parameters"));
+        modTableBuilder::DeleteTableIfPresent(workspace, QStringLiteral("Human Health Indexes"));
+        const TableStatus saved = modDatabaseOperations::SaveAnalysisTypeTable(workspace, types);
+        if (!saved.ok())
+            return saved.message();
+        transaction.Commit();
+    } catch (const dao::DaoError& error) {
+        workspace.TableDefs().Refresh();
+        return error.description();
+    }
+    analysisTypes = types;
+    return {};
 }
 
 RematchSettings CustomRematchSettings(const clsAnalysisTypes& analysisTypes, const QString& contaminantName,

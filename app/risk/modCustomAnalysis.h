@@ -76,6 +76,11 @@ void WriteCustomRematch(dao::Database& workspace, const QString& analysisName, l
 // columns): the statistics that need detect flags are offered only then.
 bool DetectFlagsAreAvailable(long detectPosition, long totalImportColumns);
 
+// Removes the human-health analysis in one transaction: "Chemical Parameters" and "Human Health
+// Indexes" go (the scenario tables stay), the analysis keeps its number 2 and is marked not set
+// up, and the list is saved. Empty on success, else the cause; nothing changed then.
+QString DeleteHumanHealthAnalysisFromWorkspace(dao::Database& workspace, clsAnalysisTypes& analysisTypes);
+
 // The nine texts a new custom analysis k (its number less 3) shows in its pictures.
 void AddAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFormats& axisFormats, qint32 k);
 

@@ -186,3 +186,28 @@ TEST(CustomRematchTest, TheMatcherIsToldTheColumnsAndTheChoiceIsRecorded)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HumanHealthDeletionTest, TheTwoTablesGoAndTheAnalysisKeepsItsNumberNotSetUp)
+{
+    testsupport::TempFolder folder;
+    dao::Database db = dao::DbEngine::CreateDatabase(folder.file("w.pxa"));
+    for (const char* table : {"Chemical Parameters", "Human Health Indexes", "Residential Soil"})
+        db.Execute(QStringLiteral("CREATE TABLE [%1] (x TEXT)").arg(QString::fromLatin1(table)));
+    clsAnalysisTypes types;
+    types.setNumber(4);
+    types.setName(2, "Human Health");
+    types.setSetup(2, true);
+    types.setName(4, "limits");
+    EXPECT_EQ(modCustomAnalysis::DeleteHumanHealthAnalysisFromWorkspace(db, types), QString());
+    EXPECT_THAT(db.TableDefs().Names(), testing::ElementsAre("AnalysisTypeTable", "Residential Soil"));
+    EXPECT_FALSE(types.Setup(2));
+    clsAnalysisTypes stored;
+    ASSERT_TRUE(modDatabaseOperations::LoadAnalysisTypeTable(db, stored).ok());
+    EXPECT_EQ(stored.Number(), 4);
+    EXPECT_FALSE(stored.Setup(2));
+    EXPECT_EQ(stored.Name(4), "limits");
+}
+
+} // namespace

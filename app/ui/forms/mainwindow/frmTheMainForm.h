@@ -244,6 +244,8 @@ public:
     // Analysis" > "Set Screening Statistics", Human Health > "Configure Human Health" > "Set
     // Screening Statistics" and "Set Exposure Statistics". The list is saved at once.
     void UseStatisticsOptionsForm(bool exposure);
+    // Human Health > "Configure Human Health" > "Delete Human Health Analysis".
+    void mnuDeleteHumanHealthAnalysis_Click();
     void mnuChangeSoftModel_Click();
     // Opens the painting window on the named professional-judgement data set.
     void SetUpTheProfessionalJudgmentView(dao::Database& db, const QString& name);

@@ -202,7 +202,8 @@ void frmTheMainForm::BuildMenus()
     connect(Item(configureHealth, Ctl::ScenarioParametersMenu), &QAction::triggered, this,
             &frmTheMainForm::ScenarioParametersMenu_Click);
     Item(configureHealth, Ctl::ToxicologicalParametersMenu);
-    Item(configureHealth, "mnuDeleteHumanHealthAnalysis", "Delete Human Health Analysis");
+    connect(Item(configureHealth, "mnuDeleteHumanHealthAnalysis", "Delete Human Health Analysis"), &QAction::triggered,
+            this, &frmTheMainForm::mnuDeleteHumanHealthAnalysis_Click);
 
     QMenu* ecological = AddMenu(this, bar, nullptr, "mnuEcological", "&Ecological", "EcologicalMenu");
     Item(ecological, Ctl::mnuViewBenchmarks);

@@ -323,3 +323,27 @@ void frmTheMainForm::UseStatisticsOptionsForm(bool exposure)
     if (!saved.ok())
         ui::MsgBox(saved.message());
 }
+
+void frmTheMainForm::mnuDeleteHumanHealthAnalysis_Click()
+{
+    if (ui::MsgBox(QStringLiteral("Are you sure you want to delete your human health analysis?"), ui::MsgButtons::YesNo)
+        != ui::MsgResult::Yes)
+        return;
+    ProgramState& s = State();
+    const QString failure = modCustomAnalysis::DeleteHumanHealthAnalysisFromWorkspace(s.WorkspaceDatabase, *s.AnalysisTypes);
+    if (!failure.isEmpty()) {
+        ui::MsgBox(QStringLiteral("An error (%1) occured while removing the human health analysis.").arg(failure));
+        return;
+    }
+    s.AnalysisTypes->setSelectedAnalysis(1);
+    FillInTheAnalysisTypeComboBox();
+    RefreshAfterAnalysisChange();
+    uilogic::SelectorList& analytes = AnalyteComboBox();
+    uilogic::ChangeTheAnalysisType(analytes, s);
+    if (!analytes.Items.isEmpty()) {
+        analytes.ListIndex = 0;
+        AnalyteComboBox_Click();
+    }
+    SyncSelectorWidgets();
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}

@@ -274,3 +274,30 @@ TEST_F(CustomSetupCommand, ScreeningStatisticAndRematchOfTheSelectedCustomAnalys
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CustomSetupCommand, DeleteHumanHealthAnalysisAsksOnceAndKeepsTheNumber)
+{
+    Start();
+    ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+    dao::Database& db = State().WorkspaceDatabase;
+    db.Execute("CREATE TABLE [Chemical Parameters] (x TEXT)");
+    db.Execute("CREATE TABLE [Human Health Indexes] (x TEXT)");
+    State().AnalysisTypes->setSetup(2, true);
+    State().AnalysisTypes->setSelectedAnalysis(2);
+    QAction* remove = main->MenuItem("mnuDeleteHumanHealthAnalysis");
+    ASSERT_NE(remove, nullptr);
+    answers->AnswerMessage(ui::MsgResult::No, "Are you sure you want to delete your human health analysis?");
+    remove->trigger();
+    EXPECT_TRUE(db.TableDefs().Contains("Chemical Parameters"));
+    answers->AnswerMessage(ui::MsgResult::Yes, "Are you sure you want to delete your human health analysis?");
+    remove->trigger();
+    EXPECT_FALSE(db.TableDefs().Contains("Chemical Parameters"));
+    EXPECT_FALSE(db.TableDefs().Contains("Human Health Indexes"));
+    EXPECT_FALSE(State().AnalysisTypes->Setup(2));
+    EXPECT_EQ(State().AnalysisTypes->SelectedAnalysis(), 1);
+    EXPECT_GE(State().AnalysisTypes->Number(), 3);
+}
+
+} // namespace
