@@ -85,6 +85,7 @@ TEST_F(CustomSetupCommand, SetupCustomImportsAFileAndListsTheNewAnalysis)
     custom->trigger();
     EXPECT_EQ(State().AnalysisTypes->Number(), before);
 
+    State().AnalysisTypes->setSelectedCriteria(1, 5);
     const QString file = folder.write("limits.2024.csv", "Analyte,CAS No,Soil\n"
                                                          "ZINC,7440666,1000\n"
                                                          "lead,7439921,400\n");
@@ -101,6 +102,7 @@ TEST_F(CustomSetupCommand, SetupCustomImportsAFileAndListsTheNewAnalysis)
     EXPECT_EQ(State().AnalysisTypes->ExposureStatistic(m), 20);
     EXPECT_EQ(State().AnalysisTypes->ScreeningStatistic(m), 16);
     EXPECT_NE(State().AnalysisTypes->SelectedAnalysis(), m);
+    EXPECT_EQ(State().AnalysisTypes->SelectedCriteria(1), 0);
     EXPECT_NE(main->AnalysisTypeSelector()->findText("limits"), -1);
     // Hyphenated CAS numbers in the workspace: the names alone propose the rows.
     EXPECT_THAT(IndexRows("limits Indexes"), testing::UnorderedElementsAre("1|lead|2", "1|ZINC|1"));
