@@ -6,6 +6,7 @@
 #include "components/ulvane/Ulvane.h"
 #include "humanhealth/forms/RegisterHumanHealthClasses.h"
 #include "ecological/forms/EcologicalClasses.h"
+#include "custom/forms/OstrelClasses.h"
 #include "platform/runtime/HeapPages.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     quillet::RegisterQuilletClasses();
     humanhealth::RegisterHumanHealthClasses();
     ecological::RegisterEcologicalClasses();
+    ostrel::RegisterOstrelClasses();
 
     std::unique_ptr<frmTheMainForm> mainForm = modStartup::Main();
     return app.exec();

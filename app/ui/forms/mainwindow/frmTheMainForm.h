@@ -270,6 +270,24 @@ public:
     void mnuSetTerrestrialContaminantParameters_Click();
     void mnuSingleContaminantRematch_Click();
     void mnuDeleteEcologicalRisk_Click();
+    // Setup > "Custom . . .": the import of a custom analysis, recorded in the analysis list.
+    void mnuOstrel_Click();
+    // Custom > "Configure Custom Analysis" > "Delete This Analysis".
+    void mnuDeleteThisOstrel_Click();
+    // Custom > "Custom Values Table": the matched rows in the component's spreadsheet window.
+    void mnuViewCustomValues_Click();
+    // Custom > "Custom Screen Table" (and the "Risk Screen Table" key under a custom analysis):
+    // the representative concentrations screened against the analysis' values.
+    void mnuScreenAgainstCustomValues_Click();
+    // Custom > "Configure Custom Analysis" > "Rematch This Contaminant": another row of the
+    // analysis' values for the current contaminant.
+    void mnuRematchThisContaminant_Click();
+    // The statistic-choice dialogs of the selected analysis: Custom > "Configure Custom
+    // Analysis" > "Set Screening Statistics", Human Health > "Configure Human Health" > "Set
+    // Screening Statistics" and "Set Exposure Statistics". The list is saved at once.
+    void UseStatisticsOptionsForm(bool exposure);
+    // Human Health > "Configure Human Health" > "Delete Human Health Analysis".
+    void mnuDeleteHumanHealthAnalysis_Click();
     void mnuChangeSoftModel_Click();
     // Opens the painting window on the named professional-judgement data set.
     void SetUpTheProfessionalJudgmentView(dao::Database& db, const QString& name);

@@ -185,7 +185,7 @@ void frmTheMainForm::BuildMenus()
             &frmTheMainForm::mnuHumanHealthRiskSetup_Click);
     connect(Item(setup, Ctl::mnuEcologicalRiskSetup), &QAction::triggered, this,
             &frmTheMainForm::mnuEcologicalRiskSetup_Click);
-    Item(setup, Ctl::mnuOstrel);
+    connect(Item(setup, Ctl::mnuOstrel), &QAction::triggered, this, &frmTheMainForm::mnuOstrel_Click);
 
     QMenu* health = AddMenu(this, bar, nullptr, "mnuHumanHealthRisk", "&Human Health", "HumanHealthMenu");
     Item(health, Ctl::CalculateRBGsMenu);
@@ -193,15 +193,18 @@ void frmTheMainForm::BuildMenus()
     Item(health, Ctl::DataRiskMenu);
     QMenu* configureHealth = AddMenu(this, bar, health, "separatorbar23", Caption(Ctl::separatorbar23));
     Item(configureHealth, Ctl::mnuTargetRisk);
-    Item(configureHealth, "mnuHHSetScreeningStatistics", "Set Screening Statistics");
-    Item(configureHealth, "mnuHHSetExposureStatistics", "Set Exposure Statistics");
+    connect(Item(configureHealth, "mnuHHSetScreeningStatistics", "Set Screening Statistics"), &QAction::triggered,
+            this, [this] { UseStatisticsOptionsForm(false); });
+    connect(Item(configureHealth, "mnuHHSetExposureStatistics", "Set Exposure Statistics"), &QAction::triggered, this,
+            [this] { UseStatisticsOptionsForm(true); });
     connect(Item(configureHealth, Ctl::ToxicologicalLinkMenu), &QAction::triggered, this,
             &frmTheMainForm::ToxicologicalLinkMenu_Click);
     connect(Item(configureHealth, Ctl::ScenarioParametersMenu), &QAction::triggered, this,
             &frmTheMainForm::ScenarioParametersMenu_Click);
     connect(Item(configureHealth, Ctl::ToxicologicalParametersMenu), &QAction::triggered, this,
             &frmTheMainForm::ToxicologicalParametersMenu_Click);
-    Item(configureHealth, "mnuDeleteHumanHealthAnalysis", "Delete Human Health Analysis");
+    connect(Item(configureHealth, "mnuDeleteHumanHealthAnalysis", "Delete Human Health Analysis"), &QAction::triggered,
+            this, &frmTheMainForm::mnuDeleteHumanHealthAnalysis_Click);
 
     QMenu* ecological = AddMenu(this, bar, nullptr, "mnuEcological", "&Ecological", "EcologicalMenu");
     connect(Item(ecological, Ctl::mnuViewBenchmarks), &QAction::triggered, this,
@@ -231,12 +234,16 @@ void frmTheMainForm::BuildMenus()
 
     // The Custom menu's caption becomes the selected custom analysis's name.
     QMenu* custom = AddMenu(this, bar, nullptr, "mnuCustom", "&Custom", "CustomMenu");
-    Item(custom, Ctl::mnuViewCustomValues);
-    Item(custom, Ctl::mnuScreenAgainstCustomValues);
+    connect(Item(custom, Ctl::mnuViewCustomValues), &QAction::triggered, this, &frmTheMainForm::mnuViewCustomValues_Click);
+    connect(Item(custom, Ctl::mnuScreenAgainstCustomValues), &QAction::triggered, this,
+            &frmTheMainForm::mnuScreenAgainstCustomValues_Click);
     QMenu* configureCustom = AddMenu(this, bar, custom, "mnuConfigureCustomAnalysis", "Configure Custom Analysis");
-    Item(configureCustom, Ctl::mnuRematchThisContaminant);
-    Item(configureCustom, "mnuCustScreeningStatistics", "Set Screening Statistics");
-    Item(configureCustom, "mnuDeleteThisOstrel", "Delete This Analysis");
+    connect(Item(configureCustom, Ctl::mnuRematchThisContaminant), &QAction::triggered, this,
+            &frmTheMainForm::mnuRematchThisContaminant_Click);
+    connect(Item(configureCustom, "mnuCustScreeningStatistics", "Set Screening Statistics"), &QAction::triggered, this,
+            [this] { UseStatisticsOptionsForm(false); });
+    connect(Item(configureCustom, "mnuDeleteThisOstrel", "Delete This Analysis"), &QAction::triggered, this,
+            &frmTheMainForm::mnuDeleteThisOstrel_Click);
 
     QMenu* gis = AddMenu(this, bar, nullptr, "GISMenu", "G&IS");
     QAction* layerControl = Item(gis, Ctl::LoadDXFMenu);

@@ -145,3 +145,8 @@ void MapCommandWindows::LoadTheFile()
 {
     m_main.LoadTheCurrentReport();
 }
+
+void MapCommandWindows::mnuScreenAgainstCustomValues_Click()
+{
+    m_main.mnuScreenAgainstCustomValues_Click();
+}

@@ -164,6 +164,12 @@ StatisticsFilling ComputeStatistics(ProgramState& s, long gridContent, Statistic
     return filling;
 }
 
+runtime::Array1<double> StatisticsOfIncludedSamples(ProgramState& s)
+{
+    return StatisticsOfIncluded(s, s.CurrentContaminantIndex, s.DataX, s.DataY, s.DataZ, s.DataValues, s.DataIsDetected,
+                                s.DataIsIncluded);
+}
+
 QStringList StatisticsCaptions(const ProgramState& s)
 {
     QStringList captions = {QStringLiteral("Name"), QStringLiteral("CAS Number")};

@@ -53,6 +53,9 @@ struct StatisticsFilling {
 StatisticsFilling ComputeStatistics(ProgramState& s, long gridContent, StatisticsTable& table,
                                     const std::function<void(long done, long total)>& progress = {});
 
+// The 21 statistics of the current item's included samples.
+runtime::Array1<double> StatisticsOfIncludedSamples(ProgramState& s);
+
 // "Name", "CAS Number", then the caption of each selected statistic.
 QStringList StatisticsCaptions(const ProgramState& s);
 

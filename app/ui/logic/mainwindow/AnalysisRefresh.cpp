@@ -10,6 +10,9 @@ void RefreshAfterAnalysisChange(MainWindowSelectors& main, const AnalysisRefresh
         const TableStatus loaded = modDatabaseOperations::LoadAnalysisTypeTable(s.WorkspaceDatabase, *s.AnalysisTypes);
         if (!loaded.ok() && calls.tell && !loaded.message().isEmpty())
             calls.tell(loaded.message());
+        // The criterion column remembered per analysis starts again: the numbers may have moved.
+        for (qint32 a = 0; a <= s.AnalysisTypes->Number(); ++a)
+            s.AnalysisTypes->setSelectedCriteria(a, 0);
     }
 
     SelectorList& analytes = main.AnalyteComboBox();

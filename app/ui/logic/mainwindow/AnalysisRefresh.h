@@ -16,7 +16,7 @@ struct AnalysisRefreshCalls {
     std::function<void()> redraw;                       // the current picture on the screen
 };
 
-// Reloads the analysis list from the workspace, refills the analyte list for the current
+// Reloads the analysis list from the workspace (every remembered criterion column back to 0), refills the analyte list for the current
 // medium and selects its first entry (running its selection), refills the label list, shows
 // the current contaminant ("Pooled Data" for a pooled item), keeps the label choice ("(None)"
 // stays "(None)"), applies the rules and redraws.

@@ -5,6 +5,14 @@
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/logic/mainwindow/ToolbarKeys.h"
 #include "platform/draw/painter/ImageSurface.h"
+#include "custom/forms/OstrelClasses.h"
+#include "custom/forms/OstrelForms.h"
+#include "custom/forms/SingleCustomValue.h"
+#include "ecological/forms/EcoSetupForms.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <QAction>
 #include <QComboBox>
@@ -257,6 +265,51 @@ TEST_F(MapKeysOnScreen, EveryMapKeyAndMapsItemDrawsItsPictureUnderEachMethod)
             }
         }
     }
+}
+
+// A custom analysis' value as the area of concern's goal: the map asks for the criterion
+// column, and the chosen value of the contaminant's row decides the zones.
+TEST_F(MapKeysOnScreen, TheAreaOfConcernTakesItsGoalFromTheCustomAnalysis)
+{
+    ostrel::RegisterOstrelClasses();
+    OpenLeadWorkspace();
+    EnterTheParameters();
+    ChooseMethod("Inverse Distance");
+    const QString limits = folder.write("limits.csv", "Analyte,CAS No,Soil,Water\nLead,7439921,200,0.015\n");
+    WhenShown<ostrel::frmOstrelStartup>([](ostrel::frmOstrelStartup* page) { page->NextButton()->click(); });
+    WhenShown<ostrel::frmOstrelFileName>([limits](ostrel::frmOstrelFileName* page) {
+        page->FileNameEntry()->setText(limits);
+        WhenShown<ostrel::frmColumnDefinitionsForOstrel>([](ostrel::frmColumnDefinitionsForOstrel* columns) {
+            WhenShown<ecological::frmRiskWizardSetup_Step2>([](ecological::frmRiskWizardSetup_Step2* match) {
+                match->RegisterAllButton()->click();
+                match->NextButton()->click();
+            });
+            columns->NextButton()->click();
+        });
+        page->NextButton()->click();
+    });
+    main->MenuItem("mnuOstrel")->trigger();
+    QComboBox* analyses = main->AnalysisTypeSelector();
+    ASSERT_GE(analyses->findText("limits"), 0);
+    analyses->setCurrentIndex(analyses->findText("limits"));
+    emit analyses->activated(analyses->currentIndex());
+    // The panel's choice of the analysis' goal for the decision.
+    State().UseAnalysisCriteria = true;
+
+    WhenShown<ostrel::frmAnalysisBasedDecisionGoal>([](ostrel::frmAnalysisBasedDecisionGoal* goal) {
+        Keep(goal, "custom-decision-goal");
+        // Names and CAS numbers both in the first column: the other three are criteria.
+        EXPECT_EQ(goal->List()->count(), 3);
+        const auto soil = goal->List()->findItems("Soil", Qt::MatchExactly);
+        if (!soil.isEmpty())
+            goal->List()->setCurrentItem(soil.first());
+        goal->OkButton()->click();
+    });
+    ClickKey(main->ToolbarKey("RemedialTool"));
+    EXPECT_EQ(State().CustomCriterionFieldName, "Soil");
+    EXPECT_EQ(State().CustomCriterionValue, 200);
+    EXPECT_FALSE(State().ANullPictureIsPresent) << map->Host().GeneralMessageLabel().caption.toStdString();
+    Keep(main.get(), "custom-area-of-concern");
 }
 
 } // namespace

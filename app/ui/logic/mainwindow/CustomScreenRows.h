@@ -1,0 +1,33 @@
+#pragma once
+
+// What "Custom Screen Table" screens: one representative concentration per contaminant with the
+// key of its row of the selected custom analysis' values table.
+
+#include "platform/runtime/Array1.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+class ProgramState;
+
+namespace uilogic {
+
+// The concentration a statistic code (6, 16, 17, 18, 20) makes of summary statistics 1..21;
+// without the statistic it asks for, 0 (the mean comes as it is); another code gives -1E+20.
+double SelectRepresentativeStatistic(bool logTransformed, const runtime::Array1<double>& statistics, qint32 code);
+
+struct CustomScreenRow {
+    double concentration = 0;
+    long customIndex = 0;
+    QString name;
+};
+
+// A gridded result: for one contaminant the largest included block value, for a pooled item
+// nothing. Sample data: for one contaminant its included samples under the statistic; for a
+// pooled item every registered and included contaminant of the medium, from its samples at the
+// locations of the included samples now held.
+std::vector<CustomScreenRow> CustomScreenRows(ProgramState& s, bool griddedResult, qint32 statistic);
+
+} // namespace uilogic
