@@ -17,7 +17,7 @@
 #include <QtTest/QTest>
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "platform/ui/EditableGrid.h"
-#include "ecological/forms/EcoSetupForms.h"
+#include "components/risksetup/forms/frmContaminantMatching.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -46,7 +46,7 @@ struct CustomSetupCommand : FormsFixture {
             WhenShown<ostrel::frmColumnDefinitionsForOstrel>([](ostrel::frmColumnDefinitionsForOstrel* columns) {
                 columns->CasNumbersList()->setCurrentIndex(1);
                 Keep(columns, "custom-setup-columns");
-                WhenShown<ecological::frmRiskWizardSetup_Step2>([](ecological::frmRiskWizardSetup_Step2* match) {
+                WhenShown<risksetup::frmContaminantMatching>([](risksetup::frmContaminantMatching* match) {
                     Keep(match, "custom-setup-matching");
                     match->RegisterAllButton()->click();
                     match->NextButton()->click();
@@ -166,7 +166,7 @@ TEST_F(CustomSetupCommand, ADatabaseSourceIsChosenWithTheProgramsTablePicker)
             Keep(picker, "custom-setup-table-picker");
             picker->TableList()->setCurrentRow(0);
             WhenShown<ostrel::frmColumnDefinitionsForOstrel>([](ostrel::frmColumnDefinitionsForOstrel* columns) {
-                WhenShown<ecological::frmRiskWizardSetup_Step2>([](ecological::frmRiskWizardSetup_Step2* match) {
+                WhenShown<risksetup::frmContaminantMatching>([](risksetup::frmContaminantMatching* match) {
                     match->RegisterButton()->click();
                     match->NextButton()->click();
                 });

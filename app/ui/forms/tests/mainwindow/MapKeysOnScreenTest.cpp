@@ -8,7 +8,7 @@
 #include "custom/forms/OstrelClasses.h"
 #include "custom/forms/OstrelForms.h"
 #include "custom/forms/SingleCustomValue.h"
-#include "ecological/forms/EcoSetupForms.h"
+#include "components/risksetup/forms/frmContaminantMatching.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -280,7 +280,7 @@ TEST_F(MapKeysOnScreen, TheAreaOfConcernTakesItsGoalFromTheCustomAnalysis)
     WhenShown<ostrel::frmOstrelFileName>([limits](ostrel::frmOstrelFileName* page) {
         page->FileNameEntry()->setText(limits);
         WhenShown<ostrel::frmColumnDefinitionsForOstrel>([](ostrel::frmColumnDefinitionsForOstrel* columns) {
-            WhenShown<ecological::frmRiskWizardSetup_Step2>([](ecological::frmRiskWizardSetup_Step2* match) {
+            WhenShown<risksetup::frmContaminantMatching>([](risksetup::frmContaminantMatching* match) {
                 match->RegisterAllButton()->click();
                 match->NextButton()->click();
             });
