@@ -1,0 +1,44 @@
+#pragma once
+
+// The risk bridge of the running program over its state: human-health goals, risks, the
+// scenario dialog and the toxicological classes through the human-health component's classes,
+// benchmark ratios, daily doses and the ecological decision value through the ecological
+// component. A fresh component object serves each call. The criterion of a custom analysis is
+// not answered here (false, as without a custom component).
+
+#include "app/modelling/designs/RiskBridge.h"
+
+class ProgramState;
+
+class ProgramRiskBridge final : public RiskBridge {
+public:
+    explicit ProgramRiskBridge(ProgramState& state) : s_(state) {}
+
+    // True while the selected analysis is a set-up human-health or ecological analysis.
+    bool IsSetUp() const override;
+
+    bool CalculateRiskValuesForOneContaminant(qint32 contaminantIndex, bool correctedRisk,
+                                              const runtime::Array1<double>& concentrations,
+                                              runtime::Array1<double>& risks, QString& failure) override;
+    bool CalculateSingleRiskValue(qint32 contaminantIndex, bool correctedRisk, double concentration, double& risk,
+                                  QString& failure) override;
+    double CalculatePRGValue(qint32 contaminantIndex) override;
+    void SelectHumanHealthScenario(qint32 contaminantIndex, clsErrorReport& report) override;
+    bool RetrieveEcologicalDecisionValue(const QString& contaminantName, double& value) override;
+    bool RetrieveCustomCriterionValue(qint32, qint32&, double&, QString&) override { return false; }
+    bool RetrieveBenchmarkRatioValues(const QString& contaminantName, const runtime::Array1<double>& concentrations,
+                                      runtime::Array1<double>& ratios, bool query, QString& failure) override;
+    bool RetrieveDailyDoseValues(const QString& contaminantName, const runtime::Array1<double>& concentrations,
+                                 runtime::Array1<double>& doses, bool query, QString& failure) override;
+    bool ReadToxicologicalClassesOfContaminants(const std::vector<qint32>& analysisIndexes,
+                                                std::vector<bool>& radionuclide, std::vector<bool>& carcinogen,
+                                                std::vector<bool>& noncarcinogen, QString& failure) override;
+    bool ReadToxicologicalClasses(const std::vector<qint32>& analysisIndexes, ToxicologicalClasses& classes,
+                                  QString& failure) override;
+
+private:
+    ProgramState& s_;
+};
+
+// "No human-health profile is matched to this contaminant, so no risk value can be calculated."
+QString NoProfileForRiskText();
