@@ -188,11 +188,11 @@ void frmTheMainForm::BuildMenus()
     Item(setup, Ctl::mnuOstrel);
 
     QMenu* health = AddMenu(this, bar, nullptr, "mnuHumanHealthRisk", "&Human Health", "HumanHealthMenu");
-    Item(health, Ctl::CalculateRBGsMenu);
+    connect(Item(health, Ctl::CalculateRBGsMenu), &QAction::triggered, this, &frmTheMainForm::CalculateRBGsMenu_Click);
     Item(health, Ctl::ScreenMenu);
     Item(health, Ctl::DataRiskMenu);
     QMenu* configureHealth = AddMenu(this, bar, health, "separatorbar23", Caption(Ctl::separatorbar23));
-    Item(configureHealth, Ctl::mnuTargetRisk);
+    connect(Item(configureHealth, Ctl::mnuTargetRisk), &QAction::triggered, this, &frmTheMainForm::mnuTargetRisk_Click);
     Item(configureHealth, "mnuHHSetScreeningStatistics", "Set Screening Statistics");
     Item(configureHealth, "mnuHHSetExposureStatistics", "Set Exposure Statistics");
     connect(Item(configureHealth, Ctl::ToxicologicalLinkMenu), &QAction::triggered, this,
