@@ -65,8 +65,11 @@ QString NoProfileForRiskText()
     return QStringLiteral("No human-health profile is matched to this contaminant, so no risk value can be calculated.");
 }
 
+ProgramState& ProgramRiskBridge::S() const { return state_ ? *state_ : State(); }
+
 bool ProgramRiskBridge::IsSetUp() const
 {
+    const ProgramState& s_ = S();
     if (!s_.AnalysisTypes)
         return false;
     const qint32 analysis = s_.AnalysisTypes->SelectedAnalysis();
@@ -77,6 +80,7 @@ bool ProgramRiskBridge::CalculateRiskValuesForOneContaminant(qint32 contaminantI
                                                              const runtime::Array1<double>& concentrations,
                                                              runtime::Array1<double>& risks, QString& failure)
 {
+    ProgramState& s_ = S();
     runtime::Array1<long> keys;
     const std::shared_ptr<QObject> object = ModelFor(s_, contaminantIndex, keys, failure);
     if (!object || !s_.RiskParameters)
@@ -102,6 +106,7 @@ bool ProgramRiskBridge::CalculateRiskValuesForOneContaminant(qint32 contaminantI
 bool ProgramRiskBridge::CalculateSingleRiskValue(qint32 contaminantIndex, bool correctedRisk, double concentration,
                                                  double& risk, QString& failure)
 {
+    ProgramState& s_ = S();
     runtime::Array1<long> keys;
     const std::shared_ptr<QObject> object = ModelFor(s_, contaminantIndex, keys, failure);
     if (!object || !s_.RiskParameters)
@@ -122,6 +127,7 @@ bool ProgramRiskBridge::CalculateSingleRiskValue(qint32 contaminantIndex, bool c
 
 double ProgramRiskBridge::CalculatePRGValue(qint32 contaminantIndex)
 {
+    ProgramState& s_ = S();
     runtime::Array1<long> keys;
     QString failure;
     const std::shared_ptr<QObject> object = ModelFor(s_, contaminantIndex, keys, failure);
@@ -137,6 +143,7 @@ double ProgramRiskBridge::CalculatePRGValue(qint32 contaminantIndex)
 
 void ProgramRiskBridge::SelectHumanHealthScenario(qint32 contaminantIndex, clsErrorReport& report)
 {
+    ProgramState& s_ = S();
     if (!s_.RiskParameters) {
         report.Stop(RiskBridgeNotSetUpText());
         return;
@@ -186,6 +193,7 @@ void ProgramRiskBridge::SelectHumanHealthScenario(qint32 contaminantIndex, clsEr
 
 bool ProgramRiskBridge::RetrieveEcologicalDecisionValue(const QString& contaminantName, double& value)
 {
+    ProgramState& s_ = S();
     if (!s_.EcologicalRiskParameters)
         return false;
     bool ok = false;
@@ -198,6 +206,7 @@ bool ProgramRiskBridge::RetrieveBenchmarkRatioValues(const QString& contaminantN
                                                      const runtime::Array1<double>& concentrations,
                                                      runtime::Array1<double>& ratios, bool query, QString& failure)
 {
+    ProgramState& s_ = S();
     if (!s_.EcologicalRiskParameters) {
         failure = RiskBridgeNotSetUpText();
         return false;
@@ -212,6 +221,7 @@ bool ProgramRiskBridge::RetrieveDailyDoseValues(const QString& contaminantName,
                                                 const runtime::Array1<double>& concentrations,
                                                 runtime::Array1<double>& doses, bool query, QString& failure)
 {
+    ProgramState& s_ = S();
     if (!s_.EcologicalRiskParameters) {
         failure = RiskBridgeNotSetUpText();
         return false;
@@ -239,6 +249,7 @@ bool ProgramRiskBridge::ReadToxicologicalClassesOfContaminants(const std::vector
 bool ProgramRiskBridge::ReadToxicologicalClasses(const std::vector<qint32>& analysisIndexes,
                                                  ToxicologicalClasses& classes, QString& failure)
 {
+    ProgramState& s_ = S();
     classes = {};
     // Without an index the condition would be empty: nothing is available to read.
     if (analysisIndexes.empty()) {

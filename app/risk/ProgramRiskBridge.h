@@ -12,7 +12,8 @@ class ProgramState;
 
 class ProgramRiskBridge final : public RiskBridge {
 public:
-    explicit ProgramRiskBridge(ProgramState& state) : s_(state) {}
+    // Over the given state, or over the program's current state (State()) at each call.
+    explicit ProgramRiskBridge(ProgramState* state = nullptr) : state_(state) {}
 
     // True while the selected analysis is a set-up human-health or ecological analysis.
     bool IsSetUp() const override;
@@ -37,7 +38,8 @@ public:
                                   QString& failure) override;
 
 private:
-    ProgramState& s_;
+    ProgramState& S() const;
+    ProgramState* state_;
 };
 
 // "No human-health profile is matched to this contaminant, so no risk value can be calculated."

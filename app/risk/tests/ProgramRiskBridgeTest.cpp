@@ -18,7 +18,7 @@ struct Bridge : ::testing::Test {
     ProgramStateScope scope;
     QTemporaryDir folder;
     ProgramState& s = State();
-    ProgramRiskBridge bridge{s};
+    ProgramRiskBridge bridge{&s};
 
     void SetUp() override
     {

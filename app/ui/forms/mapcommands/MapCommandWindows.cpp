@@ -19,7 +19,7 @@
 
 
 MapCommandWindows::MapCommandWindows(frmTheMainForm& main)
-    : m_main(main), m_calls(&main), m_dialogs(&main), m_routines(m_risk), m_riskRoutines(m_risk), m_hardData(m_dialogs)
+    : m_main(main), m_calls(&main), m_dialogs(&main), m_routines(m_risk), m_riskRoutines(m_risk, [](const QString& text) { ui::MsgBox(text); }), m_hardData(m_dialogs)
 {
 }
 

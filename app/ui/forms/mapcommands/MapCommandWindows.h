@@ -2,7 +2,7 @@
 
 // The map-command family: the windows' side of the road every map key takes.
 
-#include "app/modelling/designs/RiskBridge.h"
+#include "app/risk/ProgramRiskBridge.h"
 #include "app/ui/forms/judgement/JudgementDialogsOnScreen.h"
 #include "app/ui/forms/mainwindow/MainWindowCalls.h"
 #include "app/ui/logic/mapcommands/MapCommandGlue.h"
@@ -69,7 +69,7 @@ public:
 private:
     frmTheMainForm& m_main;
     MainWindowCalls m_calls;
-    RiskBridgeNotSetUp m_risk;
+    ProgramRiskBridge m_risk;
     uilogic::WorkspaceDataSource m_data;
     JudgementDialogsOnScreen m_dialogs;
     uilogic::StateMapRoutines m_routines;

@@ -5,6 +5,7 @@
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "components/ulvane/Ulvane.h"
 #include "humanhealth/forms/RegisterHumanHealthClasses.h"
+#include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 #include "humanhealth/forms/frmRiskBasedResults.h"
 #include "humanhealth/forms/frmRiskSetup.h"
 #include "humanhealth/forms/frmRiskWizardFiles.h"
@@ -133,6 +134,40 @@ TEST_F(HumanHealthTablesCommand, TargetValuesRefuseOutOfRangeEntriesWithOneMessa
     });
     item->trigger();
     EXPECT_DOUBLE_EQ(State().RiskParameters->TargetIndex(), 2);
+}
+
+TEST_F(HumanHealthTablesCommand, PointRiskAsksForTheScenarioThenStopsOnAGoalOfZero)
+{
+    QAction* item = main->MenuItem("PointRiskMenu");
+    ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
+    bool scenario = false;
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>([&](humanhealth::frmHumanHealthRiskScenario* w) {
+        scenario = true;
+        Keep(w, "hh-point-risk-scenario");
+        w->TheOKButton()->click();
+    });
+    // The fixture's lead has no ingestion slope or reference dose: its goal is 0.
+    answers->AnswerMessage(ui::MsgResult::Ok, "Risk component could not be calculated or was equal to zero. Check "
+                                              "toxicological and scenario parameters.");
+    item->trigger();
+    EXPECT_TRUE(scenario);
+    Keep(main.get(), "hh-point-risk-stopped");
+}
+
+TEST_F(HumanHealthTablesCommand, PointRiskPostsTheRiskOfEachSampleOfAContaminantWithAReferenceDose)
+{
+    // Slot 3, the oral reference dose of soil.
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>(
+        [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
+    main->MenuItem("PointRiskMenu")->trigger();
+    Keep(main.get(), "hh-point-risk");
+    const ProgramState& s = State();
+    EXPECT_EQ(s.PictureContent, 18);
+    ASSERT_EQ(s.DataResultValues.UBound(), 2);
+    EXPECT_GT(s.DataResultValues(1), 0);
+    // Hazard grows with the concentration: 12.5 against 8.
+    EXPECT_GT(s.DataResultValues(1), s.DataResultValues(2));
 }
 
 } // namespace
