@@ -122,6 +122,36 @@ void DevelopContouredRiskMap(const RiskInputs& risk, const PolygonRestriction& p
     });
 }
 
+bool DataScreenDecisionValue(const RiskInputs& risk, double& value, clsErrorReport& report)
+{
+    if (risk.SelectedAnalysis == kHumanHealth) {
+        risk.Risk->SelectHumanHealthScenario(risk.ContaminantIndex, report);
+        value = risk.Risk->CalculatePRGValue(risk.ContaminantIndex);
+        if (value != 0)
+            return true;
+        if (risk.Tell)
+            risk.Tell(ZeroGoalMessage());
+        report.setErrorLocation(QStringLiteral("(NA)"));
+        report.setErrorDescription(ZeroGoalMessage());
+        report.setErrorID(-1);
+        return false;
+    }
+    if (risk.SelectedAnalysis == kEcological) {
+        if (risk.Risk->RetrieveEcologicalDecisionValue(risk.ContaminantName, value))
+            return true;
+        if (risk.DecisionBasis == 2) {
+            report.Stop(QStringLiteral("Request canceled or no dose comparison was available."));
+        } else {
+            report.setErrorLocation(QString());
+            report.setErrorDescription(QStringLiteral("Benchmark not available or process canceled."));
+            report.setErrorID(-1);
+        }
+        return false;
+    }
+    report.Stop(NoRiskAnalysisText());
+    return false;
+}
+
 void DevelopContouredEcologicalDoseMap(const RiskInputs& risk, const PolygonRestriction& polygon,
                                        const MapSamples& samples, const EstimationSettings& settings,
                                        const MapProductArrays& arrays, bool& success, clsErrorReport& report)

@@ -24,6 +24,8 @@ struct RiskInputs {
     qint32 ContaminantIndex = 0;
     QString ContaminantName;
     bool Pooled = false;
+    // 1 a benchmark, 2 a dose-based goal (ecological analysis).
+    qint32 DecisionBasis = 1;
     RiskBridge* Risk = nullptr;
     // A message box with OK only.
     std::function<void(const QString&)> Tell;
@@ -53,6 +55,11 @@ void DevelopContouredRiskMap(const RiskInputs& risk, const modMapProducts::Polyg
                              const modMapProducts::MapSamples& samples,
                              const modMapProducts::EstimationSettings& settings,
                              const modMapProducts::MapProductArrays& arrays, bool& success, clsErrorReport& report);
+
+// The decision value a data screen compares the samples with under the human-health analysis
+// (the scenario dialog, then the goal; exactly 0 stops with location "(NA)") or the ecological
+// one (the benchmark, or the soil goal of the dose criterion); false with the stop on the trail.
+bool DataScreenDecisionValue(const RiskInputs& risk, double& value, clsErrorReport& report);
 
 // Picture content 33: the soil dose of the block estimates and of the samples.
 void DevelopContouredEcologicalDoseMap(const RiskInputs& risk, const modMapProducts::PolygonRestriction& polygon,

@@ -207,4 +207,34 @@ TEST_F(RiskMapsTest, DoseMapAndPointProductsTakeTheirOwnStops)
     EXPECT_EQ(told, QStringList{modRiskMaps::PointRiskSumFailedText()});
 }
 
+TEST_F(RiskMapsTest, DataScreenDecisionValueIsTheGoalOrTheEcologicalValueWithEachItsOwnStop)
+{
+    double value = 0;
+    ASSERT_TRUE(modRiskMaps::DataScreenDecisionValue(risk, value, report));
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(bridge.scenarioCalls, 1);
+    bridge.prg = 0;
+    EXPECT_FALSE(modRiskMaps::DataScreenDecisionValue(risk, value, report));
+    EXPECT_EQ(report.ErrorLocation(), "(NA)");
+    EXPECT_EQ(report.ErrorDescription(), modRiskMaps::ZeroGoalMessage());
+
+    // The scripted bridge has no ecological value: the benchmark's and the dose's own texts.
+    risk.SelectedAnalysis = 3;
+    struct Case {
+        qint32 basis;
+        const char* location;
+        const char* text;
+    } cases[] = {{1, "", "Benchmark not available or process canceled."},
+                 {2, "Road", "Request canceled or no dose comparison was available."}};
+    for (const Case& c : cases) {
+        report.Reset();
+        report.setErrorLocation("Road");
+        risk.DecisionBasis = c.basis;
+        EXPECT_FALSE(modRiskMaps::DataScreenDecisionValue(risk, value, report));
+        EXPECT_EQ(report.ErrorLocation(), c.location);
+        EXPECT_EQ(report.ErrorDescription(), c.text);
+        EXPECT_EQ(report.ErrorID(), -1);
+    }
+}
+
 } // namespace

@@ -18,6 +18,8 @@ modRiskMaps::RiskInputs InputsOfState(RiskBridge& risk, const Tell& tell)
     if (s.ContaminantNames.IsAllocated() && i >= s.ContaminantNames.LBound() && i <= s.ContaminantNames.UBound())
         in.ContaminantName = s.ContaminantNames(i);
     in.Risk = &risk;
+    if (s.EcologicalRiskParameters)
+        in.DecisionBasis = s.EcologicalRiskParameters->DecisionBasis();
     in.Tell = tell;
     return in;
 }
@@ -78,6 +80,14 @@ void DevelopPointDoseMap(RiskBridge& risk, const Tell& tell, bool& success, clsE
     modMapProductsOfState::Recorded(success, report, [&] {
         modMapProductsOfState::StateInputs state(WorkingPolygon{});
         modRiskMaps::DevelopPointDoseMap(InputsOfState(risk, tell), state.samples, state.arrays, success, report);
+    });
+}
+
+void DevelopDataScreenMap(const WorkingPolygon& polygon, RiskBridge& risk, const Tell& tell, clsErrorReport& report)
+{
+    const modRiskMaps::RiskInputs in = InputsOfState(risk, tell);
+    modMapProductsOfState::DevelopDataScreenMap(polygon, report, [in](double& value, clsErrorReport& trail) {
+        return modRiskMaps::DataScreenDecisionValue(in, value, trail);
     });
 }
 

@@ -23,5 +23,8 @@ void DevelopContouredEcologicalDoseMap(const WorkingPolygon& polygon, RiskBridge
                                        bool& success, clsErrorReport& report);
 void DevelopTotalPointRiskMap(RiskBridge& risk, const Tell& tell, bool& success, clsErrorReport& report);
 void DevelopPointDoseMap(RiskBridge& risk, const Tell& tell, bool& success, clsErrorReport& report);
+// The data screen of the human-health or ecological analysis: its decision value through the
+// bridge, then the samples at or above it flagged.
+void DevelopDataScreenMap(const WorkingPolygon& polygon, RiskBridge& risk, const Tell& tell, clsErrorReport& report);
 
 } // namespace modRiskMapsOfState

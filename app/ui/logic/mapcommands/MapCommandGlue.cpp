@@ -232,8 +232,11 @@ void RiskMapRoutinesOverBridge::DevelopDataScreenMap(RoutineCall& call)
     // screened: neither asks a risk component.
     const ProgramState& s = State();
     const bool general = s.AnalysisTypes && s.AnalysisTypes->SelectedAnalysis() == 1;
+    const qint32 analysis = s.AnalysisTypes ? s.AnalysisTypes->SelectedAnalysis() : 0;
     if (general || s.CurrentContaminantIndex > s.NumberOfContaminants)
         modMapProductsOfState::DevelopDataScreenMap(PolygonOf(call), call.Report);
+    else if ((analysis == 2 || analysis == 3) && risk_.IsSetUp())
+        modRiskMapsOfState::DevelopDataScreenMap(PolygonOf(call), risk_, tell_, call.Report);
     else
         Stop(call, "DevelopDataScreenMap");
 }

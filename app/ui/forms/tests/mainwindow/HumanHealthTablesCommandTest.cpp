@@ -170,4 +170,21 @@ TEST_F(HumanHealthTablesCommand, PointRiskPostsTheRiskOfEachSampleOfAContaminant
     EXPECT_GT(s.DataResultValues(1), s.DataResultValues(2));
 }
 
+TEST_F(HumanHealthTablesCommand, DataScreenFlagsTheSamplesAtOrAboveTheGoal)
+{
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>(
+        [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
+    QAction* item = main->MenuItem("DataScreenMenu");
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    Keep(main.get(), "hh-data-screen");
+    const ProgramState& s = State();
+    EXPECT_EQ(s.PictureContent, 19);
+    EXPECT_GT(s.DecisionValue, 0);
+    ASSERT_EQ(s.DataScreenFlags.UBound(), 2);
+    for (long i = 1; i <= 2; ++i)
+        EXPECT_EQ(s.DataScreenFlags(i), s.DataValues(i) >= s.DecisionValue) << i;
+}
+
 } // namespace
