@@ -172,7 +172,7 @@ TEST_F(HumanHealthTablesCommand, PointRiskPostsTheRiskOfEachSampleOfAContaminant
 
 TEST_F(HumanHealthTablesCommand, DataScreenFlagsTheSamplesAtOrAboveTheGoal)
 {
-    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.00034' WHERE [Names] = 'Lead'");
     WhenShown<humanhealth::frmHumanHealthRiskScenario>(
         [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
     QAction* item = main->MenuItem("DataScreenMenu");
@@ -183,6 +183,9 @@ TEST_F(HumanHealthTablesCommand, DataScreenFlagsTheSamplesAtOrAboveTheGoal)
     EXPECT_EQ(s.PictureContent, 19);
     EXPECT_GT(s.DecisionValue, 0);
     ASSERT_EQ(s.DataScreenFlags.UBound(), 2);
+    // A goal of about 10 between the two samples: 12.5 flagged, 8 not.
+    EXPECT_GT(s.DecisionValue, 8);
+    EXPECT_LT(s.DecisionValue, 12.5);
     for (long i = 1; i <= 2; ++i)
         EXPECT_EQ(s.DataScreenFlags(i), s.DataValues(i) >= s.DecisionValue) << i;
 }
