@@ -1,5 +1,6 @@
 #include "FormsFixture.h"
 
+#include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/dialogs/frmTargetRisk.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/EditableGrid.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -188,6 +190,31 @@ TEST_F(HumanHealthTablesCommand, DataScreenFlagsTheSamplesAtOrAboveTheGoal)
     EXPECT_LT(s.DecisionValue, 12.5);
     for (long i = 1; i <= 2; ++i)
         EXPECT_EQ(s.DataScreenFlags(i), s.DataValues(i) >= s.DecisionValue) << i;
+}
+
+TEST_F(HumanHealthTablesCommand, RiskMapMapsTheRiskOfTheBlockEstimates)
+{
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>(
+        [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
+    // Nearest neighbour on 10 m blocks: every block takes a sample's value.
+    auto* method = main->ControlPanel()->findChild<QComboBox*>("cmbInterpolationMethod");
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findText("Nearest Neighbor"));
+    emit method->activated(method->currentIndex());
+    main->ControlPanel()->Model().SetText("SizeBox(0)", "10");
+    main->ControlPanel()->Model().SetText("SizeBox(1)", "10");
+    QAction* item = main->MenuItem("RiskMenu");
+    ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
+    item->trigger();
+    Keep(main.get(), "hh-risk-map");
+    const ProgramState& s = State();
+    ASSERT_EQ(s.PictureContent, 17);
+    double largest = 0;
+    for (double v : s.ResultValues)
+        largest = std::max(largest, v);
+    EXPECT_GT(largest, 0);
+    EXPECT_GT(s.DataResultValues(1), s.DataResultValues(2));
 }
 
 } // namespace
