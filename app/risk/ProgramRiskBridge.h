@@ -1,9 +1,10 @@
 #pragma once
 
-// The risk bridge of the program: what the map products and the control panel ask of the risk
-// components, answered for the analysis selected in the program's state. A set-up custom
-// analysis answers its criterion values through the custom-screening component; for the other
-// analyses every answer is still "not set up".
+// The risk bridge of the running program over its state: human-health goals, risks, the
+// scenario dialog and the toxicological classes through the human-health component's classes,
+// benchmark ratios, daily doses and the ecological decision value through the ecological
+// component, and the criterion values of a set-up custom analysis through the custom-screening
+// component. A fresh component object serves each call.
 
 #include "app/modelling/designs/RiskBridge.h"
 
@@ -11,55 +12,38 @@ class ProgramState;
 
 class ProgramRiskBridge final : public RiskBridge {
 public:
-    explicit ProgramRiskBridge(ProgramState* state = nullptr) : m_state(state) {}
+    // Over the given state, or over the program's current state (State()) at each call.
+    explicit ProgramRiskBridge(ProgramState* state = nullptr) : state_(state) {}
 
+    // True while the selected analysis is a set-up human-health, ecological or custom analysis.
     bool IsSetUp() const override;
+
     bool CalculateRiskValuesForOneContaminant(qint32 contaminantIndex, bool correctedRisk,
                                               const runtime::Array1<double>& concentrations,
-                                              runtime::Array1<double>& risks, QString& failure) override
-    {
-        return m_notSetUp.CalculateRiskValuesForOneContaminant(contaminantIndex, correctedRisk, concentrations, risks,
-                                                               failure);
-    }
+                                              runtime::Array1<double>& risks, QString& failure) override;
     bool CalculateSingleRiskValue(qint32 contaminantIndex, bool correctedRisk, double concentration, double& risk,
-                                  QString& failure) override
-    {
-        return m_notSetUp.CalculateSingleRiskValue(contaminantIndex, correctedRisk, concentration, risk, failure);
-    }
-    double CalculatePRGValue(qint32 contaminantIndex) override { return m_notSetUp.CalculatePRGValue(contaminantIndex); }
-    void SelectHumanHealthScenario(qint32 contaminantIndex, clsErrorReport& report) override
-    {
-        m_notSetUp.SelectHumanHealthScenario(contaminantIndex, report);
-    }
-    bool RetrieveEcologicalDecisionValue(const QString& contaminantName, double& value) override
-    {
-        return m_notSetUp.RetrieveEcologicalDecisionValue(contaminantName, value);
-    }
+                                  QString& failure) override;
+    double CalculatePRGValue(qint32 contaminantIndex) override;
+    void SelectHumanHealthScenario(qint32 contaminantIndex, clsErrorReport& report) override;
+    bool RetrieveEcologicalDecisionValue(const QString& contaminantName, double& value) override;
     // The user picks a column of the selected custom analysis for the contaminant's row; the
     // column chosen is remembered for the analysis.
     bool RetrieveCustomCriterionValue(qint32 contaminantIndex, qint32& selectedField, double& value,
                                       QString& fieldName) override;
     bool RetrieveBenchmarkRatioValues(const QString& contaminantName, const runtime::Array1<double>& concentrations,
-                                      runtime::Array1<double>& ratios, bool query, QString& failure) override
-    {
-        return m_notSetUp.RetrieveBenchmarkRatioValues(contaminantName, concentrations, ratios, query, failure);
-    }
+                                      runtime::Array1<double>& ratios, bool query, QString& failure) override;
     bool RetrieveDailyDoseValues(const QString& contaminantName, const runtime::Array1<double>& concentrations,
-                                 runtime::Array1<double>& doses, bool query, QString& failure) override
-    {
-        return m_notSetUp.RetrieveDailyDoseValues(contaminantName, concentrations, doses, query, failure);
-    }
+                                 runtime::Array1<double>& doses, bool query, QString& failure) override;
     bool ReadToxicologicalClassesOfContaminants(const std::vector<qint32>& analysisIndexes,
                                                 std::vector<bool>& radionuclide, std::vector<bool>& carcinogen,
-                                                std::vector<bool>& noncarcinogen, QString& failure) override
-    {
-        return m_notSetUp.ReadToxicologicalClassesOfContaminants(analysisIndexes, radionuclide, carcinogen,
-                                                                 noncarcinogen, failure);
-    }
+                                                std::vector<bool>& noncarcinogen, QString& failure) override;
+    bool ReadToxicologicalClasses(const std::vector<qint32>& analysisIndexes, ToxicologicalClasses& classes,
+                                  QString& failure) override;
 
 private:
     ProgramState& S() const;
-
-    ProgramState* m_state;
-    RiskBridgeNotSetUp m_notSetUp;
+    ProgramState* state_;
 };
+
+// "No human-health profile is matched to this contaminant, so no risk value can be calculated."
+QString NoProfileForRiskText();

@@ -64,6 +64,11 @@ bool RiskBridge::ReadToxicologicalClasses(const std::vector<qint32>& analysisInd
 void CorrectHighRiskValues(runtime::Array1<double>& risks)
 {
     for (double& r : risks)
-        if (r != modModeling::NoValueMarker && r > 0.01)
-            r = 1 - std::exp(-r);
+        if (r != modModeling::NoValueMarker)
+            r = CorrectedRiskValue(r);
+}
+
+double CorrectedRiskValue(double r)
+{
+    return r > 0.01 ? 1 - std::exp(-r) : r;
 }

@@ -104,3 +104,6 @@ public:
 
 // Carcinogenic risk sums: every value above 0.01 (other than -1E+20) becomes 1 - exp(-r).
 void CorrectHighRiskValues(runtime::Array1<double>& risks);
+
+// 1 - exp(-r) for a risk above 0.01, the risk itself otherwise.
+double CorrectedRiskValue(double r);

@@ -244,6 +244,12 @@ void DevelopDataPlotMap(const DataPlotView& view, const MapSamples& samples, con
 
 QString NoPointsExceededText() { return QStringLiteral("No points exceeded specified threshold."); }
 
+QString PooledItemIsNotScreenedText()
+{
+    return QStringLiteral("A pooled item sums several contaminants and has no one value to screen: choose a single "
+                          "contaminant for the data screen.");
+}
+
 void DevelopDataScreenMap(const DataPlotView& view, const MapSamples& samples, const PolygonRestriction& polygon,
                           const clsGeospatialParameters& grid, const MapProductArrays& arrays,
                           const DataScreen& screen, clsErrorReport& report)
@@ -254,15 +260,25 @@ void DevelopDataScreenMap(const DataPlotView& view, const MapSamples& samples, c
         PlotData(view, samples, polygon, grid, arrays, report);
         if (report.ErrorID() != 0)
             return;
+        // A pooled item sums several contaminants: it has no one value to screen, and the marks
+        // of the item screened before would fall on other samples.
+        if (screen.Pooled) {
+            report.Stop(PooledItemIsNotScreenedText());
+            return;
+        }
+        if (samples.NumberOfSamples < 1) {
+            report.Stop(NoDataText());
+            return;
+        }
         const clsErrorReport::Trail trail(report, QStringLiteral("DataScreenManager"));
-        // A pooled item flags nothing: the marks of the item screened before would fall on
-        // other samples.
-        if (!screen.Pooled)
-            *screen.DecisionValue = screen.Criterion;
+        double decision = screen.Criterion;
+        if (screen.Decision && !screen.Decision(decision, report))
+            return;
+        *screen.DecisionValue = decision;
         screen.ScreenFlags->ReDim(1, samples.NumberOfSamples);
         long flagged = 0;
         for (long i = 1; i <= samples.NumberOfSamples; ++i) {
-            (*screen.ScreenFlags)(i) = !screen.Pooled && (*samples.Values)(i) >= screen.Criterion;
+            (*screen.ScreenFlags)(i) = (*samples.Values)(i) >= decision;
             flagged += (*screen.ScreenFlags)(i) ? 1 : 0;
         }
         if (flagged == 0)

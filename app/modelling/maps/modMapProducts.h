@@ -115,19 +115,25 @@ void DevelopDataPlotMap(const DataPlotView& view, const MapSamples& samples, con
 
 // What the data screen compares the samples with and where it leaves its result.
 struct DataScreen {
-    bool Pooled = false;     // a pooled item is plotted and not screened
+    bool Pooled = false;     // a pooled item is refused
     double Criterion = 0;    // the concentration criterion of the general analysis
     double* DecisionValue = nullptr;
     runtime::Array1<bool>* ScreenFlags = nullptr;  // 1..NumberOfSamples
+    // The decision value of a risk analysis in place of the criterion; false (the stop on
+    // the trail) when none could be had.
+    std::function<bool(double& value, clsErrorReport& report)> Decision = {};
 };
+
+// The refusal of a data screen for a pooled item.
+QString PooledItemIsNotScreenedText();
 
 // The "No points exceeded specified threshold." notice of a screen that flagged no sample.
 QString NoPointsExceededText();
 
 // The data screen of the general analysis (picture contents 19 and 20): the data plot, then
 // the criterion in DecisionValue and every sample at or above it flagged in ScreenFlags,
-// included or not. A screen that flags none tells so and still succeeds; a pooled item flags
-// none and keeps the former DecisionValue.
+// included or not. A screen that flags none tells so and still succeeds. A pooled item, and an
+// item without samples (NoDataText()), stop with ErrorID -1 and keep the former flags and value.
 void DevelopDataScreenMap(const DataPlotView& view, const MapSamples& samples, const PolygonRestriction& polygon,
                           const clsGeospatialParameters& grid, const MapProductArrays& arrays,
                           const DataScreen& screen, clsErrorReport& report);

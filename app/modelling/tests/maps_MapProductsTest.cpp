@@ -247,7 +247,6 @@ TEST_F(MapProductsTest, DataScreenFlagsEverySampleAtOrAboveTheCriterion)
     } cases[] = {
         {"at or above 3", false, 3, {false, true, true, false, true}, false},
         {"above every value", false, 7, {false, false, false, false, false}, true},
-        {"pooled item: not screened", true, 0, {false, false, false, false, false}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,10 +262,30 @@ TEST_F(MapProductsTest, DataScreenFlagsEverySampleAtOrAboveTheCriterion)
         EXPECT_EQ(dataResultValues, values);
         EXPECT_EQ(dataIncludeFlags, (runtime::Array1<bool>{false, false, true, false, true}));
         EXPECT_EQ(flags, runtime::Array1<bool>::FromVector(c.flagged, 1));
-        EXPECT_EQ(decision, c.pooled ? -1 : c.criterion);
+        EXPECT_EQ(decision, c.criterion);
         EXPECT_EQ(messages, c.told ? std::vector<QString>{QStringLiteral("No points exceeded specified threshold.")}
                                    : std::vector<QString>{});
     }
+}
+
+TEST_F(MapProductsTest, DataScreenRefusesAPooledItemAndAnItemWithoutSamples)
+{
+    long depth = 3, northing = 3, easting = 3;
+    const DataPlotView view{false, 1, 1, true, false, false, &depth, &northing, &easting};
+    double decision = -1;
+    runtime::Array1<bool> flags{true, true};  // the marks of another item
+    DevelopDataScreenMap(view, Samples(), {}, grid, Arrays(), DataScreen{true, 0, &decision, &flags}, report);
+    EXPECT_EQ(report.ErrorID(), -1);
+    EXPECT_EQ(report.ErrorDescription(), PooledItemIsNotScreenedText());
+    EXPECT_EQ(flags, (runtime::Array1<bool>{true, true}));
+    EXPECT_TRUE(messages.empty());
+
+    report.Reset();
+    const MapSamples none{0, &eastings, &northings, &depths, &values, false};
+    DevelopDataScreenMap(view, none, {}, grid, Arrays(), DataScreen{false, 3, &decision, &flags}, report);
+    EXPECT_EQ(report.ErrorDescription(), "No data are available for completing the map.");
+    EXPECT_EQ(report.ErrorID(), -1);
+    EXPECT_EQ(decision, -1);
 }
 
 TEST(MapProductMarkers, OnlyTheOutsideMarkerBecomesTheUnsetMarker)

@@ -2,11 +2,135 @@
 #include "app/risk/ProgramRiskBridge.h"
 #include "app/workspace/ProgramState.h"
 #include "custom/OstrelComponent.h"
+#include "humanhealth/IHumanHealthModel.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/dao/Database.h"
+
+#include <QObject>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace {
+
+using runtime::Array1;
+
+// Rows of "Chemical Parameters" by key: ANATYPE, TYPE, VOL_ORG.
+struct Bridge : ::testing::Test {
+    ProgramStateScope scope;
+    QTemporaryDir folder;
+    ProgramState& s = State();
+    ProgramRiskBridge bridge{&s};
+
+    void SetUp() override
+    {
+        s.WorkspaceDatabase = dao::DbEngine::CreateDatabase(folder.filePath("w.mdb"));
+        s.WorkspaceDatabase.Execute("CREATE TABLE [Chemical Parameters] (TableIndexer INTEGER, Names TEXT, "
+                                    "ANATYPE TEXT, TYPE TEXT, VOL_ORG TEXT)");
+        s.WorkspaceDatabase.Execute("INSERT INTO [Chemical Parameters] VALUES "
+                                    "(5, 'Benzene', 'Organics', 'Both', 'YES'), "
+                                    "(7, 'Lead', 'Inorganics', 'Noncarcinogen', 'NO'), "
+                                    "(9, 'Radium', 'Radionuclides', 'Carcinogen', 'Yes')");
+    }
+};
+
+TEST_F(Bridge, ClassesFollowTheIndexOrderWithFalseForAnIndexWithoutItsRow)
+{
+    RiskBridge::ToxicologicalClasses c;
+    QString failure;
+    ASSERT_TRUE(bridge.ReadToxicologicalClasses({9, 4, 5, 7}, c, failure)) << failure.toStdString();
+    EXPECT_EQ(c.Radionuclide, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(c.Carcinogen, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(c.Noncarcinogen, (std::vector<bool>{false, false, true, true}));
+    // "Yes" is not the flag's "YES".
+    EXPECT_EQ(c.VolatileOrganic, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(c.Inorganic, (std::vector<bool>{false, false, false, true}));
+    // No index: nothing is asked of the database, and nothing is available.
+    EXPECT_FALSE(bridge.ReadToxicologicalClasses({}, c, failure));
+    EXPECT_FALSE(failure.isEmpty());
+}
+
+// A model that answers risk = concentration / 1000 and goal 42, counting its calls.
+class FakeModel : public QObject, public humanhealth::IHumanHealthModel {
+public:
+    static inline int calls = 0;
+    static inline long analyte = 0;
+    bool setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset>) override { return true; }
+    void setScenarioDatabase(dao::Database) override {}
+    void ProducePRGValues(qint32, qint32, qint32, qint32, qint32, qint32, const Array1<qint32>&, double, double,
+                          const Array1<long>& ids, Array1<double>& goals) override
+    {
+        analyte = ids(1);
+        goals = Array1<double>::FromVector({0, 42}, 0);
+    }
+    void ProduceSingleRiskValueForOneOrMoreContaminants(qint32, qint32, qint32, qint32, qint32, qint32,
+                                                        const Array1<qint32>&, const Array1<long>&, bool,
+                                                        const Array1<double>& c, Array1<double>& r) override
+    {
+        r = Array1<double>::FromVector({0, c(1) / 1000}, 0);
+    }
+    void ProduceMultipleRiskValuesForOneContaminants(qint32, qint32, qint32, qint32, qint32, qint32,
+                                                     const Array1<qint32>&, long id, bool,
+                                                     const Array1<double>& c, Array1<double>& r) override
+    {
+        ++calls;
+        analyte = id;
+        r = Array1<double>(0, c.UBound());
+        r(0) = 0;
+        for (long i = 1; i <= c.UBound(); ++i)
+            r(i) = c(i) / 1000;
+    }
+    void SelfDocument(bool, bool, bool, bool, const QString&, const QString&, qint32, qint32, qint32, qint32, qint32,
+                      const Array1<qint32>&, const Array1<long>&) override
+    {
+    }
+    void setToxicologicalIndex(long, long) override {}
+};
+
+TEST_F(Bridge, RisksOfAWholeArrayTakeOneCallAndKeepTheMarker)
+{
+    com::ScopedRegistration model(humanhealth::kHumanHealthModelClassId, [] { return std::make_shared<FakeModel>(); });
+    s.NumberOfContaminants = 2;
+    s.MediaData = std::make_shared<clsMediaData>();
+    s.MediaData->setMediaID(2);
+    s.RiskParameters = std::make_shared<clsRiskParameters>();
+    s.ContaminantMatchIndices = Array1<long>::FromVector({5, 7});
+    s.ContaminantIsRegisteredForCurrentAnalysis = Array1<bool>::FromVector({true, false});
+    s.ContaminantIsIncluded = Array1<bool>::FromVector({false, true});
+    FakeModel::calls = 0;
+    Array1<double> risks;
+    QString failure;
+    ASSERT_TRUE(bridge.CalculateRiskValuesForOneContaminant(1, true, Array1<double>::FromVector({2000, -1E+20, 30}),
+                                                            risks, failure))
+        << failure.toStdString();
+    EXPECT_EQ(FakeModel::calls, 1);
+    EXPECT_EQ(FakeModel::analyte, 5);
+    EXPECT_DOUBLE_EQ(risks(1), 2);
+    EXPECT_EQ(risks(2), -1E+20);
+    EXPECT_DOUBLE_EQ(risks(3), 0.03);
+    EXPECT_DOUBLE_EQ(bridge.CalculatePRGValue(1), 42);
+    double one = 0;
+    EXPECT_TRUE(bridge.CalculateSingleRiskValue(1, false, 500, one, failure));
+    EXPECT_DOUBLE_EQ(one, 0.5);
+    // An unregistered contaminant has no profile: no value, the cause said.
+    EXPECT_FALSE(bridge.CalculateRiskValuesForOneContaminant(2, true, Array1<double>::FromVector({1}), risks, failure));
+    EXPECT_EQ(failure, NoProfileForRiskText());
+    EXPECT_EQ(bridge.CalculatePRGValue(2), 0);
+}
+
+TEST_F(Bridge, IsSetUpUnderASetUpHumanHealthOrEcologicalAnalysis)
+{
+    s.AnalysisTypes = std::make_shared<clsAnalysisTypes>();
+    EXPECT_FALSE(bridge.IsSetUp());
+    for (qint32 analysis : {2, 3}) {
+        s.AnalysisTypes->setSetup(analysis, true);
+        s.AnalysisTypes->setSelectedAnalysis(analysis);
+        EXPECT_TRUE(bridge.IsSetUp()) << analysis;
+        s.AnalysisTypes->setSetup(analysis, false);
+        EXPECT_FALSE(bridge.IsSetUp()) << analysis;
+    }
+}
 
 // The component's value as a script: remembers what it was asked.
 struct ScriptedValue : QObject, ostrel::ISingleCustomValue {
@@ -52,7 +176,7 @@ TEST(ProgramRiskBridgeTest, OnlyASetUpCustomAnalysisAnswersItsCriterion)
     EXPECT_EQ(value, 7.5);
     EXPECT_EQ(name, "Water");
     EXPECT_EQ(s.AnalysisTypes->SelectedCriteria(4), 4);
-    // Every other answer is still "not set up".
+    // Without a human-health component its answers are "not set up".
     QString failure;
     double risk = 0;
     EXPECT_FALSE(bridge.CalculateSingleRiskValue(2, false, 1.0, risk, failure));

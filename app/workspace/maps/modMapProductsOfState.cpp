@@ -116,7 +116,8 @@ void DevelopDataPlotMap(const WorkingPolygon& polygon, clsErrorReport& report)
     });
 }
 
-void DevelopDataScreenMap(const WorkingPolygon& polygon, clsErrorReport& report)
+void DevelopDataScreenMap(const WorkingPolygon& polygon, clsErrorReport& report,
+                          const std::function<bool(double&, clsErrorReport&)>& decision)
 {
     bool unused = false;
     Recorded(unused, report, [&] {
@@ -128,7 +129,8 @@ void DevelopDataScreenMap(const WorkingPolygon& polygon, clsErrorReport& report)
         screen.Pooled = item > s.NumberOfContaminants;
         screen.DecisionValue = &s.DecisionValue;
         screen.ScreenFlags = &s.DataScreenFlags;
-        if (!screen.Pooled) {
+        screen.Decision = decision;
+        if (!screen.Pooled && !decision) {
             screen.Criterion = s.CustomCleanupGoals(item);
             // The general analysis screens against no scenario.
             if (s.RiskParameters)

@@ -72,6 +72,8 @@ void DevelopGridMap(const modMapProducts::StatusText& status, const WorkingPolyg
 void DevelopDataPlotMap(const WorkingPolygon& polygon, clsErrorReport& report);
 // The data screen of the general analysis, or of a pooled item under any analysis: the current
 // item's samples against its concentration criterion, into DecisionValue and DataScreenFlags.
-void DevelopDataScreenMap(const WorkingPolygon& polygon, clsErrorReport& report);
+// decision, when given, supplies the decision value of a risk analysis in place of the criterion.
+void DevelopDataScreenMap(const WorkingPolygon& polygon, clsErrorReport& report,
+                          const std::function<bool(double&, clsErrorReport&)>& decision = {});
 
 }  // namespace modMapProductsOfState

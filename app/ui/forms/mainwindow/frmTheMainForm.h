@@ -236,6 +236,12 @@ public:
     void LoadTheCurrentReport();
     // A new human-health table object in the state's slot, its report events handled here.
     void NewHumanHealthTable();
+    // Human Health > "PRG Table": the goals of the current item's contaminants for the target
+    // values, in a new human-health table object, with the open reports handed over.
+    void CalculateRBGsMenu_Click();
+    // Human Health > "Configure Human Health" > "Target Risk": the "Target Values" dialog; a
+    // picture that depends on the targets may not be added to a report until it is redrawn.
+    void mnuTargetRisk_Click();
 public slots:
     // A report a component appended to while its window was open: reloaded when it is current,
     // the viewer shown. One handler per component object the state holds.

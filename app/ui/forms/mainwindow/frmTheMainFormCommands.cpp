@@ -188,11 +188,11 @@ void frmTheMainForm::BuildMenus()
     connect(Item(setup, Ctl::mnuOstrel), &QAction::triggered, this, &frmTheMainForm::mnuOstrel_Click);
 
     QMenu* health = AddMenu(this, bar, nullptr, "mnuHumanHealthRisk", "&Human Health", "HumanHealthMenu");
-    Item(health, Ctl::CalculateRBGsMenu);
+    connect(Item(health, Ctl::CalculateRBGsMenu), &QAction::triggered, this, &frmTheMainForm::CalculateRBGsMenu_Click);
     Item(health, Ctl::ScreenMenu);
     Item(health, Ctl::DataRiskMenu);
     QMenu* configureHealth = AddMenu(this, bar, health, "separatorbar23", Caption(Ctl::separatorbar23));
-    Item(configureHealth, Ctl::mnuTargetRisk);
+    connect(Item(configureHealth, Ctl::mnuTargetRisk), &QAction::triggered, this, &frmTheMainForm::mnuTargetRisk_Click);
     connect(Item(configureHealth, "mnuHHSetScreeningStatistics", "Set Screening Statistics"), &QAction::triggered,
             this, [this] { UseStatisticsOptionsForm(false); });
     connect(Item(configureHealth, "mnuHHSetExposureStatistics", "Set Exposure Statistics"), &QAction::triggered, this,

@@ -1,4 +1,6 @@
 #include "app/ui/forms/mapcommands/MapCommandWindows.h"
+#include "app/risk/modRiskFunctions.h"
+#include "humanhealth/IHumanHealthTable.h"
 
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/PictureProcedures.h"
@@ -17,7 +19,7 @@
 
 
 MapCommandWindows::MapCommandWindows(frmTheMainForm& main)
-    : m_main(main), m_calls(&main), m_dialogs(&main), m_routines(m_risk), m_riskRoutines(m_risk), m_hardData(m_dialogs)
+    : m_main(main), m_calls(&main), m_dialogs(&main), m_routines(m_risk), m_riskRoutines(m_risk, [](const QString& text) { ui::MsgBox(text); }), m_hardData(m_dialogs)
 {
 }
 
@@ -139,6 +141,45 @@ bool MapCommandWindows::UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(
 void MapCommandWindows::NewHumanHealthTable()
 {
     m_main.NewHumanHealthTable();
+}
+
+namespace {
+
+// The risk or screen table of the state's human-health table object; a message the table
+// procedure has for the user is shown as it arises.
+void PresentHumanHealthTable(const uilogic::RiskTableRequest& request, bool screen, long& modifiedCount,
+                             runtime::Array1<long>& modified)
+{
+    modifiedCount = 0;
+    ProgramState& s = State();
+    auto* table = dynamic_cast<humanhealth::IHumanHealthTable*>(s.HumanHealthTable.get());
+    if (!table) {
+        ui::MsgBox(modRiskFunctions::HumanHealthTableNotAvailableText());
+        return;
+    }
+    const auto tell = [](const QString& text) { ui::MsgBox(text); };
+    const modRiskFunctions::TableOutcome outcome =
+        screen ? modRiskFunctions::PresentScreenTableForSampleData(*table, s, request.Contoured, request.Statistic,
+                                                                   request.TargetRisk, request.TargetIndex,
+                                                                   request.Reports, tell)
+               : modRiskFunctions::PresentRiskTableForSampleData(*table, s, request.Contoured, request.Statistic,
+                                                                 request.Reports, tell);
+    modifiedCount = outcome.ModifiedCount;
+    modified = outcome.Modified;
+}
+
+} // namespace
+
+void MapCommandWindows::PresentScreenTableForSampleData(const uilogic::RiskTableRequest& request, long& modifiedCount,
+                                                        runtime::Array1<long>& modified)
+{
+    PresentHumanHealthTable(request, true, modifiedCount, modified);
+}
+
+void MapCommandWindows::PresentRiskTableForSampleData(const uilogic::RiskTableRequest& request, long& modifiedCount,
+                                                      runtime::Array1<long>& modified)
+{
+    PresentHumanHealthTable(request, false, modifiedCount, modified);
 }
 
 void MapCommandWindows::LoadTheFile()

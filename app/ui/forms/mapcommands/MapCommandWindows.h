@@ -17,8 +17,8 @@ class frmTheMainForm;
 // window's judgemental points and "Refresh" button, the main window's menus, status bar and
 // pointer, and the services the runner takes over the state (routines, panel protocol,
 // hard-data dialog). The report hand-over around a component table runs on the main window's
-// report viewer and holds the human-health table object in the state; the tables themselves
-// are not in this build: they open nothing and append to no report.
+// report viewer and holds the human-health table object in the state, which shows the risk and
+// screen tables; the ecological and custom tables are not in this build: they open nothing.
 class MapCommandWindows final : public uilogic::MapDrawing,
                                 public uilogic::MapWindowCalls,
                                 public uilogic::MainWindowSide,
@@ -57,16 +57,10 @@ public:
 
     bool UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(QString& error) override;
     void NewHumanHealthTable() override;
-    void PresentScreenTableForSampleData(const uilogic::RiskTableRequest&, long& modifiedCount,
-                                         runtime::Array1<long>&) override
-    {
-        modifiedCount = 0;
-    }
-    void PresentRiskTableForSampleData(const uilogic::RiskTableRequest&, long& modifiedCount,
-                                       runtime::Array1<long>&) override
-    {
-        modifiedCount = 0;
-    }
+    void PresentScreenTableForSampleData(const uilogic::RiskTableRequest& request, long& modifiedCount,
+                                         runtime::Array1<long>& modified) override;
+    void PresentRiskTableForSampleData(const uilogic::RiskTableRequest& request, long& modifiedCount,
+                                       runtime::Array1<long>& modified) override;
     void LoadTheFile() override;
     void mnuBenchmarkScreen_Click() override {}
     void mnuCalculateRatios_Click() override {}

@@ -2,7 +2,7 @@
 // the list of open reports under the menu follows the open-report list.
 
 #include "app/graphics/MasterGraphControl.h"
-#include "app/modelling/designs/RiskBridge.h"
+#include "app/risk/ProgramRiskBridge.h"
 #include "app/reports/modAddToReport.h"
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
@@ -311,7 +311,7 @@ private:
     }
 
     frmTheMainForm& m_main;
-    RiskBridgeNotSetUp m_risk;
+    ProgramRiskBridge m_risk;
 };
 
 } // namespace

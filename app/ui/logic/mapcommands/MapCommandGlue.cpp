@@ -10,6 +10,7 @@
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/maps/modCorrelationPlotsOfState.h"
 #include "app/workspace/maps/modDecisionMapsOfState.h"
+#include "app/workspace/maps/modRiskMapsOfState.h"
 #include "app/workspace/maps/modMapProductsOfState.h"
 #include "app/workspace/query/modDataQuery.h"
 #include "app/workspace/query/modSelectedDataLayout.h"
@@ -231,17 +232,44 @@ void RiskMapRoutinesOverBridge::DevelopDataScreenMap(RoutineCall& call)
     // screened: neither asks a risk component.
     const ProgramState& s = State();
     const bool general = s.AnalysisTypes && s.AnalysisTypes->SelectedAnalysis() == 1;
+    const qint32 analysis = s.AnalysisTypes ? s.AnalysisTypes->SelectedAnalysis() : 0;
     if (general || s.CurrentContaminantIndex > s.NumberOfContaminants)
         modMapProductsOfState::DevelopDataScreenMap(PolygonOf(call), call.Report);
+    else if ((analysis == 2 || analysis == 3) && risk_.IsSetUp())
+        modRiskMapsOfState::DevelopDataScreenMap(PolygonOf(call), risk_, tell_, call.Report);
     else
         Stop(call, "DevelopDataScreenMap");
 }
-void RiskMapRoutinesOverBridge::DevelopTotalPointRiskMap(RoutineCall& call) { Stop(call, "DevelopTotalPointRiskMap"); }
-void RiskMapRoutinesOverBridge::DevelopPointDoseMap(RoutineCall& call) { Stop(call, "DevelopPointDoseMap"); }
-void RiskMapRoutinesOverBridge::DevelopContouredRiskMap(RoutineCall& call) { Stop(call, "DevelopContouredRiskMap"); }
+void RiskMapRoutinesOverBridge::DevelopTotalPointRiskMap(RoutineCall& call)
+{
+    if (!risk_.IsSetUp())
+        return Stop(call, "DevelopTotalPointRiskMap");
+    bool success = false;
+    modRiskMapsOfState::DevelopTotalPointRiskMap(risk_, tell_, success, call.Report);
+}
+
+void RiskMapRoutinesOverBridge::DevelopPointDoseMap(RoutineCall& call)
+{
+    if (!risk_.IsSetUp())
+        return Stop(call, "DevelopPointDoseMap");
+    bool success = false;
+    modRiskMapsOfState::DevelopPointDoseMap(risk_, tell_, success, call.Report);
+}
+
+void RiskMapRoutinesOverBridge::DevelopContouredRiskMap(RoutineCall& call)
+{
+    if (!risk_.IsSetUp())
+        return Stop(call, "DevelopContouredRiskMap");
+    bool success = false;
+    modRiskMapsOfState::DevelopContouredRiskMap(PolygonOf(call), risk_, tell_, success, call.Report);
+}
+
 void RiskMapRoutinesOverBridge::DevelopContouredEcologicalDoseMap(RoutineCall& call)
 {
-    Stop(call, "DevelopContouredEcologicalDoseMap");
+    if (!risk_.IsSetUp())
+        return Stop(call, "DevelopContouredEcologicalDoseMap");
+    bool success = false;
+    modRiskMapsOfState::DevelopContouredEcologicalDoseMap(PolygonOf(call), risk_, tell_, success, call.Report);
 }
 
 void PanelStepCalls::CheckForm(long code)

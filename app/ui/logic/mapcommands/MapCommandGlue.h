@@ -65,7 +65,11 @@ public:
 // bridge's "not set up" text; their keys stay hidden meanwhile.
 class RiskMapRoutinesOverBridge final : public RiskMapRoutines {
 public:
-    explicit RiskMapRoutinesOverBridge(RiskBridge& risk) : risk_(risk) {}
+    // tell shows a message box of the products (with OK only).
+    explicit RiskMapRoutinesOverBridge(RiskBridge& risk, std::function<void(const QString&)> tell = {})
+        : risk_(risk), tell_(std::move(tell))
+    {
+    }
     void DevelopDataScreenMap(RoutineCall& call) override;
     void DevelopTotalPointRiskMap(RoutineCall& call) override;
     void DevelopPointDoseMap(RoutineCall& call) override;
@@ -75,6 +79,7 @@ public:
 private:
     void Stop(RoutineCall& call, const QString& routine);
     RiskBridge& risk_;
+    std::function<void(const QString&)> tell_;
 };
 
 // The control panel's step protocol: the check shown through the windows, then the load.

@@ -10,6 +10,7 @@
 #include "humanhealth/IHumanHealthTable.h"
 #include "humanhealth/forms/RegisterHumanHealthClasses.h"
 #include "humanhealth/forms/frmHTMLRiskOptions.h"
+#include "humanhealth/forms/frmRiskBasedResults.h"
 #include "humanhealth/forms/frmRiskSetup.h"
 #include "humanhealth/forms/frmRiskWizardFiles.h"
 #include "humanhealth/forms/frmScenarioParameterEditor.h"
@@ -315,6 +316,7 @@ TEST_F(ScenarioParametersCommand, TheTableKeyHoldsANewHumanHealthTableWhoseRepor
     QAction* show = main->MenuItem("NoteBookMenu");
     main->NoteBookMenu_Click();
     ASSERT_FALSE(show->isChecked());
+    WhenShown<humanhealth::frmRiskBasedResults>([](humanhealth::frmRiskBasedResults* w) { w->close(); });
     MainWindowCalls(main.get()).PressToolbarKey("TableScreenTool");
     ASSERT_NE(State().HumanHealthTable, nullptr);
     EXPECT_NE(dynamic_cast<humanhealth::IHumanHealthTable*>(State().HumanHealthTable.get()), nullptr);

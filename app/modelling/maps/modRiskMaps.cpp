@@ -1,0 +1,249 @@
+#include "app/modelling/maps/modRiskMaps.h"
+
+#include "app/modelling/parameters/modModeling.h"
+
+namespace modRiskMaps {
+
+using namespace modMapProducts;
+
+namespace {
+
+constexpr qint32 kHumanHealth = 2;
+constexpr qint32 kEcological = 3;
+
+runtime::Array1<double> SampleValuesOf(const MapSamples& samples)
+{
+    runtime::Array1<double> values(1, samples.NumberOfSamples);
+    for (qint32 i = 1; i <= samples.NumberOfSamples; ++i)
+        values(i) = (*samples.Values)(i);
+    return values;
+}
+
+// The goal check of one contaminant: false (with the stop recorded) when its goal is exactly 0.
+bool GoalIsAvailable(const RiskInputs& risk, clsErrorReport& report)
+{
+    if (risk.Risk->CalculatePRGValue(risk.ContaminantIndex) != 0)
+        return true;
+    if (risk.Tell)
+        risk.Tell(ZeroGoalMessage());
+    report.setErrorLocation(QStringLiteral("(NA)"));
+    report.setErrorDescription(QStringLiteral("Risk component could not be calculated or was equal to zero"));
+    report.setErrorID(-1);
+    return false;
+}
+
+// A failure the bridge described (not a cancel or a missing value) stops with its cause.
+void StopWith(clsErrorReport& report, const QString& failure, const QString& otherwise)
+{
+    report.Stop(failure.isEmpty() ? otherwise : failure);
+}
+
+} // namespace
+
+QString ZeroGoalMessage()
+{
+    return QStringLiteral("Risk component could not be calculated or was equal to zero. Check toxicological and "
+                          "scenario parameters.");
+}
+
+QString UnavailableBenchmarkText() { return QStringLiteral("Unavailable ecological benchmark."); }
+
+QString BenchmarkNotAvailableText() { return QStringLiteral("Benchmark not available or process was canceled."); }
+
+QString NoRiskAnalysisText()
+{
+    return QStringLiteral("Risk maps belong to the human-health and ecological analyses: select one of them for "
+                          "this medium first.");
+}
+
+QString PointRiskSumFailedText() { return QStringLiteral("An error occured summing the total point risk."); }
+
+void DevelopContouredRiskMap(const RiskInputs& risk, const PolygonRestriction& polygon, const MapSamples& samples,
+                             const EstimationSettings& settings, const MapProductArrays& arrays, bool& success,
+                             clsErrorReport& report)
+{
+    Enter(report, "DevelopContouredRiskMap");
+    const QString location = report.ErrorLocation();
+    success = false;
+    Guarded(success, report, [&] {
+        // Old result values would otherwise be drawn as a risk map.
+        if (risk.SelectedAnalysis != kHumanHealth && risk.SelectedAnalysis != kEcological && !risk.Pooled) {
+            report.Stop(NoRiskAnalysisText());
+            return;
+        }
+        if (risk.SelectedAnalysis == kHumanHealth && !risk.Pooled) {
+            risk.Risk->SelectHumanHealthScenario(risk.ContaminantIndex, report);
+            if (!GoalIsAvailable(risk, report))
+                return;
+        }
+        if (risk.Pooled) {
+            if (!risk.PooledRiskMap) {
+                report.Stop(RiskBridgeNotSetUpText());
+                return;
+            }
+            risk.PooledRiskMap(success, report);
+            if (report.ErrorID() != 0) {
+                success = false;
+                return;
+            }
+            success = true;
+            report.setErrorLocation(location);
+            return;
+        }
+        // The risk map shows the estimate's risk without the "Calculating" text.
+        GridRunResult run;
+        if (!EstimateOnGrid({}, RiskMapPictureContent, polygon, samples, settings, *settings.Cutoffs, 1, 1.0, arrays,
+                            run, report))
+            return;
+        const runtime::Array1<double> points = SampleValuesOf(samples);
+        QString failure;
+        if (risk.SelectedAnalysis == kEcological) {
+            if (!risk.Risk->RetrieveBenchmarkRatioValues(risk.ContaminantName, points, *arrays.DataResultValues, true,
+                                                         failure)) {
+                report.setErrorLocation(QStringLiteral("DevelopContourMap"));
+                report.setErrorDescription(UnavailableBenchmarkText());
+                report.setErrorID(-1);
+                return;
+            }
+            risk.Risk->RetrieveBenchmarkRatioValues(risk.ContaminantName, run.Estimates, *arrays.ResultValues, false,
+                                                    failure);
+        } else {
+            if (!risk.Risk->CalculateRiskValuesForOneContaminant(risk.ContaminantIndex, true, points,
+                                                                 *arrays.DataResultValues, failure)
+                || !risk.Risk->CalculateRiskValuesForOneContaminant(risk.ContaminantIndex, true, run.Estimates,
+                                                                    *arrays.ResultValues, failure)) {
+                StopWith(report, failure, RiskBridgeNotSetUpText());
+                return;
+            }
+        }
+        NormaliseUnestimatedBlocks(*arrays.ResultValues);
+        success = true;
+        report.setErrorLocation(location);
+    });
+}
+
+bool DataScreenDecisionValue(const RiskInputs& risk, double& value, clsErrorReport& report)
+{
+    if (risk.SelectedAnalysis == kHumanHealth) {
+        risk.Risk->SelectHumanHealthScenario(risk.ContaminantIndex, report);
+        value = risk.Risk->CalculatePRGValue(risk.ContaminantIndex);
+        if (value != 0)
+            return true;
+        if (risk.Tell)
+            risk.Tell(ZeroGoalMessage());
+        report.setErrorLocation(QStringLiteral("(NA)"));
+        report.setErrorDescription(ZeroGoalMessage());
+        report.setErrorID(-1);
+        return false;
+    }
+    if (risk.SelectedAnalysis == kEcological) {
+        if (risk.Risk->RetrieveEcologicalDecisionValue(risk.ContaminantName, value))
+            return true;
+        if (risk.DecisionBasis == 2) {
+            report.Stop(QStringLiteral("Request canceled or no dose comparison was available."));
+        } else {
+            report.setErrorLocation(QString());
+            report.setErrorDescription(QStringLiteral("Benchmark not available or process canceled."));
+            report.setErrorID(-1);
+        }
+        return false;
+    }
+    report.Stop(NoRiskAnalysisText());
+    return false;
+}
+
+void DevelopContouredEcologicalDoseMap(const RiskInputs& risk, const PolygonRestriction& polygon,
+                                       const MapSamples& samples, const EstimationSettings& settings,
+                                       const MapProductArrays& arrays, bool& success, clsErrorReport& report)
+{
+    Enter(report, "DevelopContouredEcologicalDoseMap");
+    const QString location = report.ErrorLocation();
+    success = false;
+    Guarded(success, report, [&] {
+        GridRunResult run;
+        if (!EstimateOnGrid({}, DoseMapPictureContent, polygon, samples, settings, *settings.Cutoffs, 1, 1.0, arrays,
+                            run, report))
+            return;
+        QString failure;
+        if (!risk.Risk->RetrieveDailyDoseValues(risk.ContaminantName, SampleValuesOf(samples),
+                                                *arrays.DataResultValues, true, failure)) {
+            report.setErrorLocation(QStringLiteral("DevelopContouredEcologicalDoseMap"));
+            report.setErrorDescription(UnavailableBenchmarkText());
+            report.setErrorID(-1);
+            return;
+        }
+        risk.Risk->RetrieveDailyDoseValues(risk.ContaminantName, run.Estimates, *arrays.ResultValues, false, failure);
+        NormaliseUnestimatedBlocks(*arrays.ResultValues);
+        success = true;
+        report.setErrorLocation(location);
+    });
+}
+
+void DevelopTotalPointRiskMap(const RiskInputs& risk, const MapSamples& samples, const MapProductArrays& arrays,
+                              bool& success, clsErrorReport& report)
+{
+    Enter(report, "DevelopTotalPointRiskMap");
+    const QString location = report.ErrorLocation();
+    success = false;
+    Guarded(success, report, [&] {
+        QString failure;
+        if (risk.SelectedAnalysis == kEcological) {
+            if (!risk.Risk->RetrieveBenchmarkRatioValues(risk.ContaminantName, SampleValuesOf(samples),
+                                                         *arrays.DataResultValues, true, failure)) {
+                report.setErrorDescription(BenchmarkNotAvailableText());
+                report.setErrorLocation(QString());
+                report.setErrorID(-1);
+                return;
+            }
+        } else if (risk.SelectedAnalysis == kHumanHealth) {
+            risk.Risk->SelectHumanHealthScenario(risk.ContaminantIndex, report);
+            if (report.ErrorID() != 0)
+                return;
+            if (risk.Pooled) {
+                bool ok = false;
+                if (risk.SumPointRiskOverContaminants)
+                    risk.SumPointRiskOverContaminants(ok);
+                if (!ok) {
+                    // Stale values would otherwise be drawn as the point risk.
+                    if (risk.Tell)
+                        risk.Tell(PointRiskSumFailedText());
+                    report.Stop(PointRiskSumFailedText());
+                    return;
+                }
+            } else {
+                if (!GoalIsAvailable(risk, report))
+                    return;
+                if (!risk.Risk->CalculateRiskValuesForOneContaminant(risk.ContaminantIndex, true,
+                                                                     SampleValuesOf(samples),
+                                                                     *arrays.DataResultValues, failure)) {
+                    StopWith(report, failure, RiskBridgeNotSetUpText());
+                    return;
+                }
+            }
+        }
+        success = true;
+        report.setErrorLocation(location);
+    });
+}
+
+void DevelopPointDoseMap(const RiskInputs& risk, const MapSamples& samples, const MapProductArrays& arrays,
+                         bool& success, clsErrorReport& report)
+{
+    Enter(report, "DevelopPointDoseMap");
+    const QString location = report.ErrorLocation();
+    success = false;
+    Guarded(success, report, [&] {
+        QString failure;
+        if (risk.Risk->RetrieveDailyDoseValues(risk.ContaminantName, SampleValuesOf(samples), *arrays.DataResultValues,
+                                               true, failure)) {
+            success = true;
+            report.setErrorLocation(location);
+            return;
+        }
+        report.setErrorDescription(BenchmarkNotAvailableText());
+        report.setErrorLocation(QString());
+        report.setErrorID(-1);
+    });
+}
+
+} // namespace modRiskMaps

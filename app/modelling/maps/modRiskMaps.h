@@ -1,0 +1,79 @@
+#pragma once
+
+// The risk and dose map products: the block estimates of the current contaminant turned into
+// human-health risk or ecological benchmark ratio (picture content 17) or into the daily dose of
+// a terrestrial receptor (33), and the same at the samples themselves (18 point risk, 32 point
+// dose). The values come from the risk components through the bridge, one call per array; a
+// product only decides what is sent and what the map keeps.
+
+#include "app/modelling/designs/RiskBridge.h"
+#include "app/modelling/maps/modMapProducts.h"
+
+#include <functional>
+
+namespace modRiskMaps {
+
+inline constexpr qint32 RiskMapPictureContent = 17;
+inline constexpr qint32 PointRiskPictureContent = 18;
+inline constexpr qint32 PointDosePictureContent = 32;
+inline constexpr qint32 DoseMapPictureContent = 33;
+
+// What a risk product is handed besides the samples and arrays.
+struct RiskInputs {
+    qint32 SelectedAnalysis = 0;
+    qint32 ContaminantIndex = 0;
+    QString ContaminantName;
+    bool Pooled = false;
+    // 1 a benchmark, 2 a dose-based goal (ecological analysis).
+    qint32 DecisionBasis = 1;
+    RiskBridge* Risk = nullptr;
+    // A message box with OK only.
+    std::function<void(const QString&)> Tell;
+    // The pooled products' sums; without them a pooled item stops.
+    std::function<void(bool& success, clsErrorReport& report)> PooledRiskMap;
+    std::function<void(bool& ok)> SumPointRiskOverContaminants;
+};
+
+// "Risk component could not be calculated or was equal to zero. Check toxicological and
+// scenario parameters."
+QString ZeroGoalMessage();
+// "Unavailable ecological benchmark."
+QString UnavailableBenchmarkText();
+// "Benchmark not available or process was canceled."
+QString BenchmarkNotAvailableText();
+// The refusal of a risk map under an analysis that has no risk.
+QString NoRiskAnalysisText();
+// "An error occured summing the total point risk."
+QString PointRiskSumFailedText();
+
+// Picture content 17. Under the human-health analysis the scenario dialog, then the goal check
+// (a goal of exactly 0 stops with location "(NA)"), then the corrected risk of the samples and
+// blocks; under the ecological analysis the benchmark ratio (the point call picks the benchmark,
+// the block call reuses it; none stops with location "DevelopContourMap"). A pooled item is
+// handed to PooledRiskMap whole. Other analyses are refused.
+void DevelopContouredRiskMap(const RiskInputs& risk, const modMapProducts::PolygonRestriction& polygon,
+                             const modMapProducts::MapSamples& samples,
+                             const modMapProducts::EstimationSettings& settings,
+                             const modMapProducts::MapProductArrays& arrays, bool& success, clsErrorReport& report);
+
+// The decision value a data screen compares the samples with under the human-health analysis
+// (the scenario dialog, then the goal; exactly 0 stops with location "(NA)") or the ecological
+// one (the benchmark, or the soil goal of the dose criterion); false with the stop on the trail.
+bool DataScreenDecisionValue(const RiskInputs& risk, double& value, clsErrorReport& report);
+
+// Picture content 33: the soil dose of the block estimates and of the samples.
+void DevelopContouredEcologicalDoseMap(const RiskInputs& risk, const modMapProducts::PolygonRestriction& polygon,
+                                       const modMapProducts::MapSamples& samples,
+                                       const modMapProducts::EstimationSettings& settings,
+                                       const modMapProducts::MapProductArrays& arrays, bool& success,
+                                       clsErrorReport& report);
+
+// Picture content 18: risk or benchmark ratio of each sample into DataResultValues.
+void DevelopTotalPointRiskMap(const RiskInputs& risk, const modMapProducts::MapSamples& samples,
+                              const modMapProducts::MapProductArrays& arrays, bool& success, clsErrorReport& report);
+
+// Picture content 32: the soil dose of each sample into DataResultValues.
+void DevelopPointDoseMap(const RiskInputs& risk, const modMapProducts::MapSamples& samples,
+                         const modMapProducts::MapProductArrays& arrays, bool& success, clsErrorReport& report);
+
+} // namespace modRiskMaps

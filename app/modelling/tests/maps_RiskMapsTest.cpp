@@ -1,0 +1,240 @@
+#include "app/modelling/maps/modRiskMaps.h"
+#include "app/modelling/parameters/modModeling.h"
+#include "app/modelling/tests/drivers_TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace driverstest;
+using namespace modMapProducts;
+
+namespace {
+
+constexpr double kNone = modModeling::NoValueMarker;
+
+// Risk = concentration / 100; benchmark 2 (ratio = c / 2); dose = c * 3. Records the query
+// flags of the ecological calls.
+class ScriptedBridge : public RiskBridge {
+public:
+    double prg = 5;
+    bool benchmark = true, doseChosen = true;
+    std::vector<bool> queries;
+    int scenarioCalls = 0;
+
+    bool IsSetUp() const override { return true; }
+    bool CalculateRiskValuesForOneContaminant(qint32, bool, const runtime::Array1<double>& c,
+                                              runtime::Array1<double>& r, QString&) override
+    {
+        return Map(c, r, 0.01);
+    }
+    bool CalculateSingleRiskValue(qint32, bool, double c, double& r, QString&) override
+    {
+        r = c / 100;
+        return true;
+    }
+    double CalculatePRGValue(qint32) override { return prg; }
+    void SelectHumanHealthScenario(qint32, clsErrorReport&) override { ++scenarioCalls; }
+    bool RetrieveEcologicalDecisionValue(const QString&, double&) override { return false; }
+    bool RetrieveCustomCriterionValue(qint32, qint32&, double&, QString&) override { return false; }
+    bool RetrieveBenchmarkRatioValues(const QString&, const runtime::Array1<double>& c, runtime::Array1<double>& r,
+                                      bool query, QString&) override
+    {
+        queries.push_back(query);
+        return benchmark && Map(c, r, 0.5);
+    }
+    bool RetrieveDailyDoseValues(const QString&, const runtime::Array1<double>& c, runtime::Array1<double>& r,
+                                 bool query, QString&) override
+    {
+        queries.push_back(query);
+        return doseChosen && Map(c, r, 3);
+    }
+    bool ReadToxicologicalClassesOfContaminants(const std::vector<qint32>&, std::vector<bool>&, std::vector<bool>&,
+                                                std::vector<bool>&, QString&) override
+    {
+        return false;
+    }
+
+private:
+    static bool Map(const runtime::Array1<double>& c, runtime::Array1<double>& r, double factor)
+    {
+        r.ReDim(1, c.UBound());
+        for (long i = 1; i <= c.UBound(); ++i)
+            r(i) = c(i) == kNone ? kNone : c(i) * factor;
+        return true;
+    }
+};
+
+// Five samples on a 10 x 10 grid; the 30 m search leaves the far corner unestimated.
+class RiskMapsTest : public DriversTest {
+protected:
+    RiskMapsTest()
+    {
+        grid = Grid(10, 10, 0, 0, 10, clsGeospatialParameters::OrdinaryKriging);
+        grid.setSearchRadiusAlongMajorAxis(30);
+        grid.setSearchRadiusAlongMinorAxis(30);
+        auto& model = *models.Item(1);
+        model.setNugget(0);
+        model.FirstModel().setStructureId(1);
+        model.FirstModel().setMajorRange(50);
+        model.FirstModel().setMinorRange(50);
+        model.FirstModel().setContribution(1);
+        model.FirstModel().setHorizontalAngle(0);
+        risk.SelectedAnalysis = 2;
+        risk.ContaminantIndex = 1;
+        risk.ContaminantName = "Lead";
+        risk.Risk = &bridge;
+        risk.Tell = [this](const QString& text) { told << text; };
+        report.setErrorLocation("Road");
+    }
+
+    MapSamples Samples() const { return {5, &eastings, &northings, &depths, &values, false}; }
+    EstimationSettings Settings() const { return {&grid, &models, &cutoffs, false, false}; }
+    MapProductArrays Arrays()
+    {
+        return {&resultValues, &varianceValues, &includeFlags, &dataResultValues, &dataIncludeFlags};
+    }
+    void RiskMap() { modRiskMaps::DevelopContouredRiskMap(risk, {}, Samples(), Settings(), Arrays(), success, report); }
+
+    ScriptedBridge bridge;
+    modRiskMaps::RiskInputs risk;
+    QStringList told;
+    clsGeospatialParameters grid;
+    colBasicCorrelationModels models;
+    clsIndicatorCutoffs cutoffs;
+    runtime::Array1<double> values = Values({100, 300, 600, 200, 400});
+    runtime::Array1<double> eastings = Values({5, 25, 45, 15, 35});
+    runtime::Array1<double> northings = Values({5, 15, 45, 35, 25});
+    runtime::Array1<double> depths = Values({0, 0, 0, 0, 0});
+    runtime::Array1<double> resultValues, varianceValues, dataResultValues;
+    runtime::Array1<bool> includeFlags, dataIncludeFlags;
+    clsErrorReport report;
+    bool success = false;
+};
+
+TEST_F(RiskMapsTest, HumanHealthRiskOfBlocksAndSamplesKeepsUnestimatedBlocksUnset)
+{
+    RiskMap();
+    ASSERT_TRUE(success) << report.ErrorDescription().toStdString();
+    EXPECT_EQ(report.ErrorLocation(), "Road\\DevelopContouredRiskMap");
+    EXPECT_EQ(bridge.scenarioCalls, 1);
+    EXPECT_DOUBLE_EQ(dataResultValues(3), 6);
+    ASSERT_EQ(resultValues.UBound(), 100);
+    EXPECT_EQ(resultValues(100), kNone);  // the far corner
+    EXPECT_NEAR(resultValues(1), 1, 0.01); // the block of the first sample
+}
+
+TEST_F(RiskMapsTest, RiskMapStopsOnAZeroGoalAndUnderAnAnalysisWithoutRisk)
+{
+    bridge.prg = 0;
+    RiskMap();
+    EXPECT_FALSE(success);
+    EXPECT_EQ(report.ErrorLocation(), "(NA)");
+    EXPECT_EQ(report.ErrorDescription(), "Risk component could not be calculated or was equal to zero");
+    EXPECT_EQ(report.ErrorID(), -1);
+    EXPECT_EQ(told, QStringList{modRiskMaps::ZeroGoalMessage()});
+    EXPECT_FALSE(resultValues.IsAllocated());
+
+    // A tiny negative goal is not zero.
+    bridge.prg = -1e-30;
+    report.Reset();
+    RiskMap();
+    EXPECT_TRUE(success);
+
+    // The general analysis has no risk: old results are not drawn as one.
+    risk.SelectedAnalysis = 1;
+    resultValues = Values({7});
+    report.Reset();
+    RiskMap();
+    EXPECT_FALSE(success);
+    EXPECT_EQ(report.ErrorDescription(), modRiskMaps::NoRiskAnalysisText());
+    EXPECT_EQ(resultValues.UBound(), 1);
+}
+
+TEST_F(RiskMapsTest, EcologicalRatiosChooseTheBenchmarkOnceAndStopWithoutOne)
+{
+    risk.SelectedAnalysis = 3;
+    RiskMap();
+    ASSERT_TRUE(success);
+    EXPECT_EQ(bridge.queries, (std::vector<bool>{true, false}));
+    EXPECT_EQ(bridge.scenarioCalls, 0);
+    EXPECT_DOUBLE_EQ(dataResultValues(2), 150);
+    EXPECT_EQ(resultValues(100), kNone);
+
+    bridge.benchmark = false;
+    bridge.queries.clear();
+    report.Reset();
+    RiskMap();
+    EXPECT_FALSE(success);
+    EXPECT_EQ(report.ErrorLocation(), "DevelopContourMap");
+    EXPECT_EQ(report.ErrorDescription(), "Unavailable ecological benchmark.");
+    EXPECT_EQ(bridge.queries, std::vector<bool>{true});
+}
+
+TEST_F(RiskMapsTest, DoseMapAndPointProductsTakeTheirOwnStops)
+{
+    modRiskMaps::DevelopContouredEcologicalDoseMap(risk, {}, Samples(), Settings(), Arrays(), success, report);
+    ASSERT_TRUE(success);
+    EXPECT_DOUBLE_EQ(dataResultValues(1), 300);
+    EXPECT_EQ(resultValues(100), kNone);
+    bridge.doseChosen = false;
+    report.Reset();
+    modRiskMaps::DevelopContouredEcologicalDoseMap(risk, {}, Samples(), Settings(), Arrays(), success, report);
+    EXPECT_FALSE(success);
+    EXPECT_EQ(report.ErrorLocation(), "DevelopContouredEcologicalDoseMap");
+
+    report.Reset();
+    modRiskMaps::DevelopPointDoseMap(risk, Samples(), Arrays(), success, report);
+    EXPECT_FALSE(success);
+    EXPECT_EQ(report.ErrorLocation(), "");
+    EXPECT_EQ(report.ErrorDescription(), "Benchmark not available or process was canceled.");
+
+    report.Reset();
+    modRiskMaps::DevelopTotalPointRiskMap(risk, Samples(), Arrays(), success, report);
+    ASSERT_TRUE(success);
+    EXPECT_DOUBLE_EQ(dataResultValues(5), 4);
+    bridge.prg = 0;
+    report.Reset();
+    modRiskMaps::DevelopTotalPointRiskMap(risk, Samples(), Arrays(), success, report);
+    EXPECT_EQ(report.ErrorLocation(), "(NA)");
+
+    // A pooled sum that fails leaves an error on the trail, so stale values are not drawn.
+    risk.Pooled = true;
+    risk.SumPointRiskOverContaminants = [](bool& ok) { ok = false; };
+    report.Reset();
+    told.clear();
+    modRiskMaps::DevelopTotalPointRiskMap(risk, Samples(), Arrays(), success, report);
+    EXPECT_FALSE(success);
+    EXPECT_EQ(report.ErrorID(), -1);
+    EXPECT_EQ(told, QStringList{modRiskMaps::PointRiskSumFailedText()});
+}
+
+TEST_F(RiskMapsTest, DataScreenDecisionValueIsTheGoalOrTheEcologicalValueWithEachItsOwnStop)
+{
+    double value = 0;
+    ASSERT_TRUE(modRiskMaps::DataScreenDecisionValue(risk, value, report));
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(bridge.scenarioCalls, 1);
+    bridge.prg = 0;
+    EXPECT_FALSE(modRiskMaps::DataScreenDecisionValue(risk, value, report));
+    EXPECT_EQ(report.ErrorLocation(), "(NA)");
+    EXPECT_EQ(report.ErrorDescription(), modRiskMaps::ZeroGoalMessage());
+
+    // The scripted bridge has no ecological value: the benchmark's and the dose's own texts.
+    risk.SelectedAnalysis = 3;
+    struct Case {
+        qint32 basis;
+        const char* location;
+        const char* text;
+    } cases[] = {{1, "", "Benchmark not available or process canceled."},
+                 {2, "Road", "Request canceled or no dose comparison was available."}};
+    for (const Case& c : cases) {
+        report.Reset();
+        report.setErrorLocation("Road");
+        risk.DecisionBasis = c.basis;
+        EXPECT_FALSE(modRiskMaps::DataScreenDecisionValue(risk, value, report));
+        EXPECT_EQ(report.ErrorLocation(), c.location);
+        EXPECT_EQ(report.ErrorDescription(), c.text);
+        EXPECT_EQ(report.ErrorID(), -1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "FormsFixture.h"
+
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "components/ulvane/Ulvane.h"
+#include "ecological/forms/EcoChoiceForms.h"
+#include "ecological/forms/EcoSetupForms.h"
+#include "ecological/forms/EcologicalClasses.h"
+#include "ecological/tests/EcoWorkspace.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+// A workspace of lead and zinc in soil with the ecological analysis set up and zinc chosen.
+struct EcologicalRiskMapsCommand : FormsFixture {
+    std::unique_ptr<ecotest::EcoWorkspace> benchmark;
+
+    void SetUp() override
+    {
+        ecological::RegisterEcologicalClasses();
+        ulvane::RegisterUlvaneClasses();
+        benchmark = std::make_unique<ecotest::EcoWorkspace>();
+        ecotest::CreateTextTable(benchmark->db(), "Ecological SD Conversion Factors", {"Parameter", "Value"});
+        Start();
+        ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+        WhenShown<ecological::frmRiskWizardStartup_Step0>(
+            [](ecological::frmRiskWizardStartup_Step0* w) { w->YesButton()->click(); });
+        WhenShown<ecological::frmRiskWizardFiles_Step1>([this](ecological::frmRiskWizardFiles_Step1* w) {
+            answers->AnswerOpenFile(benchmark->path());
+            w->BrowseButton()->click();
+            w->NextButton()->click();
+        });
+        WhenShown<ecological::frmRiskWizardSetup_Step2>([](ecological::frmRiskWizardSetup_Step2* w) {
+            w->RegisterAllButton()->click();
+            w->NextButton()->click();
+        });
+        main->MenuItem("mnuEcologicalRiskSetup")->trigger();
+        ASSERT_EQ(State().AnalysisTypes->SelectedAnalysis(), 3);
+        QComboBox* analyte = main->AnalyteSelector();
+        analyte->setCurrentIndex(analyte->findText("Zinc"));
+        ASSERT_EQ(State().ContaminantNames(State().CurrentContaminantIndex), "Zinc");
+    }
+};
+
+TEST_F(EcologicalRiskMapsCommand, ACancelledBenchmarkChoiceStopsThePointRiskMap)
+{
+    QAction* item = main->MenuItem("PointRiskMenu");
+    ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
+    const long before = State().PictureContent;
+    bool asked = false;
+    WhenShown<ecological::frmBenchmarkScreening>([&](ecological::frmBenchmarkScreening* w) {
+        asked = true;
+        Keep(w, "eco-point-risk-benchmark");
+        w->cmdCancel()->click();
+    });
+    item->trigger();
+    Keep(main.get(), "eco-point-risk-cancelled");
+    EXPECT_TRUE(asked);
+    EXPECT_NE(State().PictureContent, 18);
+    EXPECT_EQ(State().PictureContent == before || State().PictureContent == 0, true);
+}
+
+} // namespace

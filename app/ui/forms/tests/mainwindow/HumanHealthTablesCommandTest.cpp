@@ -1,0 +1,220 @@
+#include "FormsFixture.h"
+
+#include "app/ui/forms/controlpanel/frmControlPanel.h"
+#include "app/ui/forms/dialogs/frmTargetRisk.h"
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "components/spreadsheet/SpreadSheetEditor.h"
+#include "components/ulvane/Ulvane.h"
+#include "humanhealth/forms/RegisterHumanHealthClasses.h"
+#include "humanhealth/forms/frmHumanHealthRiskScenario.h"
+#include "humanhealth/forms/frmRiskBasedResults.h"
+#include "humanhealth/forms/frmRiskSetup.h"
+#include "humanhealth/forms/frmRiskWizardFiles.h"
+#include "humanhealth/results/RiskResultsView.h"
+#include "humanhealth/tests/fixtures/ScenarioDatabases.h"
+#include "humanhealth/tests/fixtures/ToxicologicalTables.h"
+#include "platform/ui/EditableGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// A workspace of lead and zinc in soil, set up for human health from the Setup menu.
+struct HumanHealthTablesCommand : FormsFixture {
+    void SetUp() override
+    {
+        humanhealth::RegisterHumanHealthClasses();
+        ulvane::RegisterUlvaneClasses();
+        const QString tox = folder.file("ToxicologicalProfiles.mdb");
+        const QString scenario = folder.file("ScenarioParameters.mdb");
+        dao::Database t = dao::DbEngine::CreateDatabase(tox);
+        humanhealth::fixtures::CreateToxicologicalTable(
+            t, {humanhealth::fixtures::ProfileRow(1, "Lead", "7439921", "Metals", "NO", "Noncarcinogen", {{1, 0.5}}),
+                humanhealth::fixtures::ProfileRow(2, "Zinc", "7440666", "Metals", "NO", "Noncarcinogen", {{1, 0.3}})});
+        t.Close();
+        dao::Database s = dao::DbEngine::CreateDatabase(scenario);
+        humanhealth::fixtures::BuildVersionTwoScenarioDatabase(s);
+        s.Close();
+        Start();
+        ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+        WhenShown<humanhealth::frmRiskWizardStartup>([](auto* w) { w->YesButton()->click(); });
+        WhenShown<humanhealth::frmRiskWizardFiles>([this, tox, scenario](auto* w) {
+            answers->AnswerOpenFile(tox);
+            w->BrowseButton(0)->click();
+            answers->AnswerOpenFile(scenario);
+            w->BrowseButton(1)->click();
+            w->NextButton()->click();
+        });
+        WhenShown<humanhealth::frmRiskSetup>([](auto* w) {
+            w->RegisterAllButton()->click();
+            w->NextButton()->click();
+        });
+        main->MenuItem("mnuHumanHealthRiskSetup")->trigger();
+    }
+
+    // Presses the Human Health item and returns the first column of the results window's grid
+    // and the window's display type; the window is closed as a user closes it.
+    std::pair<QStringList, qint32> TableOf(const QString& item, const QString& shot)
+    {
+        QStringList names;
+        qint32 display = 0;
+        bool opened = false;
+        WhenShown<humanhealth::frmRiskBasedResults>([&](humanhealth::frmRiskBasedResults* w) {
+            opened = true;
+            Keep(w, shot);
+            display = w->View().TypeOfDisplay;
+            ui::EditableGrid* grid = w->SpreadSheetEditor()->TheGrid();
+            for (int row = 1; row < grid->Rows(); ++row)
+                names << grid->TextMatrix(row, 0);
+            w->close();
+        });
+        QAction* action = main->MenuItem(item);
+        EXPECT_TRUE(action && action->isVisible() && action->isEnabled()) << item.toStdString();
+        if (action)
+            action->trigger();
+        EXPECT_TRUE(opened) << item.toStdString();
+        return {names, display};
+    }
+};
+
+TEST_F(HumanHealthTablesCommand, TheThreeTablesOpenFromTheHumanHealthMenu)
+{
+    const auto [goals, goalType] = TableOf("CalculateRBGsMenu", "hh-prg-table");
+    EXPECT_EQ(goalType, 2);
+    EXPECT_TRUE(goals.join('|').contains("Lead")) << goals.join('|').toStdString();
+    const auto [risks, riskType] = TableOf("DataRiskMenu", "hh-risk-table");
+    EXPECT_EQ(riskType, 1);
+    EXPECT_TRUE(risks.join('|').contains("Lead"));
+    const auto [screen, screenType] = TableOf("ScreenMenu", "hh-screen-table");
+    EXPECT_EQ(screenType, 3);
+    EXPECT_TRUE(screen.join('|').contains("Lead"));
+}
+
+TEST_F(HumanHealthTablesCommand, TargetValuesRefuseOutOfRangeEntriesWithOneMessageAndKeepTyping)
+{
+    QAction* item = main->MenuItem("mnuTargetRisk");
+    ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
+    State().RiskParameters->setTargetRisk(1e-6);
+    State().RiskParameters->setTargetIndex(1);
+    const QString invalid = "Invalid entry.  The target index must be greater than zero and the target risk must be "
+                            "in the range [0,1]";
+    // Index 0, risk 1.5, risk -0.1, an empty box: each refused alike, nothing stored.
+    const std::pair<QString, QString> refused[] = {{"0", "0.5"}, {"1", "1.5"}, {"1", "-0.1"}, {"", "0.5"}};
+    for (std::size_t k = 0; k < std::size(refused); ++k)
+        answers->AnswerMessage(ui::MsgResult::Ok, invalid);
+    QString shownIndex;
+    WhenShown<frmTargetRisk>([&](frmTargetRisk* w) {
+        Keep(w, "hh-target-values");
+        shownIndex = w->Text1(0)->text();
+        EXPECT_EQ(w->windowTitle(), "Target Values");
+        for (const auto& [index, risk] : refused) {
+            w->Text1(0)->setText(index);
+            w->Text1(1)->setText(risk);
+            w->repaint();
+            w->Command1()->click();
+            EXPECT_TRUE(w->isVisible());
+            // What was typed stays, however often the dialog paints.
+            EXPECT_EQ(w->Text1(1)->text(), risk);
+        }
+        w->Text1(0)->setText("2");
+        w->Text1(1)->setText("1");
+        w->Command1()->click();
+    });
+    item->trigger();
+    EXPECT_EQ(shownIndex, "1");
+    EXPECT_DOUBLE_EQ(State().RiskParameters->TargetIndex(), 2);
+    EXPECT_DOUBLE_EQ(State().RiskParameters->TargetRisk(), 1);
+
+    // The close box keeps the stored values.
+    WhenShown<frmTargetRisk>([&](frmTargetRisk* w) {
+        EXPECT_EQ(w->Text1(0)->text(), "2");
+        w->Text1(0)->setText("7");
+        w->close();
+    });
+    item->trigger();
+    EXPECT_DOUBLE_EQ(State().RiskParameters->TargetIndex(), 2);
+}
+
+TEST_F(HumanHealthTablesCommand, PointRiskAsksForTheScenarioThenStopsOnAGoalOfZero)
+{
+    QAction* item = main->MenuItem("PointRiskMenu");
+    ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
+    bool scenario = false;
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>([&](humanhealth::frmHumanHealthRiskScenario* w) {
+        scenario = true;
+        Keep(w, "hh-point-risk-scenario");
+        w->TheOKButton()->click();
+    });
+    // The fixture's lead has no ingestion slope or reference dose: its goal is 0.
+    answers->AnswerMessage(ui::MsgResult::Ok, "Risk component could not be calculated or was equal to zero. Check "
+                                              "toxicological and scenario parameters.");
+    item->trigger();
+    EXPECT_TRUE(scenario);
+    Keep(main.get(), "hh-point-risk-stopped");
+}
+
+TEST_F(HumanHealthTablesCommand, PointRiskPostsTheRiskOfEachSampleOfAContaminantWithAReferenceDose)
+{
+    // Slot 3, the oral reference dose of soil.
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>(
+        [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
+    main->MenuItem("PointRiskMenu")->trigger();
+    Keep(main.get(), "hh-point-risk");
+    const ProgramState& s = State();
+    EXPECT_EQ(s.PictureContent, 18);
+    ASSERT_EQ(s.DataResultValues.UBound(), 2);
+    EXPECT_GT(s.DataResultValues(1), 0);
+    // Hazard grows with the concentration: 12.5 against 8.
+    EXPECT_GT(s.DataResultValues(1), s.DataResultValues(2));
+}
+
+TEST_F(HumanHealthTablesCommand, DataScreenFlagsTheSamplesAtOrAboveTheGoal)
+{
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.00034' WHERE [Names] = 'Lead'");
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>(
+        [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
+    QAction* item = main->MenuItem("DataScreenMenu");
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    Keep(main.get(), "hh-data-screen");
+    const ProgramState& s = State();
+    EXPECT_EQ(s.PictureContent, 19);
+    EXPECT_GT(s.DecisionValue, 0);
+    ASSERT_EQ(s.DataScreenFlags.UBound(), 2);
+    // A goal of about 10 between the two samples: 12.5 flagged, 8 not.
+    EXPECT_GT(s.DecisionValue, 8);
+    EXPECT_LT(s.DecisionValue, 12.5);
+    for (long i = 1; i <= 2; ++i)
+        EXPECT_EQ(s.DataScreenFlags(i), s.DataValues(i) >= s.DecisionValue) << i;
+}
+
+TEST_F(HumanHealthTablesCommand, RiskMapMapsTheRiskOfTheBlockEstimates)
+{
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>(
+        [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
+    // Nearest neighbour on 10 m blocks: every block takes a sample's value.
+    auto* method = main->ControlPanel()->findChild<QComboBox*>("cmbInterpolationMethod");
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findText("Nearest Neighbor"));
+    emit method->activated(method->currentIndex());
+    main->ControlPanel()->Model().SetText("SizeBox(0)", "10");
+    main->ControlPanel()->Model().SetText("SizeBox(1)", "10");
+    QAction* item = main->MenuItem("RiskMenu");
+    ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
+    item->trigger();
+    Keep(main.get(), "hh-risk-map");
+    const ProgramState& s = State();
+    ASSERT_EQ(s.PictureContent, 17);
+    double largest = 0;
+    for (double v : s.ResultValues)
+        largest = std::max(largest, v);
+    EXPECT_GT(largest, 0);
+    EXPECT_GT(s.DataResultValues(1), s.DataResultValues(2));
+}
+
+} // namespace
