@@ -1,6 +1,7 @@
 #include "app/ui/logic/mainwindow/CustomScreenRows.h"
 
 #include "app/modelling/parameters/modModeling.h"
+#include "app/risk/modRiskFunctions.h"
 #include "app/ui/logic/dataentry/StatisticsDisplayRules.h"
 #include "app/workspace/ProgramState.h"
 
@@ -20,28 +21,6 @@ T EntryOr(const runtime::Array1<T>& a, long i, T otherwise)
 
 } // namespace
 
-double SelectRepresentativeStatistic(bool logTransformed, const runtime::Array1<double>& statistics, qint32 code)
-{
-    const double maximumDetect = EntryOr(statistics, 16, kNoValue);
-    const double ucl = EntryOr(statistics, logTransformed ? 18 : 3, kNoValue);
-    switch (code) {
-    case 6: {
-        const double maximum = EntryOr(statistics, 6, kNoValue);
-        return maximum == kNoValue ? 0 : maximum;
-    }
-    case 16:
-        return maximumDetect == kNoValue ? 0 : maximumDetect;
-    case 17:
-        return EntryOr(statistics, logTransformed ? 17 : 1, kNoValue);
-    case 18:
-        return maximumDetect == kNoValue || ucl == kNoValue ? 0 : ucl;
-    case 20:
-        return maximumDetect == kNoValue || ucl == kNoValue ? 0 : std::min(maximumDetect, ucl);
-    default:
-        return kNoValue;
-    }
-}
-
 std::vector<CustomScreenRow> CustomScreenRows(ProgramState& s, bool griddedResult, qint32 statistic)
 {
     std::vector<CustomScreenRow> rows;
@@ -60,7 +39,7 @@ std::vector<CustomScreenRow> CustomScreenRows(ProgramState& s, bool griddedResul
         return rows;
     }
     if (!pooled) {
-        rows.push_back(row(c, SelectRepresentativeStatistic(EntryOr(s.ContaminantIsLogTransformed, c, false),
+        rows.push_back(row(c, modRiskFunctions::SelectRepresentativeStatistic(EntryOr(s.ContaminantIsLogTransformed, c, false),
                                                             StatisticsOfIncludedSamples(s), statistic)));
         return rows;
     }
@@ -73,7 +52,7 @@ std::vector<CustomScreenRow> CustomScreenRows(ProgramState& s, bool griddedResul
         if (!EntryOr(s.ContaminantIsRegisteredForCurrentAnalysis, contaminant, false))
             continue;
         const runtime::Array1<double>* statistics = table.Find(contaminant);
-        rows.push_back(row(contaminant, SelectRepresentativeStatistic(
+        rows.push_back(row(contaminant, modRiskFunctions::SelectRepresentativeStatistic(
                                             EntryOr(s.ContaminantIsLogTransformed, contaminant, false),
                                             statistics ? *statistics : none, statistic)));
     }

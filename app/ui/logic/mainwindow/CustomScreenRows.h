@@ -14,10 +14,6 @@ class ProgramState;
 
 namespace uilogic {
 
-// The concentration a statistic code (6, 16, 17, 18, 20) makes of summary statistics 1..21;
-// without the statistic it asks for, 0 (the mean comes as it is); another code gives -1E+20.
-double SelectRepresentativeStatistic(bool logTransformed, const runtime::Array1<double>& statistics, qint32 code);
-
 struct CustomScreenRow {
     double concentration = 0;
     long customIndex = 0;
