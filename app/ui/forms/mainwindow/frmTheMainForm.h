@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -234,6 +235,9 @@ public:
     // with no report open), and the viewer reloaded from it.
     bool UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(QString& error);
     void LoadTheCurrentReport();
+    // Runs a component's window between those two steps, the open reports handed over; a failure
+    // of the hand-over is told.
+    void RunWithReportHandOver(const std::function<void(com::ReportHandOver&)>& run);
     // A new human-health table object in the state's slot, its report events handled here.
     void NewHumanHealthTable();
     // Human Health > "PRG Table": the goals of the current item's contaminants for the target

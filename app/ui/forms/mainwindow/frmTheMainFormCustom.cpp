@@ -10,13 +10,11 @@
 #include "app/ui/logic/mainwindow/CustomScreenRows.h"
 #include "app/ui/logic/mapcommands/MapCommandRunner.h"
 #include "app/ui/logic/reports/ReportRelevance.h"
-#include "app/reports/modHTMLDocumenter.h"
-#include "app/ui/forms/reports/frmEditHTMLReport.h"
-#include "app/ui/logic/reports/ComponentReportHandOver.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/tables/modCommonDatabase.h"
 #include "custom/OstrelComponent.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/com/ReportHandOver.h"
 #include "platform/ui/UiServices.h"
 
 namespace {
@@ -25,32 +23,6 @@ template <class T>
 bool Holds(const runtime::Array1<T>& array, long i)
 {
     return i >= array.LBound() && i <= array.UBound();
-}
-
-// Runs a component's window with the open reports handed over: the current report's edits go
-// to its working file first, and the viewer reloads the report when the component changed it.
-void RunWithReports(ProgramState& s, const std::function<void(com::ReportHandOver& reports)>& run)
-{
-    uilogic::ComponentHandOverSteps steps;
-    steps.writeTemporaryFile = [&s](QString& error) {
-        frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
-        if (!viewer || !s.OpenReportList)
-            return true;
-        bool ok = false;
-        modHTMLDocumenter::UpdateTemporaryReportFile(*s.OpenReportList, ok, *viewer, s.WorkspaceDatabase);
-        if (!ok)
-            error = QStringLiteral("The current report could not be written to its working file, so the window was "
-                                   "not opened: what it added would be lost on the next reload of the report.");
-        return ok;
-    };
-    steps.run = run;
-    steps.reload = [] {
-        if (frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded())
-            viewer->LoadTheFile();
-    };
-    QString error;
-    if (!uilogic::HandOverReportsToComponent(s.OpenReportList.get(), steps, error))
-        ui::MsgBox(error);
 }
 
 // The component's report data from the program's, and the reports it changed back.
@@ -195,7 +167,7 @@ void frmTheMainForm::mnuViewCustomValues_Click()
         view->setFieldsToBeFixed(qint32(i + 1), query.fixedFields[i]);
     view->setUserCaption(query.caption);
     view->setNumberOfFixedRows(1);
-    RunWithReports(s, [&view](com::ReportHandOver& reports) {
+    RunWithReportHandOver([&view](com::ReportHandOver& reports) {
         CopyReports(reports, view->Reports());
         view->ViewCustomValuesInASpreadSheet();
         CopyModified(view->Reports(), reports);
@@ -229,7 +201,7 @@ void frmTheMainForm::mnuScreenAgainstCustomValues_Click()
     screen->setCustomValues(s.WorkspaceDatabase, s.AnalysisTypes->Name(analysis));
     screen->setNamesFieldIndex(s.AnalysisTypes->NamesFieldIndex(analysis));
     screen->setCASNumberFieldIndex(s.AnalysisTypes->CasNumberFieldIndex(analysis));
-    RunWithReports(s, [&screen](com::ReportHandOver& reports) {
+    RunWithReportHandOver([&screen](com::ReportHandOver& reports) {
         CopyReports(reports, screen->Reports());
         screen->ShowScreeningResults();
         CopyModified(screen->Reports(), reports);

@@ -1,13 +1,11 @@
-#include "app/reports/modHTMLDocumenter.h"
 #include "app/risk/modEcologicalCommands.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
-#include "app/ui/forms/reports/frmEditHTMLReport.h"
-#include "app/ui/logic/reports/ComponentReportHandOver.h"
 #include "app/workspace/ProgramState.h"
 #include "ecological/EcologicalComponent.h"
 #include "ecological/IEcoBenchmarkWindows.h"
 #include "ecological/IEcoRiskWindows.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/com/ReportHandOver.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/UiServices.h"
 
@@ -19,28 +17,15 @@ namespace {
 // Runs a window of an ecological class (created by its identifier) between the two halves of
 // the report hand-over.
 template <class Windows>
-void RunEcologicalWindow(const char* classId, const std::function<void(Windows&)>& show)
+void RunEcologicalWindow(frmTheMainForm& main, const char* classId, const std::function<void(Windows&)>& show)
 {
-    ProgramState& s = State();
     QString failure;
     const auto screening = com::CreateObject<Windows>(QString::fromLatin1(classId), &failure);
     if (!screening) {
         ui::MsgBox(failure);
         return;
     }
-    uilogic::ComponentHandOverSteps steps;
-    steps.writeTemporaryFile = [&s](QString& error) {
-        frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
-        if (!viewer || !s.OpenReportList)
-            return true;
-        bool ok = false;
-        modHTMLDocumenter::UpdateTemporaryReportFile(*s.OpenReportList, ok, *viewer, s.WorkspaceDatabase);
-        if (!ok)
-            error = QStringLiteral("The current report could not be written to its working file, so the window "
-                                   "was not opened: what it added would be lost on the next reload of the report.");
-        return ok;
-    };
-    steps.run = [&](com::ReportHandOver& reports) {
+    main.RunWithReportHandOver([&](com::ReportHandOver& reports) {
         if (reports.NumberOfReports() > 0) {
             screening->setHTMLReportID(reports.CurrentReport());
             for (long i = 1; i <= reports.NumberOfReports(); ++i) {
@@ -59,14 +44,7 @@ void RunEcologicalWindow(const char* classId, const std::function<void(Windows&)
             if (screening->ModifiedReports(i, report))
                 reports.AddToListOfModifiedReports(report);
         }
-    };
-    steps.reload = [] {
-        if (frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded())
-            viewer->LoadTheFile();
-    };
-    QString error;
-    if (!uilogic::HandOverReportsToComponent(s.OpenReportList.get(), steps, error))
-        ui::MsgBox(error);
+    });
 }
 
 } // namespace
@@ -78,8 +56,7 @@ void frmTheMainForm::mnuViewBenchmarks_Click()
     const runtime::Array1<QString> analytes = modEcologicalCommands::BenchmarkTableAnalytes(s, medium);
     if (!analytes.IsAllocated())
         return;
-    RunEcologicalWindow<ecological::IEcoBenchmarkWindows>(
-        ecological::kEcoBenchmarkScreeningClassId, [&](ecological::IEcoBenchmarkWindows& screening) {
+    RunEcologicalWindow<ecological::IEcoBenchmarkWindows>(*this, ecological::kEcoBenchmarkScreeningClassId, [&](ecological::IEcoBenchmarkWindows& screening) {
             screening.ShowBenchmarkValues(medium, analytes, s.WorkspaceDatabase);
         });
     ControlMenuAndToolBarPropertiesOfMainForm();
@@ -88,8 +65,7 @@ void frmTheMainForm::mnuViewBenchmarks_Click()
 void frmTheMainForm::mnusetPhysicalParameters_Click()
 {
     ProgramState& s = State();
-    RunEcologicalWindow<ecological::IEcoBenchmarkWindows>(
-        ecological::kEcoBenchmarkScreeningClassId,
+    RunEcologicalWindow<ecological::IEcoBenchmarkWindows>(*this, ecological::kEcoBenchmarkScreeningClassId,
         [&](ecological::IEcoBenchmarkWindows& screening) { screening.SetPhysicalParameters(s.WorkspaceDatabase); });
     ControlMenuAndToolBarPropertiesOfMainForm();
 }
@@ -97,7 +73,7 @@ void frmTheMainForm::mnusetPhysicalParameters_Click()
 void frmTheMainForm::mnuSetTerrestrialExposureParameters_Click()
 {
     ProgramState& s = State();
-    RunEcologicalWindow<ecological::IEcoRiskWindows>(ecological::kEcoRiskClassId, [&](ecological::IEcoRiskWindows& risk) {
+    RunEcologicalWindow<ecological::IEcoRiskWindows>(*this, ecological::kEcoRiskClassId, [&](ecological::IEcoRiskWindows& risk) {
         risk.SetTerrestrialExposureParameters(s.WorkspaceDatabase);
     });
     ControlMenuAndToolBarPropertiesOfMainForm();
@@ -108,7 +84,7 @@ void frmTheMainForm::mnuSetTerrestrialContaminantParameters_Click()
     ProgramState& s = State();
     const long c = s.CurrentContaminantIndex;
     const QString contaminant = c >= 1 && c <= s.ContaminantNames.UBound() ? s.ContaminantNames(c) : QString();
-    RunEcologicalWindow<ecological::IEcoRiskWindows>(ecological::kEcoRiskClassId, [&](ecological::IEcoRiskWindows& risk) {
+    RunEcologicalWindow<ecological::IEcoRiskWindows>(*this, ecological::kEcoRiskClassId, [&](ecological::IEcoRiskWindows& risk) {
         risk.SetTerrestrialContaminantParameters(s.WorkspaceDatabase, contaminant);
     });
     ControlMenuAndToolBarPropertiesOfMainForm();

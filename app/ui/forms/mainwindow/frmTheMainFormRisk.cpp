@@ -216,18 +216,6 @@ std::shared_ptr<dao::Recordset> OpenInTableIndexerOrder(dao::Database& db, const
     return std::make_shared<dao::Recordset>(db.OpenRecordset(table));
 }
 
-// The report hand-over around an editor: the viewer's text into the current report's working
-// file first, the viewer reloaded afterwards when the current report was appended to.
-uilogic::ComponentHandOverSteps EditorHandOverSteps(frmTheMainForm& main)
-{
-    uilogic::ComponentHandOverSteps steps;
-    steps.writeTemporaryFile = [&main](QString& error) {
-        return main.UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(error);
-    };
-    steps.reload = [&main] { main.LoadTheCurrentReport(); };
-    return steps;
-}
-
 // The reports an editor appended to, into the hand-over's list.
 template <class Editor>
 void ReadModifiedReports(const Editor& editor, com::ReportHandOver& reports)
@@ -298,8 +286,7 @@ void frmTheMainForm::ScenarioParametersMenu_Click()
         (editor->*set)(opened.back());
     }
 
-    uilogic::ComponentHandOverSteps steps = EditorHandOverSteps(*this);
-    steps.run = [editor](com::ReportHandOver& reports) {
+    RunWithReportHandOver([editor](com::ReportHandOver& reports) {
         for (long i = 1; i <= reports.NumberOfReports(); ++i) {
             editor->setAutoDocumentationFullReportPaths(i, reports.TemporaryFile(i));
             editor->setAutoDocumentationReportNames(i, reports.ReportName(i));
@@ -307,10 +294,7 @@ void frmTheMainForm::ScenarioParametersMenu_Click()
         editor->setCurrentAutoReportID(reports.CurrentReport());
         editor->ShowScenarioEditor();
         ReadModifiedReports(*editor, reports);
-    };
-    QString error;
-    if (!uilogic::HandOverReportsToComponent(s.OpenReportList.get(), steps, error))
-        ui::MsgBox(error);
+    });
     for (const auto& table : opened)
         table->Close();
     ControlMenuAndToolBarPropertiesOfMainForm();
@@ -359,13 +343,9 @@ void frmTheMainForm::ToxicologicalParametersMenu_Click()
         ui::MsgBox(QStringLiteral("The table \"%1\" could not be opened (%2).").arg(tableName, error.description()));
         return;
     }
-    uilogic::ComponentHandOverSteps steps = EditorHandOverSteps(*this);
-    steps.run = [this, editor, table](com::ReportHandOver& reports) {
+    RunWithReportHandOver([this, editor, table](com::ReportHandOver& reports) {
         EditToxicologicalParameters(*editor, table, reports);
-    };
-    QString error;
-    if (!uilogic::HandOverReportsToComponent(s.OpenReportList.get(), steps, error))
-        ui::MsgBox(error);
+    });
     if (table->IsOpen())
         table->Close();
     ControlMenuAndToolBarPropertiesOfMainForm();
@@ -410,6 +390,19 @@ void frmTheMainForm::LoadTheCurrentReport()
 {
     if (frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded())
         viewer->LoadTheFile();
+}
+
+void frmTheMainForm::RunWithReportHandOver(const std::function<void(com::ReportHandOver&)>& run)
+{
+    uilogic::ComponentHandOverSteps steps;
+    steps.writeTemporaryFile = [this](QString& error) {
+        return UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(error);
+    };
+    steps.run = run;
+    steps.reload = [this] { LoadTheCurrentReport(); };
+    QString error;
+    if (!uilogic::HandOverReportsToComponent(State().OpenReportList.get(), steps, error))
+        ui::MsgBox(error);
 }
 
 void frmTheMainForm::NewHumanHealthTable()

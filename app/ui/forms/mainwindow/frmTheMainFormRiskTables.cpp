@@ -3,10 +3,10 @@
 #include "app/risk/modRiskFunctions.h"
 #include "app/ui/forms/dialogs/frmTargetRisk.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
-#include "app/ui/logic/reports/ComponentReportHandOver.h"
 #include "app/ui/logic/reports/ReportRelevance.h"
 #include "app/workspace/ProgramState.h"
 #include "humanhealth/IHumanHealthTable.h"
+#include "platform/com/ReportHandOver.h"
 #include "platform/ui/UiServices.h"
 
 void frmTheMainForm::CalculateRBGsMenu_Click()
@@ -21,11 +21,7 @@ void frmTheMainForm::CalculateRBGsMenu_Click()
     }
     const double targetRisk = s.RiskParameters ? s.RiskParameters->TargetRisk() : 1e-6;
     const double targetIndex = s.RiskParameters ? s.RiskParameters->TargetIndex() : 1;
-    uilogic::ComponentHandOverSteps steps;
-    steps.writeTemporaryFile = [this](QString& error) {
-        return UpdateHTMLTempFileBeforeTurningControlOverToExternalDll(error);
-    };
-    steps.run = [&](com::ReportHandOver& reports) {
+    RunWithReportHandOver([&](com::ReportHandOver& reports) {
         modDatabaseOperations::OpenReportList list;
         if (s.OpenReportList)
             list = *s.OpenReportList;
@@ -33,11 +29,7 @@ void frmTheMainForm::CalculateRBGsMenu_Click()
             *table, s, targetRisk, targetIndex, list, [](const QString& text) { ui::MsgBox(text); });
         for (long i = 1; i <= outcome.ModifiedCount; ++i)
             reports.AddToListOfModifiedReports(outcome.Modified(i));
-    };
-    steps.reload = [this] { LoadTheCurrentReport(); };
-    QString error;
-    if (!uilogic::HandOverReportsToComponent(s.OpenReportList.get(), steps, error))
-        ui::MsgBox(error);
+    });
 }
 
 void frmTheMainForm::mnuTargetRisk_Click()
