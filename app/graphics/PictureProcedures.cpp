@@ -30,8 +30,16 @@ void ShowViewOnScreen(MapWindowHost& window, const draw::Surface& surface, bool 
 {
     if (surface.IsPrinter())
         return;
-    window.setViewerVisible(threeD);
-    Required(window.GraphicsPictureBox()).setVisible(!threeD);
+    // The one going away first: while both showed, the window would share its room between
+    // them, and the 2-D picture, resized, would draw itself again over the 3-D view's place.
+    draw::Surface& picture = Required(window.GraphicsPictureBox());
+    if (threeD) {
+        picture.setVisible(false);
+        window.setViewerVisible(true);
+    } else {
+        window.setViewerVisible(false);
+        picture.setVisible(true);
+    }
 }
 
 void EndPrintJobOn(const clsMapStructure& map)

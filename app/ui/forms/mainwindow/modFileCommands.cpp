@@ -92,10 +92,12 @@ bool AskForSaveAsTarget(QString& path)
     return true;
 }
 
-OpenOutcome OpenWorkspace(runtime::ProgressSink* progress)
+OpenOutcome OpenWorkspace(runtime::ProgressSink* progress,
+                          std::function<void(const std::shared_ptr<clsGISDraw>&)> handLayerToThreeDView)
 {
     modOpenWorkspace::OpenRequest request;
     request.Progress = progress;
+    request.HandLayerToThreeDView = std::move(handLayerToThreeDView);
     request.ConfirmConversion = [](const QString& question) {
         return ui::MsgBox(question, ui::MsgButtons::YesNo, {}, ui::MsgIcon::Question) == ui::MsgResult::Yes;
     };

@@ -8,8 +8,12 @@
 #include "app/ui/forms/mapwindow/frmDataPlotRadius.h"
 #include "app/ui/forms/mapwindow/frmFormat.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
+#include "viewer3d/control/OrvexPicture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
@@ -24,6 +28,8 @@
 #include <QToolBar>
 
 #include "platform/ui/EditableGrid.h"
+
+using viewer3d::CView3D;
 
 namespace {
 
@@ -124,21 +130,67 @@ TEST_F(PictureCommandsOnScreen, ZoomShiftAndRestoreItemsKeepTheirMarksWithTheMod
     EXPECT_TRUE(map->TheCostLines(2)->isHidden());
 }
 
-TEST_F(PictureCommandsOnScreen, TheThreeDViewWithoutAViewerKeepsThePictureIn2DAndTheReportKeyOff)
+// A mouse event on the scene as the window system delivers it, buttons held included.
+void SendMouseToThreeDScene(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(PictureCommandsOnScreen, TheThreeDViewShowsTheEstimatesTurnsWithKeysAndMouseAndGoesBackTo2D)
 {
     StartWithEstimation();
     QAction* threeD = Item("mnuViewThreeD");
-    main->mbEnableTheAddToReportButton = true;
+    main->mbEnableTheAddToReportButton = false;
     threeD->trigger();
     EXPECT_TRUE(State().ThreeDViewIsOn);
     EXPECT_TRUE(threeD->isChecked());
-    EXPECT_FALSE(main->mbEnableTheAddToReportButton);
-    EXPECT_EQ(main->StatusText(), "The true 3-D view is not available: the picture is shown in 2-D.");
-    EXPECT_FALSE(map->GraphicsPictureBox()->isHidden());
+    viewer3d::Orvex& orvex = map->ThreeDViewer();
+    ASSERT_TRUE(orvex.bCanDisplay3D());
+    EXPECT_FALSE(State().ANullPictureIsPresent) << main->StatusText().toStdString();
+    EXPECT_FALSE(orvex.isHidden());
+    EXPECT_TRUE(map->GraphicsPictureBox()->isHidden());
+    EXPECT_TRUE(orvex.bGridSetUp());
+    EXPECT_TRUE(main->mbEnableTheAddToReportButton);
+    EXPECT_FALSE(State().UseDefaultThreeDView) << "only the first 3-D picture resets the view";
+    EXPECT_EQ(orvex.Maintitle(), map->windowTitle());
+    QCoreApplication::processEvents();
+    QWidget* scene = orvex.pbxToDrawOn();
+    const QImage picture = orvex.pbxToDrawOn()->grabFramebuffer();
+    EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::black))
+        << "the estimates in the middle of the scene";
+    main->grab().save(QCoreApplication::applicationDirPath() + "/three-d-view.png");
+    KeepScreenshot("three-d-view.png");
+
+    // Keys turn and zoom the camera.
+    CView3D& view = orvex.getCView3D();
+    const double zAngle = view.Rotation().ZAngle(), depth = view.Translation().Z().Value();
+    QTest::keyClick(scene, Qt::Key_Left);
+    EXPECT_EQ(view.Rotation().ZAngle(), zAngle - 2.5);
+    QTest::keyClick(scene, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_GT(view.Translation().Z().Value(), depth);
+    // A left drag turns the scene, a right drag shifts it.
+    const auto turn = view.Rotation().CurrentQuaternion();
+    const QPoint middle(scene->width() / 2, scene->height() / 2);
+    SendMouseToThreeDScene(scene, QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
+    SendMouseToThreeDScene(scene, QEvent::MouseMove, middle + QPoint(40, 10), Qt::NoButton, Qt::LeftButton);
+    SendMouseToThreeDScene(scene, QEvent::MouseButtonRelease, middle + QPoint(40, 10), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NE(view.Rotation().CurrentQuaternion(), turn);
+    const double across = view.Translation().X().Value();
+    SendMouseToThreeDScene(scene, QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
+    SendMouseToThreeDScene(scene, QEvent::MouseMove, QPoint(65, 5), Qt::NoButton, Qt::RightButton);
+    SendMouseToThreeDScene(scene, QEvent::MouseButtonRelease, QPoint(65, 5), Qt::RightButton, Qt::NoButton);
+    EXPECT_GT(view.Translation().X().Value(), across);
+    QCoreApplication::processEvents();
+    KeepScreenshot("three-d-view-turned.png");
+
+    // The item again: the 2-D picture.
     threeD->setEnabled(true);
     threeD->trigger();
     EXPECT_FALSE(State().ThreeDViewIsOn);
     EXPECT_FALSE(threeD->isChecked());
+    EXPECT_TRUE(orvex.isHidden());
+    EXPECT_FALSE(map->GraphicsPictureBox()->isHidden());
     EXPECT_TRUE(main->mbEnableTheAddToReportButton) << "the 2-D drawing succeeded";
 }
 
