@@ -9,8 +9,11 @@
 #include "app/ui/forms/mapwindow/frmFormat.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "viewer3d/control/OrvexPicture.h"
+#include "app/reports/frmDocumentationOptions.h"
+#include "app/workspace/reports/modOpenReportList.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -183,6 +186,33 @@ TEST_F(PictureCommandsOnScreen, TheThreeDViewShowsTheEstimatesTurnsWithKeysAndMo
     EXPECT_GT(view.Translation().X().Value(), across);
     QCoreApplication::processEvents();
     KeepScreenshot("three-d-view-turned.png");
+
+    // "Add to Report" with the result and "3-D Result": the scene as a picture beside the report.
+    QDir().mkpath(folder.file("report"));
+    folder.write("report/site.html", "<html><body><p>site</p>\n");
+    ProgramState& s = State();
+    // The report numbers its pictures in the workspace.
+    if (!s.WorkspaceDatabase.IsOpen())
+        s.WorkspaceDatabase = dao::DbEngine::CreateDatabase(folder.file("numbers.pxa"));
+    if (!s.OpenReportList)
+        s.OpenReportList = std::make_shared<modDatabaseOperations::OpenReportList>();
+    bool listed = false;
+    modOpenReportList::AddReportToList(folder.file("report"), "site.html", *s.OpenReportList, listed);
+    ASSERT_TRUE(listed);
+    WhenShown<frmDocumentationOptions>([](frmDocumentationOptions* dialog) {
+        for (long component = clsDocumentationTracker::ResultComponent;
+             component <= clsDocumentationTracker::ThreeDResultComponent; ++component)
+            if (QCheckBox* box = dialog->chkDocumentation(component))
+                box->setChecked(true);
+        dialog->cmdAddToReport()->click();
+    });
+    main->TheMainToolBar_ButtonClick("AddToReport");
+    const QStringList pictures = QDir(folder.file("report")).entryList({"*.jpg", "*.JPG", "*.jpeg"}, QDir::Files);
+    ASSERT_EQ(pictures.size(), 1) << QDir(folder.file("report")).entryList().join(' ').toStdString();
+    const QImage written(folder.file("report") + "/" + pictures.front());
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), scene->size());
+    EXPECT_GT(written.pixelColor(written.width() / 2, written.height() / 2).lightness(), 20) << "the estimates";
 
     // The item again: the 2-D picture.
     threeD->setEnabled(true);
