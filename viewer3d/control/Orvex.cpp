@@ -6,6 +6,8 @@
 #include "viewer3d/Modules/modFileUtilities.h"
 #include "viewer3d/Modules/modViewerLegend.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
+#include "app/graphics/legendmanager/frmLegendManager.h"
+#include "app/picture/modDefaultLegends.h"
 #include "viewer3d/control/OrvexPicture.h"
 #include "platform/ui/UiServices.h"
 #include "viewer3d/render/modOpenGLState.h"
@@ -190,6 +192,7 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     m_legendMap.LegendTopBorder = 0.05;
     m_legendMap.LegendFontType = QStringLiteral("0.00E+0");
     connect(m_legendBox, &draw::PictureBoxWidget::Resized, this, [this] { DrawColorLegend(); });
+    m_legendBox->installEventFilter(this);
 
     // The picture the texture of the cube is taken from.
     m_textureBox = new QWidget(this);
@@ -323,8 +326,55 @@ void Orvex::PlaceSubtitle()
 void Orvex::setbLetUserEditLegend(bool value)
 {
     m_letUserEditLegend = value;
+    if (value)
+        CreateLegendManager();
+    else if (m_legendManager && m_legendManager->isVisible())
+        m_legendManager->hide();
     if (m_firstShowDone)
         arrangeControls();
+}
+
+void Orvex::CreateLegendManager()
+{
+    if (m_legendManager)
+        return;
+    m_editableLegends = std::make_shared<graphics::colLegends>();
+    graphics::PictureLegendKeyArray keys;
+    graphics::CreateDefaultLegends(keys, *m_editableLegends);
+    LegendManagerSettings settings;
+    settings.Legends = [this] { return m_editableLegends.get(); };
+    // "Apply": the legend shown colours the scene and the points.
+    settings.Apply = [this](const QString& key) {
+        if (!m_editableLegends->Contains(key))
+            return;
+        setcLegend(graphics::AsColorLegend(m_editableLegends->Item(key)));
+        ForcePointGroupsDisplayListUpdate();
+        Refresh();
+    };
+    settings.ResetToDefault = [this] {
+        graphics::PictureLegendKeyArray defaultKeys;
+        m_editableLegends = std::make_shared<graphics::colLegends>();
+        graphics::CreateDefaultLegends(defaultKeys, *m_editableLegends);
+        setLegendTypeToDefault();
+        Refresh();
+    };
+    settings.DrawBand = [](graphics::clsMapStructure& map) {
+        if (map.Legend)
+            modViewerLegend::DrawColorLegend(map, map.Legend->AsColorLegend());
+    };
+    // The control's manager is a window of its own, kept with the control.
+    m_legendManager = new frmLegendManager(std::move(settings), this);
+    m_legendManager->setWindowFlag(Qt::Window);
+    m_legendManager->hide();
+}
+
+void Orvex::pbxLegend_Click()
+{
+    if (!m_letUserEditLegend)
+        return;
+    CreateLegendManager();
+    m_legendManager->show();
+    m_legendManager->raise();
 }
 
 void Orvex::setAllowShowBasicOptionsFrame(bool value)
@@ -1406,6 +1456,10 @@ int ButtonsOf(Qt::MouseButtons buttons)
 
 bool Orvex::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_legendBox && event->type() == QEvent::MouseButtonRelease) {
+        pbxLegend_Click();
+        return true;
+    }
     if (watched != m_picture)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -1473,6 +1527,8 @@ void Orvex::showTheFormAsIfForFirstTime()
     }
     arrangeControls();
     PlaceViewOfViewInset();
+    if (m_letUserEditLegend)
+        CreateLegendManager();
     m_fontsMoving->setdFontScaleFactor(0.5);
     m_fontsNotMoving->setdFontScaleFactor(0.5);
     LogEnter(QStringLiteral("RefreshMainPictureandView"));

@@ -14,6 +14,7 @@
 #include "app/picture/ColorLegend.h"
 #include "app/picture/ThreeDViewerMembers.h"
 #include "app/picture/clsMapStructure.h"
+#include "app/picture/colLegends.h"
 #include "viewer3d/Modules/OrvexErrors.h"
 #include "viewer3d/Modules/clsCStopWatch.h"
 #include "viewer3d/clsGISStructurePrints.h"
@@ -36,6 +37,7 @@
 
 class QLabel;
 class QLineEdit;
+class frmLegendManager;
 
 namespace draw {
 class PictureBoxWidget;
@@ -87,7 +89,13 @@ public:
     void setcLegend(std::shared_ptr<graphics::ColorLegend> value) override;
     void setLegendTypeToDefault();
     bool bLetUserEditLegend() const { return m_letUserEditLegend; }
+    // True: a click on the legend opens the control's own legend manager; false hides it.
     void setbLetUserEditLegend(bool value);
+    // The control's legend manager, over the legends it offers; none until the user may edit.
+    frmLegendManager* LegendManager() const { return m_legendManager; }
+    graphics::colLegends& EditableLegends() { return *m_editableLegends; }
+    // What a click on the legend box does: shows the legend manager while the user may edit.
+    void pbxLegend_Click();
 
     // ---- Block drawing; a change paints once the first full paint has happened.
     bool bDrawKrigBlocks() const { return m_drawKrigBlocks; }
@@ -287,6 +295,7 @@ signals:
     void dataPointPicked(std::shared_ptr<viewer3d::CDataPoint> point);
 
 protected:
+    void CreateLegendManager();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -333,6 +342,8 @@ private:
     draw::PictureBoxWidget* m_legendBox = nullptr;
     QLabel* m_editLegendLabel = nullptr;
     graphics::clsMapStructure m_legendMap;
+    std::shared_ptr<graphics::colLegends> m_editableLegends;
+    frmLegendManager* m_legendManager = nullptr;
     QWidget* m_textureBox = nullptr;
 
     // Properties

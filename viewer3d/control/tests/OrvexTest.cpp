@@ -3,7 +3,9 @@
 
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
+#include "app/graphics/legendmanager/frmLegendManager.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QThread>
@@ -435,13 +437,16 @@ TEST(OrvexPaint, TheStillPictureHasThePicturesSizeAndTheMainTitle)
     EXPECT_NE(centre, QColor(Qt::black));
     // The title's white letters on black at the top.
     const QRect title = h.control.txtMainTitle()->geometry().translated(-pbx.pos());
-    int white = 0;
-    for (int y = title.top(); y <= title.bottom(); ++y)
-        for (int x = title.left(); x <= title.right(); ++x)
-            white += still.pixelColor(x, y).lightness() > 200;
-    EXPECT_GT(white, 20);
-    // The widget shows the kept picture.
-    EXPECT_EQ(h.Picture().pixelColor(title.center()), still.pixelColor(title.center()));
+    const auto whiteIn = [&title](const QImage& image) {
+        int white = 0;
+        for (int y = std::max(0, title.top()); y <= std::min(image.height() - 1, title.bottom()); ++y)
+            for (int x = std::max(0, title.left()); x <= std::min(image.width() - 1, title.right()); ++x)
+                white += image.pixelColor(x, y).lightness() > 200;
+        return white;
+    };
+    EXPECT_GT(whiteIn(still), 20);
+    // The widget shows the kept picture, title and all; the moving frame has none.
+    EXPECT_NEAR(whiteIn(h.Picture()), whiteIn(still), whiteIn(still) / 10);
 
     // The next moving paint draws straight into the widget again.
     h.control.setSceneIsMoving(true);
@@ -1076,4 +1081,32 @@ TEST(OrvexLayout, TheLegendStartsATenthDownOrUnderItsLabelAndNothingIsArrangedBe
     for (int y = 0; y < drawn.height(); ++y)
         colours.insert(drawn.pixel(drawn.width() / 8, y));
     EXPECT_GT(colours.size(), 3u);
+}
+
+TEST(OrvexLegend, AClickOnTheLegendOpensTheControlsManagerWhoseApplyColoursTheScene)
+{
+    ControlHost h;
+    h.control.resize(520, 300);
+    h.control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.control));
+    ASSERT_FALSE(h.SetUp(2));
+    frmLegendManager* manager = h.control.LegendManager();
+    ASSERT_NE(manager, nullptr) << "made at the first show while the user may edit";
+    EXPECT_TRUE(manager->isHidden());
+    QTest::mouseClick(h.control.pbxLegend(), Qt::LeftButton);
+    EXPECT_TRUE(manager->isVisible());
+
+    // "Apply" with the categorical default: the control's legend becomes that one.
+    const auto before = h.control.cLegend();
+    manager->findChild<QComboBox*>("cmbLegends")->setCurrentText("Default Categorical");
+    manager->cmbLegends_Click();
+    manager->Command2_Click();
+    ASSERT_NE(h.control.cLegend(), before);
+    EXPECT_EQ(h.control.cLegend()->Style(), graphics::LS_CATEGORICAL);
+
+    // No more editing: the manager goes, and a click opens nothing.
+    h.control.setbLetUserEditLegend(false);
+    EXPECT_TRUE(manager->isHidden());
+    QTest::mouseClick(h.control.pbxLegend(), Qt::LeftButton);
+    EXPECT_TRUE(manager->isHidden());
 }
