@@ -923,9 +923,16 @@ TEST(OrvexMouse, ALeftDragTurnsARightDragShiftsByTheNearPlane)
         h.control.pbxToDrawOn_MouseMove(buttons, 0, 10, 10);
     EXPECT_EQ(view.Translation().X().Value(), x);
 
-    // Across the whole picture: the width of the near plane, at any distance.
+    // Across the whole picture: the width of the near plane, at any distance, also right after a
+    // still picture, which leaves no drawing context current.
     const int width = h.control.pbxToDrawOn()->width();
     for (double distance : {1.0, 3.0}) {
+        if (distance > 1) {
+            h.control.setSceneIsMoving(false);
+            h.control.Refresh();
+            ASSERT_FALSE(h.control.pbxToDrawOn()->Picture().isNull());
+            ASSERT_EQ(QOpenGLContext::currentContext(), nullptr);
+        }
         view.Translation().Z().SetValueQuietly(view.Translation().Z().Value() * distance);
         const double before = view.Translation().X().Value();
         const CPerspective& p = view.Perspective();
