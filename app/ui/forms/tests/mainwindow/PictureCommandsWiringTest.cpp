@@ -184,8 +184,13 @@ TEST_F(PictureCommandsOnScreen, TheThreeDViewShowsTheEstimatesTurnsWithKeysAndMo
     SendMouseToThreeDScene(scene, QEvent::MouseMove, QPoint(65, 5), Qt::NoButton, Qt::RightButton);
     SendMouseToThreeDScene(scene, QEvent::MouseButtonRelease, QPoint(65, 5), Qt::RightButton, Qt::NoButton);
     EXPECT_GT(view.Translation().X().Value(), across);
+    // "V" puts the view of view in the scene's corner.
+    QTest::keyClick(scene, Qt::Key_V);
+    EXPECT_FALSE(orvex.pbxYouAreHere()->isHidden());
     QCoreApplication::processEvents();
     KeepScreenshot("three-d-view-turned.png");
+    QTest::keyClick(scene, Qt::Key_V);
+    EXPECT_TRUE(orvex.pbxYouAreHere()->isHidden());
 
     // "Add to Report" with the result and "3-D Result": the scene as a picture beside the report.
     QDir().mkpath(folder.file("report"));
