@@ -219,6 +219,18 @@ TEST_F(PictureCommandsOnScreen, TheThreeDViewShowsTheEstimatesTurnsWithKeysAndMo
     EXPECT_EQ(written.size(), scene->size());
     EXPECT_GT(written.pixelColor(written.width() / 2, written.height() / 2).lightness(), 20) << "the estimates";
 
+    // Printing with the 3-D view on prints the 2-D map and leaves the 3-D view on screen.
+    const QString pdf = QDir(folder.path()).filePath("three-d-on.pdf");
+    ui::PrintDialogResult choice;
+    choice.cancelled = false;
+    choice.outputFile = pdf;
+    answers->AnswerPrint(choice);
+    Item("PicturePrinter")->trigger();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_FALSE(orvex.isHidden());
+    EXPECT_TRUE(map->GraphicsPictureBox()->isHidden());
+
     // The item again: the 2-D picture.
     threeD->setEnabled(true);
     threeD->trigger();
