@@ -3,6 +3,7 @@
 
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
+#include "platform/ui/ScriptedAnswererGuard.h"
 #include "app/graphics/legendmanager/frmLegendManager.h"
 
 #include <QComboBox>
@@ -1116,4 +1117,26 @@ TEST(OrvexLegend, AClickOnTheLegendOpensTheControlsManagerWhoseApplyColoursTheSc
     EXPECT_TRUE(manager->isHidden());
     QTest::mouseClick(h.control.pbxLegend(), Qt::LeftButton);
     EXPECT_TRUE(manager->isHidden());
+}
+
+TEST(OrvexMode, AnIsosurfaceNeedsTwoLevelsEachWayAndAThinGridShowsItsBlocks)
+{
+    ControlHost h;
+    ASSERT_FALSE(h.control.setupGrid(1, 5, 1, 0, 0, 0, 1, 1, 1, 0, 10, false));
+    CView3D& view = h.control.getCView3D();
+    EXPECT_FALSE(view.bDrawIsoSurface()) << "the first show keeps a thin grid on its blocks";
+    {
+        ui::ScriptedAnswererGuard answers;
+        answers->AnswerMessage(ui::MsgResult::Ok,
+                               "It is not possible to do isosurfaces because there are not enough x levels (1), and "
+                               "not enough z levels (1). There must be at least two levels in each direction.");
+        h.control.setModeDrawIsosurface(true);
+    }
+    EXPECT_FALSE(view.bDrawIsoSurface());
+
+    ASSERT_FALSE(h.control.setupGrid(3, 3, 3, 0, 0, 0, 1, 1, 1, 0, 10, false));
+    h.control.setModeDrawIsosurface(true);
+    EXPECT_TRUE(view.bDrawIsoSurface());
+    h.control.setModeDrawIsosurface(false);
+    EXPECT_FALSE(view.bDrawIsoSurface());
 }
