@@ -239,6 +239,18 @@ TEST_F(PictureCommandsOnScreen, TheThreeDViewShowsTheEstimatesTurnsWithKeysAndMo
     EXPECT_TRUE(orvex.isHidden());
     EXPECT_FALSE(map->GraphicsPictureBox()->isHidden());
     EXPECT_TRUE(main->mbEnableTheAddToReportButton) << "the 2-D drawing succeeded";
+
+    // The samples alone in 3-D: points over the data's one block, no block or isosurface offered.
+    threeD->setEnabled(true);
+    threeD->trigger();
+    State().PictureContent = 1;
+    main->RedrawPicture(false);
+    EXPECT_FALSE(orvex.isHidden());
+    EXPECT_FALSE(orvex.blocksAndIsosurfaceEnabled());
+    ASSERT_NE(orvex.getPointGroup("Default"), nullptr);
+    QCoreApplication::processEvents();
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        main->MapFrame()->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/three-d-view-samples.png");
 }
 
 TEST_F(PictureCommandsOnScreen, ToolKeysAndLevelItemsReachTheirCommands)
