@@ -203,9 +203,12 @@ clsGeospatialParameters OneBlockGridOver(const clsDataSpatialExtent& extent)
     grid.setXBegin(extent.EastingMinimum());
     grid.setyBegin(extent.NorthingMinimum());
     grid.setZBegin(extent.VerticalMinimum());
-    grid.setXSize(extent.EastingMaximum() - extent.EastingMinimum());
-    grid.setYSize(extent.NorthingMaximum() - extent.NorthingMinimum());
-    grid.setZSize(extent.VerticalMaximum() - extent.VerticalMinimum());
+    // Samples all at one depth (a plan), or along one line, span nothing that way: the block
+    // is one unit thick there, since the 3-D view refuses a grid of a size 0.
+    const auto span = [](double minimum, double maximum) { return maximum > minimum ? maximum - minimum : 1.0; };
+    grid.setXSize(span(extent.EastingMinimum(), extent.EastingMaximum()));
+    grid.setYSize(span(extent.NorthingMinimum(), extent.NorthingMaximum()));
+    grid.setZSize(span(extent.VerticalMinimum(), extent.VerticalMaximum()));
     grid.setNumberOfX(1);
     grid.setNumberOfY(1);
     grid.setNumberOfZ(1);

@@ -2,6 +2,7 @@
 
 #include "app/graphics/ThreeDViewHandOff.h"
 #include "app/picture/RecordingMapWindowHost.h"
+#include "app/workspace/query/clsDataSpatialExtent.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,32 @@ TEST_F(HandOffFixture, AFailingCallIsReportedAndTheOthersStillRun)
     EXPECT_EQ(status.size(), 2);
     EXPECT_EQ(viewer.calls.last(), "Refresh");
     EXPECT_TRUE(viewer.calls.contains("YAxisTitle Northing"));
+}
+
+} // namespace
+} // namespace graphics
+
+namespace graphics {
+namespace {
+
+// The one block of a data picture: a plan's samples, all at depth 0, still make a block the 3-D
+// view takes.
+TEST(OneBlockOfTheData, SpansTheExtentAndIsAUnitThickWhereTheSamplesSpanNothing)
+{
+    clsDataSpatialExtent extent;
+    extent.setEastingMinimum(10);
+    extent.setEastingMaximum(110);
+    extent.setNorthingMinimum(20);
+    extent.setNorthingMaximum(220);
+    extent.setVerticalMinimum(0);
+    extent.setVerticalMaximum(0);
+    const clsGeospatialParameters grid = OneBlockGridOver(extent);
+    EXPECT_EQ(grid.XBegin(), 10);
+    EXPECT_EQ(grid.XSize(), 100);
+    EXPECT_EQ(grid.YSize(), 200);
+    EXPECT_EQ(grid.ZBegin(), 0);
+    EXPECT_EQ(grid.ZSize(), 1);
+    EXPECT_EQ(grid.NumberOfZ(), 1);
 }
 
 } // namespace

@@ -248,6 +248,8 @@ TEST_F(PictureCommandsOnScreen, TheThreeDViewShowsTheEstimatesTurnsWithKeysAndMo
     EXPECT_FALSE(orvex.isHidden());
     EXPECT_FALSE(orvex.blocksAndIsosurfaceEnabled());
     ASSERT_NE(orvex.getPointGroup("Default"), nullptr);
+    EXPECT_FALSE(main->StatusText().contains("setupGrid")) << main->StatusText().toStdString();
+    EXPECT_EQ(orvex.getCThreeDGrid().numberXValues(), 1) << "the data's one block";
     QCoreApplication::processEvents();
     if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
         main->MapFrame()->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/three-d-view-samples.png");
