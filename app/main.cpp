@@ -17,6 +17,8 @@
 int main(int argc, char** argv)
 {
     runtime::PreferLargePagesForTheHeap();
+    // The 3-D view's two pictures, the scene and its inset, share their display lists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Plexa");
     QApplication::setApplicationVersion(PLEXA_VERSION_STRING);

@@ -30,8 +30,16 @@ void ShowViewOnScreen(MapWindowHost& window, const draw::Surface& surface, bool 
 {
     if (surface.IsPrinter())
         return;
-    window.setViewerVisible(threeD);
-    Required(window.GraphicsPictureBox()).setVisible(!threeD);
+    // The one going away first: while both showed, the window would share its room between
+    // them, and the 2-D picture, resized, would draw itself again over the 3-D view's place.
+    draw::Surface& picture = Required(window.GraphicsPictureBox());
+    if (threeD) {
+        picture.setVisible(false);
+        window.setViewerVisible(true);
+    } else {
+        window.setViewerVisible(false);
+        picture.setVisible(true);
+    }
 }
 
 void EndPrintJobOn(const clsMapStructure& map)
@@ -195,9 +203,12 @@ clsGeospatialParameters OneBlockGridOver(const clsDataSpatialExtent& extent)
     grid.setXBegin(extent.EastingMinimum());
     grid.setyBegin(extent.NorthingMinimum());
     grid.setZBegin(extent.VerticalMinimum());
-    grid.setXSize(extent.EastingMaximum() - extent.EastingMinimum());
-    grid.setYSize(extent.NorthingMaximum() - extent.NorthingMinimum());
-    grid.setZSize(extent.VerticalMaximum() - extent.VerticalMinimum());
+    // Samples all at one depth (a plan), or along one line, span nothing that way: the block
+    // is one unit thick there, since the 3-D view refuses a grid of a size 0.
+    const auto span = [](double minimum, double maximum) { return maximum > minimum ? maximum - minimum : 1.0; };
+    grid.setXSize(span(extent.EastingMinimum(), extent.EastingMaximum()));
+    grid.setYSize(span(extent.NorthingMinimum(), extent.NorthingMaximum()));
+    grid.setZSize(span(extent.VerticalMinimum(), extent.VerticalMaximum()));
     grid.setNumberOfX(1);
     grid.setNumberOfY(1);
     grid.setNumberOfZ(1);

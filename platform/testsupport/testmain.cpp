@@ -10,6 +10,8 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef PLEXA_TEST_GUI
+    // As the program does: OpenGL widgets share their display lists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);

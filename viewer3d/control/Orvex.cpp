@@ -4,23 +4,33 @@
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 #include "viewer3d/Modules/modColorUtilities.h"
 #include "viewer3d/Modules/modFileUtilities.h"
+#include "viewer3d/Modules/modViewerLegend.h"
+#include "platform/draw/painter/PictureBoxWidget.h"
+#include "app/graphics/legendmanager/frmLegendManager.h"
+#include "app/picture/modDefaultLegends.h"
 #include "viewer3d/control/OrvexPicture.h"
+#include "platform/ui/UiServices.h"
 #include "viewer3d/render/modOpenGLState.h"
+#include "viewer3d/scene/UnProjectToEye.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace viewer3d {
@@ -86,6 +96,13 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     m_arrays.PassArraysRequested.connect([this] { emit NeedArrays(); });
     m_arrays.PassValueAndIncludeArraysRequested.connect([this] { emit NeedValueAndIncludeArrays(); });
     m_arrays.PassValueArrayRequested.connect([this] { emit NeedValueArray(); });
+    // A grid one level thin along a direction has no isosurface: it shows its blocks.
+    m_grid.NumberValuesSetToLessThanTwo.connect([this] {
+        if (m_view.bDrawIsoSurface()) {
+            FlagScope suspend(m_suspendPainting);
+            m_view.setbDrawIsoSurface(false);
+        }
+    });
     m_canDisplay3D = CheckContext(m_cannotDisplay3D);
 
     m_view.setParentControl(this);
@@ -123,6 +140,14 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
         m_picture = new OrvexPicture(this);
         m_picture->PaintScene = [this] { PaintMainPictureEvent(m_view, true, false, 0, 0, 0, true); };
         m_picture->PaintRequested = [this] { pbxToDrawOn_Paint(); };
+        m_picture->setFocusPolicy(Qt::StrongFocus);
+        m_picture->installEventFilter(this);
+        m_youAreHere = new OrvexPicture(m_picture);
+        m_youAreHere->setObjectName("pbxYouAreHere");
+        m_youAreHere->setFocusPolicy(Qt::NoFocus);
+        m_youAreHere->PaintScene = [this] { PaintViewOfView(); };
+        m_youAreHere->PaintRequested = [this] { PaintViewOfView(); };
+        m_youAreHere->hide();
     }
 
     m_mainTitleBox = new QLineEdit(this);
@@ -152,6 +177,23 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     m_loading->setAutoFillBackground(true);
     m_loading->hide();
 
+    m_legendBox = new draw::PictureBoxWidget(QStringLiteral("pbxLegendOrvex"), this);
+    m_legendBox->hide();
+    m_editLegendLabel = new QLabel(QStringLiteral("Click Legend to Edit"), m_legendBox);
+    m_editLegendLabel->setObjectName("lblEditLegend");
+    QFont italic = m_editLegendLabel->font();
+    italic.setItalic(true);
+    m_editLegendLabel->setFont(italic);
+    m_editLegendLabel->adjustSize();
+    m_editLegendLabel->move(0, 0);
+    m_legendMap.LegendHeightFactor = 0.8;
+    m_legendMap.LegendLeftBorder = 0.1;
+    m_legendMap.LegendWidthFactor = 0.25;
+    m_legendMap.LegendTopBorder = 0.05;
+    m_legendMap.LegendFontType = QStringLiteral("0.00E+0");
+    connect(m_legendBox, &draw::PictureBoxWidget::Resized, this, [this] { DrawColorLegend(); });
+    m_legendBox->installEventFilter(this);
+
     // The picture the texture of the cube is taken from.
     m_textureBox = new QWidget(this);
     m_textureBox->setObjectName("pbxTexture");
@@ -163,10 +205,11 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
 Orvex::~Orvex()
 {
     // The picture's paints reach back into the control: none may run while it goes.
-    if (m_picture) {
-        m_picture->PaintScene = nullptr;
-        m_picture->PaintRequested = nullptr;
-    }
+    for (OrvexPicture* picture : {m_picture, m_youAreHere})
+        if (picture) {
+            picture->PaintScene = nullptr;
+            picture->PaintRequested = nullptr;
+        }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -255,16 +298,106 @@ void Orvex::setSubtitle(const QString& value)
 
 void Orvex::SizeTitleBoxes()
 {
-    const QRect picture = m_picture ? m_picture->geometry() : rect();
-    int top = picture.top();
     for (QLineEdit* box : {m_mainTitleBox, m_subTitleBox}) {
         const QFontMetrics metrics(box->font());
-        const int width = std::min(picture.width(), metrics.horizontalAdvance(box->text()) + 12);
-        const int height = metrics.height() + 4;
-        box->setGeometry(picture.left() + (picture.width() - width) / 2, top, width, height);
+        box->resize(metrics.horizontalAdvance(box->text()) + 5, metrics.height() + 5);
         box->setVisible(!box->text().isEmpty());
-        top += height;
     }
+    PlaceMainTitle();
+}
+
+void Orvex::PlaceMainTitle()
+{
+    const QRect picture = m_picture ? m_picture->geometry() : rect();
+    // Five hundredths of the width below the top, so the title keeps its place as the scene
+    // grows taller.
+    m_mainTitleBox->move(picture.left() + picture.width() / 2 - m_mainTitleBox->width() / 2,
+                         picture.top() + int(std::lround(0.05 * picture.width())));
+    PlaceSubtitle();
+}
+
+void Orvex::PlaceSubtitle()
+{
+    const QRect main = m_mainTitleBox->geometry();
+    m_subTitleBox->move(main.left() + main.width() / 2 - m_subTitleBox->width() / 2,
+                        main.top() + int(std::lround(1.2 * main.height())));
+}
+
+void Orvex::setbLetUserEditLegend(bool value)
+{
+    m_letUserEditLegend = value;
+    if (value)
+        CreateLegendManager();
+    else if (m_legendManager && m_legendManager->isVisible())
+        m_legendManager->hide();
+    if (m_firstShowDone)
+        arrangeControls();
+}
+
+void Orvex::CreateLegendManager()
+{
+    if (m_legendManager)
+        return;
+    m_editableLegends = std::make_shared<graphics::colLegends>();
+    graphics::PictureLegendKeyArray keys;
+    graphics::CreateDefaultLegends(keys, *m_editableLegends);
+    LegendManagerSettings settings;
+    settings.Legends = [this] { return m_editableLegends.get(); };
+    // "Apply": the legend shown colours the scene and the points.
+    settings.Apply = [this](const QString& key) {
+        if (!m_editableLegends->Contains(key))
+            return;
+        setcLegend(graphics::AsColorLegend(m_editableLegends->Item(key)));
+        ForcePointGroupsDisplayListUpdate();
+        Refresh();
+    };
+    settings.ResetToDefault = [this] {
+        graphics::PictureLegendKeyArray defaultKeys;
+        m_editableLegends = std::make_shared<graphics::colLegends>();
+        graphics::CreateDefaultLegends(defaultKeys, *m_editableLegends);
+        setLegendTypeToDefault();
+        Refresh();
+    };
+    settings.DrawBand = [](graphics::clsMapStructure& map) {
+        if (map.Legend)
+            modViewerLegend::DrawColorLegend(map, map.Legend->AsColorLegend());
+    };
+    // The control's manager is a window of its own, kept with the control.
+    m_legendManager = new frmLegendManager(std::move(settings), this);
+    m_legendManager->setWindowFlag(Qt::Window);
+    m_legendManager->hide();
+}
+
+void Orvex::pbxLegend_Click()
+{
+    if (!m_letUserEditLegend)
+        return;
+    CreateLegendManager();
+    m_legendManager->show();
+    m_legendManager->raise();
+}
+
+void Orvex::setAllowShowBasicOptionsFrame(bool value)
+{
+    if (value == m_allowShowBasicOptionsFrame)
+        return;
+    m_allowShowBasicOptionsFrame = value;
+    WaitCursor hourglass(*this);
+    arrangeControls();
+    PaintWhenPainted();
+}
+
+void Orvex::DrawColorLegend()
+{
+    if (!m_legendMap.ColorLegendPictureBox || m_legendBox->isHidden())
+        return;
+    m_legendMap.setDataPlotMinimum(m_view.HostMinimumValuetoView());
+    m_legendMap.setDataPlotMaximum(m_view.HostMaximumValuetoView());
+    draw::Surface& box = m_legendBox->Surface();
+    box.Cls();
+    if (const auto legend = m_arrays.ColorLegend())
+        modViewerLegend::DrawColorLegend(m_legendMap, *legend);
+    m_legendBox->update();
 }
 
 void Orvex::ApplyTitleColours()
@@ -292,6 +425,7 @@ void Orvex::setcLegend(std::shared_ptr<graphics::ColorLegend> value)
 {
     m_arrays.setColorLegend(std::move(value));
     m_points.forceUpdateOfDisplayListNextPaint();
+    DrawColorLegend();
 }
 
 void Orvex::setLegendTypeToDefault()
@@ -563,6 +697,30 @@ std::optional<ControlError> Orvex::setupGrid(long numberXValues, long numberYVal
     return std::nullopt;
 }
 
+QString Orvex::SetupGridForHandOff(long numberXValues, long numberYValues, long numberZValues, double xBegin,
+                                   double yBegin, double zBegin, double xDelta, double yDelta, double zDelta,
+                                   double dMintoView, double dMaxtoView, bool bInterpretPositiveZasNegativeZ,
+                                   bool bUpdateViewToDefault)
+{
+    const auto error = setupGrid(numberXValues, numberYValues, numberZValues, xBegin, yBegin, zBegin, xDelta, yDelta,
+                                 zDelta, dMintoView, dMaxtoView, bInterpretPositiveZasNegativeZ, bUpdateViewToDefault);
+    return error ? error->description : QString();
+}
+
+void Orvex::ReportHandOffError(const QString& text) { LogAndAnnounce(text); }
+
+void Orvex::setFillContainer(bool value)
+{
+    m_fillContainer = value;
+    // A control in a layout is sized by it; one placed by hand takes its parent's area.
+    QWidget* container = parentWidget();
+    if (!value || !container || (container->layout() && container->layout()->indexOf(this) >= 0))
+        return;
+    setGeometry(container->rect());
+    if (m_firstShowDone)
+        arrangeControls();
+}
+
 // ---------------------------------------------------------------------------------------------
 // GIS layers
 
@@ -685,6 +843,69 @@ void Orvex::redrawAll_IgnoreIfSceneIsMovingOrNot()
 void Orvex::RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat)
 {
     RefreshMainPicture(true, bUpdateTrianglesNoMatterWhat);
+    if (m_youAreHere && m_youAreHere->isVisible())
+        RefreshViewOfView();
+}
+
+void Orvex::PlaceViewOfViewInset()
+{
+    if (!m_youAreHere)
+        return;
+    m_youAreHere->setGeometry(0, 0, int(width() / 3.5), int(height() / 3.5));
+}
+
+void Orvex::ShowViewOfView(bool show)
+{
+    if (!m_youAreHere)
+        return;
+    m_youAreHere->setVisible(show);
+    if (show) {
+        PlaceViewOfViewInset();
+        m_youAreHere->raise();
+        if (m_firstPaintDone && !m_inPaintEvent)
+            RefreshViewOfView();
+    }
+}
+
+void Orvex::RefreshViewOfView()
+{
+    if (!m_youAreHere || !GridAndCubeExist())
+        return;
+    m_youAreHere->PaintSceneNow();
+}
+
+void Orvex::PaintViewOfView()
+{
+    if (m_arrangingControls || !m_firstShowDone || !m_view.ViewOfView())
+        return;
+    LogEnter(QStringLiteral("In PaintViewOfView"));
+    try {
+        const QSize size = m_youAreHere->PixelSize();
+        SceneToPaint scene;
+        scene.view = m_view.ViewOfView();
+        scene.grid = GridAndCubeExist() ? &m_grid : nullptr;
+        scene.holder = &m_arrays;
+        scene.layers = &m_layers;
+        scene.names = m_names.get();
+        scene.movingText = m_fontsMoving;
+        scene.stillText = m_fontsNotMoving;
+        scene.sceneIsMoving = m_sceneIsMoving;
+        scene.redrawAll = m_redrawAll;
+        scene.drawKrigBlocks = m_drawKrigBlocks;
+        scene.drawRemediationBlocks = m_drawRemediationBlocks;
+        scene.blocksAndIsosurfaceEnabled = m_blocksAndIsosurfaceEnabled;
+        scene.enter = [this](const QString& step) { LogEnter(step); };
+        scene.leave = [this](const QString& step) { LogLeaveAndAnnounce(step); };
+        PaintRequest request;
+        request.width = size.width();
+        request.height = size.height();
+        m_painter.PaintViewOfView(scene, m_view, request);
+    } catch (...) {
+        // The inset stays as far as it was drawn; the main picture is not touched.
+        RecoverFromFailedPaint();
+        glFlush();
+    }
+    LogLeaveAndAnnounce(QStringLiteral("DONE PaintViewOfView"));
 }
 
 void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterWhat)
@@ -801,7 +1022,7 @@ long Orvex::PickedName(double px, double py, bool withAxes, const QString& calle
         return 0;
     m_picture->makeCurrent();
     SelectionPick pick;
-    pick.Begin();
+    pick.Begin(m_names->NamesGiven());
     const double h = m_picture->PixelSize().height();
     LogEnter(QStringLiteral("Calling PaintMainPictureEvent in ") + caller);
     PaintMainPictureEvent(m_view, withAxes, true, px, h - py, 10, false);
@@ -980,6 +1201,298 @@ void Orvex::DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Keys and mouse
+
+void Orvex::ZoomInOrOut(bool zoomIn)
+{
+    {
+        FlagScope suspend(m_suspendPainting);
+        CValueandDiff& z = m_view.Translation().Z();
+        if (zoomIn)
+            z.IncrementByDelta();
+        else
+            z.DecrementByDelta();
+        m_sceneIsMoving = true;
+    }
+    pbxToDrawOn_Paint();
+}
+
+void Orvex::BumpIsoLevel(bool up)
+{
+    WaitCursor hourglass(*this);
+    double level;
+    {
+        FlagScope suspend(m_suspendPainting);
+        const double top = m_view.HostMaximumValuetoView(), bottom = m_view.HostMinimumValuetoView();
+        const double step = (top - bottom) / 100;
+        level = m_view.dLevelToHitIfDrawingIsoSurface() + (up ? step : -step);
+        level = std::max(std::min(level, top), bottom);
+    }
+    m_view.setdLevelToHitIfDrawingIsoSurface(level);
+    // The isosurface is made again for the new level.
+    if (m_firstPaintDone && !m_inPaintEvent)
+        RefreshMainPictureandView(true);
+}
+
+void Orvex::setModeDrawIsosurface(bool bNewVal)
+{
+    if (m_view.bDrawIsoSurface() == bNewVal)
+        return;
+    WaitCursor hourglass(*this);
+    if (bNewVal) {
+        const long counts[3] = {m_grid.numberXValues(), m_grid.numberYValues(), m_grid.numberZValues()};
+        QStringList shortOnes;
+        for (int i = 0; i < 3; ++i)
+            if (counts[i] <= 1)
+                shortOnes << QStringLiteral("not enough %1 levels (%2)").arg(QLatin1Char("xyz"[i])).arg(counts[i]);
+        if (!shortOnes.isEmpty()) {
+            ui::MessageBoxRequest request;
+            request.text = QStringLiteral("It is not possible to do isosurfaces because there are ")
+                           + shortOnes.join(QStringLiteral(", and "))
+                           + QStringLiteral(". There must be at least two levels in each direction.");
+            request.buttons = ui::MsgButtons::OkOnly;
+            ui::CurrentServices().MessageBox(request);
+            return;
+        }
+    }
+    {
+        FlagScope suspend(m_suspendPainting);
+        m_view.setbDrawIsoSurface(bNewVal);
+    }
+    if (m_picture)
+        m_picture->setFocus();
+    if (m_firstPaintDone && !m_inPaintEvent)
+        RefreshMainPictureandView(bNewVal);
+}
+
+void Orvex::ChooseBackgroundColor()
+{
+    ui::ColorDialogRequest request;
+    request.title = QStringLiteral("Choose color for background");
+    request.initial = ColourOf(m_view.BackgroundColor());
+    const std::optional<QColor> chosen = ui::CurrentServices().ChooseColor(request);
+    if (!chosen)
+        return;
+    m_view.setBackgroundColor(long(chosen->red()) + 256L * chosen->green() + 65536L * chosen->blue());
+    ApplyTitleColours();
+    pbxToDrawOn_Paint();
+}
+
+void Orvex::pbxToDrawOn_KeyDown(int keyCode, int shift)
+{
+    if ((keyCode == Qt::Key_U || keyCode == Qt::Key_D) && m_view.bDrawIsoSurface()) {
+        BumpIsoLevel(keyCode == Qt::Key_U);
+        return;
+    }
+    if (keyCode == Qt::Key_L) {
+        WaitCursor hourglass(*this);
+        {
+            FlagScope suspend(m_suspendPainting);
+            m_view.LightingProperties().setIsLightingEnabled(!bUseLighting());
+            arrangeControls();
+        }
+        pbxToDrawOn_Paint();
+        return;
+    }
+    if (keyCode == Qt::Key_B) {
+        ChooseBackgroundColor();
+        return;
+    }
+    if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+        redrawAll_IgnoreIfSceneIsMovingOrNot();
+        return;
+    }
+    if (keyCode == Qt::Key_V) {
+        // Until the options dialog offers it, the key is the user's way to the inset.
+        ShowViewOfView(m_youAreHere && m_youAreHere->isHidden());
+        return;
+    }
+    const bool isArrow =
+        keyCode == Qt::Key_Left || keyCode == Qt::Key_Right || keyCode == Qt::Key_Up || keyCode == Qt::Key_Down;
+    const bool withShift = shift & 1, withCtrl = shift & 2, withAlt = shift & 4;
+    if (isArrow && !(withShift && withCtrl)) {
+        if (withShift && (keyCode == Qt::Key_Up || keyCode == Qt::Key_Down)) {
+            ZoomInOrOut(keyCode == Qt::Key_Up);
+        } else {
+            CView3D& view = CView3DCurrentlyViewing();
+            {
+                FlagScope suspend(m_suspendPainting);
+                CRotation& r = view.Rotation();
+                CRotation& o = view.OrientationOfObject();
+                CTranslation& t = view.Translation();
+                switch (keyCode) {
+                case Qt::Key_Left:
+                    if (withShift)
+                        r.setYAngle_Degrees(r.YAngle() - r.getYAngleDelta_Degrees());
+                    else if (withCtrl)
+                        t.X().DecrementByDelta();
+                    else if (withAlt)
+                        o.setYAngle_Degrees(o.YAngle() - o.getYAngleDelta_Degrees());
+                    else
+                        r.setZAngle_Degrees(r.ZAngle() - r.getZAngleDelta_Degrees());
+                    break;
+                case Qt::Key_Right:
+                    if (withShift)
+                        r.setYAngle_Degrees(r.YAngle() + r.getYAngleDelta_Degrees());
+                    else if (withCtrl)
+                        t.X().IncrementByDelta();
+                    else if (withAlt)
+                        o.setZAngle_Degrees(o.ZAngle() + o.getZAngleDelta_Degrees());
+                    else
+                        r.setZAngle_Degrees(r.ZAngle() + r.getZAngleDelta_Degrees());
+                    break;
+                case Qt::Key_Up:
+                    if (withCtrl)
+                        t.y().IncrementByDelta();
+                    else if (withAlt)
+                        o.setXAngle_Degrees(o.XAngle() - o.getXangleDelta_Degrees());
+                    else
+                        r.setXAngle_Degrees(r.XAngle() - r.getXangleDelta_Degrees());
+                    break;
+                default: // Down
+                    if (withCtrl)
+                        t.y().DecrementByDelta();
+                    else if (withAlt)
+                        o.setXAngle_Degrees(o.XAngle() + o.getXangleDelta_Degrees());
+                    else
+                        r.setXAngle_Degrees(r.XAngle() + r.getXangleDelta_Degrees());
+                    break;
+                }
+                m_sceneIsMoving = true;
+            }
+            pbxToDrawOn_Paint();
+        }
+    }
+}
+
+void Orvex::pbxToDrawOn_MouseDown(int button, int, double x, double y)
+{
+    if (button == 2) {
+        LogEnter(QStringLiteral("START RightButtonDown"));
+        m_rightButtonDownX = x;
+        m_rightButtonDownY = y;
+        if (!SeeIfAxisPicked(std::abs(x), std::abs(y)))
+            SeeIfDataPointPicked(std::abs(x), std::abs(y));
+        LogLeaveAndAnnounce(QStringLiteral("DONE RightButtonDown"));
+    } else if (button == 1) {
+        LogEnter(QStringLiteral("START LeftButtonDown"));
+        m_leftButtonDownX = x;
+        m_leftButtonDownY = y;
+        LogLeaveAndAnnounce(QStringLiteral("DONE LeftButtonDown (Axis picked)"));
+    }
+}
+
+void Orvex::pbxToDrawOn_MouseMove(int button, int, double x, double y)
+{
+    if (!m_picture || (button != 1 && button != 2))
+        return;
+    const QSize size = m_picture->size();
+    const double w = std::max(1, size.width()), h = std::max(1, size.height());
+    if (button == 2) {
+        m_sceneIsMoving = true;
+        // Both points on the near plane of the view's own projection: the shift is the
+        // pointer's movement in eye units there, with or without a drawing context.
+        const QSize pixels = m_picture->PixelSize();
+        const double sx = pixels.width() / w, sy = pixels.height() / h;
+        const cls3DPoint start = UnProjectToEye(m_view.Perspective(), pixels.width(), pixels.height(),
+                                                std::lround(m_rightButtonDownX * sx),
+                                                std::lround(std::abs(m_rightButtonDownY) * sy), 0);
+        const cls3DPoint end = UnProjectToEye(m_view.Perspective(), pixels.width(), pixels.height(),
+                                              std::lround(x * sx), std::lround(std::abs(y) * sy), 0);
+        const cls3DPoint shiftBy = end.SubtractPointValues(start);
+        LogAndAnnounce(shiftBy.strWriteOut());
+        m_view.Translation().TranslateByPoint(&shiftBy, false);
+        m_rightButtonDownX = x;
+        m_rightButtonDownY = y;
+        LogEnter(QStringLiteral("calling pbxToDrawOn_Paint directly in MouseMove"));
+        pbxToDrawOn_Paint();
+        LogLeaveAndAnnounce(QStringLiteral("DONE calling pbxToDrawOn_Paint directly in MouseMove"));
+        return;
+    }
+    LogEnter(QStringLiteral("START LeftButtonDown MOUSEMOVE"));
+    m_sceneIsMoving = true;
+    const double x1 = 2 * m_leftButtonDownX / w - 1, y1 = 1 - 2 * m_leftButtonDownY / h;
+    const double x2 = 2 * x / w - 1, y2 = 1 - 2 * y / h;
+    Quaternion q = kIdentityQuaternion;
+    CRotation& r = m_view.Rotation();
+    Trackball(q, r.TrackballSize(), x1, y1, x2, y2);
+    LogEnter(QStringLiteral("updating quaternion CView3D in MouseMove"));
+    r.AddQuaternion(q);
+    LogLeaveAndAnnounce(QStringLiteral("DONE updating quaternion CView3D in MouseMove"));
+    m_leftButtonDownX = x;
+    m_leftButtonDownY = y;
+    LogEnter(QStringLiteral("calling pbxToDrawOn_Paint directly in MouseMove"));
+    pbxToDrawOn_Paint();
+    LogLeaveAndAnnounce(QStringLiteral("DONE calling pbxToDrawOn_Paint directly in MouseMove"));
+    LogLeaveAndAnnounce(QStringLiteral("DONE LeftButtonDown MOUSEMOVE"));
+}
+
+void Orvex::pbxToDrawOn_MouseUp(int button, int, double, double)
+{
+    WriteTraceLine(QStringLiteral("in pbxToDrawOn_MouseUp"));
+    if (button == 1 || button == 2) {
+        LogEnter(QStringLiteral("Calling pbxToDrawOn_Paint in pbxToDrawOn_MouseUp"));
+        pbxToDrawOn_Paint();
+        LogLeaveAndAnnounce(QStringLiteral("DONE Calling pbxToDrawOn_Paint in pbxToDrawOn_MouseUp"));
+    }
+    LogLeaveAndAnnounce(QStringLiteral("LEAVING pbxToDrawOn_MouseUp"));
+}
+
+namespace {
+
+int ShiftStateOf(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+           | (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int ButtonsOf(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
+           | (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+} // namespace
+
+bool Orvex::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_legendBox && event->type() == QEvent::MouseButtonRelease) {
+        pbxLegend_Click();
+        return true;
+    }
+    if (watched != m_picture)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        pbxToDrawOn_KeyDown(key->key(), ShiftStateOf(key->modifiers()));
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int button = ButtonsOf(mouse->button());
+        const QPointF at = mouse->position();
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_picture->setFocus(Qt::MouseFocusReason);
+            pbxToDrawOn_MouseDown(button, ShiftStateOf(mouse->modifiers()), at.x(), at.y());
+        } else {
+            pbxToDrawOn_MouseUp(button, ShiftStateOf(mouse->modifiers()), at.x(), at.y());
+        }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF at = mouse->position();
+        pbxToDrawOn_MouseMove(ButtonsOf(mouse->buttons()), ShiftStateOf(mouse->modifiers()), at.x(), at.y());
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Life
 
 void Orvex::showTheFormAsIfForFirstTime()
@@ -1007,10 +1520,15 @@ void Orvex::showTheFormAsIfForFirstTime()
         // Lighting on, cubes drawn while moving, and the isosurface as the drawing mode.
         m_view.LightingProperties().setIsLightingEnabled(true);
         m_view.setbDrawCubesWhenMoving(true);
-        m_view.setbDrawIsoSurface(true);
+        const bool thin = GridAndCubeExist() && std::min({m_grid.numberXValues(), m_grid.numberYValues(),
+                                                          m_grid.numberZValues()}) < 2;
+        m_view.setbDrawIsoSurface(!thin);
         m_firstShowDone = true;
     }
     arrangeControls();
+    PlaceViewOfViewInset();
+    if (m_letUserEditLegend)
+        CreateLegendManager();
     m_fontsMoving->setdFontScaleFactor(0.5);
     m_fontsNotMoving->setdFontScaleFactor(0.5);
     LogEnter(QStringLiteral("RefreshMainPictureandView"));
@@ -1020,18 +1538,65 @@ void Orvex::showTheFormAsIfForFirstTime()
     m_firstShowComplete = true;
 }
 
+QRect Orvex::PlaceScenePicture()
+{
+    const int w = width(), h = height();
+    // The whole height, and the width the column of the basic options leaves.
+    const int top = 0;
+    const int pictureHeight = h - top > 0 ? h - top : 10;
+    const int pictureWidth = !m_allowShowBasicOptionsFrame ? w : (w - kBasicPanelWidth > 0 ? w - kBasicPanelWidth : 10);
+    const QRect picture(0, top, pictureWidth, pictureHeight);
+    if (m_picture)
+        m_picture->setGeometry(picture);
+    m_incorrectResolution->setGeometry(picture);
+    PlaceViewOfViewInset();
+    PlaceMainTitle();
+    return picture;
+}
+
 void Orvex::arrangeControls()
 {
-    FlagScope arranging(m_arrangingControls);
-    WriteTraceLine(QStringLiteral("arrangeControls"));
-    if (m_picture)
-        m_picture->setGeometry(rect());
-    m_incorrectResolution->setGeometry(rect());
-    SizeTitleBoxes();
-    if (!m_gridSetUp && !m_settingUpGrid)
+    if (!m_gridSetUp && !m_settingUpGrid) {
         fillMeWithMessage(QStringLiteral("Nothing Loaded"));
-    else if (!m_settingUpGrid)
-        m_loading->setGeometry(rect());
+        return;
+    }
+    if (!m_settingUpGrid)
+        m_loading->hide();
+    if (!m_firstShowDone || m_arrangingControls)
+        return;
+    FlagScope arranging(m_arrangingControls);
+    FlagScope suspend(m_suspendPainting);
+    WriteTraceLine(QStringLiteral("In arrange controls"));
+
+    const QRect picture = PlaceScenePicture();
+    const int top = picture.top();
+
+    // The legend box under the basic options, as wide as their column.
+    const int legendLeft = picture.left() + picture.width();
+    const int legendTop = top;
+    const int legendWidth = m_allowShowBasicOptionsFrame ? kBasicPanelWidth : 0;
+    const int legendHeight = std::max(picture.top() + picture.height() - legendTop, 10);
+    m_legendBox->setGeometry(legendLeft, legendTop, legendWidth, legendHeight);
+    m_legendBox->setVisible(legendWidth > 0);
+    draw::Surface& box = m_legendBox->Surface();
+    box.setScale(0, 0, std::max(legendWidth, 1), -legendHeight);
+    m_editLegendLabel->setVisible(m_letUserEditLegend);
+    // In the box's upward scale the label's height is its distance below the top edge.
+    const double labelDrop = m_letUserEditLegend ? -double(m_editLegendLabel->height()) : 0;
+    m_legendMap.ColorLegendPictureBox = &box;
+    m_legendMap.LegendTop = box.ScaleTop() + labelDrop + 0.1 * box.ScaleHeight();
+    m_legendMap.LegendHeight = 0.8 * box.ScaleHeight() - labelDrop;
+    m_legendMap.LegendLeft = box.ScaleLeft();
+    m_legendMap.LegendWidth = 0.5 * box.ScaleWidth();
+    const QFont font = m_legendBox->font();
+    m_legendMap.LegendFontBold = font.bold();
+    m_legendMap.LegendFontName = font.family();
+    m_legendMap.LegendFontSize = std::lround(font.pointSizeF());
+    m_legendMap.LegendFontItalic = font.italic();
+    DrawColorLegend();
+
+    setMaintitle(m_mainTitle);
+    setSubtitle(m_subtitle);
 }
 
 void Orvex::showEvent(QShowEvent* event)
@@ -1045,6 +1610,10 @@ void Orvex::showEvent(QShowEvent* event)
 void Orvex::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The picture follows the control's size from the start, so that its window and its
+    // framebuffer have their size by the time the first grid is drawn.
+    if (!m_gridSetUp && !m_settingUpGrid)
+        PlaceScenePicture();
     if (!m_firstShowDone)
         return;
     arrangeControls();

@@ -12,6 +12,9 @@
 // program's folder.
 
 #include "app/picture/ColorLegend.h"
+#include "app/picture/ThreeDViewerMembers.h"
+#include "app/picture/clsMapStructure.h"
+#include "app/picture/colLegends.h"
 #include "viewer3d/Modules/OrvexErrors.h"
 #include "viewer3d/Modules/clsCStopWatch.h"
 #include "viewer3d/clsGISStructurePrints.h"
@@ -34,6 +37,11 @@
 
 class QLabel;
 class QLineEdit;
+class frmLegendManager;
+
+namespace draw {
+class PictureBoxWidget;
+}
 
 namespace viewer3d {
 
@@ -42,7 +50,7 @@ class OrvexPicture;
 // The map file kinds addMapLayer reads.
 enum MAPFILE_TYPE : long { MAPFILE_TYPE_DXF = 0 };
 
-class Orvex : public QWidget {
+class Orvex : public QWidget, public graphics::ThreeDViewerMembers {
     Q_OBJECT
 public:
     using Layer = clsGISStructurePrints::Layer;
@@ -53,7 +61,7 @@ public:
     // ---- Errors and logging
     static QString getErrorMessage(qint32 ErrorNum) { return OrvexErrors::getErrorMessage(ErrorNum); }
     bool bLogMessagesToFile() const { return m_logToFile; }
-    void setbLogMessagesToFile(bool value) { m_logToFile = value; }
+    void setbLogMessagesToFile(bool value) override { m_logToFile = value; }
     // "3dControl.out" in the program's folder.
     const QString& TraceFilePath() const { return m_traceFilePath; }
 
@@ -61,39 +69,45 @@ public:
     // None where no OpenGL context can be made (bCanDisplay3D false).
     OrvexPicture* pbxToDrawOn() const { return m_picture; }
     // Repaints.
-    void Refresh() { RefreshMainPictureandView(false); }
+    void Refresh() override { RefreshMainPictureandView(false); }
 
     // ---- Titles; they lie over the picture, so a change paints nothing.
     QString Maintitle() const { return m_mainTitle; }
-    void setMaintitle(const QString& value);
+    void setMaintitle(const QString& value) override;
     QString Subtitle() const { return m_subtitle; }
     void setSubtitle(const QString& value);
     QString XAxisTitle() const { return m_axisTitle[0]; }
-    void setXAxisTitle(const QString& value) { SetAxisTitle(0, value); }
+    void setXAxisTitle(const QString& value) override { SetAxisTitle(0, value); }
     QString YAxisTitle() const { return m_axisTitle[1]; }
-    void setYAxisTitle(const QString& value) { SetAxisTitle(1, value); }
+    void setYAxisTitle(const QString& value) override { SetAxisTitle(1, value); }
     QString ZAxisTitle() const { return m_axisTitle[2]; }
-    void setZAxisTitle(const QString& value) { SetAxisTitle(2, value); }
+    void setZAxisTitle(const QString& value) override { SetAxisTitle(2, value); }
 
     // ---- Legend
     std::shared_ptr<graphics::ColorLegend> cLegend() const { return m_arrays.ColorLegend(); }
     // Points are coloured by the legend: their lists are made again.
-    void setcLegend(std::shared_ptr<graphics::ColorLegend> value);
+    void setcLegend(std::shared_ptr<graphics::ColorLegend> value) override;
     void setLegendTypeToDefault();
     bool bLetUserEditLegend() const { return m_letUserEditLegend; }
-    void setbLetUserEditLegend(bool value) { m_letUserEditLegend = value; }
+    // True: a click on the legend opens the control's own legend manager; false hides it.
+    void setbLetUserEditLegend(bool value);
+    // The control's legend manager, over the legends it offers; none until the user may edit.
+    frmLegendManager* LegendManager() const { return m_legendManager; }
+    graphics::colLegends& EditableLegends() { return *m_editableLegends; }
+    // What a click on the legend box does: shows the legend manager while the user may edit.
+    void pbxLegend_Click();
 
     // ---- Block drawing; a change paints once the first full paint has happened.
     bool bDrawKrigBlocks() const { return m_drawKrigBlocks; }
-    void setbDrawKrigBlocks(bool value);
+    void setbDrawKrigBlocks(bool value) override;
     bool bDrawRemediationBlocks() const { return m_drawRemediationBlocks; }
-    void setbDrawRemediationBlocks(bool value);
+    void setbDrawRemediationBlocks(bool value) override;
     long RemediationColor() const { return m_grid.RemediationColor(); }
-    void setRemediationColor(long value) { m_grid.setRemediationColor(value); }
+    void setRemediationColor(long value) override { m_grid.setRemediationColor(value); }
     bool bUseLighting();
     void setbUseLighting(bool value);
     bool blocksAndIsosurfaceEnabled() const { return m_blocksAndIsosurfaceEnabled; }
-    void setblocksAndIsosurfaceEnabled(bool value);
+    void setblocksAndIsosurfaceEnabled(bool value) override;
     void updateBlocksAndIsosurfaceEnabledBasedOnValue();
     // The options dialog's labels tab; without the dialog the let does nothing and the get is
     // false.
@@ -110,7 +124,7 @@ public:
 
     // ---- Points
     void addPoint(double X, double y, double Z, double Value, const QString& groupName = QStringLiteral("Default"),
-                  const QString& pointName = {}, bool doNotRepaintYet = false);
+                  const QString& pointName = {}, bool doNotRepaintYet = false) override;
     std::optional<ControlError> addPoints(const runtime::Array1<double>& X, const runtime::Array1<double>& y,
                                           const runtime::Array1<double>& Z, const runtime::Array1<double>& Value,
                                           bool bTreatZAsDepth, const QString& groupName = QStringLiteral("Default"));
@@ -123,7 +137,7 @@ public:
     std::shared_ptr<IPointGroup> createPointGroup(const QString& groupName);
     std::shared_ptr<IPointGroup> getPointGroup(const QString& groupName) const;
     void deletePointGroup(const QString& groupName);
-    void deletePointGroups();
+    void deletePointGroups() override;
     PointGroups& PointGroupsCollection() { return m_points; }
     void ForcePointGroupsDisplayListUpdate() { m_points.forceUpdateOfDisplayListNextPaint(); }
 
@@ -142,6 +156,24 @@ public:
                                           bool bUpdateViewToDefault = true, double XTwiddle = 0, double YTwiddle = 0,
                                           double ZTwiddle = 0);
     bool bGridSetUp() const { return m_gridSetUp; }
+
+    // ---- What a host hands a map picture over with
+    bool FillContainer() const { return m_fillContainer; }
+    // The control takes the whole of its host window.
+    void setFillContainer(bool value) override;
+    bool AllowShowBasicOptionsFrame() const { return m_allowShowBasicOptionsFrame; }
+    // Shows the column of the basic options (with the legend) or gives the scene its room.
+    void setAllowShowBasicOptionsFrame(bool value) override;
+    void SetViewMinandMaxValuetoViewQuietly(double minimum, double maximum) override
+    {
+        m_view.SetMinandMaxValuetoViewQuietly(minimum, maximum);
+    }
+    QString SetupGridForHandOff(long numberXValues, long numberYValues, long numberZValues, double xBegin,
+                                double yBegin, double zBegin, double xDelta, double yDelta, double zDelta,
+                                double dMintoView, double dMaxtoView, bool bInterpretPositiveZasNegativeZ,
+                                bool bUpdateViewToDefault) override;
+    // Into the trace, whether or not it goes to the file, and to the host.
+    void ReportHandOffError(const QString& text) override;
 
     // ---- GIS layers
     clsGISStructurePrints& getClsGISLayers() { return m_layers; }
@@ -179,12 +211,50 @@ public:
     bool SeeIfAxisPicked(double px, double py);
     bool SeeIfDataPointPicked(double px, double py);
 
+    // ---- Keys and mouse on the picture. Key codes are Qt's; shift holds 1 Shift, 2 Ctrl,
+    // 4 Alt. Buttons: 1 left, 2 right, 4 middle. Positions in the picture's pixels from its
+    // top-left corner.
+    void pbxToDrawOn_KeyDown(int keyCode, int shift);
+    void pbxToDrawOn_MouseDown(int button, int shift, double x, double y);
+    void pbxToDrawOn_MouseMove(int button, int shift, double x, double y);
+    void pbxToDrawOn_MouseUp(int button, int shift, double x, double y);
+    // The view the arrow keys move: the main view, or its view of view while the options
+    // dialog shows that one.
+    CView3D& CView3DCurrentlyViewing() { return m_view; }
+    // One step of the main view's camera along its depth, in or out.
+    void ZoomInOrOut(bool zoomIn);
+    // One hundredth of the host's value range up or down, kept within it.
+    void BumpIsoLevel(bool up);
+    // Blocks or isosurface; an isosurface needs two levels along each direction.
+    void setModeDrawIsosurface(bool bNewVal);
+    void ChooseBackgroundColor();
+
+    // ---- The view of view: a second camera's picture, with the main camera's frustum, in the
+    // top-left corner of the scene; painted after each refresh while it is shown.
+    OrvexPicture* pbxYouAreHere() const { return m_youAreHere; }
+    void PlaceViewOfViewInset();
+    void RefreshViewOfView();
+    // Shows or hides the inset (placed when shown).
+    void ShowViewOfView(bool show);
+
     void showTheFormAsIfForFirstTime();
     // The picture gives way to the message.
     void showCannotDisplay3D(const QString& message);
     // Shows the picture at 16 bits per pixel or more, the colour-depth message below.
     void CheckDisplayColourDepth(int lBitsPerPixel);
+    // Lays the control out: the scene picture, at its right the column of the basic options
+    // with the colour legend, the titles over the top of the scene. Before any grid only
+    // "Nothing Loaded" shows.
     void arrangeControls();
+    void PlaceMainTitle();
+    void PlaceSubtitle();
+    // The legend of cLegend over the host's value range, into pbxLegend.
+    void DrawColorLegend();
+    // The box the colour legend is drawn in.
+    draw::PictureBoxWidget* pbxLegend() const { return m_legendBox; }
+    const graphics::clsMapStructure& LegendMapStructure() const { return m_legendMap; }
+    // The width of the column at the right of the scene while the basic options are shown.
+    static constexpr int kBasicPanelWidth = 140;
 
     bool SceneIsMoving() const { return m_sceneIsMoving; }
     void setSceneIsMoving(bool value) { m_sceneIsMoving = value; }
@@ -225,6 +295,8 @@ signals:
     void dataPointPicked(std::shared_ptr<viewer3d::CDataPoint> point);
 
 protected:
+    void CreateLegendManager();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -233,6 +305,9 @@ private:
     void ApplyTitleColours();
     void SizeTitleBoxes();
     void MovingPaint(bool bSwapBuffers);
+    // The scene picture's place, the inset's and the titles'; the picture's rectangle.
+    QRect PlaceScenePicture();
+    void PaintViewOfView();
     // The name the paint in selection mode found at the pixel, with or without the axes; 0 for
     // none.
     long PickedName(double px, double py, bool withAxes, const QString& caller);
@@ -259,10 +334,16 @@ private:
 
     // Windows
     OrvexPicture* m_picture = nullptr;
+    OrvexPicture* m_youAreHere = nullptr;
     QLabel* m_loading = nullptr;
     QLabel* m_incorrectResolution = nullptr;
     QLineEdit* m_mainTitleBox = nullptr;
     QLineEdit* m_subTitleBox = nullptr;
+    draw::PictureBoxWidget* m_legendBox = nullptr;
+    QLabel* m_editLegendLabel = nullptr;
+    graphics::clsMapStructure m_legendMap;
+    std::shared_ptr<graphics::colLegends> m_editableLegends;
+    frmLegendManager* m_legendManager = nullptr;
     QWidget* m_textureBox = nullptr;
 
     // Properties
@@ -274,6 +355,8 @@ private:
     bool m_drawKrigBlocks = true;
     bool m_drawRemediationBlocks = false;
     bool m_logToFile = false;
+    bool m_fillContainer = false;
+    bool m_allowShowBasicOptionsFrame = true;
 
     // Painting state
     bool m_sceneIsMoving = true;
@@ -292,6 +375,10 @@ private:
     QString m_cannotDisplay3D;
     bool m_forceFontUpdate = false;
     double m_defaultAngle[3] = {55, 0, -122.5};
+
+    // Mouse anchors: the last left and right presses, moved along by each drag step.
+    double m_leftButtonDownX = 0, m_leftButtonDownY = 0;
+    double m_rightButtonDownX = 0, m_rightButtonDownY = 0;
 
     // Trace
     long m_traceLevel = 0;

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <GL/gl.h>
+
 namespace viewer3d {
 
 OrvexPicture::OrvexPicture(QWidget* parent) : QOpenGLWidget(parent)
@@ -62,6 +64,10 @@ void OrvexPicture::paintGL()
     }
     m_painting = true;
     if (m_autoRedraw && !m_picture.isNull()) {
+        // The scene leaves back faces culled and may leave polygons as lines; the painter's
+        // quad would be culled or outlined.
+        glDisable(GL_CULL_FACE);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
         QPainter painter(this);
         painter.drawImage(rect(), m_picture);
     } else if (PaintRequested) {

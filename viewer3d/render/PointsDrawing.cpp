@@ -84,10 +84,10 @@ void PointsDrawing::SpitOutOpenGLCodeForAllGroups(PointGroups& groups, CView3D& 
     RemoveLighting(lighting);
 }
 
-void SelectionPick::Begin()
+void SelectionPick::Begin(long namesGiven)
 {
-    std::fill(std::begin(m_buffer), std::end(m_buffer), 0u);
-    glSelectBuffer(kBufferSize, m_buffer);
+    m_buffer.assign(std::size_t(kMinimumBufferSize + 5 * std::max(0L, namesGiven)), 0u);
+    glSelectBuffer(GLsizei(m_buffer.size()), m_buffer.data());
     glRenderMode(GL_SELECT);
     glInitNames();
 }

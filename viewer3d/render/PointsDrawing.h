@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 // The data points of the scene drawn through one display list per group. A group's list is
 // built again when the group chose its shown points again (it was marked, its filter copy or
 // the colour range changed), when the grid's top moved or the point size changed. Every
@@ -48,12 +51,15 @@ private:
 // the second record. No hit (or more hit data than the buffer holds) gives 0.
 class SelectionPick {
 public:
-    static constexpr int kBufferSize = 64;
-    void Begin();
+    static constexpr int kMinimumBufferSize = 64;
+    // Room for a hit of every name given out (a record of its count, two depths and a name
+    // stack of up to two), so a dense cluster under the pointer cannot overflow the buffer.
+    void Begin(long namesGiven = 0);
     long End();
+    std::size_t BufferSize() const { return m_buffer.size(); }
 
 private:
-    unsigned m_buffer[kBufferSize] = {};
+    std::vector<unsigned> m_buffer;
 };
 
 } // namespace viewer3d

@@ -57,9 +57,10 @@ void Traced(const SceneToPaint& scene, const QString& enter, const QString& leav
 
 } // namespace
 
-void ScenePainter::DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep)
+void ScenePainter::DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep,
+                              bool whateverEnabled)
 {
-    if (!scene.grid || !scene.holder || !scene.blocksAndIsosurfaceEnabled)
+    if (!scene.grid || !scene.holder || !(scene.blocksAndIsosurfaceEnabled || whateverEnabled))
         return;
     if (scene.drawKrigBlocks)
         Traced(scene, valueStep, QStringLiteral("DONE ") + valueStep, [&] {
@@ -143,6 +144,91 @@ void ScenePainter::PaintMainPicture(SceneToPaint& scene, const PaintRequest& req
                                  view.bZValuesShouldbeDisplayedNegativeofValue(), scene.names, scene.forceFontUpdate,
                                  false, view.NumberFormatForLabels(), false, letterHeight, letterWidth);
     });
+    PopViewModelView();
+    MakeFrameOpaque();
+    glFlush();
+}
+
+void ScenePainter::AutoUpdateViewOfViewPlanes(CView3D& inset, const CThreeDGrid* grid)
+{
+    if (!inset.bAutoUpdateZFar())
+        return;
+    CPerspective& perspective = inset.Perspective();
+    if (const clsCube* cube = grid ? grid->BoundingCube() : nullptr) {
+        const double t = std::abs(inset.Translation().Z().Value());
+        const double r = cube->RadiusforBoundingSphereCenteredAtMidPoint();
+        const double m = inset.Scaling().CurrentMaximumScaleDimension();
+        // The test and the plane agree, so a scaled scene is not cut off at its far side.
+        if (t + m * r > perspective.ZFar())
+            perspective.setZFar(t + m * r);
+        perspective.setZNear(t - 1.25 * r);
+    }
+    if (perspective.ZNear() < 0)
+        perspective.setZNear(1);
+}
+
+void ScenePainter::PaintViewOfView(SceneToPaint& scene, const CView3D& mainView, const PaintRequest& request)
+{
+    if (!scene.view)
+        return;
+    CView3D& view = *scene.view;
+    const long centreX = std::lround(request.width / 2.0), centreY = std::lround(request.height / 2.0);
+    InitializeOpenGLState(request.width, request.height, !view.bTransparencyDependsonValue(), true, false, true, true,
+                          true);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 0.2f);
+    ClearToBackground(view.BackgroundColor());
+
+    AutoUpdateViewOfViewPlanes(view, scene.grid);
+    const PickRegion pick{request.pickX, request.pickY, request.pickSize};
+    LoadViewProjection(view, request.picking ? &pick : nullptr);
+    const clsCube* cube = scene.grid ? scene.grid->BoundingCube() : nullptr;
+    PushViewModelView(view, cube);
+
+    WriteOut_OpenGL_WITHGLBEGIN(mainView.Perspective().Frustrum(), false, false, true);
+    if (request.drawAxes) {
+        double letterHeight = 0, letterWidth = 0;
+        const auto& text = scene.sceneIsMoving ? scene.movingText : scene.stillText;
+        m_axes.SpitOutOpenGLCode(view.AxesForCube(), request.picking, text ? text : view.Text3D(),
+                                 view.bZValuesShouldbeDisplayedNegativeofValue(), scene.names, scene.forceFontUpdate,
+                                 false, view.NumberFormatForLabels(), false, letterHeight, letterWidth);
+    }
+    const long complement = modColorUtilities::ComplementColor(view.BackgroundColor());
+    const auto drawLayers = [&] {
+        if (scene.layers)
+            m_layers.WriteOpenGLforONLayers(*scene.layers, false, complement, &view.clipPlaneInfo());
+    };
+    if (scene.sceneIsMoving || scene.redrawAll) {
+        Traced(scene, QStringLiteral("Moving, Wireframe for blocks"), QStringLiteral("DONE Moving, Wireframe for blocks"),
+               [&] {
+                   if (cube)
+                       SpitOutOpenGLCode_WireFrame(*cube, scene.grid->ImageTexture().get(), false, false, 1, false,
+                                                   false, false);
+               });
+        Traced(scene, QStringLiteral("Moving, OpenGL for GIS Layers"),
+               QStringLiteral("DONE Moving, OpenGL for GIS Layers"), [&] {
+                   if (mainView.bDrawGISMapWhenMoving() || scene.redrawAll)
+                       drawLayers();
+               });
+        if (cube && (view.bDrawCubesWhenMoving() || scene.redrawAll) && request.drawBlocks) {
+            if (scene.drawKrigBlocks)
+                Traced(scene, QStringLiteral("Moving, BoundingCube.WireFrame "),
+                       QStringLiteral("DONE Moving, BoundingCube.WireFrame "), [&] {
+                           SpitOutOpenGLCode_WireFrame(*cube, scene.grid->ImageTexture().get(), false, false, 1, false,
+                                                       false, false);
+                       });
+            DrawBlocks(scene, centreX, centreY, request.picking,
+                       QStringLiteral("Moving, ClsHasNeededArrays SpitOutOpenGLCode "), true);
+        }
+    } else {
+        if (request.drawBlocks)
+            DrawBlocks(scene, centreX, centreY, request.picking,
+                       QStringLiteral("Not Moving, ClsHasNeededArrays SpitOutOpenGLCode "), true);
+        if (cube)
+            SpitOutOpenGLCode_WireFrame(*cube, nullptr, false, false, 1, false, false, false);
+        Traced(scene, QStringLiteral("Not Moving, GIS Layers"), QStringLiteral("DONE Not Moving, GIS Layers"),
+               drawLayers);
+    }
     PopViewModelView();
     MakeFrameOpaque();
     glFlush();

@@ -66,13 +66,22 @@ public:
     // perspective; a near plane at 0 or before the camera becomes 1. Nothing without a cube.
     static void AutoUpdateZFar(CView3D& view, const CThreeDGrid* grid, const clsGISStructurePrints* layers);
 
+    // The view of view: the scene from the second camera (scene.view) with the frustum of the
+    // main camera, no data points; its blocks are drawn whatever blocksAndIsosurfaceEnabled says.
+    void PaintViewOfView(SceneToPaint& scene, const CView3D& mainView, const PaintRequest& request);
+    // The inset's automatic planes: the far plane moves out to hold the scaled grid, the near
+    // plane comes 1.25 radii before its centre; a near plane behind the camera becomes 1, one
+    // of exactly 0 stays.
+    static void AutoUpdateViewOfViewPlanes(CView3D& inset, const CThreeDGrid* grid);
+
     PointsDrawing& Points() { return m_points; }
     GISLayersDrawing& Layers() { return m_layers; }
     AxesDrawing& Axes() { return m_axes; }
 
 private:
     // The value blocks between the traces named, then the remediation blocks.
-    void DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep);
+    void DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep,
+                    bool whateverEnabled = false);
 
     PointsDrawing m_points;
     GISLayersDrawing m_layers;

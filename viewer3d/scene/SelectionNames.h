@@ -15,6 +15,8 @@ public:
     long NextObjectName() { return m_nextObject++; }
     // The next point is named 1 again, as after a reset of all point names.
     void ResetPointSelectionNames() { m_nextPoint = 1; }
+    // How many names were given out since the counters began.
+    long NamesGiven() const { return (m_nextPoint - 1) + (m_nextObject - kFirstObjectName); }
     static bool IsPointName(long name) { return name >= 1 && name < kFirstObjectName; }
 
 private:

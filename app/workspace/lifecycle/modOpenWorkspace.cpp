@@ -1,5 +1,7 @@
 #include "app/workspace/lifecycle/modOpenWorkspace.h"
 
+#include "app/picture/clsGISDraw.h"
+
 #include "app/modelling/clsErrorReport.h"
 #include "app/workspace/conversion/modConvertOlderWorkspace.h"
 #include "app/workspace/modContaminantArrays.h"
@@ -317,6 +319,10 @@ void Opening::LoadCoreTables()
 
     Loading(QStringLiteral("GIS Information."));
     modOpeningTables::ReadGISLayers(result_.Messages, s_);
+    if (request_.HandLayerToThreeDView)
+        for (long i = s_.GISLayers.LBound(); i <= s_.GISLayers.UBound(); ++i)
+            if (const std::shared_ptr<clsGISDraw>& layer = s_.GISLayers(i); layer && layer->Translated())
+                request_.HandLayerToThreeDView(layer);
 
     if (HasRole(8)) {
         QString currentStart;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // Opening a workspace: the user's file is copied onto the working copy (TemporaryWorkingFile),
 // the copy is opened as the workspace database, its layout version is checked, and every
@@ -16,6 +17,8 @@
 // The status texts and percentages go to the progress sink of the request. Nothing here shows
 // a window: the messages come back in the result, in order, for the caller to show with an
 // OK button.
+class clsGISDraw;
+
 namespace modOpenWorkspace {
 
 struct OpenRequest {
@@ -29,6 +32,8 @@ struct OpenRequest {
     std::function<bool(const QString& question)> ConfirmConversion;
     // The control panel's set-up for the new workspace, once everything is loaded.
     std::function<void(ProgramState& state)> SetupControlPanel;
+    // Hands each GIS layer read and translated to the 3-D view, as it is read.
+    std::function<void(const std::shared_ptr<clsGISDraw>& layer)> HandLayerToThreeDView;
 };
 
 struct OpenResult {

@@ -87,6 +87,20 @@ TEST_F(LifecycleGISLayers, TwoLayersOneFileMissingOpenAsTwoLayersAndSaveBothBack
     EXPECT_TRUE(stored.Layers[1].LayerOn);
 }
 
+TEST_F(LifecycleGISLayers, EachTranslatedLayerIsHandedToTheThreeDViewAsItIsRead)
+{
+    const QString roads = Drawing("roads.dxf");
+    const QString rivers = folder.file("rivers.dxf"); // never written
+    ASSERT_NO_FATAL_FAILURE(WorkspaceWithLayers({{rivers, 1, true}, {roads, 2, true}}, true));
+    modOpenWorkspace::OpenRequest request;
+    std::vector<std::shared_ptr<clsGISDraw>> handed;
+    request.HandLayerToThreeDView = [&](const std::shared_ptr<clsGISDraw>& layer) { handed.push_back(layer); };
+    const modOpenWorkspace::OpenResult opened = Open(workspace, request);
+    ASSERT_TRUE(opened.Succeeded) << opened.Messages.join('\n').toStdString();
+    ASSERT_EQ(handed.size(), 1u) << "the layer whose file is missing stays in the 2-D list only";
+    EXPECT_EQ(handed.front(), State().GISLayers(2));
+}
+
 // A layer's path may by now name a pipe or a device: the open never waits on it, and the
 // layer is kept, undrawn, as a layer whose file is missing is.
 TEST_F(LifecycleGISLayers, ALayerNamingAPipeOrADeviceIsKeptAsMissing)

@@ -2,7 +2,11 @@
 #include "viewer3d/control/OrvexPicture.h"
 
 #include "viewer3d/Modules/clsGISStructurePrint.h"
+#include "platform/draw/painter/PictureBoxWidget.h"
+#include "platform/ui/ScriptedAnswererGuard.h"
+#include "app/graphics/legendmanager/frmLegendManager.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QThread>
@@ -16,6 +20,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <set>
 
 #include <dlfcn.h>
 
@@ -433,13 +438,16 @@ TEST(OrvexPaint, TheStillPictureHasThePicturesSizeAndTheMainTitle)
     EXPECT_NE(centre, QColor(Qt::black));
     // The title's white letters on black at the top.
     const QRect title = h.control.txtMainTitle()->geometry().translated(-pbx.pos());
-    int white = 0;
-    for (int y = title.top(); y <= title.bottom(); ++y)
-        for (int x = title.left(); x <= title.right(); ++x)
-            white += still.pixelColor(x, y).lightness() > 200;
-    EXPECT_GT(white, 20);
-    // The widget shows the kept picture.
-    EXPECT_EQ(h.Picture().pixelColor(title.center()), still.pixelColor(title.center()));
+    const auto whiteIn = [&title](const QImage& image) {
+        int white = 0;
+        for (int y = std::max(0, title.top()); y <= std::min(image.height() - 1, title.bottom()); ++y)
+            for (int x = std::max(0, title.left()); x <= std::min(image.width() - 1, title.right()); ++x)
+                white += image.pixelColor(x, y).lightness() > 200;
+        return white;
+    };
+    EXPECT_GT(whiteIn(still), 20);
+    // The widget shows the kept picture, title and all; the moving frame has none.
+    EXPECT_NEAR(whiteIn(h.Picture()), whiteIn(still), whiteIn(still) / 10);
 
     // The next moving paint draws straight into the widget again.
     h.control.setSceneIsMoving(true);
@@ -453,6 +461,7 @@ TEST(OrvexPaint, AControlNeverShownStillGivesItsStillPicture)
 {
     ControlHost h;
     h.control.resize(160, 120);
+    h.control.setAllowShowBasicOptionsFrame(false);
     ASSERT_FALSE(h.SetUp(2));
     h.control.getCView3D().setbDrawIsoSurface(false);
     EXPECT_EQ(h.control.pbxToDrawOn()->context(), nullptr);
@@ -772,3 +781,362 @@ TEST(OrvexWithoutOpenGL, TheMessageTakesThePicturesPlace)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Keys and mouse
+
+namespace {
+
+// The default view of a 10 x 20 x 5 grid of 10 x 10 x 2 blocks, z as depth.
+struct NavigationHost : ControlHost {
+    NavigationHost()
+    {
+        EXPECT_FALSE(control.setupGrid(10, 20, 5, 0, 0, 0, 10, 10, 2, 0, 1, true));
+        CRotation& o = control.getCView3D().OrientationOfObject();
+        o.setXangleDelta_Degrees(5);
+        o.setYAngleDelta_Degrees(5);
+        o.setZAngleDelta_Degrees(5);
+    }
+    CView3D& View() { return control.getCView3D(); }
+};
+
+} // namespace
+
+TEST(OrvexKeys, ArrowKeysStepTheCameraByTheirTable)
+{
+    using Read = double (*)(CView3D&);
+    const Read zAngle = [](CView3D& v) { return v.Rotation().ZAngle(); };
+    const Read xAngle = [](CView3D& v) { return v.Rotation().XAngle(); };
+    const Read yAngle = [](CView3D& v) { return v.Rotation().YAngle(); };
+    const Read depth = [](CView3D& v) { return v.Translation().Z().Value(); };
+    const Read across = [](CView3D& v) { return v.Translation().X().Value(); };
+    const Read along = [](CView3D& v) { return v.Translation().y().Value(); };
+    const Read heading = [](CView3D& v) { return v.OrientationOfObject().YAngle(); };
+    const Read roll = [](CView3D& v) { return v.OrientationOfObject().ZAngle(); };
+    const Read pitch = [](CView3D& v) { return v.OrientationOfObject().XAngle(); };
+    const double turn = 2.5;
+    const double orientationStep = 5;
+    const struct {
+        int key;
+        int shift;
+        Read read;
+        double change;
+    } cases[] = {
+        {Qt::Key_Left, 0, zAngle, -turn},
+        {Qt::Key_Right, 0, zAngle, turn},
+        {Qt::Key_Up, 0, xAngle, -turn},
+        {Qt::Key_Down, 0, xAngle, turn},
+        {Qt::Key_Left, 1, yAngle, -turn},
+        {Qt::Key_Right, 1 | 4, yAngle, turn},
+        {Qt::Key_Up, 1, depth, 20},
+        {Qt::Key_Up, 1 | 4, depth, 20},
+        {Qt::Key_Down, 1, depth, -20},
+        {Qt::Key_Right, 2, across, 5},
+        {Qt::Key_Right, 2 | 4, across, 5},
+        {Qt::Key_Left, 2, across, -5},
+        {Qt::Key_Up, 2, along, 10},
+        {Qt::Key_Down, 2, along, -10},
+        {Qt::Key_Left, 4, heading, -orientationStep},
+        {Qt::Key_Right, 4, roll, orientationStep},
+        {Qt::Key_Up, 4, pitch, -orientationStep},
+        {Qt::Key_Down, 4, pitch, orientationStep},
+        {Qt::Key_Left, 1 | 2, zAngle, 0},
+        {Qt::Key_Up, 1 | 2, depth, 0},
+    };
+    for (const auto& c : cases) {
+        NavigationHost h;
+        h.control.setSceneIsMoving(false);
+        const double before = c.read(h.View());
+        h.control.pbxToDrawOn_KeyDown(c.key, c.shift);
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " shift " << c.shift);
+        EXPECT_NEAR(c.read(h.View()) - before, c.change, 1e-9);
+        EXPECT_EQ(h.control.SceneIsMoving(), c.shift != (1 | 2)) << "Shift with Ctrl does nothing";
+    }
+}
+
+TEST(OrvexKeys, LettersAreTheirOwnKeysAndTheLevelMovesOnlyWithTheIsosurface)
+{
+    NavigationHost h;
+    CView3D& view = h.View();
+    view.SetMinandMaxValuetoViewQuietly(0, 10);
+    ASSERT_TRUE(view.bDrawIsoSurface()) << "the first show chooses the isosurface";
+    const double level = view.dLevelToHitIfDrawingIsoSurface();
+    const double step = (view.HostMaximumValuetoView() - view.HostMinimumValuetoView()) / 100;
+    ASSERT_GT(step, 0);
+    QWidget* picture = h.control.pbxToDrawOn();
+    ASSERT_NE(picture, nullptr);
+    // Keys that once shared the letters' codes leave everything alone.
+    for (Qt::Key key : {Qt::Key_F6, Qt::Key_F7})
+        QTest::keyClick(picture, key);
+    QTest::keyClick(picture, Qt::Key_4, Qt::KeypadModifier);
+    QTest::keyClick(picture, Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_DOUBLE_EQ(view.dLevelToHitIfDrawingIsoSurface(), level);
+    EXPECT_EQ(view.BackgroundColor(), 0);
+    QTest::keyClick(picture, Qt::Key_U);
+    EXPECT_NEAR(view.dLevelToHitIfDrawingIsoSurface(), level + step, 1e-12);
+    QTest::keyClick(picture, Qt::Key_D);
+    QTest::keyClick(picture, Qt::Key_D);
+    EXPECT_NEAR(view.dLevelToHitIfDrawingIsoSurface(), level - step, 1e-12);
+    // With blocks "U" and "D" are ordinary keys.
+    view.setbDrawIsoSurface(false);
+    QTest::keyClick(picture, Qt::Key_U);
+    EXPECT_NEAR(view.dLevelToHitIfDrawingIsoSurface(), level - step, 1e-12);
+    // "L" switches the lighting.
+    const bool lit = h.control.bUseLighting();
+    QTest::keyClick(picture, Qt::Key_L);
+    EXPECT_NE(h.control.bUseLighting(), lit);
+}
+
+TEST(OrvexKeys, TheLevelStaysWithinTheHostsRange)
+{
+    NavigationHost h;
+    CView3D& view = h.View();
+    view.SetMinandMaxValuetoViewQuietly(0, 10);
+    view.setdLevelToHitIfDrawingIsoSurface(view.HostMaximumValuetoView());
+    h.control.BumpIsoLevel(true);
+    EXPECT_DOUBLE_EQ(view.dLevelToHitIfDrawingIsoSurface(), view.HostMaximumValuetoView());
+}
+
+TEST(OrvexMouse, ALeftDragTurnsARightDragShiftsByTheNearPlane)
+{
+    NavigationHost h;
+    CView3D& view = h.View();
+    const Quaternion start = view.Rotation().CurrentQuaternion();
+    // A drag whose steps repeat one point turns nothing, and each step repaints.
+    h.control.pbxToDrawOn_MouseDown(1, 0, 50, 40);
+    h.announced.clear();
+    h.control.pbxToDrawOn_MouseMove(1, 0, 50, 40);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(view.Rotation().CurrentQuaternion()[std::size_t(i)], start[std::size_t(i)], 1e-12);
+    EXPECT_EQ(h.Announced("DONE updating quaternion CView3D in MouseMove"), 1);
+    EXPECT_EQ(h.Announced("DONE calling pbxToDrawOn_Paint directly in MouseMove"), 1);
+    EXPECT_EQ(h.Announced("DONE LeftButtonDown MOUSEMOVE"), 1);
+    // A real step turns, whatever key is held.
+    h.control.pbxToDrawOn_MouseMove(1, 1 | 2, 80, 40);
+    EXPECT_GT(std::abs(view.Rotation().CurrentQuaternion()[2] - start[2])
+                  + std::abs(view.Rotation().CurrentQuaternion()[1] - start[1])
+                  + std::abs(view.Rotation().CurrentQuaternion()[0] - start[0]),
+              1e-3);
+
+    // No button, the middle one or both leave the scene alone.
+    const double x = view.Translation().X().Value();
+    for (int buttons : {0, 4, 3})
+        h.control.pbxToDrawOn_MouseMove(buttons, 0, 10, 10);
+    EXPECT_EQ(view.Translation().X().Value(), x);
+
+    // Across the whole picture: the width of the near plane, at any distance, also right after a
+    // still picture, which leaves no drawing context current.
+    const int width = h.control.pbxToDrawOn()->width();
+    for (double distance : {1.0, 3.0}) {
+        if (distance > 1) {
+            h.control.setSceneIsMoving(false);
+            h.control.Refresh();
+            ASSERT_FALSE(h.control.pbxToDrawOn()->Picture().isNull());
+            ASSERT_EQ(QOpenGLContext::currentContext(), nullptr);
+        }
+        view.Translation().Z().SetValueQuietly(view.Translation().Z().Value() * distance);
+        const double before = view.Translation().X().Value();
+        const CPerspective& p = view.Perspective();
+        const double nearWidth = 2 * p.ZNear() * std::tan(p.FieldofView() * M_PI / 360) * p.Aspect();
+        h.control.pbxToDrawOn_MouseDown(2, 0, 0, 30);
+        h.announced.clear();
+        h.control.pbxToDrawOn_MouseMove(2, 0, width, 30);
+        EXPECT_NEAR(view.Translation().X().Value() - before, nearWidth, nearWidth * 1e-9);
+        // The shift vector first, the end of the paint's call last; the paint's own between.
+        ASSERT_GE(h.announced.size(), 2);
+        EXPECT_TRUE(h.announced.first().startsWith("(") && h.announced.first().contains("E+"))
+            << h.announced.first().toStdString();
+        EXPECT_EQ(h.announced.last(), "DONE calling pbxToDrawOn_Paint directly in MouseMove");
+    }
+}
+
+TEST(OrvexPick, ADenseClusterUnderThePointerStillNamesAPoint)
+{
+    ControlHost h;
+    h.Show();
+    ASSERT_FALSE(h.SetUp(4));
+    h.control.setbDrawKrigBlocks(false);
+    const QImage bare = h.Picture();
+    // Far more points on one spot than a fixed buffer of 64 values has room for.
+    for (int i = 0; i < 200; ++i)
+        h.control.addPoint(2, 2, 4, 5, "cluster", QString("P%1").arg(i), true);
+    h.control.Refresh();
+    int changed = 0;
+    const QPoint at = MiddleOfChange(bare, h.Picture(), changed);
+    ASSERT_GT(changed, 0);
+    std::shared_ptr<CDataPoint> picked;
+    QObject::connect(&h.control, &Orvex::dataPointPicked, [&](std::shared_ptr<CDataPoint> p) { picked = p; });
+    h.control.pbxToDrawOn_MouseDown(2, 0, at.x(), at.y());
+    EXPECT_NE(picked, nullptr);
+    // The middle button picks nothing.
+    picked.reset();
+    h.control.pbxToDrawOn_MouseDown(4, 0, at.x(), at.y());
+    EXPECT_EQ(picked, nullptr);
+}
+
+TEST(OrvexInset, TheInsetIsPaintedOnlyWhileShownAndDrawsTheMainCamera)
+{
+    ControlHost h;
+    h.control.resize(420, 350);
+    h.control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.control));
+    ASSERT_FALSE(h.SetUp(3));
+    OrvexPicture* inset = h.control.pbxYouAreHere();
+    ASSERT_NE(inset, nullptr);
+    EXPECT_TRUE(inset->isHidden());
+    h.announced.clear();
+    h.control.Refresh();
+    EXPECT_EQ(h.Announced("DONE PaintViewOfView"), 0) << "a hidden inset is not painted";
+
+    // "V" shows it in the top-left corner, a 3.5th of the control each way.
+    QTest::keyClick(h.control.pbxToDrawOn(), Qt::Key_V);
+    ASSERT_FALSE(inset->isHidden());
+    EXPECT_EQ(inset->geometry(), QRect(0, 0, int(420 / 3.5), int(350 / 3.5)));
+    h.announced.clear();
+    h.control.Refresh();
+    EXPECT_EQ(h.Announced("DONE PaintViewOfView"), 1);
+    const QImage picture = inset->grabFramebuffer();
+    Keep(picture, "orvex-inset");
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 2u) << "the background, the frustum and the cube";
+    QTest::keyClick(h.control.pbxToDrawOn(), Qt::Key_V);
+    EXPECT_TRUE(inset->isHidden());
+}
+
+TEST(OrvexInset, TheInsetsPlanesHoldTheScaledGrid)
+{
+    NavigationHost h;
+    CView3D& inset = *h.View().ViewOfView();
+    inset.setbAutoUpdateZFar(true);
+    const CThreeDGrid& grid = h.control.getCThreeDGrid();
+    const double r = grid.BoundingCube()->RadiusforBoundingSphereCenteredAtMidPoint();
+    const struct {
+        double t;
+        double nearAfter;
+    } cases[] = {{1.25 * r - 0.5, 1}, {1.25 * r, 0}, {1.25 * r + 7, 7}};
+    for (const auto& c : cases) {
+        inset.Translation().Z().SetValueQuietly(-c.t);
+        ScenePainter::AutoUpdateViewOfViewPlanes(inset, &grid);
+        EXPECT_NEAR(inset.Perspective().ZNear(), c.nearAfter, 1e-9) << c.t;
+    }
+    // A scene scaled up three times: the far plane moves out to the scaled grid.
+    inset.Scaling().setCurrentMaximumScaleDimension(3);
+    inset.Perspective().setZFar(10);
+    inset.Translation().Z().SetValueQuietly(-1000);
+    ScenePainter::AutoUpdateViewOfViewPlanes(inset, &grid);
+    EXPECT_NEAR(inset.Perspective().ZFar(), 1000 + 3 * r, 1e-9);
+}
+
+TEST(OrvexLayout, TheSceneTakesWhatTheBasicOptionsLeaveAndTheTitlesFollowItsWidth)
+{
+    const struct {
+        int width, height;
+        bool basicOptions;
+        QRect scene;
+    } cases[] = {
+        {500, 300, true, QRect(0, 0, 500 - Orvex::kBasicPanelWidth, 300)},
+        {500, 300, false, QRect(0, 0, 500, 300)},
+        {100, 300, true, QRect(0, 0, 10, 300)},
+    };
+    for (const auto& c : cases) {
+        ControlHost h;
+        h.control.resize(c.width, c.height);
+        h.control.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.control));
+        ASSERT_FALSE(h.SetUp(2));
+        h.control.setAllowShowBasicOptionsFrame(c.basicOptions);
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " basic " << c.basicOptions);
+        EXPECT_EQ(h.control.pbxToDrawOn()->geometry(), c.scene);
+        // The legend box at the scene's right, as wide as the column.
+        EXPECT_EQ(h.control.pbxLegend()->isHidden(), !c.basicOptions);
+        if (c.basicOptions)
+            EXPECT_EQ(h.control.pbxLegend()->geometry().left(), c.scene.right() + 1);
+        const QLineEdit* title = h.control.txtMainTitle();
+        EXPECT_EQ(title->geometry().top(), std::lround(0.05 * c.scene.width()));
+        EXPECT_NEAR(title->geometry().center().x(), c.scene.center().x(), 1) << "centred";
+        EXPECT_GT(h.control.txtSubTitle()->geometry().top(), title->geometry().top());
+    }
+}
+
+TEST(OrvexLayout, TheLegendStartsATenthDownOrUnderItsLabelAndNothingIsArrangedBeforeAGrid)
+{
+    ControlHost h;
+    h.control.resize(520, 300);
+    h.control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.control));
+    const QRect before = h.control.pbxToDrawOn()->geometry();
+    h.control.arrangeControls();
+    EXPECT_EQ(h.control.lblLoading()->text(), "Nothing Loaded");
+    EXPECT_EQ(h.control.pbxToDrawOn()->geometry(), before);
+
+    ASSERT_FALSE(h.SetUp(2));
+    h.control.setLegendTypeToDefault();
+    const graphics::clsMapStructure& legend = h.control.LegendMapStructure();
+    const double boxHeight = h.control.pbxLegend()->height();
+    // The box's scale runs upward from 0 at its top edge.
+    EXPECT_LT(legend.LegendTop, -0.1 * boxHeight) << "lowered by the label";
+    h.control.setbLetUserEditLegend(false);
+    EXPECT_DOUBLE_EQ(legend.LegendTop, -0.1 * boxHeight);
+    EXPECT_DOUBLE_EQ(legend.LegendHeight, -0.8 * boxHeight);
+    EXPECT_TRUE(h.control.findChild<QLabel*>("lblEditLegend")->isHidden());
+    // The legend is drawn: its box holds more than its background.
+    const QImage drawn = h.control.pbxLegend()->grab().toImage();
+    Keep(drawn, "orvex-legend");
+    std::set<QRgb> colours;
+    for (int y = 0; y < drawn.height(); ++y)
+        colours.insert(drawn.pixel(drawn.width() / 8, y));
+    EXPECT_GT(colours.size(), 3u);
+}
+
+TEST(OrvexLegend, AClickOnTheLegendOpensTheControlsManagerWhoseApplyColoursTheScene)
+{
+    ControlHost h;
+    h.control.resize(520, 300);
+    h.control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.control));
+    ASSERT_FALSE(h.SetUp(2));
+    frmLegendManager* manager = h.control.LegendManager();
+    ASSERT_NE(manager, nullptr) << "made at the first show while the user may edit";
+    EXPECT_TRUE(manager->isHidden());
+    QTest::mouseClick(h.control.pbxLegend(), Qt::LeftButton);
+    EXPECT_TRUE(manager->isVisible());
+
+    // "Apply" with the categorical default: the control's legend becomes that one.
+    const auto before = h.control.cLegend();
+    manager->findChild<QComboBox*>("cmbLegends")->setCurrentText("Default Categorical");
+    manager->cmbLegends_Click();
+    manager->Command2_Click();
+    ASSERT_NE(h.control.cLegend(), before);
+    EXPECT_EQ(h.control.cLegend()->Style(), graphics::LS_CATEGORICAL);
+
+    // No more editing: the manager goes, and a click opens nothing.
+    h.control.setbLetUserEditLegend(false);
+    EXPECT_TRUE(manager->isHidden());
+    QTest::mouseClick(h.control.pbxLegend(), Qt::LeftButton);
+    EXPECT_TRUE(manager->isHidden());
+}
+
+TEST(OrvexMode, AnIsosurfaceNeedsTwoLevelsEachWayAndAThinGridShowsItsBlocks)
+{
+    ControlHost h;
+    ASSERT_FALSE(h.control.setupGrid(1, 5, 1, 0, 0, 0, 1, 1, 1, 0, 10, false));
+    CView3D& view = h.control.getCView3D();
+    EXPECT_FALSE(view.bDrawIsoSurface()) << "the first show keeps a thin grid on its blocks";
+    {
+        ui::ScriptedAnswererGuard answers;
+        answers->AnswerMessage(ui::MsgResult::Ok,
+                               "It is not possible to do isosurfaces because there are not enough x levels (1), and "
+                               "not enough z levels (1). There must be at least two levels in each direction.");
+        h.control.setModeDrawIsosurface(true);
+    }
+    EXPECT_FALSE(view.bDrawIsoSurface());
+
+    ASSERT_FALSE(h.control.setupGrid(3, 3, 3, 0, 0, 0, 1, 1, 1, 0, 10, false));
+    h.control.setModeDrawIsosurface(true);
+    EXPECT_TRUE(view.bDrawIsoSurface());
+    h.control.setModeDrawIsosurface(false);
+    EXPECT_FALSE(view.bDrawIsoSurface());
+}

@@ -11,6 +11,7 @@
 #include "app/ui/forms/judgement/frmProfessionalJudgementDataEntry.h"
 #include "app/ui/logic/controlpanel/PanelSetup.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
+#include "app/ui/logic/mapwindow/LayerControlModel.h"
 #include "app/ui/forms/mapwindow/frmPageSetup.h"
 #include "app/ui/forms/newworkspace/frmWorkspaceCreationStartupScreen.h"
 #include "app/ui/forms/mainwindow/ControlStateBinder.h"
@@ -71,8 +72,15 @@ public:
     {
         m_main.SetupANullPicture(nullPictureShown, message);
     }
-    // The map window hosts no 3-D view yet: every map is drawn in 2-D.
-    graphics::ThreeDView* ThreeDViewer() override { return nullptr; }
+    // The map window's viewer; none where it cannot show a scene, and the map stays in 2-D.
+    graphics::ThreeDView* ThreeDViewer() override
+    {
+        frmMap* map = m_main.MapWindow();
+        graphics::ThreeDViewHandOff* handOff = map ? map->ThreeDHandOff() : nullptr;
+        if (handOff && !handOff->ShowStatus)
+            handOff->ShowStatus = [main = &m_main](const QString& text) { main->SetStatusText(text); };
+        return handOff;
+    }
     // The locations of the last design run from the toolbar, or stored by a judgemental Refresh.
     graphics::NewSampleDesign NewSampleDesignToShow() override { return graphics::NewSampleDesignOf(State()); }
 
@@ -573,7 +581,14 @@ void frmTheMainForm::AboutPlexaMenu_Click()
 bool frmTheMainForm::OpenTheWorkspace()
 {
     ControlPanel();
-    const modFileCommands::OpenOutcome outcome = modFileCommands::OpenWorkspace(m_progressSink.get());
+    // Each layer of the workspace goes to the map window's 3-D view too, as the layer control
+    // adds one: under its key, without a redraw.
+    frmMap* map = MapWindow();
+    const modFileCommands::OpenOutcome outcome =
+        modFileCommands::OpenWorkspace(m_progressSink.get(), [map](const std::shared_ptr<clsGISDraw>& layer) {
+            viewer3d::clsGISStructurePrints::Layer asViewerLayer = clsGISDraw::AsGISStructurePrint(layer);
+            map->AddGISLayer(asViewerLayer, uilogic::LayerControlModel::ThreeDViewKey(*layer), false);
+        });
     SetStatusText(State().ReadyStatusText);
     if (!outcome.Opened) {
         modMiscellaneousCode::ResetWorkspaceState();

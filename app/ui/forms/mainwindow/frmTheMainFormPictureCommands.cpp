@@ -107,11 +107,13 @@ public:
         const bool threeDForm = uilogic::IsAContouredMap(s.PictureContent) ||
                                 modGraphicFunctionsLibrary::IsDataPictureState(s.PictureContent);
         if (!twoDimensionalOnly && s.ThreeDViewIsOn && threeDForm && !m_main.Drawing().ThreeDViewer()) {
-            // No viewer takes the map: it stays on the 2-D picture and the hand-off failed.
+            // The viewer cannot show a scene on this display: the map stays on the 2-D picture
+            // and the status bar says why.
             graphics::MasterGraphControl(map->Host(), map->GraphicsPictureBox()->Surface(), m_main.StatusBarSink(),
                                          nullptr, true, m_main.Drawing());
             m_main.mbEnableTheAddToReportButton = false;
-            m_main.SetStatusText(QString::fromLatin1(NoThreeDViewText));
+            const QString why = map->ThreeDViewer().strCannotDisplay3D();
+            m_main.SetStatusText(why.isEmpty() ? QString::fromLatin1(NoThreeDViewText) : why);
             return false;
         }
         return graphics::MasterGraphControl(map->Host(), map->GraphicsPictureBox()->Surface(), m_main.StatusBarSink(),

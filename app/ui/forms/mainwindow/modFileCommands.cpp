@@ -122,11 +122,13 @@ bool ConvertOlderWorkspace(const QString& workingCopy, qint32 major, const QStri
 
 }  // namespace
 
-OpenOutcome OpenWorkspace(runtime::ProgressSink* progress)
+OpenOutcome OpenWorkspace(runtime::ProgressSink* progress,
+                          std::function<void(const std::shared_ptr<clsGISDraw>&)> handLayerToThreeDView)
 {
     modOpenWorkspace::OpenRequest request;
     request.Progress = progress;
     request.ConvertOlderWorkspace = &ConvertOlderWorkspace;
+    request.HandLayerToThreeDView = std::move(handLayerToThreeDView);
     request.ConfirmConversion = [](const QString& question) {
         return ui::MsgBox(question, ui::MsgButtons::YesNo, {}, ui::MsgIcon::Question) == ui::MsgResult::Yes;
     };

@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class clsGISDraw;
+
 namespace runtime {
 class ProgressSink;
 }
@@ -26,7 +31,9 @@ struct OpenOutcome {
     bool Opened = false;
     bool OfferOpenAgain = false;  // the opening failed: the Open command is to be offered again
 };
-OpenOutcome OpenWorkspace(runtime::ProgressSink* progress);
+// handLayerToThreeDView receives each GIS layer the workspace brings, for the 3-D view.
+OpenOutcome OpenWorkspace(runtime::ProgressSink* progress,
+                          std::function<void(const std::shared_ptr<clsGISDraw>&)> handLayerToThreeDView = {});
 
 // Saves the open workspace over State().WorkspaceFileName, or into path (which then becomes
 // the workspace's file); shows the save's messages. False when it failed: the user's files

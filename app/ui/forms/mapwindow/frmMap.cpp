@@ -502,6 +502,16 @@ viewer3d::clsGISStructurePrints::Layer frmMap::AddGISLayer(viewer3d::clsGISStruc
 
 QOpenGLWidget* frmMap::pbxToDrawOn() const { return m_orvex->pbxToDrawOn(); }
 
+graphics::ThreeDViewHandOff* frmMap::ThreeDHandOff()
+{
+    if (!m_orvex->bCanDisplay3D())
+        return nullptr;
+    if (!m_threeDHandOff)
+        m_threeDHandOff = std::make_unique<graphics::ThreeDViewHandOff>(
+            *m_orvex, [] { return State().ThreeDimensionalFramework; });
+    return m_threeDHandOff.get();
+}
+
 void frmMap::RemoveGISLayerIfThere(const graphics::clsGISStructurePrint* clsGIS)
 {
     m_orvex->getClsGISLayers().RemoveGISLayerIfThere(clsGIS);

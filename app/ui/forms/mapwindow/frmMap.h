@@ -4,6 +4,7 @@
 // the layer control, the Format, Data Layers, plot radius, cost-line and Page Setup dialogs, and
 // the picture on the clipboard.
 
+#include "app/graphics/ThreeDViewHandOff.h"
 #include "app/picture/MapWindowHost.h"
 #include "app/ui/logic/mapwindow/MapOverlayModel.h"
 #include "platform/runtime/Array1.h"
@@ -78,6 +79,8 @@ public:
 
     // The 3-D viewer control hosted in the window, as Orvex1.
     viewer3d::Orvex& ThreeDViewer() { return *m_orvex; }
+    // Hands map pictures to Orvex1; none when the viewer cannot show a scene on this display.
+    graphics::ThreeDViewHandOff* ThreeDHandOff();
     // Passes a GIS layer to the viewer's one layer list; the result is the layer the viewer
     // keeps, also when it held that very object already.
     viewer3d::clsGISStructurePrints::Layer AddGISLayer(viewer3d::clsGISStructurePrints::Layer& clsGIS,
@@ -186,6 +189,7 @@ private:
     LineOverlay* m_lineOverlay;
     std::unique_ptr<WindowHost> m_host;
     viewer3d::Orvex* m_orvex;
+    std::unique_ptr<graphics::ThreeDViewHandOff> m_threeDHandOff;
     uilogic::MapOverlayModel m_overlay;
     double m_plotTimeWidth = 0;
     double m_plotTimeHeight = 0;

@@ -14,6 +14,7 @@
 #include "app/ui/logic/mainwindow/RuleControls.h"
 
 #include <QAction>
+#include <QOpenGLWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -289,8 +290,11 @@ private:
         case uilogic::ReportPicture::TwoDimensional:
             return m_main.MapWindow() ? static_cast<QObject*>(m_main.MapWindow()->GraphicsPictureBox()) : nullptr;
         case uilogic::ReportPicture::ThreeDimensional:
-            // No picture number is taken for a 3-D result without a viewer to take it from.
-            return dynamic_cast<QObject*>(m_main.Drawing().ThreeDViewer());
+            // The scene of the map window's 3-D view; none (and no picture number taken) where
+            // the viewer cannot show one.
+            return m_main.MapWindow() && m_main.Drawing().ThreeDViewer()
+                       ? static_cast<QObject*>(m_main.MapWindow()->pbxToDrawOn())
+                       : nullptr;
         case uilogic::ReportPicture::None:
             break;
         }

@@ -8,8 +8,15 @@
 #include "app/ui/forms/mapwindow/frmDataPlotRadius.h"
 #include "app/ui/forms/mapwindow/frmFormat.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
+#include "viewer3d/control/OrvexPicture.h"
+#include "app/reports/frmDocumentationOptions.h"
+#include "app/workspace/reports/modOpenReportList.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
@@ -24,6 +31,8 @@
 #include <QToolBar>
 
 #include "platform/ui/EditableGrid.h"
+
+using viewer3d::CView3D;
 
 namespace {
 
@@ -124,22 +133,126 @@ TEST_F(PictureCommandsOnScreen, ZoomShiftAndRestoreItemsKeepTheirMarksWithTheMod
     EXPECT_TRUE(map->TheCostLines(2)->isHidden());
 }
 
-TEST_F(PictureCommandsOnScreen, TheThreeDViewWithoutAViewerKeepsThePictureIn2DAndTheReportKeyOff)
+// A mouse event on the scene as the window system delivers it, buttons held included.
+void SendMouseToThreeDScene(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(PictureCommandsOnScreen, TheThreeDViewShowsTheEstimatesTurnsWithKeysAndMouseAndGoesBackTo2D)
 {
     StartWithEstimation();
     QAction* threeD = Item("mnuViewThreeD");
-    main->mbEnableTheAddToReportButton = true;
+    main->mbEnableTheAddToReportButton = false;
     threeD->trigger();
     EXPECT_TRUE(State().ThreeDViewIsOn);
     EXPECT_TRUE(threeD->isChecked());
-    EXPECT_FALSE(main->mbEnableTheAddToReportButton);
-    EXPECT_EQ(main->StatusText(), "The true 3-D view is not available: the picture is shown in 2-D.");
-    EXPECT_FALSE(map->GraphicsPictureBox()->isHidden());
+    viewer3d::Orvex& orvex = map->ThreeDViewer();
+    ASSERT_TRUE(orvex.bCanDisplay3D());
+    EXPECT_FALSE(State().ANullPictureIsPresent) << main->StatusText().toStdString();
+    EXPECT_FALSE(orvex.isHidden());
+    EXPECT_TRUE(map->GraphicsPictureBox()->isHidden());
+    EXPECT_TRUE(orvex.bGridSetUp());
+    EXPECT_TRUE(main->mbEnableTheAddToReportButton);
+    EXPECT_FALSE(State().UseDefaultThreeDView) << "only the first 3-D picture resets the view";
+    EXPECT_EQ(orvex.Maintitle(), map->windowTitle());
+    QCoreApplication::processEvents();
+    QWidget* scene = orvex.pbxToDrawOn();
+    const QImage picture = orvex.pbxToDrawOn()->grabFramebuffer();
+    EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::black))
+        << "the estimates in the middle of the scene";
+    main->grab().save(QCoreApplication::applicationDirPath() + "/three-d-view.png");
+    KeepScreenshot("three-d-view.png");
+
+    // Keys turn and zoom the camera.
+    CView3D& view = orvex.getCView3D();
+    const double zAngle = view.Rotation().ZAngle(), depth = view.Translation().Z().Value();
+    QTest::keyClick(scene, Qt::Key_Left);
+    EXPECT_EQ(view.Rotation().ZAngle(), zAngle - 2.5);
+    QTest::keyClick(scene, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_GT(view.Translation().Z().Value(), depth);
+    // A left drag turns the scene, a right drag shifts it.
+    const auto turn = view.Rotation().CurrentQuaternion();
+    const QPoint middle(scene->width() / 2, scene->height() / 2);
+    SendMouseToThreeDScene(scene, QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
+    SendMouseToThreeDScene(scene, QEvent::MouseMove, middle + QPoint(40, 10), Qt::NoButton, Qt::LeftButton);
+    SendMouseToThreeDScene(scene, QEvent::MouseButtonRelease, middle + QPoint(40, 10), Qt::LeftButton, Qt::NoButton);
+    EXPECT_NE(view.Rotation().CurrentQuaternion(), turn);
+    const double across = view.Translation().X().Value();
+    SendMouseToThreeDScene(scene, QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
+    SendMouseToThreeDScene(scene, QEvent::MouseMove, QPoint(65, 5), Qt::NoButton, Qt::RightButton);
+    SendMouseToThreeDScene(scene, QEvent::MouseButtonRelease, QPoint(65, 5), Qt::RightButton, Qt::NoButton);
+    EXPECT_GT(view.Translation().X().Value(), across);
+    // "V" puts the view of view in the scene's corner.
+    QTest::keyClick(scene, Qt::Key_V);
+    EXPECT_FALSE(orvex.pbxYouAreHere()->isHidden());
+    QCoreApplication::processEvents();
+    KeepScreenshot("three-d-view-turned.png");
+    QTest::keyClick(scene, Qt::Key_V);
+    EXPECT_TRUE(orvex.pbxYouAreHere()->isHidden());
+
+    // "Add to Report" with the result and "3-D Result": the scene as a picture beside the report.
+    QDir().mkpath(folder.file("report"));
+    folder.write("report/site.html", "<html><body><p>site</p>\n");
+    ProgramState& s = State();
+    // The report numbers its pictures in the workspace.
+    if (!s.WorkspaceDatabase.IsOpen())
+        s.WorkspaceDatabase = dao::DbEngine::CreateDatabase(folder.file("numbers.pxa"));
+    if (!s.OpenReportList)
+        s.OpenReportList = std::make_shared<modDatabaseOperations::OpenReportList>();
+    bool listed = false;
+    modOpenReportList::AddReportToList(folder.file("report"), "site.html", *s.OpenReportList, listed);
+    ASSERT_TRUE(listed);
+    WhenShown<frmDocumentationOptions>([](frmDocumentationOptions* dialog) {
+        for (long component = clsDocumentationTracker::ResultComponent;
+             component <= clsDocumentationTracker::ThreeDResultComponent; ++component)
+            if (QCheckBox* box = dialog->chkDocumentation(component))
+                box->setChecked(true);
+        dialog->cmdAddToReport()->click();
+    });
+    main->TheMainToolBar_ButtonClick("AddToReport");
+    const QStringList pictures = QDir(folder.file("report")).entryList({"*.jpg", "*.JPG", "*.jpeg"}, QDir::Files);
+    ASSERT_EQ(pictures.size(), 1) << QDir(folder.file("report")).entryList().join(' ').toStdString();
+    const QImage written(folder.file("report") + "/" + pictures.front());
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), scene->size());
+    EXPECT_GT(written.pixelColor(written.width() / 2, written.height() / 2).lightness(), 20) << "the estimates";
+
+    // Printing with the 3-D view on prints the 2-D map and leaves the 3-D view on screen.
+    const QString pdf = QDir(folder.path()).filePath("three-d-on.pdf");
+    ui::PrintDialogResult choice;
+    choice.cancelled = false;
+    choice.outputFile = pdf;
+    answers->AnswerPrint(choice);
+    Item("PicturePrinter")->trigger();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_FALSE(orvex.isHidden());
+    EXPECT_TRUE(map->GraphicsPictureBox()->isHidden());
+
+    // The item again: the 2-D picture.
     threeD->setEnabled(true);
     threeD->trigger();
     EXPECT_FALSE(State().ThreeDViewIsOn);
     EXPECT_FALSE(threeD->isChecked());
+    EXPECT_TRUE(orvex.isHidden());
+    EXPECT_FALSE(map->GraphicsPictureBox()->isHidden());
     EXPECT_TRUE(main->mbEnableTheAddToReportButton) << "the 2-D drawing succeeded";
+
+    // The samples alone in 3-D: points over the data's one block, no block or isosurface offered.
+    threeD->setEnabled(true);
+    threeD->trigger();
+    State().PictureContent = 1;
+    main->RedrawPicture(false);
+    EXPECT_FALSE(orvex.isHidden());
+    EXPECT_FALSE(orvex.blocksAndIsosurfaceEnabled());
+    ASSERT_NE(orvex.getPointGroup("Default"), nullptr);
+    EXPECT_FALSE(main->StatusText().contains("setupGrid")) << main->StatusText().toStdString();
+    EXPECT_EQ(orvex.getCThreeDGrid().numberXValues(), 1) << "the data's one block";
+    QCoreApplication::processEvents();
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        main->MapFrame()->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/three-d-view-samples.png");
 }
 
 TEST_F(PictureCommandsOnScreen, ToolKeysAndLevelItemsReachTheirCommands)

@@ -4,6 +4,10 @@
 #include "app/ui/forms/mapwindow/frmFormat.h"
 #include "app/ui/forms/mapwindow/frmLayerControl.h"
 #include "app/workspace/modGlobalVariables.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
+#include "app/ui/logic/mapwindow/LayerControlModel.h"
+#include "app/workspace/lifecycle/modCloseWorkspace.h"
+#include "app/workspace/tables/modDatabaseOperations_GISTable.h"
 #include "platform/com/ComRegistry.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 
@@ -267,6 +271,41 @@ TEST_F(LayerFormatLevels, TheLevelBarsTakeADragATypedLevelAndHandTheListsBack)
     EXPECT_EQ(dialog.NumberOfYLevels(), 3);
     EXPECT_EQ(dialog.YDataLevels(3), 50);
     dialog.RemoveTheForm();
+}
+
+} // namespace
+
+namespace {
+
+struct OpenWithLayers : FormsFixture {
+    com::ScopedRegistration viewer{graphics::kGISStructurePrintClassId, viewer3d::GISStructurePrintFactory()};
+};
+
+// File > Open of a workspace that keeps a DXF layer: the map window's 3-D view holds the layer
+// as the layer control would have added it.
+TEST_F(OpenWithLayers, TheOpenedWorkspacesLayersReachTheThreeDView)
+{
+    Start();
+    SubmitTheDataEditorWhenShown();
+    ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), QString());
+    const QString workspace = State().WorkspaceFileName;
+    ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(modCloseWorkspace::SaveAnswer::No).Closed);
+    const QString roads = folder.write("roads.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n100\n20\n200\n11\n160\n21\n260\n0\n"
+                                                    "ENDSEC\n0\nEOF\n");
+    {
+        dao::Database db = dao::DbEngine::OpenDatabase(workspace);
+        modDatabaseOperations::SaveGISTable(
+            db, 1, true, runtime::Array1<modDatabaseOperations::GISLayerEntry>::FromVector({{roads, 255, true}}));
+        db.Close();
+    }
+    modGlobalVariables::ReleaseGlobalVariables(State());
+    modGlobalVariables::InitializeGlobalVariables(State());
+    State().WorkspaceFileName = workspace;
+    ASSERT_TRUE(main->OpenTheWorkspace());
+    viewer3d::clsGISStructurePrints& layers = main->MapWindow()->ThreeDViewer().getClsGISLayers();
+    ASSERT_EQ(layers.Count(), 1);
+    EXPECT_EQ(layers.Item(1)->KeyforClsGISStructurePrintsIAmIn(),
+              uilogic::LayerControlModel::ThreeDViewKey(*State().GISLayers(1)));
 }
 
 } // namespace
