@@ -260,6 +260,8 @@ public:
     void RefreshAfterAnalysisChange();
     // After a set-up or a removal: the analysis selected, its first analyte shown.
     void ShowAnalysisAfterSetup(qint32 analysis);
+    // The analyte selector refilled for the selected analysis, its first analyte shown.
+    void ShowFirstAnalyteOfAnalysis();
     // After the current contaminant was linked to another record of the analysis: the analytes
     // refilled from the first, the picture redrawn, the commands brought up to date.
     void ShowAnalytesAfterRematch(qint32 analysis);

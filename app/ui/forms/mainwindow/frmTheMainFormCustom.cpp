@@ -73,13 +73,7 @@ void frmTheMainForm::mnuOstrel_Click()
     RefreshAfterAnalysisChange();
     if (s.TitleFormats && s.AxisFormats)
         modCustomAnalysis::AddAnalysisTitleEntries(*s.TitleFormats, *s.AxisFormats, outcome.analysis - 3);
-    uilogic::SelectorList& analytes = AnalyteComboBox();
-    uilogic::ChangeTheAnalysisType(analytes, s);
-    if (!analytes.Items.isEmpty()) {
-        analytes.ListIndex = 0;
-        AnalyteComboBox_Click();
-    }
-    SyncSelectorWidgets();
+    ShowFirstAnalyteOfAnalysis();
     ControlMenuAndToolBarPropertiesOfMainForm();
     TheMainToolBar_ButtonClick(QStringLiteral("DataTool"));
 }
@@ -114,13 +108,7 @@ void frmTheMainForm::mnuDeleteThisOstrel_Click()
     RefreshAfterAnalysisChange();
     if (s.TitleFormats && s.AxisFormats)
         modCustomAnalysis::RemoveAnalysisTitleEntries(*s.TitleFormats, *s.AxisFormats, analysis - 3, before - 3);
-    uilogic::SelectorList& analytes = AnalyteComboBox();
-    uilogic::ChangeTheAnalysisType(analytes, s);
-    if (!analytes.Items.isEmpty()) {
-        analytes.ListIndex = 0;
-        AnalyteComboBox_Click();
-    }
-    SyncSelectorWidgets();
+    ShowFirstAnalyteOfAnalysis();
     if (uilogic::AChangeInOstrelWouldAffectAutoDocumentation(s.PictureContent, s.UseAnalysisCriteria,
                                                              s.AnalysisTypes->SelectedAnalysis()))
         mbEnableTheAddToReportButton = false;
@@ -307,15 +295,6 @@ void frmTheMainForm::mnuDeleteHumanHealthAnalysis_Click()
         ui::MsgBox(QStringLiteral("An error (%1) occured while removing the human health analysis.").arg(failure));
         return;
     }
-    s.AnalysisTypes->setSelectedAnalysis(1);
-    FillInTheAnalysisTypeComboBox();
-    RefreshAfterAnalysisChange();
-    uilogic::SelectorList& analytes = AnalyteComboBox();
-    uilogic::ChangeTheAnalysisType(analytes, s);
-    if (!analytes.Items.isEmpty()) {
-        analytes.ListIndex = 0;
-        AnalyteComboBox_Click();
-    }
-    SyncSelectorWidgets();
+    ShowAnalysisAfterSetup(1);
     ControlMenuAndToolBarPropertiesOfMainForm();
 }

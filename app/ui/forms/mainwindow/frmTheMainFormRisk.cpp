@@ -44,6 +44,12 @@ void frmTheMainForm::ShowAnalysisAfterSetup(qint32 analysis)
     s.AnalysisTypes->setSelectedAnalysis(analysis);
     FillInTheAnalysisTypeComboBox();
     RefreshAfterAnalysisChange();
+    ShowFirstAnalyteOfAnalysis();
+}
+
+void frmTheMainForm::ShowFirstAnalyteOfAnalysis()
+{
+    ProgramState& s = State();
     uilogic::SelectorList& analytes = AnalyteComboBox();
     uilogic::ChangeTheAnalysisType(analytes, s);
     if (!analytes.Items.isEmpty()) {
