@@ -8,6 +8,7 @@
 #include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetSql.h"
+#include "platform/com/ComRegistry.h"
 #include "platform/dao/Transaction.h"
 
 #include <algorithm>
@@ -22,14 +23,8 @@ SetupOutcome SetupNewCustomCriteriaAnalysis(ostrel::ISetupOstrel& setup, ostrel:
     SetupOutcome outcome;
     qint32 namePosition = -1;
     qint32 casPosition = -1;
-    try {
-        dao::Recordset general = workspace.OpenRecordset(kGeneralIndexes);
-        namePosition = modCommonDatabase::FieldLocationGivenFieldName(general, QStringLiteral("Assigned Contaminant Names"));
-        casPosition = modCommonDatabase::FieldLocationGivenFieldName(general, QStringLiteral("Assigned CasNumbers"));
-    } catch (const dao::DaoError& error) {
-        outcome.failure = QStringLiteral("An error (%1) occured while reading \"%2\".").arg(error.description(), kGeneralIndexes);
+    if (!GeneralIndexPositions(workspace, namePosition, casPosition, outcome.failure))
         return outcome;
-    }
     QString name;
     qint32 namesColumn = 0;
     qint32 casColumn = 0;
@@ -249,6 +244,52 @@ void AddAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisForma
 {
     for (const auto& [list, text] : CustomTitleLists(titles, axisFormats))
         list->setCustomBased(QString::number(k), text);
+}
+
+bool GeneralIndexPositions(dao::Database& workspace, qint32& namePosition, qint32& casPosition, QString& failure)
+{
+    try {
+        dao::Recordset general = workspace.OpenRecordset(kGeneralIndexes);
+        namePosition = modCommonDatabase::FieldLocationGivenFieldName(general, QStringLiteral("Assigned Contaminant Names"));
+        casPosition = modCommonDatabase::FieldLocationGivenFieldName(general, QStringLiteral("Assigned CasNumbers"));
+        return true;
+    } catch (const dao::DaoError& error) {
+        failure = QStringLiteral("An error (%1) occured while reading \"%2\".").arg(error.description(), kGeneralIndexes);
+        return false;
+    }
+}
+
+void ResetCustomCriteriaAnalysis(dao::Database& workspace, const QString& sourceIndexTable, qint32 namesPosition,
+                                 qint32 casPosition, const QString& analysisName, qint32 customNamesColumn,
+                                 qint32 customCasColumn, bool& ok)
+{
+    ok = false;
+    const auto setup = com::CreateObject<ostrel::ISetupOstrel>(QString::fromLatin1(ostrel::kSetupOstrelClassId));
+    if (!setup)
+        return;
+    setup->ResetAOstrel(workspace, sourceIndexTable, namesPosition, casPosition, analysisName, customNamesColumn,
+                        customCasColumn, ok);
+}
+
+void CreateASubsetTableForOstrel(dao::Database& workspace, const QString& tableToQuery, const QString& resultingTable,
+                                 const std::vector<long>& indexesToQueryWith, const QString& indexFieldName)
+{
+    if (indexesToQueryWith.empty())
+        return;
+    const QString field = dao::JetSql::bracket(tableToQuery) + QStringLiteral(".") + dao::JetSql::bracket(indexFieldName);
+    QStringList terms;
+    std::vector<dao::Value> values;
+    for (long index : indexesToQueryWith) {
+        terms << field + QStringLiteral(" = ?");
+        values.emplace_back(qint64(index));
+    }
+    try {
+        workspace.Execute(QStringLiteral("SELECT * INTO %1 FROM %2 WHERE %3")
+                              .arg(dao::JetSql::bracket(resultingTable), dao::JetSql::bracket(tableToQuery),
+                                   terms.join(QStringLiteral(" OR "))),
+                          values);
+    } catch (const dao::DaoError&) {
+    }
 }
 
 } // namespace modCustomAnalysis

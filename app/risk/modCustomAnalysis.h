@@ -97,4 +97,22 @@ void RemoveAnalysisTitleEntries(graphics::colTitles& titles, graphics::colAxisFo
 QString DeleteCustomAnalysisFromWorkspace(ostrel::IDeleteAnalysis& deletion, dao::Database& workspace,
                                           clsAnalysisTypes& analysisTypes, qint32 analysis);
 
+// The 0-based positions of "Assigned Contaminant Names" and "Assigned CasNumbers" in "General
+// Indexes" (-1 when absent); false with the cause when the table cannot be read.
+bool GeneralIndexPositions(dao::Database& workspace, qint32& namePosition, qint32& casPosition, QString& failure);
+
+// Redoes the contaminant matching of an existing custom analysis through the component: the
+// source index table gives the workspace's contaminants (names and CAS numbers by 0-based
+// position), the analysis' own name and CAS columns are 0-based too. ok false when the component
+// is missing, the user cancelled or the index table could not be rewritten (it is then as it was).
+void ResetCustomCriteriaAnalysis(dao::Database& workspace, const QString& sourceIndexTable, qint32 namesPosition,
+                                 qint32 casPosition, const QString& analysisName, qint32 customNamesColumn,
+                                 qint32 customCasColumn, bool& ok);
+
+// Copies into a new table the rows of a table whose index field holds one of the given values.
+// Identifiers are bracketed and the values bound; a failure leaves nothing and is not told, as
+// the copy is a convenience for whoever asks for it.
+void CreateASubsetTableForOstrel(dao::Database& workspace, const QString& tableToQuery, const QString& resultingTable,
+                                 const std::vector<long>& indexesToQueryWith, const QString& indexFieldName);
+
 } // namespace modCustomAnalysis

@@ -5,6 +5,7 @@
 #include "app/picture/modDatabaseOperations_DefaultTitles.h"
 #include "app/risk/modCustomAnalysis.h"
 #include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
+#include "platform/com/ComRegistry.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -208,6 +209,68 @@ TEST(HumanHealthDeletionTest, TheTwoTablesGoAndTheAnalysisKeepsItsNumberNotSetUp
     EXPECT_EQ(stored.Number(), 4);
     EXPECT_FALSE(stored.Setup(2));
     EXPECT_EQ(stored.Name(4), "limits");
+}
+
+} // namespace
+
+namespace {
+
+// The component's set-up as a script: remembers the reset it was asked for.
+struct ScriptedSetup : QObject, ostrel::ISetupOstrel {
+    static inline QStringList asked;
+    static inline bool answer = true;
+    void setTablePicker(ostrel::TablePicker) override {}
+    void SetupAOstrel(dao::Database&, const QString&, qint32, qint32, QString&, qint32&, qint32&, bool& ok) override
+    {
+        ok = false;
+    }
+    void ResetAOstrel(dao::Database&, const QString& table, qint32 names, qint32 cas, const QString& name,
+                      qint32 customNames, qint32 customCas, bool& ok) override
+    {
+        asked << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(table).arg(names).arg(cas).arg(name).arg(customNames).arg(customCas);
+        ok = answer;
+    }
+};
+
+TEST(CustomAnalysisReset, TheComponentIsAskedWithTheEightArgumentsInOrder)
+{
+    testsupport::TempFolder folder;
+    dao::Database db = dao::DbEngine::CreateDatabase(folder.file("w.pxa"));
+    bool ok = true;
+    // Without the component nothing is reset.
+    modCustomAnalysis::ResetCustomCriteriaAnalysis(db, "General Indexes", 2, 3, "limits", 0, -2, ok);
+    EXPECT_FALSE(ok);
+
+    com::ScopedRegistration stand(QString::fromLatin1(ostrel::kSetupOstrelClassId),
+                                  [] { return std::shared_ptr<QObject>(std::make_shared<ScriptedSetup>()); });
+    for (bool answer : {true, false}) {
+        ScriptedSetup::asked.clear();
+        ScriptedSetup::answer = answer;
+        modCustomAnalysis::ResetCustomCriteriaAnalysis(db, "General Indexes", 2, 3, "limits", 0, -2, ok);
+        EXPECT_EQ(ok, answer);
+        EXPECT_THAT(ScriptedSetup::asked, testing::ElementsAre("General Indexes|2|3|limits|0|-2"));
+    }
+}
+
+TEST(CustomAnalysisSubset, TheRowsWithTheGivenKeysGoIntoANewTable)
+{
+    testsupport::TempFolder folder;
+    dao::Database db = dao::DbEngine::CreateDatabase(folder.file("w.pxa"));
+    // Names that would break a statement built from text.
+    db.Execute("CREATE TABLE [it's; x] ([Table Indexer] INTEGER, Name TEXT)");
+    db.Execute("INSERT INTO [it's; x] VALUES (1, 'Lead'), (2, 'Zinc'), (3, 'Arsenic'), (4, 'Nickel')");
+    modCustomAnalysis::CreateASubsetTableForOstrel(db, "it's; x", "sub 'set'", {3, 1}, "Table Indexer");
+    dao::Recordset rows = db.OpenRecordset("SELECT Name FROM [sub 'set'] ORDER BY [Table Indexer]");
+    QStringList names;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        names << rows.Fields("Name").Value().toString();
+    EXPECT_THAT(names, testing::ElementsAre("Lead", "Arsenic"));
+
+    // A missing table or no keys: nothing is made and nothing is raised.
+    modCustomAnalysis::CreateASubsetTableForOstrel(db, "missing", "other", {1}, "Table Indexer");
+    modCustomAnalysis::CreateASubsetTableForOstrel(db, "it's; x", "none", {}, "Table Indexer");
+    EXPECT_FALSE(db.TableDefs().Contains("other"));
+    EXPECT_FALSE(db.TableDefs().Contains("none"));
 }
 
 } // namespace

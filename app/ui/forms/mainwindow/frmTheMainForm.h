@@ -262,6 +262,9 @@ public:
     void ShowAnalysisAfterSetup(qint32 analysis);
     // The analyte selector refilled for the selected analysis, its first analyte shown.
     void ShowFirstAnalyteOfAnalysis();
+    // Asks, then redoes the contaminant matching of the selected custom analysis. No menu item
+    // or event runs it: it is kept for a later command.
+    void ResetThisCustomAnalysis();
     // After the current contaminant was linked to another record of the analysis: the analytes
     // refilled from the first, the picture redrawn, the commands brought up to date.
     void ShowAnalytesAfterRematch(qint32 analysis);

@@ -1,3 +1,4 @@
+#include "app/modelling/parameters/clsAnalysisTypes.h"
 #include "app/risk/modCustomAnalysis.h"
 #include "app/ui/forms/dataentry/modUserPicksTableFromDatabase.h"
 #include "app/ui/forms/dialogs/frmExposureCalculationOptions.h"
@@ -46,6 +47,32 @@ void CopyModified(const com::ReportHandOver& from, com::ReportHandOver& to)
 }
 
 } // namespace
+
+void frmTheMainForm::ResetThisCustomAnalysis()
+{
+    ProgramState& s = State();
+    const qint32 analysis = s.AnalysisTypes ? s.AnalysisTypes->SelectedAnalysis() : 0;
+    if (analysis < 4 || analysis > s.AnalysisTypes->Number())
+        return;
+    if (ui::MsgBox(QStringLiteral("Are you sure you want to reset this entire analysis?"), ui::MsgButtons::YesNo)
+        != ui::MsgResult::Yes)
+        return;
+    qint32 namePosition = -1;
+    qint32 casPosition = -1;
+    QString failure;
+    if (!modCustomAnalysis::GeneralIndexPositions(s.WorkspaceDatabase, namePosition, casPosition, failure)) {
+        ui::MsgBox(failure);
+        return;
+    }
+    const clsAnalysisTypes& types = *s.AnalysisTypes;
+    bool ok = false;
+    modCustomAnalysis::ResetCustomCriteriaAnalysis(s.WorkspaceDatabase, modCustomAnalysis::kGeneralIndexes, namePosition,
+                                                   casPosition, types.Name(analysis), types.NamesFieldIndex(analysis) - 1,
+                                                   types.CasNumberFieldIndex(analysis) - 1, ok);
+    // The matches are read into the program's arrays when the analysis is selected.
+    if (ok)
+        ShowAnalysisAfterSetup(analysis);
+}
 
 void frmTheMainForm::mnuOstrel_Click()
 {
