@@ -1,0 +1,223 @@
+#include "viewer3d/control/Orvex.h"
+#include "viewer3d/control/OrvexPicture.h"
+#include "viewer3d/control/frmOptions.h"
+#include "viewer3d/scene/CView3D.h"
+
+#include "platform/ui/ScriptedAnswererGuard.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace viewer3d;
+
+namespace {
+
+using Tab = frmOptions::Tab;
+
+// The options window over a view of its own, as the control sets it up.
+struct OptionsFixture {
+    OptionsFixture() { dialog.setCView3D(&view); }
+    QStringList Captions() const
+    {
+        QStringList captions;
+        for (int i = 0; i < dialog.tabstripOptions()->count(); ++i)
+            captions << dialog.tabstripOptions()->tabText(i);
+        return captions;
+    }
+    // Clicks the tab as the user does; returns the tab frames then shown.
+    std::vector<QGroupBox*> Select(const QString& caption)
+    {
+        QTabBar* strip = dialog.tabstripOptions();
+        const int index = Captions().indexOf(caption);
+        EXPECT_GE(index, 0) << caption.toStdString();
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
+        std::vector<QGroupBox*> shown;
+        for (int i = 1; i <= dialog.lastFrameIndex(); ++i)
+            if (dialog.frameControl(i)->parentWidget() == &dialog && !dialog.frameControl(i)->isHidden())
+                shown.push_back(dialog.frameControl(i));
+        return shown;
+    }
+    CView3D view;
+    frmOptions dialog;
+};
+
+const QStringList kTabsWithoutLabels = {"Basic",  "Points",  "Slicing",     "Axes",
+                                        "Scaling", "Mirrors", "Translation", "Perspective"};
+
+} // namespace
+
+TEST(frmOptionsWindow, AToolWindowWithoutMinimiseOrMaximiseThatLoadsWhenFirstShown)
+{
+    OptionsFixture f;
+    EXPECT_FALSE(f.dialog.FormLoaded());
+    EXPECT_EQ(f.dialog.windowTitle(), "Options - 3D");
+    EXPECT_EQ(f.dialog.tabstripOptions(), nullptr);
+    const Qt::WindowFlags flags = f.dialog.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+
+    f.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog));
+    EXPECT_TRUE(f.dialog.FormLoaded());
+    EXPECT_TRUE(f.dialog.ModeAdvanced());
+    EXPECT_EQ(f.dialog.windowTitle(), "3D Options");
+    EXPECT_EQ(f.Captions(), QStringList({"Basic", "Labels"}) + kTabsWithoutLabels.mid(1));
+    EXPECT_FALSE(f.dialog.HasTabReference(Tab::Rotation));
+
+    // Keeping it on top loads a window not yet loaded and sets the flag, without hiding it.
+    OptionsFixture g;
+    g.dialog.setKeepOnTop(true);
+    EXPECT_TRUE(g.dialog.FormLoaded());
+    EXPECT_TRUE(g.dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    g.dialog.setKeepOnTop(false);
+    EXPECT_FALSE(g.dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST(frmOptionsTabs, WithoutTheLabelsTabBeforeOrAfterTheLoadTheStripHasEightTabs)
+{
+    for (const bool afterLoad : {false, true}) {
+        SCOPED_TRACE(afterLoad ? "after the load" : "before the load");
+        OptionsFixture f;
+        if (afterLoad)
+            f.dialog.Load();
+        f.dialog.setShowLabelsTab(false);
+        f.dialog.Load();
+        EXPECT_EQ(f.Captions(), kTabsWithoutLabels);
+        EXPECT_FALSE(f.dialog.ShowLabelsTab());
+        // The Labels frame is there even without its tab.
+        ASSERT_NE(f.dialog.frameControl(f.dialog.idxFrameLabels), nullptr);
+    }
+}
+
+TEST(frmOptionsTabs, EachTabShowsItsOwnFrameAndTheLabelsTabCanComeBack)
+{
+    OptionsFixture f;
+    f.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog));
+    const auto frameOf = [&](const QString& caption) {
+        const std::map<QString, int> frames = {
+            {"Basic", f.dialog.idxFrameBasic},           {"Labels", f.dialog.idxFrameLabels},
+            {"Label", f.dialog.idxFrameLabels},          {"Points", f.dialog.idxFramePoints},
+            {"Slicing", f.dialog.idxFrameSlicing},       {"Axes", f.dialog.idxFrameAxes},
+            {"Scaling", f.dialog.idxFrameScaling},       {"Mirrors", f.dialog.idxFrameMirrors},
+            {"Translation", f.dialog.idxFrameTranslation}, {"Perspective", f.dialog.idxFramePerspective},
+            {"Rotation", f.dialog.idxFrameRotation}};
+        return f.dialog.frameControl(frames.at(caption));
+    };
+    const auto everyTabShowsItsFrame = [&] {
+        // From the last tab backwards, so that each click changes the selection.
+        const QStringList captions = f.Captions();
+        for (auto it = captions.rbegin(); it != captions.rend(); ++it) {
+            SCOPED_TRACE(it->toStdString());
+            EXPECT_EQ(f.Select(*it), std::vector<QGroupBox*>{frameOf(*it)});
+        }
+    };
+    everyTabShowsItsFrame();
+
+    f.dialog.setShowLabelsTab(false);
+    EXPECT_EQ(f.Captions(), kTabsWithoutLabels);
+    everyTabShowsItsFrame();
+
+    // Asked for again, the tab comes back at the end with its shorter caption.
+    f.dialog.setShowLabelsTab(true);
+    EXPECT_EQ(f.Captions(), kTabsWithoutLabels + QStringList{"Label"});
+    everyTabShowsItsFrame();
+
+    f.dialog.setShowRotationTab(true);
+    EXPECT_EQ(f.Captions().last(), "Rotation");
+    everyTabShowsItsFrame();
+    f.dialog.setShowRotationTab(false);
+    EXPECT_EQ(f.Captions(), kTabsWithoutLabels + QStringList{"Label"});
+}
+
+TEST(frmOptionsDigits, TheAnswerIsRoundedHalfToEvenAndOnlyANewCountInRangeIsTaken)
+{
+    const struct {
+        const char* answer;
+        long digits; // 0: refused
+    } cases[] = {
+        {"2.5", 2}, {"3.5", 4}, {"15", 15}, {" 7 ", 7}, {"0.4", 0}, {"3", 0}, {"16", 0},
+        {"1e300", 0}, {"abc", 0}, {"", 0}, {"-2", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        OptionsFixture f;
+        f.view.setNumberDigitsforLabels(3);
+        f.dialog.Load();
+        QSignalSpy raised(&f.dialog, &frmOptions::NewNumberDigits);
+        ui::ScriptedAnswererGuard user;
+        user->AnswerInput(QString::fromLatin1(c.answer));
+        QTest::mouseClick(f.dialog.cmdNumberDigits(), Qt::LeftButton);
+        ASSERT_EQ(user->Questions().size(), 1u);
+        EXPECT_EQ(user->Questions()[0].text, "Enter the number of digits to show (current value is 3) .");
+        EXPECT_EQ(user->Questions()[0].title, "Get Number Digits for Labels");
+        EXPECT_EQ(user->Questions()[0].defaultText, "");
+        if (c.digits == 0) {
+            EXPECT_EQ(raised.count(), 0);
+            EXPECT_EQ(f.view.NumberDigitsforLabels(), 3);
+            EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), "Di&gits:   3");
+            continue;
+        }
+        ASSERT_EQ(raised.count(), 1);
+        EXPECT_EQ(raised[0][0].toLongLong(), c.digits);
+        EXPECT_EQ(f.view.NumberDigitsforLabels(), c.digits);
+        EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), QStringLiteral("Di&gits:   %1").arg(c.digits));
+    }
+}
+
+TEST(frmOptionsDigits, AChangeOfTheViewShowsInTheOpenWindow)
+{
+    OptionsFixture f;
+    f.dialog.Load();
+    f.view.setNumberDigitsforLabels(6);
+    EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), "Di&gits:   6");
+}
+
+// The options window of a real control, reached with the options key of the 3-D view.
+TEST(frmOptionsInControl, TheOptionsKeyShowsTheWindowAndItsCloseBoxOnlyHidesIt)
+{
+    Orvex control;
+    ASSERT_FALSE(control.setupGrid(3, 3, 3, 0, 0, 0, 1, 1, 1, 0, 10, false).has_value());
+    control.resize(240, 200);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    frmOptions* options = control.OptionsDialog();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->CView3D(), &control.getCView3D());
+    EXPECT_FALSE(options->isVisible());
+
+    ASSERT_NE(control.pbxToDrawOn(), nullptr);
+    QTest::keyClick(control.pbxToDrawOn(), Qt::Key_O);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    QTabBar* strip = options->tabstripOptions();
+
+    // The main program hides the labels tab while the window exists.
+    control.setbShowLabelsTab(false);
+    EXPECT_FALSE(control.bShowLabelsTab());
+    EXPECT_EQ(strip->count(), 8);
+
+    // The buttons reach the control: a zoom moves the camera one step.
+    const double z = control.getCView3D().Translation().Z().Value();
+    QTest::mouseClick(options->cmdZoomIn(), Qt::LeftButton);
+    EXPECT_NE(control.getCView3D().Translation().Z().Value(), z);
+    QTest::mouseClick(options->cmdZoomOut(), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(control.getCView3D().Translation().Z().Value(), z);
+
+    EXPECT_FALSE(options->close());
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_TRUE(options->FormLoaded());
+    QTest::keyClick(control.pbxToDrawOn(), Qt::Key_O);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(options->tabstripOptions(), strip);
+    EXPECT_EQ(strip->count(), 8);
+    // The key hides it again.
+    QTest::keyClick(control.pbxToDrawOn(), Qt::Key_O);
+    EXPECT_FALSE(options->isVisible());
+}
