@@ -4,7 +4,10 @@
 #include "viewer3d/scene/CView3D.h"
 #include "platform/ui/UiServices.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
@@ -178,40 +181,78 @@ void frmOptions::Load()
     m_loading = false;
 }
 
+int frmOptions::NewCheckBox(const QString& caption, QWidget* parent)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QStringLiteral("chkboxControl_%1").arg(m_checkBoxes.size()));
+    box->hide();
+    m_checkBoxes.push_back(box);
+    return int(m_checkBoxes.size()) - 1;
+}
+
+QLabel* frmOptions::MakeLabel(int index, const QString& caption, QWidget* parent)
+{
+    if (int(m_labels.size()) <= index)
+        m_labels.resize(size_t(index) + 1, nullptr);
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QStringLiteral("lblControl_%1").arg(index));
+    label->hide();
+    m_labels[size_t(index)] = label;
+    return label;
+}
+
+QLineEdit* frmOptions::MakeText(int index, QWidget* parent)
+{
+    if (int(m_texts.size()) <= index)
+        m_texts.resize(size_t(index) + 1, nullptr);
+    auto* text = new QLineEdit(parent);
+    text->setObjectName(QStringLiteral("txtControl_%1").arg(index));
+    text->hide();
+    m_texts[size_t(index)] = text;
+    return text;
+}
+
+int frmOptions::NewLabel(const QString& caption, QWidget* parent)
+{
+    const int index = m_nextTextControlIndex++;
+    MakeLabel(index, caption, parent);
+    return index;
+}
+
+int frmOptions::NewText(QWidget* parent)
+{
+    const int index = m_nextTextControlIndex++;
+    MakeText(index, parent);
+    return index;
+}
+
+int frmOptions::NewPair(const QString& caption, QWidget* parent)
+{
+    const int index = m_nextTextControlIndex++;
+    MakeLabel(index, caption, parent);
+    MakeText(index, parent);
+    return index;
+}
+
 void frmOptions::CreateControls()
 {
+    const QString axisLetters[] = {QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+    m_lblForSizing = new QLabel(QStringLiteral("Label1"), this);
+    m_lblForSizing->setObjectName("lblForSizing");
+    m_lblForSizing->hide();
+
+    idxChkRedrawMapMoving = NewCheckBox(QStringLiteral("Redraw &Map as moving"), this);
+    idxChkRedrawCubesMoving = NewCheckBox(QStringLiteral("&Redraw Cubes as moving"), this);
+    idxChkHideViewofView = NewCheckBox(QStringLiteral("&Hide View of View"), this);
+    idxChkTransparencyBasedOnValue = NewCheckBox(QStringLiteral("&Transparency based on value"), this);
+    idxChkAutoZNearZFar = NewCheckBox(QStringLiteral("Auto-ZNear/ZFar"), this);
+    for (int axis = 1; axis <= 3; ++axis)
+        idxChkAxisInclude[size_t(axis)] = NewCheckBox(QString(), this);
+
     m_tabstrip = new QTabBar(this);
     m_tabstrip->setObjectName("tabstripOptions");
     m_tabstrip->setExpanding(false);
     m_tabstrip->setDrawBase(true);
-
-    idxFrameBasic = NewFrame(this);
-    idxFrameLabels = NewFrame(this);
-    idxFrameRotation = NewFrame(this);
-    idxFrameAxes = NewFrame(this);
-    idxFrameMirrors = NewFrame(this);
-    idxFramePoints = NewFrame(this);
-    idxFramePointGroupOptions = NewFrame(frameControl(idxFramePoints));
-    idxFrameSlicing = NewFrame(this);
-    idxFrameTranslation = NewFrame(this);
-    idxFrameScaling = NewFrame(this);
-    idxFramePerspective = NewFrame(this);
-    m_frameViewValue = new QGroupBox(frameControl(idxFrameBasic));
-    m_frameViewValue->setObjectName("frameViewValue");
-
-    QGroupBox* basic = frameControl(idxFrameBasic);
-    m_cmdBackgroundColor = NewButton("cmdBackgroundColor", QStringLiteral("Bkgd Color"), basic);
-    m_cmdBackgroundColor->setToolTip(QStringLiteral("Set the background color"));
-    m_cmdZoomIn = NewButton("cmdZoomIn", QStringLiteral("Zoom &In"), basic);
-    m_cmdZoomIn->setToolTip(QStringLiteral("Zoom in (Shift+Up will also zoom in)"));
-    m_cmdZoomOut = NewButton("cmdZoomOut", QStringLiteral("Zoom &Out"), basic);
-    m_cmdZoomOut->setToolTip(QStringLiteral("Zoom out (Shift+Down will also zoom out)"));
-    m_cmdNumberDigits = NewButton("cmdNumberDigits", QStringLiteral("Di&gits:   2"), basic);
-    connect(m_cmdBackgroundColor, &QPushButton::clicked, this, [this] { emit UserWantsToChangeBackgroundColor(); });
-    connect(m_cmdZoomIn, &QPushButton::clicked, this, [this] { emit UserWantsToZoomIn(); });
-    connect(m_cmdZoomOut, &QPushButton::clicked, this, [this] { emit UserWantsToZoomOut(); });
-    connect(m_cmdNumberDigits, &QPushButton::clicked, this, [this] { cmdNumberDigits_Click(); });
-
     AddTab(Tab::Basic, QStringLiteral("Basic"));
     if (mvarShowLabelsTab)
         AddTab(Tab::Labels, QStringLiteral("Labels"));
@@ -228,6 +269,185 @@ void frmOptions::CreateControls()
         tabstripOptions_Click();
     });
     connect(m_tabstrip, &QTabBar::currentChanged, this, [this] { tabstripOptions_Click(); });
+
+    idxFrameBasic = NewFrame(this);
+    idxFrameLabels = NewFrame(this);
+    idxFrameRotation = NewFrame(this);
+    idxFrameAxes = NewFrame(this);
+    idxFrameMirrors = NewFrame(this);
+    idxFramePoints = NewFrame(this);
+    idxFramePointGroupOptions = NewFrame(frameControl(idxFramePoints));
+    idxFrameSlicing = NewFrame(this);
+
+    // The axes grid: column headings, the end check boxes, one row of range boxes per axis.
+    if (m_nextTextControlIndex == 0)
+        m_nextTextControlIndex = 1;
+    QGroupBox* axes = frameControl(idxFrameAxes);
+    const struct {
+        int column;
+        const char* caption;
+    } headings[] = {{4, "Include?"}, {1, "Min."}, {2, "Max."}, {3, "#Ticks"}, {5, "At Min?"}, {6, "At Max?"}};
+    for (const auto& heading : headings) {
+        const int index = NewLabel(QString::fromLatin1(heading.caption), axes);
+        idxLblAxesColumnHeader[size_t(heading.column)] = index;
+        lblControl(index)->setVisible(true);
+    }
+    for (auto* column : {&idxChkAxisAtMin, &idxChkAxisAtMax})
+        for (int axis = 1; axis <= 3; ++axis) {
+            (*column)[size_t(axis)] = NewCheckBox(QString(), axes);
+            chkboxControl((*column)[size_t(axis)])->setVisible(true);
+        }
+    for (int axis = 1; axis <= 3; ++axis) {
+        auto* name = new QLabel(axisLetters[axis], axes);
+        name->setObjectName(QStringLiteral("lblAxesRowNames_%1").arg(axis));
+        name->hide();
+        m_lblAxesRowNames[size_t(axis)] = name;
+        for (int column = 1; column <= 3; ++column) {
+            auto* box = new QLineEdit(axes);
+            box->setObjectName(QStringLiteral("txtControlAxes_%1").arg(3 * (axis - 1) + column));
+            m_txtAxesGrid[size_t(axis)][size_t(column)] = box;
+        }
+    }
+    idxChkShowClosestAxesOnly = NewCheckBox(QStringLiteral("Show closest axes only"), axes);
+    {
+        QCheckBox* closest = chkboxControl(idxChkShowClosestAxesOnly);
+        m_lblForSizing->setText(closest->text());
+        m_lblForSizing->adjustSize();
+        closest->setVisible(true);
+        closest->resize(m_lblForSizing->width() + 20, closest->sizeHint().height());
+        m_lblForSizing->hide();
+    }
+    idxLblControlOverIndividualAxes = NewLabel(QStringLiteral("Control over individual axes"), axes);
+    lblControl(idxLblControlOverIndividualAxes)->adjustSize();
+    lblControl(idxLblControlOverIndividualAxes)->setVisible(true);
+    for (int axis = 1; axis <= 3; ++axis) {
+        idxLblIndividualAxisName[size_t(axis)] = NewLabel(axisLetters[axis], axes);
+        lblControl(idxLblIndividualAxisName[size_t(axis)])->adjustSize();
+        lblControl(idxLblIndividualAxisName[size_t(axis)])->setVisible(true);
+        for (int member = 1; member <= 4; ++member) {
+            const int index = NewCheckBox(QString(), axes);
+            idxChkAxisMember[size_t(axis)][size_t(member)] = index;
+            chkboxControl(index)->setVisible(true);
+            chkboxControl(index)->resize(10, chkboxControl(index)->sizeHint().height());
+        }
+    }
+
+    QGroupBox* rotation = frameControl(idxFrameRotation);
+    for (int axis = 1; axis <= 3; ++axis)
+        idxTxtRotationAngle[size_t(axis)] = NewPair(axisLetters[axis] + QStringLiteral("-axis"), rotation);
+    for (int axis = 1; axis <= 3; ++axis)
+        idxTxtRotationAngleDelta[size_t(axis)] =
+            NewPair(QStringLiteral("Delta: ") + axisLetters[axis] + QStringLiteral("-axis"), rotation);
+
+    idxFrameTranslation = NewFrame(this);
+    QGroupBox* translation = frameControl(idxFrameTranslation);
+    for (int axis = 1; axis <= 3; ++axis)
+        idxTxtTranslationValue[size_t(axis)] = NewPair(axisLetters[axis] + QStringLiteral("-axis"), translation);
+    for (int axis = 1; axis <= 3; ++axis)
+        idxTxtTranslationDelta[size_t(axis)] =
+            NewPair(QStringLiteral("Delta ") + axisLetters[axis] + QStringLiteral("-axis"), translation);
+
+    idxFrameScaling = NewFrame(this);
+    QGroupBox* scaling = frameControl(idxFrameScaling);
+    for (int axis = 1; axis <= 3; ++axis)
+        idxTxtScaling[size_t(axis)] = NewPair(axisLetters[axis], scaling);
+    idxTxtScaling[4] = NewPair(QStringLiteral("Font"), scaling);
+    txtControl(idxTxtScaling[4])->setText(QStringLiteral("font"));
+
+    // The first two captions are padded to one length.
+    const QString perspectiveCaptions[] = {QString(), QStringLiteral("Field of view (deg.)"),
+                                           QStringLiteral("Aspect ratio        "), QStringLiteral("Znear"),
+                                           QStringLiteral("Zfar")};
+    idxFramePerspective = NewFrame(this);
+    QGroupBox* perspective = frameControl(idxFramePerspective);
+    for (int i = 1; i <= 4; ++i)
+        idxTxtPerspective[size_t(i)] = NewPair(perspectiveCaptions[i], perspective);
+    QCheckBox* autoZ = chkboxControl(idxChkAutoZNearZFar);
+    autoZ->setParent(perspective);
+    autoZ->hide();
+    connect(autoZ, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked && !mvarLoadingValues && mvarCView3DCurrentlyViewing)
+            mvarCView3DCurrentlyViewing->setbAutoUpdateZFar(true);
+    });
+    autoZ->setChecked(true);
+
+    idxTxtAlphaForTransparency = NewPair(QStringLiteral("Alpha for transparency (0 to 1)"), this);
+
+    const int viewValue = NewFrame(frameControl(idxFrameBasic));
+    m_frameViewValue = frameControl(viewValue);
+    idxTxtMinimumValuetoView = NewPair(QString(), m_frameViewValue);
+    idxTxtMaximumValuetoView = NewPair(QString(), m_frameViewValue);
+    for (int index : {idxTxtMinimumValuetoView, idxTxtMaximumValuetoView}) {
+        lblControl(index)->setVisible(true);
+        txtControl(index)->setVisible(true);
+    }
+
+    idxTxtTextureWidthRepeats = NewText(this);
+    idxTxtTextureHeightRepeats = NewText(this);
+    idxTxtNumberMirrorReflections = NewText(frameControl(idxFrameMirrors));
+
+    QCheckBox* hideViewOfView = chkboxControl(idxChkHideViewofView);
+    connect(hideViewOfView, &QCheckBox::toggled, this, [this](bool checked) {
+        if (mvarLoadingValues)
+            return;
+        if (checked)
+            emit HideViewofView();
+        else
+            emit ShowViewofView();
+    });
+    hideViewOfView->setChecked(true);
+
+    idxChkUseMirrors = NewCheckBox(QStringLiteral("Use Mirrors"), this);
+    idxChkTransparency = NewCheckBox(QStringLiteral("Transparency"), this);
+    idxChkIsosurface = NewCheckBox(QStringLiteral("Isosurface"), this);
+    idxChkDrawCubesMoving = NewCheckBox(QStringLiteral("Draw Cubes Moving"), this);
+    idxChkDrawMapMoving = NewCheckBox(QStringLiteral("Draw Map Moving"), this);
+    idxChkDrawNorthArrow = NewCheckBox(QStringLiteral("Draw North Arrow"), this);
+
+    for (int i = 1; i <= 6; ++i) {
+        m_txtLabels[size_t(i)] = new QLineEdit(QStringLiteral("labels"), this);
+        m_txtLabels[size_t(i)]->setObjectName(QStringLiteral("txt_Labels_%1").arg(i));
+        m_txtLabels[size_t(i)]->hide();
+    }
+    for (int i = 1; i <= 6; ++i) {
+        m_lblLabels[size_t(i)] = new QLabel(QStringLiteral("labels"), this);
+        m_lblLabels[size_t(i)]->setObjectName(QStringLiteral("lbl_Labels_%1").arg(i));
+        m_lblLabels[size_t(i)]->hide();
+    }
+
+    idxChkPointGroupDraw = NewCheckBox(QStringLiteral("Draw"), this);
+    idxChkPointGroupDrawBorelines = NewCheckBox(QStringLiteral("Draw Borelines"), this);
+    idxChkPointGroupTransparency = NewCheckBox(QStringLiteral("Transparency"), this);
+    idxTxtPointSize = idxLblPointSize = NewPair(QString(), this);
+
+    for (int plane = 0; plane < 3; ++plane)
+        idxChkClipPlaneEnabled[size_t(plane)] = NewCheckBox(QString(), this);
+    for (int plane = 0; plane < 3; ++plane) {
+        m_lblClippingPlanesName[size_t(plane)] = new QLabel(QStringLiteral("Plane %1").arg(plane), this);
+        m_lblClippingPlanesName[size_t(plane)]->setObjectName(QStringLiteral("lblClippingPlanesName_%1").arg(plane));
+    }
+    for (int coefficient = 0; coefficient < 4; ++coefficient) {
+        m_lblClippingPlanes[size_t(coefficient)] = new QLabel(QString(QChar(97 + coefficient)), this);
+        m_lblClippingPlanes[size_t(coefficient)]->setObjectName(QStringLiteral("lblClippingPlanes_%1").arg(coefficient));
+        idxLblClipCoefficient[size_t(coefficient)] = coefficient;
+    }
+    for (int plane = 0; plane < 3; ++plane)
+        for (int coefficient = 0; coefficient < 4; ++coefficient)
+            idxTxtClipCoefficient[size_t(plane)][size_t(coefficient)] = NewText(this);
+
+    // The buttons of the window itself.
+    QGroupBox* basic = frameControl(idxFrameBasic);
+    m_cmdBackgroundColor = NewButton("cmdBackgroundColor", QStringLiteral("Bkgd Color"), basic);
+    m_cmdBackgroundColor->setToolTip(QStringLiteral("Set the background color"));
+    m_cmdZoomIn = NewButton("cmdZoomIn", QStringLiteral("Zoom &In"), basic);
+    m_cmdZoomIn->setToolTip(QStringLiteral("Zoom in (Shift+Up will also zoom in)"));
+    m_cmdZoomOut = NewButton("cmdZoomOut", QStringLiteral("Zoom &Out"), basic);
+    m_cmdZoomOut->setToolTip(QStringLiteral("Zoom out (Shift+Down will also zoom out)"));
+    m_cmdNumberDigits = NewButton("cmdNumberDigits", QStringLiteral("Di&gits:   2"), basic);
+    connect(m_cmdBackgroundColor, &QPushButton::clicked, this, [this] { emit UserWantsToChangeBackgroundColor(); });
+    connect(m_cmdZoomIn, &QPushButton::clicked, this, [this] { emit UserWantsToZoomIn(); });
+    connect(m_cmdZoomOut, &QPushButton::clicked, this, [this] { emit UserWantsToZoomOut(); });
+    connect(m_cmdNumberDigits, &QPushButton::clicked, this, [this] { cmdNumberDigits_Click(); });
 }
 
 void frmOptions::ArrangeControls()

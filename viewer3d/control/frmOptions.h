@@ -19,7 +19,10 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabBar;
 
@@ -73,6 +76,40 @@ public:
         idxFramePoints = 0, idxFramePointGroupOptions = 0, idxFrameSlicing = 0, idxFrameTranslation = 0,
         idxFrameScaling = 0, idxFramePerspective = 0;
     QGroupBox* frameViewValue() const { return m_frameViewValue; }
+
+    // Check boxes from 1; labels and text boxes share an index from 1, either may be absent.
+    QCheckBox* chkboxControl(int index) const { return At(m_checkBoxes, index); }
+    QLabel* lblControl(int index) const { return At(m_labels, index); }
+    QLineEdit* txtControl(int index) const { return At(m_texts, index); }
+    int lastCheckBoxIndex() const { return int(m_checkBoxes.size()) - 1; }
+    int nextTextControlIndex() const { return m_nextTextControlIndex; }
+    QLabel* lblForSizing() const { return m_lblForSizing; }
+    QLineEdit* txtAxesGrid(int axis, int column) const { return m_txtAxesGrid[size_t(axis)][size_t(column)]; }
+    QLabel* lblAxesRowNames(int axis) const { return m_lblAxesRowNames[size_t(axis)]; }
+    QLineEdit* txt_Labels(int index) const { return m_txtLabels[size_t(index)]; }
+    QLabel* lbl_Labels(int index) const { return m_lblLabels[size_t(index)]; }
+    QLabel* lblClippingPlanesName(int plane) const { return m_lblClippingPlanesName[size_t(plane)]; }
+    QLabel* lblClippingPlanes(int coefficient) const { return m_lblClippingPlanes[size_t(coefficient)]; }
+    QLineEdit* txtTextureWidthRepeats() const { return txtControl(idxTxtTextureWidthRepeats); }
+    QLineEdit* txtTextureHeightRepeats() const { return txtControl(idxTxtTextureHeightRepeats); }
+
+    int idxChkRedrawMapMoving = 0, idxChkRedrawCubesMoving = 0, idxChkHideViewofView = 0,
+        idxChkTransparencyBasedOnValue = 0, idxChkAutoZNearZFar = 0, idxChkUseMirrors = 0, idxChkTransparency = 0,
+        idxChkIsosurface = 0, idxChkDrawCubesMoving = 0, idxChkDrawMapMoving = 0, idxChkDrawNorthArrow = 0,
+        idxChkShowClosestAxesOnly = 0, idxChkPointGroupDraw = 0, idxChkPointGroupDrawBorelines = 0,
+        idxChkPointGroupTransparency = 0;
+    std::array<int, 4> idxChkAxisInclude{}, idxChkAxisAtMin{}, idxChkAxisAtMax{};
+    std::array<std::array<int, 5>, 4> idxChkAxisMember{};
+    std::array<int, 3> idxChkClipPlaneEnabled{};
+    int idxTxtAlphaForTransparency = 0, idxTxtMinimumValuetoView = 0, idxTxtMaximumValuetoView = 0,
+        idxTxtTextureWidthRepeats = 0, idxTxtTextureHeightRepeats = 0, idxTxtNumberMirrorReflections = 0,
+        idxLblPointSize = 0, idxTxtPointSize = 0, idxLblControlOverIndividualAxes = 0;
+    std::array<int, 5> idxTxtPerspective{}, idxTxtScaling{};
+    std::array<int, 4> idxTxtRotationAngle{}, idxTxtRotationAngleDelta{}, idxTxtTranslationValue{},
+        idxTxtTranslationDelta{}, idxLblIndividualAxisName{};
+    std::array<int, 7> idxLblAxesColumnHeader{};
+    std::array<int, 4> idxLblClipCoefficient{};
+    std::array<std::array<int, 4>, 3> idxTxtClipCoefficient{};
     QPushButton* cmdBackgroundColor() const { return m_cmdBackgroundColor; }
     QPushButton* cmdZoomIn() const { return m_cmdZoomIn; }
     QPushButton* cmdZoomOut() const { return m_cmdZoomOut; }
@@ -116,6 +153,18 @@ private:
     void AddRemoveTab(bool wanted, Tab tab, const QString& caption, const QString& shownCaption);
     void AddTab(Tab tab, const QString& caption);
     int NewFrame(QWidget* parent);
+    int NewCheckBox(const QString& caption, QWidget* parent);
+    int NewLabel(const QString& caption, QWidget* parent);
+    int NewText(QWidget* parent);
+    int NewPair(const QString& caption, QWidget* parent);
+    // Label and text box go to the next shared index.
+    QLabel* MakeLabel(int index, const QString& caption, QWidget* parent);
+    QLineEdit* MakeText(int index, QWidget* parent);
+    template <typename W>
+    static W* At(const std::vector<W*>& controls, int index)
+    {
+        return index > 0 && index < int(controls.size()) ? controls[size_t(index)] : nullptr;
+    }
     void CreateControls();
     void ArrangeControls();
     QPushButton* NewButton(const QString& name, const QString& caption, QWidget* parent);
@@ -140,6 +189,17 @@ private:
     // Element 0 stands for the template frame and is never created.
     std::vector<QGroupBox*> m_frames{nullptr};
     QGroupBox* m_frameViewValue = nullptr;
+    std::vector<QCheckBox*> m_checkBoxes{nullptr};
+    std::vector<QLabel*> m_labels{nullptr};
+    std::vector<QLineEdit*> m_texts{nullptr};
+    int m_nextTextControlIndex = 0;
+    QLabel* m_lblForSizing = nullptr;
+    std::array<std::array<QLineEdit*, 7>, 4> m_txtAxesGrid{};
+    std::array<QLabel*, 4> m_lblAxesRowNames{};
+    std::array<QLineEdit*, 7> m_txtLabels{};
+    std::array<QLabel*, 7> m_lblLabels{};
+    std::array<QLabel*, 3> m_lblClippingPlanesName{};
+    std::array<QLabel*, 4> m_lblClippingPlanes{};
     QPushButton* m_cmdBackgroundColor = nullptr;
     QPushButton* m_cmdZoomIn = nullptr;
     QPushButton* m_cmdZoomOut = nullptr;

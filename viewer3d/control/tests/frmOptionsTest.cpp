@@ -221,3 +221,63 @@ TEST(frmOptionsInControl, TheOptionsKeyShowsTheWindowAndItsCloseBoxOnlyHidesIt)
     QTest::keyClick(control.pbxToDrawOn(), Qt::Key_O);
     EXPECT_FALSE(options->isVisible());
 }
+
+TEST(frmOptionsControls, TheLoadCreatesEveryControlUnderItsIndex)
+{
+    OptionsFixture f;
+    f.view.setbAutoUpdateZFar(false);
+    QSignalSpy hidden(&f.dialog, &frmOptions::HideViewofView);
+    f.dialog.setShowLabelsTab(false);
+    f.dialog.Load();
+    frmOptions& d = f.dialog;
+
+    EXPECT_EQ(d.lastCheckBoxIndex(), 39);
+    EXPECT_EQ(d.nextTextControlIndex(), 50);
+    int labels = 0, texts = 0;
+    for (int i = 1; i < d.nextTextControlIndex(); ++i) {
+        labels += d.lblControl(i) != nullptr;
+        texts += d.txtControl(i) != nullptr;
+    }
+    EXPECT_EQ(labels, 34);
+    EXPECT_EQ(texts, 39);
+    EXPECT_EQ(d.lastFrameIndex(), 12);
+
+    // A pair shares its index; a heading has no box and a coefficient box no label.
+    EXPECT_EQ(d.lblControl(d.idxTxtRotationAngleDelta[2])->text(), "Delta: Y-axis");
+    EXPECT_NE(d.txtControl(d.idxTxtRotationAngleDelta[2]), nullptr);
+    EXPECT_EQ(d.lblControl(d.idxTxtTranslationDelta[3])->text(), "Delta Z-axis");
+    EXPECT_EQ(d.lblControl(d.idxTxtPerspective[2])->text().size(), d.lblControl(d.idxTxtPerspective[1])->text().size());
+    EXPECT_EQ(d.txtControl(d.idxTxtScaling[4])->text(), "font");
+    EXPECT_EQ(d.lblControl(d.idxLblAxesColumnHeader[3])->text(), "#Ticks");
+    EXPECT_EQ(d.txtControl(d.idxLblAxesColumnHeader[3]), nullptr);
+    EXPECT_EQ(d.lblControl(d.idxTxtClipCoefficient[2][3]), nullptr);
+    EXPECT_NE(d.txtControl(d.idxTxtClipCoefficient[2][3]), nullptr);
+    EXPECT_EQ(d.idxLblPointSize, d.idxTxtPointSize);
+    EXPECT_EQ(d.lblClippingPlanesName(2)->text(), "Plane 2");
+    EXPECT_EQ(d.lblClippingPlanes(3)->text(), "d");
+    EXPECT_EQ(d.lblAxesRowNames(2)->text(), "Y");
+    EXPECT_EQ(d.txtAxesGrid(3, 2)->objectName(), "txtControlAxes_8");
+
+    // The closest-axes box is its caption as the sizing label measures it and 20 more.
+    QLabel sizing(QStringLiteral("Show closest axes only"), &d);
+    sizing.setFont(d.lblForSizing()->font());
+    sizing.adjustSize();
+    EXPECT_EQ(d.chkboxControl(d.idxChkShowClosestAxesOnly)->width(), sizing.width() + 20);
+    for (int axis = 1; axis <= 3; ++axis)
+        for (int member = 1; member <= 4; ++member)
+            EXPECT_EQ(d.chkboxControl(d.idxChkAxisMember[size_t(axis)][size_t(member)])->width(), 10);
+
+    // The labels frame and its controls are there without the tab.
+    EXPECT_NE(d.frameControl(d.idxFrameLabels), nullptr);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_NE(d.txt_Labels(i), nullptr);
+        EXPECT_NE(d.lbl_Labels(i), nullptr);
+    }
+
+    // Checked by the load, with what checking does.
+    EXPECT_TRUE(d.chkboxControl(d.idxChkAutoZNearZFar)->isChecked());
+    EXPECT_EQ(d.chkboxControl(d.idxChkAutoZNearZFar)->parentWidget(), d.frameControl(d.idxFramePerspective));
+    EXPECT_TRUE(f.view.bAutoUpdateZFar());
+    EXPECT_TRUE(d.chkboxControl(d.idxChkHideViewofView)->isChecked());
+    EXPECT_EQ(hidden.count(), 1);
+}
