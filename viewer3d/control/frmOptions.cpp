@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <cfenv>
 #include <cmath>
@@ -31,6 +32,11 @@ constexpr long kMostDigits = 15;
 // The strip's height and the room below it.
 constexpr int kTabStripHeight = 250;
 constexpr int kFormMargin = 10;
+constexpr int kTabStripWidth = 680;
+
+// The sizes a created check box or text box starts with.
+constexpr int kCheckBoxWidth = 160;
+constexpr int kTextBoxWidth = 60;
 
 } // namespace
 
@@ -174,7 +180,7 @@ void frmOptions::Load()
     AddRemoveLabelsTab();
     ArrangeControls();
     mvarFormLoaded = true;
-    mvarModeAdvanced = true;
+    EnableDisableModeAdvanced(false, true);
     if (mvarCView3DCurrentlyViewing)
         LoadValuesIntoControls(mvarCView3DCurrentlyViewing);
     modWindowOnTop::EnabledDisableMakeWindowonTop(this, mvarKeepOnTop);
@@ -185,6 +191,7 @@ int frmOptions::NewCheckBox(const QString& caption, QWidget* parent)
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QStringLiteral("chkboxControl_%1").arg(m_checkBoxes.size()));
+    box->resize(kCheckBoxWidth, box->sizeHint().height());
     box->hide();
     m_checkBoxes.push_back(box);
     return int(m_checkBoxes.size()) - 1;
@@ -196,6 +203,7 @@ QLabel* frmOptions::MakeLabel(int index, const QString& caption, QWidget* parent
         m_labels.resize(size_t(index) + 1, nullptr);
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QStringLiteral("lblControl_%1").arg(index));
+    label->adjustSize();
     label->hide();
     m_labels[size_t(index)] = label;
     return label;
@@ -207,6 +215,7 @@ QLineEdit* frmOptions::MakeText(int index, QWidget* parent)
         m_texts.resize(size_t(index) + 1, nullptr);
     auto* text = new QLineEdit(parent);
     text->setObjectName(QStringLiteral("txtControl_%1").arg(index));
+    text->resize(kTextBoxWidth, text->sizeHint().height());
     text->hide();
     m_texts[size_t(index)] = text;
     return text;
@@ -237,6 +246,29 @@ int frmOptions::NewPair(const QString& caption, QWidget* parent)
 void frmOptions::CreateControls()
 {
     const QString axisLetters[] = {QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+    m_lblIsoLevel = new QLabel(QStringLiteral("IsoLevel"), this);
+    m_lblIsoLevel->setObjectName("lblIsoLevel");
+    m_lblIsoLevel->hide();
+    m_txtIsoLevel = new QLineEdit(this);
+    m_txtIsoLevel->setObjectName("txtIsoLevel");
+    m_txtIsoLevel->resize(kTextBoxWidth, m_txtIsoLevel->sizeHint().height());
+    m_txtIsoLevel->hide();
+    m_upDownIsoLevel = new UpDownControl(this);
+    m_upDownIsoLevel->setObjectName("upDownIsoLevel");
+    m_upDownIsoLevel->hide();
+    connect(m_upDownIsoLevel->UpButton(), &QToolButton::clicked, this, [this] { emit UserWantsToBumpUpIsoLevel(); });
+    connect(m_upDownIsoLevel->DownButton(), &QToolButton::clicked, this,
+            [this] { emit UserWantsToBumpDownIsoLevel(); });
+    // The buttons of this frame never show; the window keeps them for the advanced switch.
+    m_frameButtons = new QWidget(this);
+    m_frameButtons->setObjectName("frameButtons");
+    m_frameButtons->hide();
+    for (const char* name : {"cmdPrint", "cmdCopyToClipboard", "cmdSavetoFile", "cmdImageMovementHelp",
+                             "cmdDefaultView", "cmdTitleFont", "cmdFontColor", "cmdFontScale"})
+        NewButton(QString::fromLatin1(name), QString::fromLatin1(name).mid(3), m_frameButtons);
+    m_cmdAdvanced = NewButton("cmdAdvanced", QStringLiteral("Adva&nced"), m_frameButtons);
+    connect(m_cmdAdvanced, &QPushButton::clicked, this, [this] { cmdAdvanced_Click(); });
+
     m_lblForSizing = new QLabel(QStringLiteral("Label1"), this);
     m_lblForSizing->setObjectName("lblForSizing");
     m_lblForSizing->hide();
@@ -425,10 +457,12 @@ void frmOptions::CreateControls()
     for (int plane = 0; plane < 3; ++plane) {
         m_lblClippingPlanesName[size_t(plane)] = new QLabel(QStringLiteral("Plane %1").arg(plane), this);
         m_lblClippingPlanesName[size_t(plane)]->setObjectName(QStringLiteral("lblClippingPlanesName_%1").arg(plane));
+        m_lblClippingPlanesName[size_t(plane)]->hide();
     }
     for (int coefficient = 0; coefficient < 4; ++coefficient) {
         m_lblClippingPlanes[size_t(coefficient)] = new QLabel(QString(QChar(97 + coefficient)), this);
         m_lblClippingPlanes[size_t(coefficient)]->setObjectName(QStringLiteral("lblClippingPlanes_%1").arg(coefficient));
+        m_lblClippingPlanes[size_t(coefficient)]->hide();
         idxLblClipCoefficient[size_t(coefficient)] = coefficient;
     }
     for (int plane = 0; plane < 3; ++plane)
@@ -450,28 +484,272 @@ void frmOptions::CreateControls()
     connect(m_cmdNumberDigits, &QPushButton::clicked, this, [this] { cmdNumberDigits_Click(); });
 }
 
+QRect frmOptions::TabStripClient() const
+{
+    const int barHeight = m_tabstrip ? m_tabstrip->sizeHint().height() : 0;
+    return QRect(m_stripRect.left() + 2, m_stripRect.top() + barHeight, m_stripRect.width() - 4,
+                 m_stripRect.height() - barHeight - 2);
+}
+
+void frmOptions::FrameOverTabStrip(QGroupBox* frame)
+{
+    frame->setParent(this);
+    frame->setVisible(true);
+    // Borderless, so its caption does not show.
+    frame->setFlat(true);
+    frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; margin: 0; padding: 0; }")
+                             .arg(frame->objectName()));
+    frame->setGeometry(TabStripClient());
+}
+
+namespace {
+
+// A label measured with its caption: it fits the text in the window's font.
+void AutoSize(QLabel* label)
+{
+    label->adjustSize();
+}
+
+int RightEdge(const QWidget* widget)
+{
+    return widget->x() + widget->width();
+}
+
+int BottomEdge(const QWidget* widget)
+{
+    return widget->y() + widget->height();
+}
+
+// Stacks the next control of a column under the previous one.
+void PlaceBelow(QWidget* control, const QWidget* previous, int rowGap)
+{
+    control->move(previous->x(), BottomEdge(previous) + rowGap);
+}
+
+} // namespace
+
 void frmOptions::ArrangeControls()
 {
     if (mvarArrangingControls)
         return;
     mvarArrangingControls = true;
-    setWindowTitle(QStringLiteral("3D Options"));
-    const int width = this->width() - 2 * kFormMargin / 2;
-    m_tabstrip->setGeometry(kFormMargin / 2, kFormMargin / 2, width, m_tabstrip->sizeHint().height());
-    // The tab frames lie over the client area below the bar, within the strip's height.
-    const QRect client(kFormMargin / 2, m_tabstrip->geometry().bottom() + 1, width,
-                       kTabStripHeight - m_tabstrip->height());
-    for (int index : {idxFrameBasic, idxFrameLabels, idxFrameRotation, idxFrameAxes, idxFrameMirrors, idxFramePoints,
-                      idxFrameSlicing, idxFrameTranslation, idxFrameScaling, idxFramePerspective})
-        frameControl(index)->setGeometry(client);
-    int y = 15;
-    for (QPushButton* button : {m_cmdBackgroundColor, m_cmdZoomIn, m_cmdZoomOut, m_cmdNumberDigits}) {
-        button->adjustSize();
-        button->move(10, y);
-        y += button->height() + 2;
+    int runningRight = -1;
+
+    // Scaling rows: each label's box, then all boxes on the widest row's right edge.
+    QGroupBox* scaling = frameControl(idxFrameScaling);
+    scaling->setTitle(QStringLiteral("Scaling"));
+    int scalingRight = 0;
+    const QString axisLetters[] = {QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+    for (int row = 1; row <= 4; ++row) {
+        QLabel* label = lblControl(idxTxtScaling[size_t(row)]);
+        QLineEdit* box = txtControl(idxTxtScaling[size_t(row)]);
+        label->setToolTip(row <= 3 ? QStringLiteral("Multiply ") + axisLetters[row] +
+                                         QStringLiteral(" values by this number prior to drawing (does not "
+                                                        "affect actual values).")
+                                   : QStringLiteral("Set scale for axes font relative to default size."));
+        AutoSize(label);
+        label->move(5, 15 + (2 * row - 2) * label->height());
+        box->setToolTip(label->toolTip());
+        box->setGeometry(RightEdge(label) + 5, label->y(), 50, label->height());
+        label->setVisible(true);
+        box->setVisible(true);
+        scalingRight = std::max(scalingRight, RightEdge(box));
     }
-    resize(this->width(), kTabStripHeight + kFormMargin);
+    for (int row = 1; row <= 4; ++row) {
+        QLineEdit* box = txtControl(idxTxtScaling[size_t(row)]);
+        box->move(scalingRight - box->width(), box->y());
+    }
+
+    // Controls that stay hidden.
+    chkboxControl(idxChkHideViewofView)->hide();
+    AutoSize(lblControl(idxTxtAlphaForTransparency));
+    lblControl(idxTxtAlphaForTransparency)->hide();
+    txtControl(idxTxtAlphaForTransparency)->hide();
+    m_frameButtons->hide();
+
+    // The tab strip, and the window around it.
+    m_stripRect = QRect(0, 0, kTabStripWidth, kTabStripHeight);
+    m_tabstrip->setVisible(true);
+    m_tabstrip->setGeometry(m_stripRect.left(), m_stripRect.top(), m_stripRect.width(), m_tabstrip->sizeHint().height());
+    m_tabstrip->setCurrentIndex(0);
+    resize(m_stripRect.width() + kFormMargin, m_stripRect.top() + m_stripRect.height() + kFormMargin);
+    setWindowTitle(QStringLiteral("3D Options"));
+    const int rowGap = 1;
+
+    // Labels frame: six captions of one width, their boxes on one line right of them.
+    QGroupBox* labelsFrame = frameControl(idxFrameLabels);
+    FrameOverTabStrip(labelsFrame);
+    const struct {
+        const char* caption;
+        const char* tip;
+    } labelRows[] = {
+        {"Main Title", "Set the main title for the image"},
+        {"Subtitle", "Set the sub title for the image"},
+        {"X-Axis", "Set the label for the X-axis"},
+        {"Y-Axis", "Set the label for the Y-axis"},
+        {"Z-Axis", "Set the label for the Z-axis"},
+        {"Axes Font Scale", nullptr},
+    };
+    int widestLabel = -1;
+    for (int k = 1; k <= 6; ++k) {
+        QLabel* label = lbl_Labels(k);
+        label->setParent(labelsFrame);
+        label->setText(QString::fromLatin1(labelRows[k - 1].caption));
+        label->setToolTip(labelRows[k - 1].tip ? QString::fromLatin1(labelRows[k - 1].tip)
+                                                : txtControl(idxTxtScaling[4])->toolTip());
+        AutoSize(label);
+        label->setVisible(true);
+        if (k == 1)
+            label->move(0, 15);
+        else
+            label->move(lbl_Labels(k - 1)->x(), lbl_Labels(k - 1)->y() + 2 * lbl_Labels(k - 1)->height());
+        widestLabel = std::max(widestLabel, label->width());
+    }
+    for (int k = 1; k <= 6; ++k)
+        lbl_Labels(k)->resize(widestLabel, lbl_Labels(k)->height());
+    for (int k = 1; k <= 6; ++k) {
+        QLabel* label = lbl_Labels(k);
+        QLineEdit* box = txt_Labels(k);
+        box->setParent(labelsFrame);
+        box->setToolTip(label->toolTip());
+        box->setVisible(true);
+        box->setGeometry(RightEdge(label) + 5, label->y() + label->height() / 2 - box->height() / 2,
+                         labelsFrame->width() - label->width(), box->height());
+    }
+
+    // Basic frame: the check boxes, the value range below them, then two more columns.
+    QGroupBox* basic = frameControl(idxFrameBasic);
+    FrameOverTabStrip(basic);
+    runningRight = -1;
+    const struct {
+        int index;
+        const char* tip;
+    } basicChecks[] = {
+        {idxChkTransparency, "Set transparency of color based on value of block/isosurface level"},
+        {idxChkIsosurface, "Draw isosurface if checked, else draw blocks"},
+        {idxChkDrawCubesMoving, "Redraw cubes/isosurface every time the view is changed"},
+        {idxChkDrawMapMoving, "Redraw map(s) every time the view is changed"},
+        {idxChkDrawNorthArrow, "Draw a North Arrow"},
+    };
+    QWidget* previous = nullptr;
+    for (const auto& check : basicChecks) {
+        QCheckBox* box = chkboxControl(check.index);
+        box->setParent(basic);
+        box->setVisible(true);
+        box->setToolTip(QString::fromLatin1(check.tip));
+        if (previous)
+            PlaceBelow(box, previous, rowGap);
+        else
+            box->move(0, 0);
+        runningRight = std::max(runningRight, RightEdge(box));
+        previous = box;
+    }
+    ArrangeFrametoViewValue(previous->x(), BottomEdge(previous) + 1, basic);
+
+    const int secondColumn = runningRight;
+    m_cmdBackgroundColor->setVisible(true);
+    m_cmdBackgroundColor->move(secondColumn, 0);
+    runningRight = std::max(runningRight, RightEdge(m_cmdBackgroundColor));
+    previous = m_cmdBackgroundColor;
+    for (QWidget* control : std::initializer_list<QWidget*>{m_cmdNumberDigits, m_lblIsoLevel, m_txtIsoLevel}) {
+        control->setParent(basic);
+        control->setVisible(true);
+        PlaceBelow(control, previous, rowGap);
+        if (control == m_lblIsoLevel)
+            AutoSize(m_lblIsoLevel);
+        runningRight = std::max(runningRight, RightEdge(control));
+        previous = control;
+    }
+    m_lblIsoLevel->setToolTip(QStringLiteral("Set the current isolevel to view"));
+    m_txtIsoLevel->setToolTip(m_lblIsoLevel->toolTip());
+    m_upDownIsoLevel->setToolTip(QStringLiteral("Increase/decrease the current isolevel"));
+    m_upDownIsoLevel->setParent(basic);
+    m_upDownIsoLevel->setVisible(true);
+    m_upDownIsoLevel->setGeometry(RightEdge(m_txtIsoLevel), m_txtIsoLevel->y(), m_upDownIsoLevel->width(),
+                                  m_txtIsoLevel->height());
+    m_upDownIsoLevel->setBuddyControl(m_txtIsoLevel);
+    runningRight = std::max(runningRight, RightEdge(m_upDownIsoLevel));
+
+    const int thirdColumn = runningRight;
+    m_cmdZoomIn->move(thirdColumn, 0);
+    m_cmdZoomIn->setVisible(true);
+    PlaceBelow(m_cmdZoomOut, m_cmdZoomIn, rowGap);
+    m_cmdZoomOut->setVisible(true);
+    runningRight = std::max({runningRight, RightEdge(m_cmdZoomIn), RightEdge(m_cmdZoomOut)});
+
+    // The remaining tab frames lie over the same area; their contents come later.
+    for (int index : {idxFrameScaling, idxFramePerspective, idxFrameRotation, idxFrameTranslation, idxFrameAxes,
+                      idxFrameMirrors, idxFramePoints, idxFrameSlicing})
+        FrameOverTabStrip(frameControl(index));
+    tabstripOptions_Click();
     mvarArrangingControls = false;
+}
+
+void frmOptions::ArrangeFrametoViewValue(int dLeft, int dTop, QWidget* objContainer)
+{
+    QGroupBox* frame = m_frameViewValue;
+    QLabel* lmin = lblControl(idxTxtMinimumValuetoView);
+    QLineEdit* tmin = txtControl(idxTxtMinimumValuetoView);
+    QLabel* lmax = lblControl(idxTxtMaximumValuetoView);
+    QLineEdit* tmax = txtControl(idxTxtMaximumValuetoView);
+    frame->setParent(objContainer);
+    frame->setVisible(true);
+    frame->move(dLeft, dTop);
+    frame->setTitle(QStringLiteral("Blocks with Value Between..."));
+    // Each label keeps the width of a longer text than its caption.
+    for (const auto& [label, caption] : {std::pair{lmin, QStringLiteral("Minimum")}, {lmax, QStringLiteral("Maximum")}}) {
+        label->setVisible(true);
+        label->setText(caption + QStringLiteral("dddddd"));
+        AutoSize(label);
+        label->setText(caption);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    tmin->setVisible(true);
+    tmax->setVisible(true);
+    lmin->move(5, 15);
+    tmin->setText(QStringLiteral("min"));
+    tmin->setGeometry(RightEdge(lmin) + 5, lmin->y() - 2, std::max(lmin->width(), lmax->width()) + 5, lmin->height());
+    lmax->move(lmin->x(), BottomEdge(lmin) + 10);
+    tmax->setGeometry(tmin->x(), lmax->y() - 2, tmin->width(), lmax->height());
+    tmax->setText(QStringLiteral("max"));
+    frame->setToolTip(
+        QStringLiteral("If isosurfaces are not being shown, set minimum and/or maximum block value to view"));
+    lmin->setToolTip(QStringLiteral("Set the minimum value to view (if blocks are being drawn)"));
+    tmin->setToolTip(lmin->toolTip());
+    lmax->setToolTip(QStringLiteral("Set the maximum value to view(if blocks are being drawn)"));
+    tmax->setToolTip(lmax->toolTip());
+    QWidget::setTabOrder(tmin, tmax);
+    frame->resize(RightEdge(tmax) + 5, BottomEdge(lmax) + 10);
+}
+
+void frmOptions::EnableDisableModeAdvanced(bool bToggle, bool bEnable)
+{
+    mvarModeAdvanced = bToggle ? !mvarModeAdvanced : bEnable;
+    if (mvarModeAdvanced) {
+        resize(width(), m_stripRect.top() + m_stripRect.height() + 20);
+        m_cmdAdvanced->setText(QStringLiteral("Hide Adva&nced"));
+    } else {
+        resize(width(), m_stripRect.top() + 20);
+        m_cmdAdvanced->setText(QStringLiteral("Adva&nced"));
+    }
+}
+
+UpDownControl::UpDownControl(QWidget* parent)
+    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this))
+{
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    for (QToolButton* button : {m_up, m_down})
+        button->setFocusPolicy(Qt::NoFocus);
+    resize(17, 22);
+}
+
+void UpDownControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int half = height() / 2;
+    m_up->setGeometry(0, 0, width(), half);
+    m_down->setGeometry(0, half, width(), height() - half);
 }
 
 void frmOptions::tabstripOptions_Click()

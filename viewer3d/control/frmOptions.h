@@ -25,10 +25,29 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
+class QToolButton;
 
 namespace viewer3d {
 
 class CView3D;
+
+// A spin control: two stacked arrow buttons beside the text box they step.
+class UpDownControl : public QWidget {
+public:
+    explicit UpDownControl(QWidget* parent = nullptr);
+    QToolButton* UpButton() const { return m_up; }
+    QToolButton* DownButton() const { return m_down; }
+    QWidget* BuddyControl() const { return m_buddy; }
+    void setBuddyControl(QWidget* buddy) { m_buddy = buddy; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* m_up;
+    QToolButton* m_down;
+    QWidget* m_buddy = nullptr;
+};
 
 class frmOptions : public QDialog {
     Q_OBJECT
@@ -114,6 +133,24 @@ public:
     QPushButton* cmdZoomIn() const { return m_cmdZoomIn; }
     QPushButton* cmdZoomOut() const { return m_cmdZoomOut; }
     QPushButton* cmdNumberDigits() const { return m_cmdNumberDigits; }
+    QLabel* lblIsoLevel() const { return m_lblIsoLevel; }
+    QLineEdit* txtIsoLevel() const { return m_txtIsoLevel; }
+    UpDownControl* upDownIsoLevel() const { return m_upDownIsoLevel; }
+    QWidget* frameButtons() const { return m_frameButtons; }
+    QPushButton* cmdAdvanced() const { return m_cmdAdvanced; }
+    // The tab strip's whole rectangle: the bar and the client area below it.
+    QRect TabStripRect() const { return m_stripRect; }
+    QRect TabStripClient() const;
+
+    // The advanced mode only moves the window's bottom edge: in basic mode the tab strip lies
+    // below it.
+    void EnableDisableModeAdvanced(bool bToggle, bool bEnable);
+    void cmdAdvanced_Click() { EnableDisableModeAdvanced(true, false); }
+    // Builds the value-range frame at that place of the container.
+    void ArrangeFrametoViewValue(int dLeft, int dTop, QWidget* objContainer);
+    // The layout pass; a call while one runs changes nothing.
+    void ArrangeControls();
+    bool ArrangingControls() const { return mvarArrangingControls; }
 
     // The tabs the strip can hold; a reference to a tab is its key, empty while the tab is not
     // in the strip.
@@ -166,7 +203,7 @@ private:
         return index > 0 && index < int(controls.size()) ? controls[size_t(index)] : nullptr;
     }
     void CreateControls();
-    void ArrangeControls();
+    void FrameOverTabStrip(QGroupBox* frame);
     QPushButton* NewButton(const QString& name, const QString& caption, QWidget* parent);
 
     viewer3d::CView3D* mvarCView3D = nullptr;
@@ -204,6 +241,12 @@ private:
     QPushButton* m_cmdZoomIn = nullptr;
     QPushButton* m_cmdZoomOut = nullptr;
     QPushButton* m_cmdNumberDigits = nullptr;
+    QLabel* m_lblIsoLevel = nullptr;
+    QLineEdit* m_txtIsoLevel = nullptr;
+    UpDownControl* m_upDownIsoLevel = nullptr;
+    QWidget* m_frameButtons = nullptr;
+    QPushButton* m_cmdAdvanced = nullptr;
+    QRect m_stripRect;
 };
 
 } // namespace viewer3d

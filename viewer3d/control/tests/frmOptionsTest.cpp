@@ -281,3 +281,127 @@ TEST(frmOptionsControls, TheLoadCreatesEveryControlUnderItsIndex)
     EXPECT_TRUE(d.chkboxControl(d.idxChkHideViewofView)->isChecked());
     EXPECT_EQ(hidden.count(), 1);
 }
+
+namespace {
+
+int Right(const QWidget* w)
+{
+    return w->x() + w->width();
+}
+
+// Keeps a picture of the window in the folder PLEXA_KEEP_SCREENSHOTS names, when set.
+void KeepWindow(QWidget& window, const QString& name)
+{
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        window.grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
+}
+
+} // namespace
+
+TEST(frmOptionsLayout, ScalingLabelsAndBasicFramesStandInTheirRowsAndColumns)
+{
+    OptionsFixture f;
+    f.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog));
+    frmOptions& d = f.dialog;
+    KeepWindow(d, "options-basic");
+
+    // The strip is 250 high whatever it holds; the window is as wide as the strip and 10 more.
+    EXPECT_EQ(d.TabStripRect().height(), 250);
+    EXPECT_EQ(d.width(), d.TabStripRect().width() + 10);
+
+    // Scaling: rows two label heights apart, boxes in one column right of the widest caption.
+    int widestScalingRight = 0;
+    for (int row = 1; row <= 4; ++row)
+        widestScalingRight = std::max(widestScalingRight, Right(d.lblControl(d.idxTxtScaling[size_t(row)])));
+    for (int row = 1; row <= 4; ++row) {
+        QLabel* label = d.lblControl(d.idxTxtScaling[size_t(row)]);
+        QLineEdit* box = d.txtControl(d.idxTxtScaling[size_t(row)]);
+        EXPECT_EQ(label->y(), 15 + (2 * row - 2) * label->height()) << row;
+        EXPECT_EQ(box->x(), widestScalingRight + 5) << row;
+        EXPECT_EQ(box->y(), label->y());
+        EXPECT_EQ(box->toolTip(), label->toolTip());
+    }
+    EXPECT_EQ(d.lblControl(d.idxTxtScaling[2])->toolTip(),
+              "Multiply Y values by this number prior to drawing (does not affect actual values).");
+
+    // Labels frame: six labels of one width, boxes on one line reaching 5 past the frame.
+    QGroupBox* labels = d.frameControl(d.idxFrameLabels);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(d.lbl_Labels(k)->width(), d.lbl_Labels(6)->width()) << k;
+        EXPECT_EQ(d.txt_Labels(k)->x(), Right(d.lbl_Labels(k)) + 5);
+        EXPECT_EQ(Right(d.txt_Labels(k)), labels->width() + 5);
+    }
+    EXPECT_EQ(d.lbl_Labels(1)->text(), "Main Title");
+    EXPECT_EQ(d.txt_Labels(6)->toolTip(), "Set scale for axes font relative to default size.");
+
+    // Basic frame: the second column at the widest check box, the third past the up-down.
+    int checks = 0;
+    for (int index : {d.idxChkTransparency, d.idxChkIsosurface, d.idxChkDrawCubesMoving, d.idxChkDrawMapMoving,
+                      d.idxChkDrawNorthArrow})
+        checks = std::max(checks, Right(d.chkboxControl(index)));
+    EXPECT_EQ(d.cmdBackgroundColor()->x(), checks);
+    EXPECT_EQ(d.cmdNumberDigits()->x(), checks);
+    int second = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{d.cmdBackgroundColor(), d.cmdNumberDigits(), d.lblIsoLevel(),
+                                                      d.txtIsoLevel(), d.upDownIsoLevel()})
+        second = std::max(second, Right(w));
+    EXPECT_EQ(d.upDownIsoLevel()->x(), Right(d.txtIsoLevel()));
+    EXPECT_EQ(d.upDownIsoLevel()->BuddyControl(), d.txtIsoLevel());
+    EXPECT_EQ(d.cmdZoomIn()->x(), second);
+    EXPECT_EQ(d.cmdZoomOut()->y(), d.cmdZoomIn()->y() + d.cmdZoomIn()->height() + 1);
+
+    // The value range under the check boxes, its boxes as wide as the wider label and 5.
+    QGroupBox* range = d.frameViewValue();
+    EXPECT_EQ(range->parentWidget(), d.frameControl(d.idxFrameBasic));
+    EXPECT_EQ(range->title(), "Blocks with Value Between...");
+    QLabel* lmin = d.lblControl(d.idxTxtMinimumValuetoView);
+    QLabel* lmax = d.lblControl(d.idxTxtMaximumValuetoView);
+    QLineEdit* tmin = d.txtControl(d.idxTxtMinimumValuetoView);
+    QLineEdit* tmax = d.txtControl(d.idxTxtMaximumValuetoView);
+    EXPECT_EQ(tmin->width(), std::max(lmin->width(), lmax->width()) + 5);
+    EXPECT_EQ(tmax->width(), tmin->width());
+    EXPECT_EQ(tmin->y(), lmin->y() - 2);
+    EXPECT_EQ(tmax->y(), lmax->y() - 2);
+    EXPECT_EQ(lmin->text(), "Minimum");
+    EXPECT_EQ(lmax->toolTip(), "Set the maximum value to view(if blocks are being drawn)");
+    EXPECT_EQ(lmin->toolTip(), "Set the minimum value to view (if blocks are being drawn)");
+
+    // Hidden for good.
+    EXPECT_TRUE(d.chkboxControl(d.idxChkHideViewofView)->isHidden());
+    EXPECT_TRUE(d.txtControl(d.idxTxtAlphaForTransparency)->isHidden());
+    EXPECT_TRUE(d.frameButtons()->isHidden());
+}
+
+TEST(frmOptionsLayout, TheAdvancedSwitchMovesOnlyTheWindowsBottomEdge)
+{
+    OptionsFixture f;
+    f.dialog.Load();
+    frmOptions& d = f.dialog;
+    const int top = d.TabStripRect().top();
+    EXPECT_EQ(d.cmdAdvanced()->text(), "Hide Adva&nced");
+    EXPECT_EQ(d.height(), top + 250 + 20);
+    QTest::mouseClick(d.cmdAdvanced(), Qt::LeftButton);
+    EXPECT_FALSE(d.ModeAdvanced());
+    EXPECT_EQ(d.cmdAdvanced()->text(), "Adva&nced");
+    EXPECT_EQ(d.height(), top + 20);
+    QTest::mouseClick(d.cmdAdvanced(), Qt::LeftButton);
+    EXPECT_EQ(d.cmdAdvanced()->text(), "Hide Adva&nced");
+    EXPECT_EQ(d.height(), top + 250 + 20);
+}
+
+TEST(frmOptionsLayout, EveryShownControlOfTheBasicTabLiesInItsFrame)
+{
+    OptionsFixture f;
+    f.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog));
+    frmOptions& d = f.dialog;
+    // Nothing but the strip and the selected tab's frame shows on the window itself.
+    for (QWidget* child : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            EXPECT_TRUE(child == d.tabstripOptions() || child == d.frameControl(d.idxFrameBasic))
+                << child->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{d.lblIsoLevel(), d.txtIsoLevel(), d.upDownIsoLevel()})
+        EXPECT_EQ(w->parentWidget(), d.frameControl(d.idxFrameBasic)) << w->objectName().toStdString();
+    EXPECT_EQ(d.txtIsoLevel()->y(), d.lblIsoLevel()->y() + d.lblIsoLevel()->height() + 1);
+}
