@@ -269,6 +269,15 @@ void frmOptions::CreateControls()
     m_cmdAdvanced = NewButton("cmdAdvanced", QStringLiteral("Adva&nced"), m_frameButtons);
     connect(m_cmdAdvanced, &QPushButton::clicked, this, [this] { cmdAdvanced_Click(); });
 
+    m_chkShowMirrors = new QCheckBox(QStringLiteral("Use mirrors"), this);
+    m_chkShowMirrors->setObjectName("chkShowMirrors");
+    m_lblNumberOfMirrors = new QLabel(this);
+    m_lblNumberOfMirrors->setObjectName("lblNumberOfMirrors");
+    m_lblPlaneReminder = new QLabel(this);
+    m_lblPlaneReminder->setObjectName("lblPlaneReminder");
+    for (QWidget* designed : std::initializer_list<QWidget*>{m_chkShowMirrors, m_lblNumberOfMirrors, m_lblPlaneReminder})
+        designed->hide();
+
     m_lblForSizing = new QLabel(QStringLiteral("Label1"), this);
     m_lblForSizing->setObjectName("lblForSizing");
     m_lblForSizing->hide();
@@ -337,6 +346,8 @@ void frmOptions::CreateControls()
         for (int column = 1; column <= 3; ++column) {
             auto* box = new QLineEdit(axes);
             box->setObjectName(QStringLiteral("txtControlAxes_%1").arg(3 * (axis - 1) + column));
+            // As tall as a heading, so that the grid's rows, a heading's height apart, do not overlap.
+            box->resize(kTextBoxWidth, name->sizeHint().height());
             m_txtAxesGrid[size_t(axis)][size_t(column)] = box;
         }
     }
@@ -677,12 +688,297 @@ void frmOptions::ArrangeControls()
     m_cmdZoomOut->setVisible(true);
     runningRight = std::max({runningRight, RightEdge(m_cmdZoomIn), RightEdge(m_cmdZoomOut)});
 
-    // The remaining tab frames lie over the same area; their contents come later.
-    for (int index : {idxFrameScaling, idxFramePerspective, idxFrameRotation, idxFrameTranslation, idxFrameAxes,
-                      idxFrameMirrors, idxFramePoints, idxFrameSlicing})
-        FrameOverTabStrip(frameControl(index));
+    ArrangePerspectiveRotationTranslationAxes();
+    ArrangeMirrorsAndSlicing();
+    SetSomeToolTips();
     tabstripOptions_Click();
     mvarArrangingControls = false;
+}
+
+void frmOptions::SetSomeToolTips()
+{
+    const std::pair<const char*, const char*> buttons[] = {
+        {"cmdImageMovementHelp", "Show help on how to move image."},
+        {"cmdDefaultView", "Reset view, as well as all other options, to default."},
+        {"cmdTitleFont", "Set font for title (does not affect axes font)."},
+        {"cmdFontColor", "Set color for axes font."},
+        {"cmdFontScale", "Set scale for axes font relative to default size."},
+        {"cmdAdvanced", "Show/Hide additonal options."},
+        {"cmdCopyToClipboard", "Copy image to clipboard."},
+        {"cmdPrint", "Print the image."},
+        {"cmdSavetoFile", "Save the image to a file (jpg format)."},
+    };
+    for (const auto& [name, tip] : buttons)
+        if (auto* button = m_frameButtons->findChild<QPushButton*>(QString::fromLatin1(name)))
+            button->setToolTip(QString::fromLatin1(tip));
+    m_cmdNumberDigits->setToolTip(QStringLiteral("Set the number of digits to display for axes"));
+    chkboxControl(idxChkRedrawCubesMoving)
+        ->setToolTip(QStringLiteral("Enable/disable redrawing blocks while changing view"));
+    chkboxControl(idxChkRedrawMapMoving)->setToolTip(QStringLiteral("Enable/disable redrawing GIS map while changing view"));
+    chkboxControl(idxChkTransparencyBasedOnValue)
+        ->setToolTip(QStringLiteral("Enable/disable setting transparency of color based on value in block"));
+    txtControl(idxTxtAlphaForTransparency)
+        ->setToolTip(QStringLiteral(
+            "Value (0 to 1) to use for transparency if 'Transparency Based on Value' is disabled."));
+}
+
+void frmOptions::ArrangeMirrorsAndSlicing()
+{
+    // Mirrors: the switch, and the reflection count with its label only while the count shows.
+    QGroupBox* mirrors = frameControl(idxFrameMirrors);
+    QLineEdit* count = txtControl(idxTxtNumberMirrorReflections);
+    m_chkShowMirrors->setParent(mirrors);
+    m_chkShowMirrors->setToolTip(QStringLiteral("Enable/disable mirrors on opposite sides of bounding cube"));
+    m_lblNumberOfMirrors->setParent(mirrors);
+    m_lblNumberOfMirrors->setToolTip(QStringLiteral("How many times to reflect the image if mirrors are enabled"));
+    count->setToolTip(m_lblNumberOfMirrors->toolTip());
+    m_chkShowMirrors->move(0, 0);
+    m_chkShowMirrors->setText(QStringLiteral("Mirrored"));
+    m_chkShowMirrors->setVisible(true);
+    m_lblNumberOfMirrors->setText(QStringLiteral("Number of times to reflect in mirror(s)"));
+    AutoSize(m_lblNumberOfMirrors);
+    m_lblNumberOfMirrors->setVisible(!count->isHidden());
+    m_lblNumberOfMirrors->move(0, BottomEdge(m_chkShowMirrors));
+    count->move(0, BottomEdge(m_lblNumberOfMirrors));
+
+    // Slicing: a row per plane, its switch and four coefficient boxes, headings above.
+    QGroupBox* slicing = frameControl(idxFrameSlicing);
+    FrameOverTabStrip(slicing);
+    AutoSize(lblClippingPlanes(0));
+    const auto measured = [this](const QString& sample) {
+        m_lblForSizing->setText(sample);
+        m_lblForSizing->adjustSize();
+        return m_lblForSizing->width();
+    };
+    QLineEdit* firstBox = txtControl(idxTxtClipCoefficient[0][0]);
+    for (int plane = 0; plane < 3; ++plane) {
+        QLabel* name = lblClippingPlanesName(plane);
+        name->setParent(slicing);
+        AutoSize(name);
+        name->setVisible(true);
+        const int top = plane == 0 ? lblClippingPlanes(0)->height() + (firstBox->height() - name->height()) / 2
+                                   : lblClippingPlanesName(plane - 1)->y() + firstBox->height();
+        name->move(0, top);
+    }
+    for (int plane = 0; plane < 3; ++plane) {
+        QLabel* name = lblClippingPlanesName(plane);
+        const int centre = name->y() + name->height() / 2;
+        QCheckBox* planeBox = chkboxControl(idxChkClipPlaneEnabled[size_t(plane)]);
+        planeBox->setParent(slicing);
+        planeBox->setText(QStringLiteral("12"));
+        planeBox->setGeometry(int(name->x() + 1.25 * name->width()), centre - planeBox->height() / 2,
+                              measured(QStringLiteral("12")), planeBox->height());
+        planeBox->setText(QString());
+        planeBox->setVisible(true);
+        for (int coefficient = 0; coefficient < 4; ++coefficient) {
+            QLineEdit* box = txtControl(idxTxtClipCoefficient[size_t(plane)][size_t(coefficient)]);
+            box->setParent(slicing);
+            const int left = coefficient == 0
+                                 ? int(planeBox->x() + 1.25 * planeBox->width())
+                                 : RightEdge(txtControl(idxTxtClipCoefficient[size_t(plane)][size_t(coefficient - 1)]));
+            box->setGeometry(left, centre - box->height() / 2, measured(QStringLiteral("123456789")), box->height());
+            box->setVisible(true);
+        }
+    }
+    m_lblForSizing->hide();
+    for (int coefficient = 0; coefficient < 4; ++coefficient) {
+        QLabel* heading = lblClippingPlanes(coefficient);
+        QLineEdit* column = txtControl(idxTxtClipCoefficient[0][size_t(coefficient)]);
+        AutoSize(heading);
+        heading->setParent(slicing);
+        heading->move(column->x() + column->width() / 2 - heading->width() / 2, 0);
+        heading->setVisible(true);
+    }
+    m_lblPlaneReminder->setParent(slicing);
+    m_lblPlaneReminder->setText(QStringLiteral("Plane formula:  a * x + b * y + c * z  + d = 0"));
+    for (const char* line : {"To use plane at height z=H, use a=b=0, c=1, d= - H",
+                             "To use plane at x=L, use a=1, b=c=0, d= - L", "To use plane at y=W, use a=c=0, b=1, d= - W"})
+        m_lblPlaneReminder->setText(m_lblPlaneReminder->text() + QStringLiteral("\r\n") + QString::fromLatin1(line));
+    AutoSize(m_lblPlaneReminder);
+    QLineEdit* lastRow = txtControl(idxTxtClipCoefficient[2][0]);
+    m_lblPlaneReminder->move(0, int(lastRow->y() + 1.25 * lastRow->height()));
+    m_lblPlaneReminder->setVisible(true);
+}
+
+void frmOptions::ArrangeValueAndStepRows(QGroupBox* frame, const std::array<int, 4>& values,
+                                         const std::array<int, 4>& steps, const QString& valueTip,
+                                         const QString& stepTip)
+{
+    FrameOverTabStrip(frame);
+    frame->setTitle(QString());
+    const QString axisLetters[] = {QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")};
+    for (int axis = 1; axis <= 3; ++axis) {
+        QLabel* valueLabel = lblControl(values[size_t(axis)]);
+        QLineEdit* valueBox = txtControl(values[size_t(axis)]);
+        QLabel* stepLabel = lblControl(steps[size_t(axis)]);
+        QLineEdit* stepBox = txtControl(steps[size_t(axis)]);
+        valueLabel->setToolTip(valueTip.arg(axisLetters[axis]));
+        AutoSize(valueLabel);
+        valueLabel->move(0, (2 * axis - 2) * valueLabel->height());
+        valueBox->setToolTip(valueLabel->toolTip());
+        valueBox->setGeometry(RightEdge(valueLabel) + 5, valueLabel->y(), 50, valueLabel->height());
+        stepLabel->setToolTip(stepTip);
+        AutoSize(stepLabel);
+        stepLabel->move(RightEdge(valueBox) + 15, valueLabel->y());
+        stepBox->setToolTip(stepLabel->toolTip());
+        stepBox->setGeometry(RightEdge(stepLabel) + 5, valueBox->y(), valueBox->width(), valueBox->height());
+        for (QWidget* control : std::initializer_list<QWidget*>{valueLabel, valueBox, stepLabel, stepBox})
+            control->setVisible(true);
+    }
+}
+
+void frmOptions::ArrangePerspectiveRotationTranslationAxes()
+{
+    FrameOverTabStrip(frameControl(idxFrameScaling));
+    QGroupBox* perspective = frameControl(idxFramePerspective);
+    FrameOverTabStrip(perspective);
+
+    QCheckBox* autoZ = chkboxControl(idxChkAutoZNearZFar);
+    autoZ->setToolTip(
+        QStringLiteral("Enable/disable automatic updating of front and back clipping planes for 3D view."));
+    autoZ->setGeometry(0, 0, perspective->width() - 30, autoZ->height());
+    autoZ->setChecked(true);
+    autoZ->setVisible(true);
+    QLabel* fieldLabel = lblControl(idxTxtPerspective[1]);
+    QLabel* aspectLabel = lblControl(idxTxtPerspective[2]);
+    fieldLabel->setToolTip(
+        QStringLiteral("Set angle (degrees) that determines how wide the field of view is for viewing image."));
+    aspectLabel->setToolTip(QStringLiteral("Set aspect ratio for view (must be > 0)"));
+    AutoSize(fieldLabel);
+    AutoSize(aspectLabel);
+    fieldLabel->move(5, BottomEdge(autoZ));
+    aspectLabel->move(5, BottomEdge(autoZ) + 2 * aspectLabel->height());
+    for (int row = 1; row <= 2; ++row) {
+        QLabel* label = lblControl(idxTxtPerspective[size_t(row)]);
+        QLineEdit* box = txtControl(idxTxtPerspective[size_t(row)]);
+        box->setToolTip(label->toolTip());
+        box->setGeometry(RightEdge(fieldLabel) + 5, label->y(), 40, label->height());
+    }
+    const QString nearFarTips[] = {
+        QStringLiteral("Set front clipping region for view (must be >0).  Objects that are closer than this value "
+                       "will not be visible."),
+        QStringLiteral("Set back clipping region for view (must be > ZNear).  Objects that are farther away than this "
+                       "value will not be visible.")};
+    QLineEdit* fieldBox = txtControl(idxTxtPerspective[1]);
+    for (int row = 3; row <= 4; ++row) {
+        QLabel* label = lblControl(idxTxtPerspective[size_t(row)]);
+        QLineEdit* box = txtControl(idxTxtPerspective[size_t(row)]);
+        label->setToolTip(nearFarTips[row - 3]);
+        AutoSize(label);
+        label->move(RightEdge(fieldBox) + 5, txtControl(idxTxtPerspective[size_t(row - 2)])->y());
+        box->setToolTip(label->toolTip());
+        box->setGeometry(RightEdge(label) + 5, label->y(), 80, label->height());
+    }
+    for (int row = 1; row <= 4; ++row) {
+        lblControl(idxTxtPerspective[size_t(row)])->setVisible(true);
+        txtControl(idxTxtPerspective[size_t(row)])->setVisible(true);
+    }
+
+    ArrangeValueAndStepRows(frameControl(idxFrameRotation), idxTxtRotationAngle, idxTxtRotationAngleDelta,
+                            QStringLiteral("Set rotation about %1-axis (in degrees) for viewpoint."),
+                            QStringLiteral("Set value by which angle will change for each move."));
+    ArrangeValueAndStepRows(frameControl(idxFrameTranslation), idxTxtTranslationValue, idxTxtTranslationDelta,
+                            QStringLiteral("Set offset from %1-axis origin for viewpoint."),
+                            QStringLiteral("Set value by which translation will change for each move."));
+
+    const struct {
+        int index;
+        const char* tip;
+    } toolFrames[] = {{idxFrameAxes, "Set options on which axes have labels drawn."},
+                      {idxFrameMirrors, "Set options for mirrors."},
+                      {idxFramePoints, "Set options for data points."}};
+    for (const auto& fitted : toolFrames) {
+        QGroupBox* frame = frameControl(fitted.index);
+        FrameOverTabStrip(frame);
+        frame->setTitle(QString());
+        frame->setToolTip(QString::fromLatin1(fitted.tip));
+    }
+
+    // The axes grid: one row per axis under six headings.
+    QGroupBox* axes = frameControl(idxFrameAxes);
+    auto heading = [this](int column) { return lblControl(idxLblAxesColumnHeader[size_t(column)]); };
+    int columnWidth = -1, rowHeight = -1;
+    for (int column = 1; column <= 3; ++column) {
+        AutoSize(heading(column));
+        columnWidth = std::max(columnWidth, heading(column)->width());
+        rowHeight = std::max(rowHeight, heading(column)->height());
+    }
+    for (int column = 1; column <= 3; ++column)
+        heading(column)->resize(columnWidth, heading(column)->height());
+    for (int column = 1; column <= 6; ++column) {
+        heading(column)->move(heading(column)->x(), 0);
+        heading(column)->setVisible(true);
+    }
+    int rowTop = BottomEdge(heading(1)) + 5;
+    const auto centreUnder = [](QWidget* box, const QLabel* over) {
+        box->move(over->x() + over->width() / 2 - box->width() / 2, box->y());
+    };
+    for (int axis = 1; axis <= 3; ++axis) {
+        QLabel* rowName = lblAxesRowNames(axis);
+        AutoSize(rowName);
+        rowName->setVisible(true);
+        rowName->move(0, rowTop);
+        double nextLeft = RightEdge(rowName);
+        QLabel* include = heading(4);
+        include->move(int(nextLeft), 0);
+        AutoSize(include);
+        include->setVisible(true);
+        QCheckBox* includeBox = chkboxControl(idxChkAxisInclude[size_t(axis)]);
+        includeBox->setText(QString());
+        includeBox->setParent(axes);
+        includeBox->setVisible(true);
+        includeBox->setGeometry(0, rowTop - 3, 20, includeBox->height());
+        includeBox->move(int(nextLeft + include->width() / 2.0 - includeBox->width() / 2.0), rowTop - 3);
+        nextLeft = includeBox->x() + 1.25 * includeBox->width();
+        for (int column = 1; column <= 3; ++column) {
+            QLabel* over = heading(column);
+            over->setAlignment(Qt::AlignCenter);
+            over->setVisible(true);
+            over->move(int(nextLeft), 0);
+            QLineEdit* box = txtAxesGrid(axis, column);
+            box->setGeometry(0, rowTop, columnWidth, box->height());
+            centreUnder(box, over);
+            box->setVisible(true);
+            nextLeft += columnWidth;
+        }
+        QLabel* atMin = heading(5);
+        atMin->move(RightEdge(heading(3)), 0);
+        atMin->setAlignment(Qt::AlignCenter);
+        QCheckBox* atMinBox = chkboxControl(idxChkAxisAtMin[size_t(axis)]);
+        atMinBox->setGeometry(0, rowTop - 3, 20, atMinBox->height());
+        centreUnder(atMinBox, atMin);
+        atMinBox->setVisible(true);
+        QLabel* atMax = heading(6);
+        atMax->move(int(atMin->x() + 1.25 * atMin->width()), 0);
+        atMax->setAlignment(Qt::AlignCenter);
+        QCheckBox* atMaxBox = chkboxControl(idxChkAxisAtMax[size_t(axis)]);
+        atMaxBox->setGeometry(0, rowTop - 3, 20, atMaxBox->height());
+        centreUnder(atMaxBox, atMax);
+        atMaxBox->setVisible(true);
+        rowTop += rowHeight;
+    }
+    chkboxControl(idxChkShowClosestAxesOnly)->move(0, rowTop);
+    rowTop += 2 * rowHeight;
+    lblControl(idxLblControlOverIndividualAxes)->move(0, rowTop);
+    // The four cube edges along each axis, named by the extremes of the two other coordinates.
+    const char* others[] = {nullptr, "yz", "xz", "xy"};
+    double top = rowTop;
+    for (int axis = 1; axis <= 3; ++axis) {
+        top += 1.5 * rowHeight;
+        QLabel* name = lblControl(idxLblIndividualAxisName[size_t(axis)]);
+        name->move(0, int(top));
+        int nextLeft = 2 * name->width();
+        for (int edge = 1; edge <= 4; ++edge) {
+            QCheckBox* box = chkboxControl(idxChkAxisMember[size_t(axis)][size_t(edge)]);
+            const bool firstAtMax = edge == 2 || edge == 4, secondAtMax = edge >= 3;
+            box->setText(QStringLiteral("(%1%2,%3%4)")
+                             .arg(QChar(others[axis][0]), firstAtMax ? QStringLiteral("Max") : QStringLiteral("Min"),
+                                  QChar(others[axis][1]), secondAtMax ? QStringLiteral("Max") : QStringLiteral("Min")));
+            box->setGeometry(nextLeft, int(top) - 6, 80, box->height());
+            box->setVisible(true);
+            nextLeft += box->width();
+        }
+    }
 }
 
 void frmOptions::ArrangeFrametoViewValue(int dLeft, int dTop, QWidget* objContainer)

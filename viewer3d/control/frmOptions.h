@@ -138,6 +138,9 @@ public:
     UpDownControl* upDownIsoLevel() const { return m_upDownIsoLevel; }
     QWidget* frameButtons() const { return m_frameButtons; }
     QPushButton* cmdAdvanced() const { return m_cmdAdvanced; }
+    QCheckBox* chkShowMirrors() const { return m_chkShowMirrors; }
+    QLabel* lblNumberOfMirrors() const { return m_lblNumberOfMirrors; }
+    QLabel* lblPlaneReminder() const { return m_lblPlaneReminder; }
     // The tab strip's whole rectangle: the bar and the client area below it.
     QRect TabStripRect() const { return m_stripRect; }
     QRect TabStripClient() const;
@@ -204,6 +207,12 @@ private:
     }
     void CreateControls();
     void FrameOverTabStrip(QGroupBox* frame);
+    void ArrangePerspectiveRotationTranslationAxes();
+    void ArrangeMirrorsAndSlicing();
+    void SetSomeToolTips();
+    // One row per axis: the value pair, then the step pair right of it.
+    void ArrangeValueAndStepRows(QGroupBox* frame, const std::array<int, 4>& values, const std::array<int, 4>& steps,
+                                 const QString& valueTip, const QString& stepTip);
     QPushButton* NewButton(const QString& name, const QString& caption, QWidget* parent);
 
     viewer3d::CView3D* mvarCView3D = nullptr;
@@ -247,6 +256,9 @@ private:
     QWidget* m_frameButtons = nullptr;
     QPushButton* m_cmdAdvanced = nullptr;
     QRect m_stripRect;
+    QCheckBox* m_chkShowMirrors = nullptr;
+    QLabel* m_lblNumberOfMirrors = nullptr;
+    QLabel* m_lblPlaneReminder = nullptr;
 };
 
 } // namespace viewer3d

@@ -263,9 +263,6 @@ TEST(frmOptionsControls, TheLoadCreatesEveryControlUnderItsIndex)
     sizing.setFont(d.lblForSizing()->font());
     sizing.adjustSize();
     EXPECT_EQ(d.chkboxControl(d.idxChkShowClosestAxesOnly)->width(), sizing.width() + 20);
-    for (int axis = 1; axis <= 3; ++axis)
-        for (int member = 1; member <= 4; ++member)
-            EXPECT_EQ(d.chkboxControl(d.idxChkAxisMember[size_t(axis)][size_t(member)])->width(), 10);
 
     // The labels frame and its controls are there without the tab.
     EXPECT_NE(d.frameControl(d.idxFrameLabels), nullptr);
@@ -404,4 +401,124 @@ TEST(frmOptionsLayout, EveryShownControlOfTheBasicTabLiesInItsFrame)
     for (QWidget* w : std::initializer_list<QWidget*>{d.lblIsoLevel(), d.txtIsoLevel(), d.upDownIsoLevel()})
         EXPECT_EQ(w->parentWidget(), d.frameControl(d.idxFrameBasic)) << w->objectName().toStdString();
     EXPECT_EQ(d.txtIsoLevel()->y(), d.lblIsoLevel()->y() + d.lblIsoLevel()->height() + 1);
+}
+
+TEST(frmOptionsLayout, PerspectiveRotationTranslationAndAxesRows)
+{
+    OptionsFixture f;
+    f.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog));
+    frmOptions& d = f.dialog;
+    f.Select("Axes");
+    KeepWindow(d, "options-axes");
+
+    // Perspective: both first boxes 5 right of the field-of-view caption, Znear and Zfar 5 right of its box.
+    QLabel* field = d.lblControl(d.idxTxtPerspective[1]);
+    QLabel* aspect = d.lblControl(d.idxTxtPerspective[2]);
+    QCheckBox* autoZ = d.chkboxControl(d.idxChkAutoZNearZFar);
+    EXPECT_EQ(d.txtControl(d.idxTxtPerspective[1])->x(), Right(field) + 5);
+    EXPECT_EQ(d.txtControl(d.idxTxtPerspective[2])->x(), Right(field) + 5);
+    EXPECT_EQ(aspect->y(), autoZ->y() + autoZ->height() + 2 * aspect->height());
+    for (int row : {3, 4}) {
+        EXPECT_EQ(d.lblControl(d.idxTxtPerspective[size_t(row)])->x(), Right(d.txtControl(d.idxTxtPerspective[1])) + 5);
+        EXPECT_EQ(d.lblControl(d.idxTxtPerspective[size_t(row)])->y(), d.txtControl(d.idxTxtPerspective[size_t(row - 2)])->y());
+    }
+    EXPECT_TRUE(autoZ->isChecked());
+
+    // Rotation is fitted without its tab; Translation rows stand where its rows do, but for the step box.
+    EXPECT_FALSE(d.HasTabReference(frmOptions::Tab::Rotation));
+    EXPECT_EQ(d.frameControl(d.idxFrameRotation)->geometry(), d.frameControl(d.idxFrameTranslation)->geometry());
+    for (int axis = 1; axis <= 3; ++axis) {
+        for (int pick : {0, 1}) {
+            auto index = [&](const std::array<int, 4>& a) { return a[size_t(axis)]; };
+            QWidget* rotation = pick ? static_cast<QWidget*>(d.txtControl(index(d.idxTxtRotationAngle)))
+                                     : d.lblControl(index(d.idxTxtRotationAngleDelta));
+            QWidget* translation = pick ? static_cast<QWidget*>(d.txtControl(index(d.idxTxtTranslationValue)))
+                                        : d.lblControl(index(d.idxTxtTranslationDelta));
+            EXPECT_EQ(rotation->pos(), translation->pos()) << axis;
+        }
+        EXPECT_NE(d.txtControl(d.idxTxtRotationAngleDelta[size_t(axis)])->x(),
+                  d.txtControl(d.idxTxtTranslationDelta[size_t(axis)])->x());
+    }
+
+    // Axes grid.
+    auto heading = [&](int column) { return d.lblControl(d.idxLblAxesColumnHeader[size_t(column)]); };
+    const int widest = std::max({heading(1)->sizeHint().width(), heading(2)->sizeHint().width(), heading(3)->sizeHint().width()});
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(heading(column)->width(), widest);
+    for (int axis = 1; axis <= 3; ++axis) {
+        for (int column = 1; column <= 3; ++column)
+            EXPECT_EQ(d.txtAxesGrid(axis, column)->width(), widest);
+        const int rowTop = d.txtAxesGrid(axis, 1)->y();
+        const struct {
+            int check;
+            int column;
+        } ends[] = {{d.idxChkAxisInclude[size_t(axis)], 4}, {d.idxChkAxisAtMin[size_t(axis)], 5},
+                    {d.idxChkAxisAtMax[size_t(axis)], 6}};
+        for (const auto& end : ends) {
+            QCheckBox* box = d.chkboxControl(end.check);
+            EXPECT_EQ(box->width(), 20);
+            EXPECT_EQ(box->y(), rowTop - 3);
+            EXPECT_EQ(box->parentWidget(), d.frameControl(d.idxFrameAxes));
+            EXPECT_LE(std::abs(box->x() + 10 - (heading(end.column)->x() + heading(end.column)->width() / 2)), 1);
+        }
+        EXPECT_EQ(d.txtAxesGrid(axis, 1)->x(), d.chkboxControl(d.idxChkAxisInclude[size_t(axis)])->x() + 25);
+    }
+    const struct {
+        int axis, edge;
+        const char* caption;
+    } edges[] = {{1, 3, "(yMin,zMax)"}, {2, 2, "(xMax,zMin)"}, {3, 4, "(xMax,yMax)"}, {1, 1, "(yMin,zMin)"}};
+    for (const auto& e : edges)
+        EXPECT_EQ(d.chkboxControl(d.idxChkAxisMember[size_t(e.axis)][size_t(e.edge)])->text(), e.caption);
+    for (int axis = 1; axis <= 3; ++axis) {
+        QLabel* name = d.lblControl(d.idxLblIndividualAxisName[size_t(axis)]);
+        for (int edge = 1; edge <= 4; ++edge) {
+            QCheckBox* box = d.chkboxControl(d.idxChkAxisMember[size_t(axis)][size_t(edge)]);
+            EXPECT_EQ(box->width(), 80);
+            EXPECT_EQ(box->x(), 2 * name->width() + 80 * (edge - 1));
+        }
+    }
+}
+
+TEST(frmOptionsLayout, MirrorsAndSlicingRows)
+{
+    OptionsFixture f;
+    f.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog));
+    frmOptions& d = f.dialog;
+    f.Select("Slicing");
+    KeepWindow(d, "options-slicing");
+
+    // The count box is hidden, so its label is too and "Mirrored" stands alone at the top left.
+    EXPECT_EQ(d.chkShowMirrors()->text(), "Mirrored");
+    EXPECT_EQ(d.chkShowMirrors()->pos(), QPoint(0, 0));
+    EXPECT_TRUE(d.lblNumberOfMirrors()->isHidden());
+    EXPECT_TRUE(d.txtControl(d.idxTxtNumberMirrorReflections)->isHidden());
+
+    QLabel sizing(&d);
+    sizing.setFont(d.lblForSizing()->font());
+    const auto widthOf = [&](const char* text) {
+        sizing.setText(QString::fromLatin1(text));
+        sizing.adjustSize();
+        return sizing.width();
+    };
+    for (int plane = 0; plane < 3; ++plane) {
+        QCheckBox* planeBox = d.chkboxControl(d.idxChkClipPlaneEnabled[size_t(plane)]);
+        EXPECT_EQ(planeBox->width(), widthOf("12"));
+        EXPECT_TRUE(planeBox->text().isEmpty());
+        QLineEdit* first = d.txtControl(d.idxTxtClipCoefficient[size_t(plane)][0]);
+        EXPECT_EQ(first->x(), int(planeBox->x() + 1.25 * planeBox->width()));
+        for (int c = 0; c < 4; ++c) {
+            QLineEdit* box = d.txtControl(d.idxTxtClipCoefficient[size_t(plane)][size_t(c)]);
+            EXPECT_EQ(box->width(), widthOf("123456789"));
+            if (c > 0)
+                EXPECT_EQ(box->x(), Right(d.txtControl(d.idxTxtClipCoefficient[size_t(plane)][size_t(c - 1)])));
+        }
+    }
+    QLineEdit* lastRow = d.txtControl(d.idxTxtClipCoefficient[2][0]);
+    EXPECT_EQ(d.lblPlaneReminder()->y(), int(lastRow->y() + 1.25 * lastRow->height()));
+    const QStringList lines = d.lblPlaneReminder()->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "Plane formula:  a * x + b * y + c * z  + d = 0");
+    EXPECT_EQ(d.cmdAdvanced()->toolTip(), "Show/Hide additonal options.");
 }
