@@ -689,10 +689,17 @@ void frmOptions::ArrangeControls()
     runningRight = std::max({runningRight, RightEdge(m_cmdZoomIn), RightEdge(m_cmdZoomOut)});
 
     ArrangePerspectiveRotationTranslationAxes();
-    ArrangeMirrorsAndSlicing();
+    // The window takes in its lowest control before the mode sets its final height.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (BottomEdge(control) > height())
+            resize(width(), BottomEdge(control) + 5);
     SetSomeToolTips();
+    ArrangeMirrorsAndSlicing();
+    EnableDisableModeAdvanced(true, true);
     tabstripOptions_Click();
     mvarArrangingControls = false;
+    AddRemoveLabelsTab();
+    AddRemoveRotationTab();
 }
 
 void frmOptions::SetSomeToolTips()

@@ -51,6 +51,22 @@ const QStringList kTabsWithoutLabels = {"Basic",  "Points",  "Slicing",     "Axe
 
 } // namespace
 
+namespace {
+
+int Right(const QWidget* w)
+{
+    return w->x() + w->width();
+}
+
+// Keeps a picture of the window in the folder PLEXA_KEEP_SCREENSHOTS names, when set.
+void KeepWindow(QWidget& window, const QString& name)
+{
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        window.grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
+}
+
+} // namespace
+
 TEST(frmOptionsWindow, AToolWindowWithoutMinimiseOrMaximiseThatLoadsWhenFirstShown)
 {
     OptionsFixture f;
@@ -196,6 +212,7 @@ TEST(frmOptionsInControl, TheOptionsKeyShowsTheWindowAndItsCloseBoxOnlyHidesIt)
     ASSERT_NE(control.pbxToDrawOn(), nullptr);
     QTest::keyClick(control.pbxToDrawOn(), Qt::Key_O);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    KeepWindow(*options, "options-from-control");
     QTabBar* strip = options->tabstripOptions();
 
     // The main program hides the labels tab while the window exists.
@@ -278,22 +295,6 @@ TEST(frmOptionsControls, TheLoadCreatesEveryControlUnderItsIndex)
     EXPECT_TRUE(d.chkboxControl(d.idxChkHideViewofView)->isChecked());
     EXPECT_EQ(hidden.count(), 1);
 }
-
-namespace {
-
-int Right(const QWidget* w)
-{
-    return w->x() + w->width();
-}
-
-// Keeps a picture of the window in the folder PLEXA_KEEP_SCREENSHOTS names, when set.
-void KeepWindow(QWidget& window, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        window.grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
-
-} // namespace
 
 TEST(frmOptionsLayout, ScalingLabelsAndBasicFramesStandInTheirRowsAndColumns)
 {
