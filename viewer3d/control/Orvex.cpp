@@ -9,6 +9,7 @@
 #include "app/graphics/legendmanager/frmLegendManager.h"
 #include "app/picture/modDefaultLegends.h"
 #include "viewer3d/control/OrvexPicture.h"
+#include "viewer3d/control/frmOptions.h"
 #include "platform/ui/UiServices.h"
 #include "viewer3d/render/modOpenGLState.h"
 #include "viewer3d/scene/UnProjectToEye.h"
@@ -199,11 +200,14 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     m_textureBox->setObjectName("pbxTexture");
     m_textureBox->hide();
 
+    CreateOptionsDialog();
     WriteTraceLine(QStringLiteral("Leaving UserControl_Initialize"));
 }
 
 Orvex::~Orvex()
 {
+    // The options window edits the control's view: it goes first.
+    m_options.reset();
     // The picture's paints reach back into the control: none may run while it goes.
     for (OrvexPicture* picture : {m_picture, m_youAreHere})
         if (picture) {
@@ -694,7 +698,67 @@ std::optional<ControlError> Orvex::setupGrid(long numberXValues, long numberYVal
     }
     // The trace lines of the last steps brought the status back while the grid was set up.
     restoreStuffCoveredUpByStatusMessages();
+    m_options->setKeepOnTop(false);
     return std::nullopt;
+}
+
+void Orvex::CreateOptionsDialog()
+{
+    m_options = std::make_unique<frmOptions>();
+    m_options->setCView3D(&m_view);
+    m_options->setclsImageTexture(m_imageTexture);
+    frmOptions* options = m_options.get();
+    connect(options, &frmOptions::UserWantsToUpdatePlot, this, [this] { RefreshMainPictureandView(false); });
+    connect(options, &frmOptions::UserRequestedClose, this, [options] { options->hide(); });
+    connect(options, &frmOptions::HideViewofView, this, [this] { ShowViewOfView(false); });
+    connect(options, &frmOptions::ShowViewofView, this, [this] { ShowViewOfView(true); });
+    connect(options, &frmOptions::TitleFontChange, this, [this](const QFont& font) {
+        QFont title = m_mainTitleBox->font();
+        title.setFamily(font.family());
+        title.setBold(font.bold());
+        title.setItalic(font.italic());
+        title.setPointSizeF(font.pointSizeF());
+        title.setUnderline(font.underline());
+        m_mainTitleBox->setFont(title);
+        m_mainTitleBox->update();
+    });
+    connect(options, &frmOptions::FontScaleChange, this, [this](double factor) {
+        bool changed = false;
+        for (const auto& fonts : {m_fontsMoving, m_fontsNotMoving})
+            if (fonts->dFontScaleFactor() != factor) {
+                fonts->setdFontScaleFactor(factor);
+                changed = true;
+            }
+        if (changed)
+            pbxToDrawOn_Paint();
+    });
+    connect(options, &frmOptions::NewNumberDigits, this, [this] { pbxToDrawOn_Paint(); });
+    connect(options, &frmOptions::UserWantsToChangeBackgroundColor, this, [this] { ChooseBackgroundColor(); });
+    connect(options, &frmOptions::UserWantsToBumpUpIsoLevel, this, [this] { BumpIsoLevel(true); });
+    connect(options, &frmOptions::UserWantsToBumpDownIsoLevel, this, [this] { BumpIsoLevel(false); });
+    connect(options, &frmOptions::UserWantsToZoomIn, this, [this] { ZoomInOrOut(true); });
+    connect(options, &frmOptions::UserWantsToZoomOut, this, [this] { ZoomInOrOut(false); });
+}
+
+bool Orvex::bShowLabelsTab() const
+{
+    return m_options->ShowLabelsTab();
+}
+
+void Orvex::setbShowLabelsTab(bool value)
+{
+    m_options->setShowLabelsTab(value);
+}
+
+void Orvex::MoreOptions_Click()
+{
+    if (m_options->isVisible()) {
+        m_options->hide();
+        return;
+    }
+    m_options->show();
+    m_options->raise();
+    m_options->activateWindow();
 }
 
 QString Orvex::SetupGridForHandOff(long numberXValues, long numberYValues, long numberZValues, double xBegin,
@@ -1302,6 +1366,10 @@ void Orvex::pbxToDrawOn_KeyDown(int keyCode, int shift)
         redrawAll_IgnoreIfSceneIsMovingOrNot();
         return;
     }
+    if (keyCode == Qt::Key_O) {
+        MoreOptions_Click();
+        return;
+    }
     if (keyCode == Qt::Key_V) {
         // Until the options dialog offers it, the key is the user's way to the inset.
         ShowViewOfView(m_youAreHere && m_youAreHere->isHidden());
@@ -1512,6 +1580,8 @@ void Orvex::showTheFormAsIfForFirstTime()
         m_imageTexture->setobjContainer(m_textureBox);
         LogLeaveAndAnnounce(QStringLiteral("DONE setting up text pbx"));
         m_grid.setImageTexture(m_imageTexture);
+        m_options->setclsImageTexture(m_imageTexture);
+        m_options->setVisible(false);
 
         // White titles on a black scene.
         m_view.setBackgroundColor(0);

@@ -46,6 +46,7 @@ class PictureBoxWidget;
 namespace viewer3d {
 
 class OrvexPicture;
+class frmOptions;
 
 // The map file kinds addMapLayer reads.
 enum MAPFILE_TYPE : long { MAPFILE_TYPE_DXF = 0 };
@@ -109,10 +110,13 @@ public:
     bool blocksAndIsosurfaceEnabled() const { return m_blocksAndIsosurfaceEnabled; }
     void setblocksAndIsosurfaceEnabled(bool value) override;
     void updateBlocksAndIsosurfaceEnabledBasedOnValue();
-    // The options dialog's labels tab; without the dialog the let does nothing and the get is
-    // false.
-    bool bShowLabelsTab() const { return false; }
-    void setbShowLabelsTab(bool) {}
+    // The options dialog's labels tab.
+    bool bShowLabelsTab() const;
+    void setbShowLabelsTab(bool value);
+    // The control's options window, created with the control and hidden until asked for.
+    frmOptions* OptionsDialog() const { return m_options.get(); }
+    // What the options key does: shows the options window, or hides it while it shows.
+    void MoreOptions_Click();
 
     // ---- Scene objects, handed out to be edited in place
     CThreeDGrid& getCThreeDGrid() { return m_grid; }
@@ -301,6 +305,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CreateOptionsDialog();
     void SetAxisTitle(int axis, const QString& value);
     void ApplyTitleColours();
     void SizeTitleBoxes();
@@ -344,6 +349,8 @@ private:
     graphics::clsMapStructure m_legendMap;
     std::shared_ptr<graphics::colLegends> m_editableLegends;
     frmLegendManager* m_legendManager = nullptr;
+    // A top-level window of its own, so the control owns it.
+    std::unique_ptr<frmOptions> m_options;
     QWidget* m_textureBox = nullptr;
 
     // Properties

@@ -926,6 +926,9 @@ TEST(OrvexMouse, ALeftDragTurnsARightDragShiftsByTheNearPlane)
 
     // Across the whole picture: the width of the near plane, at any distance, also right after a
     // still picture, which leaves no drawing context current.
+    // Fixed clipping planes (the options window turns the automatic ones on when it loads), so
+    // that the near plane read before the drag is the one the drag measures by.
+    view.setbAutoUpdateZFar(false);
     const int width = h.control.pbxToDrawOn()->width();
     for (double distance : {1.0, 3.0}) {
         if (distance > 1) {
