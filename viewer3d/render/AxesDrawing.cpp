@@ -5,6 +5,7 @@
 #include "viewer3d/scene/clsAxesForCube.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QMatrix4x4>
 #include <QVector3D>
 #include <QVector4D>
