@@ -29,7 +29,8 @@ modRiskMaps::RiskInputs InputsOfState(RiskBridge& risk, const Tell& tell)
 void AttachPooledSums(modRiskMaps::RiskInputs& in, RiskBridge& risk, PooledRiskServices* pooled,
                       const modMapProductsOfState::StateInputs& state)
 {
-    if (!in.Pooled || !pooled)
+    // The sums are of human-health risks; under any other analysis a pooled item stops.
+    if (!in.Pooled || !pooled || in.SelectedAnalysis != 2)
         return;
     modDecisionMapsOfState::DecisionServices services;
     services.Risk = &risk;
