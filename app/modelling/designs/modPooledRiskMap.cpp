@@ -34,6 +34,13 @@ std::size_t PointValueTable::Offset(qint32 row, qint32 column) const
     return std::size_t(row - 1) * std::size_t(columns_) + std::size_t(column - 1);
 }
 
+QString NoContaminantEstimatedText()
+{
+    return QStringLiteral("None of the pooled contaminants could be estimated on the grid.");
+}
+
+QString PointRiskSumFailedText() { return QStringLiteral("An error occured summing the total point risk."); }
+
 QString ElapsedTimeText(qint64 seconds)
 {
     return QString::number(seconds / 3600) + QLatin1Char(':') + QString::number(seconds / 60 % 60) + QLatin1Char(':')
@@ -83,31 +90,20 @@ void PolygonBox(const modSampleNodeQualification::SpatialSelection& polygon, con
     zmax = grid.ZBegin() + grid.NumberOfZ() * grid.ZSize();
 }
 
-// Appends the added points to "temp.dat" in the four-value layout, value for column j.
-// Two-dimensional points take a depth of 0. A point whose value cannot be written ends the
-// additions before it, and its fault is the one reported.
-void AppendAddedPoints(const AddedPoints& added, qint32 j, bool threeDimensional, bool logarithm)
+// The added points join a contaminant's included points, so they reach the estimation and the
+// exchange file through the same writer, in the data's own layout.
+void JoinAddedPoints(const AddedPoints& added, qint32 j, runtime::Array1<double>& values,
+                     runtime::Array1<double>& eastings, runtime::Array1<double>& northings,
+                     runtime::Array1<double>& depths, bool threeDimensional, qint32& included)
 {
-    std::vector<gis::DataRecord> records;
-    std::exception_ptr stop;
-    try {
-        for (qint32 i = 1; i <= added.Count; ++i) {
-            double value = (*added.Values)(i, j);
-            if (logarithm) {
-                if (!(value > 0))
-                    throw RuntimeFault::Standard(RuntimeFault::InvalidProcedureCall);
-                value = std::log(value);
-            }
-            records.push_back({(*added.Eastings)(i), (*added.Northings)(i),
-                               threeDimensional ? (*added.Depths)(i) : 0.0, value});
-        }
-    } catch (...) {
-        stop = std::current_exception();
+    for (qint32 i = 1; i <= added.Count; ++i) {
+        values.Append((*added.Values)(i, j));
+        eastings.Append((*added.Eastings)(i));
+        northings.Append((*added.Northings)(i));
+        if (threeDimensional || depths.IsAllocated())
+            depths.Append(threeDimensional ? (*added.Depths)(i) : 0.0);
+        ++included;
     }
-    if (!gis::AppendDataRecords(modWorkFolder::WorkFolderPath(), "temp.dat", true, records).ok())
-        throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
-    if (stop)
-        std::rethrow_exception(stop);
 }
 
 }  // namespace
@@ -209,8 +205,11 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
             throw;
         }
 
-        // A failed estimation does not stop the map; it is reported once the map is done.
+        // A failed estimation does not stop the map: the contaminant is named in the summary and the
+        // map fails only when no contaminant contributed.
         clsErrorReport firstFailure;
+        std::vector<QString> skipped(std::size_t(n) + 1);
+        qint32 contributed = 0;
         for (qint32 j = 1; j <= n; ++j) {
             const qint32 c = list(j);
             const QString key = QString::number(c);
@@ -275,14 +274,14 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
                 report.Stop(QStringLiteral("No data points were available to complete the map."));
                 return;
             }
+            if (inputs.Added.Active)
+                JoinAddedPoints(inputs.Added, j, values, eastings, northings, depths, data.ThreeDimensional, included);
             const bool logNormal = (*inputs.AssumeLogNormal)(c);
             const bool logFile = logNormal && own.ChosenInterpolationScheme() == clsGeospatialParameters::OrdinaryKriging;
             modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, logFile,
                                                                 data.ThreeDimensional, own, report);
             if (report.ErrorID() != 0)
                 return;
-            if (inputs.Added.Active)
-                AppendAddedPoints(inputs.Added, j, data.ThreeDimensional, logFile);
             if (!fitted || subBlocks < 1)
                 continue;
 
@@ -298,8 +297,12 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
                 firstFailure = run;
             results.Success = gridRun.Success && run.ErrorID() == 0;
             showElapsed();
-            if (!results.Success)
+            if (!results.Success) {
+                skipped[std::size_t(j)] = run.ErrorDescription().isEmpty() ? QStringLiteral("the estimation failed")
+                                                                           : run.ErrorDescription();
                 continue;
+            }
+            ++contributed;
 
             runtime::Array1<double> risks;
             if (!inputs.Risk->CalculateRiskValuesForOneContaminant(c, false, estimates, risks, failure)) {
@@ -362,14 +365,30 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
             std::vector<std::array<QString, 3>> rows;
             for (qint32 j = 1; j <= n; ++j)
                 rows.push_back({(*inputs.Candidates.ContaminantNames)(list(j)),
-                                QString::number(unestimated[std::size_t(j)]),
+                                skipped[std::size_t(j)].isEmpty()
+                                    ? QString::number(unestimated[std::size_t(j)])
+                                    : QStringLiteral("Not estimated: ") + skipped[std::size_t(j)],
                                 allZero[std::size_t(j)] ? QStringLiteral("Yes") : QString()});
             services.ShowSummedRiskReport(rows);
         }
         services.SetStatusText(2, QString());
+        const bool anySkipped =
+            std::any_of(skipped.begin(), skipped.end(), [](const QString& cause) { return !cause.isEmpty(); });
+        if (contributed == 0 && anySkipped) {
+            if (firstFailure.ErrorID() != 0)
+                report = firstFailure;
+            else
+                report.Stop(NoContaminantEstimatedText());
+            results.Success = false;
+            return;
+        }
+        // Values of an earlier run would otherwise be drawn as the summed point risk.
+        if (!pointsOk) {
+            report.Stop(PointRiskSumFailedText());
+            results.Success = false;
+            return;
+        }
         results.Success = true;
-        if (firstFailure.ErrorID() != 0)
-            report = firstFailure;
     });
     if (!finished && report.ErrorID() == 0)
         results.Success = false;

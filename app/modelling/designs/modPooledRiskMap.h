@@ -84,13 +84,20 @@ struct PooledRiskResults {
 // The picture content whose criterion-risk sums are computed.
 inline constexpr qint32 AreaOfConcernPictureContent = 10;
 
+// The stop of a pooled map whose every estimated contaminant failed.
+QString NoContaminantEstimatedText();
+// "An error occured summing the total point risk."
+QString PointRiskSumFailedText();
+
 // Trail "\PooledRiskMap". Selects the contaminants, rewrites "Results Table" (one row per
 // block, column "j" the estimate of the j-th selected contaminant), estimates each
 // contaminant on the part of the grid its data (or the working polygon) cover, sums the
 // plain risks per block, corrects them once for carcinogens and sums the risk at the
 // samples. A contaminant without included points stops the run ("No data points were
-// available to complete the map."). A contaminant whose estimation fails adds nothing and
-// the run goes on; the first such failure is left on the trail at the end.
+// available to complete the map."). A contaminant whose estimation fails adds nothing, is
+// named in the summary window and the run goes on; the run fails only when no contaminant
+// contributed (the first failure, or NoContaminantEstimatedText, on the trail) or when the
+// point sums failed (PointRiskSumFailedText). Added points join each contaminant's data.
 void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, clsErrorReport& report);
 
 // The part of source (same block sizes, blocks aligned) that covers the box: per axis the

@@ -1,5 +1,6 @@
 #include "app/modelling/maps/modRiskMaps.h"
 
+#include "app/modelling/designs/modPooledRiskMap.h"
 #include "app/modelling/parameters/modModeling.h"
 
 namespace modRiskMaps {
@@ -56,7 +57,7 @@ QString NoRiskAnalysisText()
                           "this medium first.");
 }
 
-QString PointRiskSumFailedText() { return QStringLiteral("An error occured summing the total point risk."); }
+QString PointRiskSumFailedText() { return modPooledRiskMap::PointRiskSumFailedText(); }
 
 void DevelopContouredRiskMap(const RiskInputs& risk, const PolygonRestriction& polygon, const MapSamples& samples,
                              const EstimationSettings& settings, const MapProductArrays& arrays, bool& success,

@@ -2,7 +2,12 @@
 #include "app/modelling/designs/modPooledRiskMap.h"
 #include "app/modelling/tests/designs_TestSupport.h"
 
+#include "app/modelling/interpolation/modWorkFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +23,9 @@ class FakeServices : public PooledRiskServices {
 public:
     std::map<qint32, ContaminantSamples> data;
     std::vector<std::vector<std::array<QString, 3>>> reports;
+    // Retrievals from this call on fail (0: never).
+    int failFrom = 0;
+    int calls = 0;
 
     void Add(qint32 c, std::vector<double> e, std::vector<double> n, std::vector<double> v)
     {
@@ -32,8 +40,12 @@ public:
         s.NorthingMaximum = *std::max_element(n.begin(), n.end());
         data[c] = s;
     }
-    bool RetrieveDataArraysForAnalysis(qint32 c, ContaminantSamples& samples, QString&) override
+    bool RetrieveDataArraysForAnalysis(qint32 c, ContaminantSamples& samples, QString& failure) override
     {
+        if (failFrom > 0 && ++calls >= failFrom) {
+            failure = QStringLiteral("unreadable");
+            return false;
+        }
         samples = data.at(c);
         return true;
     }
@@ -131,6 +143,74 @@ TEST_F(PooledTest, PooledRiskMapSumsRisksOverEachContaminantsOwnPartOfTheGrid)
     EXPECT_NEAR(r.PointSums(2), 0.0001 * 30, 1e-15);
     ASSERT_EQ(w.services.reports.size(), 1u);
     EXPECT_EQ(w.services.reports[0][0][0], QStringLiteral("A"));
+}
+
+TEST_F(PooledTest, AFailedContaminantIsNamedAndOnlyAMapWithoutAnyContributionFails)
+{
+    // Kriging without a variogram model cannot estimate.
+    constexpr qint32 NoScheme = clsGeospatialParameters::OrdinaryKriging;
+    struct Case {
+        std::vector<qint32> failing;
+        int failRetrievalFrom;
+        bool fails;
+        QString stop;  // the stop's text where the map itself words it
+    };
+    const std::vector<Case> cases = {
+        {{1}, 0, false, {}},
+        {{1, 2}, 0, true, {}},  // the first estimation's failure stays on the trail
+        {{}, 3, true, modPooledRiskMap::PointRiskSumFailedText()},  // the point sums' own retrieval fails
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        const QString own = folder.path() + QStringLiteral("/") + QString::number(++round);
+        QDir().mkpath(own);
+        PooledWorkspace w(own);
+        for (qint32 k : c.failing)
+            w.grids.Item(QString::number(k))->setChosenInterpolationScheme(NoScheme);
+        w.services.failFrom = c.failRetrievalFrom;
+        modPooledRiskMap::PooledRiskResults r;
+        clsErrorReport report;
+        modPooledRiskMap::PooledRiskMap(w.inputs, r, report);
+        if (!c.fails) {
+            ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+            EXPECT_TRUE(r.Success);
+            EXPECT_NEAR(r.BlockSums(1), 0.0001 * 10, 1e-15);  // B alone
+            ASSERT_EQ(w.services.reports.size(), 1u);
+            EXPECT_TRUE(w.services.reports[0][0][1].startsWith(QStringLiteral("Not estimated")));
+            EXPECT_EQ(w.services.reports[0][1][1], QStringLiteral("0"));
+        } else {
+            EXPECT_NE(report.ErrorID(), 0);
+            if (!c.stop.isEmpty())
+                EXPECT_EQ(report.ErrorDescription(), c.stop);
+            EXPECT_FALSE(r.Success);
+        }
+    }
+}
+
+TEST_F(PooledTest, AddedPointsJoinTheEstimationInTheDatasOwnLayout)
+{
+    PooledWorkspace w(folder.path());
+    runtime::Array1<double> e = driverstest::Values({35}), n = driverstest::Values({5}), d = driverstest::Values({0});
+    modPooledRiskMap::PointValueTable values;
+    values.ReDim(1, 2);
+    values(1, 1) = 7;
+    values(1, 2) = 100;
+    w.inputs.Added = {true, 1, &e, &n, &d, &values};
+    modPooledRiskMap::PooledRiskResults r;
+    clsErrorReport report;
+    modPooledRiskMap::PooledRiskMap(w.inputs, r, report);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    // Block 4 (35, 5), outside A's box, takes the added point's value for B.
+    EXPECT_NEAR(r.BlockSums(4), 0.0001 * 100, 1e-15);
+    // The last exchange file is B's: three data lines plus the added one, all in the
+    // two-dimensional layout.
+    QFile file(QString::fromStdString((modWorkFolder::WorkFolderPath() / "temp.dat").string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().contains(QStringLiteral("100")));
+    EXPECT_EQ(lines.last().simplified().split(QLatin1Char(' ')).size(),
+              lines.at(lines.size() - 2).simplified().split(QLatin1Char(' ')).size());
 }
 
 TEST_F(PooledTest, CarcinogenicSumsAreCorrectedOnceAndSelectionFollowsTheScenario)

@@ -26,6 +26,32 @@ modPooledContaminantSelection::PooledCandidates PooledCandidatesOf(const Program
     return candidates;
 }
 
+// The pooled risk map's inputs over the state, for the current pooled item.
+modPooledRiskMap::PooledRiskInputs PooledInputsOfState(const DecisionServices& services,
+                                                       const modMapProducts::PolygonRestriction& restriction)
+{
+    ProgramState& s = State();
+    const long item = s.CurrentContaminantIndex;
+    const qint32 medium = s.MediaData->MediaID();
+    modPooledRiskMap::PooledRiskInputs p;
+    p.Database = &s.WorkspaceDatabase;
+    p.PooledItemIndex = qint32(item);
+    p.GeospatialParameters = s.GeospatialParameters.get();
+    p.StructuralModels = s.StructuralModels.get();
+    p.IndicatorCutoffs = s.IndicatorCutoffs.get();
+    p.AssumeLogNormal = &s.ContaminantIsLogTransformed;
+    p.RiskParameters = s.RiskParameters.get();
+    p.Candidates = PooledCandidatesOf(s, medium);
+    p.Samples = {&s.DataX, &s.DataY, &s.DataZ, qint32(s.NumberOfData), s.DataIsThreeDimensional};
+    p.UseOnlySelectedData = s.UseOnlySelectedData(item);
+    p.Polygon = restriction;
+    p.CriterionConcentrations = &s.PostRemediationConcentrations;
+    p.Risk = services.Risk;
+    p.Services = services.PooledRisk;
+    return p;
+}
+
+
 using namespace modDecisionMaps;
 using modMapProductsOfState::StateInputs;
 
@@ -58,30 +84,6 @@ DecisionValues ValuesOfState()
     return {&s.DecisionThreshold, &s.CustomCriterionValue, &s.CustomCriterionFieldName};
 }
 
-// The pooled risk map's inputs over the state, for the current pooled item.
-modPooledRiskMap::PooledRiskInputs PooledInputsOfState(const DecisionServices& services, const StateInputs& in)
-{
-    ProgramState& s = State();
-    const long item = s.CurrentContaminantIndex;
-    const qint32 medium = s.MediaData->MediaID();
-    modPooledRiskMap::PooledRiskInputs p;
-    p.Database = &s.WorkspaceDatabase;
-    p.PooledItemIndex = qint32(item);
-    p.GeospatialParameters = s.GeospatialParameters.get();
-    p.StructuralModels = s.StructuralModels.get();
-    p.IndicatorCutoffs = s.IndicatorCutoffs.get();
-    p.AssumeLogNormal = &s.ContaminantIsLogTransformed;
-    p.RiskParameters = s.RiskParameters.get();
-    p.Candidates = PooledCandidatesOf(s, medium);
-    p.Samples = {&s.DataX, &s.DataY, &s.DataZ, qint32(s.NumberOfData), s.DataIsThreeDimensional};
-    p.UseOnlySelectedData = s.UseOnlySelectedData(item);
-    p.Polygon = in.restriction;
-    p.CriterionConcentrations = &s.PostRemediationConcentrations;
-    p.Risk = services.Risk;
-    p.Services = services.PooledRisk;
-    return p;
-}
-
 }  // namespace
 
 void DevelopProbabilityMap(const modMapProducts::StatusText& status, const WorkingPolygon& polygon,
@@ -111,7 +113,7 @@ void DevelopRemedialMap(const modMapProducts::StatusText& status, const WorkingP
         settings.Medium = s.MediaData->MediaID();
         std::optional<modPooledRiskMap::PooledRiskInputs> pooled;
         if (item > s.NumberOfContaminants && services.PooledRisk)
-            settings.PooledRisk = &pooled.emplace(PooledInputsOfState(services, in));
+            settings.PooledRisk = &pooled.emplace(PooledInputsOfState(services, in.restriction));
         settings.Bayesian = services.Bayesian
                                 ? services.Bayesian
                                 : modBayesianMapsOfState::BayesianProbabilityMapOfState(status, polygon);
@@ -141,7 +143,7 @@ void DevelopCostEffectivenessMap(const modMapProducts::StatusText& status, const
         curve.AssumeLogNormal = &s.ContaminantIsLogTransformed;
         curve.LastCheckPassed = s.LastCheckPassed;
         if (item > s.NumberOfContaminants && services.PooledRisk)
-            curve.PooledRisk = &pooled.emplace(PooledInputsOfState(services, in));
+            curve.PooledRisk = &pooled.emplace(PooledInputsOfState(services, in.restriction));
         settings.ConfidenceLevels = &s.RemedialConfidenceLevels;
         settings.CostPerBlock = &s.CostPerBlock;
         settings.UseOnlySelectedData = s.UseOnlySelectedData(item);

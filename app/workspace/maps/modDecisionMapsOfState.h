@@ -32,6 +32,10 @@ struct DecisionServices {
     modDecisionMaps::BayesianProbabilityMap Bayesian;
 };
 
+// The pooled risk map's inputs over the state for the current pooled item.
+modPooledRiskMap::PooledRiskInputs PooledInputsOfState(const DecisionServices& services,
+                                                       const modMapProducts::PolygonRestriction& restriction);
+
 // ResultValues, DataResultValues, the inclusions and DecisionThreshold (and the custom
 // criterion of a custom analysis).
 void DevelopProbabilityMap(const modMapProducts::StatusText& status, const WorkingPolygon& polygon,

@@ -2,6 +2,7 @@
 
 #include "app/modelling/maps/modRiskMaps.h"
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/maps/modDecisionMapsOfState.h"
 
 namespace modRiskMapsOfState {
 
@@ -24,30 +25,53 @@ modRiskMaps::RiskInputs InputsOfState(RiskBridge& risk, const Tell& tell)
     return in;
 }
 
-// The pooled sums need the pooled item's retrieval and results table, which this build does not
-// hand over: a pooled item stops before any dialog.
-bool StopsAsPooled(const modRiskMaps::RiskInputs& in, clsErrorReport& report)
+// The pooled item's sums over the state: the blocks of the risk map, or the samples alone.
+void AttachPooledSums(modRiskMaps::RiskInputs& in, RiskBridge& risk, PooledRiskServices* pooled,
+                      const modMapProductsOfState::StateInputs& state)
 {
-    if (!in.Pooled || in.SelectedAnalysis != 2)
-        return false;
-    report.Stop(PooledRiskMapsAbsentText());
-    return true;
+    // The sums are of human-health risks; under any other analysis a pooled item stops.
+    if (!in.Pooled || !pooled || in.SelectedAnalysis != 2)
+        return;
+    modDecisionMapsOfState::DecisionServices services;
+    services.Risk = &risk;
+    services.PooledRisk = pooled;
+    in.PooledRiskMap = [services, &state](bool& success, clsErrorReport& report) {
+        ProgramState& s = State();
+        const clsGeospatialParameters& grid = modMapProductsOfState::CurrentGrid();
+        if (!modMapProducts::SetInclusions(modRiskMaps::RiskMapPictureContent, state.restriction, state.samples, grid,
+                                           state.arrays, true, report))
+            return;
+        modPooledRiskMap::PooledRiskInputs inputs =
+            modDecisionMapsOfState::PooledInputsOfState(services, state.restriction);
+        inputs.PictureContent = modRiskMaps::RiskMapPictureContent;
+        modPooledRiskMap::PooledRiskResults results;
+        modPooledRiskMap::PooledRiskMap(inputs, results, report);
+        if (report.ErrorID() != 0)
+            return;
+        s.ResultValues = std::move(results.BlockSums);
+        s.DataResultValues = std::move(results.PointSums);
+        s.DataIsIncluded = std::move(results.PointFlags);
+        success = results.Success;
+    };
+    in.SumPointRiskOverContaminants = [services](bool& ok) {
+        ProgramState& s = State();
+        const modPooledRiskMap::PooledRiskInputs inputs = modDecisionMapsOfState::PooledInputsOfState(services, {});
+        modPooledContaminantSelection::SumPointRiskOverContaminants(
+            *inputs.RiskParameters, inputs.Candidates, inputs.Samples, inputs.Polygon,
+            modMapProductsOfState::CurrentGrid(), *services.Risk, *services.PooledRisk, s.DataResultValues,
+            s.DataIsIncluded, ok);
+    };
 }
 
 } // namespace
 
-QString PooledRiskMapsAbsentText() { return QStringLiteral("The pooled risk maps are not part of this build."); }
-
 void DevelopContouredRiskMap(const WorkingPolygon& polygon, RiskBridge& risk, const Tell& tell, bool& success,
-                             clsErrorReport& report)
+                             clsErrorReport& report, PooledRiskServices* pooled)
 {
     modMapProductsOfState::Recorded(success, report, [&] {
-        const modRiskMaps::RiskInputs in = InputsOfState(risk, tell);
-        if (in.Pooled) {
-            report.Stop(PooledRiskMapsAbsentText());
-            return;
-        }
+        modRiskMaps::RiskInputs in = InputsOfState(risk, tell);
         modMapProductsOfState::StateInputs state(polygon);
+        AttachPooledSums(in, risk, pooled, state);
         modRiskMaps::DevelopContouredRiskMap(in, state.restriction, state.samples,
                                              modMapProductsOfState::CurrentSettings(), state.arrays, success, report);
     });
@@ -64,13 +88,13 @@ void DevelopContouredEcologicalDoseMap(const WorkingPolygon& polygon, RiskBridge
     });
 }
 
-void DevelopTotalPointRiskMap(RiskBridge& risk, const Tell& tell, bool& success, clsErrorReport& report)
+void DevelopTotalPointRiskMap(RiskBridge& risk, const Tell& tell, bool& success, clsErrorReport& report,
+                              PooledRiskServices* pooled)
 {
     modMapProductsOfState::Recorded(success, report, [&] {
-        const modRiskMaps::RiskInputs in = InputsOfState(risk, tell);
-        if (StopsAsPooled(in, report))
-            return;
+        modRiskMaps::RiskInputs in = InputsOfState(risk, tell);
         modMapProductsOfState::StateInputs state(WorkingPolygon{});
+        AttachPooledSums(in, risk, pooled, state);
         modRiskMaps::DevelopTotalPointRiskMap(in, state.samples, state.arrays, success, report);
     });
 }

@@ -5,6 +5,7 @@
 // through the risk bridge the program holds.
 
 #include "app/modelling/designs/RiskBridge.h"
+#include "app/modelling/designs/modPooledContaminantSelection.h"
 #include "app/workspace/maps/modMapProductsOfState.h"
 
 #include <functional>
@@ -14,14 +15,16 @@ namespace modRiskMapsOfState {
 using modMapProductsOfState::WorkingPolygon;
 using Tell = std::function<void(const QString&)>;
 
-// "The pooled risk maps are not part of this build."
-QString PooledRiskMapsAbsentText();
+using modPooledContaminantSelection::PooledRiskServices;
 
+// A pooled item's risk map and point risk sum its contaminants through pooled; without it a
+// pooled item stops.
 void DevelopContouredRiskMap(const WorkingPolygon& polygon, RiskBridge& risk, const Tell& tell, bool& success,
-                             clsErrorReport& report);
+                             clsErrorReport& report, PooledRiskServices* pooled = nullptr);
 void DevelopContouredEcologicalDoseMap(const WorkingPolygon& polygon, RiskBridge& risk, const Tell& tell,
                                        bool& success, clsErrorReport& report);
-void DevelopTotalPointRiskMap(RiskBridge& risk, const Tell& tell, bool& success, clsErrorReport& report);
+void DevelopTotalPointRiskMap(RiskBridge& risk, const Tell& tell, bool& success, clsErrorReport& report,
+                              PooledRiskServices* pooled = nullptr);
 void DevelopPointDoseMap(RiskBridge& risk, const Tell& tell, bool& success, clsErrorReport& report);
 // The data screen of the human-health or ecological analysis: its decision value through the
 // bridge, then the samples at or above it flagged.

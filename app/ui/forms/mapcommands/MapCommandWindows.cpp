@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include "app/ui/forms/dialogs/frmSummedRiskReport.h"
+
 #include <QLabel>
 #include <QStatusBar>
 
@@ -19,7 +21,12 @@
 
 
 MapCommandWindows::MapCommandWindows(frmTheMainForm& main)
-    : m_main(main), m_calls(&main), m_dialogs(&main), m_routines(m_risk), m_riskRoutines(m_risk, [](const QString& text) { ui::MsgBox(text); }), m_hardData(m_dialogs)
+    : m_main(main), m_calls(&main),
+      m_pooled([this](const std::vector<std::array<QString, 3>>& rows) {
+          frmSummedRiskReport::ShowSummedRiskReport(&m_main, rows);
+      }, [this](int panel, const QString& text) { StatusBar()(panel, text); }),
+      m_dialogs(&main), m_routines(m_risk, &m_pooled),
+      m_riskRoutines(m_risk, [](const QString& text) { ui::MsgBox(text); }, &m_pooled), m_hardData(m_dialogs)
 {
 }
 

@@ -3,6 +3,7 @@
 // The map-command family: the windows' side of the road every map key takes.
 
 #include "app/risk/ProgramRiskBridge.h"
+#include "app/workspace/maps/StatePooledRiskServices.h"
 #include "app/ui/forms/judgement/JudgementDialogsOnScreen.h"
 #include "app/ui/forms/mainwindow/MainWindowCalls.h"
 #include "app/ui/logic/mapcommands/MapCommandGlue.h"
@@ -71,6 +72,7 @@ private:
     frmTheMainForm& m_main;
     MainWindowCalls m_calls;
     ProgramRiskBridge m_risk;
+    StatePooledRiskServices m_pooled;
     uilogic::WorkspaceDataSource m_data;
     JudgementDialogsOnScreen m_dialogs;
     uilogic::StateMapRoutines m_routines;

@@ -36,7 +36,11 @@ WorkingPolygon PolygonOf(bool polygonToolIsOn)
     return polygon;
 }
 
-modDecisionMapsOfState::DecisionServices DecisionServicesOf(RiskBridge& risk) { return {&risk, nullptr, {}}; }
+modDecisionMapsOfState::DecisionServices DecisionServicesOf(RiskBridge& risk,
+                                                            modPooledContaminantSelection::PooledRiskServices* pooled)
+{
+    return {&risk, pooled, {}};
+}
 
 template <class T>
 T& Existing(const std::shared_ptr<T>& p)
@@ -70,19 +74,19 @@ void StateMapRoutines::DevelopVarianceMap(RoutineCall& call, bool& spare)
 
 void StateMapRoutines::DevelopProbabilityMap(RoutineCall& call, bool& spare)
 {
-    modDecisionMapsOfState::DevelopProbabilityMap(call.Status, PolygonOf(call), DecisionServicesOf(risk_), spare,
+    modDecisionMapsOfState::DevelopProbabilityMap(call.Status, PolygonOf(call), DecisionServicesOf(risk_, pooled_), spare,
                                                   call.Report);
 }
 
 void StateMapRoutines::DevelopRemedialMap(RoutineCall& call, long /*hardDataLink: the state's link is read*/)
 {
-    modDecisionMapsOfState::DevelopRemedialMap(call.Status, PolygonOf(call), DecisionServicesOf(risk_), call.Report);
+    modDecisionMapsOfState::DevelopRemedialMap(call.Status, PolygonOf(call), DecisionServicesOf(risk_, pooled_), call.Report);
 }
 
 void StateMapRoutines::DevelopCostEffectivenessMap(RoutineCall& call, long numberOfCostCurvePoints, bool& spare)
 {
     State().NumberOfCostCurvePoints = numberOfCostCurvePoints;
-    modDecisionMapsOfState::DevelopCostEffectivenessMap(call.Status, PolygonOf(call), DecisionServicesOf(risk_), spare,
+    modDecisionMapsOfState::DevelopCostEffectivenessMap(call.Status, PolygonOf(call), DecisionServicesOf(risk_, pooled_), spare,
                                                         call.Report);
 }
 
@@ -245,7 +249,7 @@ void RiskMapRoutinesOverBridge::DevelopTotalPointRiskMap(RoutineCall& call)
     if (!risk_.IsSetUp())
         return Stop(call, "DevelopTotalPointRiskMap");
     bool success = false;
-    modRiskMapsOfState::DevelopTotalPointRiskMap(risk_, tell_, success, call.Report);
+    modRiskMapsOfState::DevelopTotalPointRiskMap(risk_, tell_, success, call.Report, pooled_);
 }
 
 void RiskMapRoutinesOverBridge::DevelopPointDoseMap(RoutineCall& call)
@@ -261,7 +265,7 @@ void RiskMapRoutinesOverBridge::DevelopContouredRiskMap(RoutineCall& call)
     if (!risk_.IsSetUp())
         return Stop(call, "DevelopContouredRiskMap");
     bool success = false;
-    modRiskMapsOfState::DevelopContouredRiskMap(PolygonOf(call), risk_, tell_, success, call.Report);
+    modRiskMapsOfState::DevelopContouredRiskMap(PolygonOf(call), risk_, tell_, success, call.Report, pooled_);
 }
 
 void RiskMapRoutinesOverBridge::DevelopContouredEcologicalDoseMap(RoutineCall& call)

@@ -5,6 +5,7 @@
 // risk, dose and screening routines go through the program's risk bridge.
 
 #include "app/modelling/designs/RiskBridge.h"
+#include "app/modelling/designs/modPooledContaminantSelection.h"
 #include "app/ui/logic/mapcommands/MapCommandRunner.h"
 #include "app/ui/logic/controlpanel/StepProtocol.h"
 #include "app/workspace/lifecycle/modProfessionalJudgmentData.h"
@@ -13,7 +14,11 @@ namespace uilogic {
 
 class StateMapRoutines final : public MapRoutines {
 public:
-    explicit StateMapRoutines(RiskBridge& risk) : risk_(risk) {}
+    // pooled sums a pooled item's contaminants for its area of concern and cost curve.
+    explicit StateMapRoutines(RiskBridge& risk, modPooledContaminantSelection::PooledRiskServices* pooled = nullptr)
+        : risk_(risk), pooled_(pooled)
+    {
+    }
 
     void DevelopDataPlotMap(RoutineCall& call) override;
     void DevelopGridMap(RoutineCall& call, bool& spare) override;
@@ -34,6 +39,7 @@ public:
 
 private:
     RiskBridge& risk_;
+    modPooledContaminantSelection::PooledRiskServices* pooled_ = nullptr;
 };
 
 // The prior and Bayesian-update maps of the current professional-judgement item. The prior's
@@ -65,9 +71,11 @@ public:
 // bridge's "not set up" text; their keys stay hidden meanwhile.
 class RiskMapRoutinesOverBridge final : public RiskMapRoutines {
 public:
-    // tell shows a message box of the products (with OK only).
-    explicit RiskMapRoutinesOverBridge(RiskBridge& risk, std::function<void(const QString&)> tell = {})
-        : risk_(risk), tell_(std::move(tell))
+    // tell shows a message box of the products (with OK only); pooled sums a pooled item's
+    // contaminants.
+    explicit RiskMapRoutinesOverBridge(RiskBridge& risk, std::function<void(const QString&)> tell = {},
+                                       modPooledContaminantSelection::PooledRiskServices* pooled = nullptr)
+        : risk_(risk), tell_(std::move(tell)), pooled_(pooled)
     {
     }
     void DevelopDataScreenMap(RoutineCall& call) override;
@@ -80,6 +88,7 @@ private:
     void Stop(RoutineCall& call, const QString& routine);
     RiskBridge& risk_;
     std::function<void(const QString&)> tell_;
+    modPooledContaminantSelection::PooledRiskServices* pooled_ = nullptr;
 };
 
 // The control panel's step protocol: the check shown through the windows, then the load.

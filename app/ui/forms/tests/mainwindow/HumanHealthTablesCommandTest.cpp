@@ -1,6 +1,7 @@
 #include "FormsFixture.h"
 
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
+#include "app/ui/forms/dialogs/frmSummedRiskReport.h"
 #include "app/ui/forms/dialogs/frmTargetRisk.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
@@ -215,6 +216,63 @@ TEST_F(HumanHealthTablesCommand, RiskMapMapsTheRiskOfTheBlockEstimates)
         largest = std::max(largest, v);
     EXPECT_GT(largest, 0);
     EXPECT_GT(s.DataResultValues(1), s.DataResultValues(2));
+}
+
+TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContaminants)
+{
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003'");
+    // Both contaminants are noncarcinogens: the scenario picks them by that class.
+    int scenarios = 0;
+    auto noncarcinogenic = [&] {
+        WhenShown<humanhealth::frmHumanHealthRiskScenario>([&](humanhealth::frmHumanHealthRiskScenario* w) {
+            ++scenarios;
+            w->Option(humanhealth::RiskScenarioDialogState::Group::Carcinogenic, 2)->click();
+            w->TheOKButton()->click();
+        });
+    };
+    QComboBox* analytes = main->AnalyteSelector();
+    const int pooled = analytes->findText("Pooled Data");
+    ASSERT_GE(pooled, 0);
+    analytes->setCurrentIndex(pooled);
+    emit analytes->activated(pooled);
+    ProgramState& s = State();
+    ASSERT_GT(s.CurrentContaminantIndex, s.NumberOfContaminants);
+    // Two samples each: nearest neighbour estimates every block of a contaminant's part.
+    for (long c = 1; c <= s.NumberOfContaminants; ++c)
+        s.GeospatialParameters->Item(QString::number(c))
+            ->setChosenInterpolationScheme(clsGeospatialParameters::NearestNeighbor);
+    main->ControlPanel()->Model().SetText("SizeBox(0)", "10");
+    main->ControlPanel()->Model().SetText("SizeBox(1)", "10");
+
+    QStringList summarised;
+    WhenShown<frmSummedRiskReport>([&](frmSummedRiskReport* w) {
+        Keep(w, "hh-pooled-summary");
+        for (int row = 1; row < w->Grid1()->Rows(); ++row)
+            summarised << w->Grid1()->TextMatrix(row, 0);
+        w->close();
+    });
+    noncarcinogenic();
+    QAction* risk = main->MenuItem("RiskMenu");
+    ASSERT_TRUE(risk && risk->isVisible() && risk->isEnabled());
+    risk->trigger();
+    Keep(main.get(), "hh-pooled-risk-map");
+    EXPECT_EQ(summarised, (QStringList{"Lead", "Zinc"}));
+    ASSERT_EQ(s.PictureContent, 17);
+    double largest = 0;
+    for (double v : s.ResultValues)
+        largest = std::max(largest, v);
+    EXPECT_GT(largest, 0);
+
+    // The samples' point risks: each location is measured by one contaminant only.
+    noncarcinogenic();
+    QAction* point = main->MenuItem("PointRiskMenu");
+    ASSERT_TRUE(point && point->isEnabled());
+    point->trigger();
+    Keep(main.get(), "hh-pooled-point-risk");
+    ASSERT_EQ(s.PictureContent, 18);
+    ASSERT_EQ(s.DataResultValues.UBound(), s.NumberOfData);
+    for (long i = 1; i <= s.NumberOfData; ++i)
+        EXPECT_GT(s.DataResultValues(i), 0) << i;
 }
 
 } // namespace
