@@ -187,6 +187,16 @@ void MapCommandWindows::LoadTheFile()
     m_main.LoadTheCurrentReport();
 }
 
+void MapCommandWindows::mnuBenchmarkScreen_Click()
+{
+    m_main.mnuBenchmarkScreen_Click();
+}
+
+void MapCommandWindows::mnuCalculateRatios_Click()
+{
+    m_main.mnuCalculateRatios_Click();
+}
+
 void MapCommandWindows::mnuScreenAgainstCustomValues_Click()
 {
     m_main.mnuScreenAgainstCustomValues_Click();
