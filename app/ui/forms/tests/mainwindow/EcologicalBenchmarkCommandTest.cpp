@@ -191,3 +191,38 @@ TEST_F(EcologicalBenchmarkCommands, ScreensRatiosAndDosesOpenFromTheMenuAndTheTa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EcologicalBenchmarkCommands, AGriddedResultGivesItsIncludedBlocksAndAPooledGridNoWindow)
+{
+    Start();
+    ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+    SetUpEcologicalRisk();
+    MakeCurrent("Zinc");
+    State().PictureContent = 8;
+    State().ResultValues = {10, 30, 99};
+    State().IncludeFlags = {true, true, false};
+
+    QString screened, ratioed;
+    WhenShown<ecological::frmBenchmarkShowSO>([&](ecological::frmBenchmarkShowSO* w) {
+        screened = w->Grid()->TextMatrix(1, 1);
+        w->close();
+    });
+    main->mnuBenchmarkScreen_Click();
+    WhenShown<ecological::frmBenchmarkShowSO>([&](ecological::frmBenchmarkShowSO* w) {
+        ratioed = w->Grid()->TextMatrix(1, 1);
+        w->close();
+    });
+    main->mnuCalculateRatios_Click();
+    EXPECT_EQ(screened, "30") << "the largest included block";
+    EXPECT_EQ(ratioed, "20") << "the mean of the included blocks";
+
+    // The pooled item's grid holds no one contaminant's concentration: said, and no window.
+    State().CurrentContaminantIndex = State().NumberOfContaminants + 1;
+    answers->AnswerMessage(ui::MsgResult::Ok, "The map shown sums the contaminants");
+    main->mnuBenchmarkScreen_Click();
+    EXPECT_EQ(Shown<ecological::frmBenchmarkShowSO>(), nullptr);
+}
+
+}  // namespace
