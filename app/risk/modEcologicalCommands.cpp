@@ -1,5 +1,9 @@
 #include "app/risk/modEcologicalCommands.h"
 
+#include "app/risk/modRiskFunctions.h"
+
+#include <vector>
+
 namespace modEcologicalCommands {
 
 namespace {
@@ -30,6 +34,59 @@ runtime::Array1<QString> BenchmarkTableAnalytes(const ProgramState& state, qint3
         analytes.Append(state.ContaminantNames(current));
     }
     return analytes;
+}
+
+WindowInput ConcentrationWindowInput(ProgramState& state, bool screen, bool gridded, qint32 statistic)
+{
+    WindowInput input;
+    const long current = state.CurrentContaminantIndex;
+    const bool pooled = current > state.NumberOfContaminants;
+    std::vector<long> contaminants;
+    runtime::Array1<double> concentrations;
+    if (pooled) {
+        if (gridded) {
+            input.Refusal = modRiskFunctions::PooledGridHasNoConcentrationText();
+            return input;
+        }
+        contaminants = modRiskFunctions::ListRegisteredIncludedContaminantsOfMedium(state);
+        if (!contaminants.empty())
+            concentrations = modRiskFunctions::RepresentativeConcentrationsForContaminants(state, contaminants, statistic);
+    } else if (current >= 1 && Matched(state, current)) {
+        contaminants = {current};
+        double value = modRiskFunctions::NotAvailable;
+        if (gridded)
+            modRiskFunctions::RepresentativeValueOfResultGrid(state.ResultValues, state.IncludeFlags, value,
+                                                              screen ? 6 : 17);
+        else
+            value = modRiskFunctions::RepresentativeConcentrationOfIncludedSamples(state, statistic);
+        concentrations = runtime::Array1<double>::FromVector({value});
+    }
+    if (contaminants.empty()) {
+        input.Refusal = NoMatchedContaminantText();
+        return input;
+    }
+    for (std::size_t k = 0; k < contaminants.size(); ++k) {
+        const QString name = state.ContaminantNames(contaminants[k]);
+        const long i = long(k) + 1;
+        const double value = concentrations.IsAllocated() && i <= concentrations.UBound()
+                                 ? concentrations(i)
+                                 : modRiskFunctions::NotAvailable;
+        if (value == modRiskFunctions::NotAvailable) {
+            input.LeftOut << name;
+            continue;
+        }
+        input.Analytes.Append(name);
+        input.Concentrations.Append(value);
+    }
+    if (!input.Analytes.IsAllocated())
+        input.Refusal = modRiskFunctions::LeftOutForWantOfConcentrationText(input.LeftOut);
+    return input;
+}
+
+QString NoMatchedContaminantText()
+{
+    return QStringLiteral("No contaminant of this selection is matched to an ecological benchmark, so no window can "
+                          "be shown.");
 }
 
 }  // namespace modEcologicalCommands

@@ -279,6 +279,12 @@ public:
     // Ecological > "Benchmark Table" and "Configure Ecological Risk" > "Set Physical Parameters".
     void mnuViewBenchmarks_Click();
     void mnusetPhysicalParameters_Click();
+    // Ecological > "Benchmark Screens", "Benchmark Ratios" and "Show Daily Exposure Dose" (the
+    // first two also the table keys under the ecological analysis): the representative
+    // concentrations of the item shown against the benchmarks or the terrestrial doses.
+    void mnuBenchmarkScreen_Click();
+    void mnuCalculateRatios_Click();
+    void mnuShowDailyExposureDose_Click();
     // Ecological > "Configure Ecological Risk" > "Set Terrestrial Exposure Parameters" and
     // "Set Terrestrial Contaminant Parameters".
     void mnuSetTerrestrialExposureParameters_Click();

@@ -209,15 +209,20 @@ void frmTheMainForm::BuildMenus()
     QMenu* ecological = AddMenu(this, bar, nullptr, "mnuEcological", "&Ecological", "EcologicalMenu");
     connect(Item(ecological, Ctl::mnuViewBenchmarks), &QAction::triggered, this,
             &frmTheMainForm::mnuViewBenchmarks_Click);
-    Item(ecological, Ctl::mnuBenchmarkScreen);
-    Item(ecological, Ctl::mnuCalculateRatios);
+    connect(Item(ecological, Ctl::mnuBenchmarkScreen), &QAction::triggered, this,
+            &frmTheMainForm::mnuBenchmarkScreen_Click);
+    connect(Item(ecological, Ctl::mnuCalculateRatios), &QAction::triggered, this,
+            &frmTheMainForm::mnuCalculateRatios_Click);
     Item(ecological, Ctl::mnuShowBenchmarkHistogram);
-    Item(ecological, Ctl::mnuShowDailyExposureDose);
+    connect(Item(ecological, Ctl::mnuShowDailyExposureDose), &QAction::triggered, this,
+            &frmTheMainForm::mnuShowDailyExposureDose_Click);
     QMenu* configureEco = AddMenu(this, bar, ecological, "mnuConfigureEcologicalRisk", "Configure Ecological Risk");
     connect(Item(configureEco, "mnuCheckEcoVersion", "Check Ecological Version"), &QAction::triggered, this,
             &frmTheMainForm::mnuCheckEcoVersion_Click);
-    Item(configureEco, "mnEcoScreeningStatistics", "Set Screening Statistics");
-    Item(configureEco, "mnuEcoExposureStatistics", "Set Exposure Statistics");
+    connect(Item(configureEco, "mnEcoScreeningStatistics", "Set Screening Statistics"), &QAction::triggered, this,
+            [this] { UseStatisticsOptionsForm(false); });
+    connect(Item(configureEco, "mnuEcoExposureStatistics", "Set Exposure Statistics"), &QAction::triggered, this,
+            [this] { UseStatisticsOptionsForm(true); });
     connect(Item(configureEco, "mnusetPhysicalParameters", "Set Physical Parameters"), &QAction::triggered, this,
             &frmTheMainForm::mnusetPhysicalParameters_Click);
     connect(Item(configureEco, "mnuSetTerrestrialExposureParameters", "Set Terrestrial Exposure Parameters"),

@@ -1,5 +1,8 @@
 #include "app/risk/modEcologicalCommands.h"
+#include "app/risk/modRiskFunctions.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/logic/mapcommands/MapCommandRunner.h"
+#include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
 #include "app/workspace/ProgramState.h"
 #include "ecological/EcologicalComponent.h"
 #include "ecological/IEcoBenchmarkWindows.h"
@@ -47,7 +50,74 @@ void RunEcologicalWindow(frmTheMainForm& main, const char* classId, const std::f
     });
 }
 
+// The analytes and concentrations of a screen (screen true) or of ratios and doses, each from
+// the selected analysis' own statistic; nothing (after saying why) when no window can open.
+bool ConcentrationInput(ProgramState& s, bool screen, modEcologicalCommands::WindowInput& input)
+{
+    const qint32 analysis = s.AnalysisTypes ? s.AnalysisTypes->SelectedAnalysis() : 0;
+    if (!s.AnalysisTypes || analysis < 1 || analysis > s.AnalysisTypes->Number())
+        return false;
+    const qint32 statistic =
+        screen ? s.AnalysisTypes->ScreeningStatistic(analysis) : s.AnalysisTypes->ExposureStatistic(analysis);
+    try {
+        input = modEcologicalCommands::ConcentrationWindowInput(s, screen, uilogic::IsAContouredMap(s.PictureContent),
+                                                                statistic);
+    } catch (const std::exception& error) {
+        ui::MsgBox(QStringLiteral("The concentrations could not be had: ") + QString::fromLocal8Bit(error.what()));
+        return false;
+    }
+    if (!input.Refusal.isEmpty()) {
+        ui::MsgBox(input.Refusal);
+        return false;
+    }
+    if (!input.LeftOut.isEmpty())
+        ui::MsgBox(modRiskFunctions::LeftOutForWantOfConcentrationText(input.LeftOut));
+    return true;
+}
+
+qint32 CurrentMedium(const ProgramState& s) { return s.MediaData ? s.MediaData->MediaID() : 0; }
+
 } // namespace
+
+void frmTheMainForm::mnuBenchmarkScreen_Click()
+{
+    ProgramState& s = State();
+    modEcologicalCommands::WindowInput input;
+    if (ConcentrationInput(s, true, input))
+        RunEcologicalWindow<ecological::IEcoBenchmarkWindows>(
+            *this, ecological::kEcoBenchmarkScreeningClassId, [&](ecological::IEcoBenchmarkWindows& screening) {
+                screening.ShowBenchmarkScreens(CurrentMedium(s), input.Analytes, input.Concentrations,
+                                               s.WorkspaceDatabase);
+            });
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuCalculateRatios_Click()
+{
+    ProgramState& s = State();
+    modEcologicalCommands::WindowInput input;
+    if (ConcentrationInput(s, false, input))
+        RunEcologicalWindow<ecological::IEcoBenchmarkWindows>(
+            *this, ecological::kEcoBenchmarkScreeningClassId, [&](ecological::IEcoBenchmarkWindows& screening) {
+                screening.ShowBenchmarkRatios(CurrentMedium(s), input.Analytes, input.Concentrations,
+                                              s.WorkspaceDatabase);
+            });
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuShowDailyExposureDose_Click()
+{
+    ProgramState& s = State();
+    modEcologicalCommands::WindowInput input;
+    if (ConcentrationInput(s, false, input))
+        RunEcologicalWindow<ecological::IEcoRiskWindows>(*this, ecological::kEcoRiskClassId,
+                                                         [&](ecological::IEcoRiskWindows& risk) {
+                                                             risk.ShowDailyExposureDose(CurrentMedium(s), input.Analytes,
+                                                                                        input.Concentrations,
+                                                                                        s.WorkspaceDatabase);
+                                                         });
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
 
 void frmTheMainForm::mnuViewBenchmarks_Click()
 {

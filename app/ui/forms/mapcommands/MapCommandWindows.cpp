@@ -194,6 +194,16 @@ void MapCommandWindows::LoadTheFile()
     m_main.LoadTheCurrentReport();
 }
 
+void MapCommandWindows::mnuBenchmarkScreen_Click()
+{
+    m_main.mnuBenchmarkScreen_Click();
+}
+
+void MapCommandWindows::mnuCalculateRatios_Click()
+{
+    m_main.mnuCalculateRatios_Click();
+}
+
 void MapCommandWindows::mnuScreenAgainstCustomValues_Click()
 {
     m_main.mnuScreenAgainstCustomValues_Click();

@@ -19,7 +19,7 @@ class frmTheMainForm;
 // pointer, and the services the runner takes over the state (routines, panel protocol,
 // hard-data dialog). The report hand-over around a component table runs on the main window's
 // report viewer and holds the human-health table object in the state, which shows the risk and
-// screen tables; the ecological and custom tables are not in this build: they open nothing.
+// screen tables; the ecological and custom tables are the main window's commands.
 class MapCommandWindows final : public uilogic::MapDrawing,
                                 public uilogic::MapWindowCalls,
                                 public uilogic::MainWindowSide,
@@ -63,8 +63,9 @@ public:
     void PresentRiskTableForSampleData(const uilogic::RiskTableRequest& request, long& modifiedCount,
                                        runtime::Array1<long>& modified) override;
     void LoadTheFile() override;
-    void mnuBenchmarkScreen_Click() override {}
-    void mnuCalculateRatios_Click() override {}
+    // The ecological screen and ratios, the main window's commands.
+    void mnuBenchmarkScreen_Click() override;
+    void mnuCalculateRatios_Click() override;
     // The screen of the selected custom analysis, the main window's command.
     void mnuScreenAgainstCustomValues_Click() override;
 
