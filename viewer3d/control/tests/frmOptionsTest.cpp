@@ -5,7 +5,10 @@
 
 #include "platform/ui/ScriptedAnswererGuard.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>

@@ -25,6 +25,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 struct CustomSetupCommand : FormsFixture {
