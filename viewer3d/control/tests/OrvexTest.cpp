@@ -663,9 +663,15 @@ TEST(OrvexTrace, TheStatusHoldsUserInputBackWhileTheGridIsSetUp)
         GTEST_SKIP() << "needs the X display";
     ControlHost h;
     h.Show();
-    h.control.activateWindow();
+    // Other suites' windows on the same display may take the activation back: ask again.
+    bool active = false;
+    for (int attempt = 0; attempt < 10 && !active; ++attempt) {
+        h.control.raise();
+        h.control.activateWindow();
+        active = QTest::qWaitForWindowActive(&h.control, 1000);
+    }
     h.control.pbxToDrawOn()->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.control));
+    ASSERT_TRUE(active);
     struct KeyCounter : QObject {
         int keys = 0;
         bool eventFilter(QObject*, QEvent* event) override
