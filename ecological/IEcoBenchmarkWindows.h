@@ -28,6 +28,8 @@ public:
     virtual void setHTMLReportNames(long index, const QString& name) = 0;
     virtual void setHTMLReportDirectories(long index, const QString& directory) = 0;
     virtual void setHTMLReportFiles(long index, const QString& file) = 0;
+    // The folder the browse file dialogs start in.
+    virtual void setInstallationPath(const QString& path) = 0;
 
     // The editor of the five physical parameters; what it holds when it closes is written into
     // "Ecological Physical Parameters".
@@ -42,6 +44,17 @@ public:
                                      const runtime::Array1<double>& concentrations, dao::Database& database) = 0;
     virtual void ShowBenchmarkScreens(qint32 mediaType, const runtime::Array1<QString>& analytes,
                                       const runtime::Array1<double>& concentrations, dao::Database& database) = 0;
+
+    // The bar chart of every benchmark type of the medium's hierarchy that has a value for
+    // analyte(1), in the hierarchy's order, transformed for the workspace's physical
+    // parameters, which the footnote states. A medium outside 1, 2, 4, 5 does nothing.
+    virtual void ShowBenchmarkHistogram(dao::Database& database, qint32 mediaType,
+                                        const runtime::Array1<QString>& analyte) = 0;
+    // A benchmark database the user picks, then, until the browse window is cancelled, the
+    // benchmark table of the medium and analytes chosen in it (opening on mediaType), or the
+    // histogram of one analyte. The picked file is only read.
+    virtual void BrowseBenchmarkTables(qint32 mediaType) = 0;
+    virtual void BrowseBenchmarkHistograms(qint32 mediaType) = 0;
 };
 
 }  // namespace ecological

@@ -25,6 +25,8 @@ public:
     virtual void setHTMLReportNames(long index, const QString& name) = 0;
     virtual void setHTMLReportDirectories(long index, const QString& directory) = 0;
     virtual void setHTMLReportFiles(long index, const QString& file) = 0;
+    // The folder the browse file dialogs start in.
+    virtual void setInstallationPath(const QString& path) = 0;
 
     // Soil (medium 2) only; another medium is refused with a message.
     virtual void ShowDailyExposureDose(qint32 mediaType, const runtime::Array1<QString>& analytes,
@@ -38,6 +40,15 @@ public:
     // The editor of the contaminants' uptake-model parameters, opened on the contaminant named
     // (else the first of the soil benchmark table).
     virtual void SetTerrestrialContaminantParameters(dao::Database& database, const QString& contaminant) = 0;
+
+    // A benchmark database the user picks, then, until the browse window is cancelled, the soil
+    // TRV table of the contaminants chosen (or the TRV histogram of one); other media are
+    // answered with a message. Opens on mediaType.
+    virtual void BrowseTRVTables(qint32 mediaType) = 0;
+    virtual void BrowseTRVHistograms(qint32 mediaType) = 0;
+    // The bar chart of every soil TRV type of "Soil TRV Choices" that has a TRV for analyte(1).
+    virtual void ShowTRVHistogram(dao::Database& database, qint32 mediaType,
+                                  const runtime::Array1<QString>& analyte) = 0;
 };
 
 }  // namespace ecological

@@ -83,6 +83,15 @@ WindowInput ConcentrationWindowInput(ProgramState& state, bool screen, bool grid
     return input;
 }
 
+runtime::Array1<QString> HistogramAnalyte(const ProgramState& state)
+{
+    runtime::Array1<QString> analyte(0, 1);
+    const long current = state.CurrentContaminantIndex;
+    if (current >= state.ContaminantNames.LBound() && current <= state.ContaminantNames.UBound())
+        analyte(1) = state.ContaminantNames(current);
+    return analyte;
+}
+
 QString NoMatchedContaminantText()
 {
     return QStringLiteral("No contaminant of this selection is matched to an ecological benchmark, so no window can "

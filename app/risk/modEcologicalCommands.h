@@ -33,6 +33,10 @@ struct WindowInput {
 // included samples through the statistic code.
 WindowInput ConcentrationWindowInput(ProgramState& state, bool screen, bool gridded, qint32 statistic);
 
+// What "Benchmark Histogram" charts: positions 0 and 1, the current contaminant's name at 1
+// and position 0 empty (an index outside the list leaves 1 empty too).
+runtime::Array1<QString> HistogramAnalyte(const ProgramState& state);
+
 // "No contaminant of this selection is matched ..."
 QString NoMatchedContaminantText();
 

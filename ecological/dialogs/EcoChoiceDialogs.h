@@ -28,6 +28,7 @@ QString OfferedTypesColumn(SourceKind kind, qint32 mediaType);
 QString SavedOrderColumn(qint32 mediaType);
 
 class EcoChoiceDialogs;
+class BrowseChoice;
 
 // Builds the ordered list of types ("Establish Benchmark Hierarchy", "Establish TRV
 // Hierarchy"). The left list is kept sorted, the right one in the user's order; each holds at
@@ -165,6 +166,8 @@ public:
     virtual void ShowSourceChoice(SourceChoice& choice) = 0;
     virtual void ShowOrderChoice(OrderChoice& choice) = 0;
     virtual void ShowPathwayChoice(PathwayChoice& choice) = 0;
+    // The browse windows: OK leaves the choice not cancelled, Cancel and the close box cancel it.
+    virtual void ShowBrowseChoice(BrowseChoice& choice) = 0;
 };
 
 // The whole question of a type: the choice dialog shown until it is finished or cancelled.

@@ -1,5 +1,8 @@
 #include "ecological/EcologicalComponent.h"
 #include "ecological/benchmarks/modBenchmarkRoutines.h"
+#include "ecological/benchmarks/modHistogramLists.h"
+#include "ecological/dialogs/BrowseChoice.h"
+#include "ecological/forms/BrowseLoops.h"
 #include "ecological/data/modDatabaseRoutines.h"
 #include "ecological/forms/BenchmarkResultObjects.h"
 #include "ecological/forms/EcoChoiceForms.h"
@@ -43,7 +46,12 @@ void WriteBack(dao::Recordset& table, const modBenchmarkRoutines::PhysicalParame
 
 }  // namespace
 
-EcoBenchmarkScreening::EcoBenchmarkScreening() : BenchmarkRetrieval(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
+EcoBenchmarkScreening::EcoBenchmarkScreening() : EcoBenchmarkScreening(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
+
+EcoBenchmarkScreening::EcoBenchmarkScreening(std::shared_ptr<EcoChoiceDialogs> dialogs)
+    : BenchmarkRetrieval(std::move(dialogs))
+{
+}
 
 EcoBenchmarkScreening::~EcoBenchmarkScreening() = default;
 
@@ -141,10 +149,34 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
         m_concentrations = *concentrations;
         m_analytes = analytes;
     }
+    SiteValues site{waterType, hardness, pH, sediment};
+    clsEcoBenchmarkResult& result =
+        ShowInMediumWindow(display, mediaType, *selection, database, site, concentrations, analytes);
+    selection->Close();
+    modBenchmarkRoutines::PhysicalParameterValues written;
+    if (mediaType == SurfaceWater) {
+        SetWaterType(site.waterType);
+        SetHardness(site.hardness);
+        SetpH(site.pH);
+        written.waterType = WaterType();
+        written.hardness = Hardness();
+        written.pH = this->pH();
+    } else if (mediaType == Sediment) {
+        SetOrganicCarbonSediment(site.organicCarbonSediment);
+        written.organicCarbonSediment = OrganicCarbonSediment();
+    }
+    if (table && (written.waterType || written.organicCarbonSediment))
+        WriteBack(*table, written);
+    m_reports.GatherModifiedFrom(result.Reports());
+}
 
-    clsEcoBenchmarkResult* result = nullptr;
+clsEcoBenchmarkResult& EcoBenchmarkScreening::ShowInMediumWindow(BenchmarkDisplay display, qint32 mediaType,
+                                                                 dao::Recordset& selection, dao::Database& database,
+                                                                 SiteValues& site,
+                                                                 const runtime::Array1<double>* concentrations,
+                                                                 const runtime::Array1<QString>& analytes)
+{
     const auto feed = [&](clsEcoBenchmarkResult& object) {
-        result = &object;
         object.setDatabase(&database);
         m_reports.HandOnTo(object.Reports());
         if (concentrations) {
@@ -152,15 +184,14 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
             object.setSelectedAnalytes(analytes);
         }
     };
-    modBenchmarkRoutines::PhysicalParameterValues written;
     switch (mediaType) {
     case SurfaceWater: {
         m_sw = std::make_unique<clsEcoSWBenchmark>();
         feed(*m_sw);
-        m_sw->setSWBenchmarkRecordset(&*selection);
-        m_sw->setWaterType(waterType);
-        m_sw->setHardness(hardness);
-        m_sw->setpH(pH);
+        m_sw->setSWBenchmarkRecordset(&selection);
+        m_sw->setWaterType(site.waterType);
+        m_sw->setHardness(site.hardness);
+        m_sw->setpH(site.pH);
         mfrmBenchmarkShowSW = std::make_unique<frmBenchmarkShowSW>();
         connect(mfrmBenchmarkShowSW.get(), &frmBenchmarkShow::HTMLWasUpdated, this,
                 &EcoBenchmarkScreening::HTMLWasUpdated);
@@ -170,21 +201,18 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
             m_sw->ShowSurfaceWaterRatios(*mfrmBenchmarkShowSW);
         else
             m_sw->ShowSurfaceWaterScreens(*mfrmBenchmarkShowSW);
-        SetWaterType(m_sw->WaterType());
-        SetHardness(m_sw->Hardness());
-        SetpH(m_sw->pH());
-        written.waterType = WaterType();
-        written.hardness = Hardness();
-        written.pH = this->pH();
-        break;
+        site.waterType = m_sw->WaterType();
+        site.hardness = m_sw->Hardness();
+        site.pH = m_sw->pH();
+        return *m_sw;
     }
     case Sediment: {
         m_sd = std::make_unique<clsEcoSDBenchmark>();
         feed(*m_sd);
-        m_sd->setSDBenchmarkRecordset(&*selection);
-        m_sd->setOrganicCarbonSediment(sediment);
+        m_sd->setSDBenchmarkRecordset(&selection);
+        m_sd->setOrganicCarbonSediment(site.organicCarbonSediment);
         mfrmBenchmarkShowSD = std::make_unique<frmBenchmarkShowSD>();
-        mfrmBenchmarkShowSD->setOrganicCarbonSediment(sediment);
+        mfrmBenchmarkShowSD->setOrganicCarbonSediment(site.organicCarbonSediment);
         connect(mfrmBenchmarkShowSD.get(), &frmBenchmarkShow::HTMLWasUpdated, this,
                 &EcoBenchmarkScreening::HTMLWasUpdated);
         if (display == BenchmarkDisplay::Values)
@@ -193,14 +221,13 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
             m_sd->ShowSedimentRatios(*mfrmBenchmarkShowSD);
         else
             m_sd->ShowSedimentScreens(*mfrmBenchmarkShowSD);
-        SetOrganicCarbonSediment(m_sd->OrganicCarbonSediment());
-        written.organicCarbonSediment = OrganicCarbonSediment();
-        break;
+        site.organicCarbonSediment = m_sd->OrganicCarbonSediment();
+        return *m_sd;
     }
     case Soil: {
         m_so = std::make_unique<clsEcoSOBenchmark>();
         feed(*m_so);
-        m_so->setSOBenchmarkRecordset(&*selection);
+        m_so->setSOBenchmarkRecordset(&selection);
         mfrmBenchmarkShowSO = std::make_unique<frmBenchmarkShowSO>();
         connect(mfrmBenchmarkShowSO.get(), &frmBenchmarkShow::HTMLWasUpdated, this,
                 &EcoBenchmarkScreening::HTMLWasUpdated);
@@ -210,12 +237,12 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
             m_so->ShowSoilRatios(*mfrmBenchmarkShowSO);
         else
             m_so->ShowSoilScreens(*mfrmBenchmarkShowSO);
-        break;
+        return *m_so;
     }
     default: {
         m_bio = std::make_unique<clsEcoBIOBenchmark>();
         feed(*m_bio);
-        m_bio->setBIOBenchmarkRecordset(&*selection);
+        m_bio->setBIOBenchmarkRecordset(&selection);
         mfrmBenchmarkShowBIO = std::make_unique<frmBenchmarkShowBIO>();
         if (display == BenchmarkDisplay::Values)
             m_bio->ShowBiotaBenchmarks(*mfrmBenchmarkShowBIO);
@@ -223,13 +250,95 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
             m_bio->ShowBiotaRatios(*mfrmBenchmarkShowBIO);
         else
             m_bio->ShowBiotaScreens(*mfrmBenchmarkShowBIO);
-        break;
+        return *m_bio;
     }
     }
+}
+
+void EcoBenchmarkScreening::BrowseBenchmarkTables(qint32 mediaType)
+{
+    if (!PickBenchmarkDatabase(m_installationPath, m_browsed))
+        return;
+    m_reports.ClearModifiedReports();
+    BrowseChoice choice(BrowseKind::Tables, m_browsed, mediaType);
+    for (;;) {
+        Dialogs().ShowBrowseChoice(choice);
+        if (choice.BrowseCanceled())
+            return;
+        m_mediaType = choice.MediaType();
+        m_analytes = choice.SelectedAnalytes();
+        // Nothing chosen: the browse window comes back.
+        if (m_analytes.UBound() < 1)
+            continue;
+        std::optional<dao::Recordset> selection;
+        bool ok = true;
+        modDatabaseRoutines::OpenRecordsetForKeyList(m_analytes, m_browsed, BenchmarkTableOfMedium(m_mediaType),
+                                                     QStringLiteral("Analyte"), selection, ok);
+        if (!ok || !selection)
+            continue;
+        m_database = &m_browsed;
+        // Browsing shows the stored benchmarks under fixed site constants; the picked file's
+        // own constants are neither read nor written.
+        const ChartPhysicalParameters fixed;
+        SiteValues site{fixed.waterType, fixed.hardness, fixed.pH, fixed.organicCarbonSediment};
+        const runtime::Array1<QString> none;
+        clsEcoBenchmarkResult& result =
+            ShowInMediumWindow(BenchmarkDisplay::Values, m_mediaType, *selection, m_browsed, site, nullptr, none);
+        selection->Close();
+        MergeModifiedReports(m_reports, result.Reports());
+    }
+}
+
+bool EcoBenchmarkScreening::ChartBenchmarks(dao::Database& database)
+{
+    std::optional<dao::Recordset> selection;
+    bool ok = true;
+    modDatabaseRoutines::OpenRecordsetForKeyList(m_analytes, database, BenchmarkTableOfMedium(m_mediaType),
+                                                 QStringLiteral("Analyte"), selection, ok);
+    if (!ok || !selection)
+        return false;
     selection->Close();
-    if (table && (written.waterType || written.organicCarbonSediment))
-        WriteBack(*table, written);
-    m_reports.GatherModifiedFrom(result->Reports());
+    m_database = &database;
+    const QString analyte = m_analytes(1);
+    runtime::Array1<QString> names;
+    runtime::Array1<double> values;
+    modHistogramLists::BenchmarkHistogramList(*this, database, m_mediaType, analyte, names, values);
+    // The footnote states the parameters the values were transformed with: those the
+    // retrievals just read from this database.
+    const ChartPhysicalParameters used{WaterType(), Hardness(), pH(), OrganicCarbonSediment()};
+    ShowHistogramChart(m_reports, names, values, modHistogramLists::BenchmarkHistogramTitle(m_mediaType, analyte),
+                       modHistogramLists::BenchmarkHistogramAxisText(m_mediaType), m_mediaType, used);
+    return true;
+}
+
+void EcoBenchmarkScreening::ShowBenchmarkHistogram(dao::Database& database, qint32 mediaType,
+                                                   const runtime::Array1<QString>& analyte)
+{
+    m_mediaType = mediaType;
+    m_analytes = analyte;
+    m_reports.ClearModifiedReports();
+    if (BenchmarkTableOfMedium(mediaType).isEmpty())
+        return;
+    ChartBenchmarks(database);
+}
+
+void EcoBenchmarkScreening::BrowseBenchmarkHistograms(qint32 mediaType)
+{
+    m_mediaType = mediaType;
+    if (!PickBenchmarkDatabase(m_installationPath, m_browsed))
+        return;
+    m_reports.ClearModifiedReports();
+    BrowseChoice choice(BrowseKind::Histograms, m_browsed, m_mediaType);
+    for (;;) {
+        Dialogs().ShowBrowseChoice(choice);
+        if (choice.BrowseCanceled())
+            return;
+        m_mediaType = choice.MediaType();
+        m_analytes = choice.SelectedAnalytes();
+        if (m_analytes.UBound() < 1)
+            continue;
+        ChartBenchmarks(m_browsed);
+    }
 }
 
 }  // namespace ecological

@@ -1,5 +1,6 @@
 #include "ecological/forms/EcoChoiceForms.h"
 
+#include "ecological/forms/BrowseForms.h"
 #include "ecological/forms/modFormUtilities.h"
 
 #include <QApplication>
@@ -302,6 +303,11 @@ void EcoChoiceDialogsOnScreen::ShowPathwayChoice(PathwayChoice& choice)
 {
     frmSelectTerrestrialPathways form(choice, ActiveParent());
     form.exec();
+}
+
+void EcoChoiceDialogsOnScreen::ShowBrowseChoice(BrowseChoice& choice)
+{
+    ShowBrowseForm(choice);
 }
 
 }  // namespace ecological

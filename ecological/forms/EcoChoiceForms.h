@@ -145,6 +145,7 @@ public:
     void ShowSourceChoice(SourceChoice& choice) override;
     void ShowOrderChoice(OrderChoice& choice) override;
     void ShowPathwayChoice(PathwayChoice& choice) override;
+    void ShowBrowseChoice(BrowseChoice& choice) override;
 };
 
 }  // namespace ecological

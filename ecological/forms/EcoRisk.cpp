@@ -1,7 +1,10 @@
 #include "ecological/EcologicalComponent.h"
+#include "ecological/benchmarks/modHistogramLists.h"
 #include "ecological/data/modDatabaseRoutines.h"
+#include "ecological/dialogs/BrowseChoice.h"
 #include "ecological/data/modEcoMessages.h"
 #include "ecological/forms/BenchmarkResultObjects.h"
+#include "ecological/forms/BrowseLoops.h"
 #include "ecological/forms/EcoChoiceForms.h"
 #include "ecological/forms/EcologicalClasses.h"
 #include "ecological/forms/TerrestrialResultForms.h"
@@ -49,7 +52,9 @@ const QString kInvalidDoseMedium = QStringLiteral("Invalid media for showing dai
 
 }  // namespace
 
-EcoRisk::EcoRisk() : EcoRiskRetrieval(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
+EcoRisk::EcoRisk() : EcoRisk(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
+
+EcoRisk::EcoRisk(std::shared_ptr<EcoChoiceDialogs> dialogs) : EcoRiskRetrieval(std::move(dialogs)) {}
 
 EcoRisk::~EcoRisk() = default;
 
@@ -117,14 +122,118 @@ void EcoRisk::ShowTRVValues(qint32 mediaType, const runtime::Array1<QString>& an
                                                  QStringLiteral("Analyte"), selection, ok);
     if (!ok || !selection)
         return;
+    ShowSoilTRVRows(*selection, database);
+    selection->Close();
+    m_reports.GatherModifiedFrom(m_soilTRVs->Reports());
+}
+
+void EcoRisk::ShowSoilTRVRows(dao::Recordset& selection, dao::Database& database)
+{
     m_soilTRVs = std::make_unique<clsEcoSOTRV>();
     m_reports.HandOnTo(m_soilTRVs->Reports());
-    m_soilTRVs->setSOTRVRecordset(&*selection);
+    m_soilTRVs->setSOTRVRecordset(&selection);
     m_soilTRVs->setDatabase(&database);
     mfrmTRVShowSO = std::make_unique<frmTRVShowSO>();
     m_soilTRVs->ShowSoilTRVs(*mfrmTRVShowSO);
-    selection->Close();
-    m_reports.GatherModifiedFrom(m_soilTRVs->Reports());
+}
+
+bool EcoRisk::SoilRowsExist(const runtime::Array1<QString>& analytes, dao::Database& database)
+{
+    std::optional<dao::Recordset> selection;
+    bool ok = true;
+    modDatabaseRoutines::OpenRecordsetForKeyList(analytes, database, QString::fromLatin1(kSoilBenchmarks),
+                                                 QStringLiteral("Analyte"), selection, ok);
+    if (selection)
+        selection->Close();
+    return ok && selection;
+}
+
+void EcoRisk::ChartTRVs(dao::Database& database, const QString& analyte)
+{
+    runtime::Array1<QString> names;
+    runtime::Array1<double> values;
+    modHistogramLists::TRVHistogramList(*this, database, m_mediaType, analyte, names, values);
+    ShowHistogramChart(m_reports, names, values, modHistogramLists::TRVHistogramTitle(analyte),
+                       modHistogramLists::TRVHistogramAxisText(), m_mediaType, std::nullopt);
+}
+
+void EcoRisk::BrowseTRVTables(qint32 mediaType)
+{
+    if (!PickBenchmarkDatabase(m_installationPath, m_browsed))
+        return;
+    m_reports.ClearModifiedReports();
+    BrowseChoice choice(BrowseKind::Tables, m_browsed, mediaType);
+    for (;;) {
+        Dialogs().ShowBrowseChoice(choice);
+        if (choice.BrowseCanceled())
+            return;
+        m_mediaType = choice.MediaType();
+        m_analytes = choice.SelectedAnalytes();
+        switch (m_mediaType) {
+        case SurfaceWater: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for surface water.")); continue;
+        case Sediment: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for sediment.")); continue;
+        case Biota: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for Biota.")); continue;
+        default: break;
+        }
+        if (m_analytes.UBound() < 1)
+            continue;
+        std::optional<dao::Recordset> selection;
+        bool ok = true;
+        modDatabaseRoutines::OpenRecordsetForKeyList(m_analytes, m_browsed, QString::fromLatin1(kSoilBenchmarks),
+                                                     QStringLiteral("Analyte"), selection, ok);
+        if (!ok || !selection)
+            continue;
+        m_database = &m_browsed;
+        ShowSoilTRVRows(*selection, m_browsed);
+        selection->Close();
+        MergeModifiedReports(m_reports, m_soilTRVs->Reports());
+    }
+}
+
+void EcoRisk::BrowseTRVHistograms(qint32 mediaType)
+{
+    m_mediaType = mediaType;
+    if (!PickBenchmarkDatabase(m_installationPath, m_browsed))
+        return;
+    m_reports.ClearModifiedReports();
+    BrowseChoice choice(BrowseKind::Histograms, m_browsed, m_mediaType);
+    for (;;) {
+        Dialogs().ShowBrowseChoice(choice);
+        if (choice.BrowseCanceled())
+            return;
+        m_mediaType = choice.MediaType();
+        m_analytes = choice.SelectedAnalytes();
+        switch (m_mediaType) {
+        case SurfaceWater:
+            modEcoMessages::ShowMessage(QStringLiteral("There are currently no TRVs for surface water."));
+            continue;
+        case Sediment: modEcoMessages::ShowMessage(QStringLiteral("There are currently no TRVs for sediment.")); continue;
+        case Biota: modEcoMessages::ShowMessage(QStringLiteral("There are currently no TRVs for biota.")); continue;
+        default: break;
+        }
+        if (m_analytes.UBound() < 1 || !SoilRowsExist(m_analytes, m_browsed))
+            continue;
+        m_database = &m_browsed;
+        ChartTRVs(m_browsed, m_analytes(1));
+    }
+}
+
+void EcoRisk::ShowTRVHistogram(dao::Database& database, qint32 mediaType, const runtime::Array1<QString>& analyte)
+{
+    m_mediaType = mediaType;
+    m_analytes = analyte;
+    m_reports.ClearModifiedReports();
+    switch (mediaType) {
+    case SurfaceWater: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for surface water.")); return;
+    case Sediment: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for sediment.")); return;
+    case Biota: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for biota.")); return;
+    case Soil: break;
+    default: return;
+    }
+    if (analyte.UBound() < 1 || !SoilRowsExist(analyte, database))
+        return;
+    m_database = &database;
+    ChartTRVs(database, analyte(1));
 }
 
 void EcoRisk::SetTerrestrialExposureParameters(dao::Database& database)

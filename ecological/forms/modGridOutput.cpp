@@ -122,6 +122,11 @@ QToolBar* MakeResultToolbar(QWidget* window, const ResultGridOutput& output)
 
 void RunResultToolbarKey(const QString& key, const ResultGridOutput& output, QWidget* window)
 {
+    if (const auto own = output.ownActions.find(key); own != output.ownActions.end()) {
+        if (*own)
+            (*own)();
+        return;
+    }
     if (!output.grid)
         return;
     ui::EditableGrid& grid = *output.grid;

@@ -10,7 +10,10 @@
 #include "platform/draw/DrawSurface.h"
 #include "platform/runtime/GridContents.h"
 
+#include <QMap>
 #include <QString>
+
+#include <functional>
 
 class QToolBar;
 class QWidget;
@@ -72,12 +75,14 @@ struct ResultGridOutput {
     QString reportTitle;      // the heading of the table appended to a report
     QString noReportMessage;  // said when no report was handed over
     com::ReportHandOver* reports = nullptr;
+    // Keys whose action the window does itself (a chart saves and copies its picture).
+    QMap<QString, std::function<void()>> ownActions;
 };
 
 // The result toolbar "Toolbar1": "PrintTool", "CopyToFloppyTool", "AddToReport", "copy" and
 // "excel" (the keys are the actions' object names), each running RunResultToolbarKey.
 QToolBar* MakeResultToolbar(QWidget* window, const ResultGridOutput& output);
-// The action of a key: print (a failure that escapes the printing says so), save as CSV,
+// The action of a key (the window's own action where it has one): print (a failure that escapes the printing says so), save as CSV,
 // append to a report, copy the whole grid, export it; any other key does nothing.
 void RunResultToolbarKey(const QString& key, const ResultGridOutput& output, QWidget* window);
 // "AddToReport": the user picks one of the handed-over reports; the grid is appended to that

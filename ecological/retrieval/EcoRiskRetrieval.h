@@ -84,6 +84,9 @@ public:
                                double& trvValue, bool& retrieveCanceled, bool& trvExists, bool queryForTRVType,
                                bool showMessages) override;
 
+protected:
+    EcoChoiceDialogs& Dialogs() { return *dialogs_; }
+
 private:
     // The TRV of the first chosen type that has one; false when the user cancelled.
     bool ChooseTRV(dao::Database& database, const QString& analyte, QString& trvType, double& trvValue,

@@ -85,7 +85,7 @@ QString ModelText(int group, const std::optional<int>& button)
     return texts.value(*button);
 }
 
-QString KeptMessage(const QString& message)
+QString KeptBlankMessage(const QString& message)
 {
     QString kept = message;
     kept.replace(QStringLiteral("It has been reset to a blank value."), QStringLiteral("The stored value is kept."));
@@ -178,7 +178,7 @@ ContaminantSaveOutcome SaveContaminantParameters(dao::Database& database, const 
             outcome.boxes.at(std::size_t(i)) = check.text;
         } else {
             outcome.boxes.at(std::size_t(i)) = stored.boxes.at(std::size_t(i));
-            outcome.messages << KeptMessage(check.message);
+            outcome.messages << KeptBlankMessage(check.message);
         }
     }
     const modDatabaseRoutines::KeyedValue record =

@@ -4,6 +4,7 @@
 // for that dialog. A showing without an answer is recorded as a failure and cancelled, so a
 // test never waits for a person.
 
+#include "ecological/dialogs/BrowseChoice.h"
 #include "ecological/dialogs/EcoChoiceDialogs.h"
 
 #include <QStringList>
@@ -20,6 +21,7 @@ public:
     using SourceAnswer = std::function<void(ecological::SourceChoice&, ecological::EcoChoiceDialogs&)>;
     using OrderAnswer = std::function<void(ecological::OrderChoice&)>;
     using PathwayAnswer = std::function<void(ecological::PathwayChoice&)>;
+    using BrowseAnswer = std::function<void(ecological::BrowseChoice&)>;
 
     // The choice dialog: OK with one source (the offered type of that name, or the first).
     ScriptedEcoChoices& OneSource(const QString& type = QString())
@@ -93,10 +95,33 @@ public:
         answers_.emplace_back(PathwayAnswer([](ecological::PathwayChoice& c) { c.Cancel(); }));
         return *this;
     }
+    // A browse window: the medium (0 keeps the one shown) and the analytes of those names
+    // selected (none named keeps the selection), OK.
+    ScriptedEcoChoices& Browse(qint32 medium = 0, const QStringList& analytes = {})
+    {
+        answers_.emplace_back(BrowseAnswer([=](ecological::BrowseChoice& c) {
+            if (medium != 0)
+                c.SelectMedium(medium);
+            if (!analytes.isEmpty()) {
+                for (int i = 0; i < c.Analytes().size(); ++i)
+                    c.SetSelected(i, false);
+                for (const QString& name : analytes)
+                    c.SetSelected(int(c.Analytes().indexOf(name)), true);
+            }
+            c.Ok();
+        }));
+        return *this;
+    }
+    ScriptedEcoChoices& CancelBrowse()
+    {
+        answers_.emplace_back(BrowseAnswer([](ecological::BrowseChoice& c) { c.Cancel(); }));
+        return *this;
+    }
     // Any answer written by the test.
     ScriptedEcoChoices& Then(SourceAnswer a) { answers_.emplace_back(std::move(a)); return *this; }
     ScriptedEcoChoices& Then(OrderAnswer a) { answers_.emplace_back(std::move(a)); return *this; }
     ScriptedEcoChoices& Then(PathwayAnswer a) { answers_.emplace_back(std::move(a)); return *this; }
+    ScriptedEcoChoices& Then(BrowseAnswer a) { answers_.emplace_back(std::move(a)); return *this; }
 
     void ShowSourceChoice(ecological::SourceChoice& choice) override
     {
@@ -127,17 +152,32 @@ public:
             choice.Cancel();
     }
 
+    void ShowBrowseChoice(ecological::BrowseChoice& choice) override
+    {
+        ++shown.browse;
+        choice.Load();
+        lastBrowseMedium = choice.MediaType();
+        lastBrowseAnalytes = choice.Analytes();
+        if (auto a = Next<BrowseAnswer>("browse"))
+            (*a)(choice);
+        else
+            choice.Cancel();
+    }
+
     struct Counts {
         int source = 0;
         int order = 0;
         int pathway = 0;
+        int browse = 0;
     } shown;
+    qint32 lastBrowseMedium = 0;
+    QStringList lastBrowseAnalytes;
     QStringList lastSourceChoices, lastSourceList, lastOrderedList, lastSpecies;
     QStringList failures;
     int PendingAnswers() const { return int(answers_.size()); }
 
 private:
-    using Answer = std::variant<SourceAnswer, OrderAnswer, PathwayAnswer>;
+    using Answer = std::variant<SourceAnswer, OrderAnswer, PathwayAnswer, BrowseAnswer>;
 
     // Taken out of the queue by value: an answer may show the next dialog, which takes the next.
     template <class T>

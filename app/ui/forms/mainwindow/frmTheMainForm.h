@@ -285,6 +285,12 @@ public:
     void mnuBenchmarkScreen_Click();
     void mnuCalculateRatios_Click();
     void mnuShowDailyExposureDose_Click();
+    // Ecological > "Benchmark Histogram": the chart of the current contaminant's benchmarks.
+    void mnuShowBenchmarkHistogram_Click();
+    // Ecological > "Browse" > "Benchmark Table From ..." and "Benchmark Histogram From ...": the
+    // tables or histograms of a benchmark database the user picks, opening on the medium shown.
+    void mnuViewAllBenchmarks_Click();
+    void mnuBrowseBenchmarkHistogramFrom_Click();
     // Ecological > "Configure Ecological Risk" > "Set Terrestrial Exposure Parameters" and
     // "Set Terrestrial Contaminant Parameters".
     void mnuSetTerrestrialExposureParameters_Click();

@@ -213,7 +213,8 @@ void frmTheMainForm::BuildMenus()
             &frmTheMainForm::mnuBenchmarkScreen_Click);
     connect(Item(ecological, Ctl::mnuCalculateRatios), &QAction::triggered, this,
             &frmTheMainForm::mnuCalculateRatios_Click);
-    Item(ecological, Ctl::mnuShowBenchmarkHistogram);
+    connect(Item(ecological, Ctl::mnuShowBenchmarkHistogram), &QAction::triggered, this,
+            &frmTheMainForm::mnuShowBenchmarkHistogram_Click);
     connect(Item(ecological, Ctl::mnuShowDailyExposureDose), &QAction::triggered, this,
             &frmTheMainForm::mnuShowDailyExposureDose_Click);
     QMenu* configureEco = AddMenu(this, bar, ecological, "mnuConfigureEcologicalRisk", "Configure Ecological Risk");
@@ -234,8 +235,10 @@ void frmTheMainForm::BuildMenus()
     connect(Item(configureEco, "mnuDeleteEcologicalRisk", "Delete Ecological Risk"), &QAction::triggered, this,
             &frmTheMainForm::mnuDeleteEcologicalRisk_Click);
     QMenu* browse = AddMenu(this, bar, ecological, "mnuBrowse", "Browse");
-    Item(browse, "mnuViewAllBenchmarks", "Benchmark Table From ...");
-    Item(browse, "mnuBrowseBenchmarkHistogramFrom", "Benchmark Histogram From ...");
+    connect(Item(browse, "mnuViewAllBenchmarks", "Benchmark Table From ..."), &QAction::triggered, this,
+            &frmTheMainForm::mnuViewAllBenchmarks_Click);
+    connect(Item(browse, "mnuBrowseBenchmarkHistogramFrom", "Benchmark Histogram From ..."), &QAction::triggered,
+            this, &frmTheMainForm::mnuBrowseBenchmarkHistogramFrom_Click);
 
     // The Custom menu's caption becomes the selected custom analysis's name.
     QMenu* custom = AddMenu(this, bar, nullptr, "mnuCustom", "&Custom", "CustomMenu");

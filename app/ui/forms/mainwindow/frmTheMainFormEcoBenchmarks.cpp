@@ -10,7 +10,10 @@
 #include "platform/com/ComRegistry.h"
 #include "platform/com/ReportHandOver.h"
 #include "platform/dao/DaoError.h"
+#include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/UiServices.h"
+
+#include <QFileInfo>
 
 #include <functional>
 #include <memory>
@@ -37,10 +40,14 @@ void RunEcologicalWindow(frmTheMainForm& main, const char* classId, const std::f
                 screening->setHTMLReportNames(i, reports.ReportName(i));
             }
         }
+        // A database or component failure is told here and leaves the program as it was.
         try {
             show(*screening);
         } catch (const dao::DaoError& error) {
             ui::MsgBox(QStringLiteral("The ecological window could not be shown: ") + error.description());
+        } catch (const std::exception& error) {
+            ui::MsgBox(QStringLiteral("The ecological window could not be shown: ") +
+                       QString::fromLocal8Bit(error.what()));
         }
         for (long i = 1; i <= screening->NumberOfModifiedReports(); ++i) {
             long report = 0;
@@ -76,6 +83,15 @@ bool ConcentrationInput(ProgramState& s, bool screen, modEcologicalCommands::Win
 }
 
 qint32 CurrentMedium(const ProgramState& s) { return s.MediaData ? s.MediaData->MediaID() : 0; }
+
+// Where the browse dialogs start: the folder of the benchmark database shipped beside the
+// program, else the program folder.
+QString BenchmarkDatabaseFolder()
+{
+    const QString shipped = runtime::ShippedFile(QStringLiteral("eco_toxdata.mdb"));
+    return QFileInfo::exists(shipped) ? QFileInfo(shipped).absolutePath() + QLatin1Char('/')
+                                      : runtime::ProgramFolder() + QLatin1Char('/');
+}
 
 } // namespace
 
@@ -157,5 +173,38 @@ void frmTheMainForm::mnuSetTerrestrialContaminantParameters_Click()
     RunEcologicalWindow<ecological::IEcoRiskWindows>(*this, ecological::kEcoRiskClassId, [&](ecological::IEcoRiskWindows& risk) {
         risk.SetTerrestrialContaminantParameters(s.WorkspaceDatabase, contaminant);
     });
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuShowBenchmarkHistogram_Click()
+{
+    ProgramState& s = State();
+    const runtime::Array1<QString> analyte = modEcologicalCommands::HistogramAnalyte(s);
+    RunEcologicalWindow<ecological::IEcoBenchmarkWindows>(
+        *this, ecological::kEcoBenchmarkScreeningClassId, [&](ecological::IEcoBenchmarkWindows& screening) {
+            screening.ShowBenchmarkHistogram(s.WorkspaceDatabase, CurrentMedium(s), analyte);
+        });
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuViewAllBenchmarks_Click()
+{
+    ProgramState& s = State();
+    RunEcologicalWindow<ecological::IEcoBenchmarkWindows>(
+        *this, ecological::kEcoBenchmarkScreeningClassId, [&](ecological::IEcoBenchmarkWindows& screening) {
+            screening.setInstallationPath(BenchmarkDatabaseFolder());
+            screening.BrowseBenchmarkTables(CurrentMedium(s));
+        });
+    ControlMenuAndToolBarPropertiesOfMainForm();
+}
+
+void frmTheMainForm::mnuBrowseBenchmarkHistogramFrom_Click()
+{
+    ProgramState& s = State();
+    RunEcologicalWindow<ecological::IEcoBenchmarkWindows>(
+        *this, ecological::kEcoBenchmarkScreeningClassId, [&](ecological::IEcoBenchmarkWindows& screening) {
+            screening.setInstallationPath(BenchmarkDatabaseFolder());
+            screening.BrowseBenchmarkHistograms(CurrentMedium(s));
+        });
     ControlMenuAndToolBarPropertiesOfMainForm();
 }
