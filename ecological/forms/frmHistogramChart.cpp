@@ -16,6 +16,8 @@
 #include <QResizeEvent>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace ecological {
 
 namespace {
@@ -45,11 +47,11 @@ frmHistogramChart::frmHistogramChart(QWidget* parent) : QDialog(parent)
     output.ownActions.insert(QStringLiteral("AddToReport"), [this] { AddToReport(); });
     m_toolbar = modGridOutput::MakeResultToolbar(this, output);
     m_toolbar->setFixedHeight(kToolbarHeight);
-    m_toolbar->addSeparator();
-    m_scale = new QComboBox(m_toolbar);
+    // The scale box sits on the toolbar's strip, right of its buttons, so it never folds away
+    // into the toolbar's overflow menu.
+    m_scale = new QComboBox(this);
     m_scale->setObjectName(QStringLiteral("cmbScale"));
-    m_scale->setMinimumWidth(2772 / 15);
-    m_toolbar->addWidget(m_scale);
+    m_scale->setToolTip(QStringLiteral("Scale of the value axis"));
     connect(m_scale, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
 
     m_picture = new draw::PictureBoxWidget(QStringLiteral("MSChart1"), this);
@@ -180,7 +182,10 @@ void frmHistogramChart::AddToReport()
 
 void frmHistogramChart::PlaceControls()
 {
-    m_toolbar->setGeometry(0, 0, width(), kToolbarHeight);
+    const int buttons = m_toolbar->sizeHint().width();
+    const int scaleWidth = 140;
+    m_toolbar->setGeometry(0, 0, std::max(0, std::min(buttons, width() - scaleWidth - 8)), kToolbarHeight);
+    m_scale->setGeometry(m_toolbar->width() + 6, 2, scaleWidth, kToolbarHeight - 4);
     const int height = this->height() - kToolbarHeight;
     if (height > 0)
         m_picture->setGeometry(0, kToolbarHeight, width(), height);

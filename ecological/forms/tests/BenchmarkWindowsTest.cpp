@@ -31,24 +31,8 @@ QStringList GridHeader(const ui::EditableGrid* grid)
     return texts;
 }
 
-QString ReadText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// Picks report `report` (from 1) in the report chooser the next AddToReport opens, or cancels.
-void ChooseReport(int report)
-{
-    ecoforms::EcoFormsFixture::WhenShown<frmHTMLOptions>([report](frmHTMLOptions* chooser) {
-        if (report < 1) {
-            chooser->CancelButton()->click();
-            return;
-        }
-        chooser->Reports()->setCurrentIndex(report - 1);
-        chooser->OkButton()->click();
-    });
-}
+using ecoforms::ChooseReport;
+using ecoforms::ReadText;
 
 class BenchmarkWindows : public ecoforms::EcoFormsFixture {
 protected:

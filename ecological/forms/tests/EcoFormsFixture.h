@@ -1,11 +1,16 @@
 #pragma once
 
+#include "ecological/forms/EcoSetupForms.h"
 #include "ecological/forms/EcologicalClasses.h"
 #include "ecological/tests/EcoWorkspace.h"
 #include "platform/testsupport/WindowAnswers.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
 
 namespace ecoforms {
 
@@ -21,5 +26,24 @@ struct EcoFormsFixture : ::testing::Test, testsupport::WindowAnswers {
 
     void TearDown() override { EndPolls(); }
 };
+
+inline QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Picks report `report` (from 1) in the report chooser the next AddToReport opens, or cancels.
+inline void ChooseReport(int report)
+{
+    EcoFormsFixture::WhenShown<ecological::frmHTMLOptions>([report](ecological::frmHTMLOptions* chooser) {
+        if (report < 1) {
+            chooser->CancelButton()->click();
+            return;
+        }
+        chooser->Reports()->setCurrentIndex(report - 1);
+        chooser->OkButton()->click();
+    });
+}
 
 }  // namespace ecoforms
