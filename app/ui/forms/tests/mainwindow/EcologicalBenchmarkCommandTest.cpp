@@ -1,9 +1,15 @@
 #include "FormsFixture.h"
 
+#include "app/risk/modEcologicalCommands.h"
 #include "app/ui/forms/mainwindow/MainWindowCalls.h"
+#include "app/workspace/query/modDataQuery.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "ecological/forms/TerrestrialResultForms.h"
 #include "ecological/forms/BenchmarkShowForms.h"
+#include "ecological/EcologicalComponent.h"
+#include "ecological/forms/BrowseForms.h"
+#include "ecological/forms/frmHistogramChart.h"
+#include "ecological/data/modDatabaseRoutines.h"
 #include "ecological/forms/EcoSetupForms.h"
 #include "ecological/forms/EcologicalClasses.h"
 #include "ecological/forms/frmSetPhysicalParameters.h"
@@ -14,6 +20,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -223,6 +231,151 @@ TEST_F(EcologicalBenchmarkCommands, AGriddedResultGivesItsIncludedBlocksAndAPool
     answers->AnswerMessage(ui::MsgResult::Ok, "The map shown sums the contaminants");
     main->mnuBenchmarkScreen_Click();
     EXPECT_EQ(Shown<ecological::frmBenchmarkShowSO>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EcologicalBenchmarkCommands, TheHistogramAndTheBrowseItemsOpenFromTheMenu)
+{
+    // Three soil types in the hierarchy the set-up copies.
+    runtime::Array1<QString> soil;
+    for (const char* type : {"Plant Benchmark", "Mammal NOAEL", "Avian NOAEL"})
+        soil.Append(QString::fromLatin1(type));
+    modDatabaseRoutines::WriteStringArrayToColumn(benchmark->db(), "Ecological Benchmark Hierarchies", "Soil Choices",
+                                                  soil);
+    Start();
+    ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+    SetUpEcologicalRisk();
+    MakeCurrent("Zinc");
+
+    const runtime::Array1<QString> analyte = modEcologicalCommands::HistogramAnalyte(State());
+    ASSERT_EQ(analyte.LBound(), 0);
+    ASSERT_EQ(analyte.UBound(), 1);
+    EXPECT_EQ(analyte(0), "");
+    EXPECT_EQ(analyte(1), "Zinc");
+
+    QAction* histogram = main->MenuItem("mnuShowBenchmarkHistogram");
+    ASSERT_NE(histogram, nullptr);
+    ASSERT_TRUE(histogram->isEnabled());
+    QStringList bars;
+    WhenShown<ecological::frmHistogramChart>([&](ecological::frmHistogramChart* w) {
+        EXPECT_EQ(w->Title(), "Soil Benchmarks for Zinc");
+        EXPECT_EQ(w->YAxisText(), "mg/kg");
+        bars = Rows(w->MSFlexGrid1());
+        Keep(w, "eco-histogram-linear");
+        w->cmbScale()->setCurrentIndex(2);
+        Keep(w, "eco-histogram-log10");
+        w->close();
+    });
+    histogram->trigger();
+    EXPECT_EQ(bars, QStringList({"Benchmark|Value", "Plant Benchmark|50", "Mammal NOAEL|160", "Avian NOAEL|14.5"}));
+
+    // Browse > "Benchmark Table From ...": the benchmark file picked, Zinc chosen, its soil
+    // table, then the browse window again, cancelled.
+    QAction* tables = main->MenuItem("mnuViewAllBenchmarks");
+    ASSERT_NE(tables, nullptr);
+    ASSERT_TRUE(tables->isEnabled());
+    answers->AnswerOpenFile(benchmark->path());
+    QString shownTable;
+    bool cancelled = false;
+    WhenShown<ecological::frmBrowseTables>([&](ecological::frmBrowseTables* w) {
+        EXPECT_TRUE(w->MediumButton(ecological::Soil)->isChecked()) << "opens on the medium shown";
+        Keep(w, "eco-browse-tables");
+        QListWidget* list = w->lstAnalyteList();
+        list->clearSelection();
+        list->item(list->count() - 1)->setSelected(true);
+        WhenShown<ecological::frmBenchmarkShowSO>([&](ecological::frmBenchmarkShowSO* table) {
+            shownTable = table->Grid()->TextMatrix(1, 0);
+            table->close();
+            WhenShown<ecological::frmBrowseTables>([&](ecological::frmBrowseTables* again) {
+                cancelled = true;
+                again->cmdCancel()->click();
+            });
+        });
+        w->cmdOK()->click();
+    });
+    tables->trigger();
+    EXPECT_EQ(shownTable, "Zinc");
+    EXPECT_TRUE(cancelled);
+
+    // Browse > "Benchmark Histogram From ...": sediment Cadmium from the picked file.
+    QAction* browsed = main->MenuItem("mnuBrowseBenchmarkHistogramFrom");
+    ASSERT_NE(browsed, nullptr);
+    answers->AnswerOpenFile(benchmark->path());
+    QString title, footnote;
+    WhenShown<ecological::frmBrowseHistograms>([&](ecological::frmBrowseHistograms* w) {
+        w->MediumButton(ecological::Sediment)->click();
+        QListWidget* list = w->lstAnalyteList();
+        const QList<QListWidgetItem*> cadmium = list->findItems("Cadmium", Qt::MatchExactly);
+        ASSERT_EQ(cadmium.size(), 1);
+        list->setCurrentRow(list->row(cadmium.first()));
+        Keep(w, "eco-browse-histograms");
+        WhenShown<ecological::frmHistogramChart>([&](ecological::frmHistogramChart* chart) {
+            title = chart->Title();
+            footnote = chart->Footnote();
+            Keep(chart, "eco-browsed-histogram");
+            chart->close();
+            WhenShown<ecological::frmBrowseHistograms>([](ecological::frmBrowseHistograms* again) { again->close(); });
+        });
+        w->cmdOK()->click();
+    });
+    browsed->trigger();
+    EXPECT_EQ(title, "Sediment Benchmarks for Cadmium");
+    EXPECT_EQ(footnote, "Organic Carbon = 0.01");
+}
+
+TEST_F(EcologicalBenchmarkCommands, APooledItemHandsItsMatchedIncludedContaminantsByTheStatistic)
+{
+    Start();
+    // Both contaminants sampled at the same two places, so the pooled picture shows them all.
+    const QString samples = folder.write("pooled.csv", "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
+                                                       "Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
+                                                       "Lead,7439-92-1,150,250,0,8,1,SO,3/1/2003\n"
+                                                       "Zinc,7440-66-6,100,200,0,40,1,SO,12/31/2002\n"
+                                                       "Zinc,7440-66-6,150,250,0,35,1,SO,4/1/2003\n");
+    ASSERT_EQ(CreateAndOpenWorkspace(samples), "");
+    SetUpEcologicalRisk();
+    ProgramState& s = State();
+    long lead = 0, zinc = 0;
+    for (long i = 1; i <= s.NumberOfContaminants; ++i) {
+        (s.ContaminantNames(i) == "Lead" ? lead : zinc) = i;
+        s.ContaminantIsIncluded(i) = true;
+    }
+    ASSERT_GT(lead, 0);
+    ASSERT_GT(zinc, 0);
+    // Lead has no benchmark row: it is matched here as a user's rematch would.
+    s.ContaminantIsRegisteredForCurrentAnalysis(lead) = true;
+    s.CurrentContaminantIndex = s.NumberOfContaminants + s.MediaTypeOfContaminant(lead);
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+
+    const auto pairs = [](const modEcologicalCommands::WindowInput& input) {
+        QStringList list;
+        for (long i = 1; i <= input.Analytes.UBound(); ++i)
+            list << input.Analytes(i) + "=" + QString::number(input.Concentrations(i));
+        list.sort();
+        return list;
+    };
+    // Screens by the maximum, ratios and doses by the mean, of each contaminant's samples.
+    modEcologicalCommands::WindowInput input = modEcologicalCommands::ConcentrationWindowInput(s, true, false, 6);
+    EXPECT_TRUE(input.Refusal.isEmpty()) << input.Refusal.toStdString();
+    EXPECT_EQ(pairs(input), QStringList({"Lead=12.5", "Zinc=40"}));
+    input = modEcologicalCommands::ConcentrationWindowInput(s, false, false, 17);
+    EXPECT_EQ(pairs(input), QStringList({"Lead=10.25", "Zinc=37.5"}));
+
+    // An excluded or unmatched contaminant is not handed over.
+    s.ContaminantIsIncluded(lead) = false;
+    input = modEcologicalCommands::ConcentrationWindowInput(s, true, false, 6);
+    EXPECT_EQ(pairs(input), QStringList({"Zinc=40"}));
+    s.ContaminantIsIncluded(lead) = true;
+    s.ContaminantIsRegisteredForCurrentAnalysis(zinc) = false;
+    input = modEcologicalCommands::ConcentrationWindowInput(s, true, false, 6);
+    EXPECT_EQ(pairs(input), QStringList({"Lead=12.5"}));
+    s.ContaminantIsRegisteredForCurrentAnalysis(lead) = false;
+    input = modEcologicalCommands::ConcentrationWindowInput(s, true, false, 6);
+    EXPECT_FALSE(input.Analytes.IsAllocated());
+    EXPECT_EQ(input.Refusal, modEcologicalCommands::NoMatchedContaminantText());
 }
 
 }  // namespace
