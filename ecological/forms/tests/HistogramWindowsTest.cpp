@@ -256,14 +256,20 @@ TEST_F(HistogramWindows, BrowsingWithoutReportsOrACancelledFileShowsNothingToApp
     EXPECT_EQ(choices->shown.browse, 0);
     EXPECT_EQ(answers->Questions().front().defaultText, "eco_toxdata.mdb");
 
+    // OK with nothing selected shows no table: the browse window comes back.
     answers->AnswerOpenFile(ws.path());
-    choices->Browse().CancelBrowse();
+    choices->Then([](BrowseChoice& c) {
+        for (int i = 0; i < c.Analytes().size(); ++i)
+            c.SetSelected(i, false);
+        c.Ok();
+    }).Browse(0, {"Zinc"}).CancelBrowse();
     bool addEnabled = true;
     WhenShown<frmBenchmarkShowSO>([&](frmBenchmarkShowSO* w) {
         addEnabled = w->ToolbarButton("AddToReport")->isEnabled();
         w->close();
     });
     screening.BrowseBenchmarkTables(Soil);
+    EXPECT_EQ(choices->shown.browse, 3);
     EXPECT_FALSE(addEnabled);
     EXPECT_EQ(screening.NumberOfModifiedReports(), 0);
 }
