@@ -170,6 +170,8 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
         {"recreational fish fraction ingested", [] { return WaterValue("Recreational Surfacewater", 4, 1, 7); }, 1},
         // RAGS Part E, Exhibit 3-4: DDT 0.03 of the soil on the skin is absorbed.
         {"DDT dermal absorption fraction", [] { return ProfileValue("DDT", [](const P& p) { return p.AbsorptionFactor(); }); }, 0.03},
+        // RAGS Part E, section 4.2: organics take their oral value for dermal exposure.
+        {"dieldrin dermal slope factor", [] { return ProfileValue("Dieldrin", [](const P& p) { return p.DermalSlopeFactorSoil(); }); }, 16},
         // RAGS Part E (July 2004), Exhibit 3-5: 5,700 cm2 for a residential adult.
         {"residential adult skin area for soil", [] { return SoilValue("Residential Soil", 1, 5); }, 0.57},
         // RAGS Part E, Exhibit 3-2: 18,000 cm2 and 0.58 hr an event while showering.

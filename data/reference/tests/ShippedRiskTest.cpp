@@ -36,15 +36,20 @@ struct ShippedHumanHealthRisk : ::testing::Test {
         return rs.IsEOF() ? -1 : long(rs.Fields(0).Value().toDouble());
     }
 
-    // The ingestion pathway (1) alone, at one concentration.
-    double IngestionRisk(qint32 medium, qint32 landUse, qint32 carcinogenic, qint32 age, const QString& contaminant,
-                         double concentration)
+    // One pathway alone (1 ingestion, 3 dermal contact), at one concentration.
+    double PathwayRisk(qint32 pathway, qint32 medium, qint32 landUse, qint32 carcinogenic, qint32 age,
+                       const QString& contaminant, double concentration)
     {
         runtime::Array1<double> results;
-        model.ProduceSingleRiskValueForOneOrMoreContaminants(medium, landUse, 2, carcinogenic, age, 1,
+        model.ProduceSingleRiskValueForOneOrMoreContaminants(medium, landUse, 2, carcinogenic, age, pathway,
                                                              runtime::Array1<qint32>(), {IndexOf(contaminant)}, false,
                                                              {concentration}, results);
         return results.UBound() == 1 ? results(1) : -1.0;
+    }
+    double IngestionRisk(qint32 medium, qint32 landUse, qint32 carcinogenic, qint32 age, const QString& contaminant,
+                         double concentration)
+    {
+        return PathwayRisk(1, medium, landUse, carcinogenic, age, contaminant, concentration);
     }
 };
 
@@ -63,6 +68,17 @@ TEST_F(ShippedHumanHealthRisk, ResidentialAndIndustrialSoilIngestionOfArsenicGiv
     // An industrial worker: 50 mg/day, 250 days a year for 25 years at 70 kg, no child years.
     const double workerRisk = 100 * 1.5 * 1E-6 * 250 * 1 * (50.0 * 25 / 70) / (70 * 365.0);
     EXPECT_NEAR(IngestionRisk(2, 2, 1, 2, "Arsenic", 100), workerRisk, workerRisk * 1E-9);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(ShippedHumanHealthRisk, ResidentialSoilDermalContactGivesTheStandardRisk)
+{
+    // Benzo(a)pyrene at 1 mg/kg: dermal slope factor 1 per mg/kg-day (the oral one), 5,700 cm2
+    // of skin, 0.07 mg/cm2 adhering, 13% absorbed, 350 days a year for 30 years at 70 kg over a
+    // 70-year lifetime.
+    const double risk = 1 * 1.0 * 5700 * 1E-6 * 0.07 * 0.13 * 350 * 30 / (70 * 70 * 365.0);
+    EXPECT_NEAR(PathwayRisk(3, 2, 1, 1, 2, "Benzo(a)pyrene", 1), risk, risk * 1E-9);
+    EXPECT_GT(PathwayRisk(3, 2, 1, 2, 2, "Arsenic", 100), 0.0);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
