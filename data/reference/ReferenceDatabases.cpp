@@ -1,9 +1,9 @@
 #include "data/reference/ReferenceDatabases.h"
 
 #include "ecological/EcologicalComponent.h"
-#include "ecological/tests/EcoWorkspace.h"
-#include "humanhealth/tests/fixtures/ScenarioDatabases.h"
-#include "humanhealth/tests/fixtures/ToxicologicalTables.h"
+#include "ecological/layouts/EcologicalTableLayout.h"
+#include "humanhealth/layouts/ScenarioLayout.h"
+#include "humanhealth/layouts/ToxicologicalLayout.h"
 #include "platform/dao/Database.h"
 
 #include <QDir>
@@ -11,14 +11,9 @@
 
 namespace reference {
 
-namespace {
+namespace hh = humanhealth::layouts;
 
-const QStringList& ToxicologicalTextColumns()
-{
-    static const QStringList names{QStringLiteral("Names"), QStringLiteral("CAS"), QStringLiteral("ANATYPE"),
-                                   QStringLiteral("VOL_ORG"), QStringLiteral("Type")};
-    return names;
-}
+namespace {
 
 [[noreturn]] void Fail(const CsvTable& table, const QString& what)
 {
@@ -88,14 +83,14 @@ void AddBenchmarkTable(dao::Database& db, const QString& name, const CsvTable& c
             continue;
         if (column == QLatin1String("Organics"))
             booleans << column;
-        else if (ecotest::UptakeCodeColumns().contains(column))
+        else if (ecological::layouts::UptakeCodeColumns().contains(column))
             longs << column;
         else
             numbers << column;
     }
-    ecotest::CreateBenchmarkTable(db, name, numbers, booleans, longs);
+    ecological::layouts::CreateBenchmarkTable(db, name, numbers, booleans, longs);
     for (std::size_t r = 0; r < csv.rows.size(); ++r) {
-        ecotest::Row row;
+        ecological::layouts::Row row;
         for (const QString& column : csv.TableColumns()) {
             const QString text = csv.Cell(r, column);
             if (booleans.contains(column)) {
@@ -113,22 +108,22 @@ void AddBenchmarkTable(dao::Database& db, const QString& name, const CsvTable& c
                 row.emplace_back(column, TextCell(csv, r, column));
             }
         }
-        ecotest::AddRecord(db, name, row);
+        ecological::layouts::AddRecord(db, name, row);
     }
 }
 
 void AddTextTable(dao::Database& db, const QString& name, const CsvTable& csv)
 {
     const QStringList valueColumns = EcologicalValueColumns(name, csv);
-    ecotest::CreateTextTable(db, name, csv.TableColumns(), IndexedFieldOf(name));
+    ecological::layouts::CreateTextTable(db, name, csv.TableColumns(), IndexedFieldOf(name));
     for (std::size_t r = 0; r < csv.rows.size(); ++r) {
-        ecotest::Row row;
+        ecological::layouts::Row row;
         for (const QString& column : csv.TableColumns()) {
             if (valueColumns.contains(column))
                 NumberCell(csv, r, column);  // refuses a text where a number belongs
             row.emplace_back(column, TextCell(csv, r, column));
         }
-        ecotest::AddRecord(db, name, row);
+        ecological::layouts::AddRecord(db, name, row);
     }
 }
 
@@ -151,7 +146,7 @@ QString EcologicalCsvPath(const QString& csvRoot, const QString& table)
 
 QStringList ScenarioTables()
 {
-    return humanhealth::fixtures::VersionTwoScenarioTables() << humanhealth::fixtures::kFoodIngestionTable;
+    return humanhealth::layouts::VersionTwoScenarioTables() << humanhealth::layouts::kFoodIngestionTable;
 }
 
 QStringList EcologicalTables()
@@ -170,7 +165,7 @@ QStringList EcologicalTables()
 QStringList ToxicologicalValueColumns(const CsvTable& table)
 {
     const QStringList columns = table.TableColumns();
-    return columns.mid(ToxicologicalTextColumns().size(), humanhealth::fixtures::kToxicologicalValueColumns);
+    return columns.mid(hh::ToxicologicalTextColumns().size(), hh::kToxicologicalValueColumns);
 }
 
 QStringList EcologicalValueColumns(const QString& tableName, const CsvTable& table)
@@ -182,7 +177,7 @@ QStringList EcologicalValueColumns(const QString& tableName, const CsvTable& tab
         return {};
     QStringList values;
     for (const QString& column : table.TableColumns())
-        if (!texts.contains(column) && !ecotest::UptakeCodeColumns().contains(column))
+        if (!texts.contains(column) && !ecological::layouts::UptakeCodeColumns().contains(column))
             values << column;
     return values;
 }
@@ -201,18 +196,17 @@ dao::Value NumberCell(const CsvTable& table, std::size_t row, const QString& col
 
 void BuildToxicologicalDatabase(const QString& csvRoot, const QString& path)
 {
-    namespace fx = humanhealth::fixtures;
     const CsvTable csv = ReadCsv(ToxicologicalCsvPath(csvRoot));
     const QStringList columns = csv.TableColumns();
-    if (columns.size() != fx::kToxicologicalColumns || columns.mid(0, 5) != ToxicologicalTextColumns()
+    if (columns.size() != hh::kToxicologicalColumns || columns.mid(0, 5) != hh::ToxicologicalTextColumns()
         || columns.back() != QLatin1String("TableIndexer"))
         Fail(csv, QStringLiteral("the columns must be Names, CAS, ANATYPE, VOL_ORG, Type, the 34 values and "
                                  "TableIndexer"));
     const QStringList valueColumns = ToxicologicalValueColumns(csv);
     RequireSources(csv, valueColumns);
-    std::vector<fx::ToxicologicalRow> rows;
+    std::vector<hh::ToxicologicalRow> rows;
     for (std::size_t r = 0; r < csv.rows.size(); ++r) {
-        fx::ToxicologicalRow row;
+        hh::ToxicologicalRow row;
         const dao::Value indexer = NumberCell(csv, r, QStringLiteral("TableIndexer"));
         if (indexer.isNull() || indexer.toDouble() != double(r + 1))
             Fail(csv, QStringLiteral("record %1: TableIndexer must number the records 1, 2, 3 and on").arg(r + 2));
@@ -227,25 +221,24 @@ void BuildToxicologicalDatabase(const QString& csvRoot, const QString& path)
         rows.push_back(row);
     }
     WriteDatabase(path, [&](dao::Database& db) {
-        fx::CreateToxicologicalTable(db, rows, fx::kToxicologicalProfilesTable, fx::ToxicologicalValues::Numbers,
+        hh::CreateToxicologicalTable(db, rows, hh::kToxicologicalProfilesTable, hh::ToxicologicalValues::Numbers,
                                      std::vector<QString>(valueColumns.begin(), valueColumns.end()));
     });
 }
 
 void BuildScenarioDatabase(const QString& csvRoot, const QString& path)
 {
-    namespace fx = humanhealth::fixtures;
-    std::vector<std::pair<QString, std::vector<fx::ScenarioRow>>> tables;
+    std::vector<std::pair<QString, std::vector<hh::ScenarioRow>>> tables;
     for (const QString& table : ScenarioTables()) {
         const CsvTable csv = ReadCsv(ScenarioCsvPath(csvRoot, table));
         if (csv.TableColumns()
             != QStringList{"TableIndexer", "Description", "Unit", "Symbol", "Value"})
             Fail(csv, QStringLiteral("the columns must be TableIndexer, Description, Unit, Symbol and Value"));
         RequireSources(csv, {QStringLiteral("Value")});
-        const int expected = fx::ScenarioRowCount(table);
+        const int expected = hh::ScenarioRowCount(table);
         if (int(csv.rows.size()) != expected)
             Fail(csv, QStringLiteral("the table needs its %1 rows, the file has %2").arg(expected).arg(csv.rows.size()));
-        std::vector<fx::ScenarioRow> rows;
+        std::vector<hh::ScenarioRow> rows;
         for (std::size_t r = 0; r < csv.rows.size(); ++r) {
             const dao::Value indexer = NumberCell(csv, r, QStringLiteral("TableIndexer"));
             if (indexer.isNull() || indexer.toDouble() != double(r + 1))
@@ -258,8 +251,8 @@ void BuildScenarioDatabase(const QString& csvRoot, const QString& path)
     }
     WriteDatabase(path, [&](dao::Database& db) {
         for (const auto& [table, rows] : tables)
-            fx::CreateScenarioTable(db, table, rows);
-        fx::CreateScenarioVersionTable(db);
+            hh::CreateScenarioTable(db, table, rows);
+        hh::CreateScenarioVersionTable(db);
     });
 }
 

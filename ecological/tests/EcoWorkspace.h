@@ -4,15 +4,10 @@
 // workspace, filled with invented values, in a database of a fresh temporary folder. Tests
 // change single cells, add or remove records and drop tables to reach the case they check.
 //
-// Layouts, as a set-up writes them:
-// - the four benchmark tables keep typed fields: text "casnum" and "Analyte" (primary index
-//   "Analyte"), a Double per benchmark or TRV type, and in the soil table the uptake-model
-//   columns (codes as Long, the rest Double); the sediment table's "Organics" is a Boolean;
-// - every other table holds text fields that allow the empty text, with a Long key
-//   "TableIndexer" (primary index) numbered in record order; "Ecological Physical Parameters"
-//   has an index "Parameter" and the species tables an index "CommonName". Numbers are written
-//   as runtime::NumberToText writes them, flags as "-1" and "0".
+// Layouts: those of ecological/layouts/EcologicalTableLayout.h. Numbers in the text tables are
+// written as runtime::NumberToText writes them, flags as "-1" and "0".
 
+#include "ecological/layouts/EcologicalTableLayout.h"
 #include "platform/dao/Database.h"
 #include "platform/testsupport/TempFolder.h"
 
@@ -24,7 +19,13 @@
 
 namespace ecotest {
 
-using Row = std::vector<std::pair<QString, dao::Value>>;
+using ecological::layouts::AddRecord;
+using ecological::layouts::CreateBenchmarkTable;
+using ecological::layouts::CreateTextTable;
+using ecological::layouts::ExposureColumns;
+using ecological::layouts::Row;
+using ecological::layouts::UptakeCodeColumns;
+using ecological::layouts::UptakeNumberColumns;
 
 // Invented species of the exposure tables.
 inline const QString kRobin = QStringLiteral("American Robin");
@@ -36,19 +37,6 @@ QStringList SurfaceWaterTypes();  // "NAWQC- Acute", "NAWQC- Chronic", "EPA R4- 
 QStringList SedimentTypes();      // "ARCS TEC", "Washington NEL", "Washington MAEL"
 QStringList SoilTypes();          // "Plant Benchmark", "Mammal NOAEL", "Avian NOAEL"
 QStringList BiotaTypes();         // "Wildlife NOAEL"
-// The species columns the exposure model reads, in the editor's order.
-QStringList ExposureColumns();
-// The uptake-model columns of the soil table that hold codes (Long).
-QStringList UptakeCodeColumns();
-// The uptake-model columns of the soil table that hold numbers (Double).
-QStringList UptakeNumberColumns();
-
-// Table builders for any database (a benchmark database file a test writes, say).
-void CreateBenchmarkTable(dao::Database& database, const QString& name, const QStringList& numberFields,
-                          const QStringList& booleanFields = {}, const QStringList& longFields = {});
-void CreateTextTable(dao::Database& database, const QString& name, const QStringList& fields,
-                     const QString& indexedField = QString());
-void AddRecord(dao::Database& database, const QString& table, const Row& values);
 // The four benchmark tables with their invented rows.
 void AddBenchmarkTables(dao::Database& database);
 

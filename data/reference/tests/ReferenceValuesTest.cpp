@@ -162,6 +162,31 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
                                     "Food Ingestion Rate (kg dw/kg BW day)");
          },
          0.207},
+        // RAGS Part B (December 1991), chapter 3 soil equations: the whole soil intake comes
+        // from the contaminated source.
+        {"residential soil fraction ingested", [] { return SoilValue("Residential Soil", 1, 10); }, 1},
+        {"recreational sediment fraction ingested", [] { return SoilValue("Recreational Sediment", 4, 10, 2); }, 1},
+        // Texas 30 TAC 335.553 figure: the recreational fish rate is of locally caught fish.
+        {"recreational fish fraction ingested", [] { return WaterValue("Recreational Surfacewater", 4, 1, 7); }, 1},
+        // RAGS Part E, Exhibit 3-4: DDT 0.03 of the soil on the skin is absorbed.
+        {"DDT dermal absorption fraction", [] { return ProfileValue("DDT", [](const P& p) { return p.AbsorptionFactor(); }); }, 0.03},
+        // RAGS Part E, section 4.2: organics take their oral value for dermal exposure.
+        {"dieldrin dermal slope factor", [] { return ProfileValue("Dieldrin", [](const P& p) { return p.DermalSlopeFactorSoil(); }); }, 16},
+        // RAGS Part E (July 2004), Exhibit 3-5: 5,700 cm2 for a residential adult.
+        {"residential adult skin area for soil", [] { return SoilValue("Residential Soil", 1, 5); }, 0.57},
+        // RAGS Part E, Exhibit 3-2: 18,000 cm2 and 0.58 hr an event while showering.
+        {"residential adult skin area for water", [] { return WaterValue("Residential Groundwater", 1, 2, 2); }, 1.8},
+        // IRIS 0006: antimony oral RfD 4E-4 mg/kg-day.
+        {"antimony oral RfD", [] { return ProfileValue("Antimony", [](const P& p) { return p.OralReferenceDoseSoil(); }); }, 4e-4},
+        // IRIS 0225: dieldrin oral slope factor 16 per mg/kg-day, unit risk 4.6E-3 per ug/m3.
+        {"dieldrin oral slope factor", [] { return ProfileValue("Dieldrin", [](const P& p) { return p.OralSlopeFactorSoil(); }); }, 16},
+        {"dieldrin inhalation unit risk",
+         [] { return ProfileValue("Dieldrin", [](const P& p) { return p.InhalationSlopeFactorSoil(); }); }, 4.6e-3},
+        // IRIS 0389: Aroclor 1254 oral RfD 2E-5 mg/kg-day.
+        {"Aroclor 1254 oral RfD", [] { return ProfileValue("Aroclor 1254", [](const P& p) { return p.OralReferenceDoseDiet(); }); }, 2e-5},
+        // Soil Screening Guidance: User's Guide (July 1996), Equation 4 default.
+        {"particulate emission factor",
+         [] { return ProfileValue("Cadmium", [](const P& p) { return p.ParticulateEmissionFactor(); }); }, 1.32e9},
     };
     for (const Figure& f : figures)
         EXPECT_DOUBLE_EQ(f.read(), f.expected) << f.what;
@@ -169,12 +194,11 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
 
 TEST(ShippedReferenceFigures, ValuesNoSourceGaveStayEmpty)
 {
-    // No readable source gave a fraction ingested or a gamma shielding factor: the cells are
-    // Null, which the sets read as 0, never a stand-in figure.
-    EXPECT_EQ(SoilValue("Residential Soil", 1, 10), 0.0);
+    // No source gave a gamma shielding factor: the cell is Null, which the sets read as 0, never
+    // a stand-in figure.
     EXPECT_EQ(SoilValue("Residential Soil", 1, 12), 0.0);
-    // Benzene's cancer potency is published only as a range: no slope factor is shipped.
-    EXPECT_EQ(ProfileValue("Benzene", [](const humanhealth::clsToxicologicalProfile& p) { return p.OralSlopeFactorWater(); }), 0.0);
+    // IRIS (2001) derives no oral slope factor for chloroform: none is shipped.
+    EXPECT_EQ(ProfileValue("Chloroform", [](const humanhealth::clsToxicologicalProfile& p) { return p.OralSlopeFactorSoil(); }), 0.0);
 }
 
 }  // namespace
