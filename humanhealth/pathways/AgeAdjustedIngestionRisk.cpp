@@ -2,7 +2,23 @@
 
 #include "humanhealth/pathways/modPathwayRules.h"
 
+#include <cmath>
+
 namespace humanhealth {
+
+namespace {
+
+// A scenario without a child (a worker) leaves the child's duration, rate and
+// weight at 0. Eating nothing adds nothing, whatever the weight; only an
+// intake over a weight of 0 is a real division fault that zeroes the term.
+double PeriodIntakePerBodyWeight(double amountEaten, double bodyWeight)
+{
+    if (amountEaten == 0.0 && std::isfinite(bodyWeight))
+        return 0.0;
+    return Quotient(amountEaten, bodyWeight);
+}
+
+} // namespace
 
 VariantResult AgeAdjustedIngestionRisk::CarcinogenicDenominatorTerm() const
 {
@@ -11,8 +27,8 @@ VariantResult AgeAdjustedIngestionRisk::CarcinogenicDenominatorTerm() const
         return VariantResult::Term(oralSlopeFactor_ * radionuclideFactor_ * exposureFrequency_ * fractionIngested_
                                    * amountEaten);
     }
-    const double ageAdjusted = Quotient(adultIngestionRate_ * adultExposureDuration_, adultBodyWeight_)
-        + Quotient(childIngestionRate_ * childExposureDuration_, childBodyWeight_);
+    const double ageAdjusted = PeriodIntakePerBodyWeight(adultIngestionRate_ * adultExposureDuration_, adultBodyWeight_)
+        + PeriodIntakePerBodyWeight(childIngestionRate_ * childExposureDuration_, childBodyWeight_);
     return VariantResult::Term(oralSlopeFactor_ * chemicalFactor_ * exposureFrequency_ * fractionIngested_ * ageAdjusted);
 }
 

@@ -8,6 +8,7 @@ namespace humanhealth {
 namespace {
 // The radionuclide slope factor is per pCi inhaled; the factor stands in that product alone.
 constexpr double kSoilInhalationRadionuclideFactor = 1000.0;
+constexpr double kMicrogramsPerMilligram = 1000.0;
 } // namespace
 
 clsSoilInhalationRisk::clsSoilInhalationRisk() : IRiskFunction(QStringLiteral("Inhalation")) {}
@@ -46,9 +47,11 @@ VariantResult clsSoilInhalationRisk::CarcinogenicDenominatorTerm() const
     if (Radionuclide())
         return VariantResult::Term(factor * inhalationSlopeFactor_ * exposureFrequency_ * kSoilInhalationRadionuclideFactor *
                                    exposureDuration_ * inhalationRate_);
-    // Kept as the model has it: no inhalation rate and no 1000 ug/mg factor, although the unit
-    // risk reads per ug/m3; a unit risk entered per mg/m3 gives the intended risk.
-    return VariantResult::Term(factor * inhalationSlopeFactor_ * exposureFrequency_ * exposureDuration_);
+    // C x F is an air concentration in mg/m3 while the unit risk is per ug/m3 (as the profiles
+    // show and ship it), so the air concentration is turned into ug/m3 first. No inhalation
+    // rate: a unit risk already stands for breathing that air.
+    return VariantResult::Term(factor * kMicrogramsPerMilligram * inhalationSlopeFactor_ * exposureFrequency_ *
+                               exposureDuration_);
 }
 
 VariantResult clsSoilInhalationRisk::CarcinogenicTerm() const
@@ -138,12 +141,12 @@ QList<EquationImage> clsSoilInhalationRisk::EquationImages()
 {
     return {
         {QStringLiteral("RiskModels/soil_nonrad_inhalation.jpg"), QStringLiteral("Soil inhalation, chemicals"),
-         {QStringLiteral("CarcinogenicTerm = LT x 365 / (F x IUR x EF x ED)"),
+         {QStringLiteral("CarcinogenicTerm = LT x 365 / (F x 1000 x IUR x EF x ED)"),
           QStringLiteral("NoncarcinogenicTerm = ED x 365 / (F x EF x ED / RfC)"),
           QStringLiteral("F = 1/VF + 1/PEF (noncarcinogenic: volatile chemicals only), else 1/VF, else 1/PEF"),
           QStringLiteral("SRfC replaces RfC when ED is below 6 years; goals at most CSAT"),
           QStringLiteral("VF: volatilization factor (m3/kg)   PEF: particulate emission factor (m3/kg)"),
-          QStringLiteral("IUR: inhalation unit risk   EF: exposure frequency (day/yr)   ED, LT: duration, lifetime (yr)")}},
+          QStringLiteral("IUR: inhalation unit risk (per ug/m3; 1000 ug/mg)   EF: exposure frequency (day/yr)   ED, LT: duration, lifetime (yr)")}},
         {QStringLiteral("RiskModels/soil_rad_inhalation.jpg"), QStringLiteral("Soil inhalation, radionuclides"),
          {QStringLiteral("CarcinogenicTerm = 1 / (F x SFi x EF x 1000 x ED x IR)"),
           QStringLiteral("F = 1/VF + 1/PEF, else 1/VF, else 1/PEF"),

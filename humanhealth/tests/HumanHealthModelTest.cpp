@@ -12,12 +12,12 @@ namespace humanhealth {
 namespace {
 
 // Residential soil and a contaminant of both classes whose goals and risks were worked out by
-// hand from the pathway formulas.
+// hand from the pathway formulas (its inhalation unit risk, field 10, per ug/m3).
 const std::map<int, double> kResidentialSoil{{1, 0.2},  {2, 80},   {3, 20},  {4, 100}, {5, 0.5},
                                              {6, 20},   {7, 5},    {8, 200}, {9, 250}, {10, 0.5},
                                              {11, 0.5}, {12, 0.2}, {13, 20}, {14, 75}, {15, 25}};
 const std::map<int, double> kBenzeneLike{{4, 2},     {3, 0.02},   {28, 0.2},   {14, 1.5}, {13, 0.05},
-                                         {33, 0.5},  {23, 0.1},   {10, 0.001}, {9, 0.2},  {31, 0},
+                                         {33, 0.5},  {23, 0.1},   {10, 1E-6}, {9, 0.2},  {31, 0},
                                          {21, 2000}, {22, 1.36E9}, {26, 500}};
 
 // Records the component's messages while it lives.

@@ -69,6 +69,19 @@ TEST(SoilIngestionRisk, ChemicalTermsRisksAndGoals)
                 [](const S& s) { return s.CorrectedCarcinogenicRisk(400); }, 0, kFailure},
             IngestionRow{"child body weight 0: goal 0", [](S& s) { s.setChildBodyWeight(0); },
                 [](const S& s) { return s.CarcinogenicPRG(1E-5); }, 0},
+            IngestionRow{"no child at all (a worker): the adult's intake alone",
+                [](S& s) {
+                    s.setChildExposureDuration(0);
+                    s.setChildIngestionRate(0);
+                    s.setChildBodyWeight(0);
+                },
+                [](const S& s) { return s.CarcinogenicDenominatorTerm(); }, 0.00625},
+            IngestionRow{"no child at all: a risk from the adult's term",
+                [](S& s) {
+                    s.setChildExposureDuration(0);
+                    s.setChildBodyWeight(0);
+                },
+                [](const S& s) { return s.CarcinogenicTerm(); }, 4380000},
             IngestionRow{"adult duration 0: the adult term fails although it would cancel",
                 [](S& s) { s.setAdultExposureDuration(0); }, [](const S& s) { return GoalForAge(s, kAdultAge); }, 0},
             IngestionRow{"chronic dose 0: adult goal 0", [](S& s) { s.setOralReferenceDose(0); },

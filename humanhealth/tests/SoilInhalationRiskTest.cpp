@@ -15,7 +15,7 @@ using InhalationRow = testing::PathwayRow<I>;
 I ChemicalWithGoals800()
 {
     I i;
-    i.setInhalationSlopeFactor(1);
+    i.setInhalationSlopeFactor(0.001); // per ug/m3, so 1 per mg/m3
     i.setExposureFrequency(365);
     i.setExposureDuration(10);
     i.setLifeTime(8000);
@@ -60,10 +60,25 @@ TEST(SoilInhalationRisk, SoilToAirFactors)
         i.setVolatile(c.isVolatile);
         EXPECT_DOUBLE_EQ(i.CarcinogenicSoilToAirFactor(), c.carcinogenic);
         EXPECT_DOUBLE_EQ(i.NoncarcinogenicSoilToAirFactor(), c.noncarcinogenic);
-        // The chemical denominators carry the factors: IUR 1 x EF 365 x ED 10 and EF x ED / RfC 800.
+        // The chemical denominators carry the factors: IUR 1 per mg/m3 x EF 365 x ED 10 and EF x ED / RfC 800.
         EXPECT_DOUBLE_EQ(i.CarcinogenicDenominatorTerm().Value(), c.carcinogenic * 3650);
         EXPECT_DOUBLE_EQ(i.NonCarcinogenicDenominatorTerm().Value(), c.noncarcinogenic * 3650 / 800);
     }
+}
+
+// The soil turns into an air concentration in mg/m3 while unit risks are given per ug/m3:
+// 100 mg/kg over a PEF of 1E+9 m3/kg is 1E-4 ug/m3 of air, which at 2E-3 per ug/m3 breathed
+// for a whole lifetime is a risk of 2E-7 (a risk a thousand times too low went unnoticed).
+TEST(SoilInhalationRisk, AUnitRiskPerMicrogramMeetsTheAirConcentrationInMicrograms)
+{
+    I i;
+    i.setParticulateEmissionFactor(1E+9);
+    i.setInhalationSlopeFactor(2E-3);
+    i.setExposureFrequency(365);
+    i.setExposureDuration(70);
+    i.setLifeTime(70);
+    EXPECT_NEAR(i.UnCorrectedCarcinogenicRisk(100).Value(), 2E-7, 1E-20);
+    EXPECT_NEAR(i.CarcinogenicPRG(1E-6).Value(), 500, 1E-9);
 }
 
 TEST(SoilInhalationRisk, GoalsAreCappedAtTheSaturationLimit)
@@ -131,13 +146,13 @@ TEST(SoilInhalationRisk, Documentation)
     EXPECT_EQ(rows.Row(4), (QStringList{"Inhalation Rate", "m3/day", "IR", "20"}));
     i.SetToxicologicalParameterAttributes(rows);
     EXPECT_EQ(rows.UpperRow(), 7);
-    EXPECT_EQ(rows.Row(4), (QStringList{"Inhalation Unit Risk", "m^3/ug", "IUR", "1"}));
+    EXPECT_EQ(rows.Row(4), (QStringList{"Inhalation Unit Risk", "m^3/ug", "IUR", "0.001"}));
     EXPECT_EQ(rows.Row(7), (QStringList{"Soil Saturation Limit", "mg/kg", "CSAT", "500"}));
     EXPECT_EQ(i.IntakeEquation(), "/opt/plexa/RiskModels/soil_nonrad_inhalation.jpg");
     i.setRadionuclide(true);
     i.SetToxicologicalParameterAttributes(rows);
     EXPECT_EQ(rows.UpperRow(), 4);
-    EXPECT_EQ(rows.Row(4), (QStringList{"Inhalation Slope Factor", "risk/pCi", "SFi", "1"}));
+    EXPECT_EQ(rows.Row(4), (QStringList{"Inhalation Slope Factor", "risk/pCi", "SFi", "0.001"}));
     EXPECT_EQ(i.IntakeEquation(), "/opt/plexa/RiskModels/soil_rad_inhalation.jpg");
     EXPECT_EQ(i.Title(), "Inhalation");
     SetComponentFolder(QString());
