@@ -1624,7 +1624,10 @@ void Orvex::arrangeControls()
     // The basic options at the right, under the band, as high as their frame.
     OrvexPanelWidgets& p = *m_panels;
     const bool basicShown = !p.frameBasicControls->isHidden();
-    const int basicHeight = p.FrameCheckBoxOptions->sizeHint().height();
+    // The frame's wrapped texts take the lines the column's width gives them.
+    const int basicHeight = p.FrameCheckBoxOptions->hasHeightForWidth()
+                                ? p.FrameCheckBoxOptions->heightForWidth(kBasicPanelWidth)
+                                : p.FrameCheckBoxOptions->sizeHint().height();
     p.FrameCheckBoxOptions->resize(kBasicPanelWidth, basicHeight);
     const int basicWidth = std::max(p.FrameBlockViewValueRange->width(), p.FrameCheckBoxOptions->width());
     if (basicShown)

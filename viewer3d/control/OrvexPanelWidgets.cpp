@@ -170,7 +170,8 @@ void BuildBasicPanel(QWidget* control, OrvexPanelWidgets& w)
     isoRow->addWidget(w.lblIsoLevel, 1);
     blocks->addLayout(isoRow);
     auto* bumpRow = new QHBoxLayout;
-    bumpRow->addWidget(NewLabel(w.FrameBlocksIsosurface, QStringLiteral("Level")));
+    w.lblLevelStep = NewLabel(w.FrameBlocksIsosurface, QStringLiteral("Level"), QStringLiteral("lblLevelStep"));
+    bumpRow->addWidget(w.lblLevelStep);
     bumpRow->addStretch();
     w.cmdIsoUp = NewStepButton(w.FrameBlocksIsosurface, QStringLiteral("cmdIsoUp"), QStringLiteral("+"),
                                QStringLiteral("Increase the isolevel (typing \"u\" will also do this)"));

@@ -692,6 +692,7 @@ void Orvex::AllNumberValuesSetToAtLeastTwo()
     // The isosurface check box is enabled; the layout keeps it out of sight.
     p.chkbox[3]->setEnabled(true);
     p.lblIsoLevel->show();
+    p.lblLevelStep->show();
     p.lblCannotShowIsosurface->hide();
 }
 
@@ -705,6 +706,7 @@ void Orvex::NumberValuesSetToLessThanTwo()
     }
     p.optIsosurface->hide();
     p.lblIsoLevel->hide();
+    p.lblLevelStep->hide();
     p.lblCannotShowIsosurface->show();
     p.optIsosurface->setEnabled(false);
     // A grid one level thin along a direction has no isosurface: it shows its blocks.

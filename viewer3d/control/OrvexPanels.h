@@ -55,6 +55,8 @@ struct OrvexPanelWidgets {
     // 0 the maximum (top row), 1 the minimum.
     std::array<QLabel*, 2> lblValuetoView{};
     std::array<QLineEdit*, 2> txtValuetoView{};
+    // "Level" beside the two step buttons.
+    QLabel* lblLevelStep = nullptr;
     QPushButton* cmdIsoUp = nullptr;
     QPushButton* cmdIsoDown = nullptr;
     QPushButton* cmdSetCurrentIsoLevel = nullptr;

@@ -199,7 +199,14 @@ TEST(OrvexPanelsIsosurface, TheModeTheLevelAndTheSetCommand)
         OrvexPanelWidgets& p = thin.control.Panels();
         EXPECT_TRUE(p.optIsosurface->isHidden());
         EXPECT_TRUE(p.cmdIsoUp->isHidden());
+        EXPECT_TRUE(p.lblLevelStep->isHidden());
         EXPECT_FALSE(p.lblCannotShowIsosurface->isHidden());
+        // Its wrapped lines fit in the panel.
+        const QRect said(p.lblCannotShowIsosurface->mapTo(p.FrameCheckBoxOptions, QPoint(0, 0)),
+                         p.lblCannotShowIsosurface->size());
+        EXPECT_LE(said.bottom(), p.FrameCheckBoxOptions->height());
+        EXPECT_GE(p.lblCannotShowIsosurface->height(),
+                  p.lblCannotShowIsosurface->heightForWidth(p.lblCannotShowIsosurface->width()));
         ui::ScriptedAnswererGuard answers;
         answers->AnswerMessage(ui::MsgResult::Ok,
                                "It is not possible to do isosurfaces because there are not enough x levels (1), and "
