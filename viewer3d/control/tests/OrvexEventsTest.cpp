@@ -5,6 +5,9 @@
 #include "viewer3d/control/tests/OrvexControlHost.h"
 
 #include "viewer3d/Modules/modSubclass.h"
+#include "platform/ui/ScriptedAnswererGuard.h"
+
+#include <QPushButton>
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -215,6 +218,23 @@ TEST(OrvexEvents, TheOptionsWindowsRequests)
     h.control.redrawAll_IgnoreIfSceneIsMovingOrNot();
     EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), 1);
     EXPECT_GT(h.valueAsked + h.valueAndIncludeAsked, asked);
+}
+
+TEST(OrvexEvents, TheBackgroundKeyAppliesAChosenColourOnceAndACancelNothing)
+{
+    EventsHost h;
+    CView3D& v = h.View();
+    ui::ScriptedAnswererGuard answers;
+    answers->CancelColor().AnswerColor(QColor(0, 0, 128));
+    h.announced.clear();
+    h.control.Panels().cmdBackgroundColor->click();
+    EXPECT_EQ(v.BackgroundColor(), 0);
+    EXPECT_EQ(h.Paints(), 0);
+    EXPECT_EQ(answers->Questions().front().title, "Choose color for background");
+    h.control.pbxToDrawOn_KeyDown(Qt::Key_B, 0);
+    EXPECT_EQ(v.BackgroundColor(), 128L * 65536);
+    EXPECT_EQ(h.Paints(), 1);
+    EXPECT_EQ(h.control.txtSubTitle()->palette().color(QPalette::Text), QColor(255, 255, 127));
 }
 
 TEST(OrvexContainer, TheControlFillsAndFollowsTheWindowItWasPlacedInByHand)
