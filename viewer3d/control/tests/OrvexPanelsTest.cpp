@@ -53,6 +53,18 @@ struct PanelsHost : ControlHost {
     }
 };
 
+// Counts the changes of a widget's pointer.
+struct CursorChanges : QObject {
+    explicit CursorChanges(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::CursorChange)
+            ++changes;
+        return false;
+    }
+    int changes = 0;
+};
+
 // The control as the screen shows it, the scene's frame drawn in.
 QImage Screenshot(Orvex& control)
 {
@@ -129,6 +141,15 @@ TEST(OrvexPanelsLayout, TheBasicOptionsLegendAndLightingPanelShareTheControl)
     h.control.setAllowChangeLightingOptions(true);
     EXPECT_FALSE(p.chkbox[6]->isHidden());
     EXPECT_TRUE(p.frameLighting->isHidden());
+
+    // With the lighting panel's top above the scene's top the scene keeps its height.
+    h.control.HideLightingOptions(false);
+    const int lightingHeight = p.frameLighting->height();
+    const int kept = h.control.pbxToDrawOn()->height();
+    h.control.resize(760, band + lightingHeight - 20);
+    EXPECT_LT(p.frameLighting->y(), band);
+    EXPECT_EQ(h.control.pbxToDrawOn()->height(), kept);
+    h.control.HideLightingOptions(true);
 
     // A control shorter than its band keeps a scene 10 high.
     h.control.resize(760, band - 2);
@@ -227,12 +248,18 @@ TEST(OrvexPanelsIsosurface, TheModeTheLevelAndTheSetCommand)
     EXPECT_TRUE(h.View().bDrawIsoSurface());
     EXPECT_GT(h.valueAsked, asked);
     EXPECT_FALSE(p.txtValuetoView[0]->isEnabled()) << "locked while the isosurface is drawn";
-    // The value already in force: nothing happens, no question, no paint.
+    // The value already in force: nothing happens, no question, no paint, not even the
+    // hourglass.
     {
         ui::ScriptedAnswererGuard none;
+        CursorChanges pointer(h.control);
         const int paints = h.Paints();
         h.control.setModeDrawIsosurface(true);
         EXPECT_EQ(h.Paints(), paints);
+        EXPECT_EQ(pointer.changes, 0);
+        h.control.setModeDrawIsosurface(false);
+        EXPECT_GT(pointer.changes, 0) << "a change shows it";
+        h.control.setModeDrawIsosurface(true);
     }
 
     // The level steps a hundredth of the host's range and stays within it.
