@@ -436,7 +436,8 @@ TEST(OrvexPanelsLighting, ControlsWriteTheLightingAndTheLoadShowsIt)
         EXPECT_EQ(lighting.FogColorByRGBA(enmRGBA_Green), 0.0f);
         EXPECT_EQ(p.lblColor[0]->palette().color(QPalette::Window), QColor(255, 0, 0));
         QTest::mouseClick(p.lblColor[2], Qt::LeftButton);
-        EXPECT_EQ(lighting.getLightComponentRGBA(0, enmLightingComponent_Diffuse, enmRGBA_Red), 1.0f);
+        EXPECT_EQ(lighting.getLightComponentRGBA(0, enmLightingComponent_Diffuse, enmRGBA_Green), 1.0f)
+            << "light 0 stays white";
         QTest::mouseClick(p.lblColor[7], Qt::LeftButton);
         EXPECT_EQ(lighting.getMaterialPropertyRGBA(enmMaterialProperty_Emission, enmRGBA_Blue), 1.0f);
     }
@@ -455,6 +456,7 @@ TEST(OrvexPanelsLighting, ControlsWriteTheLightingAndTheLoadShowsIt)
     for (int tab = 0; tab < 4; ++tab) {
         h.control.ShowLightingFrameForTab(tab);
         EXPECT_EQ(p.tabstripLighting->currentWidget(), p.frameLight[std::size_t(tab)]);
+        Keep(p.frameLighting->grab().toImage(), QStringLiteral("orvex-lighting-tab%1").arg(tab));
     }
     h.control.ShowLightingFrameForTab(7);
     EXPECT_EQ(p.tabstripLighting->currentWidget(), p.frameLight[3]);

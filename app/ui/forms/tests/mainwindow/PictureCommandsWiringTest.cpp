@@ -194,6 +194,16 @@ TEST_F(PictureCommandsOnScreen, TheThreeDViewShowsTheEstimatesTurnsWithKeysAndMo
     KeepScreenshot("three-d-view-turned.png");
     emit orvex.OptionsDialog()->HideViewofView();
     EXPECT_TRUE(orvex.pbxYouAreHere()->isHidden());
+    // The lighting options open from the box beside the view's toolbar and close again.
+    auto* hideLighting = orvex.findChild<QCheckBox*>("chkbox6");
+    ASSERT_NE(hideLighting, nullptr);
+    ASSERT_TRUE(hideLighting->isVisible());
+    QTest::mouseClick(hideLighting, Qt::LeftButton, {}, QPoint(6, hideLighting->height() / 2));
+    EXPECT_TRUE(orvex.LightingOptionsShown());
+    QCoreApplication::processEvents();
+    KeepScreenshot("three-d-view-lighting.png");
+    QTest::mouseClick(hideLighting, Qt::LeftButton, {}, QPoint(6, hideLighting->height() / 2));
+    EXPECT_FALSE(orvex.LightingOptionsShown());
 
     // "Add to Report" with the result and "3-D Result": the scene as a picture beside the report.
     QDir().mkpath(folder.file("report"));
