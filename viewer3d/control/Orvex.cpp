@@ -1588,6 +1588,8 @@ void Orvex::PlaceOptionPanels(int bandTop)
     p.chkbox[4]->setVisible(m_showHideBasicCheckbox != 0);
     p.chkbox[6]->setVisible(m_showHideLightingCheckbox != 0 && m_allowChangeLightingOptions);
     p.chkbox[3]->hide();
+    // An empty strip would cover the scene's corner.
+    p.frameIsoSurface->setVisible(!p.chkbox[4]->isHidden() || !p.chkbox[6]->isHidden());
     p.frameIsoSurface->adjustSize();
     p.frameIsoSurface->move(toolbar ? toolbar->geometry().right() + 1 : 0, bandTop);
     p.frameIsoSurface->raise();

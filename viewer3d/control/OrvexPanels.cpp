@@ -55,8 +55,6 @@ void ShowColour(QLabel* label, long colour)
     label->setPalette(palette);
 }
 
-long LabelColour(const QLabel* label) { return RGBOfColor(label->palette().color(QPalette::Window)); }
-
 } // namespace
 
 void Orvex::BuildPanelsAndReactions()

@@ -97,6 +97,7 @@ TEST(OrvexPanelsLayout, TheBasicOptionsLegendAndLightingPanelShareTheControl)
     EXPECT_EQ(scene.bottom(), h.control.height() - 1);
     for (int box : {3, 4, 6})
         EXPECT_TRUE(p.chkbox[std::size_t(box)]->isHidden()) << box;
+    EXPECT_TRUE(p.frameIsoSurface->isHidden()) << "an empty strip covers nothing";
 
     // The host offers the two hiding check boxes: their strip takes a band over the scene.
     h.control.setshowHideBasicOptionsCheckbox(0.5);
