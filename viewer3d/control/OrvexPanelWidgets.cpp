@@ -101,7 +101,6 @@ void BuildBasicPanel(QWidget* control, OrvexPanelWidgets& w)
     auto* zRow = new QHBoxLayout;
     zRow->addWidget(PanelLabel(options, QStringLiteral("Z-Scale")));
     w.txtZScale = PanelValueBox(options, QStringLiteral("txtZScale"));
-    w.txtZScale->setToolTip(QStringLiteral("Press Enter to apply the z scale"));
     zRow->addWidget(w.txtZScale);
     column->addLayout(zRow);
 
