@@ -4,11 +4,14 @@
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 #include "viewer3d/Modules/modColorUtilities.h"
 #include "viewer3d/Modules/modFileUtilities.h"
+#include "viewer3d/Modules/modUtilities.h"
 #include "viewer3d/Modules/modViewerLegend.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
 #include "app/graphics/legendmanager/frmLegendManager.h"
 #include "app/picture/modDefaultLegends.h"
+#include "viewer3d/control/OrvexPanels.h"
 #include "viewer3d/control/OrvexPicture.h"
+#include "viewer3d/control/OrvexScopes.h"
 #include "viewer3d/control/frmOptions.h"
 #include "platform/ui/UiServices.h"
 #include "viewer3d/render/modOpenGLState.h"
@@ -38,35 +41,7 @@ namespace viewer3d {
 
 namespace {
 
-// Sets a flag for the life of a scope and gives it back its earlier value on every way out.
-class FlagScope {
-public:
-    FlagScope(bool& flag, bool value = true) : m_flag(flag), m_before(flag) { m_flag = value; }
-    ~FlagScope() { m_flag = m_before; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_before;
-};
-
-// Shows the hourglass for the life of a scope.
-class WaitCursor {
-public:
-    explicit WaitCursor(QWidget& widget) : m_widget(widget), m_before(widget.cursor()) { widget.setCursor(Qt::WaitCursor); }
-    ~WaitCursor() { m_widget.setCursor(m_before); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    QWidget& m_widget;
-    QCursor m_before;
-};
-
 QString Tabs(long level) { return QString(int(std::max(0L, level)), QLatin1Char('\t')); }
-
-QColor ColourOf(long rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)); }
 
 // Whether a context of the window's format can be made on this display, and why not.
 bool CheckContext(QString& message)
@@ -97,13 +72,6 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     m_arrays.PassArraysRequested.connect([this] { emit NeedArrays(); });
     m_arrays.PassValueAndIncludeArraysRequested.connect([this] { emit NeedValueAndIncludeArrays(); });
     m_arrays.PassValueArrayRequested.connect([this] { emit NeedValueArray(); });
-    // A grid one level thin along a direction has no isosurface: it shows its blocks.
-    m_grid.NumberValuesSetToLessThanTwo.connect([this] {
-        if (m_view.bDrawIsoSurface()) {
-            FlagScope suspend(m_suspendPainting);
-            m_view.setbDrawIsoSurface(false);
-        }
-    });
     m_canDisplay3D = CheckContext(m_cannotDisplay3D);
 
     m_view.setParentControl(this);
@@ -200,12 +168,14 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     m_textureBox->setObjectName("pbxTexture");
     m_textureBox->hide();
 
+    BuildPanelsAndReactions();
     CreateOptionsDialog();
     WriteTraceLine(QStringLiteral("Leaving UserControl_Initialize"));
 }
 
 Orvex::~Orvex()
 {
+    StopFollowingContainer();
     // The options window edits the control's view: it goes first.
     m_options.reset();
     // The picture's paints reach back into the control: none may run while it goes.
@@ -386,9 +356,8 @@ void Orvex::setAllowShowBasicOptionsFrame(bool value)
     if (value == m_allowShowBasicOptionsFrame)
         return;
     m_allowShowBasicOptionsFrame = value;
-    WaitCursor hourglass(*this);
-    arrangeControls();
-    PaintWhenPainted();
+    m_panels->chkbox[4]->setVisible(value);
+    HideBasicOptions(!value);
 }
 
 void Orvex::DrawColorLegend()
@@ -404,16 +373,7 @@ void Orvex::DrawColorLegend()
     m_legendBox->update();
 }
 
-void Orvex::ApplyTitleColours()
-{
-    const long background = m_view.BackgroundColor();
-    for (QLineEdit* box : {m_mainTitleBox, m_subTitleBox}) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, ColourOf(background));
-        palette.setColor(QPalette::Text, ColourOf(modColorUtilities::ComplementColor(background)));
-        box->setPalette(palette);
-    }
-}
+void Orvex::ApplyTitleColours() { SetTitleBoxColors(m_view.BackgroundColor()); }
 
 void Orvex::SetAxisTitle(int axis, const QString& value)
 {
@@ -709,7 +669,7 @@ void Orvex::CreateOptionsDialog()
     m_options->setclsImageTexture(m_imageTexture);
     frmOptions* options = m_options.get();
     connect(options, &frmOptions::UserWantsToUpdatePlot, this, [this] { RefreshMainPictureandView(false); });
-    connect(options, &frmOptions::UserRequestedClose, this, [options] { options->hide(); });
+    connect(options, &frmOptions::UserRequestedClose, this, [this] { ShowOptionsDialog(false); });
     connect(options, &frmOptions::HideViewofView, this, [this] { ShowViewOfView(false); });
     connect(options, &frmOptions::ShowViewofView, this, [this] { ShowViewOfView(true); });
     connect(options, &frmOptions::TitleFontChange, this, [this](const QFont& font) {
@@ -722,17 +682,10 @@ void Orvex::CreateOptionsDialog()
         m_mainTitleBox->setFont(title);
         m_mainTitleBox->update();
     });
-    connect(options, &frmOptions::FontScaleChange, this, [this](double factor) {
-        bool changed = false;
-        for (const auto& fonts : {m_fontsMoving, m_fontsNotMoving})
-            if (fonts->dFontScaleFactor() != factor) {
-                fonts->setdFontScaleFactor(factor);
-                changed = true;
-            }
-        if (changed)
-            pbxToDrawOn_Paint();
-    });
-    connect(options, &frmOptions::NewNumberDigits, this, [this] { pbxToDrawOn_Paint(); });
+    connect(options, &frmOptions::FontScaleChange, this, [this](double factor) { FontScaleChange(factor); });
+    connect(options, &frmOptions::FontColorChange, this, [this](long colour) { FontColorChange(colour); });
+    // The view already holds the new number.
+    connect(options, &frmOptions::NewNumberDigits, this, [this] { Refresh(); });
     connect(options, &frmOptions::UserWantsToChangeBackgroundColor, this, [this] { ChooseBackgroundColor(); });
     connect(options, &frmOptions::UserWantsToBumpUpIsoLevel, this, [this] { BumpIsoLevel(true); });
     connect(options, &frmOptions::UserWantsToBumpDownIsoLevel, this, [this] { BumpIsoLevel(false); });
@@ -776,13 +729,36 @@ void Orvex::ReportHandOffError(const QString& text) { LogAndAnnounce(text); }
 void Orvex::setFillContainer(bool value)
 {
     m_fillContainer = value;
-    // A control in a layout is sized by it; one placed by hand takes its parent's area.
-    QWidget* container = parentWidget();
-    if (!value || !container || (container->layout() && container->layout()->indexOf(this) >= 0))
+    if (!value) {
+        StopFollowingContainer();
         return;
-    setGeometry(container->rect());
+    }
+    QWidget* container = parentWidget();
+    if (!container)
+        return;
+    m_containerForm = container;
+    if (!m_subclassingContainer) {
+        modSubclass::StartSubclassing(this, container);
+        m_subclassingContainer = true;
+    }
+    // A control in a layout is sized by it; one placed by hand takes its container's area.
+    if (!container->layout() || container->layout()->indexOf(this) < 0)
+        setGeometry(container->rect());
     if (m_firstShowDone)
         arrangeControls();
+}
+
+void Orvex::StopFollowingContainer()
+{
+    if (!m_subclassingContainer)
+        return;
+    // One window is followed in the process: let go of it only while it is still this
+    // control's.
+    if (TheHostWindowFollower().owner() == this) {
+        modSubclass::SetSubclassOwner(nullptr);
+        modSubclass::UnhookWindow(m_containerForm);
+    }
+    m_subclassingContainer = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -851,6 +827,9 @@ void Orvex::UpdateViewToDefault(bool)
         return;
     {
         FlagScope suspend(m_suspendPainting);
+        // The reactions to the view's changes would fit the camera to the scale being reset
+        // and reload the panels at every step: they wait, and the panels load once below.
+        FlagScope quiet(m_respondToViewEvents, false);
         const double dx = std::abs(cube->xleft() - cube->xRight()), dy = std::abs(cube->ytop() - cube->yBottom());
         m_view.setAlpha_for_Transparency(1.0);
         const double fieldOfView = 22.5;
@@ -884,6 +863,7 @@ void Orvex::UpdateViewToDefault(bool)
         inset.Rotation().setZAngle_Degrees(r.ZAngle());
         for (CValueandDiff* s : {&inset.Scaling().X(), &inset.Scaling().y(), &inset.Scaling().Z()})
             s->setValue(1);
+        LoadPanelFromView(m_view);
     }
     if (!m_settingUpGrid)
         pbxToDrawOn_Paint();
@@ -898,6 +878,7 @@ void Orvex::setBackgroundColorForControls(long)
 void Orvex::redrawAll_IgnoreIfSceneIsMovingOrNot()
 {
     FlagScope all(m_redrawAll);
+    WaitCursor hourglass(*this);
     pbxToDrawOn_Paint();
 }
 
@@ -1281,67 +1262,6 @@ void Orvex::ZoomInOrOut(bool zoomIn)
     pbxToDrawOn_Paint();
 }
 
-void Orvex::BumpIsoLevel(bool up)
-{
-    WaitCursor hourglass(*this);
-    double level;
-    {
-        FlagScope suspend(m_suspendPainting);
-        const double top = m_view.HostMaximumValuetoView(), bottom = m_view.HostMinimumValuetoView();
-        const double step = (top - bottom) / 100;
-        level = m_view.dLevelToHitIfDrawingIsoSurface() + (up ? step : -step);
-        level = std::max(std::min(level, top), bottom);
-    }
-    m_view.setdLevelToHitIfDrawingIsoSurface(level);
-    // The isosurface is made again for the new level.
-    if (m_firstPaintDone && !m_inPaintEvent)
-        RefreshMainPictureandView(true);
-}
-
-void Orvex::setModeDrawIsosurface(bool bNewVal)
-{
-    if (m_view.bDrawIsoSurface() == bNewVal)
-        return;
-    WaitCursor hourglass(*this);
-    if (bNewVal) {
-        const long counts[3] = {m_grid.numberXValues(), m_grid.numberYValues(), m_grid.numberZValues()};
-        QStringList shortOnes;
-        for (int i = 0; i < 3; ++i)
-            if (counts[i] <= 1)
-                shortOnes << QStringLiteral("not enough %1 levels (%2)").arg(QLatin1Char("xyz"[i])).arg(counts[i]);
-        if (!shortOnes.isEmpty()) {
-            ui::MessageBoxRequest request;
-            request.text = QStringLiteral("It is not possible to do isosurfaces because there are ")
-                           + shortOnes.join(QStringLiteral(", and "))
-                           + QStringLiteral(". There must be at least two levels in each direction.");
-            request.buttons = ui::MsgButtons::OkOnly;
-            ui::CurrentServices().MessageBox(request);
-            return;
-        }
-    }
-    {
-        FlagScope suspend(m_suspendPainting);
-        m_view.setbDrawIsoSurface(bNewVal);
-    }
-    if (m_picture)
-        m_picture->setFocus();
-    if (m_firstPaintDone && !m_inPaintEvent)
-        RefreshMainPictureandView(bNewVal);
-}
-
-void Orvex::ChooseBackgroundColor()
-{
-    ui::ColorDialogRequest request;
-    request.title = QStringLiteral("Choose color for background");
-    request.initial = ColourOf(m_view.BackgroundColor());
-    const std::optional<QColor> chosen = ui::CurrentServices().ChooseColor(request);
-    if (!chosen)
-        return;
-    m_view.setBackgroundColor(long(chosen->red()) + 256L * chosen->green() + 65536L * chosen->blue());
-    ApplyTitleColours();
-    pbxToDrawOn_Paint();
-}
-
 void Orvex::pbxToDrawOn_KeyDown(int keyCode, int shift)
 {
     if ((keyCode == Qt::Key_U || keyCode == Qt::Key_D) && m_view.bDrawIsoSurface()) {
@@ -1371,8 +1291,9 @@ void Orvex::pbxToDrawOn_KeyDown(int keyCode, int shift)
         return;
     }
     if (keyCode == Qt::Key_V) {
-        // Until the options dialog offers it, the key is the user's way to the inset.
-        ShowViewOfView(m_youAreHere && m_youAreHere->isHidden());
+        // A developer's shortcut to the inset; users reach it through the options window.
+        if (modUtilities::IsRunningInDevelopmentEnvironment())
+            ShowViewOfView(m_youAreHere && m_youAreHere->isHidden());
         return;
     }
     const bool isArrow =
@@ -1584,8 +1505,7 @@ void Orvex::showTheFormAsIfForFirstTime()
         m_options->setVisible(false);
 
         // White titles on a black scene.
-        m_view.setBackgroundColor(0);
-        ApplyTitleColours();
+        ApplyBackgroundColor(0, false);
 
         // Lighting on, cubes drawn while moving, and the isosurface as the drawing mode.
         m_view.LightingProperties().setIsLightingEnabled(true);
@@ -1593,6 +1513,7 @@ void Orvex::showTheFormAsIfForFirstTime()
         const bool thin = GridAndCubeExist() && std::min({m_grid.numberXValues(), m_grid.numberYValues(),
                                                           m_grid.numberZValues()}) < 2;
         m_view.setbDrawIsoSurface(!thin);
+        PrepareOptionPanelsForFirstShow();
         m_firstShowDone = true;
     }
     arrangeControls();
@@ -1608,13 +1529,35 @@ void Orvex::showTheFormAsIfForFirstTime()
     m_firstShowComplete = true;
 }
 
+QWidget* Orvex::Toolbar() const { return findChild<QWidget*>(QStringLiteral("TheToolbar"), Qt::FindDirectChildrenOnly); }
+
+int Orvex::TopBandHeight() const
+{
+    if (const QWidget* toolbar = Toolbar())
+        return toolbar->height();
+    // Without a toolbar the strip of the hiding check boxes is the band, while it holds one.
+    if (m_showHideBasicCheckbox != 0 || (m_showHideLightingCheckbox != 0 && m_allowChangeLightingOptions))
+        return m_panels->frameIsoSurface->sizeHint().height();
+    return 0;
+}
+
 QRect Orvex::PlaceScenePicture()
 {
     const int w = width(), h = height();
-    // The whole height, and the width the column of the basic options leaves.
-    const int top = 0;
-    const int pictureHeight = h - top > 0 ? h - top : 10;
-    const int pictureWidth = !m_allowShowBasicOptionsFrame ? w : (w - kBasicPanelWidth > 0 ? w - kBasicPanelWidth : 10);
+    const QWidget* toolbar = Toolbar();
+    const int top = (toolbar ? toolbar->y() : 0) + TopBandHeight();
+    const bool lightingShown = !m_panels->frameLighting->isHidden();
+    const bool basicShown = !m_panels->frameBasicControls->isHidden();
+    const QRect before = m_picture ? m_picture->geometry() : m_incorrectResolution->geometry();
+    int pictureHeight = before.height();
+    if (h - top <= 0)
+        pictureHeight = 10;
+    else if (!lightingShown)
+        pictureHeight = h - top;
+    else if (m_panels->frameLighting->y() - top > 0)
+        pictureHeight = m_panels->frameLighting->y() - top;
+    const int basicWidth = m_panels->FrameCheckBoxOptions->width();
+    const int pictureWidth = !basicShown ? w : (w - basicWidth > 0 ? w - basicWidth : 10);
     const QRect picture(0, top, pictureWidth, pictureHeight);
     if (m_picture)
         m_picture->setGeometry(picture);
@@ -1622,6 +1565,34 @@ QRect Orvex::PlaceScenePicture()
     PlaceViewOfViewInset();
     PlaceMainTitle();
     return picture;
+}
+
+void Orvex::PlaceOptionPanels(int bandTop)
+{
+    OrvexPanelWidgets& p = *m_panels;
+    const int w = width(), h = height();
+    // The lighting panel along the bottom, as high as its highest frame and the tabs.
+    p.frameLighting->setVisible(m_lightingPanelShown);
+    p.chkbox[6]->setChecked(!m_lightingPanelShown);
+    p.frameAxisScaling->hide();
+    int frameHeight = 0;
+    for (QWidget* frame : p.frameLight)
+        frameHeight = std::max(frameHeight, frame->sizeHint().height());
+    const int lightingHeight = frameHeight + 30;
+    p.frameLighting->setGeometry(0, h - lightingHeight, w, lightingHeight);
+    p.tabstripLighting->setGeometry(0, 0, w, lightingHeight);
+
+    // The strip of the hiding check boxes at the toolbar's right.
+    const QWidget* toolbar = Toolbar();
+    p.FrameCheckBoxOptions->move(0, 0);
+    p.chkbox[4]->setVisible(m_showHideBasicCheckbox != 0);
+    p.chkbox[6]->setVisible(m_showHideLightingCheckbox != 0 && m_allowChangeLightingOptions);
+    p.chkbox[3]->hide();
+    // An empty strip would cover the scene's corner.
+    p.frameIsoSurface->setVisible(!p.chkbox[4]->isHidden() || !p.chkbox[6]->isHidden());
+    p.frameIsoSurface->adjustSize();
+    p.frameIsoSurface->move(toolbar ? toolbar->geometry().right() + 1 : 0, bandTop);
+    p.frameIsoSurface->raise();
 }
 
 void Orvex::arrangeControls()
@@ -1632,19 +1603,42 @@ void Orvex::arrangeControls()
     }
     if (!m_settingUpGrid)
         m_loading->hide();
+    if (QWidget* toolbar = Toolbar())
+        toolbar->show();
+    m_panels->frameIsoSurface->show();
     if (!m_firstShowDone || m_arrangingControls)
         return;
     FlagScope arranging(m_arrangingControls);
-    FlagScope suspend(m_suspendPainting);
     WriteTraceLine(QStringLiteral("In arrange controls"));
-
+    QWidget* toolbar = Toolbar();
+    if (toolbar)
+        toolbar->move(0, 0);
+    // Filling a container placed by hand: the control takes the container's area.
+    if (m_fillContainer && m_containerForm
+        && (!m_containerForm->layout() || m_containerForm->layout()->indexOf(this) < 0))
+        setGeometry(m_containerForm->rect());
+    FlagScope suspend(m_suspendPainting);
+    const int bandTop = toolbar ? toolbar->y() : 0;
+    PlaceOptionPanels(bandTop);
     const QRect picture = PlaceScenePicture();
     const int top = picture.top();
 
+    // The basic options at the right, under the band, as high as their frame.
+    OrvexPanelWidgets& p = *m_panels;
+    const bool basicShown = !p.frameBasicControls->isHidden();
+    // The frame's wrapped texts take the lines the column's width gives them.
+    const int basicHeight = p.FrameCheckBoxOptions->hasHeightForWidth()
+                                ? p.FrameCheckBoxOptions->heightForWidth(kBasicPanelWidth)
+                                : p.FrameCheckBoxOptions->sizeHint().height();
+    p.FrameCheckBoxOptions->resize(kBasicPanelWidth, basicHeight);
+    const int basicWidth = std::max(p.FrameBlockViewValueRange->width(), p.FrameCheckBoxOptions->width());
+    if (basicShown)
+        p.frameBasicControls->setGeometry(width() - basicWidth, top, basicWidth, basicHeight);
+
     // The legend box under the basic options, as wide as their column.
     const int legendLeft = picture.left() + picture.width();
-    const int legendTop = top;
-    const int legendWidth = m_allowShowBasicOptionsFrame ? kBasicPanelWidth : 0;
+    const int legendTop = top + (basicShown ? basicHeight : 0);
+    const int legendWidth = basicShown ? basicWidth : 0;
     const int legendHeight = std::max(picture.top() + picture.height() - legendTop, 10);
     m_legendBox->setGeometry(legendLeft, legendTop, legendWidth, legendHeight);
     m_legendBox->setVisible(legendWidth > 0);
@@ -1667,6 +1661,7 @@ void Orvex::arrangeControls()
 
     setMaintitle(m_mainTitle);
     setSubtitle(m_subtitle);
+    RefreshZScaleBox();
 }
 
 void Orvex::showEvent(QShowEvent* event)

@@ -16,6 +16,7 @@
 #include "app/picture/clsMapStructure.h"
 #include "app/picture/colLegends.h"
 #include "viewer3d/Modules/OrvexErrors.h"
+#include "viewer3d/Modules/modSubclass.h"
 #include "viewer3d/Modules/clsCStopWatch.h"
 #include "viewer3d/clsGISStructurePrints.h"
 #include "viewer3d/control/OrvexArray.h"
@@ -28,7 +29,9 @@
 #include "viewer3d/scene/clsImageTexture.h"
 #include "viewer3d/scene/clsText3DOpenGL.h"
 
+#include <QPointer>
 #include <QString>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <array>
@@ -47,11 +50,12 @@ namespace viewer3d {
 
 class OrvexPicture;
 class frmOptions;
+struct OrvexPanelWidgets;
 
 // The map file kinds addMapLayer reads.
 enum MAPFILE_TYPE : long { MAPFILE_TYPE_DXF = 0 };
 
-class Orvex : public QWidget, public graphics::ThreeDViewerMembers {
+class Orvex : public QWidget, public graphics::ThreeDViewerMembers, public SubclassOwner {
     Q_OBJECT
 public:
     using Layer = clsGISStructurePrints::Layer;
@@ -201,7 +205,7 @@ public:
     void RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterWhat);
     // The paint handler of the picture: what a window paint runs.
     void pbxToDrawOn_Paint();
-    void repaintAfterResize();
+    void repaintAfterResize() override;
     void CallGLSetupForWhateverViewPorttoUse();
     // The still picture: rendered off-screen, the main title burned in, kept by the picture.
     void DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow();
@@ -246,9 +250,10 @@ public:
     void showCannotDisplay3D(const QString& message);
     // Shows the picture at 16 bits per pixel or more, the colour-depth message below.
     void CheckDisplayColourDepth(int lBitsPerPixel);
-    // Lays the control out: the scene picture, at its right the column of the basic options
-    // with the colour legend, the titles over the top of the scene. Before any grid only
-    // "Nothing Loaded" shows.
+    // Lays the control out: the toolbar's band along the top, the scene picture under it, at
+    // its right the basic options with the colour legend under them, the lighting options
+    // along the bottom, the titles over the top of the scene. Before any grid only "Nothing
+    // Loaded" shows.
     void arrangeControls();
     void PlaceMainTitle();
     void PlaceSubtitle();
@@ -258,7 +263,7 @@ public:
     draw::PictureBoxWidget* pbxLegend() const { return m_legendBox; }
     const graphics::clsMapStructure& LegendMapStructure() const { return m_legendMap; }
     // The width of the column at the right of the scene while the basic options are shown.
-    static constexpr int kBasicPanelWidth = 140;
+    static constexpr int kBasicPanelWidth = 160;
 
     bool SceneIsMoving() const { return m_sceneIsMoving; }
     void setSceneIsMoving(bool value) { m_sceneIsMoving = value; }
@@ -276,6 +281,77 @@ public:
     QLabel* lblIncorrectResolution() const { return m_incorrectResolution; }
     QLineEdit* txtMainTitle() const { return m_mainTitleBox; }
     QLineEdit* txtSubTitle() const { return m_subTitleBox; }
+
+    // ---- Option panels: the basic options at the right of the scene, the lighting options
+    // along the bottom, and the two check boxes beside the toolbar that hide them. The view,
+    // its lighting and the grid hold every value; the panels show and change them.
+    OrvexPanelWidgets& Panels() const { return *m_panels; }
+    // What a click on a check box of the panels does (by its index); nothing while the panel
+    // is being loaded from the view.
+    void chkbox_Click(int index);
+    void optBlocks_Click();
+    void optIsosurface_Click();
+    // "Set:": asks for a level and draws the isosurface there (any number is taken).
+    void cmdSetCurrentIsoLevel_Click();
+    void ShowCurrentIsoLevel(double level);
+    // 0 the maximum, 1 the minimum to view: the box shows the view's value.
+    void LoadValueToViewBox(int index);
+    // 1 to 3: the axis scaling box shows the view's x, y or z scale.
+    void LoadScalingBox(int index);
+    void LoadScalingBoxes();
+    // The value boxes apply when Enter is released in them and when they lose the focus; a
+    // text that is no number is put back (z scale, value range) or left without effect
+    // (lighting), silently.
+    void ApplyZScaleBox();
+    void RefreshZScaleBox();
+    void ApplyValueToViewBox(int index);
+    void ApplyLightPropertyBox(int index);
+    // Sets every control of both panels from a view, without their effects.
+    void LoadPanelFromView(CView3D& view);
+    void LoadLightingPanel();
+    bool bLoadingPanel() const { return m_loadingPanel; }
+    // Shows the lighting frame of a tab (0 "Light Properties", 1 "Material Properties",
+    // 2 "Fog Options", 3 "Lights Enabled"); another index shows nothing new.
+    void ShowLightingFrameForTab(int index);
+    // A click on a colour label: the colour dialog, then the colour goes where the label
+    // stands for (0 fog, 1 to 3 the lights' ambient, diffusive and specular colours, 4 to 7
+    // the material's ambient, diffusive, specular and emission colours).
+    void lblColor_Click(int index);
+    void ApplyColorLabel(int index, long colour);
+    void ApplyBackgroundColor(long colour, bool repaint);
+    void SetTitleBoxColors(long colour);
+    void lockValueRangeControls(bool lock);
+    void HideBasicOptions(bool hide);
+    void HideLightingOptions(bool hide);
+    bool LightingOptionsShown() const { return m_lightingPanelShown; }
+    // Non-zero shows the check box that hides the panel; reads back -1 or 0.
+    double showHideBasicOptionsCheckbox() const { return m_showHideBasicCheckbox; }
+    void setshowHideBasicOptionsCheckbox(double value);
+    double showHideLightingOptionsCheckbox() const { return m_showHideLightingCheckbox; }
+    void setshowHideLightingOptionsCheckbox(double value);
+    // False takes the lighting panel and its check box away; true lets the check box offer it.
+    bool AllowChangeLightingOptions() const { return m_allowChangeLightingOptions; }
+    void setAllowChangeLightingOptions(bool value);
+    // The host's stored values: only "FillContainer" (false when absent) is read.
+    void ReadProperties(const QVariantMap& store);
+    // The window whose size the control follows while it fills it; none otherwise.
+    QWidget* ContainerForm() const { return m_containerForm; }
+
+    // ---- Reactions to the grid, the view and the options window
+    void AllNumberValuesSetToAtLeastTwo();
+    void NumberValuesSetToLessThanTwo();
+    void ViewChanged(CView3D* ViewProperties, enmPropertiesChangedThatCanBePassed enm);
+    void NewMinimumViewValue(double value);
+    void NewMaximumViewValue(double value);
+    void SetViewtoDefault(CView3D* ViewProperties);
+    // Puts the scaled grid's centre back on the line of sight, at twice its scaled radius
+    // over tan(field of view / 1.6) in front of the camera; the turn stays.
+    void FitScaledGridInFront();
+    bool bRespondToViewEvents() const { return m_respondToViewEvents; }
+    // Shows the options window modeless or hides it; OptionsDialogShown tells the toolbar.
+    void ShowOptionsDialog(bool bShow);
+    void FontScaleChange(double dNewFontScaleFactor);
+    void FontColorChange(long theColor);
 
     // ---- Trace and status
     void LogEnter(const QString& message);
@@ -297,6 +373,8 @@ signals:
     // Declared for hosts that listen; the control never raises it.
     void CView3DChanged(viewer3d::Orvex* control, viewer3d::CView3D* ViewProperties, long enm);
     void dataPointPicked(std::shared_ptr<viewer3d::CDataPoint> point);
+    // The options window was shown (true) or hidden through ShowOptionsDialog.
+    void OptionsDialogShown(bool shown);
 
 protected:
     void CreateLegendManager();
@@ -306,6 +384,17 @@ protected:
 
 private:
     void CreateOptionsDialog();
+    // The panels' widgets, their reactions and those to the scene's events.
+    void BuildPanelsAndReactions();
+    void PrepareOptionPanelsForFirstShow();
+    void ConnectLightingControls();
+    void WriteTrace(const QString& line) override { WriteTraceLine(line); }
+    // The toolbar's height, or without a toolbar the strip's while one of its check boxes
+    // shows.
+    int TopBandHeight() const;
+    QWidget* Toolbar() const;
+    void PlaceOptionPanels(int bandTop);
+    void StopFollowingContainer();
     void SetAxisTitle(int axis, const QString& value);
     void ApplyTitleColours();
     void SizeTitleBoxes();
@@ -387,11 +476,24 @@ private:
     double m_leftButtonDownX = 0, m_leftButtonDownY = 0;
     double m_rightButtonDownX = 0, m_rightButtonDownY = 0;
 
+    // Option panels
+    std::unique_ptr<OrvexPanelWidgets> m_panels;
+    bool m_loadingPanel = false;
+    bool m_respondToViewEvents = true;
+    bool m_lightingPanelShown = false;
+    double m_showHideBasicCheckbox = 0;
+    double m_showHideLightingCheckbox = 0;
+    bool m_allowChangeLightingOptions = true;
+    QPointer<QWidget> m_containerForm;
+    bool m_subclassingContainer = false;
+
     // Trace
     long m_traceLevel = 0;
     double m_lastTraceTime = 0;
     QString m_traceFilePath;
     clsCStopWatch m_stopWatch;
+    // Watches the panels' value boxes and colour labels; declared last, so it goes first.
+    std::unique_ptr<QObject> m_panelEvents;
 };
 
 } // namespace viewer3d

@@ -1,5 +1,6 @@
 #include "viewer3d/control/Orvex.h"
 #include "viewer3d/control/OrvexPicture.h"
+#include "viewer3d/control/tests/OrvexControlHost.h"
 
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
@@ -25,72 +26,9 @@
 #include <dlfcn.h>
 
 using namespace viewer3d;
+using namespace viewer3d::controltests;
 
 namespace {
-
-// A host of the control: it answers every array request inside its handler with its arrays,
-// and counts what the control asked and announced.
-struct ControlHost {
-    ControlHost()
-    {
-        QObject::connect(&control, &Orvex::NeedValueAndIncludeArrays, [this] {
-            ++valueAndIncludeAsked;
-            if (duringBlocks)
-                duringBlocks();
-            answers.push_back(control.PassValueAndIncludeArrays(values, includes));
-        });
-        QObject::connect(&control, &Orvex::NeedArrays, [this] {
-            ++allAsked;
-            answers.push_back(control.PassArrays(values, includes, values));
-        });
-        QObject::connect(&control, &Orvex::NeedValueArray, [this] {
-            ++valueAsked;
-            if (duringValues)
-                duringValues();
-            answers.push_back(control.PassValueArray(values));
-        });
-        QObject::connect(&control, &Orvex::AnnounceMessage, [this](Orvex* from, const QString& message) {
-            EXPECT_EQ(from, &control);
-            announced << message.trimmed();
-        });
-    }
-    // n x n x n unit blocks of one value, the range 0 to 10.
-    std::optional<ControlError> SetUp(long n, double value = 5)
-    {
-        values = runtime::Array1<double>(1, n * n * n);
-        includes = runtime::Array1<bool>(1, n * n * n);
-        for (double& v : values)
-            v = value;
-        for (bool& in : includes)
-            in = true;
-        return control.setupGrid(n, n, n, 0, 0, 0, 1, 1, 1, 0, 10, false);
-    }
-    void Show()
-    {
-        control.resize(240, 200);
-        control.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
-        // Blocks, not the isosurface the first show chooses.
-        control.getCView3D().setbDrawIsoSurface(false);
-    }
-    int Announced(const QString& message) const { return int(announced.count(message)); }
-    QImage Picture() { return control.pbxToDrawOn()->grabFramebuffer(); }
-
-    Orvex control;
-    runtime::Array1<double> values;
-    runtime::Array1<bool> includes;
-    int valueAndIncludeAsked = 0, allAsked = 0, valueAsked = 0;
-    std::vector<std::optional<ControlError>> answers;
-    QStringList announced;
-    std::function<void()> duringBlocks, duringValues;
-};
-
-// Keeps a picture in the folder PLEXA_KEEP_SCREENSHOTS names, when set.
-void Keep(const QImage& image, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        image.save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
-}
 
 // The trace file of the program's folder, gone before and after a test.
 struct TraceFile {
@@ -997,7 +935,12 @@ TEST(OrvexInset, TheInsetIsPaintedOnlyWhileShownAndDrawsTheMainCamera)
     h.control.Refresh();
     EXPECT_EQ(h.Announced("DONE PaintViewOfView"), 0) << "a hidden inset is not painted";
 
-    // "V" shows it in the top-left corner, a 3.5th of the control each way.
+    // "V" is a developer's key: for a user it does nothing.
+    QTest::keyClick(h.control.pbxToDrawOn(), Qt::Key_V);
+    EXPECT_TRUE(inset->isHidden());
+    // In a developer's run it shows the inset in the top-left corner, a 3.5th of the control
+    // each way.
+    DevelopmentRun developer;
     QTest::keyClick(h.control.pbxToDrawOn(), Qt::Key_V);
     ASSERT_FALSE(inset->isHidden());
     EXPECT_EQ(inset->geometry(), QRect(0, 0, int(420 / 3.5), int(350 / 3.5)));

@@ -422,6 +422,12 @@ frmMap::frmMap(QWidget* parent) : QWidget(parent)
     m_orvex->setbLetUserEditLegend(false);
     m_orvex->setSubtitle(QString());
     m_orvex->setbShowLabelsTab(false);
+    // The map window keeps no stored values for the view.
+    m_orvex->ReadProperties({});
+    // Beside the view's toolbar the user may hide the basic options and open the lighting
+    // options.
+    m_orvex->setshowHideBasicOptionsCheckbox(-1);
+    m_orvex->setshowHideLightingOptionsCheckbox(-1);
     connect(m_orvex, &viewer3d::Orvex::NeedArrays, this, [this] {
         (void)m_orvex->PassArrays(State().ResultValues, State().IncludeFlags, State().ResultValues);
     });

@@ -9,6 +9,7 @@
 #include "app/ui/forms/mapwindow/frmFormat.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "viewer3d/control/OrvexPicture.h"
+#include "viewer3d/control/frmOptions.h"
 #include "app/reports/frmDocumentationOptions.h"
 #include "app/workspace/reports/modOpenReportList.h"
 
@@ -184,13 +185,25 @@ TEST_F(PictureCommandsOnScreen, TheThreeDViewShowsTheEstimatesTurnsWithKeysAndMo
     SendMouseToThreeDScene(scene, QEvent::MouseMove, QPoint(65, 5), Qt::NoButton, Qt::RightButton);
     SendMouseToThreeDScene(scene, QEvent::MouseButtonRelease, QPoint(65, 5), Qt::RightButton, Qt::NoButton);
     EXPECT_GT(view.Translation().X().Value(), across);
-    // "V" puts the view of view in the scene's corner.
+    // "V" is a developer's key; the options window puts the view of view in the scene's corner.
     QTest::keyClick(scene, Qt::Key_V);
+    EXPECT_TRUE(orvex.pbxYouAreHere()->isHidden());
+    emit orvex.OptionsDialog()->ShowViewofView();
     EXPECT_FALSE(orvex.pbxYouAreHere()->isHidden());
     QCoreApplication::processEvents();
     KeepScreenshot("three-d-view-turned.png");
-    QTest::keyClick(scene, Qt::Key_V);
+    emit orvex.OptionsDialog()->HideViewofView();
     EXPECT_TRUE(orvex.pbxYouAreHere()->isHidden());
+    // The lighting options open from the box beside the view's toolbar and close again.
+    auto* hideLighting = orvex.findChild<QCheckBox*>("chkbox6");
+    ASSERT_NE(hideLighting, nullptr);
+    ASSERT_TRUE(hideLighting->isVisible());
+    QTest::mouseClick(hideLighting, Qt::LeftButton, {}, QPoint(6, hideLighting->height() / 2));
+    EXPECT_TRUE(orvex.LightingOptionsShown());
+    QCoreApplication::processEvents();
+    KeepScreenshot("three-d-view-lighting.png");
+    QTest::mouseClick(hideLighting, Qt::LeftButton, {}, QPoint(6, hideLighting->height() / 2));
+    EXPECT_FALSE(orvex.LightingOptionsShown());
 
     // "Add to Report" with the result and "3-D Result": the scene as a picture beside the report.
     QDir().mkpath(folder.file("report"));
