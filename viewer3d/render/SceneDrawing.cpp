@@ -180,6 +180,14 @@ void DrawIsosurface(const CThreeDGrid& grid)
         }
         std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return depth[a] < depth[b]; });
     }
+    // Unlike a block, a level surface is an open sheet wherever it meets the grid's edge, so
+    // culling its back faces would hide it from every viewpoint on its higher side (a plume
+    // rising to the ground surface seen from above). Both sides are drawn and lit.
+    const GLboolean culling = glIsEnabled(GL_CULL_FACE);
+    GLint twoSided = GL_FALSE;
+    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
+    glDisable(GL_CULL_FACE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     Colour(grid.IsosurfaceColor(), grid.IsosurfaceAlpha());
     glBegin(GL_TRIANGLES);
     for (std::uint32_t i : order) {
@@ -190,6 +198,9 @@ void DrawIsosurface(const CThreeDGrid& grid)
         }
     }
     glEnd();
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, twoSided);
+    if (culling)
+        glEnable(GL_CULL_FACE);
 }
 
 GLenum FogMode(enmFogKind kind)

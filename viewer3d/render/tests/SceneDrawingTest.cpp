@@ -252,9 +252,9 @@ namespace {
 using namespace viewer3d;
 using namespace viewer3d::testing;
 
-// The isosurface faces the lower values and back faces are culled: a blob of high values is
-// seen from outside, and a flat level is seen only from its lower side.
-TEST(IsosurfaceDrawing, TheSurfaceIsSeenFromTheSideOfTheLowerValues)
+// A blob of high values is seen from outside; a flat level across the grid is an open sheet
+// and is seen from either side, although the scene culls back faces (the blocks are closed).
+TEST(IsosurfaceDrawing, AClosedSurfaceAndAnOpenSheetAreBothSeen)
 {
     GLTarget target;
     ASSERT_TRUE(target.ok);
@@ -276,20 +276,23 @@ TEST(IsosurfaceDrawing, TheSurfaceIsSeenFromTheSideOfTheLowerValues)
         << image.pixelColor(100, 100).name().toStdString();
     EXPECT_TRUE(SameColour(image.pixelColor(2, 2), 255, 255, 255, 0));
 
-    // A level across the grid: the camera looks down on it.
-    struct Case {
-        double sign; // values rising (1) or falling (-1) upwards
-        bool seen;
-    };
-    for (const Case& c : {Case{-1, true}, Case{1, false}}) {
+    // A level across the grid, values rising downwards (-1) or upwards (1): the camera looks
+    // down on its lower or its higher side.
+    for (const double sign : {-1.0, 1.0}) {
         HostedGrid flat(6, 6, 6);
-        flat.Fill([&](const Vertex3& p) { return c.sign * p.z; });
+        flat.Fill([&](const Vertex3& p) { return sign * p.z; });
         flat.Range(-6, 6);
         flat.view.setbDrawIsoSurface(true);
-        flat.view.setdLevelToHitIfDrawingIsoSurface(c.sign * 3);
+        flat.view.setdLevelToHitIfDrawingIsoSurface(sign * 3);
         flat.Decide();
         const QImage level = flat.Paint(target);
-        EXPECT_EQ(!SameColour(level.pixelColor(100, 100), 255, 255, 255, 0), c.seen) << c.sign;
+        const QColor centre = level.pixelColor(100, 100);
+        EXPECT_FALSE(SameColour(centre, 255, 255, 255, 0)) << sign;
+        EXPECT_TRUE(glIsEnabled(GL_CULL_FACE)) << "the blocks keep their culling";
+        // Lit from either side, not left dark: the level's own colour.
+        const QColor own = flat.LegendColour(sign * 3);
+        EXPECT_TRUE(SameColour(centre, own.red(), own.green(), own.blue(), 2))
+            << centre.name().toStdString() << " " << own.name().toStdString();
     }
 }
 
