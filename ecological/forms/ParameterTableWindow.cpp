@@ -1,5 +1,6 @@
 #include "ecological/forms/ParameterTableWindow.h"
 
+#include "platform/ui/ActionNamed.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QAction>
@@ -30,10 +31,7 @@ ParameterTableWindow::ParameterTableWindow(QWidget* parent, const Look& look) : 
 
 QAction* ParameterTableWindow::ToolbarButton(const QString& key) const
 {
-    for (QAction* action : m_toolbar->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
+    return ui::ActionNamed(*m_toolbar, key);
 }
 
 }  // namespace ecological
