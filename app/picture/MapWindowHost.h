@@ -113,4 +113,42 @@ public:
     virtual void ShowPolygonLineControls(bool visible) = 0;
 };
 
+// The members of a host that only keep what the drawing hands them: the plot-time size, the
+// scale of the last drawing and the value range. Hosts derive from it and implement the rest.
+class StoredMapWindowValues : public MapWindowHost {
+public:
+    double PlotTimeWidth() const override { return m_plotTime[0]; }
+    double PlotTimeHeight() const override { return m_plotTime[1]; }
+    void setPlotTimeWidth(double value) override { m_plotTime[0] = value; }
+    void setPlotTimeHeight(double value) override { m_plotTime[1] = value; }
+
+    double PictureScaleLeft() const override { return m_scale[0]; }
+    double PictureScaleTop() const override { return m_scale[1]; }
+    double PictureScaleWidth() const override { return m_scale[2]; }
+    double PictureScaleHeight() const override { return m_scale[3]; }
+    void setPictureScaleLeft(double value) override { setPictureScale(0, value); }
+    void setPictureScaleTop(double value) override { setPictureScale(1, value); }
+    void setPictureScaleWidth(double value) override { setPictureScale(2, value); }
+    void setPictureScaleHeight(double value) override { setPictureScale(3, value); }
+
+    double AbsoluteMaximum() const override { return m_range[0]; }
+    double AbsoluteMinimum() const override { return m_range[1]; }
+    double MaximumEstimatedValue() const override { return m_range[2]; }
+    double MinimumEstimatedValue() const override { return m_range[3]; }
+    void setAbsoluteMaximum(double value) override { m_range[0] = value; }
+    void setAbsoluteMinimum(double value) override { m_range[1] = value; }
+    void setMaximumEstimatedValue(double value) override { m_range[2] = value; }
+    void setMinimumEstimatedValue(double value) override { m_range[3] = value; }
+
+protected:
+    // Keeps scale value `which` (left, top, width, height); a host that refuses an assignment
+    // throws here.
+    virtual void setPictureScale(int which, double value) { m_scale[which] = value; }
+
+private:
+    double m_plotTime[2] = {0, 0};
+    double m_scale[4] = {0, 0, 0, 0};
+    double m_range[4] = {0, 0, 0, 0};
+};
+
 } // namespace graphics

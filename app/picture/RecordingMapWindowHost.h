@@ -13,7 +13,7 @@
 
 namespace graphics {
 
-class RecordingMapWindowHost : public MapWindowHost {
+class RecordingMapWindowHost : public StoredMapWindowValues {
 public:
     // The picture box `width` x `height` device pixels; the legend box as laid out
     // (795 x 4170 twips), hidden.
@@ -49,29 +49,6 @@ public:
     bool CostLineVisible(int index) const override { return m_costLines[CostLine(index)]; }
     void setCostLineVisible(int index, bool visible) override { m_costLines[CostLine(index)] = visible; }
 
-    double PlotTimeWidth() const override { return m_plotTimeWidth; }
-    double PlotTimeHeight() const override { return m_plotTimeHeight; }
-    void setPlotTimeWidth(double value) override { m_plotTimeWidth = value; }
-    void setPlotTimeHeight(double value) override { m_plotTimeHeight = value; }
-
-    double PictureScaleLeft() const override { return m_scale[0]; }
-    double PictureScaleTop() const override { return m_scale[1]; }
-    double PictureScaleWidth() const override { return m_scale[2]; }
-    double PictureScaleHeight() const override { return m_scale[3]; }
-    void setPictureScaleLeft(double value) override { SetScale(0, value); }
-    void setPictureScaleTop(double value) override { SetScale(1, value); }
-    void setPictureScaleWidth(double value) override { SetScale(2, value); }
-    void setPictureScaleHeight(double value) override { SetScale(3, value); }
-
-    double AbsoluteMaximum() const override { return m_range[0]; }
-    double AbsoluteMinimum() const override { return m_range[1]; }
-    double MaximumEstimatedValue() const override { return m_range[2]; }
-    double MinimumEstimatedValue() const override { return m_range[3]; }
-    void setAbsoluteMaximum(double value) override { m_range[0] = value; }
-    void setAbsoluteMinimum(double value) override { m_range[1] = value; }
-    void setMaximumEstimatedValue(double value) override { m_range[2] = value; }
-    void setMinimumEstimatedValue(double value) override { m_range[3] = value; }
-
     QString Caption() const override { return m_caption; }
     void setCaption(const QString& value) override { m_caption = value; }
 
@@ -100,6 +77,14 @@ public:
         polygonLinesVisible = visible;
     }
 
+protected:
+    void setPictureScale(int which, double value) override
+    {
+        if (refusePictureScale)
+            throw std::runtime_error("the window refuses the scale");
+        StoredMapWindowValues::setPictureScale(which, value);
+    }
+
 private:
     static int CostLine(int index)
     {
@@ -107,18 +92,9 @@ private:
             throw std::out_of_range("cost line index");
         return index - 1;
     }
-    void SetScale(int which, double value)
-    {
-        if (refusePictureScale)
-            throw std::runtime_error("the window refuses the scale");
-        m_scale[which] = value;
-    }
 
     double m_legendLeft = 0, m_legendTop = 0, m_legendWidth = 0, m_legendHeight = 0;
     bool m_costLines[2] = {false, false};
-    double m_plotTimeWidth = 0, m_plotTimeHeight = 0;
-    double m_scale[4] = {0, 0, 0, 0};
-    double m_range[4] = {0, 0, 0, 0};
     QString m_caption;
     OverlayLabel m_generalMessage{QStringLiteral("ERROR")};
     OverlayLabel m_nullPicture{QStringLiteral("Oops!")};

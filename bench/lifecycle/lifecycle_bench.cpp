@@ -8,6 +8,7 @@
 #include "app/workspace/lifecycle/modOpenWorkspace.h"
 #include "app/workspace/lifecycle/modSaveWorkspace.h"
 #include "app/workspace/import/modWorkspaceCreation.h"
+#include "../BenchSamples.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,37 +16,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <cstdio>
-#include <random>
 
-namespace {
-
-constexpr int kSamples = 200000;
-constexpr int kContaminants = 50;
-
-QString WriteSamples(const QString& folder)
-{
-    const QString path = QDir(folder).filePath(QStringLiteral("samples.csv"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return {};
-    QTextStream out(&file);
-    out << "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n";
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> coordinate(0, 1000);
-    std::uniform_real_distribution<double> value(0.01, 500);
-    for (int i = 0; i < kSamples; ++i) {
-        const int c = i % kContaminants;
-        out << "Chemical" << c << ",CAS-" << c << ',' << coordinate(random) << ',' << coordinate(random) << ','
-            << (i % 5) << ',' << value(random) << ',' << (i % 3 != 0 ? 1 : 0) << ',' << (c % 2 == 0 ? "SO" : "GW")
-            << ',' << (1 + i % 12) << "/15/2003\n";
-    }
-    return path;
-}
-
-} // namespace
+using bench::kContaminants;
+using bench::kSamples;
+using bench::WriteSamples;
 
 int main(int argc, char** argv)
 {

@@ -2,6 +2,7 @@
 
 #include "ecological/EcologicalComponent.h"
 #include "ecological/forms/modFormUtilities.h"
+#include "platform/ui/ActionNamed.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QAction>
@@ -80,10 +81,7 @@ frmShowTerrExposure::frmShowTerrExposure(DoseWindowKind kind, QWidget* parent) :
 
 QAction* frmShowTerrExposure::ToolbarButton(const QString& key) const
 {
-    for (QAction* action : m_toolbar->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
+    return ui::ActionNamed(*m_toolbar, key);
 }
 
 void frmShowTerrExposure::ShowTheWindow()

@@ -4,12 +4,10 @@
 #include "ecological/forms/modFormUtilities.h"
 #include "platform/ui/EditableGrid.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace ecological {
@@ -27,27 +25,15 @@ QLineEdit* ParameterBox(const char* name, const char* text, const char* tip)
 
 }  // namespace
 
-frmSetPhysicalParameters::frmSetPhysicalParameters(QWidget* parent) : QDialog(parent)
+frmSetPhysicalParameters::frmSetPhysicalParameters(QWidget* parent)
+    : ParameterTableWindow(parent, {"frmSetPhysicalParameters", "Set Site-Specific Physical Parameters",
+                                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                        Qt::MSWindowsFixedSizeDialogHint,
+                                    "physicalparameters.csv", "Physical Parameters"})
 {
-    setObjectName(QStringLiteral("frmSetPhysicalParameters"));
-    setWindowTitle(QStringLiteral("Set Site-Specific Physical Parameters"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    m_grid = new ui::EditableGrid(this);
-    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
-    m_grid->hide();
-    m_output.grid = m_grid;
-    m_output.csvName = QStringLiteral("physicalparameters.csv");
-    m_output.reportTitle = QStringLiteral("Physical Parameters");
-    m_output.noReportMessage = QStringLiteral("No report is open.");
-    m_output.reports = &m_reports;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    m_toolbar = modGridOutput::MakeResultToolbar(this, m_output);
-    layout->addWidget(m_toolbar);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(10, 4, 10, 0);
-    layout->addLayout(body);
+    Body()->addLayout(body);
     auto* intro = new QLabel(QStringLiteral(
         "Certain contaminant benchmarks are a function of physical properties such as those listed below.  Adjust "
         "the values to reflect site-specific conditions and the screening benchmarks will be adjusted accordingly."));
@@ -134,14 +120,6 @@ void frmSetPhysicalParameters::setOrganicCarbonSediment(double fraction)
 void frmSetPhysicalParameters::setOrganicCarbonSoil(double fraction)
 {
     m_values.organicCarbonSoil = modScreeningArithmetic::ValidateOrganicCarbon(fraction);
-}
-
-QAction* frmSetPhysicalParameters::ToolbarButton(const QString& key) const
-{
-    for (QAction* action : m_toolbar->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
 }
 
 PhysicalParameterEntries frmSetPhysicalParameters::Entries() const

@@ -9,28 +9,19 @@
 // table of the five values that is never shown.
 
 #include "ecological/benchmarks/BenchmarkWindowLogic.h"
-#include "ecological/forms/modGridOutput.h"
-#include "platform/com/ReportHandOver.h"
+#include "ecological/forms/ParameterTableWindow.h"
 
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-class QToolBar;
-
-namespace ui {
-class EditableGrid;
-}
-
 namespace ecological {
 
-class frmSetPhysicalParameters : public QDialog {
+class frmSetPhysicalParameters : public ParameterTableWindow {
     Q_OBJECT
 public:
     explicit frmSetPhysicalParameters(QWidget* parent = nullptr);
 
-    com::ReportHandOver& Reports() { return m_reports; }
     void setHTMLReportID(long report) { m_reports.setCurrentReport(report); }
     void setHTMLReportNames(long index, const QString& name) { m_reports.setReportName(index, name); }
     void setHTMLReportDirectories(long index, const QString& directory)
@@ -38,8 +29,6 @@ public:
         m_reports.setReportDirectory(index, directory);
     }
     void setHTMLReportFiles(long index, const QString& file) { m_reports.setTemporaryFile(index, file); }
-    long NumberOfModifiedReports() const { return m_reports.NumberOfModifiedReports(); }
-    bool ModifiedReports(long index, long& report) const { return m_reports.ModifiedReports(index, report); }
 
     // Each let passes the value through its range check.
     qint32 WaterType() const { return m_values.waterType; }
@@ -58,8 +47,6 @@ public:
     // Rebuilds the output table from the boxes.
     void LoadFlexGrid();
 
-    QToolBar* Toolbar1() const { return m_toolbar; }
-    QAction* ToolbarButton(const QString& key) const;
     QLineEdit* txtHardness() const { return m_hardness; }
     QLineEdit* txtpH() const { return m_pH; }
     QLineEdit* txtOrganicCarbonSediment() const { return m_sediment; }
@@ -67,11 +54,6 @@ public:
     QRadioButton* optTotalDissolved(int index) const { return index == 1 ? m_dissolved : m_total; }
     QPushButton* cmdOK() const { return m_ok; }
     QPushButton* cmdResetDefault() const { return m_reset; }
-    ui::EditableGrid* Grid() const { return m_grid; }
-
-signals:
-    // Declared for the creating class; never raised.
-    void HTMLWasUpdated(long alReportId);
 
 private:
     PhysicalParameterEntries Entries() const;
@@ -80,9 +62,6 @@ private:
     void ResetValues();
 
     PhysicalParameters m_values;
-    com::ReportHandOver m_reports;
-    modGridOutput::ResultGridOutput m_output;
-    QToolBar* m_toolbar;
     QLineEdit* m_hardness;
     QLineEdit* m_pH;
     QLineEdit* m_sediment;
@@ -91,7 +70,6 @@ private:
     QRadioButton* m_dissolved;
     QPushButton* m_ok;
     QPushButton* m_reset;
-    ui::EditableGrid* m_grid;
 };
 
 }  // namespace ecological

@@ -4,12 +4,10 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace ecological {
@@ -20,20 +18,12 @@ const QString kBio = QStringLiteral("(mg/kg)/(mg/kg)");
 
 }  // namespace
 
-frmSetTerrModelingContaminantParameters::frmSetTerrModelingContaminantParameters(QWidget* parent) : QDialog(parent)
+frmSetTerrModelingContaminantParameters::frmSetTerrModelingContaminantParameters(QWidget* parent)
+    : ParameterTableWindow(parent, {"frmSetTerrModelingContaminantParameters",
+                                    "Set Terrestrial Modeling Contaminant Parameters",
+                                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+                                    "contaminantparameters.csv", "Terrestrial Modeling Contaminant Parameters"})
 {
-    setObjectName(QStringLiteral("frmSetTerrModelingContaminantParameters"));
-    setWindowTitle(QStringLiteral("Set Terrestrial Modeling Contaminant Parameters"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    m_grid = new ui::EditableGrid(this);
-    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
-    m_grid->hide();
-    m_output.grid = m_grid;
-    m_output.csvName = QStringLiteral("contaminantparameters.csv");
-    m_output.reportTitle = QStringLiteral("Terrestrial Modeling Contaminant Parameters");
-    m_output.noReportMessage = QStringLiteral("No report is open.");
-    m_output.reports = &m_reports;
-
     for (int i = 0; i < kContaminantBoxCount; ++i) {
         auto* box = new QLineEdit;
         box->setObjectName(QString::fromLatin1(ContaminantBoxColumns().at(std::size_t(i)).box));
@@ -88,10 +78,7 @@ frmSetTerrModelingContaminantParameters::frmSetTerrModelingContaminantParameters
         return box;
     };
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    m_toolbar = modGridOutput::MakeResultToolbar(this, m_output);
-    layout->addWidget(m_toolbar);
+    QVBoxLayout* layout = Body();
     m_list = new QComboBox;
     m_list->setObjectName(QStringLiteral("cmbAnalyteName"));
     m_list->setFixedWidth(260);
@@ -167,14 +154,6 @@ frmSetTerrModelingContaminantParameters::frmSetTerrModelingContaminantParameters
         if (!m_firstFormShow && name != m_selected)
             LoadFormData();
     });
-}
-
-QAction* frmSetTerrModelingContaminantParameters::ToolbarButton(const QString& key) const
-{
-    for (QAction* action : m_toolbar->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
 }
 
 void frmSetTerrModelingContaminantParameters::ShowTheEditor()

@@ -6,14 +6,12 @@
 // Changes" checks and stores the boxes and shows what the table then holds; choosing another
 // contaminant drops what was typed. The toolbar acts on a table of the shown values.
 
-#include "ecological/forms/modGridOutput.h"
+#include "ecological/forms/ParameterTableWindow.h"
 #include "ecological/terrestrial/ContaminantEditorLogic.h"
-#include "platform/com/ReportHandOver.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,22 +20,12 @@
 #include <array>
 #include <vector>
 
-class QToolBar;
-
-namespace ui {
-class EditableGrid;
-}
-
 namespace ecological {
 
-class frmSetTerrModelingContaminantParameters : public QDialog {
+class frmSetTerrModelingContaminantParameters : public ParameterTableWindow {
     Q_OBJECT
 public:
     explicit frmSetTerrModelingContaminantParameters(QWidget* parent = nullptr);
-
-    com::ReportHandOver& Reports() { return m_reports; }
-    long NumberOfModifiedReports() const { return m_reports.NumberOfModifiedReports(); }
-    bool ModifiedReports(long index, long& report) const { return m_reports.ModifiedReports(index, report); }
 
     void setDatabase(dao::Database* database) { m_database = database; }
     void setContaminantChoices(const runtime::Array1<QString>& names) { m_choices = names; }
@@ -53,7 +41,6 @@ public:
     void ControlInputBoxes();
     void LoadFlexGrid();
 
-    QAction* ToolbarButton(const QString& key) const;
     QComboBox* cmbAnalyteName() const { return m_list; }
     QLineEdit* Box(int box) const { return m_boxes.at(std::size_t(box)); }
     // The button of a group (ContaminantGroup) by its index.
@@ -62,25 +49,17 @@ public:
     QLabel* lblLogKowBAFEarthworm() const { return m_kowEarthworm; }
     QPushButton* cmdOK() const { return m_ok; }
     QPushButton* cmdExit() const { return m_exit; }
-    ui::EditableGrid* Grid() const { return m_grid; }
-
-signals:
-    // Declared for the opener; never raised.
-    void HTMLWasUpdated(long alReportId);
 
 private:
     ContaminantChoices Choices() const;
     ContaminantTexts Texts() const;
     void ShowChoices(const ContaminantChoices& choices);
 
-    com::ReportHandOver m_reports;
-    modGridOutput::ResultGridOutput m_output;
     dao::Database* m_database = nullptr;
     runtime::Array1<QString> m_choices;
     QString m_selected;
     bool m_firstFormShow = false;
     ContaminantParameters m_shown;
-    QToolBar* m_toolbar;
     QComboBox* m_list;
     std::array<QLineEdit*, kContaminantBoxCount> m_boxes{};
     std::array<std::vector<QRadioButton*>, kContaminantGroupCount> m_options;
@@ -89,7 +68,6 @@ private:
     QLabel* m_kowEarthworm;
     QPushButton* m_ok;
     QPushButton* m_exit;
-    ui::EditableGrid* m_grid;
 };
 
 }  // namespace ecological

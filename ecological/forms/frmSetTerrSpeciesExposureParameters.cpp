@@ -6,39 +6,25 @@
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPixmap>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace ecological {
 
-frmSetTerrSpeciesExposureParameters::frmSetTerrSpeciesExposureParameters(QWidget* parent) : QDialog(parent)
+frmSetTerrSpeciesExposureParameters::frmSetTerrSpeciesExposureParameters(QWidget* parent)
+    : ParameterTableWindow(parent, {"frmSetTerrSpeciesExposureParameters",
+                                    "Set Species-Specific Terrestrial Exposure Parameters",
+                                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint,
+                                    "speciesparameters.csv", "Terrestrial Species Exposure Parameters"})
 {
-    setObjectName(QStringLiteral("frmSetTerrSpeciesExposureParameters"));
-    setWindowTitle(QStringLiteral("Set Species-Specific Terrestrial Exposure Parameters"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
-    m_grid = new ui::EditableGrid(this);
-    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
-    m_grid->hide();
-    m_output.grid = m_grid;
-    m_output.csvName = QStringLiteral("speciesparameters.csv");
-    m_output.reportTitle = QStringLiteral("Terrestrial Species Exposure Parameters");
-    m_output.noReportMessage = QStringLiteral("No report is open.");
-    m_output.reports = &m_reports;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    m_toolbar = modGridOutput::MakeResultToolbar(this, m_output);
-    layout->addWidget(m_toolbar);
     auto* body = new QHBoxLayout;
     body->setContentsMargins(8, 4, 8, 0);
-    layout->addLayout(body, 1);
+    Body()->addLayout(body, 1);
 
     auto* left = new QVBoxLayout;
     auto* instruction = new QLabel(QStringLiteral(
@@ -126,21 +112,13 @@ frmSetTerrSpeciesExposureParameters::frmSetTerrSpeciesExposureParameters(QWidget
     buttons->addWidget(m_exit);
     buttons->addStretch();
     bottom->addLayout(buttons);
-    layout->addLayout(bottom);
+    Body()->addLayout(bottom);
 
     connect(m_save, &QPushButton::clicked, this, &frmSetTerrSpeciesExposureParameters::SaveFormData);
     connect(m_exit, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_boxes.at(4), &QLineEdit::textChanged, this, &frmSetTerrSpeciesExposureParameters::ControlPreyBoxes);
     connect(m_speciesBox, &QComboBox::currentTextChanged, this, &frmSetTerrSpeciesExposureParameters::ListChosen);
     connect(m_sexAgeBox, &QComboBox::currentTextChanged, this, &frmSetTerrSpeciesExposureParameters::ListChosen);
-}
-
-QAction* frmSetTerrSpeciesExposureParameters::ToolbarButton(const QString& key) const
-{
-    for (QAction* action : m_toolbar->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
 }
 
 void frmSetTerrSpeciesExposureParameters::ShowTheEditor()

@@ -5,36 +5,24 @@
 // checks and stores the boxes; choosing another species or class drops what was typed. The
 // toolbar acts on a summary of the fifteen values that is never shown.
 
-#include "ecological/forms/modGridOutput.h"
+#include "ecological/forms/ParameterTableWindow.h"
 #include "ecological/terrestrial/SpeciesEditorLogic.h"
-#include "platform/com/ReportHandOver.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <array>
 
-class QToolBar;
-
-namespace ui {
-class EditableGrid;
-}
-
 namespace ecological {
 
-class frmSetTerrSpeciesExposureParameters : public QDialog {
+class frmSetTerrSpeciesExposureParameters : public ParameterTableWindow {
     Q_OBJECT
 public:
     explicit frmSetTerrSpeciesExposureParameters(QWidget* parent = nullptr);
-
-    com::ReportHandOver& Reports() { return m_reports; }
-    long NumberOfModifiedReports() const { return m_reports.NumberOfModifiedReports(); }
-    bool ModifiedReports(long index, long& report) const { return m_reports.ModifiedReports(index, report); }
 
     void setDatabase(dao::Database* database) { m_database = database; }
     void setSpeciesChoices(const runtime::Array1<QString>& species) { m_species = species; }
@@ -51,7 +39,6 @@ public:
     // "Save Changes".
     void SaveFormData();
 
-    QAction* ToolbarButton(const QString& key) const;
     QComboBox* cmbCommonName() const { return m_speciesBox; }
     QComboBox* cmbSexAge() const { return m_sexAgeBox; }
     QLineEdit* Box(int parameter) const { return m_boxes.at(std::size_t(parameter)); }
@@ -60,25 +47,17 @@ public:
     QLabel* picSpeciesImage() const { return m_picture; }
     QPushButton* cmdSaveChanges() const { return m_save; }
     QPushButton* cmdExit() const { return m_exit; }
-    ui::EditableGrid* Grid() const { return m_grid; }
-
-signals:
-    // Declared for the opener; never raised.
-    void HTMLWasUpdated(long alReportId);
 
 private:
     void LoadFormData();
     void ListChosen();
     SpeciesParameterTexts Texts() const;
 
-    com::ReportHandOver m_reports;
-    modGridOutput::ResultGridOutput m_output;
     dao::Database* m_database = nullptr;
     runtime::Array1<QString> m_species;
     QString m_speciesSelected;
     QString m_sexAgeSelected;
     bool m_firstFormShow = false;
-    QToolBar* m_toolbar;
     QComboBox* m_speciesBox;
     QComboBox* m_sexAgeBox;
     QLabel* m_scientificName;
@@ -88,7 +67,6 @@ private:
     std::array<QLabel*, kSpeciesParameterCount> m_units{};
     QPushButton* m_save;
     QPushButton* m_exit;
-    ui::EditableGrid* m_grid;
 };
 
 }  // namespace ecological

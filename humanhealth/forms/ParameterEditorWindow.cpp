@@ -6,6 +6,7 @@
 #include "humanhealth/forms/frmHTMLRiskOptions.h"
 #include "humanhealth/model/ComponentServices.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/ui/ActionNamed.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 
@@ -60,10 +61,7 @@ ParameterEditorWindow::ParameterEditorWindow(com::ReportHandOver& reports, const
 
 QAction* ParameterEditorWindow::Button(const QString& key) const
 {
-    for (QAction* action : toolbar_->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
+    return ui::ActionNamed(*toolbar_, key);
 }
 
 void ParameterEditorWindow::ShowAddToReportWhenReportsExist()

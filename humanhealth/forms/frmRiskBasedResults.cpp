@@ -9,6 +9,7 @@
 #include "humanhealth/results/modLandUseRiskResults.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/runtime/RuntimeFault.h"
+#include "platform/ui/ActionNamed.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 
@@ -130,10 +131,7 @@ frmRiskBasedResults::frmRiskBasedResults(com::ReportHandOver& reports, QWidget* 
 
 QAction* frmRiskBasedResults::Button(const QString& key) const
 {
-    for (QAction* action : toolbar_->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
+    return ui::ActionNamed(*toolbar_, key);
 }
 
 void frmRiskBasedResults::ShowTheForm()

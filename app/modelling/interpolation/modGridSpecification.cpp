@@ -25,48 +25,41 @@ std::optional<qint32> Count(double value)
     return qint32(value);
 }
 
+// The axis from its origin with n cells of the size, one more when they end short of the
+// maximum; nothing when the count does not fit.
+std::optional<Axis> AxisOfCells(double origin, double n, double size, double maximum)
+{
+    if (origin + n * size < maximum)
+        n += 1;
+    const auto count = Count(n);
+    if (!count)
+        return std::nullopt;
+    return Axis{origin, *count, origin + n * size};
+}
+
 std::optional<Axis> HorizontalAxis(double minimum, double maximum, double size)
 {
     const double q = (maximum - minimum) / size;
     const double whole = std::floor(q);
-    Axis a;
-    a.origin = minimum;
+    double origin = minimum;
     double n = whole;
     if (q - whole > 0) {
         n += 1;
-        a.origin = minimum - size / 2;
+        origin = minimum - size / 2;
     }
-    if (a.origin + n * size < maximum)
-        n += 1;
-    const auto count = Count(n);
-    if (!count)
-        return std::nullopt;
-    a.count = *count;
-    a.far = a.origin + n * size;
-    return a;
+    return AxisOfCells(origin, n, size, maximum);
 }
 
 std::optional<Axis> VerticalAxis(double minimum, double maximum, double size, bool startAtDepthZero)
 {
-    Axis a;
-    if (size == 0) {
-        a.count = 1;
-        return a;
-    }
-    const double base = startAtDepthZero ? 0.0 : minimum;
-    const double q = (maximum - base) / size;
+    if (size == 0)
+        return Axis{0, 1, 0};
+    const double origin = startAtDepthZero ? 0.0 : minimum;
+    const double q = (maximum - origin) / size;
     double n = std::floor(q);
     if (q - n > 0 && n == 0)
         n = 1;
-    a.origin = base;
-    if (a.origin + n * size < maximum)
-        n += 1;
-    const auto count = Count(n);
-    if (!count)
-        return std::nullopt;
-    a.count = *count;
-    a.far = a.origin + n * size;
-    return a;
+    return AxisOfCells(origin, n, size, maximum);
 }
 
 }  // namespace

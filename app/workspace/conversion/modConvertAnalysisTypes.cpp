@@ -109,11 +109,7 @@ void ConvertVersionOneAnalysisIndexes(dao::Database& db)
 {
     dao::Transaction transaction(db);
     clsAnalysisTypes types;
-    {
-        OldTable misc(db, modOldValues::OldSettingsTable);
-        misc.SeekRow(4);
-        types.setSetup(2, misc.Boolean(QStringLiteral("Original File Name")));
-    }
+    types.setSetup(2, ReadOldSettingBoolean(db, 4));
     Require(modDatabaseOperations::SaveAnalysisTypeTable(db, types));
 
     const QString originalNames = QStringLiteral("Original Names");

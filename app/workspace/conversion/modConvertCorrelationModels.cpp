@@ -123,51 +123,31 @@ void ReadVersionOneCorrelationTables(dao::Database& db, qint32 n, colStructuralM
             ModelOf(models.Item(key)->BasicCorrelationModels(), k)
                 .setlsCutoffKey(modConvertCutoffTables::SlotKeyOfCutoff(own.CutoffValue(k)));
     }
-    qint32 tables = 0;
-    {
-        OldTable misc(db, modOldValues::OldSettingsTable);
-        misc.SeekRow(7);
-        tables = misc.Long(QStringLiteral("Original File Name"));
-    }
-    for (qint32 t = 1; t <= tables; ++t) {
-        const QString name = modTableBuilder::NumberedName(QStringLiteral("Correlation Table "), t);
-        {
-            OldTable old(db, name);
-            const int columns = old.FieldCount() - 1;
-            std::vector<const colBasicCorrelationModels*> owner(std::size_t(std::max(columns, 0)) + 1);
-            old.SeekRow(1);
+    ReadOldNumberedTables(db, QStringLiteral("Correlation Table "), 7, n, [&](OldTable& old, const std::vector<qint32>& owners) {
+        const int columns = int(owners.size()) - 1;
+        std::vector<const colBasicCorrelationModels*> owner(owners.size());
+        for (int j = 1; j <= columns; ++j)
+            owner[std::size_t(j)] = &models.Item(QString::number(owners[std::size_t(j)]))->BasicCorrelationModels();
+        for (qint32 k = 0; k <= modModeling::HighestCutoffSlot; ++k) {
+            old.SeekRow(13 + k);
             for (int j = 1; j <= columns; ++j) {
-                const qint32 index = old.Long(j);
-                if (index < 1 || index > n)
-                    throw ConversionFault(QStringLiteral("The workspace cannot be converted: row 1, field \"%1\" of the "
-                                                         "table \"%2\" names contaminant %3, which the workspace does not "
-                                                         "have.")
-                                              .arg(old.FieldName(j), name)
-                                              .arg(index));
-                owner[std::size_t(j)] = &models.Item(QString::number(index))->BasicCorrelationModels();
+                const colBasicCorrelationModels& slotSet = *owner[std::size_t(j)];
+                ModelOf(slotSet, k).setNugget(Unused(slotSet, k) ? old.DoubleOr(j, modOldValues::Unset) : old.Double(j));
             }
+        }
+        for (const Block& block : kVersionOneBlocks) {
             for (qint32 k = 0; k <= modModeling::HighestCutoffSlot; ++k) {
-                old.SeekRow(13 + k);
-                for (int j = 1; j <= columns; ++j) {
-                    const colBasicCorrelationModels& slotSet = *owner[std::size_t(j)];
-                    ModelOf(slotSet, k).setNugget(Unused(slotSet, k) ? old.DoubleOr(j, modOldValues::Unset) : old.Double(j));
-                }
-            }
-            for (const Block& block : kVersionOneBlocks) {
-                for (qint32 k = 0; k <= modModeling::HighestCutoffSlot; ++k) {
-                    for (int s = 1; s <= 2; ++s) {
-                        old.SeekRow(block.firstRow + 4 * k + s - 1);
-                        for (int j = 1; j <= columns; ++j) {
-                            const colBasicCorrelationModels& slotSet = *owner[std::size_t(j)];
-                            Apply(StructureOf(ModelOf(slotSet, k), s), block.target,
-                                  ReadValue(old, j, block.target, Unused(slotSet, k)));
-                        }
+                for (int s = 1; s <= 2; ++s) {
+                    old.SeekRow(block.firstRow + 4 * k + s - 1);
+                    for (int j = 1; j <= columns; ++j) {
+                        const colBasicCorrelationModels& slotSet = *owner[std::size_t(j)];
+                        Apply(StructureOf(ModelOf(slotSet, k), s), block.target,
+                              ReadValue(old, j, block.target, Unused(slotSet, k)));
                     }
                 }
             }
         }
-        db.TableDefs().Delete(name);
-    }
+    });
 }
 
 void ReadVersionTwoCorrelationModel(OldTable& first, OldTable& second, qint32 contaminantIndex,
@@ -196,18 +176,12 @@ void ReadVersionTwoCorrelationModel(OldTable& first, OldTable& second, qint32 co
 
 void ReadVersionTwoCorrelationTables(dao::Database& db, qint32 n, colStructuralModels& models, colIndicatorCutoffs& cutoffs)
 {
-    const QString firstName = QStringLiteral("First Correlation Modeling Table");
-    const QString secondName = QStringLiteral("Second Correlation Modeling Table");
-    {
-        OldTable first(db, firstName);
-        OldTable second(db, secondName);
-        for (qint32 c = 1; c <= n; ++c) {
-            const QString key = QString::number(c);
-            ReadVersionTwoCorrelationModel(first, second, c, models.Item(key)->BasicCorrelationModels(), *cutoffs.Item(key));
-        }
-    }
-    db.TableDefs().Delete(firstName);
-    db.TableDefs().Delete(secondName);
+    ReadOldTablePair(db, QStringLiteral("First Correlation Modeling Table"), QStringLiteral("Second Correlation Modeling Table"),
+                     n, [&](OldTable& first, OldTable& second, qint32 c) {
+                         const QString key = QString::number(c);
+                         ReadVersionTwoCorrelationModel(first, second, c, models.Item(key)->BasicCorrelationModels(),
+                                                        *cutoffs.Item(key));
+                     });
 }
 
 void ConvertVersionOneCorrelationModels(dao::Database& db)

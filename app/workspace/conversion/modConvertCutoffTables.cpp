@@ -14,42 +14,23 @@ namespace modConvertCutoffTables {
 
 void ReadOldCutoffTables(dao::Database& db, colIndicatorCutoffs& cutoffs)
 {
-    qint32 tables = 0;
-    {
-        OldTable misc(db, modOldValues::OldSettingsTable);
-        misc.SeekRow(8);
-        tables = misc.Long(QStringLiteral("Original File Name"));
-    }
-    for (qint32 t = 1; t <= tables; ++t) {
-        const QString name = modTableBuilder::NumberedName(QStringLiteral("Cutoff Table "), t);
-        {
-            OldTable old(db, name);
-            const int columns = old.FieldCount() - 1;
-            std::vector<std::shared_ptr<clsIndicatorCutoffs>> owner(std::size_t(columns) + 1);
-            old.SeekRow(1);
-            for (int j = 1; j <= columns; ++j) {
-                const qint32 index = old.Long(j);
-                const QString key = QString::number(index);
-                if (!cutoffs.Contains(key))
-                    throw ConversionFault(QStringLiteral("The workspace cannot be converted: row 1, field \"%1\" of the "
-                                                         "table \"%2\" names contaminant %3, which the workspace does not "
-                                                         "have.")
-                                              .arg(old.FieldName(j), name)
-                                              .arg(index));
-                owner[std::size_t(j)] = cutoffs.Item(key);
-            }
-            // Every count before any value: setting a count unsets the values.
-            old.SeekRow(2);
+    // The keys run from 1 to the number of sets.
+    const qint32 n = cutoffs.Count();
+    ReadOldNumberedTables(db, QStringLiteral("Cutoff Table "), 8, n, [&](OldTable& old, const std::vector<qint32>& owners) {
+        const int columns = int(owners.size()) - 1;
+        std::vector<std::shared_ptr<clsIndicatorCutoffs>> owner(owners.size());
+        for (int j = 1; j <= columns; ++j)
+            owner[std::size_t(j)] = cutoffs.Item(QString::number(owners[std::size_t(j)]));
+        // Every count before any value: setting a count unsets the values.
+        old.SeekRow(2);
+        for (int j = 1; j <= columns; ++j)
+            owner[std::size_t(j)]->setNumberOfCutoffs(old.Long(j));
+        for (qint32 r = 3; r <= 12; ++r) {
+            old.SeekRow(r);
             for (int j = 1; j <= columns; ++j)
-                owner[std::size_t(j)]->setNumberOfCutoffs(old.Long(j));
-            for (qint32 r = 3; r <= 12; ++r) {
-                old.SeekRow(r);
-                for (int j = 1; j <= columns; ++j)
-                    owner[std::size_t(j)]->setCutoffValue(r - 2, old.DoubleOr(j, modOldValues::Unset));
-            }
+                owner[std::size_t(j)]->setCutoffValue(r - 2, old.DoubleOr(j, modOldValues::Unset));
         }
-        db.TableDefs().Delete(name);
-    }
+    });
 }
 
 void ConvertCutoffTables(dao::Database& db)

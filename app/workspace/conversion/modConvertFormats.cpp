@@ -15,198 +15,35 @@
 namespace modConvertFormats {
 
 using graphics::clsAxisFormats;
-using graphics::clsGraphicalViews;
 using graphics::clsPrimaryTitles;
 using graphics::clsTitles;
-using modDatabaseOperations::FormatsRows;
 
 namespace {
 
 // The rows of one old record, read in layout order. A missing row ends the reading for good:
 // it and every later member keep what they hold, and Missing() tells the walk to stop.
-class OldRecordRows : public FormatsRows {
+class OldRecordRows : public modDatabaseOperations::FormatsRowReader {
 public:
-    explicit OldRecordRows(dao::Recordset& rs) : m_rs(rs) {}
-    using FormatsRows::Text;
+    using FormatsRowReader::FormatsRowReader;
 
     bool Missing() const { return m_missing; }
-    // The next row's text; false when there is none (from then on nothing more is read).
-    bool Next(QString& text)
+    bool Read(QString& text) override
     {
         if (m_missing)
             return false;
-        const bool found = modTableBuilder::IgnoringFailure([&] {
-            if (!modDatabaseOperations::ReadFormatsRow(m_rs, text, m_row))
-                throw std::runtime_error("no row");
-        });
-        m_missing = !found;
-        return found;
+        m_missing = !FormatsRowReader::Read(text);
+        return !m_missing;
     }
     void Skip(long rows)
     {
         QString unused;
-        for (long i = 0; i < rows && Next(unused); ++i) {
+        for (long i = 0; i < rows && Read(unused); ++i) {
         }
     }
 
-    void Text(const std::function<QString()>&, const std::function<void(const QString&)>& set) override
-    {
-        QString text;
-        if (Next(text))
-            set(text);
-    }
-    void Boolean(bool& value) override
-    {
-        QString text;
-        if (Next(text))
-            modDatabaseOperations::ReadStoredBoolean(text, value);
-    }
-    void Long(long& value) override
-    {
-        QString text;
-        if (Next(text))
-            modDatabaseOperations::ReadStoredLong(text, value);
-    }
-    void Number(double& value) override
-    {
-        QString text;
-        if (Next(text))
-            modDatabaseOperations::ReadStoredNumber(text, value);
-    }
-
 private:
-    dao::Recordset& m_rs;
-    long m_row = 1;
     bool m_missing = false;
 };
-
-// The texts an old record keeps of a title: concentration, human health, ecology of the
-// first decision type, then one per custom analysis.
-void OldBasisTexts(FormatsRows& rows, clsPrimaryTitles& t, long n)
-{
-    rows.Text([&] { return t.ConcentrationBased(); }, [&](const QString& s) { t.setConcentrationBased(s); });
-    rows.Text([&] { return t.HumanHealthBased(); }, [&](const QString& s) { t.setHumanHealthBased(s); });
-    rows.Text([&] { return t.EcologyBased(1); }, [&](const QString& s) { t.setEcologyBased(1, s); });
-    for (long i = 1; i <= n; ++i) {
-        const QString key = QString::number(i);
-        rows.Text([&] { return t.CustomBased(key); }, [&](const QString& s) { t.setCustomBased(key, s); });
-    }
-}
-
-void ConcentrationText(FormatsRows& rows, clsPrimaryTitles& t)
-{
-    rows.Text([&] { return t.ConcentrationBased(); }, [&](const QString& s) { t.setConcentrationBased(s); });
-}
-
-// The font and the four view positions of the x or y title.
-void OldAxisTitle(FormatsRows& rows, bool& bold, bool& italic, QString& font, clsGraphicalViews& x, clsGraphicalViews& y,
-                  long& size)
-{
-    rows.Boolean(bold);
-    rows.Boolean(italic);
-    rows.Text(font);
-    for (auto view : {&clsGraphicalViews::GeneralGraph, &clsGraphicalViews::XYView, &clsGraphicalViews::XZView,
-                      &clsGraphicalViews::YZView}) {
-        rows.Number(x.*view);
-        rows.Number(y.*view);
-    }
-    rows.Long(size);
-}
-
-// An old title record after its key row.
-void OldTitleRecord(FormatsRows& rows, clsTitles& s, long n)
-{
-    OldBasisTexts(rows, s.Maintitle, n);
-    OldBasisTexts(rows, s.XTitle, n);
-    ConcentrationText(rows, s.YTitle);
-    ConcentrationText(rows, s.ZTitle);
-
-    rows.Boolean(s.MainTitleFontBold);
-    rows.Boolean(s.MainTitleFontItalic);
-    rows.Long(s.MainTitleFontSize);
-    rows.Text(s.MainTitleFontName);
-    rows.Number(s.MainTitleXPosition);
-    rows.Number(s.MainTitleYPosition);
-
-    OldAxisTitle(rows, s.XTitleFontBold, s.XTitleFontItalic, s.XTitleFontName, s.XTitleXPosition, s.XTitleYPosition,
-                 s.XTitleFontSize);
-    OldAxisTitle(rows, s.YTitleFontBold, s.YTitleFontItalic, s.YTitleFontName, s.YTitleXPosition, s.YTitleYPosition,
-                 s.YTitleFontSize);
-
-    rows.Boolean(s.ZTitleFontBold);
-    rows.Boolean(s.ZTitleFontItalic);
-    rows.Text(s.ZTitleFontName);
-    rows.Number(s.ZTitleXPosition.YZView);
-    rows.Number(s.ZTitleYPosition.YZView);
-    rows.Number(s.ZTitleXPosition.XYView);
-    rows.Number(s.ZTitleYPosition.XYView);
-    rows.Number(s.ZTitleXPosition.XZView);
-    rows.Number(s.ZTitleYPosition.YZView);  // the older layout wrote this view's y position twice
-    rows.Long(s.ZTitleFontSize);
-
-    for (clsPrimaryTitles* t : {&s.Maintitle, &s.XTitle, &s.YTitle, &s.ZTitle}) {
-        bool flag = t->AnalysisDependent();
-        rows.Boolean(flag);
-        t->setAnalysisDependent(flag);
-    }
-}
-
-// An old axis-format record after its key row.
-void OldAxisRecord(FormatsRows& rows, clsAxisFormats& s, long n)
-{
-    rows.Boolean(s.XAxisFontBold);
-    rows.Boolean(s.XAxisFontItalic);
-    rows.Text(s.XAxisFontName);
-    rows.Long(s.XAxisFontSize);
-    rows.Number(s.XAxisYPosition.GeneralGraph);
-    rows.Number(s.XAxisXPosition.XYView);
-    rows.Number(s.XAxisYPosition.XYView);
-    rows.Number(s.ZAxisXPosition.XZView);  // set again by the z axis's own rows below
-    rows.Number(s.ZAxisYPosition.XZView);
-
-    rows.Boolean(s.YAxisFontBold);
-    rows.Boolean(s.YAxisFontItalic);
-    rows.Text(s.YAxisFontName);
-    rows.Long(s.YAxisFontSize);
-    rows.Number(s.YAxisXPosition.GeneralGraph);
-    rows.Number(s.YAxisXPosition.XYView);
-    rows.Number(s.YAxisYPosition.XYView);
-    rows.Number(s.YAxisXPosition.YZView);
-    rows.Number(s.YAxisYPosition.YZView);
-
-    rows.Boolean(s.ZAxisFontBold);
-    rows.Boolean(s.ZAxisFontItalic);
-    rows.Text(s.ZAxisFontName);
-    rows.Long(s.ZAxisFontSize);
-    rows.Number(s.ZAxisXPosition.GeneralGraph);
-    rows.Number(s.ZAxisXPosition.XZView);
-    rows.Number(s.ZAxisYPosition.XZView);
-    rows.Number(s.ZAxisXPosition.YZView);
-    rows.Number(s.ZAxisYPosition.YZView);
-
-    rows.Text(s.XAxisNumberFormat);
-    rows.Text(s.YAxisNumberFormat);
-    rows.Text(s.ZAxisNumberFormat);
-
-    rows.Boolean(s.LegendAxisFontBold);
-    rows.Boolean(s.LegendAxisFontItalic);
-    rows.Text(s.LegendAxisFontName);
-    rows.Long(s.LegendAxisFontSize);
-    rows.Number(s.LegendAxisXPosition);
-    rows.Number(s.LegendAxisYPosition);
-
-    clsPrimaryTitles& legend = s.LegendNumberFormat;
-    rows.Text([&] { return legend.ConcentrationBased(); }, [&](const QString& t) { legend.setConcentrationBased(t); });
-    rows.Text([&] { return legend.EcologyBased(1); }, [&](const QString& t) { legend.setEcologyBased(1, t); });
-    rows.Text([&] { return legend.HumanHealthBased(); }, [&](const QString& t) { legend.setHumanHealthBased(t); });
-    for (long i = 1; i <= n; ++i) {
-        const QString key = QString::number(i);
-        rows.Text([&] { return legend.CustomBased(key); }, [&](const QString& t) { legend.setCustomBased(key, t); });
-    }
-    bool dependent = legend.AnalysisDependent();
-    rows.Boolean(dependent);
-    legend.setAnalysisDependent(dependent);
-}
 
 // Walks the records of an old formats table. find gives the set of a current code (null when
 // there is none); read fills a set from the rows after its key row.
@@ -219,7 +56,7 @@ void WalkOldRecords(dao::Database& db, const QString& table, int setCount, long 
     OldRecordRows rows(*rs);
     for (int record = 0; record < setCount; ++record) {
         QString keyText;
-        if (!rows.Next(keyText))
+        if (!rows.Read(keyText))
             break;
         long oldCode = -1;
         std::shared_ptr<Set> set;
@@ -277,7 +114,7 @@ void ReadVersionTwoTitleFormats(dao::Database& db, graphics::colTitles& titles, 
             // analysis would copy every text to all of them.
             for (clsPrimaryTitles* t : {&set.Maintitle, &set.XTitle, &set.YTitle, &set.ZTitle})
                 t->setAnalysisDependent(true);
-            OldTitleRecord(rows, set, customCount);
+            modDatabaseOperations::TitleRecord(rows, set, customCount, modDatabaseOperations::FormatsLayout::VersionTwo);
         });
 }
 
@@ -288,44 +125,54 @@ void ReadVersionTwoAxisFormats(dao::Database& db, graphics::colAxisFormats& form
         [&](const QString& key) { return formats.Find(key); },
         [&](OldRecordRows& rows, clsAxisFormats& set) {
             set.LegendNumberFormat.setAnalysisDependent(true);
-            OldAxisRecord(rows, set, customCount);
+            modDatabaseOperations::AxisRecord(rows, set, customCount, modDatabaseOperations::FormatsLayout::VersionTwo);
         });
 }
 
-void ConvertVersionTwoTitleFormats(dao::Database& db)
+namespace {
+
+// The current table with the default sets for n custom analyses, overwritten by the old
+// records when there are any to read.
+void WriteTitleFormats(dao::Database& db, long n, bool readOldRecords)
 {
-    const long n = CustomAnalysisCount(db);
     graphics::colTitles titles;
     modDatabaseOperations::CreateTitlesCollection(titles);
     modDatabaseOperations::SetDefaultTitles(titles, n);
-    ReadVersionTwoTitleFormats(db, titles, n);
+    if (readOldRecords)
+        ReadVersionTwoTitleFormats(db, titles, n);
     modDatabaseOperations::SaveTitleFormats(db, titles, n);
+}
+
+void WriteAxisFormats(dao::Database& db, long n, bool readOldRecords)
+{
+    graphics::colAxisFormats formats;
+    modDatabaseOperations::CreateAxisFormatsCollection(formats);
+    modDatabaseOperations::SetDefaultAxisFormats(formats, n);
+    if (readOldRecords)
+        ReadVersionTwoAxisFormats(db, formats, n);
+    modDatabaseOperations::SaveAxisFormats(db, formats, n);
+}
+
+}  // namespace
+
+void ConvertVersionTwoTitleFormats(dao::Database& db)
+{
+    WriteTitleFormats(db, CustomAnalysisCount(db), true);
 }
 
 void ConvertVersionTwoAxisFormats(dao::Database& db)
 {
-    const long n = CustomAnalysisCount(db);
-    graphics::colAxisFormats formats;
-    modDatabaseOperations::CreateAxisFormatsCollection(formats);
-    modDatabaseOperations::SetDefaultAxisFormats(formats, n);
-    ReadVersionTwoAxisFormats(db, formats, n);
-    modDatabaseOperations::SaveAxisFormats(db, formats, n);
+    WriteAxisFormats(db, CustomAnalysisCount(db), true);
 }
 
 void ResetVersionOneTitleFormats(dao::Database& db)
 {
-    graphics::colTitles titles;
-    modDatabaseOperations::CreateTitlesCollection(titles);
-    modDatabaseOperations::SetDefaultTitles(titles, 0);
-    modDatabaseOperations::SaveTitleFormats(db, titles, 0);
+    WriteTitleFormats(db, 0, false);
 }
 
 void ResetVersionOneAxisFormats(dao::Database& db)
 {
-    graphics::colAxisFormats formats;
-    modDatabaseOperations::CreateAxisFormatsCollection(formats);
-    modDatabaseOperations::SetDefaultAxisFormats(formats, 0);
-    modDatabaseOperations::SaveAxisFormats(db, formats, 0);
+    WriteAxisFormats(db, 0, false);
 }
 
 }  // namespace modConvertFormats

@@ -178,13 +178,7 @@ void DeletePooledDataPointers(dao::Database& db)
 
 void ConvertVersionOneScenarioParameters(dao::Database& db)
 {
-    bool humanHealth = false;
-    {
-        OldTable misc(db, modOldValues::OldSettingsTable);
-        misc.SeekRow(4);
-        humanHealth = misc.Boolean(QStringLiteral("Original File Name"));
-    }
-    if (!humanHealth)
+    if (!ReadOldSettingBoolean(db, 4))
         return;
     QString why;
     const auto converter = com::CreateObject<humanhealth::IConvSPVOneToSPVTwo>(

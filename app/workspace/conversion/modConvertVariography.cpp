@@ -98,76 +98,57 @@ void ConvertVariography(dao::Database& db,
 void ReadVersionOneVariographyTables(dao::Database& db, colSetOfVariographyParameters& sets, colIndicatorCutoffs& cutoffs,
                                      qint32 n)
 {
-    qint32 tables = 0;
-    {
-        OldTable misc(db, modOldValues::OldSettingsTable);
-        misc.SeekRow(6);
-        tables = misc.Long(QStringLiteral("Original File Name"));
-    }
-    for (qint32 t = 1; t <= tables; ++t) {
-        const QString name = modTableBuilder::NumberedName(QStringLiteral("Variography Table "), t);
-        {
-            OldTable old(db, name);
-            const int columns = old.FieldCount() - 1;
-            std::vector<OwnedColumn> owner(std::size_t(std::max(columns, 0)) + 1);
-            old.SeekRow(1);
+    ReadOldNumberedTables(db, QStringLiteral("Variography Table "), 6, n, [&](OldTable& old, const std::vector<qint32>& owners) {
+        const int columns = int(owners.size()) - 1;
+        std::vector<OwnedColumn> owner(owners.size());
+        for (int j = 1; j <= columns; ++j) {
+            const QString key = QString::number(owners[std::size_t(j)]);
+            owner[std::size_t(j)] = {sets.Item(key)->VariographyParameterCollection(), SlotKeys(*cutoffs.Item(key))};
+        }
+        // An empty cell is "not set" only in a slot without a cut-off.
+        auto number = [&](int j, qint32 slot) {
+            return Unused(owner[std::size_t(j)].keys, slot) ? old.DoubleOr(j, modOldValues::Unset) : old.Double(j);
+        };
+        for (qint32 s = 0; s <= modModeling::HighestCutoffSlot; ++s) {
+            old.SeekRow(24 + s);
             for (int j = 1; j <= columns; ++j) {
-                const qint32 index = old.Long(j);
-                if (index < 1 || index > n)
-                    throw ConversionFault(QStringLiteral("The workspace cannot be converted: row 1, field \"%1\" of the "
-                                                         "table \"%2\" names contaminant %3, which the workspace does not "
-                                                         "have.")
-                                              .arg(old.FieldName(j), name)
-                                              .arg(index));
-                const QString key = QString::number(index);
-                owner[std::size_t(j)] = {sets.Item(key)->VariographyParameterCollection(), SlotKeys(*cutoffs.Item(key))};
+                const qint32 lags = Unused(owner[std::size_t(j)].keys, s) ? old.LongOr(j, qint32(modOldValues::Unset))
+                                                                           : old.Long(j);
+                Slot& slot = SlotOf(*owner[std::size_t(j)].slotSet, s);
+                slot.setMajorDirectionLagNumber(lags);
+                slot.setMinorDirectionLagNumber(lags);
             }
-            // An empty cell is "not set" only in a slot without a cut-off.
-            auto number = [&](int j, qint32 slot) {
-                return Unused(owner[std::size_t(j)].keys, slot) ? old.DoubleOr(j, modOldValues::Unset) : old.Double(j);
-            };
+        }
+        for (qint32 quantity = 1; quantity <= 2; ++quantity) {
             for (qint32 s = 0; s <= modModeling::HighestCutoffSlot; ++s) {
-                old.SeekRow(24 + s);
-                for (int j = 1; j <= columns; ++j) {
-                    const qint32 lags = Unused(owner[std::size_t(j)].keys, s) ? old.LongOr(j, qint32(modOldValues::Unset))
-                                                                               : old.Long(j);
-                    Slot& slot = SlotOf(*owner[std::size_t(j)].slotSet, s);
-                    slot.setMajorDirectionLagNumber(lags);
-                    slot.setMinorDirectionLagNumber(lags);
-                }
+                old.SeekRow(24 + 11 * quantity + s);
+                for (int j = 1; j <= columns; ++j)
+                    SetLag(SlotOf(*owner[std::size_t(j)].slotSet, s), quantity, number(j, s));
             }
-            for (qint32 quantity = 1; quantity <= 2; ++quantity) {
-                for (qint32 s = 0; s <= modModeling::HighestCutoffSlot; ++s) {
-                    old.SeekRow(24 + 11 * quantity + s);
-                    for (int j = 1; j <= columns; ++j)
-                        SetLag(SlotOf(*owner[std::size_t(j)].slotSet, s), quantity, number(j, s));
-                }
-            }
-            qint32 row = 100;
-            for (const Directional& q : kDirectional) {
-                for (qint32 s = 0; s <= modModeling::HighestCutoffSlot; ++s) {
-                    for (DoubleSetter set : {q.major, q.minor}) {
-                        old.SeekRow(++row);
-                        for (int j = 1; j <= columns; ++j)
-                            (SlotOf(*owner[std::size_t(j)].slotSet, s).*set)(number(j, s));
-                    }
-                    row += 2;
-                }
-            }
+        }
+        qint32 row = 100;
+        for (const Directional& q : kDirectional) {
             for (qint32 s = 0; s <= modModeling::HighestCutoffSlot; ++s) {
-                for (TextSetter set : kCaption) {
+                for (DoubleSetter set : {q.major, q.minor}) {
                     old.SeekRow(++row);
                     for (int j = 1; j <= columns; ++j)
-                        (SlotOf(*owner[std::size_t(j)].slotSet, s).*set)(old.TextOrEmpty(j));
+                        (SlotOf(*owner[std::size_t(j)].slotSet, s).*set)(number(j, s));
                 }
                 row += 2;
             }
-            for (int j = 1; j <= columns; ++j)
-                for (qint32 k = 1; k <= modModeling::HighestCutoffSlot; ++k)
-                    SlotOf(*owner[std::size_t(j)].slotSet, k).setCutoffKey(owner[std::size_t(j)].keys[std::size_t(k)]);
         }
-        db.TableDefs().Delete(name);
-    }
+        for (qint32 s = 0; s <= modModeling::HighestCutoffSlot; ++s) {
+            for (TextSetter set : kCaption) {
+                old.SeekRow(++row);
+                for (int j = 1; j <= columns; ++j)
+                    (SlotOf(*owner[std::size_t(j)].slotSet, s).*set)(old.TextOrEmpty(j));
+            }
+            row += 2;
+        }
+        for (int j = 1; j <= columns; ++j)
+            for (qint32 k = 1; k <= modModeling::HighestCutoffSlot; ++k)
+                SlotOf(*owner[std::size_t(j)].slotSet, k).setCutoffKey(owner[std::size_t(j)].keys[std::size_t(k)]);
+    });
 }
 
 void ReadVersionTwoVariographyRow(OldTable& first, OldTable& second, qint32 contaminantIndex, colVariographyParameters& slotSet,
@@ -211,19 +192,12 @@ void ReadVersionTwoVariographyRow(OldTable& first, OldTable& second, qint32 cont
 void ReadVersionTwoVariographyTables(dao::Database& db, colSetOfVariographyParameters& sets, colIndicatorCutoffs& cutoffs,
                                      qint32 n)
 {
-    const QString firstName = QStringLiteral("First Variography Table");
-    const QString secondName = QStringLiteral("Second Variography Table");
-    {
-        OldTable first(db, firstName);
-        OldTable second(db, secondName);
-        for (qint32 i = 1; i <= n; ++i) {
-            const QString key = QString::number(i);
-            ReadVersionTwoVariographyRow(first, second, i, *sets.Item(key)->VariographyParameterCollection(),
-                                         *cutoffs.Item(key));
-        }
-    }
-    db.TableDefs().Delete(firstName);
-    db.TableDefs().Delete(secondName);
+    ReadOldTablePair(db, QStringLiteral("First Variography Table"), QStringLiteral("Second Variography Table"), n,
+                     [&](OldTable& first, OldTable& second, qint32 i) {
+                         const QString key = QString::number(i);
+                         ReadVersionTwoVariographyRow(first, second, i, *sets.Item(key)->VariographyParameterCollection(),
+                                                      *cutoffs.Item(key));
+                     });
 }
 
 void ConvertVersionOneVariographyTables(dao::Database& db)

@@ -1,10 +1,12 @@
 #include "app/workspace/conversion/modOldValues.h"
 
 #include "app/workspace/conversion/ConversionFault.h"
+#include "app/workspace/tables/modTableBuilder.h"
 #include "platform/dao/DaoError.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -163,11 +165,63 @@ dao::Value OldTable::Value(int position) const
     return rs_.Fields(position).Value();
 }
 
-qint32 ReadOldContaminantCount(dao::Database& db)
+qint32 ReadOldSettingLong(dao::Database& db, qint32 row)
 {
     OldTable misc(db, modOldValues::OldSettingsTable);
-    misc.SeekRow(2);
-    const qint32 n = misc.Long(QStringLiteral("Original File Name"));
+    misc.SeekRow(row);
+    return misc.Long(QStringLiteral("Original File Name"));
+}
+
+bool ReadOldSettingBoolean(dao::Database& db, qint32 row)
+{
+    OldTable misc(db, modOldValues::OldSettingsTable);
+    misc.SeekRow(row);
+    return misc.Boolean(QStringLiteral("Original File Name"));
+}
+
+void ReadOldNumberedTables(dao::Database& db, const QString& stem, qint32 countRow, qint32 n,
+                           const std::function<void(OldTable& table, const std::vector<qint32>& owners)>& read)
+{
+    const qint32 tables = ReadOldSettingLong(db, countRow);
+    for (qint32 t = 1; t <= tables; ++t) {
+        const QString name = modTableBuilder::NumberedName(stem, t);
+        {
+            OldTable old(db, name);
+            const int columns = old.FieldCount() - 1;
+            std::vector<qint32> owners(std::size_t(std::max(columns, 0)) + 1);
+            old.SeekRow(1);
+            for (int j = 1; j <= columns; ++j) {
+                const qint32 index = old.Long(j);
+                if (index < 1 || index > n)
+                    throw ConversionFault(QStringLiteral("The workspace cannot be converted: row 1, field \"%1\" of the "
+                                                         "table \"%2\" names contaminant %3, which the workspace does not "
+                                                         "have.")
+                                              .arg(old.FieldName(j), name)
+                                              .arg(index));
+                owners[std::size_t(j)] = index;
+            }
+            read(old, owners);
+        }
+        db.TableDefs().Delete(name);
+    }
+}
+
+void ReadOldTablePair(dao::Database& db, const QString& firstName, const QString& secondName, qint32 n,
+                      const std::function<void(OldTable& first, OldTable& second, qint32 contaminant)>& read)
+{
+    {
+        OldTable first(db, firstName);
+        OldTable second(db, secondName);
+        for (qint32 c = 1; c <= n; ++c)
+            read(first, second, c);
+    }
+    db.TableDefs().Delete(firstName);
+    db.TableDefs().Delete(secondName);
+}
+
+qint32 ReadOldContaminantCount(dao::Database& db)
+{
+    const qint32 n = ReadOldSettingLong(db, 2);
     if (n < 0)
         throw ConversionFault(QStringLiteral("The workspace cannot be converted: its number of contaminants (row 2, field "
                                              "\"Original File Name\" of the table \"Miscellaneous\") is %1.")

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+#include <vector>
+
 // The one way the conversion reads a value of an older workspace. A whole number rounds to
 // the nearest, halves to the even neighbour (2.5 gives 2, 3.5 gives 4); a truth value is
 // "True", "False" (any letter case) or a number (0 false); a number kept as text must be
@@ -103,3 +106,22 @@ private:
 // rows of "Data Summary" (above MaximumOldContaminantCount without that table), is refused.
 inline constexpr qint32 MaximumOldContaminantCount = 1000000;
 qint32 ReadOldContaminantCount(dao::Database& db);
+
+// A value older layouts kept in the field "Original File Name" of their old settings table,
+// row `row` (2 the number of contaminants, 4 whether human health was set up, 6, 7 and 8 the
+// numbers of variography, correlation and cut-off tables of version 1).
+qint32 ReadOldSettingLong(dao::Database& db, qint32 row);
+bool ReadOldSettingBoolean(dao::Database& db, qint32 row);
+
+// Version 1's numbered tables ("<stem>1" up to the count in row `countRow` of the old
+// settings), read and then deleted one after the other. In each, row 1 of every item column
+// names the contaminant (1 to n) whose values the column holds; `read` gets the open table
+// and those owners by field position (position 0, "TableIndexer", has none). An owner outside
+// 1 to n is a ConversionFault naming the table and the field.
+void ReadOldNumberedTables(dao::Database& db, const QString& stem, qint32 countRow, qint32 n,
+                           const std::function<void(OldTable& table, const std::vector<qint32>& owners)>& read);
+
+// Version 2's pair of tables with a row per contaminant: `read` gets both for contaminants 1
+// to n in turn; then both tables are deleted.
+void ReadOldTablePair(dao::Database& db, const QString& firstName, const QString& secondName, qint32 n,
+                      const std::function<void(OldTable& first, OldTable& second, qint32 contaminant)>& read);

@@ -5,6 +5,7 @@
 #include "app/workspace/tables/modDatabaseOperations_TitleFormats.h"
 
 #include <exception>
+#include <initializer_list>
 #include <optional>
 
 namespace modDatabaseOperations {
@@ -16,54 +17,46 @@ namespace {
 
 const QString kAxisFormats = QStringLiteral("Axis Formats");
 
-// One group of "Axis Formats" after its key row, up to the legend's dependence flag.
-void AxisGroup(FormatsRows& rows, clsAxisFormats& s, long n)
+// An axis's font rows, then its positions in layout order.
+void AxisRows(FormatsRows& rows, bool& bold, bool& italic, QString& font, long& size, std::initializer_list<double*> positions)
 {
-    rows.Boolean(s.XAxisFontBold);
-    rows.Boolean(s.XAxisFontItalic);
-    rows.Text(s.XAxisFontName);
-    rows.Long(s.XAxisFontSize);
-    rows.Number(s.XAxisYPosition.GeneralGraph);
-    rows.Number(s.XAxisXPosition.XYView);
-    rows.Number(s.XAxisYPosition.XYView);
-    rows.Number(s.XAxisXPosition.XZView);
-    rows.Number(s.XAxisYPosition.XZView);
+    rows.Boolean(bold);
+    rows.Boolean(italic);
+    rows.Text(font);
+    rows.Long(size);
+    for (double* position : positions)
+        rows.Number(*position);
+}
 
-    rows.Boolean(s.YAxisFontBold);
-    rows.Boolean(s.YAxisFontItalic);
-    rows.Text(s.YAxisFontName);
-    rows.Long(s.YAxisFontSize);
-    rows.Number(s.YAxisXPosition.GeneralGraph);
-    rows.Number(s.YAxisXPosition.XYView);
-    rows.Number(s.YAxisYPosition.XYView);
-    rows.Number(s.YAxisXPosition.YZView);
-    rows.Number(s.YAxisYPosition.YZView);
+} // namespace
 
-    rows.Boolean(s.ZAxisFontBold);
-    rows.Boolean(s.ZAxisFontItalic);
-    rows.Text(s.ZAxisFontName);
-    rows.Long(s.ZAxisFontSize);
-    rows.Number(s.ZAxisXPosition.GeneralGraph);
-    rows.Number(s.ZAxisXPosition.XZView);
-    rows.Number(s.ZAxisYPosition.XZView);
-    rows.Number(s.ZAxisXPosition.YZView);
-    rows.Number(s.ZAxisYPosition.YZView);
+void AxisRecord(FormatsRows& rows, clsAxisFormats& s, long n, FormatsLayout layout)
+{
+    // Version 2 kept the z axis's easting-depth position where the x axis's stands now.
+    const bool versionTwo = layout == FormatsLayout::VersionTwo;
+    AxisRows(rows, s.XAxisFontBold, s.XAxisFontItalic, s.XAxisFontName, s.XAxisFontSize,
+             {&s.XAxisYPosition.GeneralGraph, &s.XAxisXPosition.XYView, &s.XAxisYPosition.XYView,
+              &(versionTwo ? s.ZAxisXPosition : s.XAxisXPosition).XZView,
+              &(versionTwo ? s.ZAxisYPosition : s.XAxisYPosition).XZView});
+    AxisRows(rows, s.YAxisFontBold, s.YAxisFontItalic, s.YAxisFontName, s.YAxisFontSize,
+             {&s.YAxisXPosition.GeneralGraph, &s.YAxisXPosition.XYView, &s.YAxisYPosition.XYView, &s.YAxisXPosition.YZView,
+              &s.YAxisYPosition.YZView});
+    AxisRows(rows, s.ZAxisFontBold, s.ZAxisFontItalic, s.ZAxisFontName, s.ZAxisFontSize,
+             {&s.ZAxisXPosition.GeneralGraph, &s.ZAxisXPosition.XZView, &s.ZAxisYPosition.XZView, &s.ZAxisXPosition.YZView,
+              &s.ZAxisYPosition.YZView});
 
     rows.Text(s.XAxisNumberFormat);
     rows.Text(s.YAxisNumberFormat);
     rows.Text(s.ZAxisNumberFormat);
 
-    rows.Boolean(s.LegendAxisFontBold);
-    rows.Boolean(s.LegendAxisFontItalic);
-    rows.Text(s.LegendAxisFontName);
-    rows.Long(s.LegendAxisFontSize);
-    rows.Number(s.LegendAxisXPosition);
-    rows.Number(s.LegendAxisYPosition);
+    AxisRows(rows, s.LegendAxisFontBold, s.LegendAxisFontItalic, s.LegendAxisFontName, s.LegendAxisFontSize,
+             {&s.LegendAxisXPosition, &s.LegendAxisYPosition});
 
     clsPrimaryTitles& legend = s.LegendNumberFormat;
     rows.Text([&] { return legend.ConcentrationBased(); }, [&](const QString& t) { legend.setConcentrationBased(t); });
     rows.Text([&] { return legend.EcologyBased(1); }, [&](const QString& t) { legend.setEcologyBased(1, t); });
-    rows.Text([&] { return legend.EcologyBased(2); }, [&](const QString& t) { legend.setEcologyBased(2, t); });
+    if (!versionTwo)
+        rows.Text([&] { return legend.EcologyBased(2); }, [&](const QString& t) { legend.setEcologyBased(2, t); });
     rows.Text([&] { return legend.HumanHealthBased(); }, [&](const QString& t) { legend.setHumanHealthBased(t); });
     for (long i = 1; i <= n; ++i) {
         const QString key = QString::number(i);
@@ -74,14 +67,12 @@ void AxisGroup(FormatsRows& rows, clsAxisFormats& s, long n)
     legend.setAnalysisDependent(dependent);
 }
 
-} // namespace
-
 void SaveAxisFormats(dao::Database& db, const graphics::colAxisFormats& formats, long customCount)
 {
     static_cast<void>(RewriteFormatsTable(db, kAxisFormats, [&](FormatsRows& rows) {
         for (const auto& set : formats) {
             rows.Text(set->Key);
-            AxisGroup(rows, *set, customCount);
+            AxisRecord(rows, *set, customCount);
         }
     }));
 }
@@ -95,7 +86,7 @@ void LoadAxisFormats(dao::Database& db, graphics::colAxisFormats& formats, long 
         if (!set)
             set = std::make_shared<clsAxisFormats>();
         set->LegendNumberFormat.setAnalysisDependent(true);
-        AxisGroup(reader, *set, customCount);
+        AxisRecord(reader, *set, customCount);
     });
     if (!read.ok())
         SetDefaultAxisFormats(formats, customCount);

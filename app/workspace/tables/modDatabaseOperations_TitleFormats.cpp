@@ -16,12 +16,13 @@ namespace {
 const QString kTitleFormats = QStringLiteral("Title Formats");
 const QString kFormats = QStringLiteral("Formats");
 
-void BasisTexts(FormatsRows& rows, clsPrimaryTitles& t, long customCount)
+void BasisTexts(FormatsRows& rows, clsPrimaryTitles& t, long customCount, FormatsLayout layout)
 {
     rows.Text([&] { return t.ConcentrationBased(); }, [&](const QString& s) { t.setConcentrationBased(s); });
     rows.Text([&] { return t.HumanHealthBased(); }, [&](const QString& s) { t.setHumanHealthBased(s); });
     rows.Text([&] { return t.EcologyBased(1); }, [&](const QString& s) { t.setEcologyBased(1, s); });
-    rows.Text([&] { return t.EcologyBased(2); }, [&](const QString& s) { t.setEcologyBased(2, s); });
+    if (layout != FormatsLayout::VersionTwo)
+        rows.Text([&] { return t.EcologyBased(2); }, [&](const QString& s) { t.setEcologyBased(2, s); });
     for (long i = 1; i <= customCount; ++i) {
         const QString key = QString::number(i);
         rows.Text([&] { return t.CustomBased(key); }, [&](const QString& s) { t.setCustomBased(key, s); });
@@ -39,11 +40,22 @@ void ViewPair(FormatsRows& rows, clsGraphicalViews& x, clsGraphicalViews& y, dou
     rows.Number(y.*view);
 }
 
-// One block of "Title Formats" after its key row.
-void TitleBlock(FormatsRows& rows, clsTitles& s, long n)
+// The four dependence flags that close a record.
+void DependenceFlags(FormatsRows& rows, clsTitles& s)
 {
-    BasisTexts(rows, s.Maintitle, n);
-    BasisTexts(rows, s.XTitle, n);
+    for (clsPrimaryTitles* t : {&s.Maintitle, &s.XTitle, &s.YTitle, &s.ZTitle}) {
+        bool flag = t->AnalysisDependent();
+        rows.Boolean(flag);
+        t->setAnalysisDependent(flag);
+    }
+}
+
+} // namespace
+
+void TitleRecord(FormatsRows& rows, clsTitles& s, long n, FormatsLayout layout)
+{
+    BasisTexts(rows, s.Maintitle, n, layout);
+    BasisTexts(rows, s.XTitle, n, layout);
     ConcentrationText(rows, s.YTitle);
     ConcentrationText(rows, s.ZTitle);
 
@@ -74,23 +86,13 @@ void TitleBlock(FormatsRows& rows, clsTitles& s, long n)
     rows.Boolean(s.ZTitleFontBold);
     rows.Boolean(s.ZTitleFontItalic);
     rows.Text(s.ZTitleFontName);
-    for (auto view : {&clsGraphicalViews::YZView, &clsGraphicalViews::XYView, &clsGraphicalViews::XZView})
-        ViewPair(rows, s.ZTitleXPosition, s.ZTitleYPosition, view);
+    ViewPair(rows, s.ZTitleXPosition, s.ZTitleYPosition, &clsGraphicalViews::YZView);
+    ViewPair(rows, s.ZTitleXPosition, s.ZTitleYPosition, &clsGraphicalViews::XYView);
+    rows.Number(s.ZTitleXPosition.XZView);
+    rows.Number(layout == FormatsLayout::VersionTwo ? s.ZTitleYPosition.YZView : s.ZTitleYPosition.XZView);
     rows.Long(s.ZTitleFontSize);
+    DependenceFlags(rows, s);
 }
-
-// The four dependence flags that close a block.
-template <typename Rows>
-void DependenceFlags(Rows& rows, clsTitles& s)
-{
-    for (clsPrimaryTitles* t : {&s.Maintitle, &s.XTitle, &s.YTitle, &s.ZTitle}) {
-        bool flag = t->AnalysisDependent();
-        rows.Boolean(flag);
-        t->setAnalysisDependent(flag);
-    }
-}
-
-} // namespace
 
 void FormatsRows::Text(QString& value)
 {
@@ -224,8 +226,7 @@ void SaveTitleFormats(dao::Database& db, const graphics::colTitles& titles, long
             // The writer only reads the set, through the same layout the reader fills.
             clsTitles& s = *set;
             rows.Text(s.Key);
-            TitleBlock(rows, s, customCount);
-            DependenceFlags(rows, s);
+            TitleRecord(rows, s, customCount);
         }
     }));
 }
@@ -240,8 +241,7 @@ void LoadTitleFormats(dao::Database& db, graphics::colTitles& titles, long custo
             set = std::make_shared<clsTitles>();
         for (clsPrimaryTitles* t : {&set->Maintitle, &set->XTitle, &set->YTitle, &set->ZTitle})
             t->setAnalysisDependent(true);
-        TitleBlock(reader, *set, customCount);
-        DependenceFlags(reader, *set);
+        TitleRecord(reader, *set, customCount);
         // The table keeps only the concentration text of the y and z titles: a title that
         // does not depend on the analysis shows that text in every basis.
         for (clsPrimaryTitles* t : {&set->YTitle, &set->ZTitle})

@@ -64,12 +64,22 @@ public:
     void Long(long& value) override;
     void Number(double& value) override;
     // The next row's text; false when it is missing.
-    bool Read(QString& text);
+    virtual bool Read(QString& text);
 
 private:
     dao::Recordset& m_rs;
     long m_row = 1;
 };
+
+// The layouts the formats tables have been kept in: the current one and version 2's, which
+// had no ecology text of the second decision type and wrote a few positions to other members
+// (see TitleRecord and AxisRecord).
+enum class FormatsLayout { Current, VersionTwo };
+
+// The rows of one title set after its key row, closed by the four dependence flags. Version 2
+// wrote the z title's northing-depth y position where the easting-depth one belongs, so that
+// one keeps what it holds and the other is set twice.
+void TitleRecord(FormatsRows& rows, graphics::clsTitles& s, long customCount, FormatsLayout layout = FormatsLayout::Current);
 
 // Opens a formats table for reading and hands over its blocks, blockCount of them, each with
 // the text of its key row. A failure, without a message, when the table cannot be opened.

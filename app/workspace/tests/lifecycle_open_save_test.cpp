@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 using modCloseWorkspace::SaveAnswer;
@@ -80,7 +82,19 @@ void CheckChangedSettings(const ProgramState& s)
     EXPECT_DOUBLE_EQ(s.SpaceDefinitions.LineValue(1, 1, 1, 6), 60);
 }
 
-class LifecycleOpenSave : public LifecycleFixture {};
+class LifecycleOpenSave : public LifecycleFixture {
+protected:
+    // Gives the closed workspace's file the version text of a version-2 workspace, with what
+    // `more` changes besides.
+    void MarkAsVersionTwo(const std::function<void(dao::Database&)>& more = {})
+    {
+        dao::Database db = dao::DbEngine::OpenDatabase(workspace);
+        modDatabaseOperations::CreateVersionTable(db, QStringLiteral("Version 2.0.11"));
+        if (more)
+            more(db);
+        db.Close();
+    }
+};
 
 TEST_F(LifecycleOpenSave, OpeningLoadsEveryGroupWithTheTextsAndPercentagesInOrder)
 {
@@ -315,11 +329,7 @@ TEST_F(LifecycleOpenSave, AConvertedOlderFileIsKeptAsABackupBeforeItIsReplaced)
 {
     CreateAndOpen();
     ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
-    {
-        dao::Database db = dao::DbEngine::OpenDatabase(workspace);
-        modDatabaseOperations::CreateVersionTable(db, QStringLiteral("Version 2.0.11"));
-        db.Close();
-    }
+    MarkAsVersionTwo();
     const QByteArray original = Digest(workspace);
 
     modOpenWorkspace::OpenRequest request;
@@ -346,11 +356,7 @@ TEST_F(LifecycleOpenSave, AConvertedOlderFileIsKeptAsABackupBeforeItIsReplaced)
 
     // No to the question: nothing is loaded and the file stays as it is.
     ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
-    {
-        dao::Database db = dao::DbEngine::OpenDatabase(workspace);
-        modDatabaseOperations::CreateVersionTable(db, QStringLiteral("Version 2.0.11"));
-        db.Close();
-    }
+    MarkAsVersionTwo();
     const QByteArray older = Digest(workspace);
     request.ConfirmConversion = [](const QString&) { return false; };
     const modOpenWorkspace::OpenResult refused = Open(workspace, request);
@@ -366,11 +372,7 @@ TEST_F(LifecycleOpenSave, AConvertedCopyThatDoesNotLoadLeavesTheUsersFileAlone)
 {
     CreateAndOpen();
     ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
-    {
-        dao::Database db = dao::DbEngine::OpenDatabase(workspace);
-        modDatabaseOperations::CreateVersionTable(db, QStringLiteral("Version 2.0.11"));
-        db.Close();
-    }
+    MarkAsVersionTwo();
     const QByteArray original = Digest(workspace);
     modOpenWorkspace::OpenRequest request;
     request.ConfirmConversion = [](const QString&) { return true; };
@@ -391,12 +393,8 @@ TEST_F(LifecycleOpenSave, TheQuestionTellsOfAVersionTwoEcologicalSetUp)
 {
     CreateAndOpen();
     ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
-    {
-        dao::Database db = dao::DbEngine::OpenDatabase(workspace);
-        modDatabaseOperations::CreateVersionTable(db, QStringLiteral("Version 2.0.11"));
-        db.Execute("UPDATE [AnalysisTypeTable] SET [Setup] = ? WHERE [TableIndexer] = 3", {true});
-        db.Close();
-    }
+    MarkAsVersionTwo(
+        [](dao::Database& db) { db.Execute("UPDATE [AnalysisTypeTable] SET [Setup] = ? WHERE [TableIndexer] = 3", {true}); });
     const QByteArray original = Digest(workspace);
     modOpenWorkspace::OpenRequest request;
     QString asked;

@@ -8,6 +8,7 @@
 #include "app/workspace/tables/modDatabaseOperations_ProfessionalJudgment.h"
 #include "platform/dao/JetSql.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/ui/ActionNamed.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 
@@ -88,10 +89,7 @@ void frmInfoGrid::SetAddToReport(std::function<void(ui::EditableGrid&)> addToRep
 
 QAction* frmInfoGrid::ToolbarButton(const QString& key) const
 {
-    for (QAction* action : m_toolbar->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
+    return ui::ActionNamed(*m_toolbar, key);
 }
 
 void frmInfoGrid::ShowInformation()

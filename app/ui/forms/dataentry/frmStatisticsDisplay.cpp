@@ -4,6 +4,7 @@
 #include "app/ui/forms/dialogs/frmGeneralMessageForm.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/workspace/ProgramState.h"
+#include "platform/ui/ActionNamed.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 
@@ -115,10 +116,7 @@ void frmStatisticsDisplay::SetAddToReport(std::function<void(ui::EditableGrid&)>
 
 QAction* frmStatisticsDisplay::ToolbarButton(const QString& key) const
 {
-    for (QAction* action : m_toolbar->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
+    return ui::ActionNamed(*m_toolbar, key);
 }
 
 void frmStatisticsDisplay::ShowStatistics()

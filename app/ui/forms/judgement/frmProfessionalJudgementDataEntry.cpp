@@ -106,7 +106,7 @@ private:
     QColor m_colour = Qt::black;
 };
 
-class frmProfessionalJudgementDataEntry::JudgementHost : public graphics::MapWindowHost {
+class frmProfessionalJudgementDataEntry::JudgementHost : public graphics::StoredMapWindowValues {
 public:
     explicit JudgementHost(frmProfessionalJudgementDataEntry& window) : w(window) {}
 
@@ -130,29 +130,6 @@ public:
     bool CostLineVisible(int index) const override { return m_costLines[index == 2 ? 1 : 0]; }
     void setCostLineVisible(int index, bool visible) override { m_costLines[index == 2 ? 1 : 0] = visible; }
 
-    double PlotTimeWidth() const override { return m_plotTime[0]; }
-    double PlotTimeHeight() const override { return m_plotTime[1]; }
-    void setPlotTimeWidth(double value) override { m_plotTime[0] = value; }
-    void setPlotTimeHeight(double value) override { m_plotTime[1] = value; }
-
-    double PictureScaleLeft() const override { return m_scale[0]; }
-    double PictureScaleTop() const override { return m_scale[1]; }
-    double PictureScaleWidth() const override { return m_scale[2]; }
-    double PictureScaleHeight() const override { return m_scale[3]; }
-    void setPictureScaleLeft(double value) override { m_scale[0] = value; }
-    void setPictureScaleTop(double value) override { m_scale[1] = value; }
-    void setPictureScaleWidth(double value) override { m_scale[2] = value; }
-    void setPictureScaleHeight(double value) override { m_scale[3] = value; }
-
-    double AbsoluteMaximum() const override { return m_range[0]; }
-    double AbsoluteMinimum() const override { return m_range[1]; }
-    double MaximumEstimatedValue() const override { return m_range[2]; }
-    double MinimumEstimatedValue() const override { return m_range[3]; }
-    void setAbsoluteMaximum(double value) override { m_range[0] = value; }
-    void setAbsoluteMinimum(double value) override { m_range[1] = value; }
-    void setMaximumEstimatedValue(double value) override { m_range[2] = value; }
-    void setMinimumEstimatedValue(double value) override { m_range[3] = value; }
-
     QString Caption() const override { return w.windowTitle(); }
     // The maps' titles are drawn on the pictures; the window keeps its own caption.
     void setCaption(const QString&) override {}
@@ -174,9 +151,6 @@ private:
     frmProfessionalJudgementDataEntry& w;
     double m_legend[4] = {0, 0, 0, 0};
     bool m_costLines[2] = {false, false};
-    double m_plotTime[2] = {0, 0};
-    double m_scale[4] = {0, 0, 0, 0};
-    double m_range[4] = {0, 0, 0, 0};
     graphics::OverlayLabel m_labels[2];
 };
 

@@ -6,6 +6,7 @@
 #include "app/ui/forms/dialogs/modCommonFileFunctions.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/workspace/ProgramState.h"
+#include "platform/ui/ActionNamed.h"
 #include "platform/ui/UiServices.h"
 
 #include <algorithm>
@@ -192,10 +193,7 @@ void frmLayerControl::ShowTheLayerControl()
 
 QAction* frmLayerControl::ToolbarButton(const QString& key) const
 {
-    for (QAction* action : m_toolbar->actions())
-        if (action->objectName() == key)
-            return action;
-    return nullptr;
+    return ui::ActionNamed(*m_toolbar, key);
 }
 
 QLabel* frmLayerControl::LayerLabel(int i) const

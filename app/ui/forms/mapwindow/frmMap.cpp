@@ -115,7 +115,7 @@ private:
     frmMap& m_window;
 };
 
-class frmMap::WindowHost : public graphics::MapWindowHost {
+class frmMap::WindowHost : public graphics::StoredMapWindowValues {
 public:
     explicit WindowHost(frmMap& window) : w(window) {}
 
@@ -138,29 +138,6 @@ public:
 
     bool CostLineVisible(int index) const override { return !CostLine(index).isHidden(); }
     void setCostLineVisible(int index, bool visible) override { CostLine(index).setVisible(visible); }
-
-    double PlotTimeWidth() const override { return w.m_plotTimeWidth; }
-    double PlotTimeHeight() const override { return w.m_plotTimeHeight; }
-    void setPlotTimeWidth(double value) override { w.m_plotTimeWidth = value; }
-    void setPlotTimeHeight(double value) override { w.m_plotTimeHeight = value; }
-
-    double PictureScaleLeft() const override { return w.m_pictureScale[0]; }
-    double PictureScaleTop() const override { return w.m_pictureScale[1]; }
-    double PictureScaleWidth() const override { return w.m_pictureScale[2]; }
-    double PictureScaleHeight() const override { return w.m_pictureScale[3]; }
-    void setPictureScaleLeft(double value) override { w.m_pictureScale[0] = value; }
-    void setPictureScaleTop(double value) override { w.m_pictureScale[1] = value; }
-    void setPictureScaleWidth(double value) override { w.m_pictureScale[2] = value; }
-    void setPictureScaleHeight(double value) override { w.m_pictureScale[3] = value; }
-
-    double AbsoluteMaximum() const override { return w.m_range[0]; }
-    double AbsoluteMinimum() const override { return w.m_range[1]; }
-    double MaximumEstimatedValue() const override { return w.m_range[2]; }
-    double MinimumEstimatedValue() const override { return w.m_range[3]; }
-    void setAbsoluteMaximum(double value) override { w.m_range[0] = value; }
-    void setAbsoluteMinimum(double value) override { w.m_range[1] = value; }
-    void setMaximumEstimatedValue(double value) override { w.m_range[2] = value; }
-    void setMinimumEstimatedValue(double value) override { w.m_range[3] = value; }
 
     QString Caption() const override { return w.windowTitle(); }
     void setCaption(const QString& value) override
@@ -245,7 +222,7 @@ public:
     const draw::Surface& Picture() const override { return w.m_picture->Surface(); }
     uilogic::PictureScale StoredPictureScale() const override
     {
-        return {w.m_pictureScale[0], w.m_pictureScale[1], w.m_pictureScale[2], w.m_pictureScale[3]};
+        return {w.PictureScaleLeft(), w.PictureScaleTop(), w.PictureScaleWidth(), w.PictureScaleHeight()};
     }
     void setGISViewWasZoomed(bool value) override { w.m_gisViewWasZoomed = value; }
     void HideLegendBorder() override
@@ -470,6 +447,13 @@ void frmMap::setPolygonDoubleClick(uilogic::PolygonDoubleClick* handler)
 
 graphics::MapWindowHost& frmMap::Host() { return *m_host; }
 
+double frmMap::PlotTimeWidth() const { return m_host->PlotTimeWidth(); }
+double frmMap::PlotTimeHeight() const { return m_host->PlotTimeHeight(); }
+double frmMap::PictureScaleLeft() const { return m_host->PictureScaleLeft(); }
+double frmMap::PictureScaleTop() const { return m_host->PictureScaleTop(); }
+double frmMap::PictureScaleWidth() const { return m_host->PictureScaleWidth(); }
+double frmMap::PictureScaleHeight() const { return m_host->PictureScaleHeight(); }
+
 QFrame* frmMap::TheCostLines(int index) const
 {
     return index == 1 || index == 2 ? m_costLines[index - 1] : nullptr;
@@ -639,9 +623,14 @@ void frmMap::ZoomTheGISPlanViewToTheWindow()
         return;
     ProgramState& s = State();
     draw::ImageSurface& picture = m_picture->Surface();
-    if (uilogic::FollowTheWindowWithTheZoom(*s.PictureProperties, picture.ScaleWidth(), picture.ScaleHeight(),
-                                            m_plotTimeWidth, m_plotTimeHeight,
-                                            {m_pictureScale[0], m_pictureScale[1], m_pictureScale[2], m_pictureScale[3]})) {
+    double plotTimeWidth = PlotTimeWidth();
+    double plotTimeHeight = PlotTimeHeight();
+    const bool zoomed = uilogic::FollowTheWindowWithTheZoom(
+        *s.PictureProperties, picture.ScaleWidth(), picture.ScaleHeight(), plotTimeWidth, plotTimeHeight,
+        {PictureScaleLeft(), PictureScaleTop(), PictureScaleWidth(), PictureScaleHeight()});
+    m_host->setPlotTimeWidth(plotTimeWidth);
+    m_host->setPlotTimeHeight(plotTimeHeight);
+    if (zoomed) {
         m_gisViewWasZoomed = true;
         emit RedrawRequested();
     }

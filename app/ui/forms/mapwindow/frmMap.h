@@ -58,13 +58,13 @@ public:
     graphics::MapWindowHost& Host();
 
     // Scale width and height of the picture when it was last drawn.
-    double PlotTimeWidth() const { return m_plotTimeWidth; }
-    double PlotTimeHeight() const { return m_plotTimeHeight; }
+    double PlotTimeWidth() const;
+    double PlotTimeHeight() const;
     // The scale of the picture last drawn on screen.
-    double PictureScaleLeft() const { return m_pictureScale[0]; }
-    double PictureScaleTop() const { return m_pictureScale[1]; }
-    double PictureScaleWidth() const { return m_pictureScale[2]; }
-    double PictureScaleHeight() const { return m_pictureScale[3]; }
+    double PictureScaleLeft() const;
+    double PictureScaleTop() const;
+    double PictureScaleWidth() const;
+    double PictureScaleHeight() const;
 
     // The line controls that show the working polygon of the current level, in map units, and
     // the circles on its vertices while it is edited.
@@ -191,10 +191,6 @@ private:
     viewer3d::Orvex* m_orvex;
     std::unique_ptr<graphics::ThreeDViewHandOff> m_threeDHandOff;
     uilogic::MapOverlayModel m_overlay;
-    double m_plotTimeWidth = 0;
-    double m_plotTimeHeight = 0;
-    double m_pictureScale[4] = {0, 0, 0, 0};
-    double m_range[4] = {0, 0, 0, 0};
     bool m_gisViewWasZoomed = false;
     bool m_costLinePointerOn = false;
     QSize m_pictureSize;  // the picture's size when its scale was last kept
