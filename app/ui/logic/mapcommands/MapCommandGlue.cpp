@@ -3,6 +3,7 @@
 #include "app/workspace/maps/modBayesianMapsOfState.h"
 
 #include "app/modelling/designs/modNewSampleDesign.h"
+#include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/parameters/clsBasicCorrelationModel.h"
 #include "app/modelling/parameters/clsVariographyParameters.h"
 #include "app/ui/logic/controlpanel/ControlPanelModel.h"
@@ -233,13 +234,13 @@ void RiskMapRoutinesOverBridge::Stop(RoutineCall& call, const QString& routine)
 void RiskMapRoutinesOverBridge::DevelopDataScreenMap(RoutineCall& call)
 {
     // The general analysis screens against the panel's goal, and a pooled item is never
-    // screened: neither asks a risk component.
+    // screened: neither asks a risk component. The others ask theirs for the decision value.
     const ProgramState& s = State();
     const bool general = s.AnalysisTypes && s.AnalysisTypes->SelectedAnalysis() == 1;
     const qint32 analysis = s.AnalysisTypes ? s.AnalysisTypes->SelectedAnalysis() : 0;
     if (general || s.CurrentContaminantIndex > s.NumberOfContaminants)
         modMapProductsOfState::DevelopDataScreenMap(PolygonOf(call), call.Report);
-    else if ((analysis == 2 || analysis == 3) && risk_.IsSetUp())
+    else if ((analysis == 2 || analysis == 3 || modModeling::IsUserDefinedAnalysis(analysis)) && risk_.IsSetUp())
         modRiskMapsOfState::DevelopDataScreenMap(PolygonOf(call), risk_, tell_, call.Report);
     else
         Stop(call, "DevelopDataScreenMap");

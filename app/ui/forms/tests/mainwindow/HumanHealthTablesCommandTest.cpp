@@ -1,19 +1,13 @@
-#include "FormsFixture.h"
+#include "HumanHealthWorkspace.h"
 
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/dialogs/frmSummedRiskReport.h"
 #include "app/ui/forms/dialogs/frmTargetRisk.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
-#include "components/ulvane/Ulvane.h"
-#include "humanhealth/forms/RegisterHumanHealthClasses.h"
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 #include "humanhealth/forms/frmRiskBasedResults.h"
-#include "humanhealth/forms/frmRiskSetup.h"
-#include "humanhealth/forms/frmRiskWizardFiles.h"
 #include "humanhealth/results/RiskResultsView.h"
-#include "humanhealth/tests/fixtures/ScenarioDatabases.h"
-#include "humanhealth/tests/fixtures/ToxicologicalTables.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QAction>
@@ -24,39 +18,7 @@
 
 namespace {
 
-// A workspace of lead and zinc in soil, set up for human health from the Setup menu.
-struct HumanHealthTablesCommand : FormsFixture {
-    void SetUp() override
-    {
-        humanhealth::RegisterHumanHealthClasses();
-        ulvane::RegisterUlvaneClasses();
-        const QString tox = folder.file("ToxicologicalProfiles.mdb");
-        const QString scenario = folder.file("ScenarioParameters.mdb");
-        dao::Database t = dao::DbEngine::CreateDatabase(tox);
-        humanhealth::fixtures::CreateToxicologicalTable(
-            t, {humanhealth::fixtures::ProfileRow(1, "Lead", "7439921", "Metals", "NO", "Noncarcinogen", {{1, 0.5}}),
-                humanhealth::fixtures::ProfileRow(2, "Zinc", "7440666", "Metals", "NO", "Noncarcinogen", {{1, 0.3}})});
-        t.Close();
-        dao::Database s = dao::DbEngine::CreateDatabase(scenario);
-        humanhealth::fixtures::BuildVersionTwoScenarioDatabase(s);
-        s.Close();
-        Start();
-        ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
-        WhenShown<humanhealth::frmRiskWizardStartup>([](auto* w) { w->YesButton()->click(); });
-        WhenShown<humanhealth::frmRiskWizardFiles>([this, tox, scenario](auto* w) {
-            answers->AnswerOpenFile(tox);
-            w->BrowseButton(0)->click();
-            answers->AnswerOpenFile(scenario);
-            w->BrowseButton(1)->click();
-            w->NextButton()->click();
-        });
-        WhenShown<humanhealth::frmRiskSetup>([](auto* w) {
-            w->RegisterAllButton()->click();
-            w->NextButton()->click();
-        });
-        main->MenuItem("mnuHumanHealthRiskSetup")->trigger();
-    }
-
+struct HumanHealthTablesCommand : HumanHealthWorkspace {
     // Presses the Human Health item and returns the first column of the results window's grid
     // and the window's display type; the window is closed as a user closes it.
     std::pair<QStringList, qint32> TableOf(const QString& item, const QString& shot)

@@ -306,16 +306,24 @@ TEST_F(MapKeysOnScreen, DecisionPicturesTakeTheirGoalFromTheCustomAnalysis)
         const char* item;
         long content;
         bool cancel;
+        const char* stop;  // the stop's text after a cancel
     };
     const GoalCase cases[] = {
-        {"ProbabilityMenu", 9, false}, {"RemedialMenu", 10, false}, {"CostMenu", 12, false},
-        {"NewSampleMenu", 13, false},  {"RemedialMenu", 10, true},
+        {"ProbabilityMenu", 9, false, ""},
+        {"RemedialMenu", 10, false, ""},
+        {"CostMenu", 12, false, ""},
+        {"NewSampleMenu", 13, false, ""},
+        {"DataScreenMenu", 19, false, ""},
+        {"RemedialMenu", 10, true, "Criteria not available."},
+        {"DataScreenMenu", 19, true, "Criteria not available or process canceled."},
     };
     ProgramState& s = State();
     for (const GoalCase& c : cases) {
         SCOPED_TRACE(std::string(c.item) + (c.cancel ? " cancelled" : ""));
-        s.CustomCriterionFieldName.clear();
-        s.CustomCriterionValue = 0;
+        if (!c.cancel) {
+            s.CustomCriterionFieldName.clear();
+            s.CustomCriterionValue = 0;
+        }
         const bool chosenBefore = &c != cases;
         bool asked = false;
         WhenShown<ostrel::frmAnalysisBasedDecisionGoal>([&asked, c, chosenBefore](ostrel::frmAnalysisBasedDecisionGoal* goal) {
@@ -342,7 +350,10 @@ TEST_F(MapKeysOnScreen, DecisionPicturesTakeTheirGoalFromTheCustomAnalysis)
         const QString message = map->Host().GeneralMessageLabel().caption;
         if (c.cancel) {
             EXPECT_TRUE(s.ANullPictureIsPresent);
-            EXPECT_TRUE(message.contains("Criteria not available.")) << message.toStdString();
+            EXPECT_TRUE(message.contains(QString("(%1)").arg(c.stop))) << message.toStdString();
+            // The titles keep naming the criterion chosen last.
+            EXPECT_EQ(s.CustomCriterionFieldName, "Soil");
+            EXPECT_EQ(s.CustomCriterionValue, 200);
             continue;
         }
         ASSERT_FALSE(s.ANullPictureIsPresent) << message.toStdString();
@@ -355,6 +366,17 @@ TEST_F(MapKeysOnScreen, DecisionPicturesTakeTheirGoalFromTheCustomAnalysis)
             EXPECT_EQ(s.DecisionThreshold, 200);
         if (c.content == 13)
             EXPECT_EQ(s.NewSamples.Identified, 3);
+        if (c.content == 19) {
+            // Every sample at or above the column's value is flagged, and only those.
+            EXPECT_EQ(s.DecisionValue, 200);
+            long flagged = 0;
+            for (long i = 1; i <= s.NumberOfData; ++i) {
+                EXPECT_EQ(s.DataScreenFlags(i), s.DataValues(i) >= 200) << i;
+                flagged += s.DataScreenFlags(i) ? 1 : 0;
+            }
+            EXPECT_GT(flagged, 0);
+            EXPECT_LT(flagged, s.NumberOfData);
+        }
         Keep(main.get(), QString("custom-goal-%1").arg(c.item));
     }
 }
