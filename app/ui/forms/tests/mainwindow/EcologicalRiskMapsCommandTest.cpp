@@ -1,5 +1,6 @@
 #include "FormsFixture.h"
 
+#include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "components/ulvane/Ulvane.h"
 #include "ecological/forms/EcoChoiceForms.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -60,6 +62,40 @@ TEST_F(EcologicalRiskMapsCommand, ACancelledBenchmarkChoiceStopsThePointRiskMap)
     EXPECT_TRUE(asked);
     EXPECT_NE(State().PictureContent, 18);
     EXPECT_EQ(State().PictureContent == before || State().PictureContent == 0, true);
+}
+
+// Once the panel has stored its entries the area of concern is decided at the chosen benchmark
+// and the samples are posted as their ratios to it.
+TEST_F(EcologicalRiskMapsCommand, AreaOfConcernIsDecidedAtTheChosenBenchmark)
+{
+    frmControlPanel* panel = main->ControlPanel();
+    auto* method = panel->findChild<QComboBox*>("cmbInterpolationMethod");
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findText("Nearest Neighbor"));
+    emit method->activated(method->currentIndex());
+    panel->Model().SetText("SizeBox(0)", "10");
+    panel->Model().SetText("SizeBox(1)", "10");
+    panel->Model().SetText("txtPostRemedial", "0");
+    bool asked = false;
+    WhenShown<ecological::frmBenchmarkScreening>([&](ecological::frmBenchmarkScreening* w) {
+        asked = true;
+        w->optOneSource()->click();
+        w->cmbChoices()->setCurrentIndex(w->cmbChoices()->findText("Plant Benchmark"));
+        w->cmdOK()->click();
+    });
+    // Zinc's 40 and 35 lie under the plant benchmark of 50.
+    answers->AnswerMessage(ui::MsgResult::Ok, "No area would require remediation under the specified circumstances.");
+    QAction* item = main->MenuItem("RemedialMenu");
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    Keep(main.get(), "eco-area-of-concern");
+    const ProgramState& s = State();
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(s.PictureContent, 10);
+    EXPECT_EQ(s.DecisionThreshold, 50);
+    ASSERT_EQ(s.DataResultValues.UBound(), 2);
+    EXPECT_DOUBLE_EQ(s.DataResultValues(1), 0.8);
+    EXPECT_DOUBLE_EQ(s.DataResultValues(2), 0.7);
 }
 
 } // namespace

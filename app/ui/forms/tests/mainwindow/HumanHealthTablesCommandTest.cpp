@@ -3,6 +3,7 @@
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/dialogs/frmSummedRiskReport.h"
 #include "app/ui/forms/dialogs/frmTargetRisk.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
@@ -154,6 +155,43 @@ TEST_F(HumanHealthTablesCommand, DataScreenFlagsTheSamplesAtOrAboveTheGoal)
     EXPECT_LT(s.DecisionValue, 12.5);
     for (long i = 1; i <= 2; ++i)
         EXPECT_EQ(s.DataScreenFlags(i), s.DataValues(i) >= s.DecisionValue) << i;
+}
+
+// Once the panel has stored its entries the area of concern is decided at the contaminant's
+// goal: the scenario is asked, the goal is the threshold and the samples are posted as risks.
+TEST_F(HumanHealthTablesCommand, AreaOfConcernIsDecidedAtTheHumanHealthGoal)
+{
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.00034' WHERE [Names] = 'Lead'");
+    frmControlPanel* panel = main->ControlPanel();
+    auto* method = panel->findChild<QComboBox*>("cmbInterpolationMethod");
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findText("Nearest Neighbor"));
+    emit method->activated(method->currentIndex());
+    panel->Model().SetText("SizeBox(0)", "10");
+    panel->Model().SetText("SizeBox(1)", "10");
+    panel->Model().SetText("txtPostRemedial", "0");
+    int scenarios = 0;
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>([&](humanhealth::frmHumanHealthRiskScenario* w) {
+        ++scenarios;
+        w->TheOKButton()->click();
+    });
+    QAction* item = main->MenuItem("RemedialMenu");
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    Keep(main.get(), "hh-area-of-concern");
+    const ProgramState& s = State();
+    ASSERT_EQ(s.PictureContent, 10);
+    EXPECT_EQ(scenarios, 1);
+    EXPECT_TRUE(s.UseAnalysisCriteria);
+    // The goal lies between the two samples, as the data screen finds it.
+    EXPECT_GT(s.DecisionThreshold, 8);
+    EXPECT_LT(s.DecisionThreshold, 12.5);
+    EXPECT_GT(s.BlocksToRemediate, 0);
+    ASSERT_EQ(s.DataResultValues.UBound(), 2);
+    EXPECT_GT(s.DataResultValues(1), s.DataResultValues(2));
+    EXPECT_LT(s.DataResultValues(1), 12.5) << "a risk, not the concentration";
+    EXPECT_TRUE(main->MapWindow()->windowTitle().contains("Block Scale Human Health Basis"))
+        << main->MapWindow()->windowTitle().toStdString();
 }
 
 TEST_F(HumanHealthTablesCommand, RiskMapMapsTheRiskOfTheBlockEstimates)
