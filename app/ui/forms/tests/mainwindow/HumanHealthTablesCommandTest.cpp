@@ -192,6 +192,13 @@ TEST_F(HumanHealthTablesCommand, AreaOfConcernIsDecidedAtTheHumanHealthGoal)
     EXPECT_LT(s.DataResultValues(1), 12.5) << "a risk, not the concentration";
     EXPECT_TRUE(main->MapWindow()->windowTitle().contains("Block Scale Human Health Basis"))
         << main->MapWindow()->windowTitle().toStdString();
+
+    // New target values change the goal the picture was decided at: it may no longer go into a
+    // report as it stands.
+    EXPECT_TRUE(main->mbEnableTheAddToReportButton);
+    WhenShown<frmTargetRisk>([](frmTargetRisk* w) { w->Command1()->click(); });
+    main->MenuItem("mnuTargetRisk")->trigger();
+    EXPECT_FALSE(main->mbEnableTheAddToReportButton);
 }
 
 TEST_F(HumanHealthTablesCommand, RiskMapMapsTheRiskOfTheBlockEstimates)
