@@ -264,6 +264,8 @@ TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContamina
     ASSERT_TRUE(risk && risk->isVisible() && risk->isEnabled());
     risk->trigger();
     Keep(main.get(), "hh-pooled-risk-map");
+    // The scenario is asked once, by the panel's check before the step; the map itself asks nothing.
+    EXPECT_EQ(scenarios, 1);
     EXPECT_EQ(summarised, (QStringList{"Lead", "Zinc"}));
     ASSERT_EQ(s.PictureContent, 17);
     double largest = 0;
@@ -277,6 +279,7 @@ TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContamina
     ASSERT_TRUE(point && point->isEnabled());
     point->trigger();
     Keep(main.get(), "hh-pooled-point-risk");
+    EXPECT_EQ(scenarios, 2);
     ASSERT_EQ(s.PictureContent, 18);
     ASSERT_EQ(s.DataResultValues.UBound(), s.NumberOfData);
     for (long i = 1; i <= s.NumberOfData; ++i)
