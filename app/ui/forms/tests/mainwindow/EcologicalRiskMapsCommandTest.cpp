@@ -2,13 +2,18 @@
 
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
+#include "app/picture/MapWindowHost.h"
 #include "components/ulvane/Ulvane.h"
 #include "ecological/forms/EcoChoiceForms.h"
 #include "ecological/forms/EcoSetupForms.h"
 #include "ecological/forms/EcologicalClasses.h"
 #include "ecological/tests/EcoWorkspace.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,6 +101,64 @@ TEST_F(EcologicalRiskMapsCommand, AreaOfConcernIsDecidedAtTheChosenBenchmark)
     ASSERT_EQ(s.DataResultValues.UBound(), 2);
     EXPECT_DOUBLE_EQ(s.DataResultValues(1), 0.8);
     EXPECT_DOUBLE_EQ(s.DataResultValues(2), 0.7);
+}
+
+// The soil doses of the samples and of the block estimates, from the Maps menu: the receptor and
+// pathways asked each time; a cancelled choice stops the dose map with its own text.
+TEST_F(EcologicalRiskMapsCommand, PointDoseAndDoseMapsTakeTheReceptorChosenForEachMap)
+{
+    frmControlPanel* panel = main->ControlPanel();
+    auto* method = panel->findChild<QComboBox*>("cmbInterpolationMethod");
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findText("Nearest Neighbor"));
+    emit method->activated(method->currentIndex());
+    panel->Model().SetText("SizeBox(0)", "10");
+    panel->Model().SetText("SizeBox(1)", "10");
+    int asked = 0;
+    const auto soilIngestion = [&asked](bool cancel) {
+        WhenShown<ecological::frmSelectTerrestrialPathways>([&asked, cancel](ecological::frmSelectTerrestrialPathways* w) {
+            ++asked;
+            if (cancel) {
+                w->cmdCancel()->click();
+                return;
+            }
+            w->chkExpPathways(1)->click();
+            w->cmdOK()->click();
+        });
+    };
+    const ProgramState& s = State();
+    soilIngestion(false);
+    QAction* point = main->MenuItem("mnuPointDose");
+    ASSERT_TRUE(point && point->isVisible() && point->isEnabled());
+    point->trigger();
+    Keep(main.get(), "eco-point-dose");
+    ASSERT_EQ(s.PictureContent, 32);
+    ASSERT_EQ(s.DataResultValues.UBound(), 2);
+    // Zinc's 40 takes in more than its 35.
+    EXPECT_GT(s.DataResultValues(2), 0);
+    EXPECT_GT(s.DataResultValues(1), s.DataResultValues(2));
+    const double pointDose = s.DataResultValues(1);
+
+    soilIngestion(false);
+    QAction* map = main->MenuItem("mnuDoseMap");
+    ASSERT_TRUE(map && map->isVisible() && map->isEnabled());
+    map->trigger();
+    Keep(main.get(), "eco-dose-map");
+    ASSERT_EQ(s.PictureContent, 33);
+    EXPECT_DOUBLE_EQ(s.DataResultValues(1), pointDose);
+    double largest = 0;
+    for (double v : s.ResultValues)
+        largest = std::max(largest, v);
+    // Nearest-neighbour blocks carry the samples' own doses.
+    EXPECT_DOUBLE_EQ(largest, pointDose);
+
+    soilIngestion(true);
+    map->trigger();
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(s.ANullPictureIsPresent);
+    const QString message = main->MapWindow()->Host().GeneralMessageLabel().caption;
+    EXPECT_TRUE(message.contains("(Unavailable ecological benchmark.)")) << message.toStdString();
+    EXPECT_TRUE(message.contains("DevelopContouredEcologicalDoseMap")) << message.toStdString();
 }
 
 } // namespace
