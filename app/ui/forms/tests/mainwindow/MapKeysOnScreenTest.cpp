@@ -8,6 +8,7 @@
 #include "custom/forms/OstrelClasses.h"
 #include "custom/forms/OstrelForms.h"
 #include "custom/forms/SingleCustomValue.h"
+#include "custom/forms/ViewCustomValues.h"
 #include "components/risksetup/forms/frmContaminantMatching.h"
 
 #include <QLineEdit>
@@ -379,6 +380,17 @@ TEST_F(MapKeysOnScreen, DecisionPicturesTakeTheirGoalFromTheCustomAnalysis)
         }
         Keep(main.get(), QString("custom-goal-%1").arg(c.item));
     }
+
+    // The screen was decided at a custom value: once the values may have been edited it may no
+    // longer go into a report as it stands.
+    WhenShown<ostrel::frmAnalysisBasedDecisionGoal>(
+        [](ostrel::frmAnalysisBasedDecisionGoal* goal) { goal->OkButton()->click(); });
+    ClickMapsItem(main->MenuItem("DataScreenMenu"));
+    ASSERT_EQ(s.PictureContent, 19);
+    EXPECT_TRUE(main->mbEnableTheAddToReportButton);
+    WhenShown<ostrel::frmGeneralSpreadsheet>([](ostrel::frmGeneralSpreadsheet* w) { w->OkButton()->click(); });
+    main->MenuItem("mnuViewCustomValues")->trigger();
+    EXPECT_FALSE(main->mbEnableTheAddToReportButton);
 }
 
 } // namespace
