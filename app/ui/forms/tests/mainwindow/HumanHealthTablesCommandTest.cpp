@@ -284,6 +284,27 @@ TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContamina
     ASSERT_EQ(s.DataResultValues.UBound(), s.NumberOfData);
     for (long i = 1; i <= s.NumberOfData; ++i)
         EXPECT_GT(s.DataResultValues(i), 0) << i;
+
+    // The pooled area of concern judges the summed risks against the target risk.
+    for (long c = 1; c <= s.NumberOfContaminants; ++c)
+        s.PostRemediationConcentrations(c) = 0;
+    s.RiskParameters->setTargetRisk(0.05);
+    noncarcinogenic();
+    summarised.clear();
+    WhenShown<frmSummedRiskReport>([&](frmSummedRiskReport* w) {
+        for (int row = 1; row < w->Grid1()->Rows(); ++row)
+            summarised << w->Grid1()->TextMatrix(row, 0);
+        w->close();
+    });
+    QAction* area = main->MenuItem("RemedialMenu");
+    ASSERT_TRUE(area && area->isEnabled());
+    area->trigger();
+    Keep(main.get(), "hh-pooled-area-of-concern");
+    ASSERT_EQ(s.PictureContent, 10);
+    EXPECT_EQ(scenarios, 3);
+    EXPECT_EQ(summarised, (QStringList{"Lead", "Zinc"}));
+    EXPECT_EQ(s.DecisionThreshold, 0.05);
+    EXPECT_GT(s.BlocksToRemediate, 0);
 }
 
 } // namespace
