@@ -142,10 +142,11 @@ void StateMapRoutines::DevelopNewSampleMap(RoutineCall& call, const NewSampleMap
         out.DecisionCriterion = s.DecisionThreshold;
         out.CustomCriterionValue = s.CustomCriterionValue;
         modNewSampleDesign::DevelopNewSampleMap(i, out, call.Report);
-        s.DecisionThreshold = out.DecisionCriterion;
-        s.CustomCriterionValue = out.CustomCriterionValue;
+        // A cancelled or failed design leaves the goal and custom value the titles show as they were.
         if (call.Report.ErrorID() != 0)
             return;
+        s.DecisionThreshold = out.DecisionCriterion;
+        s.CustomCriterionValue = out.CustomCriterionValue;
         s.NewSamples = out.Found;
         s.DataResultValues = out.PostedDataValues;
     });

@@ -315,7 +315,10 @@ TEST_F(MapKeysOnScreen, DecisionPicturesTakeTheirGoalFromTheCustomAnalysis)
         {"CostMenu", 12, false, ""},
         {"NewSampleMenu", 13, false, ""},
         {"DataScreenMenu", 19, false, ""},
+        {"ProbabilityMenu", 9, true, "Criteria not available."},
         {"RemedialMenu", 10, true, "Criteria not available."},
+        {"CostMenu", 12, true, "Unavailable custom criteria or process was canceled."},
+        {"NewSampleMenu", 13, true, "Criteria not available."},
         {"DataScreenMenu", 19, true, "Criteria not available or process canceled."},
     };
     ProgramState& s = State();
