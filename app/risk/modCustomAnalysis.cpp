@@ -176,7 +176,10 @@ CustomValuesQuery BuildCustomValuesQuery(const clsAnalysisTypes& analysisTypes, 
     query.sql = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(dao::JetSql::bracket(name), conditions.join(QStringLiteral(" OR ")));
     query.caption = QStringLiteral("Viewing %1 values.").arg(name);
     query.fixedFields.push_back(analysisTypes.NamesFieldIndex(analysis) - 1);
-    if (analysisTypes.CasNumberFieldIndex(analysis) >= 1)
+    // Names and CAS numbers may have been given one column: it is fixed once, as a column can
+    // be placed only once.
+    if (analysisTypes.CasNumberFieldIndex(analysis) >= 1
+        && analysisTypes.CasNumberFieldIndex(analysis) != analysisTypes.NamesFieldIndex(analysis))
         query.fixedFields.push_back(analysisTypes.CasNumberFieldIndex(analysis) - 1);
     return query;
 }

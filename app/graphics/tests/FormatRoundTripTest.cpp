@@ -104,6 +104,8 @@ TEST(FormatRoundTrip, MapTitleVariantShownAndStoredIntoItAlone)
         {"screen, ecological", 19, 3, 2, false, 0, "main eco2"},
         {"new samples, uncertainty, ecological", 13, 3, 2, false, 3, "main eco2"},
         {"probability, by analysis", 9, 2, 0, true, 0, "main hh"},
+        {"area, general, by analysis", 10, 1, 0, true, 0, "main conc"},
+        {"probability, custom, by analysis", 9, 4, 0, true, 0, "main custom1"},
         {"probability, ecological, not by analysis", 9, 3, 1, false, 0, "main conc"},
         {"area, ecological, by analysis", 10, 3, 1, true, 0, "main eco1"},
         {"histogram", 2, 1, 0, false, 0, ""},

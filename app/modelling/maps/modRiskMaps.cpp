@@ -59,6 +59,14 @@ QString NoRiskAnalysisText()
 
 QString PointRiskSumFailedText() { return modPooledRiskMap::PointRiskSumFailedText(); }
 
+QString PooledRiskNeedsHumanHealthText()
+{
+    return QStringLiteral("The risk of pooled data is the sum of its contaminants' human-health risks: select the "
+                          "Human Health analysis to map it.");
+}
+
+QString CustomCriterionUnavailableText() { return QStringLiteral("Criteria not available or process canceled."); }
+
 void DevelopContouredRiskMap(const RiskInputs& risk, const PolygonRestriction& polygon, const MapSamples& samples,
                              const EstimationSettings& settings, const MapProductArrays& arrays, bool& success,
                              clsErrorReport& report)
@@ -68,7 +76,11 @@ void DevelopContouredRiskMap(const RiskInputs& risk, const PolygonRestriction& p
     success = false;
     Guarded(success, report, [&] {
         // Old result values would otherwise be drawn as a risk map.
-        if (risk.SelectedAnalysis != kHumanHealth && risk.SelectedAnalysis != kEcological && !risk.Pooled) {
+        if (risk.Pooled && risk.SelectedAnalysis != kHumanHealth) {
+            report.Stop(PooledRiskNeedsHumanHealthText());
+            return;
+        }
+        if (risk.SelectedAnalysis != kHumanHealth && risk.SelectedAnalysis != kEcological) {
             report.Stop(NoRiskAnalysisText());
             return;
         }
@@ -149,6 +161,21 @@ bool DataScreenDecisionValue(const RiskInputs& risk, double& value, clsErrorRepo
         }
         return false;
     }
+    if (modModeling::IsUserDefinedAnalysis(risk.SelectedAnalysis)) {
+        qint32 field = risk.SelectedCustomField;
+        QString fieldName;
+        if (!risk.Risk->RetrieveCustomCriterionValue(risk.ContaminantIndex, field, value, fieldName)) {
+            report.setErrorLocation(QString());
+            report.Stop(CustomCriterionUnavailableText());
+            return false;
+        }
+        // Kept only once chosen: a cancelled choice leaves the titles naming the last one.
+        if (risk.CustomCriterionValue)
+            *risk.CustomCriterionValue = value;
+        if (risk.CustomCriterionFieldName)
+            *risk.CustomCriterionFieldName = fieldName;
+        return true;
+    }
     report.Stop(NoRiskAnalysisText());
     return false;
 }
@@ -188,6 +215,10 @@ void DevelopTotalPointRiskMap(const RiskInputs& risk, const MapSamples& samples,
     success = false;
     Guarded(success, report, [&] {
         QString failure;
+        if (risk.Pooled && risk.SelectedAnalysis != kHumanHealth) {
+            report.Stop(PooledRiskNeedsHumanHealthText());
+            return;
+        }
         if (risk.SelectedAnalysis == kEcological) {
             if (!risk.Risk->RetrieveBenchmarkRatioValues(risk.ContaminantName, SampleValuesOf(samples),
                                                          *arrays.DataResultValues, true, failure)) {

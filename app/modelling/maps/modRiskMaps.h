@@ -26,6 +26,11 @@ struct RiskInputs {
     bool Pooled = false;
     // 1 a benchmark, 2 a dose-based goal (ecological analysis).
     qint32 DecisionBasis = 1;
+    // A custom analysis: the criterion column chosen last (offered first) and where the value
+    // and column the user picks are kept for the titles.
+    qint32 SelectedCustomField = 0;
+    double* CustomCriterionValue = nullptr;
+    QString* CustomCriterionFieldName = nullptr;
     RiskBridge* Risk = nullptr;
     // A message box with OK only.
     std::function<void(const QString&)> Tell;
@@ -43,6 +48,9 @@ QString UnavailableBenchmarkText();
 QString BenchmarkNotAvailableText();
 // The refusal of a risk map under an analysis that has no risk.
 QString NoRiskAnalysisText();
+// The refusal of a pooled item's risk under an analysis other than human health: its sums are
+// of human-health risks, which another analysis' matches cannot give.
+QString PooledRiskNeedsHumanHealthText();
 // "An error occured summing the total point risk."
 QString PointRiskSumFailedText();
 
@@ -50,15 +58,20 @@ QString PointRiskSumFailedText();
 // (a goal of exactly 0 stops with location "(NA)"), then the corrected risk of the samples and
 // blocks; under the ecological analysis the benchmark ratio (the point call picks the benchmark,
 // the block call reuses it; none stops with location "DevelopContourMap"). A pooled item is
-// handed to PooledRiskMap whole. Other analyses are refused.
+// handed to PooledRiskMap whole under the human-health analysis and refused under any other;
+// a single contaminant is refused under an analysis without risk.
 void DevelopContouredRiskMap(const RiskInputs& risk, const modMapProducts::PolygonRestriction& polygon,
                              const modMapProducts::MapSamples& samples,
                              const modMapProducts::EstimationSettings& settings,
                              const modMapProducts::MapProductArrays& arrays, bool& success, clsErrorReport& report);
 
+// "Criteria not available or process canceled."
+QString CustomCriterionUnavailableText();
+
 // The decision value a data screen compares the samples with under the human-health analysis
-// (the scenario dialog, then the goal; exactly 0 stops with location "(NA)") or the ecological
-// one (the benchmark, or the soil goal of the dose criterion); false with the stop on the trail.
+// (the scenario dialog, then the goal; exactly 0 stops with location "(NA)"), the ecological
+// one (the benchmark, or the soil goal of the dose criterion) or a custom one (the criterion the
+// user picks; a cancel stops with an empty location); false with the stop on the trail.
 bool DataScreenDecisionValue(const RiskInputs& risk, double& value, clsErrorReport& report);
 
 // Picture content 33: the soil dose of the block estimates and of the samples.

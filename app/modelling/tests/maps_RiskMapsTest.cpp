@@ -34,7 +34,21 @@ public:
     double CalculatePRGValue(qint32) override { return prg; }
     void SelectHumanHealthScenario(qint32, clsErrorReport&) override { ++scenarioCalls; }
     bool RetrieveEcologicalDecisionValue(const QString&, double&) override { return false; }
-    bool RetrieveCustomCriterionValue(qint32, qint32&, double&, QString&) override { return false; }
+    // The custom criterion: the column handed in, then the user's pick (column 3, "Soil", 12.5)
+    // unless the choice is cancelled.
+    bool customChosen = true;
+    qint32 customFieldOffered = 0;
+    bool RetrieveCustomCriterionValue(qint32, qint32& field, double& value, QString& name) override
+    {
+        customFieldOffered = field;
+        value = kNone;
+        if (!customChosen)
+            return false;
+        field = 3;
+        value = 12.5;
+        name = "Soil";
+        return true;
+    }
     bool RetrieveBenchmarkRatioValues(const QString&, const runtime::Array1<double>& c, runtime::Array1<double>& r,
                                       bool query, QString&) override
     {
@@ -235,6 +249,64 @@ TEST_F(RiskMapsTest, DataScreenDecisionValueIsTheGoalOrTheEcologicalValueWithEac
         EXPECT_EQ(report.ErrorDescription(), c.text);
         EXPECT_EQ(report.ErrorID(), -1);
     }
+}
+
+TEST_F(RiskMapsTest, DataScreenOfACustomAnalysisTakesThePickedCriterionAndKeepsItOnlyOnceChosen)
+{
+    double kept = 7;
+    QString keptName = "Water";
+    risk.SelectedAnalysis = 4;
+    risk.SelectedCustomField = 2;
+    risk.CustomCriterionValue = &kept;
+    risk.CustomCriterionFieldName = &keptName;
+    double value = 0;
+    ASSERT_TRUE(modRiskMaps::DataScreenDecisionValue(risk, value, report));
+    EXPECT_EQ(bridge.customFieldOffered, 2);
+    EXPECT_EQ(value, 12.5);
+    EXPECT_EQ(kept, 12.5);
+    EXPECT_EQ(keptName, "Soil");
+    EXPECT_EQ(bridge.scenarioCalls, 0);
+
+    // A cancelled choice stops with an empty location; the titles keep the last criterion.
+    bridge.customChosen = false;
+    EXPECT_FALSE(modRiskMaps::DataScreenDecisionValue(risk, value, report));
+    EXPECT_EQ(report.ErrorLocation(), "");
+    EXPECT_EQ(report.ErrorDescription(), "Criteria not available or process canceled.");
+    EXPECT_EQ(report.ErrorID(), -1);
+    EXPECT_EQ(kept, 12.5);
+    EXPECT_EQ(keptName, "Soil");
+}
+
+// A pooled item's risk is a sum of human-health risks: under the ecological analysis neither the
+// risk map nor the point risk asks for a benchmark of "Pooled Data" or draws old values.
+TEST_F(RiskMapsTest, PooledRiskIsRefusedUnderAnAnalysisOtherThanHumanHealth)
+{
+    risk.Pooled = true;
+    risk.ContaminantName = "Pooled Data";
+    bool summed = false;
+    risk.PooledRiskMap = [&summed](bool& ok, clsErrorReport&) { summed = ok = true; };
+    risk.SumPointRiskOverContaminants = [&summed](bool& ok) { summed = ok = true; };
+    for (const qint32 analysis : {1, 3, 4}) {
+        SCOPED_TRACE(analysis);
+        risk.SelectedAnalysis = analysis;
+        report.Reset();
+        RiskMap();
+        EXPECT_FALSE(success);
+        EXPECT_EQ(report.ErrorDescription(), modRiskMaps::PooledRiskNeedsHumanHealthText());
+        report.Reset();
+        modRiskMaps::DevelopTotalPointRiskMap(risk, Samples(), Arrays(), success, report);
+        EXPECT_FALSE(success);
+        EXPECT_EQ(report.ErrorDescription(), modRiskMaps::PooledRiskNeedsHumanHealthText());
+    }
+    EXPECT_FALSE(summed);
+    EXPECT_TRUE(bridge.queries.empty());
+
+    risk.SelectedAnalysis = 2;
+    report.Reset();
+    RiskMap();
+    EXPECT_TRUE(success);
+    EXPECT_TRUE(summed);
+    EXPECT_EQ(bridge.scenarioCalls, 0);
 }
 
 } // namespace

@@ -148,6 +148,11 @@ TEST(CustomValuesQueryTest, APooledItemShowsEachMatchedRowOnceAndNoneGivesAMessa
     ASSERT_EQ(single.keys.size(), 1u);
     EXPECT_EQ(single.keys[0].toLong(), 3);
     EXPECT_EQ(single.fixedFields, (std::vector<qint32>{0, 1}));
+
+    // One column chosen for both names and CAS numbers is fixed once.
+    types.setCasNumberFieldIndex(4, 1);
+    const auto shared = modCustomAnalysis::BuildCustomValuesQuery(types, 2, 4, {}, isRegistered, key, message);
+    EXPECT_EQ(shared.fixedFields, std::vector<qint32>{0});
 }
 
 } // namespace

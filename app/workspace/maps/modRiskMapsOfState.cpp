@@ -10,7 +10,7 @@ namespace {
 
 modRiskMaps::RiskInputs InputsOfState(RiskBridge& risk, const Tell& tell)
 {
-    const ProgramState& s = State();
+    ProgramState& s = State();
     modRiskMaps::RiskInputs in;
     in.SelectedAnalysis = s.AnalysisTypes ? s.AnalysisTypes->SelectedAnalysis() : 0;
     in.ContaminantIndex = qint32(s.CurrentContaminantIndex);
@@ -22,6 +22,10 @@ modRiskMaps::RiskInputs InputsOfState(RiskBridge& risk, const Tell& tell)
     if (s.EcologicalRiskParameters)
         in.DecisionBasis = s.EcologicalRiskParameters->DecisionBasis();
     in.Tell = tell;
+    if (s.AnalysisTypes && in.SelectedAnalysis >= 0 && in.SelectedAnalysis <= s.AnalysisTypes->Number())
+        in.SelectedCustomField = s.AnalysisTypes->SelectedCriteria(in.SelectedAnalysis);
+    in.CustomCriterionValue = &s.CustomCriterionValue;
+    in.CustomCriterionFieldName = &s.CustomCriterionFieldName;
     return in;
 }
 

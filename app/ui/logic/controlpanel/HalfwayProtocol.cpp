@@ -209,6 +209,9 @@ void HalfwayLoad(const ControlPanelModel& panel, ProgramState& s)
     if (framework == 0 || framework == 1)
         s.DecisionFramework = framework + 1;
     s.DecisionParametersLoaded = true;
+    // From the first store on, decision pictures take the selected analysis' goal and titles;
+    // only a workspace reset returns it to the concentration basis.
+    s.UseAnalysisCriteria = true;
     StoreElement(s.CustomCleanupGoals, c, EntryNumberOr(panel, GoalBoxName(), unset));
     StoreElement(s.RemedialConfidenceLevels, c, EntryNumberOr(panel, PanelControl::RemedialConfidenceTextBox, unset));
     StoreElement(s.CostPerBlock, c, EntryNumberOr(panel, CostBoxName(), unset));

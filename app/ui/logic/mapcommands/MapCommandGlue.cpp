@@ -3,6 +3,7 @@
 #include "app/workspace/maps/modBayesianMapsOfState.h"
 
 #include "app/modelling/designs/modNewSampleDesign.h"
+#include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/parameters/clsBasicCorrelationModel.h"
 #include "app/modelling/parameters/clsVariographyParameters.h"
 #include "app/ui/logic/controlpanel/ControlPanelModel.h"
@@ -141,10 +142,11 @@ void StateMapRoutines::DevelopNewSampleMap(RoutineCall& call, const NewSampleMap
         out.DecisionCriterion = s.DecisionThreshold;
         out.CustomCriterionValue = s.CustomCriterionValue;
         modNewSampleDesign::DevelopNewSampleMap(i, out, call.Report);
-        s.DecisionThreshold = out.DecisionCriterion;
-        s.CustomCriterionValue = out.CustomCriterionValue;
+        // A cancelled or failed design leaves the goal and custom value the titles show as they were.
         if (call.Report.ErrorID() != 0)
             return;
+        s.DecisionThreshold = out.DecisionCriterion;
+        s.CustomCriterionValue = out.CustomCriterionValue;
         s.NewSamples = out.Found;
         s.DataResultValues = out.PostedDataValues;
     });
@@ -233,13 +235,13 @@ void RiskMapRoutinesOverBridge::Stop(RoutineCall& call, const QString& routine)
 void RiskMapRoutinesOverBridge::DevelopDataScreenMap(RoutineCall& call)
 {
     // The general analysis screens against the panel's goal, and a pooled item is never
-    // screened: neither asks a risk component.
+    // screened: neither asks a risk component. The others ask theirs for the decision value.
     const ProgramState& s = State();
     const bool general = s.AnalysisTypes && s.AnalysisTypes->SelectedAnalysis() == 1;
     const qint32 analysis = s.AnalysisTypes ? s.AnalysisTypes->SelectedAnalysis() : 0;
     if (general || s.CurrentContaminantIndex > s.NumberOfContaminants)
         modMapProductsOfState::DevelopDataScreenMap(PolygonOf(call), call.Report);
-    else if ((analysis == 2 || analysis == 3) && risk_.IsSetUp())
+    else if ((analysis == 2 || analysis == 3 || modModeling::IsUserDefinedAnalysis(analysis)) && risk_.IsSetUp())
         modRiskMapsOfState::DevelopDataScreenMap(PolygonOf(call), risk_, tell_, call.Report);
     else
         Stop(call, "DevelopDataScreenMap");

@@ -1,15 +1,22 @@
 #include "FormsFixture.h"
 
+#include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
+#include "app/picture/MapWindowHost.h"
 #include "components/ulvane/Ulvane.h"
 #include "ecological/forms/EcoChoiceForms.h"
 #include "ecological/forms/EcoSetupForms.h"
 #include "ecological/forms/EcologicalClasses.h"
 #include "ecological/tests/EcoWorkspace.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -60,6 +67,98 @@ TEST_F(EcologicalRiskMapsCommand, ACancelledBenchmarkChoiceStopsThePointRiskMap)
     EXPECT_TRUE(asked);
     EXPECT_NE(State().PictureContent, 18);
     EXPECT_EQ(State().PictureContent == before || State().PictureContent == 0, true);
+}
+
+// Once the panel has stored its entries the area of concern is decided at the chosen benchmark
+// and the samples are posted as their ratios to it.
+TEST_F(EcologicalRiskMapsCommand, AreaOfConcernIsDecidedAtTheChosenBenchmark)
+{
+    frmControlPanel* panel = main->ControlPanel();
+    auto* method = panel->findChild<QComboBox*>("cmbInterpolationMethod");
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findText("Nearest Neighbor"));
+    emit method->activated(method->currentIndex());
+    panel->Model().SetText("SizeBox(0)", "10");
+    panel->Model().SetText("SizeBox(1)", "10");
+    panel->Model().SetText("txtPostRemedial", "0");
+    bool asked = false;
+    WhenShown<ecological::frmBenchmarkScreening>([&](ecological::frmBenchmarkScreening* w) {
+        asked = true;
+        w->optOneSource()->click();
+        w->cmbChoices()->setCurrentIndex(w->cmbChoices()->findText("Plant Benchmark"));
+        w->cmdOK()->click();
+    });
+    // Zinc's 40 and 35 lie under the plant benchmark of 50.
+    answers->AnswerMessage(ui::MsgResult::Ok, "No area would require remediation under the specified circumstances.");
+    QAction* item = main->MenuItem("RemedialMenu");
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    Keep(main.get(), "eco-area-of-concern");
+    const ProgramState& s = State();
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(s.PictureContent, 10);
+    EXPECT_EQ(s.DecisionThreshold, 50);
+    ASSERT_EQ(s.DataResultValues.UBound(), 2);
+    EXPECT_DOUBLE_EQ(s.DataResultValues(1), 0.8);
+    EXPECT_DOUBLE_EQ(s.DataResultValues(2), 0.7);
+}
+
+// The soil doses of the samples and of the block estimates, from the Maps menu: the receptor and
+// pathways asked each time; a cancelled choice stops the dose map with its own text.
+TEST_F(EcologicalRiskMapsCommand, PointDoseAndDoseMapsTakeTheReceptorChosenForEachMap)
+{
+    frmControlPanel* panel = main->ControlPanel();
+    auto* method = panel->findChild<QComboBox*>("cmbInterpolationMethod");
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findText("Nearest Neighbor"));
+    emit method->activated(method->currentIndex());
+    panel->Model().SetText("SizeBox(0)", "10");
+    panel->Model().SetText("SizeBox(1)", "10");
+    int asked = 0;
+    const auto soilIngestion = [&asked](bool cancel) {
+        WhenShown<ecological::frmSelectTerrestrialPathways>([&asked, cancel](ecological::frmSelectTerrestrialPathways* w) {
+            ++asked;
+            if (cancel) {
+                w->cmdCancel()->click();
+                return;
+            }
+            w->chkExpPathways(1)->click();
+            w->cmdOK()->click();
+        });
+    };
+    const ProgramState& s = State();
+    soilIngestion(false);
+    QAction* point = main->MenuItem("mnuPointDose");
+    ASSERT_TRUE(point && point->isVisible() && point->isEnabled());
+    point->trigger();
+    Keep(main.get(), "eco-point-dose");
+    ASSERT_EQ(s.PictureContent, 32);
+    ASSERT_EQ(s.DataResultValues.UBound(), 2);
+    // Zinc's 40 takes in more than its 35.
+    EXPECT_GT(s.DataResultValues(2), 0);
+    EXPECT_GT(s.DataResultValues(1), s.DataResultValues(2));
+    const double pointDose = s.DataResultValues(1);
+
+    soilIngestion(false);
+    QAction* map = main->MenuItem("mnuDoseMap");
+    ASSERT_TRUE(map && map->isVisible() && map->isEnabled());
+    map->trigger();
+    Keep(main.get(), "eco-dose-map");
+    ASSERT_EQ(s.PictureContent, 33);
+    EXPECT_DOUBLE_EQ(s.DataResultValues(1), pointDose);
+    double largest = 0;
+    for (double v : s.ResultValues)
+        largest = std::max(largest, v);
+    // Nearest-neighbour blocks carry the samples' own doses.
+    EXPECT_DOUBLE_EQ(largest, pointDose);
+
+    soilIngestion(true);
+    map->trigger();
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(s.ANullPictureIsPresent);
+    const QString message = main->MapWindow()->Host().GeneralMessageLabel().caption;
+    EXPECT_TRUE(message.contains("(Unavailable ecological benchmark.)")) << message.toStdString();
+    EXPECT_TRUE(message.contains("DevelopContouredEcologicalDoseMap")) << message.toStdString();
 }
 
 } // namespace

@@ -1,19 +1,14 @@
-#include "FormsFixture.h"
+#include "HumanHealthWorkspace.h"
 
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/dialogs/frmSummedRiskReport.h"
 #include "app/ui/forms/dialogs/frmTargetRisk.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
-#include "components/ulvane/Ulvane.h"
-#include "humanhealth/forms/RegisterHumanHealthClasses.h"
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 #include "humanhealth/forms/frmRiskBasedResults.h"
-#include "humanhealth/forms/frmRiskSetup.h"
-#include "humanhealth/forms/frmRiskWizardFiles.h"
 #include "humanhealth/results/RiskResultsView.h"
-#include "humanhealth/tests/fixtures/ScenarioDatabases.h"
-#include "humanhealth/tests/fixtures/ToxicologicalTables.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QAction>
@@ -24,39 +19,7 @@
 
 namespace {
 
-// A workspace of lead and zinc in soil, set up for human health from the Setup menu.
-struct HumanHealthTablesCommand : FormsFixture {
-    void SetUp() override
-    {
-        humanhealth::RegisterHumanHealthClasses();
-        ulvane::RegisterUlvaneClasses();
-        const QString tox = folder.file("ToxicologicalProfiles.mdb");
-        const QString scenario = folder.file("ScenarioParameters.mdb");
-        dao::Database t = dao::DbEngine::CreateDatabase(tox);
-        humanhealth::fixtures::CreateToxicologicalTable(
-            t, {humanhealth::fixtures::ProfileRow(1, "Lead", "7439921", "Metals", "NO", "Noncarcinogen", {{1, 0.5}}),
-                humanhealth::fixtures::ProfileRow(2, "Zinc", "7440666", "Metals", "NO", "Noncarcinogen", {{1, 0.3}})});
-        t.Close();
-        dao::Database s = dao::DbEngine::CreateDatabase(scenario);
-        humanhealth::fixtures::BuildVersionTwoScenarioDatabase(s);
-        s.Close();
-        Start();
-        ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
-        WhenShown<humanhealth::frmRiskWizardStartup>([](auto* w) { w->YesButton()->click(); });
-        WhenShown<humanhealth::frmRiskWizardFiles>([this, tox, scenario](auto* w) {
-            answers->AnswerOpenFile(tox);
-            w->BrowseButton(0)->click();
-            answers->AnswerOpenFile(scenario);
-            w->BrowseButton(1)->click();
-            w->NextButton()->click();
-        });
-        WhenShown<humanhealth::frmRiskSetup>([](auto* w) {
-            w->RegisterAllButton()->click();
-            w->NextButton()->click();
-        });
-        main->MenuItem("mnuHumanHealthRiskSetup")->trigger();
-    }
-
+struct HumanHealthTablesCommand : HumanHealthWorkspace {
     // Presses the Human Health item and returns the first column of the results window's grid
     // and the window's display type; the window is closed as a user closes it.
     std::pair<QStringList, qint32> TableOf(const QString& item, const QString& shot)
@@ -194,6 +157,50 @@ TEST_F(HumanHealthTablesCommand, DataScreenFlagsTheSamplesAtOrAboveTheGoal)
         EXPECT_EQ(s.DataScreenFlags(i), s.DataValues(i) >= s.DecisionValue) << i;
 }
 
+// Once the panel has stored its entries the area of concern is decided at the contaminant's
+// goal: the scenario is asked, the goal is the threshold and the samples are posted as risks.
+TEST_F(HumanHealthTablesCommand, AreaOfConcernIsDecidedAtTheHumanHealthGoal)
+{
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.00034' WHERE [Names] = 'Lead'");
+    frmControlPanel* panel = main->ControlPanel();
+    auto* method = panel->findChild<QComboBox*>("cmbInterpolationMethod");
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findText("Nearest Neighbor"));
+    emit method->activated(method->currentIndex());
+    panel->Model().SetText("SizeBox(0)", "10");
+    panel->Model().SetText("SizeBox(1)", "10");
+    panel->Model().SetText("txtPostRemedial", "0");
+    int scenarios = 0;
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>([&](humanhealth::frmHumanHealthRiskScenario* w) {
+        ++scenarios;
+        w->TheOKButton()->click();
+    });
+    QAction* item = main->MenuItem("RemedialMenu");
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    Keep(main.get(), "hh-area-of-concern");
+    const ProgramState& s = State();
+    ASSERT_EQ(s.PictureContent, 10);
+    EXPECT_EQ(scenarios, 1);
+    EXPECT_TRUE(s.UseAnalysisCriteria);
+    // The goal lies between the two samples, as the data screen finds it.
+    EXPECT_GT(s.DecisionThreshold, 8);
+    EXPECT_LT(s.DecisionThreshold, 12.5);
+    EXPECT_GT(s.BlocksToRemediate, 0);
+    ASSERT_EQ(s.DataResultValues.UBound(), 2);
+    EXPECT_GT(s.DataResultValues(1), s.DataResultValues(2));
+    EXPECT_LT(s.DataResultValues(1), 12.5) << "a risk, not the concentration";
+    EXPECT_TRUE(main->MapWindow()->windowTitle().contains("Block Scale Human Health Basis"))
+        << main->MapWindow()->windowTitle().toStdString();
+
+    // New target values change the goal the picture was decided at: it may no longer go into a
+    // report as it stands.
+    EXPECT_TRUE(main->mbEnableTheAddToReportButton);
+    WhenShown<frmTargetRisk>([](frmTargetRisk* w) { w->Command1()->click(); });
+    main->MenuItem("mnuTargetRisk")->trigger();
+    EXPECT_FALSE(main->mbEnableTheAddToReportButton);
+}
+
 TEST_F(HumanHealthTablesCommand, RiskMapMapsTheRiskOfTheBlockEstimates)
 {
     State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
@@ -257,6 +264,8 @@ TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContamina
     ASSERT_TRUE(risk && risk->isVisible() && risk->isEnabled());
     risk->trigger();
     Keep(main.get(), "hh-pooled-risk-map");
+    // The scenario is asked once, by the panel's check before the step; the map itself asks nothing.
+    EXPECT_EQ(scenarios, 1);
     EXPECT_EQ(summarised, (QStringList{"Lead", "Zinc"}));
     ASSERT_EQ(s.PictureContent, 17);
     double largest = 0;
@@ -270,10 +279,32 @@ TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContamina
     ASSERT_TRUE(point && point->isEnabled());
     point->trigger();
     Keep(main.get(), "hh-pooled-point-risk");
+    EXPECT_EQ(scenarios, 2);
     ASSERT_EQ(s.PictureContent, 18);
     ASSERT_EQ(s.DataResultValues.UBound(), s.NumberOfData);
     for (long i = 1; i <= s.NumberOfData; ++i)
         EXPECT_GT(s.DataResultValues(i), 0) << i;
+
+    // The pooled area of concern judges the summed risks against the target risk.
+    for (long c = 1; c <= s.NumberOfContaminants; ++c)
+        s.PostRemediationConcentrations(c) = 0;
+    s.RiskParameters->setTargetRisk(0.05);
+    noncarcinogenic();
+    summarised.clear();
+    WhenShown<frmSummedRiskReport>([&](frmSummedRiskReport* w) {
+        for (int row = 1; row < w->Grid1()->Rows(); ++row)
+            summarised << w->Grid1()->TextMatrix(row, 0);
+        w->close();
+    });
+    QAction* area = main->MenuItem("RemedialMenu");
+    ASSERT_TRUE(area && area->isEnabled());
+    area->trigger();
+    Keep(main.get(), "hh-pooled-area-of-concern");
+    ASSERT_EQ(s.PictureContent, 10);
+    EXPECT_EQ(scenarios, 3);
+    EXPECT_EQ(summarised, (QStringList{"Lead", "Zinc"}));
+    EXPECT_EQ(s.DecisionThreshold, 0.05);
+    EXPECT_GT(s.BlocksToRemediate, 0);
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include "custom/forms/OstrelClasses.h"
 #include "custom/forms/OstrelForms.h"
 #include "custom/forms/SingleCustomValue.h"
+#include "custom/forms/ViewCustomValues.h"
 #include "components/risksetup/forms/frmContaminantMatching.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <QAction>
 #include <QComboBox>
@@ -158,9 +160,9 @@ const KeyCase kKeys[] = {
     {"EstimationTool", "EstimationMenu", 8, "Lead Estimates (%1)", Look::Rising, Offered::Always},
     {"ProbabilityTool", "ProbabilityMenu", 9, "Lead Probability Map (%1)", Look::Rising, Offered::Kriging},
     {"VarianceTool", "VarianceMenu", 14, "Lead Variance Map", Look::Variance, Offered::OrdinaryKriging},
-    {"RemedialTool", "RemedialMenu", 10, "Lead Area of Concern (%1) Block Scale Concentration Basis",
+    {"RemedialTool", "RemedialMenu", 10, "Lead Area of Concern (%1) Block Scale General Basis",
      Look::Decision, Offered::Always},
-    {"CostTool", "CostMenu", 12, "Lead Cost/Decision Block Scale Concentration Basis", Look::Graph, Offered::Always},
+    {"CostTool", "CostMenu", 12, "Lead Cost/Decision Block Scale General Basis", Look::Graph, Offered::Always},
     {"NewSampleTool", "NewSampleMenu", 13, "New Lead Samples (Judgemental)", Look::Samples, Offered::Always},
 };
 
@@ -267,14 +269,15 @@ TEST_F(MapKeysOnScreen, EveryMapKeyAndMapsItemDrawsItsPictureUnderEachMethod)
     }
 }
 
-// A custom analysis' value as the area of concern's goal: the map asks for the criterion
-// column, and the chosen value of the contaminant's row decides the zones.
-TEST_F(MapKeysOnScreen, TheAreaOfConcernTakesItsGoalFromTheCustomAnalysis)
+// A custom analysis' value as a decision picture's goal: each decision item of the Maps menu
+// asks for the criterion column, and the chosen value of the contaminant's row decides. The
+// panel's store before the step is what makes the pictures take the analysis' goal.
+TEST_F(MapKeysOnScreen, DecisionPicturesTakeTheirGoalFromTheCustomAnalysis)
 {
     ostrel::RegisterOstrelClasses();
     OpenLeadWorkspace();
     EnterTheParameters();
-    ChooseMethod("Inverse Distance");
+    ChooseMethod("Ordinary Kriging");
     const QString limits = folder.write("limits.csv", "Analyte,CAS No,Soil,Water\nLead,7439921,200,0.015\n");
     WhenShown<ostrel::frmOstrelStartup>([](ostrel::frmOstrelStartup* page) { page->NextButton()->click(); });
     WhenShown<ostrel::frmOstrelFileName>([limits](ostrel::frmOstrelFileName* page) {
@@ -293,23 +296,104 @@ TEST_F(MapKeysOnScreen, TheAreaOfConcernTakesItsGoalFromTheCustomAnalysis)
     ASSERT_GE(analyses->findText("limits"), 0);
     analyses->setCurrentIndex(analyses->findText("limits"));
     emit analyses->activated(analyses->currentIndex());
-    // The panel's choice of the analysis' goal for the decision.
-    State().UseAnalysisCriteria = true;
+    frmControlPanel* panel = main->ControlPanel();
+    panel->Model().SetText("NumberOfNewSamplesTextBox", "3");
+    // The uncertainty design is the one new-sample design judged against the goal.
+    auto* uncertainty = panel->findChild<QRadioButton*>("NewSamplesOption(3)");
+    ASSERT_NE(uncertainty, nullptr);
+    uncertainty->click();
 
-    WhenShown<ostrel::frmAnalysisBasedDecisionGoal>([](ostrel::frmAnalysisBasedDecisionGoal* goal) {
-        Keep(goal, "custom-decision-goal");
-        // Names and CAS numbers both in the first column: the other three are criteria.
-        EXPECT_EQ(goal->List()->count(), 3);
-        const auto soil = goal->List()->findItems("Soil", Qt::MatchExactly);
-        if (!soil.isEmpty())
-            goal->List()->setCurrentItem(soil.first());
-        goal->OkButton()->click();
-    });
-    ClickKey(main->ToolbarKey("RemedialTool"));
-    EXPECT_EQ(State().CustomCriterionFieldName, "Soil");
-    EXPECT_EQ(State().CustomCriterionValue, 200);
-    EXPECT_FALSE(State().ANullPictureIsPresent) << map->Host().GeneralMessageLabel().caption.toStdString();
-    Keep(main.get(), "custom-area-of-concern");
+    struct GoalCase {
+        const char* item;
+        long content;
+        bool cancel;
+        const char* stop;  // the stop's text after a cancel
+    };
+    const GoalCase cases[] = {
+        {"ProbabilityMenu", 9, false, ""},
+        {"RemedialMenu", 10, false, ""},
+        {"CostMenu", 12, false, ""},
+        {"NewSampleMenu", 13, false, ""},
+        {"DataScreenMenu", 19, false, ""},
+        {"ProbabilityMenu", 9, true, "Criteria not available."},
+        {"RemedialMenu", 10, true, "Criteria not available."},
+        {"CostMenu", 12, true, "Unavailable custom criteria or process was canceled."},
+        {"NewSampleMenu", 13, true, "Criteria not available."},
+        {"DataScreenMenu", 19, true, "Criteria not available or process canceled."},
+    };
+    ProgramState& s = State();
+    for (const GoalCase& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.cancel ? " cancelled" : ""));
+        if (!c.cancel) {
+            s.CustomCriterionFieldName.clear();
+            s.CustomCriterionValue = 0;
+        }
+        const bool chosenBefore = &c != cases;
+        bool asked = false;
+        WhenShown<ostrel::frmAnalysisBasedDecisionGoal>([&asked, c, chosenBefore](ostrel::frmAnalysisBasedDecisionGoal* goal) {
+            asked = true;
+            // The column chosen last is offered first.
+            if (chosenBefore)
+                EXPECT_TRUE(goal->List()->currentItem() && goal->List()->currentItem()->text() == "Soil");
+            if (c.content == 10 && !c.cancel)
+                Keep(goal, "custom-decision-goal");
+            // Names and CAS numbers both in the first column: the other three are criteria.
+            EXPECT_EQ(goal->List()->count(), 3);
+            if (c.cancel) {
+                goal->CancelButton()->click();
+                return;
+            }
+            const auto soil = goal->List()->findItems("Soil", Qt::MatchExactly);
+            if (!soil.isEmpty())
+                goal->List()->setCurrentItem(soil.first());
+            goal->OkButton()->click();
+        });
+        ClickMapsItem(main->MenuItem(c.item));
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(answers->PendingAnswers(), 0);
+        const QString message = map->Host().GeneralMessageLabel().caption;
+        if (c.cancel) {
+            EXPECT_TRUE(s.ANullPictureIsPresent);
+            EXPECT_TRUE(message.contains(QString("(%1)").arg(c.stop))) << message.toStdString();
+            // The titles keep naming the criterion chosen last.
+            EXPECT_EQ(s.CustomCriterionFieldName, "Soil");
+            EXPECT_EQ(s.CustomCriterionValue, 200);
+            continue;
+        }
+        ASSERT_FALSE(s.ANullPictureIsPresent) << message.toStdString();
+        EXPECT_EQ(s.PictureContent, c.content);
+        EXPECT_EQ(s.CustomCriterionValue, 200);
+        // The new-sample design takes the value alone; the decision maps keep the column's name
+        // for their titles.
+        EXPECT_EQ(s.CustomCriterionFieldName, c.content == 13 ? "" : "Soil");
+        if (c.content == 10)
+            EXPECT_EQ(s.DecisionThreshold, 200);
+        if (c.content == 13)
+            EXPECT_EQ(s.NewSamples.Identified, 3);
+        if (c.content == 19) {
+            // Every sample at or above the column's value is flagged, and only those.
+            EXPECT_EQ(s.DecisionValue, 200);
+            long flagged = 0;
+            for (long i = 1; i <= s.NumberOfData; ++i) {
+                EXPECT_EQ(s.DataScreenFlags(i), s.DataValues(i) >= 200) << i;
+                flagged += s.DataScreenFlags(i) ? 1 : 0;
+            }
+            EXPECT_GT(flagged, 0);
+            EXPECT_LT(flagged, s.NumberOfData);
+        }
+        Keep(main.get(), QString("custom-goal-%1").arg(c.item));
+    }
+
+    // The screen was decided at a custom value: once the values may have been edited it may no
+    // longer go into a report as it stands.
+    WhenShown<ostrel::frmAnalysisBasedDecisionGoal>(
+        [](ostrel::frmAnalysisBasedDecisionGoal* goal) { goal->OkButton()->click(); });
+    ClickMapsItem(main->MenuItem("DataScreenMenu"));
+    ASSERT_EQ(s.PictureContent, 19);
+    EXPECT_TRUE(main->mbEnableTheAddToReportButton);
+    WhenShown<ostrel::frmGeneralSpreadsheet>([](ostrel::frmGeneralSpreadsheet* w) { w->OkButton()->click(); });
+    main->MenuItem("mnuViewCustomValues")->trigger();
+    EXPECT_FALSE(main->mbEnableTheAddToReportButton);
 }
 
 } // namespace

@@ -1,22 +1,15 @@
-#include "FormsFixture.h"
+#include "HumanHealthWorkspace.h"
 
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/forms/reports/frmAddNewReport.h"
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
-#include "components/quillet/Quillet.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
-#include "components/ulvane/Ulvane.h"
 #include "app/ui/forms/mainwindow/MainWindowCalls.h"
 #include "humanhealth/IHumanHealthTable.h"
-#include "humanhealth/forms/RegisterHumanHealthClasses.h"
 #include "humanhealth/forms/frmHTMLRiskOptions.h"
 #include "humanhealth/forms/frmRiskBasedResults.h"
-#include "humanhealth/forms/frmRiskSetup.h"
-#include "humanhealth/forms/frmRiskWizardFiles.h"
 #include "humanhealth/forms/frmScenarioParameterEditor.h"
 #include "humanhealth/forms/frmToxicologicalEditor.h"
-#include "humanhealth/tests/fixtures/ScenarioDatabases.h"
-#include "humanhealth/tests/fixtures/ToxicologicalTables.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QAction>
@@ -33,39 +26,7 @@ namespace {
 const QString kLineFour = "An invalid entry appears in line 4.  All scenario entries must be numerical and greater "
                           "than or equal to zero.";
 
-struct ScenarioParametersCommand : FormsFixture {
-    void SetUp() override
-    {
-        humanhealth::RegisterHumanHealthClasses();
-        ulvane::RegisterUlvaneClasses();
-        quillet::RegisterQuilletClasses();
-        const QString tox = folder.file("ToxicologicalProfiles.mdb");
-        const QString scenario = folder.file("ScenarioParameters.mdb");
-        dao::Database t = dao::DbEngine::CreateDatabase(tox);
-        humanhealth::fixtures::CreateToxicologicalTable(
-            t, {humanhealth::fixtures::ProfileRow(1, "Lead", "7439921", "Metals", "NO", "Noncarcinogen", {{1, 0.5}}),
-                humanhealth::fixtures::ProfileRow(2, "Zinc", "7440666", "Metals", "NO", "Noncarcinogen", {{1, 0.3}})});
-        t.Close();
-        dao::Database s = dao::DbEngine::CreateDatabase(scenario);
-        humanhealth::fixtures::BuildVersionTwoScenarioDatabase(s);
-        s.Close();
-        Start();
-        ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
-        WhenShown<humanhealth::frmRiskWizardStartup>([](auto* w) { w->YesButton()->click(); });
-        WhenShown<humanhealth::frmRiskWizardFiles>([this, tox, scenario](auto* w) {
-            answers->AnswerOpenFile(tox);
-            w->BrowseButton(0)->click();
-            answers->AnswerOpenFile(scenario);
-            w->BrowseButton(1)->click();
-            w->NextButton()->click();
-        });
-        WhenShown<humanhealth::frmRiskSetup>([](auto* w) {
-            w->RegisterAllButton()->click();
-            w->NextButton()->click();
-        });
-        main->MenuItem("mnuHumanHealthRiskSetup")->trigger();
-    }
-
+struct ScenarioParametersCommand : HumanHealthWorkspace {
     // A new report "site" through Reports > "New Report".
     QString NewReport()
     {

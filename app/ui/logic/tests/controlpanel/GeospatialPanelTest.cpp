@@ -174,6 +174,7 @@ TEST_P(FillLoadRoundTrip, LeavesEveryStoredValueAsItWas)
     EXPECT_EQ(s.UseOnlySelectedData(1), c.everyValueEntered);
     EXPECT_EQ(s.SeparateNewSamples(1), c.everyValueEntered);
     EXPECT_TRUE(s.DecisionParametersLoaded);
+    EXPECT_TRUE(s.UseAnalysisCriteria);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredStates, FillLoadRoundTrip,
@@ -460,6 +461,7 @@ TEST_F(HalfwayProtocolTest, WithoutContaminantOnlyTheDesignAndCountAreStored)
     EXPECT_EQ(s.NewSamplesRequested, 9);
     EXPECT_EQ(s.DecisionFramework, 1);
     EXPECT_FALSE(s.DecisionParametersLoaded);
+    EXPECT_FALSE(s.UseAnalysisCriteria);
 }
 
 TEST_F(HalfwayProtocolTest, HiddenEcologicalOptionsResetTheBasis)
