@@ -7,7 +7,10 @@
 #include "viewer3d/Modules/modSubclass.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <QLineEdit>
 #include <QSignalSpy>
