@@ -18,6 +18,7 @@
 #include "viewer3d/Modules/OrvexErrors.h"
 #include "viewer3d/Modules/clsCStopWatch.h"
 #include "viewer3d/clsGISStructurePrints.h"
+#include "viewer3d/control/OptionsHost.h"
 #include "viewer3d/control/OrvexArray.h"
 #include "viewer3d/render/ScenePainter.h"
 #include "viewer3d/scene/CHasArraysImpl.h"
@@ -51,7 +52,7 @@ class frmOptions;
 // The map file kinds addMapLayer reads.
 enum MAPFILE_TYPE : long { MAPFILE_TYPE_DXF = 0 };
 
-class Orvex : public QWidget, public graphics::ThreeDViewerMembers {
+class Orvex : public QWidget, public graphics::ThreeDViewerMembers, public OptionsHost {
     Q_OBJECT
 public:
     using Layer = clsGISStructurePrints::Layer;
@@ -307,6 +308,7 @@ protected:
 private:
     void CreateOptionsDialog();
     void SetAxisTitle(int axis, const QString& value);
+    void ReloadOptionsFromMainView();
     void ApplyTitleColours();
     void SizeTitleBoxes();
     void MovingPaint(bool bSwapBuffers);

@@ -4,6 +4,7 @@
 #include "viewer3d/scene/CView3D.h"
 
 #include "platform/ui/ScriptedAnswererGuard.h"
+#include "viewer3d/control/tests/OptionsTestSupport.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace viewer3d;
+using optionstest::KeepWindow;
 
 namespace {
 
@@ -59,13 +61,6 @@ namespace {
 int Right(const QWidget* w)
 {
     return w->x() + w->width();
-}
-
-// Keeps a picture of the window in the folder PLEXA_KEEP_SCREENSHOTS names, when set.
-void KeepWindow(QWidget& window, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        window.grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
 }
 
 } // namespace
@@ -181,13 +176,13 @@ TEST(frmOptionsDigits, TheAnswerIsRoundedHalfToEvenAndOnlyANewCountInRangeIsTake
         if (c.digits == 0) {
             EXPECT_EQ(raised.count(), 0);
             EXPECT_EQ(f.view.NumberDigitsforLabels(), 3);
-            EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), "Di&gits:   3");
+            EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), "Di&gits: 3");
             continue;
         }
         ASSERT_EQ(raised.count(), 1);
         EXPECT_EQ(raised[0][0].toLongLong(), c.digits);
         EXPECT_EQ(f.view.NumberDigitsforLabels(), c.digits);
-        EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), QStringLiteral("Di&gits:   %1").arg(c.digits));
+        EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), QStringLiteral("Di&gits: %1").arg(c.digits));
     }
 }
 
@@ -196,7 +191,7 @@ TEST(frmOptionsDigits, AChangeOfTheViewShowsInTheOpenWindow)
     OptionsFixture f;
     f.dialog.Load();
     f.view.setNumberDigitsforLabels(6);
-    EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), "Di&gits:   6");
+    EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), "Di&gits: 6");
 }
 
 // The options window of a real control, reached with the options key of the 3-D view.
@@ -267,7 +262,11 @@ TEST(frmOptionsControls, TheLoadCreatesEveryControlUnderItsIndex)
     EXPECT_NE(d.txtControl(d.idxTxtRotationAngleDelta[2]), nullptr);
     EXPECT_EQ(d.lblControl(d.idxTxtTranslationDelta[3])->text(), "Delta Z-axis");
     EXPECT_EQ(d.lblControl(d.idxTxtPerspective[2])->text().size(), d.lblControl(d.idxTxtPerspective[1])->text().size());
-    EXPECT_EQ(d.txtControl(d.idxTxtScaling[4])->text(), "font");
+    // Without a view the boxes keep what they were made with.
+    frmOptions bare;
+    bare.Load();
+    EXPECT_EQ(bare.txtControl(bare.idxTxtScaling[4])->text(), "font");
+    EXPECT_EQ(bare.lblControl(bare.idxTxtMinimumValuetoView)->text(), "Minimum");
     EXPECT_EQ(d.lblControl(d.idxLblAxesColumnHeader[3])->text(), "#Ticks");
     EXPECT_EQ(d.txtControl(d.idxLblAxesColumnHeader[3]), nullptr);
     EXPECT_EQ(d.lblControl(d.idxTxtClipCoefficient[2][3]), nullptr);
@@ -364,7 +363,6 @@ TEST(frmOptionsLayout, ScalingLabelsAndBasicFramesStandInTheirRowsAndColumns)
     EXPECT_EQ(tmax->width(), tmin->width());
     EXPECT_EQ(tmin->y(), lmin->y() - 2);
     EXPECT_EQ(tmax->y(), lmax->y() - 2);
-    EXPECT_EQ(lmin->text(), "Minimum");
     EXPECT_EQ(lmax->toolTip(), "Set the maximum value to view(if blocks are being drawn)");
     EXPECT_EQ(lmin->toolTip(), "Set the minimum value to view (if blocks are being drawn)");
 
@@ -474,13 +472,18 @@ TEST(frmOptionsLayout, PerspectiveRotationTranslationAndAxesRows)
     } edges[] = {{1, 3, "(yMin,zMax)"}, {2, 2, "(xMax,zMin)"}, {3, 4, "(xMax,yMax)"}, {1, 1, "(yMin,zMin)"}};
     for (const auto& e : edges)
         EXPECT_EQ(d.chkboxControl(d.idxChkAxisMember[size_t(e.axis)][size_t(e.edge)])->text(), e.caption);
+    // 80 wide, or wider where the font needs it so that no caption is cut off; touching.
+    const int edgeWidth = d.chkboxControl(d.idxChkAxisMember[1][1])->width();
+    EXPECT_GE(edgeWidth, 80);
     for (int axis = 1; axis <= 3; ++axis) {
         QLabel* name = d.lblControl(d.idxLblIndividualAxisName[size_t(axis)]);
         for (int edge = 1; edge <= 4; ++edge) {
             QCheckBox* box = d.chkboxControl(d.idxChkAxisMember[size_t(axis)][size_t(edge)]);
-            EXPECT_EQ(box->width(), 80);
-            EXPECT_EQ(box->x(), 2 * name->width() + 80 * (edge - 1));
+            EXPECT_EQ(box->width(), edgeWidth);
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            EXPECT_EQ(box->x(), 2 * name->width() + edgeWidth * (edge - 1));
         }
+        EXPECT_LE(Right(d.chkboxControl(d.idxChkAxisMember[size_t(axis)][4])), d.frameControl(d.idxFrameAxes)->width());
     }
 }
 
