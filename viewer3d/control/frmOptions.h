@@ -270,6 +270,8 @@ private:
     void CommitPointRangeBound(QLineEdit* box);
     void chkPointRange_SyncWithLevel_Click();
     void cmdUpdatePlot_Click();
+    // Enables the bound boxes of a filter option, the others disabled.
+    void EnablePointRangeBoxesOf(long option);
     // Selects the option button of a filter option; none for another number.
     void SelectPointRangeOption(long option);
     // One row per axis: the value pair, then the step pair right of it.

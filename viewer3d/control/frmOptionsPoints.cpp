@@ -117,6 +117,16 @@ void frmOptions::disablePointRangeTextBoxes()
         box->setEnabled(false);
 }
 
+void frmOptions::EnablePointRangeBoxesOf(long option)
+{
+    // Each box is set once: a box with the focus that were disabled and enabled again would
+    // lose the focus, and the user's place with it.
+    m_frmPointRanges->txtPointRange_AtLeast()->setEnabled(option == 1);
+    m_frmPointRanges->txtPointRange_AtMost()->setEnabled(option == 2);
+    m_frmPointRanges->txtPointRange_Between(0)->setEnabled(option == 3);
+    m_frmPointRanges->txtPointRange_Between(1)->setEnabled(option == 3);
+}
+
 void frmOptions::SelectPointRangeOption(long option)
 {
     if (option >= 0 && option <= 3) {
@@ -135,7 +145,6 @@ void frmOptions::loadPointRangeInfo(viewer3d::CView3D* view)
 {
     if (!view || !mvarFormLoaded)
         return;
-    disablePointRangeTextBoxes();
     CPointRange& range = view->PointRange();
     if (!mvarPointRangeInfoLoaded) {
         // Once in the window's life the bounds start from the range to view.
@@ -152,42 +161,22 @@ void frmOptions::loadPointRangeInfo(viewer3d::CView3D* view)
     m_frmPointRanges->txtPointRange_Between(1)->setText(NumberText(range.currentPointRangeBetween_Upper()));
     const long option = range.currentPointRangeOption();
     SelectPointRangeOption(option);
-    if (option == 1)
-        m_frmPointRanges->txtPointRange_AtLeast()->setEnabled(true);
-    else if (option == 2)
-        m_frmPointRanges->txtPointRange_AtMost()->setEnabled(true);
-    else if (option == 3) {
-        m_frmPointRanges->txtPointRange_Between(0)->setEnabled(true);
-        m_frmPointRanges->txtPointRange_Between(1)->setEnabled(true);
-    }
+    EnablePointRangeBoxesOf(option);
     if (view->bSyncPointRangeWithIsosurfaceLevel())
         m_frmPointRanges->txtPointRange_AtLeast()->setText(NumberText(view->dLevelToHitIfDrawingIsoSurface()));
 }
 
 void frmOptions::optPointRange_Click(int index)
 {
-    disablePointRangeTextBoxes();
-    if (!mvarCView3D || index < 0 || index > 3)
+    if (index < 0 || index > 3) {
+        disablePointRangeTextBoxes();
         return;
-    CPointRange& range = mvarCView3D->PointRange();
-    switch (index) {
-    case 0:
-        m_frmPointRanges->txtPointRange_AtLeast()->setEnabled(true);
-        range.setcurrentPointRangeOption(1);
-        break;
-    case 1:
-        m_frmPointRanges->txtPointRange_AtMost()->setEnabled(true);
-        range.setcurrentPointRangeOption(2);
-        break;
-    case 2:
-        m_frmPointRanges->txtPointRange_Between(0)->setEnabled(true);
-        m_frmPointRanges->txtPointRange_Between(1)->setEnabled(true);
-        range.setcurrentPointRangeOption(3);
-        break;
-    default:
-        range.setcurrentPointRangeOption(0);
-        break;
     }
+    // Button 3 shows all points; buttons 0, 1 and 2 are filter options 1, 2 and 3.
+    const long option = index == 3 ? 0 : index + 1;
+    EnablePointRangeBoxesOf(option);
+    if (mvarCView3D)
+        mvarCView3D->PointRange().setcurrentPointRangeOption(option);
 }
 
 void frmOptions::CommitPointRangeBound(QLineEdit* box)

@@ -213,6 +213,12 @@ TEST(frmOptionsInControl, TheOptionsKeyShowsTheWindowAndItsCloseBoxOnlyHidesIt)
     KeepWindow(*options, "options-from-control");
     QTabBar* strip = options->tabstripOptions();
 
+    // Titles set on the control show in the window at once.
+    control.setXAxisTitle(QStringLiteral("Easting (m)"));
+    EXPECT_EQ(options->txt_Labels(3)->text(), "Easting (m)");
+    control.setSubtitle(QStringLiteral("Lead"));
+    EXPECT_EQ(options->txt_Labels(2)->text(), "Lead");
+
     // The main program hides the labels tab while the window exists.
     control.setbShowLabelsTab(false);
     EXPECT_FALSE(control.bShowLabelsTab());

@@ -780,3 +780,18 @@ TEST(frmOptionsLoading, EveryShownBoxOfEveryTabHoldsALoadedValue)
         EXPECT_GT(shown, 0);
     }
 }
+
+TEST(frmOptionsPoints, ABoundCommittedWithEnterKeepsTheFocusInItsBox)
+{
+    ValuesFixture f;
+    f.Show();
+    f.Select("Points");
+    frmPointRanges& p = *f.dialog.frmPointRanges();
+    f.Click(p.optPointRange(0));
+    QLineEdit* atLeast = p.txtPointRange_AtLeast();
+    ASSERT_TRUE(MakeActive(f.dialog));
+    atLeast->setFocus(Qt::MouseFocusReason);
+    f.Enter(atLeast, "3");
+    EXPECT_EQ(f.view.PointRange().currentPointRangeAtLeast(), 3);
+    EXPECT_TRUE(atLeast->hasFocus());
+}
