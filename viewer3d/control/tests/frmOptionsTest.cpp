@@ -403,9 +403,10 @@ TEST(frmOptionsLayout, EveryShownControlOfTheBasicTabLiesInItsFrame)
     frmOptions& d = f.dialog;
     // Nothing but the strip and the selected tab's frame shows on the window itself.
     for (QWidget* child : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible())
+        if (child->isVisible()) {
             EXPECT_TRUE(child == d.tabstripOptions() || child == d.frameControl(d.idxFrameBasic))
                 << child->objectName().toStdString();
+        }
     for (QWidget* w : std::initializer_list<QWidget*>{d.lblIsoLevel(), d.txtIsoLevel(), d.upDownIsoLevel()})
         EXPECT_EQ(w->parentWidget(), d.frameControl(d.idxFrameBasic)) << w->objectName().toStdString();
     EXPECT_EQ(d.txtIsoLevel()->y(), d.lblIsoLevel()->y() + d.lblIsoLevel()->height() + 1);
@@ -524,8 +525,9 @@ TEST(frmOptionsLayout, MirrorsAndSlicingRows)
         for (int c = 0; c < 4; ++c) {
             QLineEdit* box = d.txtControl(d.idxTxtClipCoefficient[size_t(plane)][size_t(c)]);
             EXPECT_EQ(box->width(), widthOf("123456789"));
-            if (c > 0)
+            if (c > 0) {
                 EXPECT_EQ(box->x(), Right(d.txtControl(d.idxTxtClipCoefficient[size_t(plane)][size_t(c - 1)])));
+            }
         }
     }
     QLineEdit* lastRow = d.txtControl(d.idxTxtClipCoefficient[2][0]);
