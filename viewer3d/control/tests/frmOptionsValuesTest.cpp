@@ -370,7 +370,7 @@ TEST(frmOptionsCommit, NumbersOutsideTheirLimitsAreRefusedByRestoringTheBox)
         {"aspect 0", 2, "0", false},    {"aspect 0.5", 2, "0.5", true}, {"znear 0", 3, "0", false},
         {"znear -1", 3, "-1", false},   {"znear at zfar", 3, "1000", false}, {"znear 2", 3, "2", true},
         {"zfar at znear", 4, "1", false}, {"zfar 1.5", 4, "1.5", true}, {"alpha 1.5", 0, "1.5", false},
-        {"alpha -0.1", 0, "-0.1", false}, {"alpha 0.3", 0, "0.3", true}, {"field 0", 1, "0.001", true},
+        {"alpha -0.1", 0, "-0.1", false}, {"alpha 0.3", 0, "0.3", true}, {"field of view small", 1, "0.001", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
