@@ -264,6 +264,7 @@ void Orvex::setMaintitle(const QString& value)
     m_mainTitle = value;
     m_mainTitleBox->setText(value);
     SizeTitleBoxes();
+    ReloadOptionsFromMainView();
 }
 
 void Orvex::setSubtitle(const QString& value)
@@ -271,6 +272,14 @@ void Orvex::setSubtitle(const QString& value)
     m_subtitle = value;
     m_subTitleBox->setText(value);
     SizeTitleBoxes();
+    ReloadOptionsFromMainView();
+}
+
+// The options window shows the titles too.
+void Orvex::ReloadOptionsFromMainView()
+{
+    if (m_options)
+        m_options->LoadValuesIntoControls(&m_view);
 }
 
 void Orvex::SizeTitleBoxes()
@@ -385,6 +394,7 @@ void Orvex::SetAxisTitle(int axis, const QString& value)
     m_axisTitle[std::size_t(axis)] = value;
     clsAxesForCube& axes = m_view.AxesForCube();
     (axis == 0 ? axes.XAxisTitle : axis == 1 ? axes.YAxisTitle : axes.ZAxisTitle) = value;
+    ReloadOptionsFromMainView();
     RepaintWhenPaintedAndIdle();
 }
 
@@ -453,6 +463,8 @@ void Orvex::updateBlocksAndIsosurfaceEnabledBasedOnValue()
     // The frame of the block and isosurface choice follows the flag; the paint reads the flag.
     if (QWidget* frame = findChild<QWidget*>(QStringLiteral("FrameBlocksIsosurface")))
         frame->setEnabled(m_blocksAndIsosurfaceEnabled);
+    if (m_options)
+        m_options->updateBlocksAndIsosurfaceEnabledBasedOnValue(m_blocksAndIsosurfaceEnabled);
 }
 
 bool Orvex::bBoundingRectangleforGISHasBeenDefined() const

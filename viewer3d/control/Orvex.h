@@ -19,6 +19,7 @@
 #include "viewer3d/Modules/modSubclass.h"
 #include "viewer3d/Modules/clsCStopWatch.h"
 #include "viewer3d/clsGISStructurePrints.h"
+#include "viewer3d/control/OptionsHost.h"
 #include "viewer3d/control/OrvexArray.h"
 #include "viewer3d/render/ScenePainter.h"
 #include "viewer3d/scene/CHasArraysImpl.h"
@@ -55,7 +56,7 @@ struct OrvexPanelWidgets;
 // The map file kinds addMapLayer reads.
 enum MAPFILE_TYPE : long { MAPFILE_TYPE_DXF = 0 };
 
-class Orvex : public QWidget, public graphics::ThreeDViewerMembers, public SubclassOwner {
+class Orvex : public QWidget, public graphics::ThreeDViewerMembers, public SubclassOwner, public OptionsHost {
     Q_OBJECT
 public:
     using Layer = clsGISStructurePrints::Layer;
@@ -396,6 +397,7 @@ private:
     void PlaceOptionPanels(int bandTop);
     void StopFollowingContainer();
     void SetAxisTitle(int axis, const QString& value);
+    void ReloadOptionsFromMainView();
     void ApplyTitleColours();
     void SizeTitleBoxes();
     void MovingPaint(bool bSwapBuffers);

@@ -1,6 +1,7 @@
 #include "viewer3d/control/frmOptions.h"
 
 #include "viewer3d/Modules/modWindowOnTop.h"
+#include "viewer3d/control/frmPointRanges.h"
 #include "viewer3d/scene/CView3D.h"
 #include "platform/ui/UiServices.h"
 
@@ -10,7 +11,9 @@
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -34,6 +37,10 @@ constexpr int kTabStripHeight = 250;
 constexpr int kFormMargin = 10;
 constexpr int kTabStripWidth = 680;
 
+// The frames made with the window rather than at its load keep these places in the frames.
+constexpr int kTextureFrame = 15;
+constexpr int kTexturePlaneFrame = 16;
+
 // The sizes a created check box or text box starts with.
 constexpr int kCheckBoxWidth = 160;
 constexpr int kTextBoxWidth = 60;
@@ -53,6 +60,9 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
 
 frmOptions::~frmOptions()
 {
+    // The boxes go after this window's own members: their last focus changes commit nothing.
+    for (const auto& entry : m_focusCommits)
+        entry.first->removeEventFilter(this);
     if (mvarCView3DCurrentlyViewing)
         mvarCView3DCurrentlyViewing->CView3DChanged.disconnect(m_viewChangedConnection);
 }
@@ -112,6 +122,10 @@ int frmOptions::TabIndex(Tab tab) const
 
 QGroupBox* frmOptions::frameControl(int index) const
 {
+    if (index == kTextureFrame)
+        return m_frameTexture;
+    if (index == kTexturePlaneFrame)
+        return m_frameTexturePlane;
     return index > 0 && index < int(m_frames.size()) ? m_frames[size_t(index)] : nullptr;
 }
 
@@ -176,11 +190,13 @@ void frmOptions::Load()
         return;
     m_loading = true;
     CreateControls();
+    WireCommits();
     AddRemoveRotationTab();
     AddRemoveLabelsTab();
     ArrangeControls();
     mvarFormLoaded = true;
     EnableDisableModeAdvanced(false, true);
+    updateBlocksAndIsosurfaceEnabledBasedOnValue(m_blocksAndIsosurfaceEnabled);
     if (mvarCView3DCurrentlyViewing)
         LoadValuesIntoControls(mvarCView3DCurrentlyViewing);
     modWindowOnTop::EnabledDisableMakeWindowonTop(this, mvarKeepOnTop);
@@ -194,7 +210,10 @@ int frmOptions::NewCheckBox(const QString& caption, QWidget* parent)
     box->resize(kCheckBoxWidth, box->sizeHint().height());
     box->hide();
     m_checkBoxes.push_back(box);
-    return int(m_checkBoxes.size()) - 1;
+    const int index = int(m_checkBoxes.size()) - 1;
+    // A change made in code runs the handler too; loading values holds it back.
+    connect(box, &QCheckBox::toggled, this, [this, index] { chkboxControl_Click(index); });
+    return index;
 }
 
 QLabel* frmOptions::MakeLabel(int index, const QString& caption, QWidget* parent)
@@ -266,16 +285,50 @@ void frmOptions::CreateControls()
     for (const char* name : {"cmdPrint", "cmdCopyToClipboard", "cmdSavetoFile", "cmdImageMovementHelp",
                              "cmdDefaultView", "cmdTitleFont", "cmdFontColor", "cmdFontScale"})
         NewButton(QString::fromLatin1(name), QString::fromLatin1(name).mid(3), m_frameButtons);
+    m_cmdFontScale = m_frameButtons->findChild<QPushButton*>(QStringLiteral("cmdFontScale"));
     m_cmdAdvanced = NewButton("cmdAdvanced", QStringLiteral("Adva&nced"), m_frameButtons);
     connect(m_cmdAdvanced, &QPushButton::clicked, this, [this] { cmdAdvanced_Click(); });
 
-    m_chkShowMirrors = new QCheckBox(QStringLiteral("Use mirrors"), this);
+    // The Texture frame never shows: its picture key has no use here, but its boxes and plane
+    // choice carry the view's texture values all the same.
+    m_frameTexture = new QGroupBox(QStringLiteral("Texture"), this);
+    m_frameTexture->setObjectName(QStringLiteral("frameControl_%1").arg(kTextureFrame));
+    m_frameTexture->setGeometry(240, 48, 401, 183);
+    m_frameTexture->hide();
+    m_cmdTexture = NewButton("cmdTexture", QStringLiteral("Pick T&exture"), m_frameTexture);
+    m_cmdTexture->setGeometry(12, 18, 103, 25);
+    m_cmdTexture->hide();
+    m_frameTexturePlane = new QGroupBox(m_frameTexture);
+    m_frameTexturePlane->setObjectName(QStringLiteral("frameControl_%1").arg(kTexturePlaneFrame));
+    m_frameTexturePlane->setGeometry(16, 104, 135, 63);
+    const struct {
+        const char* caption;
+        QRect place;
+    } planes[] = {{"xy", {8, 12, 63, 17}}, {"xz", {8, 38, 63, 17}}, {"yz", {86, 26, 31, 17}}};
+    for (int plane = 0; plane < 3; ++plane) {
+        auto* button = new QRadioButton(QString::fromLatin1(planes[plane].caption), m_frameTexturePlane);
+        button->setObjectName(QStringLiteral("optTexture_%1").arg(plane));
+        button->setGeometry(planes[plane].place);
+        m_optTexture[size_t(plane)] = button;
+    }
+    m_frameMirrors = new QGroupBox(QStringLiteral("Mirrors"), m_frameTexture);
+    m_frameMirrors->setObjectName("frameMirrors");
+    m_frameMirrors->setGeometry(188, 72, 171, 93);
+    m_chkShowMirrors = new QCheckBox(QStringLiteral("Show Mirrors"), m_frameMirrors);
     m_chkShowMirrors->setObjectName("chkShowMirrors");
-    m_lblNumberOfMirrors = new QLabel(this);
+    m_chkShowMirrors->setGeometry(14, 24, 69, 23);
+
+    m_listPointGroups = new QListWidget(this);
+    m_listPointGroups->setObjectName("listPointGroups");
+    m_listPointGroups->hide();
+    m_frmPointRanges = new viewer3d::frmPointRanges(this);
+    m_frmPointRanges->hide();
+
+    m_lblNumberOfMirrors = new QLabel(QStringLiteral("Label1"), this);
     m_lblNumberOfMirrors->setObjectName("lblNumberOfMirrors");
     m_lblPlaneReminder = new QLabel(this);
     m_lblPlaneReminder->setObjectName("lblPlaneReminder");
-    for (QWidget* designed : std::initializer_list<QWidget*>{m_chkShowMirrors, m_lblNumberOfMirrors, m_lblPlaneReminder})
+    for (QWidget* designed : std::initializer_list<QWidget*>{m_lblNumberOfMirrors, m_lblPlaneReminder})
         designed->hide();
 
     m_lblForSizing = new QLabel(QStringLiteral("Label1"), this);
@@ -408,10 +461,7 @@ void frmOptions::CreateControls()
     QCheckBox* autoZ = chkboxControl(idxChkAutoZNearZFar);
     autoZ->setParent(perspective);
     autoZ->hide();
-    connect(autoZ, &QCheckBox::toggled, this, [this](bool checked) {
-        if (checked && !mvarLoadingValues && mvarCView3DCurrentlyViewing)
-            mvarCView3DCurrentlyViewing->setbAutoUpdateZFar(true);
-    });
+    // Checking it runs its handler: the view shown updates its near and far planes itself.
     autoZ->setChecked(true);
 
     idxTxtAlphaForTransparency = NewPair(QStringLiteral("Alpha for transparency (0 to 1)"), this);
@@ -429,16 +479,8 @@ void frmOptions::CreateControls()
     idxTxtTextureHeightRepeats = NewText(this);
     idxTxtNumberMirrorReflections = NewText(frameControl(idxFrameMirrors));
 
-    QCheckBox* hideViewOfView = chkboxControl(idxChkHideViewofView);
-    connect(hideViewOfView, &QCheckBox::toggled, this, [this](bool checked) {
-        if (mvarLoadingValues)
-            return;
-        if (checked)
-            emit HideViewofView();
-        else
-            emit ShowViewofView();
-    });
-    hideViewOfView->setChecked(true);
+    // Checking it runs its handler: the control hides its view of view.
+    chkboxControl(idxChkHideViewofView)->setChecked(true);
 
     idxChkUseMirrors = NewCheckBox(QStringLiteral("Use Mirrors"), this);
     idxChkTransparency = NewCheckBox(QStringLiteral("Transparency"), this);
@@ -694,7 +736,8 @@ void frmOptions::ArrangeControls()
         if (BottomEdge(control) > height())
             resize(width(), BottomEdge(control) + 5);
     SetSomeToolTips();
-    ArrangeMirrorsAndSlicing();
+    ArrangeTextureFrame();
+    ArrangeMirrorsPointsAndSlicing();
     EnableDisableModeAdvanced(true, true);
     tabstripOptions_Click();
     mvarArrangingControls = false;
@@ -729,7 +772,61 @@ void frmOptions::SetSomeToolTips()
             "Value (0 to 1) to use for transparency if 'Transparency Based on Value' is disabled."));
 }
 
-void frmOptions::ArrangeMirrorsAndSlicing()
+void frmOptions::ArrangeTextureFrame()
+{
+    // Right of the tab strip, where it would show if it were ever made visible.
+    m_frameTexture->move(m_stripRect.left() + m_stripRect.width(), m_stripRect.top());
+    QLineEdit* width = txtTextureWidthRepeats();
+    QLineEdit* height = txtTextureHeightRepeats();
+    width->setParent(m_frameTexture);
+    width->setVisible(true);
+    width->move(m_cmdTexture->x(), BottomEdge(m_cmdTexture));
+    height->setParent(m_frameTexture);
+    height->setVisible(true);
+    height->move(width->x(), BottomEdge(width));
+    m_frameTexturePlane->move(height->x(), BottomEdge(height));
+}
+
+void frmOptions::ArrangePointsFrame()
+{
+    // The list in the top left quarter, the selected group's options in the top right, the
+    // value filter over the whole lower half.
+    QGroupBox* points = frameControl(idxFramePoints);
+    const int pw = points->width(), ph = points->height();
+    m_listPointGroups->setParent(points);
+    m_listPointGroups->setGeometry(0, 0, pw / 2, ph / 2);
+    m_listPointGroups->setVisible(true);
+    m_frmPointRanges->setParent(points);
+    m_frmPointRanges->setGeometry(0, BottomEdge(m_listPointGroups), pw, ph - BottomEdge(m_listPointGroups));
+    m_frmPointRanges->setVisible(true);
+    QGroupBox* group = frameControl(idxFramePointGroupOptions);
+    group->setParent(points);
+    group->setFlat(true);
+    group->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; margin: 0; padding: 0; }").arg(group->objectName()));
+    group->setGeometry(RightEdge(m_listPointGroups), 0, pw - RightEdge(m_listPointGroups), m_frmPointRanges->y());
+    group->setVisible(true);
+    QWidget* previous = nullptr;
+    for (int index : {idxChkPointGroupDraw, idxChkPointGroupDrawBorelines, idxChkPointGroupTransparency}) {
+        QCheckBox* box = chkboxControl(index);
+        box->setParent(group);
+        box->setGeometry(0, previous ? BottomEdge(previous) : 0, previous ? previous->width() : group->width(),
+                         box->height());
+        box->setVisible(true);
+        previous = box;
+    }
+    QLabel* sizeLabel = lblControl(idxLblPointSize);
+    sizeLabel->setParent(group);
+    sizeLabel->setText(QStringLiteral("Size (pixels)"));
+    AutoSize(sizeLabel);
+    sizeLabel->move(0, BottomEdge(previous));
+    sizeLabel->setVisible(true);
+    QLineEdit* sizeBox = txtControl(idxTxtPointSize);
+    sizeBox->setParent(group);
+    sizeBox->move(RightEdge(sizeLabel), sizeLabel->y());
+    sizeBox->setVisible(true);
+}
+
+void frmOptions::ArrangeMirrorsPointsAndSlicing()
 {
     // Mirrors: the switch, and the reflection count with its label only while the count shows.
     QGroupBox* mirrors = frameControl(idxFrameMirrors);
@@ -747,6 +844,8 @@ void frmOptions::ArrangeMirrorsAndSlicing()
     m_lblNumberOfMirrors->setVisible(!count->isHidden());
     m_lblNumberOfMirrors->move(0, BottomEdge(m_chkShowMirrors));
     count->move(0, BottomEdge(m_lblNumberOfMirrors));
+
+    ArrangePointsFrame();
 
     // Slicing: a row per plane, its switch and four coefficient boxes, headings above.
     QGroupBox* slicing = frameControl(idxFrameSlicing);
@@ -969,6 +1068,18 @@ void frmOptions::ArrangePerspectiveRotationTranslationAxes()
     lblControl(idxLblControlOverIndividualAxes)->move(0, rowTop);
     // The four cube edges along each axis, named by the extremes of the two other coordinates.
     const char* others[] = {nullptr, "yz", "xz", "xy"};
+    // 80 px each, or as wide as the widest caption needs where the window's font is wider, so
+    // that no caption is cut off; the boxes of a row still touch.
+    int edgeWidth = 80;
+    for (int axis = 1; axis <= 3; ++axis)
+        for (int edge = 1; edge <= 4; ++edge) {
+            QCheckBox* box = chkboxControl(idxChkAxisMember[size_t(axis)][size_t(edge)]);
+            const bool firstAtMax = edge == 2 || edge == 4, secondAtMax = edge >= 3;
+            box->setText(QStringLiteral("(%1%2,%3%4)")
+                             .arg(QChar(others[axis][0]), firstAtMax ? QStringLiteral("Max") : QStringLiteral("Min"),
+                                  QChar(others[axis][1]), secondAtMax ? QStringLiteral("Max") : QStringLiteral("Min")));
+            edgeWidth = std::max(edgeWidth, box->sizeHint().width());
+        }
     double top = rowTop;
     for (int axis = 1; axis <= 3; ++axis) {
         top += 1.5 * rowHeight;
@@ -977,11 +1088,7 @@ void frmOptions::ArrangePerspectiveRotationTranslationAxes()
         int nextLeft = 2 * name->width();
         for (int edge = 1; edge <= 4; ++edge) {
             QCheckBox* box = chkboxControl(idxChkAxisMember[size_t(axis)][size_t(edge)]);
-            const bool firstAtMax = edge == 2 || edge == 4, secondAtMax = edge >= 3;
-            box->setText(QStringLiteral("(%1%2,%3%4)")
-                             .arg(QChar(others[axis][0]), firstAtMax ? QStringLiteral("Max") : QStringLiteral("Min"),
-                                  QChar(others[axis][1]), secondAtMax ? QStringLiteral("Max") : QStringLiteral("Min")));
-            box->setGeometry(nextLeft, int(top) - 6, 80, box->height());
+            box->setGeometry(nextLeft, int(top) - 6, edgeWidth, box->height());
             box->setVisible(true);
             nextLeft += box->width();
         }
@@ -1082,6 +1189,11 @@ void frmOptions::tabstripOptions_Click()
             continue;
         QGroupBox* frame = frameControl(frameIndex);
         frame->raise();
+        if (frameIndex == idxFramePoints) {
+            refreshDataPointGroupInfo();
+            if (m_listPointGroups->count() > 0)
+                m_listPointGroups->setCurrentRow(0);
+        }
         frame->show();
         return;
     }
@@ -1111,23 +1223,8 @@ void frmOptions::cmdNumberDigits_Click()
     if (digits == current)
         return;
     mvarCView3D->setNumberDigitsforLabels(digits);
-    UpdateNumberDigitsShownButton();
+    UpdateNumberDigitsShownButton(digits);
     emit NewNumberDigits(digits);
-}
-
-void frmOptions::UpdateNumberDigitsShownButton()
-{
-    if (m_cmdNumberDigits && mvarCView3D)
-        m_cmdNumberDigits->setText(QStringLiteral("Di&gits:   %1").arg(mvarCView3D->NumberDigitsforLabels()));
-}
-
-void frmOptions::LoadValuesIntoControls(viewer3d::CView3D* view)
-{
-    if (!mvarFormLoaded || !view || mvarLoadingValues)
-        return;
-    mvarLoadingValues = true;
-    UpdateNumberDigitsShownButton();
-    mvarLoadingValues = false;
 }
 
 bool frmOptions::event(QEvent* event)

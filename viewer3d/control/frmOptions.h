@@ -15,6 +15,8 @@
 #include <QFont>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,13 +25,18 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTabBar;
 class QToolButton;
 
 namespace viewer3d {
 
 class CView3D;
+class OptionsHost;
+class PointGroup;
+class frmPointRanges;
 
 // A spin control: two stacked arrow buttons beside the text box they step.
 class UpDownControl : public QWidget {
@@ -79,9 +86,33 @@ public:
     void Load();
     void setVisible(bool visible) override;
 
+    // ---- Loading the view's values into the controls. Check boxes set while loading do not
+    // write back; the flag is restored to what it was on every way out.
     // Shows every value of the view again; nothing before the load or without a view.
     void LoadValuesIntoControls(viewer3d::CView3D* view);
-    void UpdateNumberDigitsShownButton();
+    // Rewrites one option box from the view; boxes without a number of the view are left alone.
+    void LoadTextBoxValue(viewer3d::CView3D* view, int index);
+    void LoadLabelsInfo(viewer3d::CView3D* view);
+    void LoadClippingInfo(viewer3d::CView3D* view);
+    void LoadMirrorCView3D(viewer3d::CView3D* view);
+    void LoadTextureCView3D(viewer3d::CView3D* view);
+    void UpdateNumberDigitsShownButton(long digits);
+    void UpdateFontScaleButton(double scale);
+    // The isosurface and block-range controls follow the control's own switch.
+    void updateBlocksAndIsosurfaceEnabledBasedOnValue(bool enabled);
+    void EnableDisableDetailedAxesIncludeCheckboxes(bool enabled);
+    // The mirror-count box, which the control shows or hides with its label; loads the window.
+    QLineEdit* CurrentTextControl();
+    bool LoadingValues() const { return mvarLoadingValues; }
+
+    // ---- Point groups and the point-range filter
+    void refreshDataPointGroupInfo();
+    // The group the selected line names; none without a selection, an owning control or such
+    // a group.
+    std::shared_ptr<PointGroup> getCurrentlySelectedPointGroup() const;
+    void updateControlsForCurrentPointGroup();
+    void loadPointRangeInfo(viewer3d::CView3D* view);
+    void disablePointRangeTextBoxes();
 
     // ---- What the user presses
     void tabstripOptions_Click();
@@ -89,6 +120,7 @@ public:
 
     // ---- Controls, reached through their index variables
     QTabBar* tabstripOptions() const { return m_tabstrip; }
+    // Frames 15 and 16 are the Texture frame and its plane frame, made with the window.
     QGroupBox* frameControl(int index) const;
     int lastFrameIndex() const { return int(m_frames.size()) - 1; }
     int idxFrameBasic = 0, idxFrameLabels = 0, idxFrameRotation = 0, idxFrameAxes = 0, idxFrameMirrors = 0,
@@ -141,6 +173,12 @@ public:
     QCheckBox* chkShowMirrors() const { return m_chkShowMirrors; }
     QLabel* lblNumberOfMirrors() const { return m_lblNumberOfMirrors; }
     QLabel* lblPlaneReminder() const { return m_lblPlaneReminder; }
+    QPushButton* cmdFontScale() const { return m_cmdFontScale; }
+    QPushButton* cmdTexture() const { return m_cmdTexture; }
+    QRadioButton* optTexture(int index) const { return m_optTexture[size_t(index)]; }
+    QGroupBox* frameMirrors() const { return m_frameMirrors; }
+    QListWidget* listPointGroups() const { return m_listPointGroups; }
+    viewer3d::frmPointRanges* frmPointRanges() const { return m_frmPointRanges; }
     // The tab strip's whole rectangle: the bar and the client area below it.
     QRect TabStripRect() const { return m_stripRect; }
     QRect TabStripClient() const;
@@ -208,8 +246,34 @@ private:
     void CreateControls();
     void FrameOverTabStrip(QGroupBox* frame);
     void ArrangePerspectiveRotationTranslationAxes();
-    void ArrangeMirrorsAndSlicing();
+    void ArrangeMirrorsPointsAndSlicing();
     void SetSomeToolTips();
+    void ArrangeTextureFrame();
+    void ArrangePointsFrame();
+    // The control owning the main view, when it is one the window can ask.
+    OptionsHost* OwningControl() const;
+
+    // Committing what the user typed or clicked.
+    void WireCommits();
+    // Commits also when the box loses the focus to another control of this window.
+    void CommitOnFocusLoss(QLineEdit* box, std::function<void()> commit);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void CommitOptionText(viewer3d::CView3D* view, int index, bool fromEnter);
+    void CommitLabelText(viewer3d::CView3D* view, int index);
+    void CommitAxesText(int axis, int column);
+    void CommitIsoLevel();
+    void chkboxControl_Click(int index);
+    void optTexture_Click(int index);
+    void CommitPointGroupCheck(int index, bool checked);
+    void CommitPointSize(double number);
+    void optPointRange_Click(int index);
+    void CommitPointRangeBound(QLineEdit* box);
+    void chkPointRange_SyncWithLevel_Click();
+    void cmdUpdatePlot_Click();
+    // Enables the bound boxes of a filter option, the others disabled.
+    void EnablePointRangeBoxesOf(long option);
+    // Selects the option button of a filter option; none for another number.
+    void SelectPointRangeOption(long option);
     // One row per axis: the value pair, then the step pair right of it.
     void ArrangeValueAndStepRows(QGroupBox* frame, const std::array<int, 4>& values, const std::array<int, 4>& steps,
                                  const QString& valueTip, const QString& stepTip);
@@ -229,6 +293,8 @@ private:
     bool mvarArrangingControls = false;
     bool mvarPointRangeInfoLoaded = false;
     bool m_loading = false;
+    bool m_blocksAndIsosurfaceEnabled = true;
+    std::map<QObject*, std::function<void()>> m_focusCommits;
 
     QTabBar* m_tabstrip = nullptr;
     std::array<std::optional<Tab>, 10> m_tabRefs;
@@ -259,6 +325,14 @@ private:
     QCheckBox* m_chkShowMirrors = nullptr;
     QLabel* m_lblNumberOfMirrors = nullptr;
     QLabel* m_lblPlaneReminder = nullptr;
+    QPushButton* m_cmdFontScale = nullptr;
+    QGroupBox* m_frameTexture = nullptr;
+    QGroupBox* m_frameTexturePlane = nullptr;
+    QPushButton* m_cmdTexture = nullptr;
+    std::array<QRadioButton*, 3> m_optTexture{};
+    QGroupBox* m_frameMirrors = nullptr;
+    QListWidget* m_listPointGroups = nullptr;
+    viewer3d::frmPointRanges* m_frmPointRanges = nullptr;
 };
 
 } // namespace viewer3d

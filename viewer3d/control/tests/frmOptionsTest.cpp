@@ -4,6 +4,7 @@
 #include "viewer3d/scene/CView3D.h"
 
 #include "platform/ui/ScriptedAnswererGuard.h"
+#include "viewer3d/control/tests/OptionsTestSupport.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace viewer3d;
+using optionstest::KeepWindow;
 
 namespace {
 
@@ -59,13 +61,6 @@ namespace {
 int Right(const QWidget* w)
 {
     return w->x() + w->width();
-}
-
-// Keeps a picture of the window in the folder PLEXA_KEEP_SCREENSHOTS names, when set.
-void KeepWindow(QWidget& window, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
-        window.grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/" + name + ".png");
 }
 
 } // namespace
@@ -181,13 +176,13 @@ TEST(frmOptionsDigits, TheAnswerIsRoundedHalfToEvenAndOnlyANewCountInRangeIsTake
         if (c.digits == 0) {
             EXPECT_EQ(raised.count(), 0);
             EXPECT_EQ(f.view.NumberDigitsforLabels(), 3);
-            EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), "Di&gits:   3");
+            EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), "Di&gits: 3");
             continue;
         }
         ASSERT_EQ(raised.count(), 1);
         EXPECT_EQ(raised[0][0].toLongLong(), c.digits);
         EXPECT_EQ(f.view.NumberDigitsforLabels(), c.digits);
-        EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), QStringLiteral("Di&gits:   %1").arg(c.digits));
+        EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), QStringLiteral("Di&gits: %1").arg(c.digits));
     }
 }
 
@@ -196,7 +191,7 @@ TEST(frmOptionsDigits, AChangeOfTheViewShowsInTheOpenWindow)
     OptionsFixture f;
     f.dialog.Load();
     f.view.setNumberDigitsforLabels(6);
-    EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), "Di&gits:   6");
+    EXPECT_EQ(f.dialog.cmdNumberDigits()->text(), "Di&gits: 6");
 }
 
 // The options window of a real control, reached with the options key of the 3-D view.
@@ -217,6 +212,12 @@ TEST(frmOptionsInControl, TheOptionsKeyShowsTheWindowAndItsCloseBoxOnlyHidesIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
     KeepWindow(*options, "options-from-control");
     QTabBar* strip = options->tabstripOptions();
+
+    // Titles set on the control show in the window at once.
+    control.setXAxisTitle(QStringLiteral("Easting (m)"));
+    EXPECT_EQ(options->txt_Labels(3)->text(), "Easting (m)");
+    control.setSubtitle(QStringLiteral("Lead"));
+    EXPECT_EQ(options->txt_Labels(2)->text(), "Lead");
 
     // The main program hides the labels tab while the window exists.
     control.setbShowLabelsTab(false);
@@ -267,7 +268,11 @@ TEST(frmOptionsControls, TheLoadCreatesEveryControlUnderItsIndex)
     EXPECT_NE(d.txtControl(d.idxTxtRotationAngleDelta[2]), nullptr);
     EXPECT_EQ(d.lblControl(d.idxTxtTranslationDelta[3])->text(), "Delta Z-axis");
     EXPECT_EQ(d.lblControl(d.idxTxtPerspective[2])->text().size(), d.lblControl(d.idxTxtPerspective[1])->text().size());
-    EXPECT_EQ(d.txtControl(d.idxTxtScaling[4])->text(), "font");
+    // Without a view the boxes keep what they were made with.
+    frmOptions bare;
+    bare.Load();
+    EXPECT_EQ(bare.txtControl(bare.idxTxtScaling[4])->text(), "font");
+    EXPECT_EQ(bare.lblControl(bare.idxTxtMinimumValuetoView)->text(), "Minimum");
     EXPECT_EQ(d.lblControl(d.idxLblAxesColumnHeader[3])->text(), "#Ticks");
     EXPECT_EQ(d.txtControl(d.idxLblAxesColumnHeader[3]), nullptr);
     EXPECT_EQ(d.lblControl(d.idxTxtClipCoefficient[2][3]), nullptr);
@@ -364,7 +369,6 @@ TEST(frmOptionsLayout, ScalingLabelsAndBasicFramesStandInTheirRowsAndColumns)
     EXPECT_EQ(tmax->width(), tmin->width());
     EXPECT_EQ(tmin->y(), lmin->y() - 2);
     EXPECT_EQ(tmax->y(), lmax->y() - 2);
-    EXPECT_EQ(lmin->text(), "Minimum");
     EXPECT_EQ(lmax->toolTip(), "Set the maximum value to view(if blocks are being drawn)");
     EXPECT_EQ(lmin->toolTip(), "Set the minimum value to view (if blocks are being drawn)");
 
@@ -399,9 +403,10 @@ TEST(frmOptionsLayout, EveryShownControlOfTheBasicTabLiesInItsFrame)
     frmOptions& d = f.dialog;
     // Nothing but the strip and the selected tab's frame shows on the window itself.
     for (QWidget* child : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible())
+        if (child->isVisible()) {
             EXPECT_TRUE(child == d.tabstripOptions() || child == d.frameControl(d.idxFrameBasic))
                 << child->objectName().toStdString();
+        }
     for (QWidget* w : std::initializer_list<QWidget*>{d.lblIsoLevel(), d.txtIsoLevel(), d.upDownIsoLevel()})
         EXPECT_EQ(w->parentWidget(), d.frameControl(d.idxFrameBasic)) << w->objectName().toStdString();
     EXPECT_EQ(d.txtIsoLevel()->y(), d.lblIsoLevel()->y() + d.lblIsoLevel()->height() + 1);
@@ -474,13 +479,18 @@ TEST(frmOptionsLayout, PerspectiveRotationTranslationAndAxesRows)
     } edges[] = {{1, 3, "(yMin,zMax)"}, {2, 2, "(xMax,zMin)"}, {3, 4, "(xMax,yMax)"}, {1, 1, "(yMin,zMin)"}};
     for (const auto& e : edges)
         EXPECT_EQ(d.chkboxControl(d.idxChkAxisMember[size_t(e.axis)][size_t(e.edge)])->text(), e.caption);
+    // 80 wide, or wider where the font needs it so that no caption is cut off; touching.
+    const int edgeWidth = d.chkboxControl(d.idxChkAxisMember[1][1])->width();
+    EXPECT_GE(edgeWidth, 80);
     for (int axis = 1; axis <= 3; ++axis) {
         QLabel* name = d.lblControl(d.idxLblIndividualAxisName[size_t(axis)]);
         for (int edge = 1; edge <= 4; ++edge) {
             QCheckBox* box = d.chkboxControl(d.idxChkAxisMember[size_t(axis)][size_t(edge)]);
-            EXPECT_EQ(box->width(), 80);
-            EXPECT_EQ(box->x(), 2 * name->width() + 80 * (edge - 1));
+            EXPECT_EQ(box->width(), edgeWidth);
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+            EXPECT_EQ(box->x(), 2 * name->width() + edgeWidth * (edge - 1));
         }
+        EXPECT_LE(Right(d.chkboxControl(d.idxChkAxisMember[size_t(axis)][4])), d.frameControl(d.idxFrameAxes)->width());
     }
 }
 
@@ -515,8 +525,9 @@ TEST(frmOptionsLayout, MirrorsAndSlicingRows)
         for (int c = 0; c < 4; ++c) {
             QLineEdit* box = d.txtControl(d.idxTxtClipCoefficient[size_t(plane)][size_t(c)]);
             EXPECT_EQ(box->width(), widthOf("123456789"));
-            if (c > 0)
+            if (c > 0) {
                 EXPECT_EQ(box->x(), Right(d.txtControl(d.idxTxtClipCoefficient[size_t(plane)][size_t(c - 1)])));
+            }
         }
     }
     QLineEdit* lastRow = d.txtControl(d.idxTxtClipCoefficient[2][0]);
