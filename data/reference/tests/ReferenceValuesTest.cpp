@@ -162,31 +162,25 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
                                     "Food Ingestion Rate (kg dw/kg BW day)");
          },
          0.207},
-        // RAGS Part B (December 1991), chapter 3 soil equations: the whole soil intake comes
-        // from the contaminated source.
-        {"residential soil fraction ingested", [] { return SoilValue("Residential Soil", 1, 10); }, 1},
-        {"recreational sediment fraction ingested", [] { return SoilValue("Recreational Sediment", 4, 10, 2); }, 1},
-        // Texas 30 TAC 335.553 figure: the recreational fish rate is of locally caught fish.
-        {"recreational fish fraction ingested", [] { return WaterValue("Recreational Surfacewater", 4, 1, 7); }, 1},
-        // RAGS Part E, Exhibit 3-4: DDT 0.03 of the soil on the skin is absorbed.
+        // OEHHA Hot Spots TSD draft (February 2012), Table F.5, US EPA (2004) column: polycyclic
+        // aromatic hydrocarbons 13 %, PCBs 14 %
+        {"benz(a)anthracene dermal absorption fraction",
+         [] { return ProfileValue("Benz(a)anthracene", [](const P& p) { return p.AbsorptionFactor(); }); }, 0.13},
+        {"Aroclor 1260 dermal absorption fraction",
+         [] { return ProfileValue("Aroclor 1260", [](const P& p) { return p.AbsorptionFactor(); }); }, 0.14},
+        // Dealing with Contaminated Sites, 11.7.4.1 (U.S. EPA 2004 defaults): DDT 0.03
         {"DDT dermal absorption fraction", [] { return ProfileValue("DDT", [](const P& p) { return p.AbsorptionFactor(); }); }, 0.03},
-        // RAGS Part E, section 4.2: organics take their oral value for dermal exposure.
-        {"dieldrin dermal slope factor", [] { return ProfileValue("Dieldrin", [](const P& p) { return p.DermalSlopeFactorSoil(); }); }, 16},
-        // RAGS Part E (July 2004), Exhibit 3-5: 5,700 cm2 for a residential adult.
-        {"residential adult skin area for soil", [] { return SoilValue("Residential Soil", 1, 5); }, 0.57},
-        // RAGS Part E, Exhibit 3-2: 18,000 cm2 and 0.58 hr an event while showering.
+        // The same book, 11.7.4.2: adult resident, reasonable maximum, 0.07 mg/cm2 of soil adheres
+        {"residential soil adherence factor", [] { return SoilValue("Residential Soil", 1, 1); }, 0.07},
+        // A summary of U.S. EPA (2004) dermal guidance: 18,000 cm2 of adult skin in water contact
         {"residential adult skin area for water", [] { return WaterValue("Residential Groundwater", 1, 2, 2); }, 1.8},
-        // IRIS 0006: antimony oral RfD 4E-4 mg/kg-day.
-        {"antimony oral RfD", [] { return ProfileValue("Antimony", [](const P& p) { return p.OralReferenceDoseSoil(); }); }, 4e-4},
-        // IRIS 0225: dieldrin oral slope factor 16 per mg/kg-day, unit risk 4.6E-3 per ug/m3.
-        {"dieldrin oral slope factor", [] { return ProfileValue("Dieldrin", [](const P& p) { return p.OralSlopeFactorSoil(); }); }, 16},
-        {"dieldrin inhalation unit risk",
-         [] { return ProfileValue("Dieldrin", [](const P& p) { return p.InhalationSlopeFactorSoil(); }); }, 4.6e-3},
-        // IRIS 0389: Aroclor 1254 oral RfD 2E-5 mg/kg-day.
-        {"Aroclor 1254 oral RfD", [] { return ProfileValue("Aroclor 1254", [](const P& p) { return p.OralReferenceDoseDiet(); }); }, 2e-5},
-        // Soil Screening Guidance: User's Guide (July 1996), Equation 4 default.
-        {"particulate emission factor",
-         [] { return ProfileValue("Cadmium", [](const P& p) { return p.ParticulateEmissionFactor(); }); }, 1.32e9},
+        // ATSDR exposure-dose training, step 2.1: cancer doses are averaged over 70 years
+        {"residential soil lifetime", [] { return SoilValue("Residential Soil", 1, 14); }, 70},
+        // HEAST (RAIS copy, March 2000), manganese: the chronic food RfD, 0.14 mg/kg/day, was
+        // adopted as the subchronic one
+        {"manganese oral RfD, diet", [] { return ProfileValue("Manganese", [](const P& p) { return p.OralReferenceDoseDiet(); }); }, 0.14},
+        // HEAST (RAIS copy), dieldrin: the chronic oral RfD was adopted as the subchronic 5E-5 mg/kg/day
+        {"dieldrin oral RfD", [] { return ProfileValue("Dieldrin", [](const P& p) { return p.OralReferenceDoseSoil(); }); }, 5e-5},
     };
     for (const Figure& f : figures)
         EXPECT_DOUBLE_EQ(f.read(), f.expected) << f.what;
@@ -194,11 +188,36 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
 
 TEST(ShippedReferenceFigures, ValuesNoSourceGaveStayEmpty)
 {
-    // No source gave a gamma shielding factor: the cell is Null, which the sets read as 0, never
-    // a stand-in figure.
-    EXPECT_EQ(SoilValue("Residential Soil", 1, 12), 0.0);
-    // IRIS (2001) derives no oral slope factor for chloroform: none is shipped.
-    EXPECT_EQ(ProfileValue("Chloroform", [](const humanhealth::clsToxicologicalProfile& p) { return p.OralSlopeFactorSoil(); }), 0.0);
+    // Where no readable source stated a figure the cell is Null, which the readers take as 0,
+    // never a stand-in figure.
+    using P = humanhealth::clsToxicologicalProfile;
+    const auto profile = [](const char* name, double (P::*get)() const) {
+        return [name, get] { return ProfileValue(name, [get](const P& p) { return (p.*get)(); }); };
+    };
+    const Figure empty[] = {
+        {"gamma shielding factor", [] { return SoilValue("Residential Soil", 1, 12); }, 0},
+        {"residential soil fraction ingested", [] { return SoilValue("Residential Soil", 1, 10); }, 0},
+        {"recreational sediment fraction ingested", [] { return SoilValue("Recreational Sediment", 4, 10, 2); }, 0},
+        {"recreational fish fraction ingested", [] { return WaterValue("Recreational Surfacewater", 4, 1, 7); }, 0},
+        {"residential adult skin area for soil", [] { return SoilValue("Residential Soil", 1, 5); }, 0},
+        {"residential shower time", [] { return WaterValue("Residential Groundwater", 1, 2, 6); }, 0},
+        {"industrial child body weight", [] { return SoilValue("Industrial Soil", 2, 6); }, 0},
+        {"particulate emission factor", profile("Cadmium", &P::ParticulateEmissionFactor), 0},
+        {"chloroform oral slope factor", profile("Chloroform", &P::OralSlopeFactorSoil), 0},
+        {"benzene oral slope factor (a range only)", profile("Benzene", &P::OralSlopeFactorWater), 0},
+        {"cadmium oral RfD for soil", profile("Cadmium", &P::OralReferenceDoseSoil), 0},
+        {"arsenic dermal slope factor", profile("Arsenic", &P::DermalSlopeFactorSoil), 0},
+        {"dieldrin oral slope factor", profile("Dieldrin", &P::OralSlopeFactorSoil), 0},
+        {"dieldrin inhalation unit risk", profile("Dieldrin", &P::InhalationSlopeFactorSoil), 0},
+        {"dieldrin dermal absorption fraction", profile("Dieldrin", &P::AbsorptionFactor), 0},
+        {"antimony oral RfD", profile("Antimony", &P::OralReferenceDoseSoil), 0},
+        {"cobalt inhalation unit risk", profile("Cobalt", &P::InhalationSlopeFactorSoil), 0},
+        {"1,1-dichloroethylene oral RfD", profile("1,1-Dichloroethylene", &P::OralReferenceDoseWater), 0},
+        {"Aroclor 1254 oral RfD", profile("Aroclor 1254", &P::OralReferenceDoseDiet), 0},
+        {"benzo(b)fluoranthene oral slope factor", profile("Benzo(b)fluoranthene", &P::OralSlopeFactorSoil), 0},
+    };
+    for (const Figure& f : empty)
+        EXPECT_EQ(f.read(), f.expected) << f.what;
 }
 
 }  // namespace

@@ -1,20 +1,37 @@
-// The shipped databases, taken as the set-up takes them, give the human-health component what a
-// soil or sediment ingestion risk needs: a risk computed from them is the one the standard
-// equations give with the shipped figures, not the zero an empty slot would leave.
+// The shipped databases, taken as the set-up takes them, leave empty every figure no readable
+// source gave (the fraction ingested, a residential skin area for soil, dermal toxicity values),
+// so a pathway that needs one gives no risk rather than one resting on a stand-in; once the user
+// enters the site's figure, the risk is the one the standard equations give with the shipped
+// figures.
 
 #include "data/reference/tests/ReferenceFixture.h"
 
 #include "humanhealth/model/ComponentServices.h"
 #include "humanhealth/model/HumanHealthModel.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace reference::test {
 namespace {
 
+// A writable copy of a shipped database, as a user keeps one to enter site figures in.
+dao::Database WorkingCopy(const QTemporaryDir& folder, const QString& fileName)
+{
+    const QString copy = folder.filePath(fileName);
+    QFile::remove(copy);
+    if (!QFile::copy(QDir(ProgramFolder()).filePath(fileName), copy))
+        ADD_FAILURE() << "cannot copy " << fileName.toStdString();
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return dao::DbEngine::OpenDatabase(copy);
+}
+
 struct ShippedHumanHealthRisk : ::testing::Test {
-    dao::Database scenarios = OpenShipped(kScenarioDatabaseFile);
-    dao::Database toxicology = OpenShipped(kToxicologicalDatabaseFile);
+    QTemporaryDir folder;
+    dao::Database scenarios = WorkingCopy(folder, kScenarioDatabaseFile);
+    dao::Database toxicology = WorkingCopy(folder, kToxicologicalDatabaseFile);
     QStringList messages;
     humanhealth::MessageSink previous =
         humanhealth::SetMessageSink([this](const QString& text) { messages << text; });
@@ -23,10 +40,31 @@ struct ShippedHumanHealthRisk : ::testing::Test {
     void SetUp() override
     {
         model.setScenarioDatabase(scenarios);
+        LoadProfiles();
+    }
+    void TearDown() override { humanhealth::SetMessageSink(previous); }
+
+    void LoadProfiles()
+    {
         ASSERT_TRUE(model.setTableOfToxicologicalProfiles(std::make_shared<dao::Recordset>(
             toxicology.OpenRecordset(QStringLiteral("SELECT * FROM [ToxicologicalProfiles] ORDER BY [TableIndexer]")))));
     }
-    void TearDown() override { humanhealth::SetMessageSink(previous); }
+
+    // A figure the user enters for the site where the shipped table leaves the slot empty.
+    void SetSiteFigure(const QString& table, int indexer, double value)
+    {
+        ASSERT_EQ(scenarios.Execute(QStringLiteral("UPDATE [%1] SET [Value] = ? WHERE [TableIndexer] = ?").arg(table),
+                                    {value, indexer}),
+                  1);
+        model.setScenarioDatabase(scenarios);
+    }
+    void SetProfileFigure(const QString& contaminant, const QString& field, double value)
+    {
+        ASSERT_EQ(toxicology.Execute(QStringLiteral("UPDATE [ToxicologicalProfiles] SET [%1] = ? WHERE [Names] = ?").arg(field),
+                                     {value, contaminant}),
+                  1);
+        LoadProfiles();
+    }
 
     long IndexOf(const QString& name)
     {
@@ -53,11 +91,18 @@ struct ShippedHumanHealthRisk : ::testing::Test {
     }
 };
 
-TEST_F(ShippedHumanHealthRisk, ResidentialAndIndustrialSoilIngestionOfArsenicGiveTheStandardRisks)
+TEST_F(ShippedHumanHealthRisk, SoilIngestionOfArsenicGivesTheStandardRisksOnceTheSiteFractionIngestedIsEntered)
 {
+    // No readable source gave a fraction ingested: as shipped, the pathway gives nothing.
+    EXPECT_EQ(IngestionRisk(2, 1, 1, 2, "Arsenic", 100), 0.0);
+    EXPECT_EQ(IngestionRisk(2, 2, 1, 2, "Arsenic", 100), 0.0);
+    SetSiteFigure("Residential Soil", 10, 1);
+    SetSiteFigure("Industrial Soil", 10, 1);
+    messages.clear();
+
     // Arsenic at 100 mg/kg in residential soil, with the shipped figures: oral slope factor 1.5
     // per mg/kg-day, RfD 6E-5 mg/kg-day; 350 days a year; adult 100 mg/day for 24 years at
-    // 70 kg, child 200 mg/day for 6 years at 15 kg; fraction ingested 1; lifetime 70 years.
+    // 70 kg, child 200 mg/day for 6 years at 15 kg; lifetime 70 years; the site's fraction 1.
     const double ageAdjusted = 100.0 * 24 / 70 + 200.0 * 6 / 15;
     const double cancerRisk = 100 * 1.5 * 1E-6 * 350 * 1 * ageAdjusted / (70 * 365.0);
     EXPECT_NEAR(IngestionRisk(2, 1, 1, 2, "Arsenic", 100), cancerRisk, cancerRisk * 1E-9);
@@ -65,27 +110,34 @@ TEST_F(ShippedHumanHealthRisk, ResidentialAndIndustrialSoilIngestionOfArsenicGiv
     const double adultHazard = 100 * 1E-6 * 100 * 350 * 1 / (6E-5 * 70 * 365);
     EXPECT_NEAR(IngestionRisk(2, 1, 2, 2, "Arsenic", 100), adultHazard, adultHazard * 1E-9);
 
-    // An industrial worker: 50 mg/day, 250 days a year for 25 years at 70 kg, no child years.
+    // An industrial worker: 50 mg/day, 250 days a year for 25 years at 70 kg; the worker table
+    // has no child, its child body weight slot stays empty and adds no child intake.
     const double workerRisk = 100 * 1.5 * 1E-6 * 250 * 1 * (50.0 * 25 / 70) / (70 * 365.0);
     EXPECT_NEAR(IngestionRisk(2, 2, 1, 2, "Arsenic", 100), workerRisk, workerRisk * 1E-9);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
-TEST_F(ShippedHumanHealthRisk, ResidentialSoilDermalContactGivesTheStandardRisk)
+TEST_F(ShippedHumanHealthRisk, ResidentialSoilDermalContactWaitsForTheFiguresNoSourceGave)
 {
-    // Benzo(a)pyrene at 1 mg/kg: dermal slope factor 1 per mg/kg-day (the oral one), 5,700 cm2
-    // of skin, 0.07 mg/cm2 adhering, 13% absorbed, 350 days a year for 30 years at 70 kg over a
-    // 70-year lifetime.
+    // No shipped profile carries a dermal toxicity value and the residential skin area for soil
+    // is empty: as shipped, dermal contact gives nothing.
+    EXPECT_EQ(PathwayRisk(3, 2, 1, 1, 2, "Benzo(a)pyrene", 1), 0.0);
+    SetSiteFigure("Residential Soil", 5, 0.57);
+    SetProfileFigure("Benzo(a)pyrene", "DermalSlopeFactorSoil", 1.0);
+    messages.clear();
+
+    // Benzo(a)pyrene at 1 mg/kg with the entered dermal slope factor 1 per mg/kg-day and
+    // 5,700 cm2 of skin, and the shipped 0.07 mg/cm2 adhering, 13% absorbed, 350 days a year for
+    // 30 years at 70 kg over a 70-year lifetime.
     const double risk = 1 * 1.0 * 5700 * 1E-6 * 0.07 * 0.13 * 350 * 30 / (70 * 70 * 365.0);
     EXPECT_NEAR(PathwayRisk(3, 2, 1, 1, 2, "Benzo(a)pyrene", 1), risk, risk * 1E-9);
-    EXPECT_GT(PathwayRisk(3, 2, 1, 2, 2, "Arsenic", 100), 0.0);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
-TEST_F(ShippedHumanHealthRisk, EveryShippedSoilAndSedimentIngestionScenarioGivesARisk)
+TEST_F(ShippedHumanHealthRisk, NoShippedSoilOrSedimentTableClaimsAFractionIngested)
 {
-    // Where a land use gives a soil or sediment ingestion rate it gives the fraction ingested
-    // too, so the pathway cannot fall to zero for want of it.
+    // Where a land use gives a soil or sediment ingestion rate, its fraction ingested slot is
+    // empty, so the pathway gives no risk until the site's fraction is entered, and then one.
     const QStringList landUses{"", "Residential", "Industrial", "Agricultural", "Recreational", "Excavation"};
     int scenariosWithIntake = 0;
     for (qint32 landUse = 1; landUse <= 5; ++landUse)
@@ -97,7 +149,10 @@ TEST_F(ShippedHumanHealthRisk, EveryShippedSoilAndSedimentIngestionScenarioGives
             if (!eats || CellNumber(csv, 8, "Value") <= 0)
                 continue;
             ++scenariosWithIntake;
-            EXPECT_EQ(CellNumber(csv, 9, "Value"), 1.0) << "fraction ingested";
+            EXPECT_TRUE(NumberCell(csv, 9, "Value").isNull()) << "fraction ingested";
+            EXPECT_EQ(IngestionRisk(medium, landUse, 1, 2, "Arsenic", 100), 0.0);
+            EXPECT_EQ(IngestionRisk(medium, landUse, 2, 2, "Arsenic", 100), 0.0);
+            SetSiteFigure(table, 10, 1);
             EXPECT_GT(IngestionRisk(medium, landUse, 1, 2, "Arsenic", 100), 0.0);
             EXPECT_GT(IngestionRisk(medium, landUse, 2, 2, "Arsenic", 100), 0.0);
         }
