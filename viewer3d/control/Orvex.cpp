@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Format.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
+#include "viewer3d/Modules/modAPIRoutines.h"
 #include "viewer3d/Modules/modColorUtilities.h"
 #include "viewer3d/Modules/modFileUtilities.h"
 #include "viewer3d/Modules/modViewerLegend.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QToolBar>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -200,7 +202,9 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     m_textureBox->setObjectName("pbxTexture");
     m_textureBox->hide();
 
+    CreateToolbar();
     CreateOptionsDialog();
+    ConnectOutputRequests();
     WriteTraceLine(QStringLiteral("Leaving UserControl_Initialize"));
 }
 
@@ -709,7 +713,7 @@ void Orvex::CreateOptionsDialog()
     m_options->setclsImageTexture(m_imageTexture);
     frmOptions* options = m_options.get();
     connect(options, &frmOptions::UserWantsToUpdatePlot, this, [this] { RefreshMainPictureandView(false); });
-    connect(options, &frmOptions::UserRequestedClose, this, [options] { options->hide(); });
+    connect(options, &frmOptions::UserRequestedClose, this, [this] { ShowOptionsDialog(false); });
     connect(options, &frmOptions::HideViewofView, this, [this] { ShowViewOfView(false); });
     connect(options, &frmOptions::ShowViewofView, this, [this] { ShowViewOfView(true); });
     connect(options, &frmOptions::TitleFontChange, this, [this](const QFont& font) {
@@ -750,16 +754,7 @@ void Orvex::setbShowLabelsTab(bool value)
     m_options->setShowLabelsTab(value);
 }
 
-void Orvex::MoreOptions_Click()
-{
-    if (m_options->isVisible()) {
-        m_options->hide();
-        return;
-    }
-    m_options->show();
-    m_options->raise();
-    m_options->activateWindow();
-}
+void Orvex::MoreOptions_Click() { TheToolbar_ButtonClick(QStringLiteral("MoreOptions")); }
 
 QString Orvex::SetupGridForHandOff(long numberXValues, long numberYValues, long numberZValues, double xBegin,
                                    double yBegin, double zBegin, double xDelta, double yDelta, double zDelta,
@@ -1249,14 +1244,9 @@ void Orvex::DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow()
     else
         m_picture->doneCurrent();
 
-    // The main title burned in where it lies over the picture.
-    if (!m_mainTitleBox->isHidden() && !m_mainTitleBox->text().isEmpty()) {
-        QPainter painter(&image);
-        const qreal ratio = m_picture->devicePixelRatioF();
-        painter.scale(ratio, ratio);
-        m_mainTitleBox->render(&painter, m_mainTitleBox->pos() - m_picture->pos());
-    }
     image.setDevicePixelRatio(m_picture->devicePixelRatioF());
+    // The main title burned in where it lies over the picture.
+    modAPIRoutines::CopyTextBoxImageToPicture(image, *m_picture, *m_mainTitleBox);
     m_picture->setPicture(image);
     // Drawing the title box may have left the window's own composition context current: every
     // paint makes current what it needs, so none stays.
@@ -1611,8 +1601,9 @@ void Orvex::showTheFormAsIfForFirstTime()
 QRect Orvex::PlaceScenePicture()
 {
     const int w = width(), h = height();
-    // The whole height, and the width the column of the basic options leaves.
-    const int top = 0;
+    // Under the toolbar, and the width the column of the basic options leaves.
+    const int top = ToolbarBottom();
+    m_toolbar->setGeometry(0, 0, m_toolbar->sizeHint().width(), top);
     const int pictureHeight = h - top > 0 ? h - top : 10;
     const int pictureWidth = !m_allowShowBasicOptionsFrame ? w : (w - kBasicPanelWidth > 0 ? w - kBasicPanelWidth : 10);
     const QRect picture(0, top, pictureWidth, pictureHeight);
@@ -1632,8 +1623,11 @@ void Orvex::arrangeControls()
     }
     if (!m_settingUpGrid)
         m_loading->hide();
+    m_toolbar->show();
     if (!m_firstShowDone || m_arrangingControls)
         return;
+    // A layout puts the key help away.
+    m_movementHelp->hide();
     FlagScope arranging(m_arrangingControls);
     FlagScope suspend(m_suspendPainting);
     WriteTraceLine(QStringLiteral("In arrange controls"));
