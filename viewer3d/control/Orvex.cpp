@@ -1634,6 +1634,11 @@ void Orvex::arrangeControls()
 
     const QRect picture = PlaceScenePicture();
     const int top = picture.top();
+    // Filling its host window, the control sizes the main title to its text and centres it.
+    if (m_fillContainer) {
+        sizeMainTitleToText();
+        centerMainTitle();
+    }
 
     // The legend box under the basic options, as wide as their column.
     const int legendLeft = picture.left() + picture.width();
