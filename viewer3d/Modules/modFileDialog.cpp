@@ -7,13 +7,15 @@
 namespace viewer3d::modFileDialog {
 
 QString strGetFileNameUseCommonDialog(const QString& defaultExtension, const QString& filter, const QString& title,
-                                      bool& cancelled, bool openDialog, const QString& initialFolder)
+                                      bool& cancelled, bool openDialog, const QString& initialFolder,
+                                      const QString& defaultName)
 {
     ui::FileDialogRequest request;
     request.title = title;
     request.filter = filter;
     request.filterIndex = 1;
     request.initialFolder = initialFolder;
+    request.defaultName = defaultName;
     ui::Services& services = ui::CurrentServices();
     const ui::FileDialogResult result = openDialog ? services.OpenFile(request) : services.SaveFile(request);
     if (result.cancelled || result.fileName.isEmpty()) {
@@ -23,7 +25,9 @@ QString strGetFileNameUseCommonDialog(const QString& defaultExtension, const QSt
     cancelled = false;
     QString name = result.fileName;
     if (!defaultExtension.isEmpty() && QFileInfo(name).suffix().isEmpty()) {
-        const QString extension = defaultExtension.startsWith(QLatin1Char('.')) ? defaultExtension.mid(1) : defaultExtension;
+        QString extension = defaultExtension;
+        while (extension.startsWith(QLatin1Char('*')) || extension.startsWith(QLatin1Char('.')))
+            extension.remove(0, 1);
         name += QLatin1Char('.') + extension;
     }
     return name;

@@ -7,9 +7,11 @@
 namespace viewer3d::modFileDialog {
 
 // Shows the Open (openDialog) or Save dialog with the filter ("description|pattern|..."),
-// title and first folder; a name chosen without an extension gets the default one. Returns
-// the full path, or "" with cancelled set when the user cancelled.
+// title, first folder and the name offered first; a name chosen without an extension gets the
+// default one ("jpg", ".jpg" or "*.jpg"). Returns the full path, or "" with cancelled set when
+// the user cancelled.
 QString strGetFileNameUseCommonDialog(const QString& defaultExtension, const QString& filter, const QString& title,
-                                      bool& cancelled, bool openDialog, const QString& initialFolder = {});
+                                      bool& cancelled, bool openDialog, const QString& initialFolder = {},
+                                      const QString& defaultName = {});
 
 } // namespace viewer3d::modFileDialog

@@ -14,9 +14,8 @@ namespace viewer3d {
 void SavePictureBoxAsJPEG(QWidget* picture, const QString& jpegPath, QString& errorText, bool clientAreaOnly)
 {
     errorText.clear();
-    const QString shown = QDir::toNativeSeparators(jpegPath);
     if (!picture) {
-        errorText = QStringLiteral("There is no picture to save as \"%1\".").arg(shown);
+        errorText = QStringLiteral("There is no picture to save as \"%1\".").arg(QDir::toNativeSeparators(jpegPath));
         return;
     }
     QImage image;
@@ -24,10 +23,23 @@ void SavePictureBoxAsJPEG(QWidget* picture, const QString& jpegPath, QString& er
         image = gl->grabFramebuffer();
     else
         image = picture->grab().toImage();
-    if (image.isNull() || image.width() == 0 || image.height() == 0) {
-        errorText = QStringLiteral("The picture to save as \"%1\" is empty.").arg(shown);
+    SavePictureBoxAsJPEG(image, jpegPath, errorText);
+}
+
+void SavePictureBoxAsJPEG(const QImage& picture, const QString& jpegPath, QString& errorText, QString* cause)
+{
+    errorText.clear();
+    const QString shown = QDir::toNativeSeparators(jpegPath);
+    const auto fail = [&](const QString& message, const QString& why) {
+        errorText = message;
+        if (cause)
+            *cause = why;
+    };
+    if (picture.isNull() || picture.width() == 0 || picture.height() == 0) {
+        fail(QStringLiteral("The picture to save as \"%1\" is empty.").arg(shown), QStringLiteral("the picture is empty"));
         return;
     }
+    QImage image = picture;
     // JPEG has no alpha: a transparent background would come out black.
     if (image.hasAlphaChannel()) {
         QImage flat(image.size(), QImage::Format_RGB32);
@@ -46,20 +58,23 @@ void SavePictureBoxAsJPEG(QWidget* picture, const QString& jpegPath, QString& er
         }
         image = flat;
     }
+    const auto couldNot = [&](const QString& why) {
+        fail(QStringLiteral("The picture could not be saved as \"%1\": %2").arg(shown, why), why);
+    };
     QSaveFile file(jpegPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        errorText = QStringLiteral("The picture could not be saved as \"%1\": %2").arg(shown, file.errorString());
+        couldNot(file.errorString());
         return;
     }
     QImageWriter writer(&file, "jpg");
     writer.setQuality(95);
     if (!writer.write(image)) {
         file.cancelWriting();
-        errorText = QStringLiteral("The picture could not be saved as \"%1\": %2").arg(shown, writer.errorString());
+        couldNot(writer.errorString());
         return;
     }
     if (!file.commit())
-        errorText = QStringLiteral("The picture could not be saved as \"%1\": %2").arg(shown, file.errorString());
+        couldNot(file.errorString());
 }
 
 } // namespace viewer3d

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Format.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
+#include "viewer3d/Modules/modAPIRoutines.h"
 #include "viewer3d/Modules/modColorUtilities.h"
 #include "viewer3d/Modules/modFileUtilities.h"
 #include "viewer3d/Modules/modUtilities.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QToolBar>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -171,8 +173,10 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     m_textureBox->setObjectName("pbxTexture");
     m_textureBox->hide();
 
+    CreateToolbar();
     BuildPanelsAndReactions();
     CreateOptionsDialog();
+    ConnectOutputRequests();
     WriteTraceLine(QStringLiteral("Leaving UserControl_Initialize"));
 }
 
@@ -718,16 +722,7 @@ void Orvex::setbShowLabelsTab(bool value)
     m_options->setShowLabelsTab(value);
 }
 
-void Orvex::MoreOptions_Click()
-{
-    if (m_options->isVisible()) {
-        m_options->hide();
-        return;
-    }
-    m_options->show();
-    m_options->raise();
-    m_options->activateWindow();
-}
+void Orvex::MoreOptions_Click() { TheToolbar_ButtonClick(QStringLiteral("MoreOptions")); }
 
 QString Orvex::SetupGridForHandOff(long numberXValues, long numberYValues, long numberZValues, double xBegin,
                                    double yBegin, double zBegin, double xDelta, double yDelta, double zDelta,
@@ -893,7 +888,7 @@ void Orvex::setBackgroundColorForControls(long)
 void Orvex::redrawAll_IgnoreIfSceneIsMovingOrNot()
 {
     FlagScope all(m_redrawAll);
-    WaitCursor hourglass(*this);
+    HourglassThenBefore hourglass(*this);
     pbxToDrawOn_Paint();
 }
 
@@ -976,7 +971,7 @@ void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterW
         showCannotDisplay3D(m_cannotDisplay3D);
         return;
     }
-    WaitCursor hourglass(*this);
+    HourglassThenBefore hourglass(*this);
     LogEnter(QStringLiteral("entering RefreshMainPicture"));
     if (m_currentlyDrawingMainPicture) {
         // Refused; the call under way keeps its flag and ends as it began.
@@ -1245,14 +1240,9 @@ void Orvex::DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow()
     else
         m_picture->doneCurrent();
 
-    // The main title burned in where it lies over the picture.
-    if (!m_mainTitleBox->isHidden() && !m_mainTitleBox->text().isEmpty()) {
-        QPainter painter(&image);
-        const qreal ratio = m_picture->devicePixelRatioF();
-        painter.scale(ratio, ratio);
-        m_mainTitleBox->render(&painter, m_mainTitleBox->pos() - m_picture->pos());
-    }
     image.setDevicePixelRatio(m_picture->devicePixelRatioF());
+    // The main title burned in where it lies over the picture.
+    modAPIRoutines::CopyTextBoxImageToPicture(image, *m_picture, *m_mainTitleBox);
     m_picture->setPicture(image);
     // Drawing the title box may have left the window's own composition context current: every
     // paint makes current what it needs, so none stays.
@@ -1284,7 +1274,7 @@ void Orvex::pbxToDrawOn_KeyDown(int keyCode, int shift)
         return;
     }
     if (keyCode == Qt::Key_L) {
-        WaitCursor hourglass(*this);
+        HourglassThenBefore hourglass(*this);
         {
             FlagScope suspend(m_suspendPainting);
             m_view.LightingProperties().setIsLightingEnabled(!bUseLighting());
@@ -1559,7 +1549,9 @@ int Orvex::TopBandHeight() const
 QRect Orvex::PlaceScenePicture()
 {
     const int w = width(), h = height();
-    const QWidget* toolbar = Toolbar();
+    QWidget* toolbar = Toolbar();
+    if (toolbar)
+        toolbar->setGeometry(0, 0, toolbar->sizeHint().width(), ToolbarBottom());
     const int top = (toolbar ? toolbar->y() : 0) + TopBandHeight();
     const bool lightingShown = !m_panels->frameLighting->isHidden();
     const bool basicShown = !m_panels->frameBasicControls->isHidden();
@@ -1623,11 +1615,13 @@ void Orvex::arrangeControls()
     m_panels->frameIsoSurface->show();
     if (!m_firstShowDone || m_arrangingControls)
         return;
+    // A layout puts the key help away.
+    m_movementHelp->hide();
     FlagScope arranging(m_arrangingControls);
     WriteTraceLine(QStringLiteral("In arrange controls"));
     QWidget* toolbar = Toolbar();
     if (toolbar)
-        toolbar->move(0, 0);
+        toolbar->setGeometry(0, 0, toolbar->sizeHint().width(), ToolbarBottom());
     // Filling a container placed by hand: the control takes the container's area.
     if (m_fillContainer && m_containerForm
         && (!m_containerForm->layout() || m_containerForm->layout()->indexOf(this) < 0))
@@ -1637,6 +1631,11 @@ void Orvex::arrangeControls()
     PlaceOptionPanels(bandTop);
     const QRect picture = PlaceScenePicture();
     const int top = picture.top();
+    // Filling its host window, the control sizes the main title to its text and centres it.
+    if (m_fillContainer) {
+        sizeMainTitleToText();
+        centerMainTitle();
+    }
 
     // The basic options at the right, under the band, as high as their frame.
     OrvexPanelWidgets& p = *m_panels;

@@ -41,6 +41,8 @@
 
 class QLabel;
 class QLineEdit;
+class QToolBar;
+class QToolButton;
 class frmLegendManager;
 
 namespace draw {
@@ -354,6 +356,31 @@ public:
     void FontScaleChange(double dNewFontScaleFactor);
     void FontColorChange(long theColor);
 
+    // ---- Toolbar, picture output and about box
+    // The command strip along the top: "Redraw", "Print", "Copy", "Save", "MovementHelp",
+    // "DefaultView", "MoreOptions" (each button named by its key).
+    QToolBar* TheToolbar() const { return m_toolbar; }
+    QToolButton* ToolbarButton(const QString& key) const;
+    // What a button does, by its key (exact case); other keys do nothing.
+    void TheToolbar_ButtonClick(const QString& key);
+    // The panel of keys and mouse gestures, shown and hidden by "MovementHelp".
+    QWidget* frameMouseMovementHelp() const { return m_movementHelp; }
+    void ToggleMovementHelp();
+    // Asks for a file and writes the complete picture into it as JPEG.
+    void SavePictureToFile();
+    // The picture as it leaves the control: drawn complete (not in its moving form), both
+    // titles burned in; it becomes the picture's persistent picture.
+    QImage PreparePictureForOutput();
+    void CopyPictureToClipboard();
+    void PrintPicture();
+    // The control's own about box, modal.
+    void ShowAboutBox();
+    // The main title's box sized to its text, and centred a twentieth of the width down.
+    void sizeMainTitleToText();
+    void centerMainTitle();
+    // The bottom edge of the toolbar: where the scene picture begins.
+    int ToolbarBottom() const;
+
     // ---- Trace and status
     void LogEnter(const QString& message);
     void LogLeaveAndAnnounce(const QString& message);
@@ -384,6 +411,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CreateToolbar();
+    void CreateMovementHelp();
+    void ConnectOutputRequests();
     void CreateOptionsDialog();
     // The panels' widgets, their reactions and those to the scene's events.
     void BuildPanelsAndReactions();
@@ -443,6 +473,9 @@ private:
     // A top-level window of its own, so the control owns it.
     std::unique_ptr<frmOptions> m_options;
     QWidget* m_textureBox = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QWidget* m_movementHelp = nullptr;
+    QLabel* m_lblForSizing = nullptr;
 
     // Properties
     QString m_mainTitle = QStringLiteral("Title");

@@ -110,7 +110,7 @@ void Orvex::NewMaximumViewValue(double)
 
 void Orvex::SetViewtoDefault(CView3D*)
 {
-    WaitCursor hourglass(*this);
+    HourglassThenBefore hourglass(*this);
     {
         // One paint for the whole reset, below.
         FlagScope quiet(m_respondToViewEvents, false);
@@ -121,18 +121,6 @@ void Orvex::SetViewtoDefault(CView3D*)
     m_options->LoadValuesIntoControls(&m_view);
     if (m_picture)
         m_picture->setFocus();
-}
-
-void Orvex::ShowOptionsDialog(bool bShow)
-{
-    if (bShow) {
-        m_options->show();
-        m_options->raise();
-        m_options->activateWindow();
-    } else {
-        m_options->hide();
-    }
-    emit OptionsDialogShown(bShow);
 }
 
 void Orvex::FontScaleChange(double dNewFontScaleFactor)

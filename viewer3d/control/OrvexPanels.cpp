@@ -198,7 +198,7 @@ void Orvex::chkbox_Click(int index)
     OrvexPanelWidgets& p = *m_panels;
     if (index < 0 || index >= int(p.chkbox.size()))
         return;
-    WaitCursor hourglass(*this);
+    HourglassThenBefore hourglass(*this);
     if (m_loadingPanel)
         return;
     const bool ticked = p.chkbox[std::size_t(index)]->isChecked();
@@ -261,7 +261,7 @@ void Orvex::setModeDrawIsosurface(bool bNewVal)
     OrvexPanelWidgets& p = *m_panels;
     if (m_view.bDrawIsoSurface() == bNewVal && p.optIsosurface->isChecked() == bNewVal)
         return;
-    WaitCursor hourglass(*this);
+    HourglassThenBefore hourglass(*this);
     const auto showMode = [&p](bool isosurface) {
         (isosurface ? p.optIsosurface : p.optBlocks)->setChecked(true);
         p.chkbox[3]->setChecked(isosurface);
@@ -299,7 +299,7 @@ void Orvex::setModeDrawIsosurface(bool bNewVal)
 
 void Orvex::BumpIsoLevel(bool up)
 {
-    WaitCursor hourglass(*this);
+    HourglassThenBefore hourglass(*this);
     double level;
     {
         FlagScope suspend(m_suspendPainting);
@@ -621,7 +621,7 @@ void Orvex::ShowLightingFrameForTab(int index)
 
 void Orvex::HideBasicOptions(bool hide)
 {
-    WaitCursor hourglass(*this);
+    HourglassThenBefore hourglass(*this);
     {
         FlagScope loading(m_loadingPanel);
         m_panels->chkbox[4]->setChecked(hide);
@@ -633,7 +633,7 @@ void Orvex::HideBasicOptions(bool hide)
 
 void Orvex::HideLightingOptions(bool hide)
 {
-    WaitCursor hourglass(*this);
+    HourglassThenBefore hourglass(*this);
     // While the host allows no change of the lighting, its panel stays away.
     m_lightingPanelShown = !hide && m_allowChangeLightingOptions;
     m_panels->frameLighting->setVisible(m_lightingPanelShown);

@@ -20,16 +20,40 @@ private:
     bool m_before;
 };
 
-// Shows the hourglass for the life of a scope and puts back the pointer it found.
-class WaitCursor {
+// The hourglass for the life of a scope; afterwards the default pointer, whatever the widget
+// showed before (what the toolbar's commands leave behind).
+class HourglassThenDefault {
 public:
-    explicit WaitCursor(QWidget& widget) : m_widget(widget), m_before(widget.cursor()) { widget.setCursor(Qt::WaitCursor); }
-    ~WaitCursor() { m_widget.setCursor(m_before); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
+    explicit HourglassThenDefault(QWidget& widget) : m_widget(widget) { widget.setCursor(Qt::WaitCursor); }
+    ~HourglassThenDefault() { m_widget.unsetCursor(); }
+    HourglassThenDefault(const HourglassThenDefault&) = delete;
+    HourglassThenDefault& operator=(const HourglassThenDefault&) = delete;
 
 private:
     QWidget& m_widget;
+};
+
+// The hourglass for the life of a scope; afterwards the pointer the widget had.
+class HourglassThenBefore {
+public:
+    explicit HourglassThenBefore(QWidget& widget)
+        : m_widget(widget), m_had(widget.testAttribute(Qt::WA_SetCursor)), m_before(widget.cursor())
+    {
+        widget.setCursor(Qt::WaitCursor);
+    }
+    ~HourglassThenBefore()
+    {
+        if (m_had)
+            m_widget.setCursor(m_before);
+        else
+            m_widget.unsetCursor();
+    }
+    HourglassThenBefore(const HourglassThenBefore&) = delete;
+    HourglassThenBefore& operator=(const HourglassThenBefore&) = delete;
+
+private:
+    QWidget& m_widget;
+    bool m_had;
     QCursor m_before;
 };
 

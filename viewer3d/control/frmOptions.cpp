@@ -286,6 +286,13 @@ void frmOptions::CreateControls()
                              "cmdDefaultView", "cmdTitleFont", "cmdFontColor", "cmdFontScale"})
         NewButton(QString::fromLatin1(name), QString::fromLatin1(name).mid(3), m_frameButtons);
     m_cmdFontScale = m_frameButtons->findChild<QPushButton*>(QStringLiteral("cmdFontScale"));
+    // The picture's output commands, raised to the control that owns the window.
+    const auto requests = {std::pair{"cmdPrint", &frmOptions::PrintRequested},
+                           std::pair{"cmdCopyToClipboard", &frmOptions::CopytoClipBoardRequested},
+                           std::pair{"cmdSavetoFile", &frmOptions::SavetoFileRequested}};
+    for (const auto& [name, request] : requests)
+        connect(m_frameButtons->findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
+                request);
     m_cmdAdvanced = NewButton("cmdAdvanced", QStringLiteral("Adva&nced"), m_frameButtons);
     connect(m_cmdAdvanced, &QPushButton::clicked, this, [this] { cmdAdvanced_Click(); });
 

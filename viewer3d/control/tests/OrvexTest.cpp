@@ -409,8 +409,10 @@ TEST(OrvexPaint, AControlNeverShownStillGivesItsStillPicture)
     EXPECT_EQ(h.valueAndIncludeAsked, asked + 1);
     const QImage still = h.control.pbxToDrawOn()->Picture();
     Keep(still, "orvex-never-shown");
-    ASSERT_EQ(still.size(), QSize(160, 120));
-    EXPECT_NE(still.pixelColor(80, 60), QColor(Qt::black));
+    // The picture lies under the toolbar.
+    const int top = h.control.ToolbarBottom();
+    ASSERT_EQ(still.size(), QSize(160, 120 - top));
+    EXPECT_NE(still.pixelColor(80, (120 - top) / 2), QColor(Qt::black));
     EXPECT_EQ(QOpenGLContext::currentContext(), nullptr) << "none is left current";
 
 }
@@ -993,8 +995,11 @@ TEST(OrvexLayout, TheSceneTakesWhatTheBasicOptionsLeaveAndTheTitlesFollowItsWidt
         {500, 300, false, QRect(0, 0, 500, 300)},
         {100, 300, true, QRect(0, 0, 10, 300)},
     };
-    for (const auto& c : cases) {
+    for (auto c : cases) {
         ControlHost h;
+        // Under the toolbar.
+        const int top = h.control.ToolbarBottom();
+        c.scene.adjust(0, top, 0, 0);
         h.control.resize(c.width, c.height);
         h.control.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.control));
@@ -1007,7 +1012,7 @@ TEST(OrvexLayout, TheSceneTakesWhatTheBasicOptionsLeaveAndTheTitlesFollowItsWidt
         if (c.basicOptions)
             EXPECT_EQ(h.control.pbxLegend()->geometry().left(), c.scene.right() + 1);
         const QLineEdit* title = h.control.txtMainTitle();
-        EXPECT_EQ(title->geometry().top(), std::lround(0.05 * c.scene.width()));
+        EXPECT_EQ(title->geometry().top(), top + std::lround(0.05 * c.scene.width()));
         EXPECT_NEAR(title->geometry().center().x(), c.scene.center().x(), 1) << "centred";
         EXPECT_GT(h.control.txtSubTitle()->geometry().top(), title->geometry().top());
     }
