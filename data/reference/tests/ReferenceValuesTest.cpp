@@ -181,6 +181,15 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
         {"manganese oral RfD, diet", [] { return ProfileValue("Manganese", [](const P& p) { return p.OralReferenceDoseDiet(); }); }, 0.14},
         // HEAST (RAIS copy), dieldrin: the chronic oral RfD was adopted as the subchronic 5E-5 mg/kg/day
         {"dieldrin oral RfD", [] { return ProfileValue("Dieldrin", [](const P& p) { return p.OralReferenceDoseSoil(); }); }, 5e-5},
+        // The soil screening defaults as tabled on a reference page: PEF 1.32 x 10^9 m3/kg (Q/C 90.8,
+        // V 0.5, Um 4.69 m/s, Ut 11.32 m/s); the figure is not chemical-specific, every row carries it
+        {"cadmium particulate emission factor",
+         [] { return ProfileValue("Cadmium", [](const P& p) { return p.ParticulateEmissionFactor(); }); }, 1.32e9},
+        {"benzo(a)pyrene particulate emission factor",
+         [] { return ProfileValue("Benzo(a)pyrene", [](const P& p) { return p.ParticulateEmissionFactor(); }); }, 1.32e9},
+        // Site intake worksheets after RAGS Exhibit 6-17 (administrative record AR226-2304): the
+        // fraction ingested from contaminated fish is 1
+        {"recreational fish fraction ingested", [] { return WaterValue("Recreational Surfacewater", 4, 1, 7); }, 1},
     };
     for (const Figure& f : figures)
         EXPECT_DOUBLE_EQ(f.read(), f.expected) << f.what;
@@ -198,11 +207,9 @@ TEST(ShippedReferenceFigures, ValuesNoSourceGaveStayEmpty)
         {"gamma shielding factor", [] { return SoilValue("Residential Soil", 1, 12); }, 0},
         {"residential soil fraction ingested", [] { return SoilValue("Residential Soil", 1, 10); }, 0},
         {"recreational sediment fraction ingested", [] { return SoilValue("Recreational Sediment", 4, 10, 2); }, 0},
-        {"recreational fish fraction ingested", [] { return WaterValue("Recreational Surfacewater", 4, 1, 7); }, 0},
         {"residential adult skin area for soil", [] { return SoilValue("Residential Soil", 1, 5); }, 0},
         {"residential shower time", [] { return WaterValue("Residential Groundwater", 1, 2, 6); }, 0},
         {"industrial child body weight", [] { return SoilValue("Industrial Soil", 2, 6); }, 0},
-        {"particulate emission factor", profile("Cadmium", &P::ParticulateEmissionFactor), 0},
         {"chloroform oral slope factor", profile("Chloroform", &P::OralSlopeFactorSoil), 0},
         {"benzene oral slope factor (a range only)", profile("Benzene", &P::OralSlopeFactorWater), 0},
         {"cadmium oral RfD for soil", profile("Cadmium", &P::OralReferenceDoseSoil), 0},

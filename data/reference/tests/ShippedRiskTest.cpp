@@ -1,8 +1,10 @@
 // The shipped databases, taken as the set-up takes them, leave empty every figure no readable
-// source gave (the fraction ingested, a residential skin area for soil, dermal toxicity values),
-// so a pathway that needs one gives no risk rather than one resting on a stand-in; once the user
-// enters the site's figure, the risk is the one the standard equations give with the shipped
-// figures.
+// source gave (the fraction of soil and sediment ingested, a residential skin area for soil,
+// dermal toxicity values, fish bioaccumulation factors), so a pathway that needs one gives no risk
+// rather than one resting on a stand-in; once the user enters the site's figure, the risk is the
+// one the standard equations give with the shipped figures. Where the shipped figures suffice
+// (dust inhalation with the shipped particulate emission factor) the pathway gives the standard
+// risk as shipped.
 
 #include "data/reference/tests/ReferenceFixture.h"
 
@@ -131,6 +133,48 @@ TEST_F(ShippedHumanHealthRisk, ResidentialSoilDermalContactWaitsForTheFiguresNoS
     // 30 years at 70 kg over a 70-year lifetime.
     const double risk = 1 * 1.0 * 5700 * 1E-6 * 0.07 * 0.13 * 350 * 30 / (70 * 70 * 365.0);
     EXPECT_NEAR(PathwayRisk(3, 2, 1, 1, 2, "Benzo(a)pyrene", 1), risk, risk * 1E-9);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(ShippedHumanHealthRisk, DustInhalationGivesTheStandardRisksAsShipped)
+{
+    // Cadmium and chromium VI have no volatilization factor, so the air holds the soil's dust
+    // alone: C / PEF mg/m3, with the shipped PEF of 1.32E9 m3/kg.
+    const double pef = 1.32E9;
+    messages.clear();
+
+    // Cadmium at 1,000 mg/kg in residential soil: unit risk 1.8E-3 per ug/m3, 350 days a year
+    // for 30 years over a 70-year lifetime.
+    const double residentRisk = 1000 / pef * 1000 * 1.8E-3 * 350 * 30 / (70 * 365.0);
+    EXPECT_NEAR(PathwayRisk(2, 2, 1, 1, 2, "Cadmium", 1000), residentRisk, residentRisk * 1E-9);
+    EXPECT_NEAR(residentRisk, 5.604E-7, 1E-10);
+    // A worker breathes it 250 days a year for 25 years.
+    const double workerRisk = 1000 / pef * 1000 * 1.8E-3 * 250 * 25 / (70 * 365.0);
+    EXPECT_NEAR(PathwayRisk(2, 2, 2, 1, 2, "Cadmium", 1000), workerRisk, workerRisk * 1E-9);
+
+    // Chromium VI at 1,000 mg/kg against its reference concentration of 3E-5 mg/m3.
+    const double hazard = 1000 / pef * 350 * 30 / (3E-5 * 30 * 365.0);
+    EXPECT_NEAR(PathwayRisk(2, 2, 1, 2, 2, "Chromium VI", 1000), hazard, hazard * 1E-9);
+    EXPECT_NEAR(hazard, 2.4214E-2, 1E-6);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(ShippedHumanHealthRisk, RecreationalFishIngestionUsesTheShippedFractionOnceABioaccumulationFactorIsEntered)
+{
+    // No shipped profile carries a fish bioaccumulation factor: as shipped the pathway gives nothing.
+    EXPECT_EQ(PathwayRisk(5, 1, 4, 1, 2, "Arsenic", 0.01), 0.0);
+    SetProfileFigure("Arsenic", "FishBioaccumulationFactor", 10);
+    messages.clear();
+
+    // Arsenic at 0.01 mg/L in surface water and 10 L/kg into fish: 10 g of fish a day, 350 days a
+    // year for 30 years at 70 kg, all of it from the site (the shipped fraction 1); oral slope
+    // factor 1.5 per mg/kg-day, RfD 6E-5 mg/kg-day, lifetime 70 years.
+    const double fishIntake = 0.01 * 10 * 350 * 30 * 1 * 0.01;
+    const double cancerRisk = 1.5 * fishIntake / (70 * 70 * 365.0);
+    EXPECT_NEAR(PathwayRisk(5, 1, 4, 1, 2, "Arsenic", 0.01), cancerRisk, cancerRisk * 1E-9);
+    EXPECT_NEAR(cancerRisk, 8.806E-6, 1E-9);
+    const double hazard = fishIntake / (6E-5 * 70 * 30 * 365.0);
+    EXPECT_NEAR(PathwayRisk(5, 1, 4, 2, 2, "Arsenic", 0.01), hazard, hazard * 1E-9);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
