@@ -24,8 +24,8 @@ double clsSoilInhalationRisk::SoilToAirFactor(bool bothRoutes) const
         factor = 1.0 / pef;
     if (vf != 0.0)
         factor = 1.0 / vf;
-    if (vf == 0.0 && pef == 0.0)
-        factor = 1.0;
+    // Without either factor nothing says how the soil reaches the air: the pathway adds no
+    // risk, rather than reading a soil concentration in mg/kg as an air concentration in mg/m3.
     return factor;
 }
 

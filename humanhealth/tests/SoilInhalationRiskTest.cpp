@@ -11,10 +11,12 @@ using testing::kFailure;
 using I = clsSoilInhalationRisk;
 using InhalationRow = testing::PathwayRow<I>;
 
-// A chemical whose soil-to-air factor is 1 and whose goals at target 1 are both 800.
+// A chemical whose soil-to-air factor is 1 (a PEF of 1 m3/kg) and whose goals at target 1 are
+// both 800.
 I ChemicalWithGoals800()
 {
     I i;
+    i.setParticulateEmissionFactor(1);
     i.setInhalationSlopeFactor(0.001); // per ug/m3, so 1 per mg/m3
     i.setExposureFrequency(365);
     i.setExposureDuration(10);
@@ -24,10 +26,11 @@ I ChemicalWithGoals800()
     return i;
 }
 
-// A radionuclide whose carcinogenic goal at target 1 is 800.
+// A radionuclide whose carcinogenic goal at target 1 is 800 (soil-to-air factor 1).
 I RadionuclideWithGoal800()
 {
     I i;
+    i.setParticulateEmissionFactor(1);
     i.setRadionuclide(true);
     i.setExposureFrequency(365);
     i.setExposureDuration(1);
@@ -46,7 +49,7 @@ TEST(SoilInhalationRisk, SoilToAirFactors)
     };
     const double pef = 1.36E+9;
     for (const Case& c : {
-             Case{"neither factor", 0, 0, false, 1, 1},
+             Case{"neither factor: no soil reaches the air", 0, 0, false, 0, 0},
              Case{"particulate only", 0, pef, false, 1 / pef, 1 / pef},
              Case{"particulate only, volatile", 0, pef, true, 1 / pef, 1 / pef},
              Case{"both, volatile", 2000, pef, true, 1 / 2000.0 + 1 / pef, 1 / 2000.0 + 1 / pef},
