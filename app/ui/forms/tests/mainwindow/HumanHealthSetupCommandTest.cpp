@@ -1,6 +1,8 @@
 #include "FormsFixture.h"
 
+#include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 #include "components/ulvane/Ulvane.h"
 #include "components/ulvane/frmUlvane.h"
 #include "humanhealth/forms/RegisterHumanHealthClasses.h"
@@ -11,6 +13,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -164,6 +168,66 @@ TEST_F(HumanHealthSetupCommand, RefreshingAfterAnAnalysisChangeKeepsTheLabelChoi
     main->RefreshAfterAnalysisChange();
     EXPECT_EQ(labels->currentIndex(), 0);
     EXPECT_EQ(main->AnalyteSelector()->currentText(), State().ContaminantNames(State().CurrentContaminantIndex));
+}
+
+// An installed program: the reference databases built from the repository's sourced tables lie
+// in the program folder. The set-up takes them as offered (no file is chosen by hand), and a
+// risk map of lead is drawn from their values: lead's inhalation unit risk over the shipped dust
+// emission factor gives every block a risk.
+TEST_F(HumanHealthSetupCommand, TheShippedDatabasesAreOfferedAndGiveARiskMapOfAMetal)
+{
+    // In place of the fixture's small databases.
+    for (const char* name : {"ToxicologicalProfiles.mdb", "ScenarioParameters.mdb"})
+        ASSERT_TRUE(QFile::remove(folder.file(name)) && QFile::copy(QDir(PLEXA_PROGRAM_BUILD_FOLDER).filePath(name), folder.file(name))) << name;
+    Start();
+    ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+    WhenShown<humanhealth::frmRiskWizardStartup>([](auto* w) { w->YesButton()->click(); });
+    WhenShown<humanhealth::frmRiskWizardFiles>([](auto* w) {
+        Keep(w, "hh-setup-shipped-files");
+        w->NextButton()->click();
+    });
+    WhenShown<humanhealth::frmRiskSetup>([](auto* w) {
+        w->RegisterAllButton()->click();
+        w->NextButton()->click();
+    });
+    main->MenuItem("mnuHumanHealthRiskSetup")->trigger();
+    ASSERT_TRUE(State().AnalysisTypes->Setup(2));
+    EXPECT_TRUE(Links().first().startsWith("1|Lead|")) << Links().join(' ').toStdString();
+
+    // The cancer risk of breathing lead-bearing dust at home: no source gave the soil's
+    // fraction ingested, so ingestion adds nothing as shipped.
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>([](humanhealth::frmHumanHealthRiskScenario* w) {
+        using G = humanhealth::RiskScenarioDialogState::Group;
+        w->Option(G::Carcinogenic, 1)->click();
+        w->Option(G::Scenario, 1)->click();
+        w->Option(G::Pathway, 2)->click();
+        Keep(w, "hh-shipped-risk-scenario");
+        w->TheOKButton()->click();
+    });
+    auto* method = main->ControlPanel()->findChild<QComboBox*>("cmbInterpolationMethod");
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findText("Nearest Neighbor"));
+    emit method->activated(method->currentIndex());
+    main->ControlPanel()->Model().SetText("SizeBox(0)", "10");
+    main->ControlPanel()->Model().SetText("SizeBox(1)", "10");
+    QAction* item = main->MenuItem("RiskMenu");
+    ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
+    item->trigger();
+    Keep(main.get(), "hh-shipped-risk-map");
+    const ProgramState& s = State();
+    ASSERT_EQ(s.PictureContent, 17);
+    double smallest = 1, largest = 0;
+    for (double v : s.ResultValues) {
+        if (v == -999)
+            continue;
+        smallest = std::min(smallest, v);
+        largest = std::max(largest, v);
+    }
+    // 12.5 mg/kg of lead over a PEF of 1.32E9 m3/kg, in ug/m3, at 1.2E-5 per ug/m3, 350 days a
+    // year for 30 years over 70 years; the 8 mg/kg sample's blocks take less.
+    const double risk = 12.5 / 1.32E9 * 1000 * 1.2E-5 * 350 * 30 / (70 * 365.0);
+    EXPECT_NEAR(largest, risk, risk * 1E-6);
+    EXPECT_NEAR(smallest, risk * 8 / 12.5, risk * 1E-6);
 }
 
 } // namespace
