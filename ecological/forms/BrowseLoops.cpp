@@ -2,6 +2,7 @@
 
 #include "ecological/EcologicalComponent.h"
 #include "ecological/data/modDatabaseRoutines.h"
+#include "ecological/dialogs/EcoChoiceDialogs.h"
 #include "ecological/forms/frmHistogramChart.h"
 #include "ecological/forms/modFormUtilities.h"
 
@@ -55,6 +56,22 @@ void MergeModifiedReports(com::ReportHandOver& into, const com::ReportHandOver& 
         long report = 0;
         if (from.ModifiedReports(i, report))
             into.AddToListOfModifiedReports(report);
+    }
+}
+
+void BrowseUntilCanceled(const QString& installationPath, dao::Database& browsed, com::ReportHandOver& reports,
+                         EcoChoiceDialogs& dialogs, BrowseKind kind, qint32 mediaType,
+                         const std::function<void(qint32 mediaType, const runtime::Array1<QString>& analytes)>& onChoice)
+{
+    if (!PickBenchmarkDatabase(installationPath, browsed))
+        return;
+    reports.ClearModifiedReports();
+    BrowseChoice choice(kind, browsed, mediaType);
+    for (;;) {
+        dialogs.ShowBrowseChoice(choice);
+        if (choice.BrowseCanceled())
+            return;
+        onChoice(choice.MediaType(), choice.SelectedAnalytes());
     }
 }
 

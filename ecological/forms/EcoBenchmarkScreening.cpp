@@ -257,25 +257,19 @@ clsEcoBenchmarkResult& EcoBenchmarkScreening::ShowInMediumWindow(BenchmarkDispla
 
 void EcoBenchmarkScreening::BrowseBenchmarkTables(qint32 mediaType)
 {
-    if (!PickBenchmarkDatabase(m_installationPath, m_browsed))
-        return;
-    m_reports.ClearModifiedReports();
-    BrowseChoice choice(BrowseKind::Tables, m_browsed, mediaType);
-    for (;;) {
-        Dialogs().ShowBrowseChoice(choice);
-        if (choice.BrowseCanceled())
-            return;
-        m_mediaType = choice.MediaType();
-        m_analytes = choice.SelectedAnalytes();
+    BrowseUntilCanceled(m_installationPath, m_browsed, m_reports, Dialogs(), BrowseKind::Tables, mediaType,
+                        [this](qint32 medium, const runtime::Array1<QString>& analytes) {
+        m_mediaType = medium;
+        m_analytes = analytes;
         // Nothing chosen: the browse window comes back.
         if (m_analytes.UBound() < 1)
-            continue;
+            return;
         std::optional<dao::Recordset> selection;
         bool ok = true;
         modDatabaseRoutines::OpenRecordsetForKeyList(m_analytes, m_browsed, BenchmarkTableOfMedium(m_mediaType),
                                                      QStringLiteral("Analyte"), selection, ok);
         if (!ok || !selection)
-            continue;
+            return;
         m_database = &m_browsed;
         // Browsing shows the stored benchmarks under fixed site constants; the picked file's
         // own constants are neither read nor written.
@@ -286,7 +280,7 @@ void EcoBenchmarkScreening::BrowseBenchmarkTables(qint32 mediaType)
             ShowInMediumWindow(BenchmarkDisplay::Values, m_mediaType, *selection, m_browsed, site, nullptr, none);
         selection->Close();
         MergeModifiedReports(m_reports, result.Reports());
-    }
+    });
 }
 
 bool EcoBenchmarkScreening::ChartBenchmarks(dao::Database& database)
@@ -325,20 +319,14 @@ void EcoBenchmarkScreening::ShowBenchmarkHistogram(dao::Database& database, qint
 void EcoBenchmarkScreening::BrowseBenchmarkHistograms(qint32 mediaType)
 {
     m_mediaType = mediaType;
-    if (!PickBenchmarkDatabase(m_installationPath, m_browsed))
-        return;
-    m_reports.ClearModifiedReports();
-    BrowseChoice choice(BrowseKind::Histograms, m_browsed, m_mediaType);
-    for (;;) {
-        Dialogs().ShowBrowseChoice(choice);
-        if (choice.BrowseCanceled())
-            return;
-        m_mediaType = choice.MediaType();
-        m_analytes = choice.SelectedAnalytes();
+    BrowseUntilCanceled(m_installationPath, m_browsed, m_reports, Dialogs(), BrowseKind::Histograms, m_mediaType,
+                        [this](qint32 medium, const runtime::Array1<QString>& analytes) {
+        m_mediaType = medium;
+        m_analytes = analytes;
         if (m_analytes.UBound() < 1)
-            continue;
+            return;
         ChartBenchmarks(m_browsed);
-    }
+    });
 }
 
 }  // namespace ecological

@@ -159,63 +159,51 @@ void EcoRisk::ChartTRVs(dao::Database& database, const QString& analyte)
 
 void EcoRisk::BrowseTRVTables(qint32 mediaType)
 {
-    if (!PickBenchmarkDatabase(m_installationPath, m_browsed))
-        return;
-    m_reports.ClearModifiedReports();
-    BrowseChoice choice(BrowseKind::Tables, m_browsed, mediaType);
-    for (;;) {
-        Dialogs().ShowBrowseChoice(choice);
-        if (choice.BrowseCanceled())
-            return;
-        m_mediaType = choice.MediaType();
-        m_analytes = choice.SelectedAnalytes();
+    BrowseUntilCanceled(m_installationPath, m_browsed, m_reports, Dialogs(), BrowseKind::Tables, mediaType,
+                        [this](qint32 medium, const runtime::Array1<QString>& analytes) {
+        m_mediaType = medium;
+        m_analytes = analytes;
         switch (m_mediaType) {
-        case SurfaceWater: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for surface water.")); continue;
-        case Sediment: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for sediment.")); continue;
-        case Biota: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for Biota.")); continue;
+        case SurfaceWater: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for surface water.")); return;
+        case Sediment: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for sediment.")); return;
+        case Biota: modEcoMessages::ShowMessage(QStringLiteral("No TRVs for Biota.")); return;
         default: break;
         }
         if (m_analytes.UBound() < 1)
-            continue;
+            return;
         std::optional<dao::Recordset> selection;
         bool ok = true;
         modDatabaseRoutines::OpenRecordsetForKeyList(m_analytes, m_browsed, QString::fromLatin1(kSoilBenchmarks),
                                                      QStringLiteral("Analyte"), selection, ok);
         if (!ok || !selection)
-            continue;
+            return;
         m_database = &m_browsed;
         ShowSoilTRVRows(*selection, m_browsed);
         selection->Close();
         MergeModifiedReports(m_reports, m_soilTRVs->Reports());
-    }
+    });
 }
 
 void EcoRisk::BrowseTRVHistograms(qint32 mediaType)
 {
     m_mediaType = mediaType;
-    if (!PickBenchmarkDatabase(m_installationPath, m_browsed))
-        return;
-    m_reports.ClearModifiedReports();
-    BrowseChoice choice(BrowseKind::Histograms, m_browsed, m_mediaType);
-    for (;;) {
-        Dialogs().ShowBrowseChoice(choice);
-        if (choice.BrowseCanceled())
-            return;
-        m_mediaType = choice.MediaType();
-        m_analytes = choice.SelectedAnalytes();
+    BrowseUntilCanceled(m_installationPath, m_browsed, m_reports, Dialogs(), BrowseKind::Histograms, m_mediaType,
+                        [this](qint32 medium, const runtime::Array1<QString>& analytes) {
+        m_mediaType = medium;
+        m_analytes = analytes;
         switch (m_mediaType) {
         case SurfaceWater:
             modEcoMessages::ShowMessage(QStringLiteral("There are currently no TRVs for surface water."));
-            continue;
-        case Sediment: modEcoMessages::ShowMessage(QStringLiteral("There are currently no TRVs for sediment.")); continue;
-        case Biota: modEcoMessages::ShowMessage(QStringLiteral("There are currently no TRVs for biota.")); continue;
+            return;
+        case Sediment: modEcoMessages::ShowMessage(QStringLiteral("There are currently no TRVs for sediment.")); return;
+        case Biota: modEcoMessages::ShowMessage(QStringLiteral("There are currently no TRVs for biota.")); return;
         default: break;
         }
         if (m_analytes.UBound() < 1 || !SoilRowsExist(m_analytes, m_browsed))
-            continue;
+            return;
         m_database = &m_browsed;
         ChartTRVs(m_browsed, m_analytes(1));
-    }
+    });
 }
 
 void EcoRisk::ShowTRVHistogram(dao::Database& database, qint32 mediaType, const runtime::Array1<QString>& analyte)
