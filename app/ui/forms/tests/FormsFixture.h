@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/dataentry/frmDataEditor.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/forms/mainwindow/modStartup.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -49,6 +51,19 @@ struct FormsFixture : ::testing::Test, testsupport::WindowAnswers {
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+
+    // The control panel set to nearest neighbour on square blocks of `size`: every block takes
+    // a sample's value.
+    void EstimateByNearestNeighbourOnBlocksOf(const QString& size)
+    {
+        frmControlPanel* panel = main->ControlPanel();
+        auto* method = panel->findChild<QComboBox*>("cmbInterpolationMethod");
+        ASSERT_NE(method, nullptr);
+        method->setCurrentIndex(method->findText("Nearest Neighbor"));
+        emit method->activated(method->currentIndex());
+        panel->Model().SetText("SizeBox(0)", size);
+        panel->Model().SetText("SizeBox(1)", size);
     }
 
     // Workspace creation shows the imported rows in the data editor: the next one shown is

@@ -73,13 +73,8 @@ TEST_F(EcologicalRiskMapsCommand, ACancelledBenchmarkChoiceStopsThePointRiskMap)
 // and the samples are posted as their ratios to it.
 TEST_F(EcologicalRiskMapsCommand, AreaOfConcernIsDecidedAtTheChosenBenchmark)
 {
+    EstimateByNearestNeighbourOnBlocksOf("10");
     frmControlPanel* panel = main->ControlPanel();
-    auto* method = panel->findChild<QComboBox*>("cmbInterpolationMethod");
-    ASSERT_NE(method, nullptr);
-    method->setCurrentIndex(method->findText("Nearest Neighbor"));
-    emit method->activated(method->currentIndex());
-    panel->Model().SetText("SizeBox(0)", "10");
-    panel->Model().SetText("SizeBox(1)", "10");
     panel->Model().SetText("txtPostRemedial", "0");
     bool asked = false;
     WhenShown<ecological::frmBenchmarkScreening>([&](ecological::frmBenchmarkScreening* w) {
@@ -107,13 +102,7 @@ TEST_F(EcologicalRiskMapsCommand, AreaOfConcernIsDecidedAtTheChosenBenchmark)
 // pathways asked each time; a cancelled choice stops the dose map with its own text.
 TEST_F(EcologicalRiskMapsCommand, PointDoseAndDoseMapsTakeTheReceptorChosenForEachMap)
 {
-    frmControlPanel* panel = main->ControlPanel();
-    auto* method = panel->findChild<QComboBox*>("cmbInterpolationMethod");
-    ASSERT_NE(method, nullptr);
-    method->setCurrentIndex(method->findText("Nearest Neighbor"));
-    emit method->activated(method->currentIndex());
-    panel->Model().SetText("SizeBox(0)", "10");
-    panel->Model().SetText("SizeBox(1)", "10");
+    EstimateByNearestNeighbourOnBlocksOf("10");
     int asked = 0;
     const auto soilIngestion = [&asked](bool cancel) {
         WhenShown<ecological::frmSelectTerrestrialPathways>([&asked, cancel](ecological::frmSelectTerrestrialPathways* w) {

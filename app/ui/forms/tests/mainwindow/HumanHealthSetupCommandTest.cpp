@@ -204,12 +204,7 @@ TEST_F(HumanHealthSetupCommand, TheShippedDatabasesAreOfferedAndGiveARiskMapOfAM
         Keep(w, "hh-shipped-risk-scenario");
         w->TheOKButton()->click();
     });
-    auto* method = main->ControlPanel()->findChild<QComboBox*>("cmbInterpolationMethod");
-    ASSERT_NE(method, nullptr);
-    method->setCurrentIndex(method->findText("Nearest Neighbor"));
-    emit method->activated(method->currentIndex());
-    main->ControlPanel()->Model().SetText("SizeBox(0)", "10");
-    main->ControlPanel()->Model().SetText("SizeBox(1)", "10");
+    EstimateByNearestNeighbourOnBlocksOf("10");
     QAction* item = main->MenuItem("RiskMenu");
     ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
     item->trigger();

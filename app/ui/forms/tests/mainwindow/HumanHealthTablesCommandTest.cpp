@@ -162,13 +162,8 @@ TEST_F(HumanHealthTablesCommand, DataScreenFlagsTheSamplesAtOrAboveTheGoal)
 TEST_F(HumanHealthTablesCommand, AreaOfConcernIsDecidedAtTheHumanHealthGoal)
 {
     State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.00034' WHERE [Names] = 'Lead'");
+    EstimateByNearestNeighbourOnBlocksOf("10");
     frmControlPanel* panel = main->ControlPanel();
-    auto* method = panel->findChild<QComboBox*>("cmbInterpolationMethod");
-    ASSERT_NE(method, nullptr);
-    method->setCurrentIndex(method->findText("Nearest Neighbor"));
-    emit method->activated(method->currentIndex());
-    panel->Model().SetText("SizeBox(0)", "10");
-    panel->Model().SetText("SizeBox(1)", "10");
     panel->Model().SetText("txtPostRemedial", "0");
     int scenarios = 0;
     WhenShown<humanhealth::frmHumanHealthRiskScenario>([&](humanhealth::frmHumanHealthRiskScenario* w) {
@@ -206,13 +201,7 @@ TEST_F(HumanHealthTablesCommand, RiskMapMapsTheRiskOfTheBlockEstimates)
     State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
     WhenShown<humanhealth::frmHumanHealthRiskScenario>(
         [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
-    // Nearest neighbour on 10 m blocks: every block takes a sample's value.
-    auto* method = main->ControlPanel()->findChild<QComboBox*>("cmbInterpolationMethod");
-    ASSERT_NE(method, nullptr);
-    method->setCurrentIndex(method->findText("Nearest Neighbor"));
-    emit method->activated(method->currentIndex());
-    main->ControlPanel()->Model().SetText("SizeBox(0)", "10");
-    main->ControlPanel()->Model().SetText("SizeBox(1)", "10");
+    EstimateByNearestNeighbourOnBlocksOf("10");
     QAction* item = main->MenuItem("RiskMenu");
     ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
     item->trigger();
