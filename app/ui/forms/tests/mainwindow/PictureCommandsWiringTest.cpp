@@ -1,4 +1,4 @@
-#include "FormsFixture.h"
+#include "EstimationMapFixture.h"
 
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/tests/EstimationWorkspace.h"
@@ -37,21 +37,7 @@ using viewer3d::CView3D;
 
 namespace {
 
-struct PictureCommandsOnScreen : FormsFixture {
-    frmMap* map = nullptr;
-
-    void StartWithEstimation()
-    {
-        Start();
-        graphics::fixtures::BuildEstimationWorkspace();
-        ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
-        map = main->MapWindow();
-        main->ShowMapWindow();
-        main->MapFrame()->resize(820, 620);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(graphics::MasterGraphControl(map->Host(), map->GraphicsPictureBox()->Surface(),
-                                                 main->StatusBarSink(), nullptr, false, main->Drawing()));
-    }
+struct PictureCommandsOnScreen : EstimationMapFixture {
 
     // A pop-up item as the map window leaves it when it pops the menu up over a picture.
     QAction* Item(const char* name)

@@ -1,7 +1,7 @@
 // The 3-D view's options window over the map window's real control: opened with its key,
 // it shows the view the control draws and what the user sets there reaches that view.
 
-#include "FormsFixture.h"
+#include "EstimationMapFixture.h"
 
 #include "app/graphics/MasterGraphControl.h"
 #include "app/graphics/tests/EstimationWorkspace.h"
@@ -28,20 +28,12 @@ using viewer3d::frmOptions;
 
 namespace {
 
-struct ThreeDOptionsOnScreen : FormsFixture {
-    frmMap* map = nullptr;
-
+struct ThreeDOptionsOnScreen : EstimationMapFixture {
     void StartWithTheThreeDView()
     {
-        Start();
-        graphics::fixtures::BuildEstimationWorkspace();
-        ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
-        map = main->MapWindow();
-        main->ShowMapWindow();
-        main->MapFrame()->resize(820, 620);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(graphics::MasterGraphControl(map->Host(), map->GraphicsPictureBox()->Surface(),
-                                                 main->StatusBarSink(), nullptr, false, main->Drawing()));
+        StartWithEstimation();
+        if (HasFatalFailure())
+            return;
         QAction* threeD = main->MenuItem("mnuViewThreeD");
         ASSERT_NE(threeD, nullptr);
         threeD->setEnabled(true);
