@@ -929,6 +929,29 @@ void Orvex::RefreshViewOfView()
     m_youAreHere->PaintSceneNow();
 }
 
+SceneToPaint Orvex::SceneOf(CView3D* view)
+{
+    SceneToPaint scene;
+    scene.view = view;
+    scene.grid = &m_grid;
+    scene.holder = &m_arrays;
+    scene.points = &m_points;
+    scene.layers = &m_layers;
+    scene.names = m_names.get();
+    scene.stillTexture = m_imageTexture.get();
+    scene.movingText = m_fontsMoving;
+    scene.stillText = m_fontsNotMoving;
+    scene.sceneIsMoving = m_sceneIsMoving;
+    scene.redrawAll = m_redrawAll;
+    scene.drawKrigBlocks = m_drawKrigBlocks;
+    scene.drawRemediationBlocks = m_drawRemediationBlocks;
+    scene.blocksAndIsosurfaceEnabled = m_blocksAndIsosurfaceEnabled;
+    scene.forceFontUpdate = m_forceFontUpdate;
+    scene.enter = [this](const QString& step) { LogEnter(step); };
+    scene.leave = [this](const QString& step) { LogLeaveAndAnnounce(step); };
+    return scene;
+}
+
 void Orvex::PaintViewOfView()
 {
     if (m_arrangingControls || !m_firstShowDone || !m_view.ViewOfView())
@@ -936,21 +959,12 @@ void Orvex::PaintViewOfView()
     LogEnter(QStringLiteral("In PaintViewOfView"));
     try {
         const QSize size = m_youAreHere->PixelSize();
-        SceneToPaint scene;
-        scene.view = m_view.ViewOfView();
+        // The inset shows neither the points nor the still picture's texture.
+        SceneToPaint scene = SceneOf(m_view.ViewOfView());
         scene.grid = GridAndCubeExist() ? &m_grid : nullptr;
-        scene.holder = &m_arrays;
-        scene.layers = &m_layers;
-        scene.names = m_names.get();
-        scene.movingText = m_fontsMoving;
-        scene.stillText = m_fontsNotMoving;
-        scene.sceneIsMoving = m_sceneIsMoving;
-        scene.redrawAll = m_redrawAll;
-        scene.drawKrigBlocks = m_drawKrigBlocks;
-        scene.drawRemediationBlocks = m_drawRemediationBlocks;
-        scene.blocksAndIsosurfaceEnabled = m_blocksAndIsosurfaceEnabled;
-        scene.enter = [this](const QString& step) { LogEnter(step); };
-        scene.leave = [this](const QString& step) { LogLeaveAndAnnounce(step); };
+        scene.points = nullptr;
+        scene.stillTexture = nullptr;
+        scene.forceFontUpdate = false;
         PaintRequest request;
         request.width = size.width();
         request.height = size.height();
@@ -1158,24 +1172,7 @@ void Orvex::PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, 
         if (!m_firstPaintDone)
             UpdateViewToDefault(true);
         const QSize size = m_picture->PixelSize();
-        SceneToPaint scene;
-        scene.view = &view;
-        scene.grid = &m_grid;
-        scene.holder = &m_arrays;
-        scene.points = &m_points;
-        scene.layers = &m_layers;
-        scene.names = m_names.get();
-        scene.stillTexture = m_imageTexture.get();
-        scene.movingText = m_fontsMoving;
-        scene.stillText = m_fontsNotMoving;
-        scene.sceneIsMoving = m_sceneIsMoving;
-        scene.redrawAll = m_redrawAll;
-        scene.drawKrigBlocks = m_drawKrigBlocks;
-        scene.drawRemediationBlocks = m_drawRemediationBlocks;
-        scene.blocksAndIsosurfaceEnabled = m_blocksAndIsosurfaceEnabled;
-        scene.forceFontUpdate = m_forceFontUpdate;
-        scene.enter = [this](const QString& step) { LogEnter(step); };
-        scene.leave = [this](const QString& step) { LogLeaveAndAnnounce(step); };
+        SceneToPaint scene = SceneOf(&view);
         PaintRequest request;
         request.width = size.width();
         request.height = size.height();

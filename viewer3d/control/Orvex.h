@@ -428,6 +428,8 @@ private:
     void StopFollowingContainer();
     void SetAxisTitle(int axis, const QString& value);
     void ReloadOptionsFromMainView();
+    // What the painter needs of the control to draw `view`.
+    SceneToPaint SceneOf(CView3D* view);
     void ApplyTitleColours();
     void SizeTitleBoxes();
     void MovingPaint(bool bSwapBuffers);
