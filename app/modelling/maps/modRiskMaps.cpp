@@ -165,13 +165,17 @@ bool DataScreenDecisionValue(const RiskInputs& risk, double& value, clsErrorRepo
     if (risk.SelectedAnalysis == kEcological) {
         if (risk.Risk->RetrieveEcologicalDecisionValue(risk.ContaminantName, value))
             return true;
-        if (risk.DecisionBasis == 2) {
-            report.Stop(QStringLiteral("Request canceled or no dose comparison was available."));
-        } else {
-            report.setErrorLocation(QString());
-            report.setErrorDescription(QStringLiteral("Benchmark not available or process canceled."));
-            report.setErrorID(-1);
+        // Behind a set-up bridge the ecological component has said why it has no value (or the
+        // user cancelled its choice); only a bridge without a component leaves the user untold.
+        if (!risk.Risk->IsSetUp()) {
+            report.Stop(RiskBridgeNotSetUpText());
+            return false;
         }
+        if (risk.DecisionBasis != 2)
+            report.setErrorLocation(QString());
+        report.StopAlreadyTold(risk.DecisionBasis == 2
+                                   ? QStringLiteral("Request canceled or no dose comparison was available.")
+                                   : QStringLiteral("Benchmark not available or process canceled."));
         return false;
     }
     if (modModeling::IsUserDefinedAnalysis(risk.SelectedAnalysis)) {
@@ -234,9 +238,8 @@ void DevelopTotalPointRiskMap(const RiskInputs& risk, const MapSamples& samples,
         if (risk.SelectedAnalysis == kEcological) {
             if (!risk.Risk->RetrieveBenchmarkRatioValues(risk.ContaminantName, SampleValuesOf(samples),
                                                          *arrays.DataResultValues, true, failure)) {
-                report.setErrorDescription(BenchmarkNotAvailableText());
                 report.setErrorLocation(QString());
-                report.setErrorID(-1);
+                StopTellingOnce(report, failure, BenchmarkNotAvailableText());
                 return;
             }
         } else if (risk.SelectedAnalysis == kHumanHealth) {
@@ -284,9 +287,8 @@ void DevelopPointDoseMap(const RiskInputs& risk, const MapSamples& samples, cons
             report.setErrorLocation(location);
             return;
         }
-        report.setErrorDescription(DoseNotAvailableText());
         report.setErrorLocation(QString());
-        report.setErrorID(-1);
+        StopTellingOnce(report, failure, DoseNotAvailableText());
     });
 }
 

@@ -53,9 +53,10 @@ public:
         return true;
     }
     bool RetrieveBenchmarkRatioValues(const QString&, const runtime::Array1<double>& c, runtime::Array1<double>& r,
-                                      bool query, QString&) override
+                                      bool query, QString& failure) override
     {
         queries.push_back(query);
+        failure = componentFailure;
         return benchmark && Map(c, r, 0.5);
     }
     bool RetrieveDailyDoseValues(const QString&, const runtime::Array1<double>& c, runtime::Array1<double>& r,
@@ -277,6 +278,47 @@ TEST_F(RiskMapsTest, DataScreenDecisionValueIsTheGoalOrTheEcologicalValueWithEac
         EXPECT_EQ(report.ErrorLocation(), c.location);
         EXPECT_EQ(report.ErrorDescription(), c.text);
         EXPECT_EQ(report.ErrorID(), -1);
+        // The component has said why (or the user cancelled): the screen is not an error page.
+        EXPECT_TRUE(report.AlreadyTold());
+    }
+    // Without a component nobody has told the user anything: the stop is the news.
+    RiskBridgeNotSetUp none;
+    risk.Risk = &none;
+    report.Reset();
+    EXPECT_FALSE(modRiskMaps::DataScreenDecisionValue(risk, value, report));
+    EXPECT_EQ(report.ErrorDescription(), RiskBridgeNotSetUpText());
+    EXPECT_EQ(report.ErrorID(), -1);
+    EXPECT_FALSE(report.AlreadyTold());
+}
+
+// The ecological point maps stop after the component's own message (or the user's cancel) with an
+// empty picture; a failure the component could not show stops with that failure as the news.
+TEST_F(RiskMapsTest, EcologicalPointMapsStoppedAfterTheComponentsMessageCountAsTold)
+{
+    risk.SelectedAnalysis = 3;
+    bridge.benchmark = false;
+    bridge.doseChosen = false;
+    const struct {
+        const char* name;
+        void (*develop)(const modRiskMaps::RiskInputs&, const MapSamples&, const MapProductArrays&, bool&,
+                        clsErrorReport&);
+        const char* stopText;
+    } products[] = {
+        {"point risk", modRiskMaps::DevelopTotalPointRiskMap, "Benchmark not available or process was canceled."},
+        {"point dose", modRiskMaps::DevelopPointDoseMap, "Daily dose not available or process was canceled."},
+    };
+    for (const auto& product : products) {
+        for (const QString& componentFailure : {QString(), QStringLiteral("the ecological component is not available")}) {
+            SCOPED_TRACE(std::string(product.name) + " / " + componentFailure.toStdString());
+            bridge.componentFailure = componentFailure;
+            report.Reset();
+            product.develop(risk, Samples(), Arrays(), success, report);
+            EXPECT_FALSE(success);
+            EXPECT_EQ(report.ErrorID(), -1);
+            EXPECT_EQ(report.ErrorLocation(), "");
+            EXPECT_EQ(report.ErrorDescription(), componentFailure.isEmpty() ? QString(product.stopText) : componentFailure);
+            EXPECT_EQ(report.AlreadyTold(), componentFailure.isEmpty());
+        }
     }
 }
 
