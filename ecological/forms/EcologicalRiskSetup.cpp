@@ -74,16 +74,9 @@ void EcologicalRiskSetup::SingleContaminantRematch(dao::Database& workspace, con
         return;
     try {
         dao::Database benchmark = dao::DbEngine::OpenDatabase(path, true);
-        for (const QString& table : ecosetup::BenchmarkTables())
-            if (!benchmark.TableDefs().Contains(table)) {
-                failure = QStringLiteral("Error opening ") + table + QStringLiteral(" of ") + path;
-                return;
-            }
-        for (const QString& table : ecosetup::BenchmarkTables())
-            if (!workspace.TableDefs().Contains(table)) {
-                failure = QStringLiteral("Error opening ") + table + QStringLiteral(" of ") + workspace.Name();
-                return;
-            }
+        failure = ecosetup::BenchmarkTablesOpeningProblem(benchmark, path, workspace);
+        if (!failure.isEmpty())
+            return;
         // The matching window reads its list from a file of its own, never the user's database.
         ecosetup::ScratchAnalyteList list(benchmark, QStringLiteral("SW_SD_SO AnalyteCas Target"));
         benchmark.Close();

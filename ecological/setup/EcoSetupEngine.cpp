@@ -155,12 +155,8 @@ QString RelinkBenchmarkRows(dao::Database& workspace, const QString& benchmarkPa
     } catch (const dao::DaoError& error) {
         return error.description();
     }
-    for (const QString& table : tables) {
-        if (!benchmark.TableDefs().Contains(table))
-            return QStringLiteral("Error opening ") + table + QStringLiteral(" of ") + benchmarkPath;
-        if (!workspace.TableDefs().Contains(table))
-            return QStringLiteral("Error opening ") + table + QStringLiteral(" of ") + workspace.Name();
-    }
+    if (QString problem = BenchmarkTablesOpeningProblem(benchmark, benchmarkPath, workspace); !problem.isEmpty())
+        return problem;
     if (QString problem = BenchmarkDatabaseProblem(benchmark, false); !problem.isEmpty())
         return problem + QStringLiteral(" Source database: ") + benchmarkPath + QStringLiteral(". Nothing was changed.");
     try {
@@ -178,6 +174,53 @@ QString RelinkBenchmarkRows(dao::Database& workspace, const QString& benchmarkPa
             .arg(chemicalName, error.description());
     }
     return {};
+}
+
+namespace {
+
+// "A", "A and B", "A, B and C".
+QString ListedNames(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
+
+}  // namespace
+
+QStringList MissingTables(const dao::Database& database, const QStringList& tables)
+{
+    const dao::TableDefs present = database.TableDefs();
+    QStringList missing;
+    for (const QString& table : tables)
+        if (!present.Contains(table))
+            missing << table;
+    return missing;
+}
+
+QString MissingTablesText(const QStringList& missing)
+{
+    if (missing.isEmpty())
+        return {};
+    QStringList quoted;
+    for (const QString& table : missing)
+        quoted << QLatin1Char('"') + table + QLatin1Char('"');
+    return (missing.size() == 1 ? QStringLiteral("The table %1 is missing.") : QStringLiteral("The tables %1 are missing."))
+        .arg(ListedNames(quoted));
+}
+
+QString BenchmarkTablesOpeningProblem(const dao::Database& benchmark, const QString& benchmarkPath,
+                                      const dao::Database& workspace)
+{
+    QStringList problems;
+    const auto check = [&](const dao::Database& database, const QString& name) {
+        const QStringList missing = MissingTables(database, BenchmarkTables());
+        if (!missing.isEmpty())
+            problems << QStringLiteral("Error opening ") + ListedNames(missing) + QStringLiteral(" of ") + name;
+    };
+    check(benchmark, benchmarkPath);
+    check(workspace, workspace.Name());
+    return problems.join(QStringLiteral("; "));
 }
 
 QStringList BenchmarkTables()
@@ -240,24 +283,28 @@ EcoSetupResult RunEcologicalSetup(const EcoSetupInputs& inputs, dao::Database& w
         return finish(result);
 
     dao::Database benchmark;
-    QString lastFailure;
+    QString failure;
     try {
         benchmark = dao::DbEngine::OpenDatabase(inputs.benchmarkDatabase, true);
     } catch (const dao::DaoError& error) {
-        lastFailure = error.description();
+        failure = error.description();
     }
     if (benchmark.IsOpen()) {
-        const QStringList tables = ReferenceTables();
-        for (const QString& table : tables)
-            if (!benchmark.TableDefs().Contains(table))
-                lastFailure = QStringLiteral("The table \"%1\" is missing.").arg(table);
+        // Every table the set-up needs that the file lacks is named at once, so one repair of
+        // the file is enough.
+        const QStringList needed = BenchmarkTables() + ReferenceTables();
+        const QStringList missing = MissingTables(benchmark, needed);
+        failure = missing.size() == needed.size()
+                      ? QStringLiteral("The file holds none of the %1 ecological benchmark and reference tables.")
+                            .arg(needed.size())
+                      : MissingTablesText(missing);
         // Every table to be copied is checked before the workspace changes: a column gone or
         // of another type would otherwise replace the workspace's sound copy.
-        if (lastFailure.isEmpty())
-            lastFailure = BenchmarkDatabaseProblem(benchmark, true);
+        if (failure.isEmpty())
+            failure = BenchmarkDatabaseProblem(benchmark, true);
     }
-    if (!lastFailure.isEmpty()) {
-        result.failure = lastFailure + QStringLiteral(" Source database: ") + inputs.benchmarkDatabase +
+    if (!failure.isEmpty()) {
+        result.failure = failure + QStringLiteral(" Source database: ") + inputs.benchmarkDatabase +
                          QStringLiteral(" is missing necessary ecological information.");
         return finish(result);
     }

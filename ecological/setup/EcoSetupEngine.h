@@ -40,6 +40,15 @@ QStringList EcologicalWorkspaceTables();
 // Empty when it can; else the cause as a sentence naming the table and the column.
 QString BenchmarkDatabaseProblem(const dao::Database& benchmark, bool referenceTablesToo);
 
+// The tables of the list that the database lacks, in list order.
+QStringList MissingTables(const dao::Database& database, const QStringList& tables);
+// "The table "A" is missing." or "The tables "A", "B" and "C" are missing."; empty for none.
+QString MissingTablesText(const QStringList& missing);
+// The four benchmark tables of both databases before a relink: "Error opening " with every table
+// the file lacks and " of " the file, then the same for the workspace; empty when all are there.
+QString BenchmarkTablesOpeningProblem(const dao::Database& benchmark, const QString& benchmarkPath,
+                                      const dao::Database& workspace);
+
 // One record of the analyte list, as the registration offers it ("" where Null).
 struct AnalyteChoice {
     QString name;

@@ -112,16 +112,29 @@ TEST(SetupEngine, WithoutTheResetNothingIsOpened)
     EXPECT_TRUE(run.ws.TableDefs().Names().isEmpty());
 }
 
-TEST(SetupEngine, AMissingReferenceTableNamesTheFileAndWritesNothing)
+// Every table the file lacks is named in the one message, so one repair of the file is enough.
+TEST(SetupEngine, MissingTablesAreAllNamedWithTheFileAndNothingIsWritten)
 {
-    SetupRun run;
-    run.benchmark.DropTable("Ecological Benchmark Version");
-    const EcoSetupResult r = run.Go({"Zinc"}, AcceptRecommendations());
-    EXPECT_FALSE(r.complete);
-    EXPECT_TRUE(r.failure.endsWith(" Source database: " + run.benchmark.path() +
-                                   " is missing necessary ecological information."))
-        << r.failure.toStdString();
-    EXPECT_TRUE(run.ws.TableDefs().Names().isEmpty());
+    const struct {
+        QStringList dropped;
+        const char* cause;
+    } cases[] = {
+        {{"Ecological Benchmark Version"}, "The table \"Ecological Benchmark Version\" is missing."},
+        {{"Ecological SD Benchmarks", "Ecological Physical Parameters", "Ecological Benchmark Version"},
+         "The tables \"Ecological SD Benchmarks\", \"Ecological Physical Parameters\" and \"Ecological Benchmark "
+         "Version\" are missing."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        SetupRun run;
+        for (const QString& table : c.dropped)
+            run.benchmark.DropTable(table);
+        const EcoSetupResult r = run.Go({"Zinc"}, AcceptRecommendations());
+        EXPECT_FALSE(r.complete);
+        EXPECT_EQ(r.failure, QString(c.cause) + " Source database: " + run.benchmark.path() +
+                                 " is missing necessary ecological information.");
+        EXPECT_TRUE(run.ws.TableDefs().Names().isEmpty());
+    }
 }
 
 // Every table the set-up copies is checked against its layout before the workspace changes: a
@@ -235,6 +248,15 @@ TEST(SetupEngine, RelinkFollowsTheReplacementInEveryBenchmarkTable)
     run.ws.TableDefs().Refresh();
     EXPECT_EQ(RelinkBenchmarkRows(run.ws, run.benchmark.path(), "Pyrene", "Zinc", notes),
               "Error opening Ecological BIO Benchmarks of " + run.ws.Name());
+    EXPECT_EQ(Analytes(run.ws, "Ecological SO Benchmarks"), (QStringList{"Cadmium", "Pyrene"}));
+
+    // Every table either side lacks is named, the file's first.
+    run.ws.Execute("DROP TABLE [Ecological SW Benchmarks]");
+    run.ws.TableDefs().Refresh();
+    run.benchmark.DropTable("Ecological SD Benchmarks");
+    EXPECT_EQ(RelinkBenchmarkRows(run.ws, run.benchmark.path(), "Pyrene", "Zinc", notes),
+              "Error opening Ecological SD Benchmarks of " + run.benchmark.path()
+                  + "; Error opening Ecological SW Benchmarks and Ecological BIO Benchmarks of " + run.ws.Name());
     EXPECT_EQ(Analytes(run.ws, "Ecological SO Benchmarks"), (QStringList{"Cadmium", "Pyrene"}));
 }
 

@@ -121,7 +121,7 @@ TEST_F(SetupForms, AnAccessBenchmarkDatabaseIsReadAndOneOfAnotherLayoutIsRefused
         ecoforms::Keep(w, "eco-access-step1");
         w->NextButton()->click();
     });
-    answers->AnswerMessage(ui::MsgResult::Ok, "The table \"Ecological Terrestrial Exposure Parameters SSL\" is missing. Source database: "
+    answers->AnswerMessage(ui::MsgResult::Ok, "The file holds none of the 13 ecological benchmark and reference tables. Source database: "
                                                   + access + " is missing necessary ecological information.");
     setup->ShowRiskWizard();
     EXPECT_FALSE(setup->RiskIsNowSetup());
