@@ -36,12 +36,20 @@ bool ConversionFlag(dao::Database& database, const QString& table, const QString
     return ok && flag;
 }
 
-double ConversionNumber(dao::Database& database, const QString& table, const QString& analyte, const QString& field)
+// Nothing when the analyte has no row or the field is empty: a figure the table does not hold is
+// never read as 0.
+std::optional<double> ConversionNumber(dao::Database& database, const QString& table, const QString& analyte,
+                                       const QString& field)
 {
     double number = 0.0;
     bool ok = false;
     modDatabaseRoutines::RetrieveDoubleByKey(analyte, database, table, kAnalyteKey, field, number, ok);
-    return ok ? number : 0.0;
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+QString Quoted(const QString& field)
+{
+    return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
 // The fields that hold a surface-water type's dissolved factor: fixed, slope, intercept.
@@ -124,27 +132,37 @@ void SWDissolvedConversion(const QString& analyte, const QString& benchmarkType,
     }
     const bool fromHardness =
         ConversionFlag(database, conversionTable, analyte, QStringLiteral("CF Hardness Dependent"));
-    double b = 0.0;
-    double m = 0.0;
-    if (fromHardness) {
-        b = ConversionNumber(database, conversionTable, analyte, fields->b);
-        m = ConversionNumber(database, conversionTable, analyte, fields->m);
+    std::optional<double> factor;
+    QString needed;
+    if (fromHardness && IsOneOf(analyte, {"Cadmium", "Lead"})) {
+        const std::optional<double> b = ConversionNumber(database, conversionTable, analyte, fields->b);
+        const std::optional<double> m = ConversionNumber(database, conversionTable, analyte, fields->m);
+        if (b && m)
+            factor = *b - *m * std::log(hardness);
+        needed = Quoted(fields->m) + QStringLiteral(" and ") + Quoted(fields->b);
+    } else if (fromHardness) {
+        // The other metals flagged so keep the factor the caller passed.
+        factor = conversionFactor;
     } else {
-        conversionFactor = ConversionNumber(database, conversionTable, analyte, fields->factor);
+        factor = ConversionNumber(database, conversionTable, analyte, fields->factor);
+        needed = Quoted(fields->factor);
     }
-    if (IsOneOf(analyte, {"Cadmium", "Lead"})) {
-        // A row without the hardness flag keeps its fixed factor instead of a factor of 0
-        // from a slope and intercept it does not hold.
-        if (fromHardness)
-            conversionFactor = b - m * std::log(hardness);
-        value = value * conversionFactor;
-    } else if (IsOneOf(analyte, {"Chromium III", "Chromium VI", "Copper", "Mercury", "Nickel", "Silver", "Zinc"})) {
-        value = value * conversionFactor;
-    } else {
+    // A factor the table does not hold would make the benchmark 0, below every concentration.
+    if (!factor || !(*factor > 0)) {
         conversionFactor = 1.0;
-        modEcoMessages::ShowMessage(QStringLiteral("Case Else in modBenchmarksTransforms.SWDissolvedConversion for ")
-                                    + analyte);
+        modEcoMessages::ShowMessage(NoDissolvedFactorText(analyte, benchmarkType, needed, conversionTable));
+        return;
     }
+    conversionFactor = *factor;
+    value = value * conversionFactor;
+}
+
+QString NoDissolvedFactorText(const QString& analyte, const QString& benchmarkType, const QString& fields,
+                              const QString& conversionTable)
+{
+    return QStringLiteral("%1 has no dissolved/total conversion factor (%2) in \"%3\" of the benchmark database, so "
+                          "its %4 benchmark is used as a total value, not converted to dissolved.")
+        .arg(analyte, fields, conversionTable, benchmarkType);
 }
 
 void SWHardnessConversion(const QString& analyte, const QString& benchmarkType, dao::Database& database,
@@ -155,13 +173,22 @@ void SWHardnessConversion(const QString& analyte, const QString& benchmarkType, 
         return;
     if (!ConversionFlag(database, conversionTable, analyte, QStringLiteral("Benchmark Hardness Dependent")))
         return;
-    const double b = ConversionNumber(database, conversionTable, analyte, fields->b);
-    const double m = ConversionNumber(database, conversionTable, analyte, fields->m);
     // Only a criterion computed here still lacks the dissolved factor; any other analyte that
     // carries the flag had its table value converted already.
     if (!IsHardnessMetal(analyte))
         return;
-    value = std::exp(m * std::log(hardness) + b) * 0.001;
+    const std::optional<double> b = ConversionNumber(database, conversionTable, analyte, fields->b);
+    const std::optional<double> m = ConversionNumber(database, conversionTable, analyte, fields->m);
+    if (!b || !m) {
+        // exp(0) would put a criterion of 0.001 mg/L in the stored value's place.
+        modEcoMessages::ShowMessage(
+            QStringLiteral("%1 has no hardness equation (%2 and %3) in \"%4\" of the benchmark database, so its %5 "
+                           "benchmark is taken from the table, not adjusted to the site's hardness.")
+                .arg(analyte, Quoted(fields->m), Quoted(fields->b), conversionTable, benchmarkType));
+        // The stored value already carries the dissolved factor, where one applies.
+        return;
+    }
+    value = std::exp(*m * std::log(hardness) + *b) * 0.001;
     value = conversionFactor * value;
 }
 

@@ -27,12 +27,19 @@ void SDOrganicCarbonConversion(dao::Database& database, const QString& analyte, 
 void SWBenchmarkConversion(dao::Database& database, const QString& analyte, const QString& benchmarkType,
                            qint32 waterType, double hardness, double& conversionFactor, double pH, double& value);
 
-// The dissolved factor of the analyte's row of the conversion table, applied to the value.
+// The dissolved factor of the analyte's row of the conversion table, applied to the value. An
+// analyte whose row, or the row's factor, the table does not hold keeps its value with a factor
+// of 1, and the user is told (NoDissolvedFactorText).
 void SWDissolvedConversion(const QString& analyte, const QString& benchmarkType, dao::Database& database,
                            const QString& conversionTable, double hardness, double& conversionFactor, double& value);
 
+// What the user reads when the dissolved factor (the fields named) is not in the table.
+QString NoDissolvedFactorText(const QString& analyte, const QString& benchmarkType, const QString& fields,
+                              const QString& conversionTable);
+
 // The hardness-dependent criterion, for the analytes whose "Benchmark Hardness Dependent" is
-// set, times the dissolved factor.
+// set, times the dissolved factor. Without the equation's slope and intercept in the table the
+// stored value times the factor is used, and the user is told.
 void SWHardnessConversion(const QString& analyte, const QString& benchmarkType, dao::Database& database,
                           const QString& conversionTable, double hardness, double conversionFactor, double& value);
 

@@ -135,27 +135,35 @@ TEST_F(BenchmarkRetrievalTest, SoilAndBiotaValuesAreAsStored)
 
 // A dissolved-water factor of 0 turns a stored value into 0, which is no benchmark: a ratio
 // map would divide by it.
-TEST_F(BenchmarkRetrievalTest, ValueTransformedToZeroDoesNotExist)
+// A dissolved factor of 0 in the table is no factor: the benchmark is not turned into 0 (which
+// every concentration would exceed, or which would not exist); the hardness criterion is used as
+// a total value and the user is told so.
+TEST_F(BenchmarkRetrievalTest, ADissolvedFactorOfZeroLeavesTheTotalCriterionAndSaysSo)
 {
     ws.SetCell(QString::fromLatin1(kSurfaceWaterConversionFactors), "Analyte", "Cadmium", "CF Hardness Dependent",
                dao::Value("0"));
     ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Water Type", "Value", dao::Value("1"));
+    const double total = std::exp(0.8409 * std::log(100.0) - 3.719) * 0.001;
     double value = -1;
-    bool exists = true;
+    bool exists = false;
     bool changed = false;
     bool cancelled = false;
     retrieval.RetrieveBenchmarkValue(ws.db(), SurfaceWater, "Cadmium", "NAWQC- Acute", value, exists, changed,
                                      cancelled);
-    EXPECT_EQ(value, 0);
-    EXPECT_FALSE(exists);
+    EXPECT_NEAR(value, total, 1e-15);
+    EXPECT_TRUE(exists);
+    EXPECT_EQ(messages.texts,
+              QStringList{"Cadmium has no dissolved/total conversion factor (\"Acute CF\") in \"Ecological SW "
+                          "Conversion Factors\" of the benchmark database, so its NAWQC- Acute benchmark is used as a "
+                          "total value, not converted to dissolved."});
 
-    runtime::Array1<double> ratios{-3};
+    runtime::Array1<double> ratios;
     QString type = "NAWQC- Acute";
-    exists = false;
     retrieval.PlexaRetrieveBenchmarkRatios(ws.db(), SurfaceWater, "Cadmium", type, value, cancelled, exists,
                                            runtime::Array1<double>{1, 2}, ratios, false);
-    EXPECT_FALSE(exists);
-    EXPECT_EQ(ratios, runtime::Array1<double>{-3});
+    EXPECT_TRUE(exists);
+    ASSERT_EQ(ratios.UBound(), 2);
+    EXPECT_NEAR(ratios(2), 2 / total, 1e-6);
 }
 
 TEST_F(BenchmarkRetrievalTest, RatiosAndScreensAgainstTheBenchmark)

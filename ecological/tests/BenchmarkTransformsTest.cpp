@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace modBenchmarkTransforms;
 
@@ -109,15 +110,76 @@ TEST_F(BenchmarkTransforms, PentachlorophenolFollowsThePH)
     EXPECT_EQ(messages.texts, QStringList{"Invalid call of Pentachlorophenol pH Conversion, improper chemical"});
 }
 
-TEST_F(BenchmarkTransforms, DissolvedConversionNamesAnAnalyteItHasNoCaseFor)
+// A factor the table does not hold never turns a benchmark into 0: the benchmark keeps its value
+// (a total value, factor 1), and the user reads which analyte, which factor and which table.
+TEST_F(BenchmarkTransforms, ADissolvedFactorTheTableDoesNotHoldLeavesTheBenchmarkAsATotalValueAndSaysSo)
 {
-    ws.AddRecord(kFactors, {{"Analyte", dao::Value("Arsenic")}, {"CF Hardness Dependent", dao::Value("0")},
-                            {"Acute CF", dao::Value("1")}});
-    double factor = 1.0, value = 0.34;
-    SWDissolvedConversion("Arsenic", "NAWQC- Acute", ws.db(), kFactors, 100, factor, value);
-    EXPECT_EQ(value, 0.34);
-    EXPECT_EQ(factor, 1.0);
-    EXPECT_EQ(messages.texts, QStringList{"Case Else in modBenchmarksTransforms.SWDissolvedConversion for Arsenic"});
+    const auto told = [](const char* analyte, const char* type, const char* fields) {
+        return QString(analyte) + " has no dissolved/total conversion factor (" + fields
+               + ") in \"Ecological SW Conversion Factors\" of the benchmark database, so its " + type
+               + " benchmark is used as a total value, not converted to dissolved.";
+    };
+    const struct {
+        const char* name;
+        std::function<void(ecotest::EcoWorkspace&)> change;
+        const char* analyte;
+        const char* type;
+        double stored, expected;
+        QString message;
+    } cases[] = {
+        {"no row", [](ecotest::EcoWorkspace& w) { w.db().Execute("DELETE FROM [Ecological SW Conversion Factors] WHERE [Analyte] = 'Mercury'"); },
+         "Mercury", "NAWQC- Acute", 0.0014, 0.0014, told("Mercury", "NAWQC- Acute", "\"Acute CF\"")},
+        {"empty fixed factor", [](ecotest::EcoWorkspace& w) { w.SetCell(kFactors, "Analyte", "Chromium VI", "Chronic CF", dao::Value()); },
+         "Chromium VI", "NAWQC- Chronic", 0.011, 0.011, told("Chromium VI", "NAWQC- Chronic", "\"Chronic CF\"")},
+        {"empty hardness slope", [](ecotest::EcoWorkspace& w) { w.SetCell(kFactors, "Analyte", "Cadmium", "Acute CF m", dao::Value()); },
+         "Cadmium", "NAWQC- Acute", 0.0043, std::exp(0.8409 * std::log(100.0) - 3.719) * 0.001,
+         told("Cadmium", "NAWQC- Acute", "\"Acute CF m\" and \"Acute CF b\"")},
+        {"factor of 0", [](ecotest::EcoWorkspace& w) { w.SetCell(kFactors, "Analyte", "Zinc", "Acute CF", dao::Value("0")); },
+         "Zinc", "NAWQC- Acute", 0.12, std::exp(0.9473 * std::log(100.0) + 1.884) * 0.001,
+         told("Zinc", "NAWQC- Acute", "\"Acute CF\"")},
+        // An analyte the transforms have no rule for takes the fixed factor its row holds.
+        {"another analyte's row", [](ecotest::EcoWorkspace& w) {
+             w.AddRecord(kFactors, {{"Analyte", dao::Value("Arsenic")}, {"CF Hardness Dependent", dao::Value("0")},
+                                    {"Acute CF", dao::Value("0.9")}});
+         },
+         "Arsenic", "NAWQC- Acute", 0.34, 0.34 * 0.9, QString()},
+        {"another analyte without a row", [](ecotest::EcoWorkspace&) {}, "Selenium", "NAWQC- Acute", 0.02, 0.02,
+         told("Selenium", "NAWQC- Acute", "\"Acute CF\"")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ecotest::EcoWorkspace fresh;
+        c.change(fresh);
+        messages.texts.clear();
+        double factor = 1.0, value = c.stored;
+        SWDissolvedConversion(c.analyte, c.type, fresh.db(), kFactors, 100, factor, value);
+        if (c.message.isEmpty()) {
+            EXPECT_DOUBLE_EQ(value, c.expected);
+            EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+            continue;
+        }
+        EXPECT_EQ(factor, 1.0);
+        EXPECT_EQ(value, c.stored);
+        EXPECT_EQ(messages.texts, QStringList{c.message});
+        // Through the whole transform the benchmark is the total criterion, never 0.
+        messages.texts.clear();
+        double full = c.stored, fullFactor = 1.0;
+        SWBenchmarkConversion(fresh.db(), c.analyte, c.type, 1, 100, fullFactor, 7.8, full);
+        EXPECT_NEAR(full, c.expected, 1e-15);
+    }
+}
+
+// Without the slope or intercept of its hardness equation a metal keeps the table's figure
+// instead of exp(0) / 1000, and the user is told.
+TEST_F(BenchmarkTransforms, AHardnessEquationTheTableDoesNotHoldLeavesTheStoredBenchmark)
+{
+    ws.SetCell(kFactors, "Analyte", "Copper", "NAWQC Chronic Hardness b", dao::Value());
+    EXPECT_DOUBLE_EQ(SurfaceWater("Copper", "NAWQC- Chronic", 0, 0.009).value, 0.009);
+    EXPECT_DOUBLE_EQ(SurfaceWater("Copper", "NAWQC- Chronic", 1, 0.009).value, 0.009 * 0.96);
+    EXPECT_EQ(messages.texts.value(0),
+              "Copper has no hardness equation (\"NAWQC Chronic Hardness m\" and \"NAWQC Chronic Hardness b\") in "
+              "\"Ecological SW Conversion Factors\" of the benchmark database, so its NAWQC- Chronic benchmark is "
+              "taken from the table, not adjusted to the site's hardness.");
 }
 
 TEST_F(BenchmarkTransforms, WithoutTheConversionTableNothingChanges)
