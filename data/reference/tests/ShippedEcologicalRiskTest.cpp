@@ -38,8 +38,9 @@ struct FreshEcologicalWorkspace : ::testing::Test {
         ecosetup::EcoSetupInputs inputs;
         inputs.resetToxicological = true;
         inputs.benchmarkDatabase = QDir(ProgramFolder()).filePath(kEcologicalDatabaseFile);
-        inputs.names = QStringList{"Zinc", "Lead", "Chromium III", "Cadmium", "Copper", "Nickel", "Silver", "Mercury"};
-        inputs.casNumbers = QStringList{"", "", "", "", "", "", "", ""};
+        inputs.names =
+            QStringList{"Zinc", "Lead", "Chromium III", "Cadmium", "Copper", "Nickel", "Silver", "Mercury", "Chromium VI"};
+        inputs.casNumbers = QStringList{"", "", "", "", "", "", "", "", ""};
         // The user registers each contaminant as the set-up proposes.
         const auto acceptProposals = [](std::vector<ecosetup::DistinctContaminant>& distinct,
                                         const std::vector<ecosetup::AnalyteChoice>&) {
@@ -187,6 +188,10 @@ TEST_F(FreshEcologicalWorkspace, TheMetalsWaterCriteriaFollowTheSiteHardness)
         // Mercury does not follow hardness: the Great Lakes total recoverable CMC, 1.694 ug/L,
         // times its dissolved conversion factor 0.85.
         {"Mercury", "NAWQC- Acute", 1.694 * 0.85},
+        // Chromium VI neither: the Great Lakes total recoverable CMC 16.02 and CCC 10.98 ug/L, each
+        // times its factor once (the national table's 16 and 11 ug/L are these, already dissolved).
+        {"Chromium VI", "NAWQC- Acute", 16.02 * 0.982},
+        {"Chromium VI", "NAWQC- Chronic", 10.98 * 0.962},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.analyte) + " " + c.type);
@@ -203,6 +208,25 @@ TEST_F(FreshEcologicalWorkspace, TheMetalsWaterCriteriaFollowTheSiteHardness)
         EXPECT_FALSE(exists) << analyte;
     }
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+
+    // In total water the published total recoverable figures are screened as they stand.
+    {
+        dao::Recordset parameters =
+            workspace.OpenRecordset(QString::fromLatin1(kPhysicalParameters), dao::RecordsetType::Table);
+        modBenchmarkRoutines::SaveSurfaceWaterPhysicalParameters(parameters, 0, 50, 7);
+    }
+    BenchmarkRetrieval total(dialogs);
+    const auto totalCriterion = [&](const char* type) {
+        QString benchmarkType = type;
+        double value = 0;
+        bool cancelled = false, exists = false;
+        total.PlexaRetrieveBenchmarkValue(workspace, kSurfaceWater, "Chromium VI", benchmarkType, value, cancelled,
+                                          exists, false, false);
+        EXPECT_TRUE(exists) << type;
+        return value;
+    };
+    EXPECT_DOUBLE_EQ(totalCriterion("NAWQC- Acute"), 0.01602);
+    EXPECT_DOUBLE_EQ(totalCriterion("NAWQC- Chronic"), 0.01098);
 }
 
 TEST_F(FreshEcologicalWorkspace, ARobinsLeadDoseFromSoilIsTheShippedIntakeAndItsFoodDoseWaitsForAnUptakeModel)
