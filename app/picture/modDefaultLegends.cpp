@@ -62,6 +62,13 @@ std::shared_ptr<clsLegend> NewDefaultContinuousLegend()
     return continuous;
 }
 
+std::shared_ptr<clsLegend> NewDefaultCategoricalLegend()
+{
+    return NewCategorical(kDefaultCategoricalKey, {-1E+20, 2, 3, 4, 1E+20},
+                          {RGBNumber(0, 0, 0), RGBNumber(0, 0, 255), RGBNumber(0, 255, 0), RGBNumber(255, 0, 0)},
+                          false);
+}
+
 std::shared_ptr<clsLegend> FallbackLegend(const colLegends& legends)
 {
     if (legends.Contains(kDefaultContinuousKey))
@@ -82,10 +89,7 @@ void CreateDefaultLegends(PictureLegendKeyArray& legendKeys, colLegends& legends
     auto continuous = NewDefaultContinuousLegend();
     legends.Add(continuous, continuous->Key());
 
-    auto categorical = NewCategorical(QStringLiteral("Default Categorical"), {-1E+20, 2, 3, 4, 1E+20},
-                                      {RGBNumber(0, 0, 0), RGBNumber(0, 0, 255), RGBNumber(0, 255, 0),
-                                       RGBNumber(255, 0, 0)},
-                                      false);
+    auto categorical = NewDefaultCategoricalLegend();
     legends.Add(categorical, categorical->Key());
 
     AddScaleLegends(legends);

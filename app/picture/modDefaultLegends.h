@@ -17,8 +17,12 @@ inline constexpr int kPictureLegendKeyCount = 33;
 // The legend a picture falls back on when the legend its kind names does not exist.
 inline const QString kDefaultContinuousKey = QStringLiteral("Default Continuous");
 
+inline const QString kDefaultCategoricalKey = QStringLiteral("Default Categorical");
+
 // A new "Default Continuous" legend as the default set holds it.
 std::shared_ptr<clsLegend> NewDefaultContinuousLegend();
+// A new "Default Categorical" legend as the default set holds it.
+std::shared_ptr<clsLegend> NewDefaultCategoricalLegend();
 
 // The fallback legend: the collection's "Default Continuous", or, when the workspace holds
 // none of that name (its key was renamed, the legend deleted), a new default one, so that a

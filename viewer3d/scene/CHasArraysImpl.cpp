@@ -1,6 +1,5 @@
 #include "viewer3d/scene/CHasArraysImpl.h"
 
-#include "app/picture/colLegends.h"
 #include "app/picture/modDefaultLegends.h"
 #include "viewer3d/scene/CThreeDGrid.h"
 #include "viewer3d/scene/CView3D.h"
@@ -13,11 +12,9 @@ void CHasArraysImpl::SetLegendToDefault()
 {
     m_continuous = std::make_shared<graphics::ViewerColorLegend>();
     m_categorical = std::make_shared<graphics::ViewerColorLegend>();
-    // The categorical default is the program's, so both sides class values alike.
-    graphics::PictureLegendKeyArray keys;
-    graphics::colLegends legends;
-    graphics::CreateDefaultLegends(keys, legends);
-    m_categorical->CopyFrom(*legends.Item(QStringLiteral("Default Categorical")));
+    // The categorical default is the program's own, made as its default set makes it (not looked
+    // up by name), so both sides class values alike.
+    m_categorical->CopyFrom(*graphics::NewDefaultCategoricalLegend());
     m_legend = m_continuous;
 }
 

@@ -1,4 +1,6 @@
 #include "viewer3d/scene/CHasArraysImpl.h"
+
+#include "app/picture/modDefaultLegends.h"
 #include "viewer3d/scene/CThreeDGrid.h"
 #include "viewer3d/scene/CView3D.h"
 
@@ -238,6 +240,15 @@ TEST(Grid, TheHolderStartsWithTheDefaultContinuousLegend)
     holder.setColorLegend(holder.DefaultCategoricalLegend());
     EXPECT_EQ(holder.ColorLegend()->Style(), graphics::LS_CATEGORICAL);
     EXPECT_EQ(holder.ColorLegend()->InterpretColorLegend(2.5, 0, 1), 0xFF0000); // the blue class above 2
+    // Every class as the program's default set has it.
+    graphics::PictureLegendKeyArray keys;
+    graphics::colLegends legends;
+    graphics::CreateDefaultLegends(keys, legends);
+    const auto program = legends.Item(graphics::kDefaultCategoricalKey);
+    for (double value : {-5.0, 1.5, 2.5, 3.5, 4.5, 100.0})
+        EXPECT_EQ(holder.ColorLegend()->InterpretColorLegend(value, 0, 1),
+                  program->AsColorLegend().InterpretColorLegend(value, 0, 1))
+            << value;
     holder.SetLegendToDefault();
     EXPECT_EQ(holder.ColorLegend()->Style(), graphics::LS_CONTINUOUS);
 }
