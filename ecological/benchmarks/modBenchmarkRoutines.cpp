@@ -4,6 +4,8 @@
 #include "ecological/data/modDatabaseRoutines.h"
 #include "platform/dao/DaoError.h"
 
+#include <cmath>
+
 namespace modBenchmarkRoutines {
 
 namespace {
@@ -96,7 +98,7 @@ QStringList SavePhysicalParameters(dao::Recordset& parameters, const PhysicalPar
             modDatabaseRoutines::SaveLongByIndexSeek(*values.waterType, parameters, kPhysicalKeyField,
                                                      kWaterTypeParameter, kPhysicalValueField);
         });
-    const std::pair<const std::optional<double>*, const QString*> doubles[] = {
+    const std::pair<const std::optional<EnteredConstant>*, const QString*> doubles[] = {
         {&values.hardness, &kHardnessParameter},
         {&values.pH, &kPHParameter},
         {&values.organicCarbonSediment, &kSedimentCarbonParameter},
@@ -104,10 +106,34 @@ QStringList SavePhysicalParameters(dao::Recordset& parameters, const PhysicalPar
     for (const auto& [value, row] : doubles)
         if (*value)
             save(*row, [&, value = value, row = row] {
-                modDatabaseRoutines::SaveDoubleByIndexSeek(**value, parameters, kPhysicalKeyField, *row,
-                                                           kPhysicalValueField);
+                if (**value)
+                    modDatabaseRoutines::SaveDoubleByIndexSeek(***value, parameters, kPhysicalKeyField, *row,
+                                                               kPhysicalValueField);
+                else
+                    modDatabaseRoutines::SaveEmptyByIndexSeek(parameters, kPhysicalKeyField, *row,
+                                                              kPhysicalValueField);
             });
     return missing;
+}
+
+StoredPhysicalParameters ReadStoredPhysicalParameters(dao::Database& database)
+{
+    const QString table = QString::fromLatin1(ecological::kPhysicalParameters);
+    const auto stored = [&](const QString& row) -> std::optional<double> {
+        const modDatabaseRoutines::KeyedValue read =
+            modDatabaseRoutines::ReadKeyedValue(row, database, table, kPhysicalKeyField, kPhysicalValueField);
+        if (read.outcome != modDatabaseRoutines::KeyedReadOutcome::Found)
+            return std::nullopt;
+        return modDatabaseRoutines::NumberOf(read.value);
+    };
+    StoredPhysicalParameters values;
+    if (const std::optional<double> waterType = stored(kWaterTypeParameter))
+        values.waterType = qint32(std::lround(*waterType));
+    values.hardness = stored(kHardnessParameter);
+    values.pH = stored(kPHParameter);
+    values.organicCarbonSediment = stored(kSedimentCarbonParameter);
+    values.organicCarbonSoil = stored(kSoilCarbonParameter);
+    return values;
 }
 
 QString MissingPhysicalParametersMessage(const QStringList& missingRows)

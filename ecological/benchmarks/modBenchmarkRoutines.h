@@ -40,17 +40,30 @@ void SaveSurfaceWaterPhysicalParameters(dao::Recordset& parameters, qint32 water
 void SaveSedimentOrganicCarbon(dao::Recordset& parameters, double fraction);
 void SaveSoilOrganicCarbon(dao::Recordset& parameters, double fraction);
 
-// The values a screening object writes back; a value not given is not written.
-struct PhysicalParameterValues {
+// The five constants, each a number as the caller needs it.
+template <class Number>
+struct PhysicalParameterSet {
     std::optional<qint32> waterType;
-    std::optional<double> hardness;
-    std::optional<double> pH;
-    std::optional<double> organicCarbonSediment;
-    std::optional<double> organicCarbonSoil;
+    Number hardness;
+    Number pH;
+    Number organicCarbonSediment;
+    Number organicCarbonSoil;
 };
 
+// The five constants as the table holds them: a row without a number (empty, missing, or a
+// table that cannot be read, after its message) holds nothing, the constant was never entered.
+using StoredPhysicalParameters = PhysicalParameterSet<std::optional<double>>;
+StoredPhysicalParameters ReadStoredPhysicalParameters(dao::Database& database);
+
+// A site constant to write: a number, or nothing, written as "no value" (not entered).
+using EnteredConstant = std::optional<double>;
+
+// The values a screening object writes back; a value not given is not written.
+using PhysicalParameterValues = PhysicalParameterSet<std::optional<EnteredConstant>>;
+
 // Writes every given value whose row the table has, in the order water type, hardness, pH,
-// sediment and soil organic carbon. A row the table lacks is skipped: its name comes back, the
+// sediment and soil organic carbon; a constant given as not entered leaves its row without a
+// value. A row the table lacks is skipped: its name comes back, the
 // rows after it are still written. Any other engine failure raises dao::DaoError.
 QStringList SavePhysicalParameters(dao::Recordset& parameters, const PhysicalParameterValues& values);
 

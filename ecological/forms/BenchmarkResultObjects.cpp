@@ -37,14 +37,14 @@ void clsEcoSWBenchmark::setWaterType(qint32 waterType)
     m_waterType = modScreeningArithmetic::ValidateWaterType(waterType);
 }
 
-void clsEcoSWBenchmark::setHardness(double hardness)
+void clsEcoSWBenchmark::setHardness(std::optional<double> hardness)
 {
-    m_hardness = modScreeningArithmetic::ValidateHardness(hardness);
+    m_hardness = CheckedSiteConstant(hardness, modScreeningArithmetic::ValidateHardness);
 }
 
-void clsEcoSWBenchmark::setpH(double pH)
+void clsEcoSWBenchmark::setpH(std::optional<double> pH)
 {
-    m_pH = modScreeningArithmetic::ValidatePH(pH);
+    m_pH = CheckedSiteConstant(pH, modScreeningArithmetic::ValidatePH);
 }
 
 void clsEcoSWBenchmark::GiveSiteConstants(frmBenchmarkShow& window, BenchmarkDisplay /*display*/)
@@ -66,9 +66,9 @@ void clsEcoSWBenchmark::ReadSiteConstants(frmBenchmarkShow& window)
     m_waterType = water.WaterType();
 }
 
-void clsEcoSDBenchmark::setOrganicCarbonSediment(double fraction)
+void clsEcoSDBenchmark::setOrganicCarbonSediment(std::optional<double> fraction)
 {
-    m_organicCarbon = modScreeningArithmetic::ValidateOrganicCarbon(fraction);
+    m_organicCarbon = CheckedSiteConstant(fraction, modScreeningArithmetic::ValidateOrganicCarbon);
 }
 
 void clsEcoSDBenchmark::GiveSiteConstants(frmBenchmarkShow& window, BenchmarkDisplay display)

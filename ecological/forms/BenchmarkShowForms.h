@@ -155,9 +155,10 @@ class frmBenchmarkShowSD : public frmBenchmarkShow {
 public:
     explicit frmBenchmarkShowSD(QWidget* parent = nullptr);
 
-    // Through the organic-carbon range check (0.0001 to 0.3, else its message and 0.01).
-    double OrganicCarbonSediment() const { return m_organicCarbon; }
-    void setOrganicCarbonSediment(double fraction);
+    // Through the organic-carbon range check (0.0001 to 0.3, else its message and 0.01); a
+    // fraction not entered (nothing, a blank box) stays so and the grid takes 0.01.
+    std::optional<double> OrganicCarbonSediment() const { return m_organicCarbon; }
+    void setOrganicCarbonSediment(std::optional<double> fraction);
 
     QLineEdit* txtOrganicCarbon();
     QPushButton* cmdRecalculate();
@@ -169,7 +170,7 @@ protected:
 private:
     void Recalculate();
 
-    double m_organicCarbon = 0;
+    std::optional<double> m_organicCarbon;
     QGroupBox* m_constants = nullptr;
     QLineEdit* m_text = nullptr;
     QPushButton* m_recalculate = nullptr;
@@ -181,11 +182,12 @@ public:
     explicit frmBenchmarkShowSW(QWidget* parent = nullptr);
 
     // Each let passes its range check (hardness 25 to 400 else 100, pH up to 14 else 7.8, water
-    // type 0 or 1 else 0) with its message.
-    double Hardness() const { return m_hardness; }
-    void setHardness(double hardness);
-    double pH() const { return m_pH; }
-    void setpH(double pH);
+    // type 0 or 1 else 0) with its message. A hardness or pH not entered (nothing, a blank box)
+    // stays so, without a message, and the grid takes the default.
+    std::optional<double> Hardness() const { return m_hardness; }
+    void setHardness(std::optional<double> hardness);
+    std::optional<double> pH() const { return m_pH; }
+    void setpH(std::optional<double> pH);
     qint32 WaterType() const { return m_waterType; }
     void setWaterType(qint32 waterType);
 
@@ -204,8 +206,8 @@ protected:
 private:
     void Recalculate();
 
-    double m_hardness = 0;
-    double m_pH = 0;
+    std::optional<double> m_hardness;
+    std::optional<double> m_pH;
     qint32 m_waterType = 0;
     QLineEdit* m_hardnessText = nullptr;
     QLineEdit* m_pHText = nullptr;

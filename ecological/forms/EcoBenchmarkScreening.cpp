@@ -4,6 +4,7 @@
 #include "ecological/dialogs/BrowseChoice.h"
 #include "ecological/forms/BrowseLoops.h"
 #include "ecological/data/modDatabaseRoutines.h"
+#include "ecological/data/modScreeningArithmetic.h"
 #include "ecological/forms/BenchmarkResultObjects.h"
 #include "ecological/forms/EcoChoiceForms.h"
 #include "ecological/forms/EcologicalClasses.h"
@@ -44,6 +45,14 @@ void WriteBack(dao::Recordset& table, const modBenchmarkRoutines::PhysicalParame
     }
 }
 
+// A water type never entered that the user leaves at its default (Total) stays not entered.
+std::optional<qint32> WaterTypeToWrite(std::optional<qint32> stored, qint32 shown)
+{
+    if (!stored && shown == modScreeningArithmetic::kDefaultWaterType)
+        return std::nullopt;
+    return shown;
+}
+
 }  // namespace
 
 EcoBenchmarkScreening::EcoBenchmarkScreening() : EcoBenchmarkScreening(std::make_shared<EcoChoiceDialogsOnScreen>()) {}
@@ -64,33 +73,32 @@ void EcoBenchmarkScreening::SetPhysicalParameters(dao::Database& database)
                                   "ecological risk for this file (again if necessary)."));
         return;
     }
-    qint32 waterType = WaterType();
-    double hardness = Hardness();
-    double pH = this->pH();
-    double sediment = OrganicCarbonSediment();
-    double soil = OrganicCarbonSoil();
-    modBenchmarkRoutines::RetrieveSurfaceWaterPhysicalParameters(database, waterType, hardness, pH);
-    modBenchmarkRoutines::RetrieveSedimentOrganicCarbon(database, sediment);
-    modBenchmarkRoutines::RetrieveSoilOrganicCarbon(database, soil);
+    using namespace modScreeningArithmetic;
+    // A constant the workspace holds no number for was never entered: the editor shows it blank,
+    // without a range message, and a box the user leaves blank stays not entered.
+    const modBenchmarkRoutines::StoredPhysicalParameters stored =
+        modBenchmarkRoutines::ReadStoredPhysicalParameters(database);
 
     frmSetPhysicalParameters editor;
-    editor.setHardness(hardness);
-    editor.setpH(pH);
-    editor.setWaterType(waterType);
-    editor.setOrganicCarbonSediment(sediment);
-    editor.setOrganicCarbonSoil(soil);
+    editor.setHardness(stored.hardness);
+    editor.setpH(stored.pH);
+    editor.setWaterType(stored.waterType.value_or(kDefaultWaterType));
+    editor.setOrganicCarbonSediment(stored.organicCarbonSediment);
+    editor.setOrganicCarbonSoil(stored.organicCarbonSoil);
     m_reports.HandOnTo(editor.Reports());
     connect(&editor, &frmSetPhysicalParameters::HTMLWasUpdated, this, &EcoBenchmarkScreening::HTMLWasUpdated);
     editor.ShowTheParameters();
 
-    // The editor has no Cancel: what it holds when it closes is written.
+    // The editor has no Cancel: what it holds when it closes is written; the object takes the
+    // default of a constant left blank, as the screens do.
     SetWaterType(editor.WaterType());
-    SetHardness(editor.Hardness());
-    SetpH(editor.pH());
-    SetOrganicCarbonSediment(editor.OrganicCarbonSediment());
-    SetOrganicCarbonSoil(editor.OrganicCarbonSoil());
+    SetHardness(editor.Hardness().value_or(kDefaultHardness));
+    SetpH(editor.pH().value_or(kDefaultPH));
+    SetOrganicCarbonSediment(editor.OrganicCarbonSediment().value_or(kDefaultOrganicCarbon));
+    SetOrganicCarbonSoil(editor.OrganicCarbonSoil().value_or(kDefaultOrganicCarbon));
     m_reports.GatherModifiedFrom(editor.Reports());
-    WriteBack(*table, {WaterType(), Hardness(), this->pH(), OrganicCarbonSediment(), OrganicCarbonSoil()});
+    WriteBack(*table, {WaterTypeToWrite(stored.waterType, WaterType()), editor.Hardness(), editor.pH(),
+                       editor.OrganicCarbonSediment(), editor.OrganicCarbonSoil()});
 }
 
 void EcoBenchmarkScreening::ShowBenchmarkValues(qint32 mediaType, const runtime::Array1<QString>& analytes,
@@ -117,14 +125,17 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
                                      const runtime::Array1<QString>& analytes,
                                      const runtime::Array1<double>* concentrations, dao::Database& database)
 {
+    using namespace modScreeningArithmetic;
     std::optional<dao::Recordset> table = OpenPhysicalParameters(database);
-    // The workspace values as read; the objects' and windows' lets check their ranges.
-    qint32 waterType = 0;
-    double hardness = 0;
-    double pH = 0;
-    double sediment = 0;
-    modBenchmarkRoutines::RetrieveSurfaceWaterPhysicalParameters(database, waterType, hardness, pH);
-    modBenchmarkRoutines::RetrieveSedimentOrganicCarbon(database, sediment);
+    // The workspace values as stored; the objects' and windows' lets check the range of those
+    // entered. One never entered stands as its default, blank in the window's box, and is told
+    // once with that default, not as out of range.
+    const modBenchmarkRoutines::StoredPhysicalParameters stored =
+        modBenchmarkRoutines::ReadStoredPhysicalParameters(database);
+    const qint32 waterType = stored.waterType.value_or(kDefaultWaterType);
+    const double hardness = stored.hardness.value_or(kDefaultHardness);
+    const double pH = stored.pH.value_or(kDefaultPH);
+    const double sediment = stored.organicCarbonSediment.value_or(kDefaultOrganicCarbon);
     // Values and screens take all four as read at once; ratios only the medium's, once its
     // rows are found.
     if (display != BenchmarkDisplay::Ratios)
@@ -143,29 +154,31 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
         StoreSiteConstantsAsRead(waterType, hardness, pH, std::nullopt);
     else if (display == BenchmarkDisplay::Ratios && mediaType == Sediment)
         StoreSiteConstantsAsRead(std::nullopt, std::nullopt, std::nullopt, sediment);
+    TellNotEnteredConstants(stored, mediaType);
     m_database = &database;
     m_mediaType = mediaType;
     if (concentrations) {
         m_concentrations = *concentrations;
         m_analytes = analytes;
     }
-    SiteValues site{waterType, hardness, pH, sediment};
+    SiteValues site{waterType, stored.hardness, stored.pH, stored.organicCarbonSediment};
     clsEcoBenchmarkResult& result =
         ShowInMediumWindow(display, mediaType, *selection, database, site, concentrations, analytes);
     selection->Close();
+    // The constants as the user last applied them go back; a box left blank stays not entered.
     modBenchmarkRoutines::PhysicalParameterValues written;
     if (mediaType == SurfaceWater) {
         SetWaterType(site.waterType);
-        SetHardness(site.hardness);
-        SetpH(site.pH);
-        written.waterType = WaterType();
-        written.hardness = Hardness();
-        written.pH = this->pH();
+        SetHardness(site.hardness.value_or(kDefaultHardness));
+        SetpH(site.pH.value_or(kDefaultPH));
+        written.waterType = WaterTypeToWrite(stored.waterType, WaterType());
+        written.hardness = site.hardness;
+        written.pH = site.pH;
     } else if (mediaType == Sediment) {
-        SetOrganicCarbonSediment(site.organicCarbonSediment);
-        written.organicCarbonSediment = OrganicCarbonSediment();
+        SetOrganicCarbonSediment(site.organicCarbonSediment.value_or(kDefaultOrganicCarbon));
+        written.organicCarbonSediment = site.organicCarbonSediment;
     }
-    if (table && (written.waterType || written.organicCarbonSediment))
+    if (table && (written.hardness || written.organicCarbonSediment))
         WriteBack(*table, written);
     m_reports.GatherModifiedFrom(result.Reports());
 }

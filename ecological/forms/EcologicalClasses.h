@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace ecological {
 
@@ -80,11 +81,12 @@ signals:
 
 private:
     // The site constants a medium's window opens with and, after it, as last applied.
+    // The medium's constants into and out of its window; a number not entered is nothing.
     struct SiteValues {
         qint32 waterType = 0;
-        double hardness = 0;
-        double pH = 0;
-        double organicCarbonSediment = 0;
+        std::optional<double> hardness;
+        std::optional<double> pH;
+        std::optional<double> organicCarbonSediment;
     };
     void ShowView(BenchmarkDisplay display, qint32 mediaType, const runtime::Array1<QString>& analytes,
                   const runtime::Array1<double>* concentrations, dao::Database& database);

@@ -120,53 +120,51 @@ void BenchmarkRetrieval::RefreshPhysicalParameters(dao::Database& database, qint
     using namespace modScreeningArithmetic;
     // A constant the workspace has no number for is not out of range, it was never entered: it
     // takes its default without the range message, and the user is told once which default.
-    modDatabaseRoutines::MissingValueNotes notes;
-    const auto notEntered = [&notes](const char* row) {
-        return std::any_of(notes.Notes().begin(), notes.Notes().end(),
-                           [row](const modDatabaseRoutines::MissingValue& m) { return m.key == QLatin1String(row); });
-    };
+    const modBenchmarkRoutines::StoredPhysicalParameters stored =
+        modBenchmarkRoutines::ReadStoredPhysicalParameters(database);
+    if (mediaType == SurfaceWater) {
+        if (stored.waterType)
+            SetWaterType(*stored.waterType);
+        else
+            waterType_ = kDefaultWaterType;
+        if (stored.hardness)
+            SetHardness(*stored.hardness);
+        else
+            hardness_ = kDefaultHardness;
+        if (stored.pH)
+            SetpH(*stored.pH);
+        else
+            pH_ = kDefaultPH;
+    } else if (mediaType == Sediment) {
+        if (stored.organicCarbonSediment)
+            SetOrganicCarbonSediment(*stored.organicCarbonSediment);
+        else
+            organicCarbonSediment_ = kDefaultOrganicCarbon;
+    }
+    // Soil and biota benchmarks are used as stored: no site constant enters them.
+    TellNotEnteredConstants(stored, mediaType);
+}
+
+void BenchmarkRetrieval::TellNotEnteredConstants(const modBenchmarkRoutines::StoredPhysicalParameters& stored,
+                                                 qint32 mediaType)
+{
+    using namespace modScreeningArithmetic;
     QStringList defaults;
-    const auto useDefault = [&](const char* row, const QString& value) {
-        if (toldNotEntered_.contains(QLatin1String(row)))
+    const auto useDefault = [&](bool entered, const char* row, const QString& value) {
+        if (entered || toldNotEntered_.contains(QLatin1String(row)))
             return;
         toldNotEntered_ << QLatin1String(row);
         defaults << QStringLiteral("%1 (%2)").arg(QLatin1String(row), value);
     };
     if (mediaType == SurfaceWater) {
-        qint32 waterType = 0;
-        double hardness = 0;
-        double pH = 0;
-        modBenchmarkRoutines::RetrieveSurfaceWaterPhysicalParameters(database, waterType, hardness, pH);
-        if (notEntered(modBenchmarkRoutines::kWaterTypeRow)) {
-            waterType_ = kDefaultWaterType;
-            useDefault(modBenchmarkRoutines::kWaterTypeRow, QStringLiteral("0, Total"));
-        } else {
-            SetWaterType(waterType);
-        }
-        if (notEntered(modBenchmarkRoutines::kHardnessRow)) {
-            hardness_ = kDefaultHardness;
-            useDefault(modBenchmarkRoutines::kHardnessRow,
-                       QString::number(kDefaultHardness) + QStringLiteral(" mg/L CaCO3"));
-        } else {
-            SetHardness(hardness);
-        }
-        if (notEntered(modBenchmarkRoutines::kPHRow)) {
-            pH_ = kDefaultPH;
-            useDefault(modBenchmarkRoutines::kPHRow, QString::number(kDefaultPH));
-        } else {
-            SetpH(pH);
-        }
+        useDefault(stored.waterType.has_value(), modBenchmarkRoutines::kWaterTypeRow, QStringLiteral("0, Total"));
+        useDefault(stored.hardness.has_value(), modBenchmarkRoutines::kHardnessRow,
+                   QString::number(kDefaultHardness) + QStringLiteral(" mg/L CaCO3"));
+        useDefault(stored.pH.has_value(), modBenchmarkRoutines::kPHRow, QString::number(kDefaultPH));
     } else if (mediaType == Sediment) {
-        double sediment = 0;
-        modBenchmarkRoutines::RetrieveSedimentOrganicCarbon(database, sediment);
-        if (notEntered(modBenchmarkRoutines::kSedimentCarbonRow)) {
-            organicCarbonSediment_ = kDefaultOrganicCarbon;
-            useDefault(modBenchmarkRoutines::kSedimentCarbonRow, QString::number(kDefaultOrganicCarbon));
-        } else {
-            SetOrganicCarbonSediment(sediment);
-        }
+        useDefault(stored.organicCarbonSediment.has_value(), modBenchmarkRoutines::kSedimentCarbonRow,
+                   QString::number(kDefaultOrganicCarbon));
     }
-    // Soil and biota benchmarks are used as stored: no site constant enters them.
     if (!defaults.isEmpty())
         ShowMessage(NotEnteredConstantsText(defaults));
 }

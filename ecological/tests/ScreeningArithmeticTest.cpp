@@ -1,3 +1,4 @@
+#include "ecological/benchmarks/BenchmarkWindowLogic.h"
 #include "ecological/data/modScreeningArithmetic.h"
 #include "ecological/tests/EcoTestSupport.h"
 
@@ -105,6 +106,46 @@ TEST(ScreeningArithmetic, RangeChecksKeepAcceptedValuesAndResetOthersWithTheirMe
         EXPECT_DOUBLE_EQ(c.check(), c.expected) << "case " << row;
         EXPECT_EQ(messages.texts, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << "case " << row;
         ++row;
+    }
+}
+
+// A blank box of the physical-parameter editor is a constant not entered: it passes without the
+// range message and stays absent (stored as no value); a word is still out of range.
+TEST(ScreeningArithmetic, TheEditorTakesABlankBoxAsNotEnteredAndAWordAsOutOfRange)
+{
+    using ecological::PhysicalParameterEntries;
+    using ecological::PhysicalParameters;
+    const QString ph = QStringLiteral("Valid Range for pH is 0 to 14, ph is reset to default value of 7.8");
+    const QString carbon = QStringLiteral("Valid Range for Organic Carbon Content is 0.0001 to 0.3, Organic Carbon "
+                                          "Content is reset to default value of 0.01");
+    const struct {
+        const char* name;
+        PhysicalParameterEntries entries;
+        bool accepted;
+        std::optional<double> hardness, pH, sediment, soil;
+        QStringList messages;
+    } cases[] = {
+        {"all blank", {false, "", " ", "", ""}, true, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}},
+        {"numbers in range", {true, "50", "7", "0.02", "0.3"}, true, 50.0, 7.0, 0.02, 0.3, {}},
+        {"blank beside a bad pH", {false, "", "15", "0.02", ""}, false, std::nullopt, 7.8, 0.02, std::nullopt, {ph}},
+        {"a word", {false, "120", "7", "a lot", ""}, false, 120.0, 7.0, 0.01, std::nullopt, {carbon}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ecotest::RecordedMessages messages;
+        PhysicalParameters members;
+        members.hardness = 300;  // what the editor held before: a blank replaces it
+        EXPECT_EQ(ecological::ApplyPhysicalParameterEntries(c.entries, members), c.accepted);
+        EXPECT_EQ(members.hardness, c.hardness);
+        EXPECT_EQ(members.pH, c.pH);
+        EXPECT_EQ(members.organicCarbonSediment, c.sediment);
+        EXPECT_EQ(members.organicCarbonSoil, c.soil);
+        EXPECT_EQ(members.waterType, c.entries.dissolved ? 1 : 0);
+        EXPECT_EQ(messages.texts, c.messages);
+        // The boxes show a constant not entered blank again, never as 0.
+        const PhysicalParameterEntries shown = ecological::EntriesOf(members);
+        EXPECT_EQ(shown.hardness.isEmpty(), !c.hardness);
+        EXPECT_EQ(shown.organicCarbonSoil.isEmpty(), !c.soil);
     }
 }
 

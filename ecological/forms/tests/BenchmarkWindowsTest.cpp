@@ -1,6 +1,7 @@
 #include "app/workspace/ProgramState.h"
 #include "ecological/EcologicalComponent.h"
 #include "ecological/IEcoBenchmarkWindows.h"
+#include "ecological/benchmarks/modBenchmarkRoutines.h"
 #include "ecological/data/modDatabaseRoutines.h"
 #include "ecological/forms/BenchmarkShowForms.h"
 #include "ecological/forms/EcoSetupForms.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 using namespace ecological;
 using ecoforms::Keep;
@@ -312,7 +315,7 @@ TEST_F(BenchmarkWindows, PhysicalParametersAreCheckedOnOkAndWrittenWhenTheEditor
 {
     ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "pH", "Value", dao::Value("20"));
     answers->AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14")
-        .AnswerMessage(ui::MsgResult::Ok, "Valid Range for Hardness is 25 to 400")
+        .AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14")
         .AnswerMessage(ui::MsgResult::Ok, "Valid Range for Hardness is 25 to 400")
         .AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14");
     auto screening = NewScreening();
@@ -322,10 +325,15 @@ TEST_F(BenchmarkWindows, PhysicalParametersAreCheckedOnOkAndWrittenWhenTheEditor
         EXPECT_EQ(editor->txtpH()->text(), "7.8");
         EXPECT_EQ(editor->Grid()->TextMatrix(3, 1), "7.8");
         EXPECT_FALSE(editor->Grid()->isVisible());
+        // A blank hardness is not entered, not out of range: only the pH is told and replaced.
         editor->txtHardness()->clear();
+        editor->txtpH()->setText("15");
         editor->cmdOK()->click();
         EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(editor->txtHardness()->text(), "100");
+        EXPECT_EQ(editor->txtHardness()->text(), "");
+        EXPECT_EQ(editor->txtpH()->text(), "7.8");
+        EXPECT_EQ(editor->Grid()->TextMatrix(2, 1), "Not entered (default 100)");
+        Keep(editor, "physical-parameters-blank-hardness");
         editor->txtHardness()->setText("20");
         editor->txtpH()->setText("15");
         editor->txtOrganicCarbonSoil()->setText("0.2");
@@ -356,12 +364,13 @@ TEST_F(BenchmarkWindows, ResetValuesThenTheCloseBoxKeepsWhatWasStoredAndAMissing
 {
     ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Hardness", "Value", dao::Value("55"));
     ws.DeleteRecords(QString::fromLatin1(kPhysicalParameters), "Parameter", "pH");
-    // The missing pH reads as 0 and is replaced by 7.8; then the one missing row is named.
-    answers->AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14")
-        .AnswerMessage(ui::MsgResult::Ok, "has no row \"pH\", so its value was not saved");
+    // The missing pH was never entered: a blank box, no range message; then the one missing row
+    // is named.
+    answers->AnswerMessage(ui::MsgResult::Ok, "has no row \"pH\", so its value was not saved");
     auto screening = NewScreening();
     WhenShown<frmSetPhysicalParameters>([&](frmSetPhysicalParameters* editor) {
         EXPECT_EQ(editor->txtHardness()->text(), "55");
+        EXPECT_EQ(editor->txtpH()->text(), "");
         editor->cmdResetDefault()->click();
         EXPECT_EQ(editor->txtHardness()->text(), "100");
         EXPECT_EQ(editor->Grid()->TextMatrix(2, 1), "100");
@@ -370,6 +379,91 @@ TEST_F(BenchmarkWindows, ResetValuesThenTheCloseBoxKeepsWhatWasStoredAndAMissing
     screening->SetPhysicalParameters(ws.db());
     EXPECT_EQ(StoredParameter("Hardness"), 55);
     EXPECT_EQ(StoredParameter("Sediment Organic Carbon content"), 0.01);
+}
+
+// A site constant the workspace holds no number for was never entered. Every window that takes
+// one shows it blank; a result window says once which default it uses, none says it is out of
+// range; a blank box applied stays not entered, and a number typed in is kept.
+TEST_F(BenchmarkWindows, ABlankSiteConstantIsNotEnteredInEveryWindowThatTakesOne)
+{
+    const QString table = QString::fromLatin1(kPhysicalParameters);
+    const QString notEntered = "Not entered in \"Ecological Physical Parameters\", so the default is used: ";
+    const auto stored = [this] { return modBenchmarkRoutines::ReadStoredPhysicalParameters(ws.db()); };
+    const struct {
+        const char* name;
+        QStringList blankRows;
+        QString told;  // before the window opens
+        std::function<void(IEcoBenchmarkWindows&)> open;
+    } cases[] = {
+        {"surface water", {"Water Type", "Hardness", "pH"},
+         notEntered + "Water Type (0, Total), Hardness (100 mg/L CaCO3), pH (7.8).",
+         [this](IEcoBenchmarkWindows& s) { s.ShowBenchmarkRatios(SurfaceWater, {"Cadmium", "Zinc"}, {0.001, 0.2}, ws.db()); }},
+        {"sediment", {"Sediment Organic Carbon content"}, notEntered + "Sediment Organic Carbon content (0.01).",
+         [this](IEcoBenchmarkWindows& s) { s.ShowBenchmarkScreens(Sediment, {"Pyrene"}, {3}, ws.db()); }},
+        {"editor", {"Hardness", "pH", "Sediment Organic Carbon content", "Soil Organic Carbon content"}, QString(),
+         [this](IEcoBenchmarkWindows& s) { s.SetPhysicalParameters(ws.db()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& row : c.blankRows)
+            ws.SetCell(table, "Parameter", row, "Value", dao::Value());
+        if (!c.told.isEmpty())
+            answers->AnswerMessage(ui::MsgResult::Ok, c.told);
+        QStringList boxes;
+        const auto blankAndApply = [&](QWidget* window, std::initializer_list<QLineEdit*> edits, QPushButton* apply) {
+            for (QLineEdit* edit : edits) {
+                boxes << edit->text();
+                EXPECT_TRUE(edit->placeholderText().startsWith("not entered: "));
+            }
+            apply->click();
+            for (QLineEdit* edit : edits)
+                EXPECT_EQ(edit->text(), "");
+            Keep(window, QStringLiteral("blank-constants-%1").arg(QString(c.name).replace(' ', '-')));
+            window->close();
+        };
+        // Only the window this case opens is answered: a poll left waiting would outlive the case.
+        if (c.blankRows.contains("Water Type"))
+            WhenShown<frmBenchmarkShowSW>([&](frmBenchmarkShowSW* w) {
+                Box(w, "NAWQC- Acute")->click();
+                // The ratio against the criterion at the default hardness of 100.
+                EXPECT_FALSE(w->Grid()->TextMatrix(1, 3).isEmpty());
+                blankAndApply(w, {w->txtHardness(), w->txtpH()}, w->cmdRecalculate());
+            });
+        else if (c.told.isEmpty())
+            WhenShown<frmSetPhysicalParameters>([&](frmSetPhysicalParameters* w) {
+                blankAndApply(w,
+                              {w->txtHardness(), w->txtpH(), w->txtOrganicCarbonSediment(), w->txtOrganicCarbonSoil()},
+                              w->cmdOK());
+            });
+        else
+            WhenShown<frmBenchmarkShowSD>([&](frmBenchmarkShowSD* w) {
+                blankAndApply(w, {w->txtOrganicCarbon()}, w->cmdRecalculate());
+            });
+        auto screening = NewScreening();
+        c.open(*screening);
+        EXPECT_EQ(boxes, QStringList(QVector<QString>(c.blankRows.size() - (c.blankRows.contains("Water Type") ? 1 : 0))));
+        EXPECT_TRUE(answers->Failures().isEmpty()) << answers->Failures().join('\n').toStdString();
+        // Still not entered: nothing was written in their place.
+        const modBenchmarkRoutines::StoredPhysicalParameters now = stored();
+        for (const QString& row : c.blankRows) {
+            const std::optional<double> value = row == "Water Type"  ? (now.waterType ? std::optional<double>(*now.waterType) : std::nullopt)
+                                                : row == "Hardness"  ? now.hardness
+                                                : row == "pH"        ? now.pH
+                                                : row.startsWith("Sediment") ? now.organicCarbonSediment
+                                                                             : now.organicCarbonSoil;
+            EXPECT_FALSE(value) << row.toStdString();
+        }
+    }
+
+    // A number typed into a blank box is applied and kept.
+    WhenShown<frmBenchmarkShowSD>([](frmBenchmarkShowSD* w) {
+        w->txtOrganicCarbon()->setText("0.02");
+        w->cmdRecalculate()->click();
+        w->close();
+    });
+    answers->AnswerMessage(ui::MsgResult::Ok, notEntered + "Sediment Organic Carbon content (0.01).");
+    NewScreening()->ShowBenchmarkValues(Sediment, {"Pyrene"}, ws.db());
+    EXPECT_EQ(stored().organicCarbonSediment, 0.02);
 }
 
 TEST_F(BenchmarkWindows, OutputEscapesForTheReportAndDoublesQuotesInTheFile)
