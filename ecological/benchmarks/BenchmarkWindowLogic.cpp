@@ -304,7 +304,8 @@ std::optional<double> CheckedSiteConstant(const std::optional<double>& value, do
 
 QString NotEnteredPlaceholder(double defaultValue)
 {
-    return QStringLiteral("not entered: %1").arg(SiteConstantText(defaultValue));
+    // The boxes are narrow: the default alone, in brackets, greyed; the tool tip says the rest.
+    return QStringLiteral("(%1)").arg(SiteConstantText(defaultValue));
 }
 
 bool ApplyPhysicalParameterEntries(const PhysicalParameterEntries& entries, PhysicalParameters& members)

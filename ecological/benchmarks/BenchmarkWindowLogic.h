@@ -98,7 +98,7 @@ QString SiteConstantText(const std::optional<double>& value);
 // A site constant through its range check (with its message); one not entered stays so.
 std::optional<double> CheckedSiteConstant(const std::optional<double>& value, double (*check)(double));
 
-// What a blank site-constant box says in grey: it is not entered, and which default stands in.
+// What a blank site-constant box shows in grey: the default that stands in for it, "(100)".
 QString NotEnteredPlaceholder(double defaultValue);
 
 // The five site constants as the physical-parameter editor holds them; a number not entered is

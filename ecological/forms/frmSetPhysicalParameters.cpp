@@ -21,7 +21,7 @@ QLineEdit* ParameterBox(const char* name, const char* text, const char* tip, dou
     box->setToolTip(QString::fromLatin1(tip) + QStringLiteral("; left blank it is not entered and the screens use ")
                     + SiteConstantText(defaultValue));
     box->setPlaceholderText(NotEnteredPlaceholder(defaultValue));
-    box->setFixedWidth(110);
+    box->setFixedWidth(70);
     return box;
 }
 

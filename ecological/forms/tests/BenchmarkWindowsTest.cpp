@@ -413,7 +413,9 @@ TEST_F(BenchmarkWindows, ABlankSiteConstantIsNotEnteredInEveryWindowThatTakesOne
         const auto blankAndApply = [&](QWidget* window, std::initializer_list<QLineEdit*> edits, QPushButton* apply) {
             for (QLineEdit* edit : edits) {
                 boxes << edit->text();
-                EXPECT_TRUE(edit->placeholderText().startsWith("not entered: "));
+                // Greyed in the blank box: the default that stands in, e.g. "(100)".
+                EXPECT_TRUE(edit->placeholderText().startsWith("(")) << edit->placeholderText().toStdString();
+                EXPECT_TRUE(edit->toolTip().contains("left blank it is not entered"));
             }
             apply->click();
             for (QLineEdit* edit : edits)
