@@ -61,22 +61,27 @@ struct EcologicalRiskMapsCommand : FormsFixture {
     }
 };
 
-TEST_F(EcologicalRiskMapsCommand, ACancelledBenchmarkChoiceStopsThePointRiskMap)
+// The user's cancel of the benchmark choice is no failure to show: the point risk and the data
+// screen stop with an empty picture, not the error page.
+TEST_F(EcologicalRiskMapsCommand, ACancelledBenchmarkChoiceStopsThePointRiskMapAndTheDataScreen)
 {
-    QAction* item = main->MenuItem("PointRiskMenu");
-    ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
-    const long before = State().PictureContent;
-    bool asked = false;
-    WhenShown<ecological::frmBenchmarkScreening>([&](ecological::frmBenchmarkScreening* w) {
-        asked = true;
-        Keep(w, "eco-point-risk-benchmark");
-        w->cmdCancel()->click();
-    });
-    item->trigger();
-    Keep(main.get(), "eco-point-risk-cancelled");
-    EXPECT_TRUE(asked);
-    EXPECT_NE(State().PictureContent, 18);
-    EXPECT_EQ(State().PictureContent == before || State().PictureContent == 0, true);
+    for (const char* menu : {"PointRiskMenu", "DataScreenMenu"}) {
+        SCOPED_TRACE(menu);
+        QAction* item = main->MenuItem(menu);
+        ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
+        bool asked = false;
+        WhenShown<ecological::frmBenchmarkScreening>([&](ecological::frmBenchmarkScreening* w) {
+            asked = true;
+            Keep(w, "eco-point-risk-benchmark");
+            w->cmdCancel()->click();
+        });
+        item->trigger();
+        Keep(main.get(), QStringLiteral("eco-%1-cancelled").arg(menu));
+        EXPECT_TRUE(asked);
+        EXPECT_NE(State().PictureContent, 18);
+        EXPECT_TRUE(State().ANullPictureIsPresent);
+        ExpectEmptyPicture();
+    }
 }
 
 // Once the panel has stored its entries the area of concern is decided at the chosen benchmark
