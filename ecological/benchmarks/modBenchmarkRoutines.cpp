@@ -18,13 +18,6 @@ const QString kPHParameter = QString::fromLatin1(kPHRow);
 const QString kSedimentCarbonParameter = QString::fromLatin1(kSedimentCarbonRow);
 const QString kSoilCarbonParameter = QString::fromLatin1(kSoilCarbonRow);
 
-void ReadPhysicalParameter(dao::Database& database, const QString& row, double& value)
-{
-    bool ok = false;
-    modDatabaseRoutines::RetrieveDoubleByKey(row, database, QString::fromLatin1(ecological::kPhysicalParameters),
-                                             kPhysicalKeyField, kPhysicalValueField, value, ok);
-}
-
 }  // namespace
 
 void RetrieveBenchmarkVersionText(dao::Database& database, QString& text)
@@ -42,25 +35,6 @@ void RetrieveBenchmarkVersionText(dao::Database& database, QString& text)
     }
     text = QStringLiteral("Benchmark information is from eco_toxdata.mdb version ") + version.value.toString()
            + QStringLiteral(". Dated ") + date.value.toString() + QStringLiteral(".");
-}
-
-void RetrieveSurfaceWaterPhysicalParameters(dao::Database& database, qint32& waterType, double& hardness, double& pH)
-{
-    bool ok = false;
-    modDatabaseRoutines::RetrieveLongByKey(kWaterTypeParameter, database, QString::fromLatin1(ecological::kPhysicalParameters),
-                                           kPhysicalKeyField, kPhysicalValueField, waterType, ok);
-    ReadPhysicalParameter(database, kHardnessParameter, hardness);
-    ReadPhysicalParameter(database, kPHParameter, pH);
-}
-
-void RetrieveSedimentOrganicCarbon(dao::Database& database, double& fraction)
-{
-    ReadPhysicalParameter(database, kSedimentCarbonParameter, fraction);
-}
-
-void RetrieveSoilOrganicCarbon(dao::Database& database, double& fraction)
-{
-    ReadPhysicalParameter(database, kSoilCarbonParameter, fraction);
 }
 
 void SaveSurfaceWaterPhysicalParameters(dao::Recordset& parameters, qint32 waterType, double hardness, double pH)

@@ -26,13 +26,6 @@ inline constexpr const char* kPHRow = "pH";
 inline constexpr const char* kSedimentCarbonRow = "Sediment Organic Carbon content";
 inline constexpr const char* kSoilCarbonRow = "Soil Organic Carbon content";
 
-// The readers: a Null or non-numeric value, and a missing row, give 0; a query that cannot
-// run shows its message and leaves that argument as it was. The range checks are the
-// caller's business.
-void RetrieveSurfaceWaterPhysicalParameters(dao::Database& database, qint32& waterType, double& hardness, double& pH);
-void RetrieveSedimentOrganicCarbon(dao::Database& database, double& fraction);
-void RetrieveSoilOrganicCarbon(dao::Database& database, double& fraction);
-
 // The writers, on a table-type recordset of "Ecological Physical Parameters" the caller has
 // opened and keeps open. A missing row raises dao::DaoError; the rows written before it stay
 // written and the later ones are not written.

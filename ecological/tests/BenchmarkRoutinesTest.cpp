@@ -52,28 +52,26 @@ TEST_F(BenchmarkRoutines, VersionFallsBackWhenThereIsNoVersionRecord)
         EXPECT_TRUE(text.startsWith("There has been an error retrieving ecological data")) << text.toStdString();
 }
 
-TEST_F(BenchmarkRoutines, ReadersConvertTheTextRows)
+// A row without a number is a constant never entered: it reads as nothing, never as 0.
+TEST_F(BenchmarkRoutines, TheReaderConvertsTheTextRowsAndGivesNothingForOneNotEntered)
 {
     SetParameter("Water Type", dao::Value("1"));
     SetParameter("Hardness", dao::Value(""));
     SetParameter("pH", dao::Value("6.5"));
     SetParameter("Sediment Organic Carbon content", dao::Value(".02"));
-    qint32 waterType = -1;
-    double hardness = -1, pH = -1, sediment = -1, soil = -1;
-    RetrieveSurfaceWaterPhysicalParameters(ws.db(), waterType, hardness, pH);
-    RetrieveSedimentOrganicCarbon(ws.db(), sediment);
-    RetrieveSoilOrganicCarbon(ws.db(), soil);
-    EXPECT_EQ(waterType, 1);
-    EXPECT_EQ(hardness, 0);
-    EXPECT_EQ(pH, 6.5);
-    EXPECT_EQ(sediment, 0.02);
-    EXPECT_EQ(soil, 0.01);
+    ws.DeleteRecords(kParameters, "Parameter", "Soil Organic Carbon content");
+    StoredPhysicalParameters stored = ReadStoredPhysicalParameters(ws.db());
+    EXPECT_EQ(stored.waterType, 1);
+    EXPECT_EQ(stored.hardness, std::nullopt);
+    EXPECT_EQ(stored.pH, 6.5);
+    EXPECT_EQ(stored.organicCarbonSediment, 0.02);
+    EXPECT_EQ(stored.organicCarbonSoil, std::nullopt) << "a missing row";
     EXPECT_TRUE(messages.texts.isEmpty());
 
     ws.DropTable(kParameters);
-    RetrieveSoilOrganicCarbon(ws.db(), soil);
-    EXPECT_EQ(soil, 0.01) << "a query that cannot run leaves the value";
-    EXPECT_EQ(messages.texts.size(), 1);
+    stored = ReadStoredPhysicalParameters(ws.db());
+    EXPECT_EQ(stored.pH, std::nullopt) << "a table that cannot be read holds nothing";
+    EXPECT_FALSE(messages.texts.isEmpty());
 }
 
 TEST_F(BenchmarkRoutines, WritersStoreEachRowAndStopAtAMissingOne)
@@ -84,23 +82,32 @@ TEST_F(BenchmarkRoutines, WritersStoreEachRowAndStopAtAMissingOne)
         SaveSedimentOrganicCarbon(rs, 0.05);
         SaveSoilOrganicCarbon(rs, 0.0002);
     }
-    qint32 waterType = 0;
-    double hardness = 0, pH = 0, sediment = 0, soil = 0;
-    RetrieveSurfaceWaterPhysicalParameters(ws.db(), waterType, hardness, pH);
-    RetrieveSedimentOrganicCarbon(ws.db(), sediment);
-    RetrieveSoilOrganicCarbon(ws.db(), soil);
-    EXPECT_EQ(waterType, 1);
-    EXPECT_EQ(hardness, 250);
-    EXPECT_EQ(pH, 6.25);
-    EXPECT_EQ(sediment, 0.05);
-    EXPECT_EQ(soil, 0.0002);
+    StoredPhysicalParameters stored = ReadStoredPhysicalParameters(ws.db());
+    EXPECT_EQ(stored.waterType, 1);
+    EXPECT_EQ(stored.hardness, 250);
+    EXPECT_EQ(stored.pH, 6.25);
+    EXPECT_EQ(stored.organicCarbonSediment, 0.05);
+    EXPECT_EQ(stored.organicCarbonSoil, 0.0002);
+
+    // A constant given as not entered leaves its row without a value; one not given is left.
+    {
+        dao::Recordset rs = ws.db().OpenRecordset(kParameters);
+        PhysicalParameterValues values;
+        values.hardness = EnteredConstant();
+        values.organicCarbonSoil = EnteredConstant(0.1);
+        EXPECT_TRUE(SavePhysicalParameters(rs, values).isEmpty());
+    }
+    stored = ReadStoredPhysicalParameters(ws.db());
+    EXPECT_EQ(stored.hardness, std::nullopt);
+    EXPECT_EQ(stored.organicCarbonSoil, 0.1);
+    EXPECT_EQ(stored.pH, 6.25);
 
     ws.DeleteRecords(kParameters, "Parameter", "Hardness");
     dao::Recordset rs = ws.db().OpenRecordset(kParameters);
     EXPECT_THROW(SaveSurfaceWaterPhysicalParameters(rs, 0, 100, 8), dao::DaoError);
-    RetrieveSurfaceWaterPhysicalParameters(ws.db(), waterType, hardness, pH);
-    EXPECT_EQ(waterType, 0);
-    EXPECT_EQ(pH, 6.25);
+    stored = ReadStoredPhysicalParameters(ws.db());
+    EXPECT_EQ(stored.waterType, 0);
+    EXPECT_EQ(stored.pH, 6.25);
 }
 
 }  // namespace
