@@ -56,8 +56,8 @@ using PhysicalParameterValues = PhysicalParameterSet<std::optional<EnteredConsta
 
 // Writes every given value whose row the table has, in the order water type, hardness, pH,
 // sediment and soil organic carbon; a constant given as not entered leaves its row without a
-// value. A row the table lacks is skipped: its name comes back, the
-// rows after it are still written. Any other engine failure raises dao::DaoError.
+// value. A row the table lacks is skipped: its name comes back, the rows after it are still
+// written. Any other engine failure raises dao::DaoError.
 QStringList SavePhysicalParameters(dao::Recordset& parameters, const PhysicalParameterValues& values);
 
 // The one message naming the rows SavePhysicalParameters could not find; empty for none.
