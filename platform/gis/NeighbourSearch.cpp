@@ -68,6 +68,9 @@ NeighbourSearch::NeighbourSearch(const DataSet& data, const SearchParameters& pa
     for (std::uint32_t i = 0; i < n; ++i)
         inTreeOrder[i] = points_[indices_[i]];
     points_ = std::move(inTreeOrder);
+    treePosition_.resize(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+        treePosition_[indices_[i]] = i;
 }
 
 std::uint32_t NeighbourSearch::build(std::uint32_t begin, std::uint32_t end)
@@ -135,9 +138,11 @@ bool NeighbourSearch::select(const Point& node, std::vector<Candidate>& found, s
 
 // The selection rule: nearest first (ties in file order), at most the octant limit from
 // each octant, at most the maximum in all. The data it keeps from an octant are that
-// octant's nearest, up to the limit and the maximum; so the search keeps, per octant (or
-// for all data without octants), a bounded heap of the nearest seen so far, and passes
-// over every box of the tree farther than what any heap could still take.
+// octant's nearest, up to the limit and the maximum; so the search keeps, per octant, a
+// bounded heap of the nearest seen so far, and passes over every box of the tree farther
+// than what any heap could still take. Without octants a heap costs more than it saves: the
+// data within the bound go into a buffer of twice the maximum, which, when full, keeps its
+// nearest half and takes the farthest of those as the new bound.
 bool NeighbourSearch::nearest(const Point& node, std::vector<Candidate>& found,
                               std::vector<std::uint32_t>& selected, Hint* hint) const
 {
@@ -151,22 +156,24 @@ bool NeighbourSearch::nearest(const Point& node, std::vector<Candidate>& found,
     const std::size_t groups = octants ? 8 : 1;
     const std::size_t capacity =
         std::min({points_.size(), maximum, octants ? static_cast<std::size_t>(parameters_.octantLimit) : maximum});
-    found.resize(groups * capacity);
+    found.resize(octants ? groups * capacity : 2 * capacity);
     std::array<std::size_t, 8> count{};
     std::array<double, 8> bound;  // beyond this a group takes nothing more
     bound.fill(squaredRadius_);
     double reach = squaredRadius_;  // the largest bound of any group
 
     const Point q = Apply(matrix_, node);
-    // Without octants the last node's farthest chosen datum, moved by the step between the
-    // nodes, holds the maximum within it: a closer bound from the start, and a search that
-    // passes over more of the tree. A little slack covers the rounding of the distances.
+    // Without octants the last node's chosen data are `capacity` data within the farthest of
+    // them from this node, so this node's nearest `capacity` lie within it too: a bound close
+    // to the final one from the start, and a search that passes over most of the tree. The
+    // distances are the very ones the scan below computes, so the bound needs no slack.
     bool hinted = false;
-    if (hint && hint->full && !octants) {
-        const double within = std::sqrt(hint->farthest) + std::sqrt(SquaredDistance(q, hint->at));
-        const double b = within * within * (1.0 + 1e-9);
-        if (b < reach) {
-            bound[0] = reach = b;
+    if (hint && hint->full && !octants && hint->chosen.size() == capacity) {
+        double farthest = 0.0;
+        for (const std::uint32_t i : hint->chosen)
+            farthest = std::max(farthest, SquaredDistance(points_[i], q));
+        if (farthest < reach) {
+            bound[0] = reach = farthest;
             hinted = true;
         }
     }
@@ -199,11 +206,19 @@ bool NeighbourSearch::nearest(const Point& node, std::vector<Candidate>& found,
             if (d2 > reach)
                 continue;
             const std::uint32_t index = indices_[i];
-            std::size_t g = 0;
-            if (octants) {
-                const Point& p = data_.position[index];
-                g = static_cast<std::size_t>(OctantOf(p[0] - node[0], p[1] - node[1], p[2] - node[2]) - 1);
+            if (!octants) {
+                // The bound is never beyond the radius here.
+                found[count[0]++] = {d2, index};
+                if (count[0] == found.size()) {
+                    const auto last = found.begin() + static_cast<std::ptrdiff_t>(capacity - 1);
+                    std::nth_element(found.begin(), last, found.end(), nearerFirst);
+                    count[0] = capacity;
+                    bound[0] = reach = last->squaredDistance;
+                }
+                continue;
             }
+            const Point& p = data_.position[index];
+            const auto g = static_cast<std::size_t>(OctantOf(p[0] - node[0], p[1] - node[1], p[2] - node[2]) - 1);
             const Candidate c{d2, index};
             Candidate* heap = found.data() + g * capacity;
             if (count[g] < capacity) {
@@ -221,7 +236,7 @@ bool NeighbourSearch::nearest(const Point& node, std::vector<Candidate>& found,
                 continue;
             }
             bound[g] = heap[0].squaredDistance;
-            reach = octants ? *std::max_element(bound.begin(), bound.end()) : bound[0];
+            reach = *std::max_element(bound.begin(), bound.end());
         }
     }
 
@@ -230,19 +245,25 @@ bool NeighbourSearch::nearest(const Point& node, std::vector<Candidate>& found,
         hint->full = false;
         return nearest(node, found, selected, hint);
     }
-    if (hint) {
-        hint->full = !octants && count[0] == capacity;
-        hint->at = q;
-        hint->farthest = count[0] > 0 ? found[0].squaredDistance : 0.0;  // the heap's top
-    }
-    std::size_t total = 0;
-    for (std::size_t g = 0; g < groups; ++g) {
-        std::copy_n(found.begin() + static_cast<std::ptrdiff_t>(g * capacity), count[g],
-                    found.begin() + static_cast<std::ptrdiff_t>(total));
-        total += count[g];
+    std::size_t total = count[0];
+    if (octants) {
+        total = 0;
+        for (std::size_t g = 0; g < groups; ++g) {
+            std::copy_n(found.begin() + static_cast<std::ptrdiff_t>(g * capacity), count[g],
+                        found.begin() + static_cast<std::ptrdiff_t>(total));
+            total += count[g];
+        }
     }
     found.resize(total);
     std::sort(found.begin(), found.end(), nearerFirst);
+    if (hint) {
+        hint->full = !octants && total >= capacity;
+        hint->chosen.clear();
+        if (hint->full) {
+            for (std::size_t i = 0; i < capacity; ++i)
+                hint->chosen.push_back(treePosition_[found[i].index]);
+        }
+    }
     if (std::min(total, maximum) < minimum)
         return false;
     for (std::size_t i = 0; i < total && i < maximum; ++i)

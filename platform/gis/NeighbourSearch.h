@@ -44,12 +44,11 @@ public:
                     SearchMethod method = SearchMethod::Nearest);
 
     // What a thread's last search found, for the next node it searches: nodes come one beside
-    // the other, and the last node's farthest chosen datum, plus the step between the nodes,
-    // bounds how far the next must look (the triangle inequality in the ellipsoid's frame).
+    // the other, and the last node's chosen data are as many candidates for the next; the
+    // farthest of them from the next node bounds how far it must look.
     struct Hint {
-        bool full = false;      // the last search took the maximum, without octants
-        Point at{};             // the last node, in the ellipsoid's frame
-        double farthest = 0.0;  // its farthest chosen datum's squared distance
+        bool full = false;                  // the last search took the maximum, without octants
+        std::vector<std::uint32_t> chosen;  // its chosen data, in tree order
     };
 
     // The data chosen for a node, nearest first (ties in file order), in `selected`.
@@ -78,6 +77,7 @@ private:
     double squaredRadius_;
     std::vector<Point> points_;           // in tree order once built, in the ellipsoid's frame
     std::vector<std::uint32_t> indices_;  // tree order to file order
+    std::vector<std::uint32_t> treePosition_;  // file order to tree order
     std::vector<TreeNode> nodes_;
 };
 

@@ -86,9 +86,20 @@ inline void SubtractMultiple(double* __restrict y, const double* __restrict a, d
         y[i] -= a[i] * f;
 }
 
+// Two columns' multiples at once, a's first: each element loses them in the order two
+// separate passes would take them, to the bit, while the run is read and written once.
+inline void SubtractTwoMultiples(double* __restrict y, const double* __restrict a, double f,
+                                 const double* __restrict b, double g, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        y[i] = (y[i] - a[i] * f) - b[i] * g;
+}
+
 }  // namespace
 
-bool OrdinaryKrigingSystem::solveByCholesky(double sill)
+// Wider vectors where the processor has them: the same operations in the same order (no
+// fused multiply-add), so the weights are the same to the bit on any machine.
+__attribute__((target_clones("avx2", "default"))) bool OrdinaryKrigingSystem::solveByCholesky(double sill)
 {
     const auto n = static_cast<std::size_t>(matrix_.rows());
     // The lower triangle, column by column, factorised in place: column k of the factor is
@@ -105,7 +116,8 @@ bool OrdinaryKrigingSystem::solveByCholesky(double sill)
         toOnes_[k] = 1.0;
     }
     const double smallest = kRelativePivot * sill;
-    for (std::size_t k = 0; k < n; ++k) {
+    // Column k of the factor from its updated block column; false on a pivot too small.
+    const auto finish = [&](std::size_t k) {
         double* column = &lower_[k * n];
         const double pivot = column[k];
         if (!(pivot >= smallest))
@@ -116,13 +128,32 @@ bool OrdinaryKrigingSystem::solveByCholesky(double sill)
         inverseDiagonal_[k] = inverse;
         for (std::size_t i = k + 1; i < n; ++i)
             column[i] *= inverse;
-        for (std::size_t j = k + 1; j < n; ++j)
-            SubtractMultiple(&lower_[j * n + j], column + j, column[j], n - j);
         toNode_[k] *= inverse;
         toOnes_[k] *= inverse;
-        SubtractMultiple(&toNode_[k + 1], column + k + 1, toNode_[k], n - k - 1);
-        SubtractMultiple(&toOnes_[k + 1], column + k + 1, toOnes_[k], n - k - 1);
+        return true;
+    };
+    // Columns go in pairs: the second of a pair takes the first's multiple and is finished
+    // at once, then every later column loses both multiples in one pass. Per element the
+    // subtractions come in the order of one column at a time, so the factor is the same.
+    std::size_t k = 0;
+    for (; k + 1 < n; k += 2) {
+        if (!finish(k))
+            return false;
+        const double* first = &lower_[k * n];
+        const std::size_t next = k + 1;
+        SubtractMultiple(&lower_[next * n + next], first + next, first[next], n - next);
+        toNode_[next] -= first[next] * toNode_[k];
+        toOnes_[next] -= first[next] * toOnes_[k];
+        if (!finish(next))
+            return false;
+        const double* second = &lower_[next * n];
+        for (std::size_t j = k + 2; j < n; ++j)
+            SubtractTwoMultiples(&lower_[j * n + j], first + j, first[j], second + j, second[j], n - j);
+        SubtractTwoMultiples(&toNode_[k + 2], first + k + 2, toNode_[k], second + k + 2, toNode_[next], n - k - 2);
+        SubtractTwoMultiples(&toOnes_[k + 2], first + k + 2, toOnes_[k], second + k + 2, toOnes_[next], n - k - 2);
     }
+    if (k < n && !finish(k))
+        return false;
     // Back through the transposed factor: row i of it is column i of the factor.
     for (std::size_t i = n; i-- > 0;) {
         const double* column = &lower_[i * n];
