@@ -156,11 +156,11 @@ QString SaveErrorMessage(const QString& workspaceFile, const QString& descriptio
            + advice + QStringLiteral("  The error is (") + description + QStringLiteral(").");
 }
 
-QString AccessFileKeptMessage(const QString& kept)
+QString AccessFileKeptMessage(const QString& workspaceFile, const QString& kept)
 {
-    return QStringLiteral("The workspace was a Microsoft Access file and is now saved in Plexa's own format.  The "
-                          "original file is kept as %1.")
-        .arg(QDir::toNativeSeparators(kept));
+    return QStringLiteral("%1 was a Microsoft Access file and is now saved in Plexa's own format.  The original "
+                          "file is kept as %2.")
+        .arg(QDir::toNativeSeparators(workspaceFile), QDir::toNativeSeparators(kept));
 }
 
 namespace {
@@ -265,7 +265,7 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
                                    : modWorkspaceFiles::WriteFailureCause(target, error));
 
     if (!keptOriginal.isEmpty())
-        result.Messages << AccessFileKeptMessage(keptOriginal);
+        result.Messages << AccessFileKeptMessage(target, keptOriginal);
     if (progress) {
         progress->SetPercent(100);
         progress->EndProgress();

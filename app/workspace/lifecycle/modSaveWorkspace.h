@@ -30,9 +30,9 @@ struct SaveResult {
 // that no other application holds the file.
 QString SaveErrorMessage(const QString& workspaceFile, const QString& description, const QString& cause = {});
 
-// Told after the first save of a workspace opened from a Microsoft Access file: the save wrote
-// Plexa's own format over it, and the original was kept first at kept.
-QString AccessFileKeptMessage(const QString& kept);
+// Told after a save wrote Plexa's own format over workspaceFile, a Microsoft Access file (the
+// first save of a workspace opened from one), whose original was kept first at kept.
+QString AccessFileKeptMessage(const QString& workspaceFile, const QString& kept);
 
 // Writes every table group of the state into db, in one transaction, with the status texts
 // "Updating Reports . . ." ... "Finished." when statusTexts is given and panelIndex is 1 or

@@ -327,8 +327,9 @@ TEST_F(LifecycleOpenSave, AnAccessFileIsKeptBeforeTheFirstSaveReplacesIt)
             continue;
         }
         ASSERT_TRUE(saved.Succeeded) << saved.Messages.join('\n').toStdString();
-        EXPECT_EQ(saved.Messages, QStringList{modSaveWorkspace::AccessFileKeptMessage(kept)});
-        EXPECT_TRUE(saved.Messages[0].endsWith("The original file is kept as " + kept + "."));
+        EXPECT_EQ(saved.Messages, QStringList{modSaveWorkspace::AccessFileKeptMessage(workspace, kept)});
+        EXPECT_EQ(saved.Messages[0], workspace + " was a Microsoft Access file and is now saved in Plexa's own "
+                                                 "format.  The original file is kept as " + kept + ".");
         EXPECT_EQ(Digest(kept), access);
         EXPECT_FALSE(dao::IsAccessFile(workspace));
         // The next save replaces Plexa's own file: nothing more is kept or told.
