@@ -41,42 +41,26 @@ WindowInput ConcentrationWindowInput(ProgramState& state, bool screen, bool grid
     WindowInput input;
     const long current = state.CurrentContaminantIndex;
     const bool pooled = current > state.NumberOfContaminants;
-    std::vector<long> contaminants;
-    runtime::Array1<double> concentrations;
-    if (pooled) {
-        if (gridded) {
-            input.Refusal = modRiskFunctions::PooledGridHasNoConcentrationText();
-            return input;
-        }
-        contaminants = modRiskFunctions::ListRegisteredIncludedContaminantsOfMedium(state);
-        if (!contaminants.empty())
-            concentrations = modRiskFunctions::RepresentativeConcentrationsForContaminants(state, contaminants, statistic);
-    } else if (current >= 1 && Matched(state, current)) {
-        contaminants = {current};
-        double value = modRiskFunctions::NotAvailable;
-        if (gridded)
-            modRiskFunctions::RepresentativeValueOfResultGrid(state.ResultValues, state.IncludeFlags, value,
-                                                              screen ? 6 : 17);
-        else
-            value = modRiskFunctions::RepresentativeConcentrationOfIncludedSamples(state, statistic);
-        concentrations = runtime::Array1<double>::FromVector({value});
+    modRiskFunctions::SelectionConcentrations selection;
+    if (pooled || (current >= 1 && Matched(state, current)))
+        selection = modRiskFunctions::ConcentrationsOfSelection(state, gridded, statistic, screen ? 6 : 17);
+    if (selection.PooledGrid) {
+        input.Refusal = modRiskFunctions::PooledGridHasNoConcentrationText();
+        return input;
     }
-    if (contaminants.empty()) {
+    if (selection.Contaminants.empty()) {
         input.Refusal = NoMatchedContaminantText();
         return input;
     }
-    for (std::size_t k = 0; k < contaminants.size(); ++k) {
-        const QString name = state.ContaminantNames(contaminants[k]);
-        const long i = long(k) + 1;
-        const double value = concentrations.IsAllocated() && i <= concentrations.UBound()
-                                 ? concentrations(i)
-                                 : modRiskFunctions::NotAvailable;
-        if (value == modRiskFunctions::NotAvailable) {
-            input.LeftOut << name;
+    for (std::size_t k = 0; k < selection.Contaminants.size(); ++k) {
+        const QString name = state.ContaminantNames(selection.Contaminants[k]);
+        const modRiskFunctions::Representative& value = selection.Values[k];
+        if (!value.Available()) {
+            input.LeftOut << modRiskFunctions::LeftOutEntry(name, value);
             continue;
         }
         input.Analytes.Append(name);
-        input.Concentrations.Append(value);
+        input.Concentrations.Append(value.Value);
     }
     if (!input.Analytes.IsAllocated())
         input.Refusal = modRiskFunctions::LeftOutForWantOfConcentrationText(input.LeftOut);

@@ -18,7 +18,7 @@ runtime::Array1<QString> BenchmarkTableAnalytes(const ProgramState& state, qint3
 
 // What a screen, ratio or dose window is handed: its analytes and their representative
 // concentrations (positions 1 to n, in step). A contaminant without a concentration is left
-// out and named in LeftOut; Refusal says why no window can be shown (nothing left, or a pooled
+// out and named with the reason in LeftOut (modRiskFunctions::LeftOutEntry); Refusal says why no window can be shown (nothing left, or a pooled
 // gridded result, whose blocks hold no one contaminant's concentration).
 struct WindowInput {
     runtime::Array1<QString> Analytes;

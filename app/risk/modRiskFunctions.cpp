@@ -4,6 +4,7 @@
 #include "app/modelling/interpolation/modInterpolationInclusion.h"
 #include "app/modelling/modMinimumAndMaximum.h"
 #include "app/modelling/modStatisticalFunctions.h"
+#include "app/modelling/parameters/clsAnalysisTypes.h"
 #include "app/modelling/parameters/modModeling.h"
 #include "app/risk/modRiskBridge.h"
 #include "app/workspace/ProgramState.h"
@@ -27,11 +28,13 @@ qint32 CurrentMedium(const ProgramState& s) { return s.MediaData ? s.MediaData->
 
 bool IsPooled(const ProgramState& s) { return s.CurrentContaminantIndex > s.NumberOfContaminants; }
 
-// The statistics of samples 1..n of the arrays whose flag is set.
+// The statistics of samples 1..n of the arrays whose flag is set; failure receives what kept
+// them from being computed, when anything did.
 runtime::Array1<double> StatisticsOfFlagged(const ProgramState& s, long contaminant, const runtime::Array1<double>& x,
                                             const runtime::Array1<double>& y, const runtime::Array1<double>& z,
                                             const runtime::Array1<double>& values,
-                                            const runtime::Array1<bool>& detected, const runtime::Array1<bool>& flags)
+                                            const runtime::Array1<bool>& detected, const runtime::Array1<bool>& flags,
+                                            QString& failure)
 {
     modInterpolationInclusion::IncludedPointArrays in;
     modInterpolationInclusion::ProduceGlobalArraysOfIncludedPoints(x, y, z, values, detected, flags,
@@ -43,7 +46,27 @@ runtime::Array1<double> StatisticsOfFlagged(const ProgramState& s, long contamin
         in.IncludedDataNorthing, in.IncludedDataDepth, in.IncludedDataValue, in.IncludedDataIsDetected,
         s.DataIsThreeDimensional, s.ThreeDimensionalFramework, EntryOr(s.ContaminantIsLogTransformed, contaminant, false),
         report);
+    if (report.ErrorID() != 0)
+        failure = report.ErrorDescription();
     return statistics;
+}
+
+// A cause as a clause of a longer sentence: no closing full stop.
+QString Clause(QString text)
+{
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// The statistic as the user chose it in the statistical options, without the marks.
+QString StatisticName(qint32 code)
+{
+    QString name = clsAnalysisTypes::StatisticCaption(code);
+    while (name.endsWith(QLatin1Char('*')))
+        name.chop(1);
+    return name.isEmpty() ? QStringLiteral("Statistic %1").arg(code) : name;
 }
 
 void HandOverReports(humanhealth::IHumanHealthTable& table, const modDatabaseOperations::OpenReportList& reports)
@@ -78,42 +101,30 @@ void Say(TableOutcome& outcome, const QString& text, const Tell& tell)
 }
 
 // The keys and concentrations of a risk or screen table. A contaminant without a
-// concentration (no included sample, no block) would be tabled at -1E+20: it is left out
-// and named instead. False when nothing is left to table (outcome.Message says why).
+// concentration (no included sample, no detected value, no block, samples that could not be
+// read) has no result: it is left out and named with the reason. False when nothing is left to
+// table (outcome.Message says why).
 bool HandOverConcentrations(humanhealth::IHumanHealthTable& table, ProgramState& s, bool contoured, qint32 statistic,
                             TableKind kind, const runtime::Array1<long>& keys, TableOutcome& outcome,
                             const Tell& tell)
 {
-    std::vector<long> contaminants;
-    runtime::Array1<double> concentrations;
-    if (contoured) {
-        if (IsPooled(s)) {
-            Say(outcome, PooledGridHasNoConcentrationText(), tell);
-            return false;
-        }
-        double value = NotAvailable;
-        RepresentativeValueOfResultGrid(s.ResultValues, s.IncludeFlags, value, kind == TableKind::Risk ? 17 : 6);
-        contaminants = {s.CurrentContaminantIndex};
-        concentrations = runtime::Array1<double>::FromVector({value});
-    } else if (IsPooled(s)) {
-        contaminants = ListRegisteredIncludedContaminantsOfMedium(s);
-        concentrations = RepresentativeConcentrationsForContaminants(s, contaminants, statistic);
-    } else {
-        contaminants = {s.CurrentContaminantIndex};
-        concentrations =
-            runtime::Array1<double>::FromVector({RepresentativeConcentrationOfIncludedSamples(s, statistic)});
+    const SelectionConcentrations selection =
+        ConcentrationsOfSelection(s, contoured, statistic, kind == TableKind::Risk ? 17 : 6);
+    if (selection.PooledGrid) {
+        Say(outcome, PooledGridHasNoConcentrationText(), tell);
+        return false;
     }
     QStringList leftOut;
     long k = 0;
-    for (long i = 1; i <= long(contaminants.size()) && i <= keys.UBound(); ++i) {
-        const double c = EntryOr(concentrations, i, NotAvailable);
-        if (c == NotAvailable) {
-            leftOut << EntryOr(s.ContaminantNames, contaminants[std::size_t(i - 1)], QString());
+    for (long i = 1; i <= long(selection.Contaminants.size()) && i <= keys.UBound(); ++i) {
+        const Representative& c = selection.Values[std::size_t(i - 1)];
+        if (!c.Available()) {
+            leftOut << LeftOutEntry(EntryOr(s.ContaminantNames, selection.Contaminants[std::size_t(i - 1)], QString()), c);
             continue;
         }
         ++k;
         table.setToxicologicalIndex(k, keys(i));
-        table.setRepresentativeConcentrations(k, c);
+        table.setRepresentativeConcentrations(k, c.Value);
     }
     if (!leftOut.isEmpty())
         Say(outcome, LeftOutForWantOfConcentrationText(leftOut), tell);
@@ -177,24 +188,48 @@ std::vector<long> ListRegisteredIncludedContaminantsOfMedium(const ProgramState&
     return list;
 }
 
+Representative RepresentativeStatistic(bool logTransformed, const runtime::Array1<double>& statistics, qint32 code,
+                                       const QString& failure)
+{
+    using namespace modStatisticalFunctions;
+    const auto at = [&](long i) { return EntryOr(statistics, i, NotAvailable); };
+    const double ucl = logTransformed ? at(BackTransformedUCL95) : at(UCL95);
+    Representative r;
+    switch (code) {
+    case 6: r.Value = at(MaximumValue); break;
+    case 16: r.Value = at(MaximumDetectValue); break;
+    case 17: r.Value = logTransformed ? at(BackTransformedMean) : at(Mean); break;
+    // The upper limit of samples none of which was detected is the limit of the detection
+    // limits, not of a concentration: these codes need a detected value, as 16 does.
+    case 18: r.Value = at(MaximumDetectValue) != NotAvailable ? ucl : NotAvailable; break;
+    case 20:
+        r.Value = at(MaximumDetectValue) != NotAvailable && ucl != NotAvailable
+                      ? modMinimumAndMaximum::MinimumOfTwo(at(MaximumDetectValue), ucl)
+                      : NotAvailable;
+        break;
+    default:
+        r.Missing = QStringLiteral("no representative statistic of code %1").arg(code);
+        return r;
+    }
+    if (r.Available())
+        return r;
+    const double samples = at(NumberOfData);
+    QString cause;
+    if (samples == NotAvailable || samples < 1)
+        cause = failure.isEmpty() ? QStringLiteral("no included sample") : Clause(failure);
+    else if (code != 6 && code != 17 && at(NumberOfDetects) == 0)
+        cause = QStringLiteral("no detected values");
+    else if (!failure.isEmpty())
+        cause = Clause(failure);
+    else
+        cause = QStringLiteral("it could not be computed from the included samples");
+    r.Missing = StatisticName(code) + QStringLiteral(": ") + cause;
+    return r;
+}
+
 double SelectRepresentativeStatistic(bool logTransformed, const runtime::Array1<double>& statistics, qint32 code)
 {
-    const auto at = [&](long i) { return EntryOr(statistics, i, NotAvailable); };
-    const double ucl = logTransformed ? at(18) : at(3);
-    switch (code) {
-    case 6:
-        return at(6) == NotAvailable ? 0 : at(6);
-    case 16:
-        return at(16) == NotAvailable ? 0 : at(16);
-    case 17:
-        return logTransformed ? at(17) : at(1);
-    case 18:
-        return at(16) != NotAvailable && ucl != NotAvailable ? ucl : 0;
-    case 20:
-        return at(16) != NotAvailable && ucl != NotAvailable ? modMinimumAndMaximum::MinimumOfTwo(at(16), ucl) : 0;
-    default:
-        return NotAvailable;
-    }
+    return RepresentativeStatistic(logTransformed, statistics, code).Value;
 }
 
 void RepresentativeValueOfResultGrid(const runtime::Array1<double>& values, const runtime::Array1<bool>& included,
@@ -207,17 +242,28 @@ void RepresentativeValueOfResultGrid(const runtime::Array1<double>& values, cons
     value = statistics(code == 17 ? 1 : 6);
 }
 
-double RepresentativeConcentrationOfIncludedSamples(const ProgramState& s, qint32 code)
+Representative RepresentativeOfResultGrid(const ProgramState& s, qint32 code)
 {
-    const long c = s.CurrentContaminantIndex;
-    const runtime::Array1<double> statistics =
-        StatisticsOfFlagged(s, c, s.DataX, s.DataY, s.DataZ, s.DataValues, s.DataIsDetected, s.DataIsIncluded);
-    return SelectRepresentativeStatistic(EntryOr(s.ContaminantIsLogTransformed, c, false), statistics, code);
+    Representative r;
+    RepresentativeValueOfResultGrid(s.ResultValues, s.IncludeFlags, r.Value, code);
+    if (!r.Available())
+        r.Missing = (code == 17 ? QStringLiteral("Mean") : QStringLiteral("Maximum")) +
+                    QStringLiteral(" of the map's blocks: no included block holds a value");
+    return r;
 }
 
-runtime::Array1<double> RepresentativeConcentrationsForContaminants(ProgramState& s,
-                                                                    const std::vector<long>& contaminants,
-                                                                    qint32 code)
+Representative RepresentativeConcentrationOfIncludedSamples(const ProgramState& s, qint32 code)
+{
+    const long c = s.CurrentContaminantIndex;
+    QString failure;
+    const runtime::Array1<double> statistics = StatisticsOfFlagged(s, c, s.DataX, s.DataY, s.DataZ, s.DataValues,
+                                                                   s.DataIsDetected, s.DataIsIncluded, failure);
+    return RepresentativeStatistic(EntryOr(s.ContaminantIsLogTransformed, c, false), statistics, code, failure);
+}
+
+std::vector<Representative> RepresentativeConcentrationsForContaminants(ProgramState& s,
+                                                                        const std::vector<long>& contaminants,
+                                                                        qint32 code)
 {
     std::vector<double> ex, ny, dz;
     for (long i = 1; i <= s.NumberOfData; ++i)
@@ -229,11 +275,11 @@ runtime::Array1<double> RepresentativeConcentrationsForContaminants(ProgramState
     const auto listedX = runtime::Array1<double>::FromVector(ex);
     const auto listedY = runtime::Array1<double>::FromVector(ny);
     const auto listedZ = runtime::Array1<double>::FromVector(dz);
-    runtime::Array1<double> out(1, long(contaminants.size()));
-    for (std::size_t k = 0; k < contaminants.size(); ++k) {
-        const long c = contaminants[k];
+    std::vector<Representative> out;
+    for (const long c : contaminants) {
         modDataQuery::RetrievedSamples r;
         runtime::Array1<bool> marked;
+        QString failure;
         if (s.MediaData && s.DuplicatesData && s.QueryParameters) {
             bool threeDimensional = s.DataIsThreeDimensional;
             try {
@@ -241,17 +287,46 @@ runtime::Array1<double> RepresentativeConcentrationsForContaminants(ProgramState
                     s.WorkspaceDatabase, *s.MediaData, *s.DuplicatesData, s.NumberOfContaminants, c,
                     *s.QueryParameters, SelectedDataLayout::FromState(s), s.ThreeDimensionalFramework,
                     threeDimensional, marked, listedX, listedY, listedZ);
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
+                // The query runs on the working copy, a name of ours: the user knows the file.
+                QString cause = QString::fromLocal8Bit(e.what());
+                if (!s.TemporaryWorkingFile.isEmpty())
+                    cause.replace(s.TemporaryWorkingFile, s.WorkspaceFileName);
+                failure = QStringLiteral("the data could not be read: ") + Clause(cause);
                 r = {};
                 marked = {};
             }
         }
+        QString statisticsFailure;
         const runtime::Array1<double> statistics =
-            StatisticsOfFlagged(s, c, r.Easting, r.Northing, r.Depth, r.Value, r.Detected, marked);
-        out(long(k) + 1) = SelectRepresentativeStatistic(EntryOr(s.ContaminantIsLogTransformed, c, false), statistics,
-                                                         code);
+            StatisticsOfFlagged(s, c, r.Easting, r.Northing, r.Depth, r.Value, r.Detected, marked, statisticsFailure);
+        out.push_back(RepresentativeStatistic(EntryOr(s.ContaminantIsLogTransformed, c, false), statistics, code,
+                                              failure.isEmpty() ? statisticsFailure : failure));
     }
     return out;
+}
+
+SelectionConcentrations ConcentrationsOfSelection(ProgramState& s, bool gridded, qint32 statistic, qint32 gridCode)
+{
+    SelectionConcentrations selection;
+    if (IsPooled(s)) {
+        if (gridded) {
+            selection.PooledGrid = true;
+            return selection;
+        }
+        selection.Contaminants = ListRegisteredIncludedContaminantsOfMedium(s);
+        selection.Values = RepresentativeConcentrationsForContaminants(s, selection.Contaminants, statistic);
+        return selection;
+    }
+    selection.Contaminants = {s.CurrentContaminantIndex};
+    selection.Values = {gridded ? RepresentativeOfResultGrid(s, gridCode)
+                                : RepresentativeConcentrationOfIncludedSamples(s, statistic)};
+    return selection;
+}
+
+QString LeftOutEntry(const QString& name, const Representative& value)
+{
+    return value.Missing.isEmpty() ? name : name + QStringLiteral(" (") + value.Missing + QStringLiteral(")");
 }
 
 TableOutcome PresentPRGTable(humanhealth::IHumanHealthTable& table, ProgramState& s, double targetRisk,
@@ -307,12 +382,14 @@ QString PooledGridHasNoConcentrationText()
                           "item, or the map of a single contaminant, first.");
 }
 
-QString LeftOutForWantOfConcentrationText(const QStringList& names)
+QString LeftOutForWantOfConcentrationText(const QStringList& entries)
 {
-    return QStringLiteral("No concentration could be had for %1 (no included sample or block), so %2 left out of "
-                          "the table.")
-        .arg(names.join(QStringLiteral(", ")), names.size() == 1 ? QStringLiteral("it is")
-                                                                   : QStringLiteral("they are"));
+    const bool one = entries.size() == 1;
+    return QStringLiteral("Not computed for %1: %2 could not be had, so %3 left out of the table.")
+        .arg(entries.join(QStringLiteral("; ")),
+             one ? QStringLiteral("its representative concentration")
+                 : QStringLiteral("their representative concentrations"),
+             one ? QStringLiteral("it is") : QStringLiteral("they are"));
 }
 
 void PresentTabularRiskResults(dao::Database adbPlexaFile, qint32 medium,

@@ -35,26 +35,61 @@ bool SetToxicologicalProfilesForContaminants(humanhealth::IToxicologicalProfileT
 // included, in the medium's order): element i names the contaminant of key i above.
 std::vector<long> ListRegisteredIncludedContaminantsOfMedium(const ProgramState& s);
 
+// A representative concentration, or why none could be had: a statistic that does not exist
+// for the samples (no detected value for a maximum detected value) is absent, never 0, so that
+// no risk or screen reads it as a clean result.
+struct Representative {
+    double Value = NotAvailable;
+    // When Value is absent: the statistic and the cause, e.g. "Maximum Detected Value: no
+    // detected values".
+    QString Missing;
+    bool Available() const { return Value != NotAvailable; }
+};
+
 // The representative concentration a statistic code takes from the 21 summary statistics
-// (6 maximum, 16 maximum detected, 17 mean, 18 UCL95, 20 the smaller of 16 and 18). For the
-// codes 6, 16, 18 and 20 a value that could not be had counts as 0; the mean is returned as it
-// is (NotAvailable without a sample); any other code gives NotAvailable.
+// (6 maximum, 16 maximum detected, 17 mean, 18 UCL95, 20 the smaller of 16 and 18).
+// NotAvailable when the statistic does not exist for the samples: the codes 16, 18 and 20 need
+// a detected value, every code a sample; any other code gives NotAvailable. A statistic that
+// is 0 (every detected value 0) stays 0.
 double SelectRepresentativeStatistic(bool logTransformed, const runtime::Array1<double>& statistics, qint32 code);
+
+// The same with the reason when it is absent. failure is what kept the statistics from being
+// computed (the samples could not be read, or their statistics could not be taken), when known.
+Representative RepresentativeStatistic(bool logTransformed, const runtime::Array1<double>& statistics, qint32 code,
+                                       const QString& failure = {});
 
 // The mean (code 17) or the maximum (code 6) of the included blocks holding a value;
 // NotAvailable when none is left. Any other code leaves value as it was.
 void RepresentativeValueOfResultGrid(const runtime::Array1<double>& values, const runtime::Array1<bool>& included,
                                      double& value, qint32 code);
 
-// The representative concentration of the current contaminant's included samples.
-double RepresentativeConcentrationOfIncludedSamples(const ProgramState& s, qint32 code);
+// The same over the result shown, with the reason when no block holds a value.
+Representative RepresentativeOfResultGrid(const ProgramState& s, qint32 code);
 
-// One concentration per listed contaminant (1-based, in list order), each from that
-// contaminant's samples at the locations of the samples now included. A contaminant whose
-// samples cannot be read gets the statistic of no samples.
-runtime::Array1<double> RepresentativeConcentrationsForContaminants(ProgramState& s,
-                                                                    const std::vector<long>& contaminants,
-                                                                    qint32 code);
+// The representative concentration of the current contaminant's included samples.
+Representative RepresentativeConcentrationOfIncludedSamples(const ProgramState& s, qint32 code);
+
+// One concentration per listed contaminant (in list order), each from that contaminant's
+// samples at the locations of the samples now included. A contaminant whose samples cannot be
+// read has no concentration, and the reason names the cause.
+std::vector<Representative> RepresentativeConcentrationsForContaminants(ProgramState& s,
+                                                                        const std::vector<long>& contaminants,
+                                                                        qint32 code);
+
+// The contaminants of the current item and their concentrations, in step: a gridded result of
+// one contaminant gives its blocks' value under gridCode (17 mean, 6 maximum); sample data the
+// statistic of the included samples, for a pooled item of every registered and included
+// contaminant of the medium. PooledGrid is set (and nothing listed) for a pooled item while its
+// gridded result is shown: its blocks hold no one contaminant's concentration.
+struct SelectionConcentrations {
+    std::vector<long> Contaminants;
+    std::vector<Representative> Values;
+    bool PooledGrid = false;
+};
+SelectionConcentrations ConcentrationsOfSelection(ProgramState& s, bool gridded, qint32 statistic, qint32 gridCode);
+
+// "Lead (Maximum Detected Value: no detected values)": one entry of the left-out list.
+QString LeftOutEntry(const QString& name, const Representative& value);
 
 // What a table procedure hands back: the reports the component appended to, and a message for
 // the user (empty when there is nothing to say; told through `tell` as it arises, before the
@@ -93,8 +128,9 @@ QString NoMatchedContaminantText();
 QString HumanHealthTableNotAvailableText();
 // The refusal of a table for a pooled item while its gridded result is shown.
 QString PooledGridHasNoConcentrationText();
-// The one message naming the contaminants left out for want of a concentration.
-QString LeftOutForWantOfConcentrationText(const QStringList& names);
+// The one message naming the contaminants left out for want of a concentration, each entry as
+// LeftOutEntry gives it: their results are not computed.
+QString LeftOutForWantOfConcentrationText(const QStringList& entries);
 
 // The table a result type asks for: 1 goals, 2 screen, 3 risks (any other shows nothing) from
 // the given profiles and concentrations, without keys, targets or reports. Its type codes run

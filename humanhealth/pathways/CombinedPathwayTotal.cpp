@@ -33,49 +33,14 @@ std::vector<std::shared_ptr<IRiskFunction>> CombinedPathwayTotal::Components() c
 
 PathwayCheck CombinedPathwayTotal::Check(ResultKind kind, qint32) const
 {
-    PathwayCheck total;
-    total.key = Key();
-    std::vector<PathwayCheck> failed;
-    std::vector<PathwayCheck> leftOut;
-    bool anyComputed = false;
-    bool anyNoExposure = false;
+    PartsCheck total;
     for (const auto& component : Components()) {
         PathwayCheck check = component->Check(kind);
         if (check.key.isEmpty())
             check.key = component->Key();
-        switch (check.state) {
-        case PathwayState::Computed:
-            anyComputed = true;
-            break;
-        case PathwayState::NoExposure:
-            anyNoExposure = true;
-            leftOut.push_back(check);
-            break;
-        case PathwayState::NotEvaluated:
-            leftOut.push_back(check);
-            break;
-        case PathwayState::NotComputed:
-        case PathwayState::Refused:
-            failed.push_back(check);
-            break;
-        }
+        total.Add(std::move(check));
     }
-    if (!failed.empty()) {
-        total.state = PathwayState::NotComputed;
-        total.parts = std::move(failed);
-        return total;
-    }
-    total.parts = std::move(leftOut);
-    if (anyComputed)
-        total.state = PathwayState::Computed;
-    else if (anyNoExposure)
-        total.state = PathwayState::NoExposure;
-    else {
-        total.state = PathwayState::NotEvaluated;
-        if (total.parts.empty())
-            total.detail = QStringLiteral("no pathway of the total applies");
-    }
-    return total;
+    return total.Result(Key(), QStringLiteral("no pathway of the total applies"));
 }
 
 VariantResult CombinedPathwayTotal::CombinedTerm(ResultKind kind) const

@@ -89,6 +89,11 @@ public:
     // documents (SetParameterAttributes and SetToxicologicalParameterAttributes) and the term.
     // Totals override it to combine their components' checks.
     virtual PathwayCheck Check(ResultKind kind, qint32 age = 0) const;
+    // The same for the dose-response denominator of a kind, as a sum over pathways reads it
+    // (clsSummedRiskTerms): the sum brings its receptor's body weight and lifetime, so the
+    // pathway's own take no part; a pathway with a result of the kind but no denominator of it
+    // (results by age) is not computed.
+    PathwayCheck CheckOfDenominator(ResultKind kind) const;
 
     // The smaller of two numbers, the first when equal.
     VariantResult Min(const VariantResult& FirstNumber, const VariantResult& SecondNumber) const;
@@ -125,6 +130,10 @@ protected:
     virtual VariantResult NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const;
 
 private:
+    // Check's rule over the documented inputs, judging value (the term, or a denominator); with
+    // receptorStandsIn the body weights and the lifetime are no inputs.
+    PathwayCheck CheckAgainst(ResultKind kind, qint32 age, const VariantResult& value, bool receptorStandsIn) const;
+
     QString key_;
     QString title_;
     bool included_ = false;

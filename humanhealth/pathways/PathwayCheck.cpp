@@ -56,6 +56,49 @@ PathwayCheck Stated(const QString& key, PathwayState state, QList<CheckedInput> 
 
 } // namespace
 
+bool PartsCheck::Add(PathwayCheck part)
+{
+    switch (part.state) {
+    case PathwayState::Computed:
+        anyComputed_ = true;
+        return true;
+    case PathwayState::NoExposure:
+        anyNoExposure_ = true;
+        leftOut_.push_back(std::move(part));
+        break;
+    case PathwayState::NotEvaluated:
+        leftOut_.push_back(std::move(part));
+        break;
+    case PathwayState::NotComputed:
+    case PathwayState::Refused:
+        failed_.push_back(std::move(part));
+        break;
+    }
+    return false;
+}
+
+PathwayCheck PartsCheck::Result(const QString& key, const QString& nothingApplies) const
+{
+    PathwayCheck whole;
+    whole.key = key;
+    if (!failed_.empty()) {
+        whole.state = PathwayState::NotComputed;
+        whole.parts = failed_;
+        return whole;
+    }
+    whole.parts = leftOut_;
+    if (anyComputed_)
+        whole.state = PathwayState::Computed;
+    else if (anyNoExposure_)
+        whole.state = PathwayState::NoExposure;
+    else {
+        whole.state = PathwayState::NotEvaluated;
+        if (whole.parts.empty())
+            whole.detail = nothingApplies;
+    }
+    return whole;
+}
+
 bool IsToxicityValueOf(const QString& symbol, ResultKind kind)
 {
     return (kind == ResultKind::Cancer ? CancerValues() : HazardValues()).contains(symbol);
@@ -80,6 +123,31 @@ bool IRiskFunction::UsesInput(const QString& symbol, ResultKind kind, qint32) co
 
 PathwayCheck IRiskFunction::Check(ResultKind kind, qint32 age) const
 {
+    qint32 termAge = age;
+    return CheckAgainst(kind, age, kind == ResultKind::Cancer ? CarcinogenicTerm() : NoncarcinogenicTerm(termAge), false);
+}
+
+PathwayCheck IRiskFunction::CheckOfDenominator(ResultKind kind) const
+{
+    const PathwayCheck check = Check(kind);
+    const VariantResult denominator =
+        kind == ResultKind::Cancer ? CarcinogenicDenominatorTerm() : NonCarcinogenicDenominatorTerm();
+    if (!denominator.IsAvailable())
+        return check.state == PathwayState::Computed
+                   ? Stated(Key(), PathwayState::NotComputed, {},
+                            QStringLiteral("the pathway's result is by age, with no one intake to add to a sum"))
+                   : check;
+    if (check.state == PathwayState::Computed || check.state == PathwayState::NotEvaluated || check.inputs.isEmpty())
+        return check;
+    for (const CheckedInput& input : check.inputs)
+        if (!IsBodyWeight(input.symbol) && input.symbol != QLatin1String("LT"))
+            return check;
+    return CheckAgainst(kind, 0, denominator, true);
+}
+
+PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const VariantResult& value,
+                                         bool receptorStandsIn) const
+{
     QList<CheckedInput> inputs;
     StringArray2 table;
     if (SetParameterAttributes(table))
@@ -88,9 +156,12 @@ PathwayCheck IRiskFunction::Check(ResultKind kind, qint32 age) const
     if (SetToxicologicalParameterAttributes(chemical))
         inputs << InputsOf(chemical, true);
     QList<CheckedInput> used;
-    for (const CheckedInput& input : inputs)
+    for (const CheckedInput& input : inputs) {
+        if (receptorStandsIn && (IsBodyWeight(input.symbol) || input.symbol == QLatin1String("LT")))
+            continue;
         if (UsesInput(input.symbol, kind, age))
             used << input;
+    }
 
     // Out of range first: a negative value or a body weight of 0 is a mistake to be named, even
     // where another value is absent.
@@ -106,13 +177,11 @@ PathwayCheck IRiskFunction::Check(ResultKind kind, qint32 age) const
         if (std::isnan(input.value) || input.value == 0.0)
             return Stated(Key(), PathwayState::NotEvaluated, {input});
 
-    qint32 termAge = age;
-    const VariantResult term = kind == ResultKind::Cancer ? CarcinogenicTerm() : NoncarcinogenicTerm(termAge);
-    if (!term.IsAvailable() || (toxicity.isEmpty() && !(term.IsNumber() && term.Value() > 0.0)))
+    if (!value.IsAvailable() || (toxicity.isEmpty() && !(value.IsNumber() && value.Value() > 0.0)))
         return Stated(Key(), PathwayState::NotEvaluated, {},
                       kind == ResultKind::Cancer ? QStringLiteral("the pathway has no cancer model for this contaminant")
                                                  : QStringLiteral("the pathway has no noncancer model for this contaminant"));
-    if (term.IsNumber() && std::isfinite(term.Value()) && term.Value() > 0.0)
+    if (value.IsNumber() && std::isfinite(value.Value()) && value.Value() > 0.0)
         return Stated(Key(), PathwayState::Computed, {});
 
     QList<CheckedInput> absent;

@@ -43,6 +43,24 @@ struct PathwayCheck {
     bool Usable() const { return state == PathwayState::Computed || state == PathwayState::NoExposure; }
 };
 
+// The check of a result made of parts (a total over its components, a sum over pathways): not
+// computed when a part is not computed or refused (those parts named); computed, naming the
+// parts it leaves out (not evaluated, no exposure), when at least one part is computed; else
+// without exposure when a part has none, or not evaluated.
+class PartsCheck {
+public:
+    // Counts a part; true when it is computed, so that its value is to be taken.
+    bool Add(PathwayCheck part);
+    // The check of the whole under key; nothingApplies is its detail when no part applies.
+    PathwayCheck Result(const QString& key, const QString& nothingApplies) const;
+
+private:
+    std::vector<PathwayCheck> failed_;
+    std::vector<PathwayCheck> leftOut_;
+    bool anyComputed_ = false;
+    bool anyNoExposure_ = false;
+};
+
 // Classifies a documented symbol: the route's toxicity value of a result kind (slope factors and
 // unit risks for cancer; chronic reference doses and concentrations for hazard).
 bool IsToxicityValueOf(const QString& symbol, ResultKind kind);

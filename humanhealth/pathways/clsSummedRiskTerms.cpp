@@ -1,5 +1,6 @@
 #include "humanhealth/pathways/clsSummedRiskTerms.h"
 
+#include "humanhealth/pathways/CombinedPathwayTotal.h"
 #include "humanhealth/pathways/colRiskFunctions.h"
 #include "humanhealth/pathways/modPathwayRules.h"
 
@@ -8,37 +9,89 @@
 namespace humanhealth {
 
 namespace {
-// A quotient that is not a finite number reads 0, as every failed term does.
-double SummedTermOrZero(double numerator, double sum)
+
+PathwayCheck Stated(PathwayState state, QList<CheckedInput> inputs = {}, const QString& detail = {})
 {
-    const double term = Quotient(numerator, sum);
-    return std::isfinite(term) ? term : 0.0;
+    PathwayCheck check;
+    check.state = state;
+    check.inputs = std::move(inputs);
+    check.detail = detail;
+    return check;
 }
+
 } // namespace
 
-double clsSummedRiskTerms::SummedNonCarcinogenTerms() const
+clsSummedRiskTerms::Sum clsSummedRiskTerms::Summed(ResultKind kind) const
 {
-    if (!collection_)
-        return 0.0;
-    double sum = 0.0;
-    for (const std::shared_ptr<IRiskFunction>& pathway : *collection_) {
-        const VariantResult denominator = pathway->NonCarcinogenicDenominatorTerm();
-        if (!denominator.IsAvailable())
-            return 0.0;
-        sum += denominator.Value();
+    Sum sum;
+    // The receptor's own values first: a value out of range is named even where another is
+    // absent, as a pathway's check does.
+    QList<CheckedInput> receptor;
+    if (!(kind == ResultKind::Cancer && radionuclide_))
+        receptor = {{QStringLiteral("Body Weight"), QStringLiteral("BW"), bodyWeight_, false},
+                    {QStringLiteral("Life Time"), QStringLiteral("LT"), lifeTime_, false}};
+    QList<CheckedInput> absent;
+    for (const CheckedInput& input : receptor) {
+        if (input.value < 0.0 || (IsBodyWeight(input.symbol) && input.value == 0.0)) {
+            sum.check = Stated(PathwayState::Refused, {input});
+            return sum;
+        }
+        if (std::isnan(input.value))
+            absent << input;
     }
+    if (!absent.isEmpty()) {
+        sum.check = Stated(PathwayState::NotComputed, absent);
+        return sum;
+    }
+    if (!collection_) {
+        sum.check = Stated(PathwayState::NotComputed, {}, QStringLiteral("no pathway is given to sum"));
+        return sum;
+    }
+
+    PartsCheck parts;
+    double denominators = 0.0;
+    for (const std::shared_ptr<IRiskFunction>& pathway : *collection_) {
+        if (dynamic_cast<const CombinedPathwayTotal*>(pathway.get()))
+            continue;
+        PathwayCheck check = pathway->CheckOfDenominator(kind);
+        if (check.key.isEmpty())
+            check.key = pathway->Key();
+        if (parts.Add(std::move(check)))
+            denominators += (kind == ResultKind::Cancer ? pathway->CarcinogenicDenominatorTerm()
+                                                        : pathway->NonCarcinogenicDenominatorTerm())
+                                .Value();
+    }
+    sum.check = parts.Result(QString(), QStringLiteral("no pathway of the sum applies"));
+    if (sum.check.state != PathwayState::Computed)
+        return sum;
     // Averaged over the lifetime, not an exposure duration: the sum serves a lifetime receptor.
-    return SummedTermOrZero(bodyWeight_ * lifeTime_ * kDaysPerYear, sum);
+    const double numerator =
+        kind == ResultKind::Cancer && radionuclide_ ? 1.0 : bodyWeight_ * lifeTime_ * kDaysPerYear;
+    const double term = Quotient(numerator, denominators);
+    if (!std::isfinite(term) || !(term > 0.0)) {
+        sum.check = Stated(PathwayState::NotComputed, {},
+                           QStringLiteral("the result could not be computed from the values given"));
+        return sum;
+    }
+    sum.value = term;
+    return sum;
 }
 
-double clsSummedRiskTerms::SummedCarcinogenTerms() const
+PathwayCheck clsSummedRiskTerms::Check(ResultKind kind) const
 {
-    if (!collection_)
-        return 0.0;
-    double sum = 0.0;
-    for (const std::shared_ptr<IRiskFunction>& pathway : *collection_)
-        sum += pathway->CarcinogenicDenominatorTerm().Value();
-    return SummedTermOrZero(radionuclide_ ? 1.0 : bodyWeight_ * lifeTime_ * kDaysPerYear, sum);
+    return Summed(kind).check;
+}
+
+VariantResult clsSummedRiskTerms::SummedNonCarcinogenTerms() const
+{
+    const Sum sum = Summed(ResultKind::Hazard);
+    return sum.check.state == PathwayState::Computed ? VariantResult::Of(sum.value) : VariantResult::Failed();
+}
+
+VariantResult clsSummedRiskTerms::SummedCarcinogenTerms() const
+{
+    const Sum sum = Summed(ResultKind::Cancer);
+    return sum.check.state == PathwayState::Computed ? VariantResult::Of(sum.value) : VariantResult::Failed();
 }
 
 } // namespace humanhealth

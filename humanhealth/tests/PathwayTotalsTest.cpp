@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <optional>
@@ -346,9 +347,9 @@ TEST(PathwayTotals, WaterTotalRiskIsTheSumOfItsPathwayRisks)
     EXPECT_NEAR(total->NonCarcinogenicRisk(c).Value(), breathing->NonCarcinogenicRisk(c).Value(), 1e-15);
 }
 
-TEST(PathwayTotals, SoilHazardIndexBesideTheExternalPathwayIsTheIngestionHazard)
+// Soil ingestion by an adult and a child, without toxicity values.
+std::shared_ptr<clsSoilIngestionRisk> SoilIngestionOfAdultAndChild()
 {
-    auto collection = std::make_shared<colRiskFunctions>();
     auto ingestion = std::make_shared<clsSoilIngestionRisk>();
     ingestion->setAdultIngestionRate(100);
     ingestion->setAdultExposureDuration(20);
@@ -359,6 +360,13 @@ TEST(PathwayTotals, SoilHazardIndexBesideTheExternalPathwayIsTheIngestionHazard)
     ingestion->setExposureFrequency(250);
     ingestion->setFractionIngested(0.5);
     ingestion->setLifeTime(75);
+    return ingestion;
+}
+
+TEST(PathwayTotals, SoilHazardIndexBesideTheExternalPathwayIsTheIngestionHazard)
+{
+    auto collection = std::make_shared<colRiskFunctions>();
+    auto ingestion = SoilIngestionOfAdultAndChild();
     ingestion->setOralSlopeFactor(2);
     ingestion->setOralReferenceDose(0.02);
     auto external = std::make_shared<clsSoilExternalRisk>();
@@ -421,48 +429,162 @@ struct SummedTermsFixture : ::testing::Test {
 
 TEST_F(SummedTermsFixture, SumTheDenominatorsOfEveryPathway)
 {
-    EXPECT_DOUBLE_EQ(summed.SummedCarcinogenTerms(), 70.0 * 70 * 365 / 40);
-    EXPECT_DOUBLE_EQ(summed.SummedNonCarcinogenTerms(), 70.0 * 70 * 365 / 40);
+    EXPECT_DOUBLE_EQ(summed.SummedCarcinogenTerms().Value(), 70.0 * 70 * 365 / 40);
+    EXPECT_DOUBLE_EQ(summed.SummedNonCarcinogenTerms().Value(), 70.0 * 70 * 365 / 40);
     summed.setRadionuclide(true);
-    EXPECT_DOUBLE_EQ(summed.SummedCarcinogenTerms(), 1.0 / 40);
-}
-
-TEST_F(SummedTermsFixture, PathwayWithoutADenominator)
-{
-    // A total has neither denominator: the cancer sum goes on without it, the hazard sum gives 0.
+    EXPECT_DOUBLE_EQ(summed.SummedCarcinogenTerms().Value(), 1.0 / 40);
+    // A total is no pathway of its own: its components stand in the collection themselves.
     collection->Add(std::make_shared<clsCombinedSoilRiskFunctions>(), "219");
-    EXPECT_DOUBLE_EQ(summed.SummedCarcinogenTerms(), 70.0 * 70 * 365 / 40);
-    EXPECT_EQ(summed.SummedNonCarcinogenTerms(), 0.0);
+    EXPECT_DOUBLE_EQ(summed.SummedCarcinogenTerms().Value(), 1.0 / 40);
+    EXPECT_DOUBLE_EQ(summed.SummedNonCarcinogenTerms().Value(), 70.0 * 70 * 365 / 40);
 }
 
-TEST_F(SummedTermsFixture, NothingToSumGivesZero)
+TEST_F(SummedTermsFixture, NothingToSumIsNotAResult)
 {
+    // Denominators of 0 make no term; no collection, nothing to sum.
     first->carcinogenicDenominator = TotalsNumber(0);
-    second->carcinogenicDenominator = VariantResult::Failed();
+    second->carcinogenicDenominator = TotalsNumber(0);
     first->noncarcinogenicDenominator = TotalsNumber(0);
     second->noncarcinogenicDenominator = TotalsNumber(0);
-    EXPECT_EQ(summed.SummedCarcinogenTerms(), 0.0);
-    EXPECT_EQ(summed.SummedNonCarcinogenTerms(), 0.0);
-    EXPECT_EQ(clsSummedRiskTerms().SummedCarcinogenTerms(), 0.0);
+    EXPECT_EQ(summed.SummedCarcinogenTerms(), VariantResult::Failed());
+    EXPECT_EQ(summed.SummedNonCarcinogenTerms(), VariantResult::Failed());
+    EXPECT_EQ(summed.Check(ResultKind::Cancer).state, PathwayState::NotComputed);
+    summed.setCollectionOfRiskModelsToSum(nullptr);
+    EXPECT_EQ(summed.SummedCarcinogenTerms(), VariantResult::Failed());
+    EXPECT_EQ(summed.Check(ResultKind::Cancer).detail, "no pathway is given to sum");
 }
 
-TEST(SummedRiskTerms, SumTheRealPathwayDenominators)
+// A drinking-water and a shower pathway of groundwater, each with its own body weight and
+// lifetime unset: the sum brings the receptor's.
+struct SummedRealCase {
+    const char* name;
+    ResultKind kind;
+    std::function<void(clsWaterIngestionRisk&, clsWaterInhalationRisk&, clsSummedRiskTerms&, colRiskFunctions&)> change;
+    PathwayState state;
+    // A computed sum: its term from the denominators of the pathways that apply; else the
+    // failure value.
+    bool computed;
+    QStringList parts;  // "key: symbol or detail" of each part of the check
+    QString named = {};  // the receptor input the check names
+};
+
+void PrintTo(const SummedRealCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class SummedRealPathways : public ::testing::TestWithParam<SummedRealCase> {};
+
+TEST_P(SummedRealPathways, AreWholeOrNotComputedWithTheReason)
+{
+    const SummedRealCase& c = GetParam();
     auto collection = std::make_shared<colRiskFunctions>();
     auto drinking = std::make_shared<clsWaterIngestionRisk>();
+    drinking->setKey("311");
     drinking->setOralSlopeFactor(1);
     drinking->setWaterIngestionRate(2);
     drinking->setExposureFrequency(350);
     drinking->setExposureDuration(30);
     drinking->setOralReferenceDose(0.01);
+    auto shower = std::make_shared<clsWaterInhalationRisk>();
+    shower->setKey("312");
+    shower->setVolatile(true);
+    shower->setInhalationSlopeFactor(0.1);
+    shower->setInhalationReferenceDose(0.2);
+    shower->setExposureFrequency(350);
+    shower->setExposureDuration(30);
+    shower->setInhalationRate(20);
     collection->Add(drinking, "311");
+    collection->Add(shower, "312");
     clsSummedRiskTerms summed;
     summed.setBodyWeight(70);
     summed.setLifeTime(70);
     summed.setCollectionOfRiskModelsToSum(collection);
-    EXPECT_NEAR(summed.SummedCarcinogenTerms(), 85.1667, 1e-4);
-    EXPECT_NEAR(summed.SummedNonCarcinogenTerms(), 70.0 * 70 * 365 / 2100000, 1e-12);
+    c.change(*drinking, *shower, summed, *collection);
+
+    const PathwayCheck check = summed.Check(c.kind);
+    EXPECT_EQ(int(check.state), int(c.state));
+    QStringList parts;
+    for (const PathwayCheck& part : check.parts)
+        parts << part.key + ": " + (part.inputs.isEmpty() ? part.detail : part.inputs.first().symbol);
+    EXPECT_EQ(parts, c.parts);
+    EXPECT_EQ(check.inputs.isEmpty() ? QString() : check.inputs.first().symbol, c.named);
+
+    const VariantResult term = c.kind == ResultKind::Cancer ? summed.SummedCarcinogenTerms()
+                                                            : summed.SummedNonCarcinogenTerms();
+    if (!c.computed) {
+        EXPECT_EQ(term, VariantResult::Failed());
+        return;
+    }
+    double denominators = 0;
+    for (const auto& pathway : *collection) {
+        if (!pathway->CheckOfDenominator(c.kind).Usable() || dynamic_cast<CombinedPathwayTotal*>(pathway.get()))
+            continue;
+        denominators += (c.kind == ResultKind::Cancer ? pathway->CarcinogenicDenominatorTerm()
+                                                      : pathway->NonCarcinogenicDenominatorTerm())
+                            .Value();
+    }
+    ASSERT_GT(denominators, 0);
+    const double numerator = c.kind == ResultKind::Cancer && summed.Radionuclide() ? 1.0 : 70.0 * 70 * 365;
+    EXPECT_NEAR(term.Value(), numerator / denominators, 1e-9 * term.Value());
 }
+
+const double kAbsent = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SummedRealPathways,
+    ::testing::Values(
+        SummedRealCase{"BothPathwaysCancer", ResultKind::Cancer, [](auto&, auto&, auto&, auto&) {},
+                       PathwayState::Computed, true, {}},
+        SummedRealCase{"BothPathwaysHazard", ResultKind::Hazard, [](auto&, auto&, auto&, auto&) {},
+                       PathwayState::Computed, true, {}},
+        // Before, the drinking water's denominator read 0 and the sum went on without it.
+        SummedRealCase{"AnAbsentIngestionRate", ResultKind::Cancer,
+                       [](auto& drinking, auto&, auto&, auto&) { drinking.setWaterIngestionRate(kAbsent); },
+                       PathwayState::NotComputed, false, {"311: IR"}},
+        SummedRealCase{"ANegativeExposureFrequency", ResultKind::Hazard,
+                       [](auto&, auto& shower, auto&, auto&) { shower.setExposureFrequency(-350); },
+                       PathwayState::NotComputed, false, {"312: EF"}},
+        SummedRealCase{"TheReceptorsBodyWeightAbsent", ResultKind::Cancer,
+                       [](auto&, auto&, auto& summed, auto&) { summed.setBodyWeight(kAbsent); },
+                       PathwayState::NotComputed, false, {}, "BW"},
+        SummedRealCase{"TheReceptorsBodyWeightZero", ResultKind::Hazard,
+                       [](auto&, auto&, auto& summed, auto&) { summed.setBodyWeight(0); }, PathwayState::Refused,
+                       false, {}, "BW"},
+        SummedRealCase{"ARadionuclideNeedsNoReceptorForCancer", ResultKind::Cancer,
+                       [](auto&, auto&, auto& summed, auto&) {
+                           summed.setBodyWeight(kAbsent);
+                           summed.setRadionuclide(true);
+                       },
+                       PathwayState::Computed, true, {}},
+        // Not volatile: the shower adds nothing and is named, as a total names what it leaves out.
+        SummedRealCase{"APathwayThatDoesNotApplyIsNamed", ResultKind::Cancer,
+                       [](auto&, auto& shower, auto&, auto&) { shower.setVolatile(false); }, PathwayState::Computed,
+                       true,
+                       {"312: the contaminant is not volatile, so none of it is breathed from water"}},
+        SummedRealCase{"NoPathwayApplies", ResultKind::Hazard,
+                       [](auto& drinking, auto& shower, auto&, auto&) {
+                           drinking.setOralReferenceDose(0);
+                           shower.setVolatile(false);
+                       },
+                       PathwayState::NotEvaluated, false,
+                       {"311: RfDo", "312: the contaminant is not volatile, so none of it is breathed from water"}},
+        // Soil ingestion gives its hazard by age, with no one intake to add.
+        SummedRealCase{"AHazardByAge", ResultKind::Hazard,
+                       [](auto&, auto&, auto&, auto& collection) {
+                           auto ingestion = SoilIngestionOfAdultAndChild();
+                           ingestion->setKey("211");
+                           ingestion->setOralReferenceDose(0.02);
+                           collection.Add(ingestion, "211");
+                       },
+                       PathwayState::NotComputed, false,
+                       {"211: the pathway's result is by age, with no one intake to add to a sum"}},
+        SummedRealCase{"ATotalIsPassedOver", ResultKind::Cancer,
+                       [](auto&, auto&, auto&, auto& collection) {
+                           collection.Add(std::make_shared<clsCombinedWaterFunctions>(), "319");
+                       },
+                       PathwayState::Computed, true, {}}),
+    [](const ::testing::TestParamInfo<SummedRealCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace humanhealth

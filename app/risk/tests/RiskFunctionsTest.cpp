@@ -1,6 +1,8 @@
 #include "app/modelling/designs/RiskBridge.h"
 #include "app/risk/modRiskFunctions.h"
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/query/clsDuplicatesData.h"
+#include "app/workspace/query/clsQueryParameters.h"
 #include "platform/dao/Database.h"
 
 #include <QTemporaryDir>
@@ -24,9 +26,10 @@ TEST(RiskFunctions, CorrectedRiskIsTheExponentialFormAboveOneInAHundredOnly)
     EXPECT_DOUBLE_EQ(risks(3), 0.005);
 }
 
-TEST(RiskFunctions, RepresentativeStatisticFollowsItsCode)
+TEST(RiskFunctions, RepresentativeStatisticFollowsItsCodeAndIsAbsentWhereTheSamplesHaveNone)
 {
-    // Entries: 1 mean, 3 UCL95, 6 maximum, 16 maximum detected, 17 mean and 18 UCL95 back-transformed.
+    // Entries: 1 mean, 3 UCL95, 6 maximum, 16 maximum detected, 17 mean and 18 UCL95
+    // back-transformed, 20 samples, 21 detects.
     runtime::Array1<double> s(1, 21);
     for (long i = 1; i <= 21; ++i)
         s(i) = NotAvailable;
@@ -36,25 +39,62 @@ TEST(RiskFunctions, RepresentativeStatisticFollowsItsCode)
     s(16) = 7;
     s(17) = 2.5;
     s(18) = 5;
+    s(20) = 3;
+    s(21) = 2;
     runtime::Array1<double> noDetect = s;
     noDetect(16) = NotAvailable;
+    noDetect(21) = 0;
+    // Every detected value 0: a real 0, not a missing one.
+    runtime::Array1<double> zeros = s;
+    zeros(16) = 0;
     runtime::Array1<double> empty(1, 21);
     for (long i = 1; i <= 21; ++i)
         empty(i) = NotAvailable;
+    empty(20) = 0;
+    empty(21) = 0;
+    // The UCL95 of lognormal values some of which are not above 0 does not exist.
+    runtime::Array1<double> noLimit = s;
+    noLimit(18) = NotAvailable;
     struct Case {
         const runtime::Array1<double>* statistics;
         bool log;
         qint32 code;
         double expected;
+        const char* missing;  // the reason when absent
+        QString failure = {};
     } cases[] = {
-        {&s, false, 6, 9},        {&s, false, 16, 7},          {&s, false, 17, 2},    {&s, true, 17, 2.5},
-        {&s, false, 18, 4},       {&s, true, 18, 5},           {&s, false, 20, 4},    {&s, true, 20, 5},
-        {&noDetect, false, 20, 0}, {&noDetect, false, 18, 0},  {&empty, false, 16, 0}, {&empty, false, 6, 0},
-        {&empty, false, 17, NotAvailable}, {&s, false, 5, NotAvailable},
+        {&s, false, 6, 9, ""},
+        {&s, false, 16, 7, ""},
+        {&s, false, 17, 2, ""},
+        {&s, true, 17, 2.5, ""},
+        {&s, false, 18, 4, ""},
+        {&s, true, 18, 5, ""},
+        {&s, false, 20, 4, ""},
+        {&s, true, 20, 5, ""},
+        {&zeros, false, 16, 0, ""},
+        {&zeros, false, 20, 0, ""},
+        {&noDetect, false, 16, NotAvailable, "Maximum Detected Value: no detected values"},
+        {&noDetect, false, 18, NotAvailable, "UCL95: no detected values"},
+        {&noDetect, false, 20, NotAvailable, "Minimum of Max Detect and UCL95: no detected values"},
+        {&noDetect, false, 6, 9, ""},
+        {&noDetect, false, 17, 2, ""},
+        {&empty, false, 6, NotAvailable, "Maximum Value: no included sample"},
+        {&empty, false, 16, NotAvailable, "Maximum Detected Value: no included sample"},
+        {&empty, false, 17, NotAvailable, "Mean: no included sample"},
+        {&empty, false, 20, NotAvailable, "Minimum of Max Detect and UCL95: the data could not be read: no such table",
+         "the data could not be read: no such table."},
+        {&noLimit, true, 20, NotAvailable, "Minimum of Max Detect and UCL95: the values cannot be lognormal",
+         "the values cannot be lognormal."},
+        {&s, false, 5, NotAvailable, "no representative statistic of code 5"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(modRiskFunctions::SelectRepresentativeStatistic(c.log, *c.statistics, c.code), c.expected)
-            << "code " << c.code << " log " << c.log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " log " << c.log << " " << c.missing);
+        const modRiskFunctions::Representative r =
+            modRiskFunctions::RepresentativeStatistic(c.log, *c.statistics, c.code, c.failure);
+        EXPECT_EQ(r.Value, c.expected);
+        EXPECT_EQ(r.Missing, QString(c.missing));
+        EXPECT_EQ(modRiskFunctions::SelectRepresentativeStatistic(c.log, *c.statistics, c.code), c.expected);
+    }
 }
 
 TEST(RiskFunctions, GridValueIgnoresExcludedAndUnsetBlocks)
@@ -209,6 +249,58 @@ TEST_F(Tables, TablesTakeTheStatisticOfTheSamplesOrTheMeanAndMaximumOfTheGridSho
     EXPECT_EQ(screen.reportPaths, QStringList{"/tmp/r1.tmp"});
     ASSERT_EQ(outcome.ModifiedCount, 1);
     EXPECT_EQ(outcome.Modified(1), 1);
+}
+
+TEST_F(Tables, AContaminantWithoutAConcentrationIsNotComputedAndNamedWithWhy)
+{
+    // No included sample of Lead is detected: its maximum detected value does not exist, and a
+    // risk at 0 would read as no risk.
+    s.DataIsDetected = runtime::Array1<bool>::FromVector({false, false, true});
+    for (const bool screen : {false, true}) {
+        SCOPED_TRACE(screen ? "screen" : "risk");
+        FakeTable table;
+        const auto outcome = screen ? modRiskFunctions::PresentScreenTableForSampleData(table, s, false, 16, 1e-6, 1, {})
+                                    : modRiskFunctions::PresentRiskTableForSampleData(table, s, false, 20, {});
+        EXPECT_FALSE(outcome.Shown);
+        EXPECT_TRUE(table.concentrations.empty());
+        EXPECT_EQ(outcome.Message,
+                  QString("Not computed for Lead (%1: no detected values): its representative concentration could "
+                          "not be had, so it is left out of the table.")
+                      .arg(screen ? "Maximum Detected Value" : "Minimum of Max Detect and UCL95"));
+    }
+    // The mean of the same samples exists.
+    FakeTable mean;
+    EXPECT_TRUE(modRiskFunctions::PresentRiskTableForSampleData(mean, s, false, 17, {}).Shown);
+    EXPECT_DOUBLE_EQ(mean.concentrations.at(1), 2);
+
+    // Detected values of 0 are data: the table is shown at 0.
+    s.DataIsDetected = runtime::Array1<bool>::FromVector({true, true, true});
+    s.DataValues = runtime::Array1<double>::FromVector({0, 0, 5});
+    FakeTable zero;
+    EXPECT_TRUE(modRiskFunctions::PresentRiskTableForSampleData(zero, s, false, 16, {}).Shown);
+    EXPECT_EQ(zero.concentrations.at(1), 0.0);
+}
+
+TEST_F(Tables, PooledContaminantsWhoseSamplesCannotBeReadAreNotComputedWithTheCause)
+{
+    // The workspace holds no sample table: each contaminant's query fails, and before, each was
+    // tabled at 0. The message names the cause, not the working copy.
+    s.CurrentContaminantIndex = 4;
+    s.DuplicatesData = std::make_shared<clsDuplicatesData>();
+    s.QueryParameters = std::make_shared<clsQueryParameters>();
+    s.WorkspaceFileName = "/home/user/site.pxa";
+    s.TemporaryWorkingFile = s.WorkspaceDatabase.Name();
+    FakeTable table;
+    const auto outcome = modRiskFunctions::PresentRiskTableForSampleData(table, s, false, 20, {});
+    EXPECT_FALSE(outcome.Shown);
+    EXPECT_TRUE(table.concentrations.empty());
+    EXPECT_TRUE(outcome.Message.startsWith("Not computed for Zinc (Minimum of Max Detect and UCL95: the data could not "
+                                           "be read: "))
+        << outcome.Message.toStdString();
+    EXPECT_TRUE(outcome.Message.contains("; Lead (Minimum of Max Detect and UCL95: the data could not be read: "));
+    EXPECT_TRUE(outcome.Message.endsWith(": their representative concentrations could not be had, so they are left "
+                                         "out of the table."));
+    EXPECT_FALSE(outcome.Message.contains(s.TemporaryWorkingFile)) << outcome.Message.toStdString();
 }
 
 TEST_F(Tables, AContaminantWithoutAConcentrationIsLeftOutAndNamed)

@@ -46,7 +46,6 @@ using modTableBuilder::IgnoringFailure;
 
 namespace {
 
-constexpr qint32 kCurrentMajorVersion = 3;
 constexpr qint32 kProfessionalJudgmentMedium = 8;
 
 // A trapped failure of the opening: its description starts the failure message.
@@ -196,7 +195,7 @@ bool Opening::CheckVersion()
         return false;
     }
     const qint32 major = version.state == ops::WorkspaceVersion::State::NoVersionTable ? 1 : version.major;
-    if (major >= kCurrentMajorVersion)
+    if (major >= CurrentMajorVersion)
         return true;
     return ConvertOlderLayout(major);
 }
@@ -224,7 +223,7 @@ void Opening::PutConvertedFileInPlace()
 {
     // Only a converted workspace that loaded replaces the user's file, and only after the
     // original has been kept beside it, so that a conversion that went wrong can be undone.
-    const QString backup = s_.WorkspaceFileName + QStringLiteral(".version%1.bak").arg(convertedFrom_);
+    const QString backup = modWorkspaceFiles::OriginalKeptPath(s_.WorkspaceFileName, convertedFrom_);
     QString error;
     if (!modWorkspaceFiles::CopyReplacing(s_.WorkspaceFileName, backup, error))
         Fail(QStringLiteral("The original file could not be kept as %1 (%2)")

@@ -21,6 +21,9 @@ class clsGISDraw;
 
 namespace modOpenWorkspace {
 
+// The major version of the workspace layout this program keeps; older ones are converted.
+inline constexpr qint32 CurrentMajorVersion = 3;
+
 struct OpenRequest {
     runtime::ProgressSink* Progress = nullptr;  // status bar and progress bar; null shows nothing
     // Converts the working copy of a workspace of an older layout (major version 1 or 2) to

@@ -20,9 +20,11 @@
 #include "app/workspace/tables/modDatabaseOperations_TitleFormats.h"
 #include "app/workspace/tables/modDatabaseOperations_Variography.h"
 #include "app/workspace/tables/modDatabaseOperations_Version.h"
+#include "app/workspace/lifecycle/modOpenWorkspace.h"
 #include "app/workspace/lifecycle/modRecentWorkspaces.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "app/workspace/lifecycle/modWorkspaceFiles.h"
+#include "platform/dao/ExternalSource.h"
 #include "platform/dao/Transaction.h"
 
 #include <QDir>
@@ -154,6 +156,13 @@ QString SaveErrorMessage(const QString& workspaceFile, const QString& descriptio
            + advice + QStringLiteral("  The error is (") + description + QStringLiteral(").");
 }
 
+QString AccessFileKeptMessage(const QString& workspaceFile, const QString& kept)
+{
+    return QStringLiteral("%1 was a Microsoft Access file and is now saved in Plexa's own format.  The original "
+                          "file is kept as %2.")
+        .arg(QDir::toNativeSeparators(workspaceFile), QDir::toNativeSeparators(kept));
+}
+
 namespace {
 
 bool UpdateTables(dao::Database& db, runtime::ProgressSink* statusTexts, int panelIndex, QStringList& messages,
@@ -225,6 +234,18 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
     if (modWorkspaceFiles::IsMarkedReadOnly(target))
         return fail(QStringLiteral("%1 is read-only").arg(target), modWorkspaceFiles::WriteFailureCause(target, {}));
 
+    // Plexa writes its own format: an Access file the user opened would be gone once the save
+    // replaced it, so it is kept beside it first, as a converted older file is.
+    QString keptOriginal;
+    if (dao::IsAccessFile(target)) {
+        keptOriginal = modWorkspaceFiles::OriginalKeptPath(target, modOpenWorkspace::CurrentMajorVersion);
+        QString error;
+        if (!modWorkspaceFiles::CopyReplacing(target, keptOriginal, error))
+            return fail(QStringLiteral("The original file could not be kept as %1 (%2)")
+                            .arg(QDir::toNativeSeparators(keptOriginal), error),
+                        modWorkspaceFiles::WriteFailureCause(keptOriginal, error));
+    }
+
     modWorkspaceFiles::RemoveStaleSavingFilesBeside(target);
     s.WorkspaceDatabase.Close();
     QString error;
@@ -243,6 +264,8 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
         return fail(error, damaged ? QStringLiteral("The workspace is damaged and cannot be saved.")
                                    : modWorkspaceFiles::WriteFailureCause(target, error));
 
+    if (!keptOriginal.isEmpty())
+        result.Messages << AccessFileKeptMessage(target, keptOriginal);
     if (progress) {
         progress->SetPercent(100);
         progress->EndProgress();

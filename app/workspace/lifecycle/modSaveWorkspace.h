@@ -30,6 +30,10 @@ struct SaveResult {
 // that no other application holds the file.
 QString SaveErrorMessage(const QString& workspaceFile, const QString& description, const QString& cause = {});
 
+// Told after a save wrote Plexa's own format over workspaceFile, a Microsoft Access file (the
+// first save of a workspace opened from one), whose original was kept first at kept.
+QString AccessFileKeptMessage(const QString& workspaceFile, const QString& kept);
+
 // Writes every table group of the state into db, in one transaction, with the status texts
 // "Updating Reports . . ." ... "Finished." when statusTexts is given and panelIndex is 1 or
 // more. On the first failure the transaction is rolled back (db is as before the call), the
@@ -41,7 +45,9 @@ bool UpdateAllWorkspaceTables(dao::Database& db, runtime::ProgressSink* statusTe
                               QString* failureDescription = nullptr,
                               modDatabaseOperations::HTMLReportFiles* reports = nullptr, ProgramState& state = State());
 
-// Saves the open workspace into state.WorkspaceFileName.
+// Saves the open workspace into state.WorkspaceFileName. A Microsoft Access file there is kept
+// beside it (modWorkspaceFiles::OriginalKeptPath, the current layout) before it is replaced;
+// the save fails, leaving it as it was, when it cannot be kept.
 SaveResult SaveTheWorkspace(const SaveRequest& request = {}, ProgramState& state = State());
 
 // Saves the open workspace into path, which then becomes WorkspaceFileName and heads the

@@ -291,6 +291,11 @@ bool CompactReplacing(dao::Database& source, const QString& target, QString& err
                                    [&](const QString& pending) { source.CompactInto(pending); });
 }
 
+QString OriginalKeptPath(const QString& workspace, qint32 majorVersion)
+{
+    return workspace + QStringLiteral(".version%1.bak").arg(majorVersion);
+}
+
 bool CopyReplacing(const QString& source, const QString& target, QString& error)
 {
     const QString pending = PendingPathBeside(target);

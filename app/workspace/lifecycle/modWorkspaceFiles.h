@@ -24,6 +24,11 @@ enum class CopyCheck { Full, Pages };
 bool CompactReplacing(dao::Database& source, const QString& target, QString& error, bool* damaged = nullptr,
                       CopyCheck depth = CopyCheck::Full);
 
+// Where the user's original is kept when a file of Plexa's own making replaces it (a workspace
+// of an older layout once converted, an Access file once saved): "<file>.version<major>.bak",
+// major being the layout of the original.
+QString OriginalKeptPath(const QString& workspace, qint32 majorVersion);
+
 // Copies the file source to target, replacing target.
 bool CopyReplacing(const QString& source, const QString& target, QString& error);
 

@@ -1,6 +1,7 @@
 #include "app/workspace/tables/modDatabaseOperations_Version.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "lifecycle_fixture.h"
+#include "platform/dao/ExternalSource.h"
 #include "platform/testsupport/Fixtures.h"
 
 #include <QDir>
@@ -287,6 +288,59 @@ TEST_F(LifecycleOpenSave, AReadOnlyFileOpensWithAWarningAndIsNeverWritten)
     EXPECT_EQ(State().WorkspaceFileName, other);
     EXPECT_TRUE(Open(other).Succeeded);
     QFile::setPermissions(workspace, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A workspace opened from a Microsoft Access file is saved in Plexa's own format: the user's
+// Access file is kept beside it before the first save replaces it, and the user hears where.
+// (The working copy holds the workspace as an opened Access file leaves it; the user's file is
+// the Access fixture.)
+TEST_F(LifecycleOpenSave, AnAccessFileIsKeptBeforeTheFirstSaveReplacesIt)
+{
+    struct Case {
+        const char* name;
+        bool keepingFails;  // the backup's place is taken by a folder
+    } cases[] = {{"kept", false}, {"cannot be kept", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        workspace = folder.file(QString("site %1.mdb").arg(c.keepingFails ? "blocked" : "kept"));
+        CreateAndOpen();
+        QFile::remove(workspace);
+        ASSERT_TRUE(QFile::copy(testsupport::AccessFixturePath(), workspace));
+        QFile::setPermissions(workspace, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray access = Digest(workspace);
+        const QString kept = workspace + ".version3.bak";
+        QFile::remove(kept);
+        if (c.keepingFails)
+            ASSERT_TRUE(QDir().mkpath(kept));
+
+        const modSaveWorkspace::SaveResult saved = Save();
+        if (c.keepingFails) {
+            EXPECT_FALSE(saved.Succeeded);
+            ASSERT_EQ(saved.Messages.size(), 1);
+            EXPECT_TRUE(saved.Messages[0].startsWith("Error while saving " + workspace + ".  "))
+                << saved.Messages[0].toStdString();
+            EXPECT_TRUE(saved.Messages[0].contains("The original file could not be kept as " + kept))
+                << saved.Messages[0].toStdString();
+            EXPECT_EQ(Digest(workspace), access);
+            QDir(kept).removeRecursively();
+            ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
+            continue;
+        }
+        ASSERT_TRUE(saved.Succeeded) << saved.Messages.join('\n').toStdString();
+        EXPECT_EQ(saved.Messages, QStringList{modSaveWorkspace::AccessFileKeptMessage(workspace, kept)});
+        EXPECT_EQ(saved.Messages[0], workspace + " was a Microsoft Access file and is now saved in Plexa's own "
+                                                 "format.  The original file is kept as " + kept + ".");
+        EXPECT_EQ(Digest(kept), access);
+        EXPECT_FALSE(dao::IsAccessFile(workspace));
+        // The next save replaces Plexa's own file: nothing more is kept or told.
+        const modSaveWorkspace::SaveResult again = Save();
+        ASSERT_TRUE(again.Succeeded);
+        EXPECT_TRUE(again.Messages.isEmpty()) << again.Messages.join('\n').toStdString();
+        EXPECT_EQ(Digest(kept), access);
+        ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
+        EXPECT_TRUE(Open(workspace).Succeeded);
+        ASSERT_TRUE(modCloseWorkspace::CloseTheWorkspace(SaveAnswer::No).Closed);
+    }
 }
 
 // Files that cannot be opened: one message each, the file unchanged, no state left behind.

@@ -205,8 +205,13 @@ void frmTheMainForm::mnuScreenAgainstCustomValues_Click()
         ui::MsgBox(failure);
         return;
     }
-    const std::vector<uilogic::CustomScreenRow> rows = uilogic::CustomScreenRows(
+    const uilogic::CustomScreenSelection selection = uilogic::CustomScreenRows(
         s, uilogic::IsAContouredMap(s.PictureContent), s.AnalysisTypes->ScreeningStatistic(analysis));
+    if (!selection.message.isEmpty())
+        ui::MsgBox(selection.message);
+    if (!selection.show)
+        return;
+    const std::vector<uilogic::CustomScreenRow>& rows = selection.rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const qint32 row = qint32(i + 1);
         screen->setRepresentativeConcentrations(row, rows[i].concentration);

@@ -1,17 +1,13 @@
 #include "app/ui/logic/mainwindow/CustomScreenRows.h"
 
-#include "app/modelling/parameters/modModeling.h"
 #include "app/risk/modRiskFunctions.h"
-#include "app/ui/logic/dataentry/StatisticsDisplayRules.h"
 #include "app/workspace/ProgramState.h"
 
-#include <algorithm>
+#include <QStringList>
 
 namespace uilogic {
 
 namespace {
-
-constexpr double kNoValue = -1E+20;
 
 template <class T>
 T EntryOr(const runtime::Array1<T>& a, long i, T otherwise)
@@ -21,42 +17,32 @@ T EntryOr(const runtime::Array1<T>& a, long i, T otherwise)
 
 } // namespace
 
-std::vector<CustomScreenRow> CustomScreenRows(ProgramState& s, bool griddedResult, qint32 statistic)
+CustomScreenSelection CustomScreenRows(ProgramState& s, bool griddedResult, qint32 statistic)
 {
-    std::vector<CustomScreenRow> rows;
-    const long c = s.CurrentContaminantIndex;
-    const bool pooled = c > s.NumberOfContaminants;
-    const auto row = [&s](long contaminant, double concentration) {
-        return CustomScreenRow{concentration, EntryOr(s.ContaminantMatchIndices, contaminant, 0L),
-                               EntryOr(s.ContaminantNames, contaminant, QString())};
-    };
-    if (griddedResult) {
-        if (pooled)
-            return rows;
-        runtime::Array1<double> statistics(1, StatisticCount);
-        modModeling::CalculateGridValueStatistics(s.ResultValues, s.IncludeFlags, statistics);
-        rows.push_back(row(c, statistics(6)));
-        return rows;
+    CustomScreenSelection selection;
+    const modRiskFunctions::SelectionConcentrations concentrations =
+        modRiskFunctions::ConcentrationsOfSelection(s, griddedResult, statistic, 6);
+    if (concentrations.PooledGrid) {
+        selection.message = modRiskFunctions::PooledGridHasNoConcentrationText();
+        selection.show = false;
+        return selection;
     }
-    if (!pooled) {
-        rows.push_back(row(c, modRiskFunctions::SelectRepresentativeStatistic(EntryOr(s.ContaminantIsLogTransformed, c, false),
-                                                            StatisticsOfIncludedSamples(s), statistic)));
-        return rows;
-    }
-    StatisticsTable table;
-    ComputeStatistics(s, 2, table);
-    runtime::Array1<double> none(1, StatisticCount);
-    for (long i = 1; i <= StatisticCount; ++i)
-        none(i) = kNoValue;
-    for (long contaminant : StatisticsRowItems(s, 2)) {
-        if (!EntryOr(s.ContaminantIsRegisteredForCurrentAnalysis, contaminant, false))
+    QStringList leftOut;
+    for (std::size_t k = 0; k < concentrations.Contaminants.size(); ++k) {
+        const long contaminant = concentrations.Contaminants[k];
+        const QString name = EntryOr(s.ContaminantNames, contaminant, QString());
+        const modRiskFunctions::Representative& value = concentrations.Values[k];
+        if (!value.Available()) {
+            leftOut << modRiskFunctions::LeftOutEntry(name, value);
             continue;
-        const runtime::Array1<double>* statistics = table.Find(contaminant);
-        rows.push_back(row(contaminant, modRiskFunctions::SelectRepresentativeStatistic(
-                                            EntryOr(s.ContaminantIsLogTransformed, contaminant, false),
-                                            statistics ? *statistics : none, statistic)));
+        }
+        selection.rows.push_back(CustomScreenRow{value.Value, EntryOr(s.ContaminantMatchIndices, contaminant, 0L), name});
     }
-    return rows;
+    if (!leftOut.isEmpty()) {
+        selection.message = modRiskFunctions::LeftOutForWantOfConcentrationText(leftOut);
+        selection.show = !selection.rows.empty();
+    }
+    return selection;
 }
 
 } // namespace uilogic

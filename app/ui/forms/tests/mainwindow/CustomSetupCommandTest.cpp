@@ -9,6 +9,7 @@
 #include "custom/forms/ViewCustomValues.h"
 #include "custom/forms/CustomScreen.h"
 #include "app/ui/forms/dialogs/frmScreeningCalculationOptions.h"
+#include "app/workspace/query/modDataQuery.h"
 #include "app/workspace/tables/modDatabaseOperations_AnalysisTypes.h"
 #include "components/ulvane/Ulvane.h"
 #include "components/ulvane/frmUlvane.h"
@@ -227,6 +228,65 @@ TEST_F(CustomSetupCommand, CustomValuesTableShowsTheMatchedRowAndKeepsItsEdits)
         w->close();
     });
     screen->trigger();
+}
+
+// A contaminant none of whose samples was detected has no maximum detected value: it is not
+// screened, since its row would read as below every value, and the user hears why.
+TEST_F(CustomSetupCommand, AContaminantNeverDetectedIsNotScreenedAsBelowEveryValue)
+{
+    Start();
+    ASSERT_EQ(CreateAndOpenWorkspace(folder.write("samples.csv", "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
+                                                                 "Lead,7439-92-1,100,200,0,12.5,0,SO,1/5/2003\n"
+                                                                 "Lead,7439-92-1,150,250,1,8,0,SO,3/1/2003\n"
+                                                                 "Zinc,7440-66-6,100,200,0,40,1,SO,12/31/2002\n"
+                                                                 "Zinc,7440-66-6,150,250,1,35,1,SO,4/1/2003\n")),
+              "");
+    ImportByClicks(folder.write("limits.csv", "Analyte,CAS No,Soil\nZINC,7440666,1000\nlead,7439921,4\n"));
+    main->MenuItem("mnuOstrel")->trigger();
+    QComboBox* analyses = main->AnalysisTypeSelector();
+    analyses->setCurrentIndex(analyses->findText("limits"));
+    emit analyses->activated(analyses->currentIndex());
+    ProgramState& s = State();
+    long lead = 0;
+    for (long i = 1; i <= s.NumberOfContaminants; ++i)
+        if (s.ContaminantNames(i).toLower() == "lead")
+            lead = i;
+    ASSERT_GT(lead, 0);
+    const QString notComputed = "Not computed for " + s.ContaminantNames(lead) +
+                                " (Maximum Detected Value: no detected values): its representative concentration "
+                                "could not be had, so it is left out of the table.";
+    QAction* screen = main->MenuItem("mnuScreenAgainstCustomValues");
+    ASSERT_NE(screen, nullptr);
+
+    // The soil item of both: Zinc screened, Lead named instead of a row at 0.
+    s.CurrentContaminantIndex = s.NumberOfContaminants + s.MediaTypeOfContaminant(lead);
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+    main->ControlMenuAndToolBarPropertiesOfMainForm();
+    ASSERT_TRUE(screen->isEnabled());
+    answers->AnswerMessage(ui::MsgResult::Ok, notComputed);
+    QStringList names;
+    WhenShown<ostrel::frmOstrelTable>([&](ostrel::frmOstrelTable* w) {
+        Keep(w, "custom-screen-lead-never-detected");
+        ui::EditableGrid* grid = w->Grid();
+        for (int row = 1; row < grid->Rows(); ++row)
+            names << grid->TextMatrix(row, 0).toLower() + "=" + grid->TextMatrix(row, 3);
+        w->close();
+    });
+    screen->trigger();
+    EXPECT_EQ(names, QStringList{"zinc=40"});
+
+    // Lead alone: the message, and no screen.
+    s.CurrentContaminantIndex = lead;
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+    main->ControlMenuAndToolBarPropertiesOfMainForm();
+    bool opened = false;
+    WhenShown<ostrel::frmOstrelTable>([&](ostrel::frmOstrelTable* w) {
+        opened = true;
+        w->close();
+    });
+    answers->AnswerMessage(ui::MsgResult::Ok, notComputed);
+    screen->trigger();
+    EXPECT_FALSE(opened);
 }
 
 TEST_F(CustomSetupCommand, ScreeningStatisticAndRematchOfTheSelectedCustomAnalysis)

@@ -5,6 +5,9 @@
 #include "app/ui/forms/dialogs/frmTargetRisk.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/workspace/query/modDataQuery.h"
+#include "app/workspace/query/modSelectedDataLayout.h"
+#include "platform/dao/JetSql.h"
 #include "components/spreadsheet/SpreadSheetEditor.h"
 #include "humanhealth/forms/frmHumanHealthRiskScenario.h"
 #include "humanhealth/forms/frmRiskBasedResults.h"
@@ -117,6 +120,47 @@ TEST_F(HumanHealthTablesCommand, ATableWhoseValueIsMissingSaysWhichAndForWhichCo
     EXPECT_TRUE(goals.notes.contains("Lead, Soil Residential Ingestion: not computed: Fraction Ingested (FI) missing in "
                                      "the scenario table \"Residential Soil\"."))
         << goals.notes.toStdString();
+}
+
+// A contaminant none of whose samples was detected has no maximum detected value and no UCL95:
+// its risk is not computed and the user hears why, where a concentration of 0 read as no risk.
+TEST_F(HumanHealthTablesCommand, AContaminantNeverDetectedIsNotComputedNeverAZeroRisk)
+{
+    ProgramState& s = State();
+    long lead = 0;
+    for (long i = 1; i <= s.NumberOfContaminants; ++i)
+        if (s.ContaminantNames(i) == "Lead")
+            lead = i;
+    ASSERT_GT(lead, 0);
+    s.WorkspaceDatabase.Execute(
+        "UPDATE [Selected Data] SET " + dao::JetSql::bracket(SelectedDataLayout::FromState(s).ColumnName(SelectedDataLayout::DetectRole)) +
+            " = 0 WHERE [ChemicalId] = ?",
+        {qint32(lead)});
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.3' WHERE [Names] = 'Zinc'");
+    const QString notComputed = "Not computed for Lead (Minimum of Max Detect and UCL95: no detected values): its "
+                                "representative concentration could not be had, so it is left out of the table.";
+
+    // The soil item of both: Zinc's risk, and Lead named.
+    s.CurrentContaminantIndex = s.NumberOfContaminants + s.MediaTypeOfContaminant(lead);
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+    main->ControlMenuAndToolBarPropertiesOfMainForm();
+    answers->AnswerMessage(ui::MsgResult::Ok, notComputed);
+    const Table risks = TableOf("DataRiskMenu", "hh-risk-table-lead-never-detected");
+    EXPECT_FALSE(risks.names.join('|').contains("Lead")) << risks.names.join('|').toStdString();
+    EXPECT_TRUE(risks.names.join('|').contains("Zinc"));
+
+    // Lead alone: the message, and no window.
+    s.CurrentContaminantIndex = lead;
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+    main->ControlMenuAndToolBarPropertiesOfMainForm();
+    bool opened = false;
+    WhenShown<humanhealth::frmRiskBasedResults>([&](humanhealth::frmRiskBasedResults* w) {
+        opened = true;
+        w->close();
+    });
+    answers->AnswerMessage(ui::MsgResult::Ok, notComputed);
+    main->MenuItem("DataRiskMenu")->trigger();
+    EXPECT_FALSE(opened);
 }
 
 TEST_F(HumanHealthTablesCommand, TargetValuesRefuseOutOfRangeEntriesWithOneMessageAndKeepTyping)

@@ -9,6 +9,7 @@
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/ui/forms/mainwindow/modStartup.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/testsupport/Fixtures.h"
 
 #include <QAction>
 #include <QDir>
@@ -111,6 +112,21 @@ TEST_F(MainWindow, FileAndHelpMenusCarryTheirCaptionsShortcutsAndOrder)
         EXPECT_FALSE(main->MenuItem(hidden)->isVisible()) << hidden;
     EXPECT_EQ(itemsOf(menuOf("HelpMenu")),
               (QStringList{"Contents and Index", "Plexa Web Site", "Report A Problem", "About Plexa"}));
+}
+
+// File > Save of a workspace whose file is a Microsoft Access file (as one opened from it is):
+// the file is kept beside it first and the user hears where.
+TEST_F(MainWindow, SaveKeepsAnAccessFileBeforeWritingOverIt)
+{
+    Start();
+    const QString created = CreateWorkspace(QDir(folder.path()).filePath("Site"));
+    ASSERT_TRUE(State().WorkspaceDatabase.IsOpen());
+    QFile::remove(created);
+    ASSERT_TRUE(QFile::copy(testsupport::AccessFixturePath(), created));
+    QFile::setPermissions(created, QFile::ReadOwner | QFile::WriteOwner);
+    answers->AnswerMessage(MsgResult::Ok, "The original file is kept as " + created + ".version3.bak.");
+    main->SaveWorkspace()->trigger();
+    EXPECT_TRUE(QFile::exists(created + ".version3.bak"));
 }
 
 TEST_F(MainWindow, CreateSaveCloseAndReopenFromTheRecentList)
