@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -108,11 +109,6 @@ bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, 
 class RecordFeed {
 public:
     struct Batch : StagedRows::Block {
-        QByteArrayView Value(std::size_t k) const
-        {
-            const qsizetype from = k == 0 ? 0 : ends[k - 1];
-            return QByteArrayView(text.constData() + from, ends[k] - from);
-        }
         qint64 endPosition = 0;  // where the reader stood after the batch's last record
     };
 
@@ -151,12 +147,12 @@ public:
     }
 
 private:
-    static constexpr long kBatchRows = 1024;
     static constexpr std::size_t kBatchesAhead = 4;
     struct Stopped {};
 
-    // Most values of a load are ASCII: narrowed in place, without a conversion of their own.
-    static void appendUtf8(QByteArray& text, const QString& value)
+    // Appends a value and its closing NUL. Most values of a load are ASCII: narrowed in
+    // place, without a conversion of their own.
+    static void appendValue(QByteArray& text, const QString& value)
     {
         const qsizetype size = value.size();
         const char16_t* units = QStringView(value).utf16();
@@ -165,26 +161,40 @@ private:
             any |= units[i];
         if (any >= 0x80) {
             text += value.toUtf8();
+            text += '\0';
             return;
         }
         const qsizetype from = text.size();
-        text.resize(from + size);
+        text.resize(from + size + 1);
         char* out = text.data() + from;
         for (qsizetype i = 0; i < size; ++i)
             out[i] = char(units[i]);
+        out[size] = '\0';
+    }
+
+    // The most bytes a record's values take as UTF-8 with their NULs.
+    static qsizetype mostBytes(const QStringList& values)
+    {
+        qsizetype bytes = 0;
+        for (const QString& value : values)
+            bytes += 3 * value.size() + 1;
+        return bytes;
     }
 
     void run()
     {
         try {
+            // Blocks of one size, filled to the brim: a block is reserved once and never
+            // grows, so the rows kept take little more than their text.
             Batch current;
             const auto prepare = [&] {
-                current.ends.reserve(std::size_t(kBatchRows * columns_));
-                current.text.reserve(kBatchRows * 64);
+                current.text.reserve(StagedRows::kBlockBytes);
+                current.rowEnds.reserve(std::size_t(StagedRows::kBlockBytes / (2 * columns_)));
             };
             prepare();
             const auto hand = [&] {
                 current.endPosition = reader_.Position();
+                current.rowEnds.shrink_to_fit();
                 std::unique_lock lock(mutex_);
                 changed_.wait(lock, [this] { return queue_.size() < kBatchesAhead || stopping_; });
                 if (stopping_)
@@ -194,28 +204,28 @@ private:
                 current = Batch();
                 prepare();
             };
+            std::vector<QByteArrayView> row(static_cast<std::size_t>(columns_));
             long records = 0;
             complete_ = readDataRecords(reader_, path_, columns_, messages_, [&](const QStringList& values) {
-                const std::size_t first = current.ends.size();
-                for (const QString& value : values) {
-                    appendUtf8(current.text, value);
-                    current.ends.push_back(current.text.size());
-                }
+                if (current.Rows() > 0 && current.text.size() + mostBytes(values) > current.text.capacity())
+                    hand();
+                for (const QString& value : values)
+                    appendValue(current.text, value);
+                current.rowEnds.push_back(quint32(current.text.size()));
                 // The record's TableIndexer is its number in the file: the writer numbers
                 // the records it is handed in order, from 1.
                 ++records;
                 if (collect_.collector) {
+                    current.Row(current.Rows() - 1, columns_, row.data());
                     const auto value = [&](int position) {
-                        return position < 0 ? QByteArrayView() : current.Value(first + std::size_t(position));
+                        return position < 0 ? std::string_view()
+                                            : std::string_view(row[std::size_t(position)].data(),
+                                                               std::size_t(row[std::size_t(position)].size()));
                     };
-                    const auto view = [](QByteArrayView v) { return std::string_view(v.data(), std::size_t(v.size())); };
-                    collect_.collector->Add(view(value(collect_.name)), view(value(collect_.medium)),
-                                            view(value(collect_.cas)), records);
+                    collect_.collector->Add(value(collect_.name), value(collect_.medium), value(collect_.cas), records);
                 }
-                if (++current.rows == kBatchRows)
-                    hand();
             });
-            if (current.rows > 0)
+            if (current.Rows() > 0)
                 hand();
         } catch (const Stopped&) {
             // The writer gave up; it reports its own cause.
@@ -553,31 +563,30 @@ private:
 
 }  // namespace
 
+void StagedRows::Block::Row(long r, long columns, QByteArrayView* values) const
+{
+    const char* at = text.constData() + (r == 0 ? 0 : rowEnds[std::size_t(r - 1)]);
+    for (long c = 0; c < columns; ++c) {
+        const qsizetype size = qsizetype(std::strlen(at));
+        values[c] = QByteArrayView(at, size);
+        at += size + 1;
+    }
+}
+
 void StagedRows::Append(Block&& block)
 {
-    if (block.rows <= 0)
+    if (block.Rows() <= 0)
         return;
-    // Blocks come full but the last: a row's block is then found by a division.
-    if (!blocks_.empty() && blocks_.back().rows != blocks_.front().rows)
-        uniform_ = false;
     firstKeys_.push_back(rows_ + 1);
-    rows_ += block.rows;
+    rows_ += block.Rows();
     blocks_.push_back(std::move(block));
 }
 
-QByteArrayView StagedRows::Value(long key, long column) const
+void StagedRows::Row(long key, QByteArrayView* values) const
 {
-    std::size_t b = 0;
-    if (uniform_) {
-        b = std::size_t((key - 1) / blocks_.front().rows);
-    } else {
-        const auto after = std::upper_bound(firstKeys_.begin(), firstKeys_.end(), key);
-        b = std::size_t(after - firstKeys_.begin()) - 1;
-    }
-    const Block& block = blocks_[b];
-    const std::size_t k = std::size_t((key - firstKeys_[b]) * columns_ + column);
-    const qsizetype from = k == 0 ? 0 : block.ends[k - 1];
-    return QByteArrayView(block.text.constData() + from, block.ends[k] - from);
+    const auto after = std::upper_bound(firstKeys_.begin(), firstKeys_.end(), key);
+    const std::size_t b = std::size_t(after - firstKeys_.begin()) - 1;
+    blocks_[b].Row(key - firstKeys_[b], columns_, values);
 }
 
 StagingResult ScanImportTextFile(const QString& path, long totalColumns, long& rowCount, const runtime::ProgressReport& progress)
@@ -684,7 +693,7 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
             RecordFeed::Batch batch;
             long row = 0;  // of the batch, from 1
             long key = 0;
-            std::size_t first = 0;  // the row's first value in the batch
+            std::vector<QByteArrayView> values;
             int keyField = 0;
             bool Next() override { return next(); }
             void Value(int column, dao::ColumnValue& value) override
@@ -692,20 +701,21 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
                 if (column == keyField)
                     value.SetInteger(key);
                 else
-                    value.SetUtf8(batch.Value(first + std::size_t(column)));
+                    value.SetUtf8(values[std::size_t(column)]);
             }
         } records;
         records.keyField = keyField;
+        records.values.resize(std::size_t(keyField));
         records.next = [&]() -> bool {
-            while (records.row >= records.batch.rows) {
-                if (keep && records.batch.rows > 0)
+            while (records.row >= records.batch.Rows()) {
+                if (keep && records.batch.Rows() > 0)
                     keep->Append(std::move(static_cast<StagedRows::Block&>(records.batch)));
                 records.batch = RecordFeed::Batch();
                 records.row = 0;
                 if (!feed.Next(records.batch))
                     return false;
             }
-            records.first = std::size_t(records.row) * std::size_t(keyField);
+            records.batch.Row(records.row, keyField, records.values.data());
             ++records.row;
             records.key = ++n;
             if (n % kConversionReportRows == 0)
@@ -882,6 +892,7 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         long j = 1;
         long k = 0;
         long position = 0;
+        std::vector<QByteArrayView> values(std::size_t(std::max(c, staged->Columns())));
         RowsMadeAhead rows(std::size_t(fieldNames.size()), [&](StagedCell* cells) -> bool {
             for (;;) {
                 while (j <= contaminantCount && k >= samples.SampleCounts(j)) {
@@ -894,12 +905,13 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                 // A row listed twice lands once, where its last listing puts it.
                 if (newIndex[std::size_t(key)] != ++position || key > staged->Rows())
                     continue;
+                staged->Row(key, values.data());
                 std::size_t f = 0;
                 for (const long column : textColumns)
-                    cells[f++].SetText(staged->Value(key, column - 1));
+                    cells[f++].SetText(values[std::size_t(column - 1)]);
                 double coordinates[3] = {empty, empty, addDepth ? 0.0 : empty};
                 for (std::size_t t = 0; t < typed.size(); ++t, ++f) {
-                    const QByteArrayView text = staged->Value(key, typed[t] - 1);
+                    const QByteArrayView text = values[std::size_t(typed[t] - 1)];
                     const auto value = conversion.Typed(t, std::string_view(text.data(), std::size_t(text.size())), key);
                     if (value.date)
                         cells[f].SetText(QByteArrayView(value.date->data(), qsizetype(value.date->size())));
