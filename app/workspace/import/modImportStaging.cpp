@@ -28,6 +28,8 @@
 #include <unordered_map>
 #include <vector>
 #include <QRegularExpression>
+#include <QtAlgorithms>
+#include <QtEndian>
 
 namespace modImportStaging {
 
@@ -74,7 +76,7 @@ QString sourceErrorMessage(const QString& path, const dao::DaoError& e)
 template <class RowHandler>
 bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, QStringList& messages, RowHandler&& row)
 {
-    QStringList fields;
+    std::vector<QByteArrayView> fields;
     const auto tooLong = [&] {
         messages << RecordTooLongMessage(path, reader.RecordLine(), reader.StoppedInsideQuotes());
         return false;
@@ -94,7 +96,7 @@ bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, 
             messages << unterminatedQuoteMessage(reader.RecordLine());
             return false;
         }
-        if (fields.size() != totalColumns) {
+        if (long(fields.size()) != totalColumns) {
             messages << fieldCountMessage(reader.RecordLine(), long(fields.size()), totalColumns);
             return false;
         }
@@ -113,7 +115,8 @@ public:
     };
 
     RecordFeed(CsvReader& reader, const QString& path, long columns, const CollectWhileCopying& collect)
-        : reader_(reader), path_(path), columns_(columns), collect_(collect), thread_([this] { run(); })
+        : reader_(reader), path_(path), columns_(columns), collect_(collect), empty_(emptyBatches(columns)),
+          thread_([this] { run(); })
     {
     }
 
@@ -131,6 +134,13 @@ public:
             return false;
         batch = std::move(queue_.front());
         queue_.pop_front();
+        changed_.notify_all();
+        lock.unlock();
+        // The reading thread fills blocks this thread takes: were they taken there, its own
+        // heap would grow by all the rows kept, a page at a time, beside this one.
+        Batch fresh = emptyBatch(columns_);
+        lock.lock();
+        empty_.push_back(std::move(fresh));
         changed_.notify_all();
         return true;
     }
@@ -150,67 +160,75 @@ private:
     static constexpr std::size_t kBatchesAhead = 4;
     struct Stopped {};
 
-    // Appends a value and its closing NUL. Most values of a load are ASCII: narrowed in
-    // place, without a conversion of their own.
-    static void appendValue(QByteArray& text, const QString& value)
+    // Blocks of one size, filled to the brim: a block is reserved once and never grows, so
+    // the rows kept take little more than their text.
+    static Batch emptyBatch(long columns)
     {
-        const qsizetype size = value.size();
-        const char16_t* units = QStringView(value).utf16();
-        char16_t any = 0;
-        for (qsizetype i = 0; i < size; ++i)
-            any |= units[i];
-        if (any >= 0x80) {
-            text += value.toUtf8();
-            text += '\0';
-            return;
-        }
-        const qsizetype from = text.size();
-        text.resize(from + size + 1);
-        char* out = text.data() + from;
-        for (qsizetype i = 0; i < size; ++i)
-            out[i] = char(units[i]);
-        out[size] = '\0';
+        Batch batch;
+        batch.text.reserve(StagedRows::kBlockBytes);
+        batch.rowEnds.reserve(std::size_t(StagedRows::kBlockBytes / (2 * columns)));
+        return batch;
     }
 
-    // The most bytes a record's values take as UTF-8 with their NULs.
-    static qsizetype mostBytes(const QStringList& values)
+    static std::deque<Batch> emptyBatches(long columns)
+    {
+        std::deque<Batch> batches;
+        for (std::size_t k = 0; k <= kBatchesAhead; ++k)
+            batches.push_back(emptyBatch(columns));
+        return batches;
+    }
+
+    // The most bytes a record's values take with their NULs.
+    static qsizetype bytesOf(const std::vector<QByteArrayView>& values)
     {
         qsizetype bytes = 0;
-        for (const QString& value : values)
-            bytes += 3 * value.size() + 1;
+        for (const QByteArrayView value : values)
+            bytes += value.size() + 1;
         return bytes;
     }
 
     void run()
     {
         try {
-            // Blocks of one size, filled to the brim: a block is reserved once and never
-            // grows, so the rows kept take little more than their text.
             Batch current;
-            const auto prepare = [&] {
-                current.text.reserve(StagedRows::kBlockBytes);
-                current.rowEnds.reserve(std::size_t(StagedRows::kBlockBytes / (2 * columns_)));
+            // The next empty block, once the writer has handed one back.
+            const auto take = [&](std::unique_lock<std::mutex>& lock) {
+                changed_.wait(lock, [this] { return !empty_.empty() || stopping_; });
+                if (stopping_)
+                    throw Stopped();
+                current = std::move(empty_.front());
+                empty_.pop_front();
             };
-            prepare();
+            {
+                std::unique_lock lock(mutex_);
+                take(lock);
+            }
             const auto hand = [&] {
                 current.endPosition = reader_.Position();
-                current.rowEnds.shrink_to_fit();
                 std::unique_lock lock(mutex_);
                 changed_.wait(lock, [this] { return queue_.size() < kBatchesAhead || stopping_; });
                 if (stopping_)
                     throw Stopped();
                 queue_.push_back(std::move(current));
                 changed_.notify_all();
-                current = Batch();
-                prepare();
+                take(lock);
             };
             std::vector<QByteArrayView> row(static_cast<std::size_t>(columns_));
             long records = 0;
-            complete_ = readDataRecords(reader_, path_, columns_, messages_, [&](const QStringList& values) {
-                if (current.Rows() > 0 && current.text.size() + mostBytes(values) > current.text.capacity())
+            complete_ = readDataRecords(reader_, path_, columns_, messages_, [&](const std::vector<QByteArrayView>& values) {
+                const qsizetype bytes = bytesOf(values);
+                if (current.Rows() > 0 && current.text.size() + bytes > current.text.capacity())
                     hand();
-                for (const QString& value : values)
-                    appendValue(current.text, value);
+                // Values hold no NUL: the reader opens no file that does.
+                qsizetype at = current.text.size();
+                current.text.resize(at + bytes);
+                char* out = current.text.data();
+                for (const QByteArrayView value : values) {
+                    if (!value.isEmpty())
+                        std::memcpy(out + at, value.data(), std::size_t(value.size()));
+                    at += value.size();
+                    out[at++] = '\0';
+                }
                 current.rowEnds.push_back(quint32(current.text.size()));
                 // The record's TableIndexer is its number in the file: the writer numbers
                 // the records it is handed in order, from 1.
@@ -259,6 +277,7 @@ private:
     bool stopping_ = false;
     bool complete_ = false;
     QStringList messages_;
+    std::deque<Batch> empty_;  // reserved by the writer, for the reading thread to fill
     std::exception_ptr failure_;
     std::thread thread_;  // last: it starts once everything it uses exists
 };
@@ -565,11 +584,33 @@ private:
 
 void StagedRows::Block::Row(long r, long columns, QByteArrayView* values) const
 {
+    // Values are short: each NUL is found eight bytes at a time, inline, where a call for
+    // each value would cost more than the search. The lowest byte the test marks is the
+    // first NUL; the row's own last NUL ends every search.
     const char* at = text.constData() + (r == 0 ? 0 : rowEnds[std::size_t(r - 1)]);
+    const char* const end = text.constData() + rowEnds[std::size_t(r)];
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 highs = 0x8080808080808080ull;
     for (long c = 0; c < columns; ++c) {
-        const qsizetype size = qsizetype(std::strlen(at));
-        values[c] = QByteArrayView(at, size);
-        at += size + 1;
+        const char* p = at;
+        for (;;) {
+            if (end - p < 8) {
+                while (*p != '\0')
+                    ++p;
+                break;
+            }
+            quint64 word;
+            std::memcpy(&word, p, sizeof word);
+            word = qFromLittleEndian(word);
+            const quint64 zero = (word - ones) & ~word & highs;
+            if (zero != 0) {
+                p += qCountTrailingZeroBits(zero) / 8;
+                break;
+            }
+            p += 8;
+        }
+        values[c] = QByteArrayView(at, p - at);
+        at = p + 1;
     }
 }
 
@@ -577,6 +618,7 @@ void StagedRows::Append(Block&& block)
 {
     if (block.Rows() <= 0)
         return;
+    block.rowEnds.shrink_to_fit();
     firstKeys_.push_back(rows_ + 1);
     rows_ += block.Rows();
     blocks_.push_back(std::move(block));
@@ -604,7 +646,7 @@ StagingResult ScanImportTextFile(const QString& path, long totalColumns, long& r
     const qint64 length = std::max<qint64>(1, reader.Length());
     const qint64 step = std::max<qint64>(1, length / 20);
     qint64 nextReport = step;
-    const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const QStringList&) {
+    const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const std::vector<QByteArrayView>&) {
         ++rowCount;
         if (reader.Position() >= nextReport) {
             progress.PhrasePercent(phrase, double(reader.Position()) / double(length) * 100.0);
