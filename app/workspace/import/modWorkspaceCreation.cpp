@@ -394,29 +394,6 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         return ok;
     }, {QStringLiteral("Data Summary")});
     run.Step(QStringLiteral("Searching for duplicates"), [&] {
-        // A database in memory is held whole whatever its cache: the cache's size bounds only
-        // what a sort keeps in memory before it writes runs to a scratch file, and the query
-        // index the search ends with then sorts its few bytes a row in one run. The compacted
-        // copy takes the cache's size for its own, so it is set back afterwards.
-        struct SortInMemory {
-            dao::Database& db;
-            QString before;
-            SortInMemory(dao::Database& d, bool inMemory) : db(d)
-            {
-                if (!inMemory)
-                    return;
-                before = db.OpenRecordset(QStringLiteral("SELECT cache_size FROM pragma_cache_size")).Fields(0).Value().toString();
-                db.Execute(QStringLiteral("PRAGMA cache_size = -16384"));
-            }
-            ~SortInMemory()
-            {
-                bool whole = false;
-                const qint64 size = before.toLongLong(&whole);
-                if (whole)
-                    modTableBuilder::IgnoringFailure(
-                        [&] { db.Execute(QStringLiteral("PRAGMA cache_size = %1").arg(size)); });
-            }
-        } sortInMemory(db, buildInMemory);
         clsQueryParameters query;
         query.setQueryByDate(false);
         query.setStartingDate(QString());
