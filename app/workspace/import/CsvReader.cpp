@@ -150,32 +150,15 @@ bool CsvReader::Open(const QString& path)
     }
 
     // A single fault anywhere makes the whole file Latin-1, so the file is checked through
-    // before any of it is handed out; each piece is decoded when it is reached. The length
-    // in characters (UTF-16 units, for the share read) is counted from the bytes: one for
-    // each byte that begins a character, two for one of four bytes.
+    // before any of it is handed out. The length in characters (UTF-16 units, for the share
+    // read) is counted from the bytes when it is first asked for.
     utf8_ = QByteArrayView(bytes_, byteCount_).isValidUtf8();
     if (utf8_) {
-        // Eight ASCII bytes (the most common) are eight characters, counted at once.
-        const auto unitsOf = [](uchar b) { return ((b & 0xC0) != 0x80 ? 1 : 0) + (b >= 0xF0 ? 1 : 0); };
-        qint64 units = 0;
-        qint64 i = 0;
-        for (; i + 8 <= byteCount_; i += 8) {
-            quint64 word;
-            std::memcpy(&word, bytes_ + i, sizeof word);
-            if ((word & 0x8080808080808080ull) == 0) {
-                units += 8;
-                continue;
-            }
-            for (qint64 k = i; k < i + 8; ++k)
-                units += unitsOf(uchar(bytes_[k]));
-        }
-        for (; i < byteCount_; ++i)
-            units += unitsOf(uchar(bytes_[i]));
         qint64 marks = 0;
         while (marks < 2 && byteCount_ >= 3 * (marks + 1) && std::memcmp(bytes_ + 3 * marks, "\xEF\xBB\xBF", 3) == 0)
             ++marks;
-        length_ = units - marks;
         contentStart_ = 3 * marks;
+        length_ = -1;
     }
     if (!utf8_) {
         length_ = byteCount_;
@@ -197,23 +180,34 @@ bool CsvReader::Open(const QString& path)
     return true;
 }
 
+// The UTF-16 units of the UTF-8 bytes [from, to): one for each byte that begins a character,
+// two for one of four bytes.
 qint64 CsvReader::UnitsOf(qint64 from, qint64 to) const
 {
+    const auto unitsOf = [](uchar b) { return ((b & 0xC0) != 0x80 ? 1 : 0) + (b >= 0xF0 ? 1 : 0); };
     // Eight ASCII bytes (the most common) are eight characters, counted at once.
     qint64 units = 0;
     qint64 i = from;
     for (; i + 8 <= to; i += 8) {
         quint64 word;
         std::memcpy(&word, bytes_ + i, sizeof word);
-        if ((word & 0x8080808080808080ull) != 0)
-            break;
-        units += 8;
+        if ((word & 0x8080808080808080ull) == 0) {
+            units += 8;
+            continue;
+        }
+        for (qint64 k = i; k < i + 8; ++k)
+            units += unitsOf(uchar(bytes_[k]));
     }
-    for (; i < to; ++i) {
-        const uchar b = uchar(bytes_[i]);
-        units += ((b & 0xC0) != 0x80 ? 1 : 0) + (b >= 0xF0 ? 1 : 0);
-    }
+    for (; i < to; ++i)
+        units += unitsOf(uchar(bytes_[i]));
     return units;
+}
+
+qint64 CsvReader::Length() const
+{
+    if (length_ < 0)
+        length_ = UnitsOf(0, byteCount_) - contentStart_ / 3;
+    return length_;
 }
 
 qint64 CsvReader::Position() const

@@ -67,7 +67,7 @@ public:
     qint64 RecordLine() const { return recordLine_; }
     // How far reading has come, as characters of the text read and its whole length.
     qint64 Position() const;
-    qint64 Length() const { return length_; }
+    qint64 Length() const;
 
     // The fields of one line of text, read the same way.
     static QStringList SplitLine(const QString& line);
@@ -107,7 +107,7 @@ private:
     // file's text; bytes_ (size byteCount_) is the whole file, decoded from bytesDecoded_ on.
     QString text_;
     qint64 base_ = 0;
-    qint64 length_ = 0;
+    mutable qint64 length_ = 0;  // -1 until counted
     std::unique_ptr<QFile> file_;
     QByteArray readBytes_;
     const char* bytes_ = nullptr;
