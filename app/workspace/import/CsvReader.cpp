@@ -434,10 +434,29 @@ CsvReader::Status CsvReader::ReadRecord(QStringList& fields)
     if (direct_) {
         Status status;
         if (ReadDirect(status)) {
-            // A value quoted and empty is null, as read from decoded text.
-            fields.resize(qsizetype(views_.size()));
-            for (std::size_t i = 0; i < views_.size(); ++i)
-                fields[qsizetype(i)] = views_[i].isNull() ? QString() : QString::fromUtf8(views_[i]);
+            // The strings of the previous record are written over in place, an ASCII value
+            // widened where it lies; a value quoted and empty is null, as read from decoded text.
+            const qsizetype count = qsizetype(views_.size());
+            for (qsizetype i = 0; i < count; ++i) {
+                const QByteArrayView value = views_[std::size_t(i)];
+                if (i == fields.size())
+                    fields.append(QString());
+                QString& field = fields[i];
+                if (value.isNull()) {
+                    field = QString();
+                    continue;
+                }
+                uchar any = 0;
+                for (const char c : value)
+                    any |= uchar(c);
+                if (any >= 0x80) {
+                    field = QString::fromUtf8(value);
+                    continue;
+                }
+                field.resize(value.size());
+                std::copy(value.begin(), value.end(), field.data());
+            }
+            fields.resize(count);
             return status;
         }
     }
