@@ -159,23 +159,19 @@ bool CsvReader::Open(const QString& path)
             ++marks;
         contentStart_ = 3 * marks;
         length_ = -1;
-    }
-    if (!utf8_) {
-        length_ = byteCount_;
-        for (qint64 i = 0; i < byteCount_; ++i)
-            if (isControlByte(uchar(bytes_[i]))) {
-                error_ = notTextMessage(path, QStringLiteral("it is neither UTF-8 nor Latin-1 text"));
-                notText_ = true;
-                return false;
-            }
-    }
-    if (utf8_) {
         direct_ = true;
         position_ = contentStart_;
         bytesCounted_ = contentStart_;
         unitsCounted_ = 0;
         return true;
     }
+    length_ = byteCount_;
+    for (qint64 i = 0; i < byteCount_; ++i)
+        if (isControlByte(uchar(bytes_[i]))) {
+            error_ = notTextMessage(path, QStringLiteral("it is neither UTF-8 nor Latin-1 text"));
+            notText_ = true;
+            return false;
+        }
     DecodeMore();
     return true;
 }

@@ -178,7 +178,7 @@ private:
         return batches;
     }
 
-    // The most bytes a record's values take with their NULs.
+    // The bytes a record's values take with their NULs.
     static qsizetype bytesOf(const std::vector<QByteArrayView>& values)
     {
         qsizetype bytes = 0;
