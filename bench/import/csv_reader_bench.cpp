@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         const auto check = modImportValidation::CheckNumberOfImportColumns(path, 3, {}, total, names);
         CsvReader reader;
         reader.Open(path);
-        QStringList fields;
+        std::vector<QByteArrayView> fields;  // as the copy into a new workspace reads them
         long records = 0;
         CsvReader::Status status;
         while ((status = reader.ReadRecord(fields)) == CsvReader::Status::Record)

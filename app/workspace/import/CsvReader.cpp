@@ -6,13 +6,51 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
-bool isBlank(QChar c)
+char16_t codeOf(QChar c)
 {
-    return c == u' ' || c == u'\t';
+    return c.unicode();
 }
+
+char16_t codeOf(char c)
+{
+    return char16_t(uchar(c));
+}
+
+template <class Ch>
+bool isBlank(Ch c)
+{
+    const char16_t u = codeOf(c);
+    return u == u' ' || u == u'\t';
+}
+
+template <class Ch>
+bool isLineEnd(Ch c)
+{
+    const char16_t u = codeOf(c);
+    return u == u'\n' || u == u'\r';
+}
+
+// A quoted value is built as the text it is read from: decoded text, or the bytes of UTF-8.
+void appendRun(QString& value, const QChar* from, qint64 size)
+{
+    value.append(from, qsizetype(size));
+}
+
+void appendRun(QByteArray& value, const char* from, qint64 size)
+{
+    value.append(from, qsizetype(size));
+}
+
+template <class Ch>
+using ValueOf = std::conditional_t<std::is_same_v<Ch, char>, QByteArray, QString>;
+
+// A record read straight from the bytes is at most this long; a longer one (rare: no row of
+// sample data comes near it) is read from decoded text, which bounds it as it goes.
+constexpr qint64 kDirectRecordBytes = qint64(1) << 18;
 
 // Pieces are decoded this many bytes at a time (less, to end on a character's first byte).
 constexpr qint64 kPieceBytes = 1 << 18;
@@ -112,45 +150,101 @@ bool CsvReader::Open(const QString& path)
     }
 
     // A single fault anywhere makes the whole file Latin-1, so the file is checked through
-    // before any of it is handed out; each piece is decoded when it is reached. The length
-    // in characters (UTF-16 units, for the share read) is counted from the bytes: one for
-    // each byte that begins a character, two for one of four bytes.
+    // before any of it is handed out. The length in characters (UTF-16 units, for the share
+    // read) is counted from the bytes when it is first asked for.
     utf8_ = QByteArrayView(bytes_, byteCount_).isValidUtf8();
     if (utf8_) {
-        // Eight ASCII bytes (the most common) are eight characters, counted at once.
-        const auto unitsOf = [](uchar b) { return ((b & 0xC0) != 0x80 ? 1 : 0) + (b >= 0xF0 ? 1 : 0); };
-        qint64 units = 0;
-        qint64 i = 0;
-        for (; i + 8 <= byteCount_; i += 8) {
-            quint64 word;
-            std::memcpy(&word, bytes_ + i, sizeof word);
-            if ((word & 0x8080808080808080ull) == 0) {
-                units += 8;
-                continue;
-            }
-            for (qint64 k = i; k < i + 8; ++k)
-                units += unitsOf(uchar(bytes_[k]));
-        }
-        for (; i < byteCount_; ++i)
-            units += unitsOf(uchar(bytes_[i]));
         qint64 marks = 0;
         while (marks < 2 && byteCount_ >= 3 * (marks + 1) && std::memcmp(bytes_ + 3 * marks, "\xEF\xBB\xBF", 3) == 0)
             ++marks;
-        length_ = units - marks;
+        contentStart_ = 3 * marks;
+        length_ = -1;
+        direct_ = true;
+        position_ = contentStart_;
+        bytesCounted_ = contentStart_;
+        unitsCounted_ = 0;
+        return true;
     }
-    if (!utf8_) {
-        length_ = byteCount_;
-        for (qint64 i = 0; i < byteCount_; ++i)
-            if (isControlByte(uchar(bytes_[i]))) {
-                error_ = notTextMessage(path, QStringLiteral("it is neither UTF-8 nor Latin-1 text"));
-                notText_ = true;
-                return false;
-            }
-    }
+    length_ = byteCount_;
+    for (qint64 i = 0; i < byteCount_; ++i)
+        if (isControlByte(uchar(bytes_[i]))) {
+            error_ = notTextMessage(path, QStringLiteral("it is neither UTF-8 nor Latin-1 text"));
+            notText_ = true;
+            return false;
+        }
     DecodeMore();
-    if (utf8_)
-        text_.remove(0, leadingMarks(text_));
     return true;
+}
+
+// The UTF-16 units of the UTF-8 bytes [from, to): one for each byte that begins a character,
+// two for one of four bytes.
+qint64 CsvReader::UnitsOf(qint64 from, qint64 to) const
+{
+    const auto unitsOf = [](uchar b) { return ((b & 0xC0) != 0x80 ? 1 : 0) + (b >= 0xF0 ? 1 : 0); };
+    // Eight ASCII bytes (the most common) are eight characters, counted at once.
+    qint64 units = 0;
+    qint64 i = from;
+    for (; i + 8 <= to; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes_ + i, sizeof word);
+        if ((word & 0x8080808080808080ull) == 0) {
+            units += 8;
+            continue;
+        }
+        for (qint64 k = i; k < i + 8; ++k)
+            units += unitsOf(uchar(bytes_[k]));
+    }
+    for (; i < to; ++i)
+        units += unitsOf(uchar(bytes_[i]));
+    return units;
+}
+
+qint64 CsvReader::Length() const
+{
+    if (length_ < 0)
+        length_ = UnitsOf(0, byteCount_) - contentStart_ / 3;
+    return length_;
+}
+
+qint64 CsvReader::Position() const
+{
+    if (!direct_)
+        return base_ + position_;
+    if (position_ < bytesCounted_) {
+        bytesCounted_ = contentStart_;
+        unitsCounted_ = 0;
+    }
+    unitsCounted_ += UnitsOf(bytesCounted_, position_);
+    bytesCounted_ = position_;
+    return unitsCounted_;
+}
+
+// Goes on from the record that starts at byte (on line) as a file read decoded does: the
+// piece that holds it decoded, the pieces after it as they are reached.
+void CsvReader::DecodeFrom(qint64 byte, qint64 line)
+{
+    direct_ = false;
+    qint64 from = 0;
+    qint64 to = pieceEnd(bytes_, byteCount_, 0);
+    while (to <= byte && to < byteCount_) {
+        from = to;
+        to = pieceEnd(bytes_, byteCount_, from);
+    }
+    text_.clear();
+    appendPiece(text_, bytes_, from, to, utf8_);
+    qint64 textStart = from;
+    if (from == 0) {
+        text_.remove(0, leadingMarks(text_));
+        textStart = contentStart_;
+        base_ = 0;
+    } else {
+        base_ = UnitsOf(contentStart_, from);
+    }
+    bytesDecoded_ = to;
+    position_ = UnitsOf(textStart, byte);
+    line_ = line;
+    scan_ = 0;
+    scanState_ = Scan::FieldStart;
 }
 
 bool CsvReader::DecodeMore()
@@ -187,23 +281,20 @@ void CsvReader::OpenText(const QString& text)
     error_.clear();
     notText_ = false;
     stoppedInQuotes_ = false;
+    direct_ = false;
+    contentStart_ = 0;
+    unitsCounted_ = 0;
+    bytesCounted_ = 0;
 }
 
-bool CsvReader::AtLineEnd() const
+template <class Ch>
+void CsvReader::SkipLineEndIn(const Ch* data, qint64 size)
 {
-    if (position_ >= text_.size())
-        return true;
-    const QChar c = text_.at(position_);
-    return c == u'\n' || c == u'\r';
-}
-
-void CsvReader::SkipLineEnd()
-{
-    if (position_ >= text_.size())
+    if (position_ >= size)
         return;
-    if (text_.at(position_) == u'\r') {
+    if (codeOf(data[position_]) == u'\r') {
         ++position_;
-        if (position_ < text_.size() && text_.at(position_) == u'\n')
+        if (position_ < size && codeOf(data[position_]) == u'\n')
             ++position_;
     } else {
         ++position_;
@@ -211,27 +302,37 @@ void CsvReader::SkipLineEnd()
     ++line_;
 }
 
+void CsvReader::SkipLineEnd()
+{
+    SkipLineEndIn(text_.constData(), text_.size());
+}
+
 // Passes over lines that hold only blanks, and the blanks that begin the next record (no
 // part of its first value); false at the end of the text held, the blanks passed by so the
-// next piece goes on from there. A CR at that end waits for the LF that may follow.
-bool CsvReader::SkipBlankLines()
+// next piece goes on from there. A CR at that end waits for the LF that may follow when
+// more is to come.
+template <class Ch>
+bool CsvReader::SkipBlanks(const Ch* data, qint64 size, bool more)
 {
-    const QChar* data = text_.constData();
-    const qint64 size = text_.size();
     while (position_ < size) {
         qint64 p = position_;
         while (p < size && isBlank(data[p]))
             ++p;
         position_ = p;
-        if (p < size && data[p] != u'\n' && data[p] != u'\r')
+        if (p < size && !isLineEnd(data[p]))
             return true;
         if (position_ >= size)
             return false;
-        if (data[p] == u'\r' && p + 1 >= size && bytesDecoded_ < byteCount_)
+        if (codeOf(data[p]) == u'\r' && p + 1 >= size && more)
             return false;
-        SkipLineEnd();
+        SkipLineEndIn(data, size);
     }
     return false;
+}
+
+bool CsvReader::SkipBlankLines()
+{
+    return SkipBlanks(text_.constData(), text_.size(), bytesDecoded_ < byteCount_);
 }
 
 // Searches on from scan_ for the end of the record that starts at position_, following
@@ -279,8 +380,82 @@ bool CsvReader::FindRecordEnd()
     return false;
 }
 
+bool CsvReader::ReadDirect(Status& status)
+{
+    views_.clear();
+    if (!SkipBlanks(bytes_, byteCount_, false)) {
+        status = Status::End;
+        return true;
+    }
+    const qint64 start = position_;
+    const qint64 line = line_;
+    const qint64 limit = std::min(byteCount_, start + kDirectRecordBytes);
+    std::size_t quoted = 0;
+    status = ParseRecord(
+        bytes_, limit, [&](const char* from, qint64 size) { views_.emplace_back(from, qsizetype(size)); },
+        [&](QByteArray&& value) {
+            if (quoted_.size() <= quoted)
+                quoted_.resize(quoted + 1);
+            quoted_[quoted] = std::move(value);
+            views_.emplace_back(quoted_[quoted]);
+            ++quoted;
+        });
+    if (position_ >= limit && limit < byteCount_) {
+        DecodeFrom(start, line);
+        return false;
+    }
+    return true;
+}
+
+CsvReader::Status CsvReader::ReadRecord(std::vector<QByteArrayView>& fields)
+{
+    Status status;
+    if (direct_ && ReadDirect(status)) {
+        fields.assign(views_.begin(), views_.end());
+        return status;
+    }
+    status = ReadRecord(decoded_);
+    fields.clear();
+    if (quoted_.size() < std::size_t(decoded_.size()))
+        quoted_.resize(std::size_t(decoded_.size()));
+    for (qsizetype i = 0; i < decoded_.size(); ++i) {
+        quoted_[std::size_t(i)] = decoded_.at(i).toUtf8();
+        fields.push_back(decoded_.at(i).isNull() ? QByteArrayView() : QByteArrayView(quoted_[std::size_t(i)]));
+    }
+    return status;
+}
+
 CsvReader::Status CsvReader::ReadRecord(QStringList& fields)
 {
+    if (direct_) {
+        Status status;
+        if (ReadDirect(status)) {
+            // The strings of the previous record are written over in place, an ASCII value
+            // widened where it lies; a value quoted and empty is null, as read from decoded text.
+            const qsizetype count = qsizetype(views_.size());
+            for (qsizetype i = 0; i < count; ++i) {
+                const QByteArrayView value = views_[std::size_t(i)];
+                if (i == fields.size())
+                    fields.append(QString());
+                QString& field = fields[i];
+                if (value.isNull()) {
+                    field = QString();
+                    continue;
+                }
+                uchar any = 0;
+                for (const char c : value)
+                    any |= uchar(c);
+                if (any >= 0x80) {
+                    field = QString::fromUtf8(value);
+                    continue;
+                }
+                field.resize(value.size());
+                std::copy(value.begin(), value.end(), field.data());
+            }
+            fields.resize(count);
+            return status;
+        }
+    }
     for (;;) {
         if (SkipBlankLines())
             break;
@@ -345,22 +520,32 @@ CsvReader::Status CsvReader::ReadRecordInWindow(QStringList& fields)
         fields.clear();
         return Status::End;
     }
+    const Status status = ParseRecord(
+        text_.constData(), text_.size(), [&](const QChar* from, qint64 size) { put(QStringView(from, size)); },
+        [&](QString&& value) { put(value); });
+    fields.resize(count);
+    return status;
+}
+
+// Reads the record that starts at position_ (blanks passed by) from data, up to size:
+// each value goes to putText (the text as it lies) or, when quoting changed it, putValue.
+template <class Ch, class PutText, class PutValue>
+CsvReader::Status CsvReader::ParseRecord(const Ch* data, qint64 size, PutText&& putText, PutValue&& putValue)
+{
     recordLine_ = line_;
-    const QChar* data = text_.constData();
-    const qint64 size = text_.size();
     for (;;) {
         while (position_ < size && isBlank(data[position_]))
             ++position_;
-        if (position_ < size && data[position_] == u'"') {
+        if (position_ < size && codeOf(data[position_]) == u'"') {
             const qint64 fieldLine = line_;
             ++position_;
-            QString value;
+            ValueOf<Ch> value;
             bool closed = false;
             while (position_ < size) {
-                const QChar c = data[position_];
+                const char16_t c = codeOf(data[position_]);
                 if (c == u'"') {
-                    if (position_ + 1 < size && data[position_ + 1] == u'"') {
-                        value += u'"';
+                    if (position_ + 1 < size && codeOf(data[position_ + 1]) == u'"') {
+                        appendRun(value, data + position_, 1);
                         position_ += 2;
                         continue;
                     }
@@ -370,21 +555,23 @@ CsvReader::Status CsvReader::ReadRecordInWindow(QStringList& fields)
                 }
                 if (c == u'\r' || c == u'\n') {
                     // A line end inside quotes belongs to the value, as LF.
-                    SkipLineEnd();
-                    value += u'\n';
+                    SkipLineEndIn(data, size);
+                    const Ch lineFeed = Ch(u'\n');
+                    appendRun(value, &lineFeed, 1);
                     continue;
                 }
-                value += c;
-                ++position_;
+                const qint64 from = position_;
+                while (position_ < size && codeOf(data[position_]) != u'"' && !isLineEnd(data[position_]))
+                    ++position_;
+                appendRun(value, data + from, position_ - from);
             }
             if (!closed) {
                 recordLine_ = fieldLine;
-                fields.resize(count);
                 return Status::UnterminatedQuote;
             }
             // Text after the closing mark (other than blanks) is kept with the value.
             const qint64 restStart = position_;
-            while (position_ < size && data[position_] != u',' && data[position_] != u'\r' && data[position_] != u'\n')
+            while (position_ < size && codeOf(data[position_]) != u',' && !isLineEnd(data[position_]))
                 ++position_;
             qint64 restEnd = position_;
             while (restEnd > restStart && isBlank(data[restEnd - 1]))
@@ -393,23 +580,22 @@ CsvReader::Status CsvReader::ReadRecordInWindow(QStringList& fields)
             while (restBegin < restEnd && isBlank(data[restBegin]))
                 ++restBegin;
             if (restEnd > restBegin)
-                value += QStringView(data + restBegin, restEnd - restBegin);
-            put(value);
+                appendRun(value, data + restBegin, restEnd - restBegin);
+            putValue(std::move(value));
         } else {
             const qint64 start = position_;
-            while (position_ < size && data[position_] != u',' && data[position_] != u'\r' && data[position_] != u'\n')
+            while (position_ < size && codeOf(data[position_]) != u',' && !isLineEnd(data[position_]))
                 ++position_;
             qint64 end = position_;
             while (end > start && isBlank(data[end - 1]))
                 --end;
-            put(QStringView(data + start, end - start));
+            putText(data + start, end - start);
         }
-        if (position_ < size && data[position_] == u',') {
+        if (position_ < size && codeOf(data[position_]) == u',') {
             ++position_;
             continue;
         }
-        SkipLineEnd();
-        fields.resize(count);
+        SkipLineEndIn(data, size);
         return Status::Record;
     }
 }

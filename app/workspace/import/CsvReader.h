@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <vector>
 
 class QFile;
 
@@ -59,12 +60,14 @@ public:
     bool StoppedInsideQuotes() const { return stoppedInQuotes_; }
 
     Status ReadRecord(QStringList& fields);
+    // The same record as UTF-8: the values stay valid until the next read or Open.
+    Status ReadRecord(std::vector<QByteArrayView>& fields);
 
     // The 1-based line on which the record last read (or the unterminated field) begins.
     qint64 RecordLine() const { return recordLine_; }
     // How far reading has come, as characters of the text read and its whole length.
-    qint64 Position() const { return base_ + position_; }
-    qint64 Length() const { return length_; }
+    qint64 Position() const;
+    qint64 Length() const;
 
     // The fields of one line of text, read the same way.
     static QStringList SplitLine(const QString& line);
@@ -76,15 +79,35 @@ private:
     Status ReadRecordInWindow(QStringList& fields);
     bool FindRecordEnd();
     bool DecodeMore();
-    bool AtLineEnd() const;
     void SkipLineEnd();
     bool SkipBlankLines();
+    // Reads the next record from the bytes of a UTF-8 file as they lie; false when it runs
+    // on past kDirectRecordBytes, after which the file is read decoded from that record on.
+    bool ReadDirect(Status& status);
+    void DecodeFrom(qint64 byte, qint64 line);
+    qint64 UnitsOf(qint64 from, qint64 to) const;
+    template <class Ch, class PutText, class PutValue>
+    Status ParseRecord(const Ch* data, qint64 size, PutText&& putText, PutValue&& putValue);
+    template <class Ch>
+    bool SkipBlanks(const Ch* data, qint64 size, bool more);
+    template <class Ch>
+    void SkipLineEndIn(const Ch* data, qint64 size);
+
+    // A valid UTF-8 file is read straight from its bytes, a record at a time, with no text
+    // decoded but the values asked for as text; position_ is then a byte of the file.
+    bool direct_ = false;
+    qint64 contentStart_ = 0;  // the first byte after the byte-order marks
+    std::vector<QByteArray> quoted_;  // the values that quoting changed, for the record read
+    std::vector<QByteArrayView> views_;
+    QStringList decoded_;
+    mutable qint64 unitsCounted_ = 0;  // Position() in direct mode: the characters before
+    mutable qint64 bytesCounted_ = 0;  // this byte
 
     // The text decoded so far and not yet passed by: text_ starts base_ characters into the
     // file's text; bytes_ (size byteCount_) is the whole file, decoded from bytesDecoded_ on.
     QString text_;
     qint64 base_ = 0;
-    qint64 length_ = 0;
+    mutable qint64 length_ = 0;  // -1 until counted
     std::unique_ptr<QFile> file_;
     QByteArray readBytes_;
     const char* bytes_ = nullptr;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -27,6 +28,8 @@
 #include <unordered_map>
 #include <vector>
 #include <QRegularExpression>
+#include <QtAlgorithms>
+#include <QtEndian>
 
 namespace modImportStaging {
 
@@ -73,7 +76,7 @@ QString sourceErrorMessage(const QString& path, const dao::DaoError& e)
 template <class RowHandler>
 bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, QStringList& messages, RowHandler&& row)
 {
-    QStringList fields;
+    std::vector<QByteArrayView> fields;
     const auto tooLong = [&] {
         messages << RecordTooLongMessage(path, reader.RecordLine(), reader.StoppedInsideQuotes());
         return false;
@@ -93,7 +96,7 @@ bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, 
             messages << unterminatedQuoteMessage(reader.RecordLine());
             return false;
         }
-        if (fields.size() != totalColumns) {
+        if (long(fields.size()) != totalColumns) {
             messages << fieldCountMessage(reader.RecordLine(), long(fields.size()), totalColumns);
             return false;
         }
@@ -108,16 +111,12 @@ bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, 
 class RecordFeed {
 public:
     struct Batch : StagedRows::Block {
-        QByteArrayView Value(std::size_t k) const
-        {
-            const qsizetype from = k == 0 ? 0 : ends[k - 1];
-            return QByteArrayView(text.constData() + from, ends[k] - from);
-        }
         qint64 endPosition = 0;  // where the reader stood after the batch's last record
     };
 
     RecordFeed(CsvReader& reader, const QString& path, long columns, const CollectWhileCopying& collect)
-        : reader_(reader), path_(path), columns_(columns), collect_(collect), thread_([this] { run(); })
+        : reader_(reader), path_(path), columns_(columns), collect_(collect), empty_(emptyBatches(columns)),
+          thread_([this] { run(); })
     {
     }
 
@@ -136,6 +135,13 @@ public:
         batch = std::move(queue_.front());
         queue_.pop_front();
         changed_.notify_all();
+        lock.unlock();
+        // The reading thread fills blocks this thread takes: were they taken there, its own
+        // heap would grow by all the rows kept, a page at a time, beside this one.
+        Batch fresh = emptyBatch(columns_);
+        lock.lock();
+        empty_.push_back(std::move(fresh));
+        changed_.notify_all();
         return true;
     }
 
@@ -151,38 +157,52 @@ public:
     }
 
 private:
-    static constexpr long kBatchRows = 1024;
     static constexpr std::size_t kBatchesAhead = 4;
     struct Stopped {};
 
-    // Most values of a load are ASCII: narrowed in place, without a conversion of their own.
-    static void appendUtf8(QByteArray& text, const QString& value)
+    // Blocks of one size, filled to the brim: a block is reserved once and never grows, so
+    // the rows kept take little more than their text.
+    static Batch emptyBatch(long columns)
     {
-        const qsizetype size = value.size();
-        const char16_t* units = QStringView(value).utf16();
-        char16_t any = 0;
-        for (qsizetype i = 0; i < size; ++i)
-            any |= units[i];
-        if (any >= 0x80) {
-            text += value.toUtf8();
-            return;
-        }
-        const qsizetype from = text.size();
-        text.resize(from + size);
-        char* out = text.data() + from;
-        for (qsizetype i = 0; i < size; ++i)
-            out[i] = char(units[i]);
+        Batch batch;
+        batch.text.reserve(StagedRows::kBlockBytes);
+        batch.rowEnds.reserve(std::size_t(StagedRows::kBlockBytes / (2 * columns)));
+        return batch;
+    }
+
+    static std::deque<Batch> emptyBatches(long columns)
+    {
+        std::deque<Batch> batches;
+        for (std::size_t k = 0; k <= kBatchesAhead; ++k)
+            batches.push_back(emptyBatch(columns));
+        return batches;
+    }
+
+    // The bytes a record's values take with their NULs.
+    static qsizetype bytesOf(const std::vector<QByteArrayView>& values)
+    {
+        qsizetype bytes = 0;
+        for (const QByteArrayView value : values)
+            bytes += value.size() + 1;
+        return bytes;
     }
 
     void run()
     {
         try {
             Batch current;
-            const auto prepare = [&] {
-                current.ends.reserve(std::size_t(kBatchRows * columns_));
-                current.text.reserve(kBatchRows * 64);
+            // The next empty block, once the writer has handed one back.
+            const auto take = [&](std::unique_lock<std::mutex>& lock) {
+                changed_.wait(lock, [this] { return !empty_.empty() || stopping_; });
+                if (stopping_)
+                    throw Stopped();
+                current = std::move(empty_.front());
+                empty_.pop_front();
             };
-            prepare();
+            {
+                std::unique_lock lock(mutex_);
+                take(lock);
+            }
             const auto hand = [&] {
                 current.endPosition = reader_.Position();
                 std::unique_lock lock(mutex_);
@@ -191,31 +211,39 @@ private:
                     throw Stopped();
                 queue_.push_back(std::move(current));
                 changed_.notify_all();
-                current = Batch();
-                prepare();
+                take(lock);
             };
+            std::vector<QByteArrayView> row(static_cast<std::size_t>(columns_));
             long records = 0;
-            complete_ = readDataRecords(reader_, path_, columns_, messages_, [&](const QStringList& values) {
-                const std::size_t first = current.ends.size();
-                for (const QString& value : values) {
-                    appendUtf8(current.text, value);
-                    current.ends.push_back(current.text.size());
+            complete_ = readDataRecords(reader_, path_, columns_, messages_, [&](const std::vector<QByteArrayView>& values) {
+                const qsizetype bytes = bytesOf(values);
+                if (current.Rows() > 0 && current.text.size() + bytes > current.text.capacity())
+                    hand();
+                // Values hold no NUL: the reader opens no file that does.
+                qsizetype at = current.text.size();
+                current.text.resize(at + bytes);
+                char* out = current.text.data();
+                for (const QByteArrayView value : values) {
+                    if (!value.isEmpty())
+                        std::memcpy(out + at, value.data(), std::size_t(value.size()));
+                    at += value.size();
+                    out[at++] = '\0';
                 }
+                current.rowEnds.push_back(quint32(current.text.size()));
                 // The record's TableIndexer is its number in the file: the writer numbers
                 // the records it is handed in order, from 1.
                 ++records;
                 if (collect_.collector) {
+                    current.Row(current.Rows() - 1, columns_, row.data());
                     const auto value = [&](int position) {
-                        return position < 0 ? QByteArrayView() : current.Value(first + std::size_t(position));
+                        return position < 0 ? std::string_view()
+                                            : std::string_view(row[std::size_t(position)].data(),
+                                                               std::size_t(row[std::size_t(position)].size()));
                     };
-                    const auto view = [](QByteArrayView v) { return std::string_view(v.data(), std::size_t(v.size())); };
-                    collect_.collector->Add(view(value(collect_.name)), view(value(collect_.medium)),
-                                            view(value(collect_.cas)), records);
+                    collect_.collector->Add(value(collect_.name), value(collect_.medium), value(collect_.cas), records);
                 }
-                if (++current.rows == kBatchRows)
-                    hand();
             });
-            if (current.rows > 0)
+            if (current.Rows() > 0)
                 hand();
         } catch (const Stopped&) {
             // The writer gave up; it reports its own cause.
@@ -249,6 +277,7 @@ private:
     bool stopping_ = false;
     bool complete_ = false;
     QStringList messages_;
+    std::deque<Batch> empty_;  // reserved by the writer, for the reading thread to fill
     std::exception_ptr failure_;
     std::thread thread_;  // last: it starts once everything it uses exists
 };
@@ -553,31 +582,53 @@ private:
 
 }  // namespace
 
+void StagedRows::Block::Row(long r, long columns, QByteArrayView* values) const
+{
+    // Values are short: each NUL is found eight bytes at a time, inline, where a call for
+    // each value would cost more than the search. The lowest byte the test marks is the
+    // first NUL; the row's own last NUL ends every search.
+    const char* at = text.constData() + (r == 0 ? 0 : rowEnds[std::size_t(r - 1)]);
+    const char* const end = text.constData() + rowEnds[std::size_t(r)];
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 highs = 0x8080808080808080ull;
+    for (long c = 0; c < columns; ++c) {
+        const char* p = at;
+        for (;;) {
+            if (end - p < 8) {
+                while (*p != '\0')
+                    ++p;
+                break;
+            }
+            quint64 word;
+            std::memcpy(&word, p, sizeof word);
+            word = qFromLittleEndian(word);
+            const quint64 zero = (word - ones) & ~word & highs;
+            if (zero != 0) {
+                p += qCountTrailingZeroBits(zero) / 8;
+                break;
+            }
+            p += 8;
+        }
+        values[c] = QByteArrayView(at, p - at);
+        at = p + 1;
+    }
+}
+
 void StagedRows::Append(Block&& block)
 {
-    if (block.rows <= 0)
+    if (block.Rows() <= 0)
         return;
-    // Blocks come full but the last: a row's block is then found by a division.
-    if (!blocks_.empty() && blocks_.back().rows != blocks_.front().rows)
-        uniform_ = false;
+    block.rowEnds.shrink_to_fit();
     firstKeys_.push_back(rows_ + 1);
-    rows_ += block.rows;
+    rows_ += block.Rows();
     blocks_.push_back(std::move(block));
 }
 
-QByteArrayView StagedRows::Value(long key, long column) const
+void StagedRows::Row(long key, QByteArrayView* values) const
 {
-    std::size_t b = 0;
-    if (uniform_) {
-        b = std::size_t((key - 1) / blocks_.front().rows);
-    } else {
-        const auto after = std::upper_bound(firstKeys_.begin(), firstKeys_.end(), key);
-        b = std::size_t(after - firstKeys_.begin()) - 1;
-    }
-    const Block& block = blocks_[b];
-    const std::size_t k = std::size_t((key - firstKeys_[b]) * columns_ + column);
-    const qsizetype from = k == 0 ? 0 : block.ends[k - 1];
-    return QByteArrayView(block.text.constData() + from, block.ends[k] - from);
+    const auto after = std::upper_bound(firstKeys_.begin(), firstKeys_.end(), key);
+    const std::size_t b = std::size_t(after - firstKeys_.begin()) - 1;
+    blocks_[b].Row(key - firstKeys_[b], columns_, values);
 }
 
 StagingResult ScanImportTextFile(const QString& path, long totalColumns, long& rowCount, const runtime::ProgressReport& progress)
@@ -595,7 +646,7 @@ StagingResult ScanImportTextFile(const QString& path, long totalColumns, long& r
     const qint64 length = std::max<qint64>(1, reader.Length());
     const qint64 step = std::max<qint64>(1, length / 20);
     qint64 nextReport = step;
-    const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const QStringList&) {
+    const bool complete = readDataRecords(reader, path, totalColumns, result.messages, [&](const std::vector<QByteArrayView>&) {
         ++rowCount;
         if (reader.Position() >= nextReport) {
             progress.PhrasePercent(phrase, double(reader.Position()) / double(length) * 100.0);
@@ -684,7 +735,7 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
             RecordFeed::Batch batch;
             long row = 0;  // of the batch, from 1
             long key = 0;
-            std::size_t first = 0;  // the row's first value in the batch
+            std::vector<QByteArrayView> values;
             int keyField = 0;
             bool Next() override { return next(); }
             void Value(int column, dao::ColumnValue& value) override
@@ -692,20 +743,21 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
                 if (column == keyField)
                     value.SetInteger(key);
                 else
-                    value.SetUtf8(batch.Value(first + std::size_t(column)));
+                    value.SetUtf8(values[std::size_t(column)]);
             }
         } records;
         records.keyField = keyField;
+        records.values.resize(std::size_t(keyField));
         records.next = [&]() -> bool {
-            while (records.row >= records.batch.rows) {
-                if (keep && records.batch.rows > 0)
+            while (records.row >= records.batch.Rows()) {
+                if (keep && records.batch.Rows() > 0)
                     keep->Append(std::move(static_cast<StagedRows::Block&>(records.batch)));
                 records.batch = RecordFeed::Batch();
                 records.row = 0;
                 if (!feed.Next(records.batch))
                     return false;
             }
-            records.first = std::size_t(records.row) * std::size_t(keyField);
+            records.batch.Row(records.row, keyField, records.values.data());
             ++records.row;
             records.key = ++n;
             if (n % kConversionReportRows == 0)
@@ -882,6 +934,7 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         long j = 1;
         long k = 0;
         long position = 0;
+        std::vector<QByteArrayView> values(std::size_t(std::max(c, staged->Columns())));
         RowsMadeAhead rows(std::size_t(fieldNames.size()), [&](StagedCell* cells) -> bool {
             for (;;) {
                 while (j <= contaminantCount && k >= samples.SampleCounts(j)) {
@@ -894,12 +947,13 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                 // A row listed twice lands once, where its last listing puts it.
                 if (newIndex[std::size_t(key)] != ++position || key > staged->Rows())
                     continue;
+                staged->Row(key, values.data());
                 std::size_t f = 0;
                 for (const long column : textColumns)
-                    cells[f++].SetText(staged->Value(key, column - 1));
+                    cells[f++].SetText(values[std::size_t(column - 1)]);
                 double coordinates[3] = {empty, empty, addDepth ? 0.0 : empty};
                 for (std::size_t t = 0; t < typed.size(); ++t, ++f) {
-                    const QByteArrayView text = staged->Value(key, typed[t] - 1);
+                    const QByteArrayView text = values[std::size_t(typed[t] - 1)];
                     const auto value = conversion.Typed(t, std::string_view(text.data(), std::size_t(text.size())), key);
                     if (value.date)
                         cells[f].SetText(QByteArrayView(value.date->data(), qsizetype(value.date->size())));

@@ -62,27 +62,32 @@ StagingResult ScanImportDatabaseTable(const QString& path, const QString& tableN
 // stand for the table only while nothing has changed it since the copy.
 class StagedRows {
 public:
-    // The values of rows, a record's in column order, one after another: value k is
-    // text[ends[k - 1], ends[k]) (from 0 for the first).
+    // Whole rows, one after another, each value followed by a NUL byte (a text file the
+    // reader opens holds none): row r (from 0) is text[r == 0 ? 0 : rowEnds[r - 1], rowEnds[r]).
+    // A block holds a few hundred kilobytes, and no block's text comes near 4 GiB: a block
+    // closes before a record would take it past kBlockBytes, and one record is bounded by the
+    // reader's longest (three bytes a character at most).
     struct Block {
         QByteArray text;
-        std::vector<qsizetype> ends;
-        long rows = 0;
+        std::vector<quint32> rowEnds;
+        long Rows() const { return long(rowEnds.size()); }
+        // The values of row r (from 0), one for each of the columns given.
+        void Row(long r, long columns, QByteArrayView* values) const;
     };
+    static constexpr qsizetype kBlockBytes = qsizetype(1) << 18;
 
     void Append(Block&& block);
     long Rows() const { return rows_; }
     long Columns() const { return columns_; }
     void SetColumns(long columns) { columns_ = columns; }
-    // The value in column (from 0) of the row staged as TableIndexer key (from 1).
-    QByteArrayView Value(long key, long column) const;
+    // The values of the row staged as TableIndexer key (from 1), in column order.
+    void Row(long key, QByteArrayView* values) const;
 
 private:
     std::vector<Block> blocks_;
     std::vector<long> firstKeys_;  // the key of each block's first row
     long rows_ = 0;
     long columns_ = 0;
-    bool uniform_ = true;  // every block but the last holds as many rows as the first
 };
 
 struct CollectWhileCopying {

@@ -327,6 +327,18 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     if (!run.Failed())
         state.LastCheckPassed = true;
     run.Step(QStringLiteral("Constructing \"Selected Data\""), [&] {
+        // Rows kept from the copy stand for "Original Data", which nothing reads again: it
+        // goes now rather than with the data levels, so "Selected Data" is built in its
+        // pages instead of beside them. Those pages would be copied into a statement journal
+        // as they are taken again, as much memory as the table itself: from here on the
+        // build, held in memory, kept in one transaction and thrown away whole on any
+        // failure, runs without a journal. The user's check, which changes rows, ran with one.
+        if (staged) {
+            transaction->Commit();
+            db.Execute(QStringLiteral("PRAGMA journal_mode = OFF"));
+            transaction.emplace(db);
+            modTableBuilder::DeleteTableIfPresent(db, kOriginalData);
+        }
         selected = modImportStaging::ConstructSelectedData(db, n, samples, state.TotalNumberOfImportColumns,
                                                            state.ImportColumnNames, state.PrimaryDataColumns, progress,
                                                            staged ? &*staged : nullptr);
@@ -395,21 +407,34 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         if (!selected.WrittenRows.empty()) {
             // The rows were just written from memory: the search takes them from there. It
             // sees what the query over the data's own extent would select, every row with
-            // all three coordinates.
-            std::vector<modDuplicates::ContaminantRows> rows(std::size_t(n) + 1);
-            for (const auto& row : selected.WrittenRows) {
-                if (row.Chemical < 1 || row.Chemical > n)
-                    continue;
-                modDuplicates::ContaminantRows& of = rows[std::size_t(row.Chemical)];
-                of.keys.push_back(row.Key);
-                of.stored.emplace_back(qint32(0));
-                if (std::isnan(row.X) || std::isnan(row.Y) || std::isnan(row.Z))
-                    of.locations.emplace_back();
-                else
-                    of.locations.emplace_back(modDuplicates::Location(row.X, row.Y, selected.ThreeDimensional ? row.Z : 0.0));
-            }
+            // all three coordinates. The rows were written in contaminant order: each
+            // contaminant's are handed over when the search comes to it, so only one
+            // contaminant's copy exists at a time.
+            const auto& written = selected.WrittenRows;
+            std::size_t next = 0;
+            modDuplicates::ContaminantRows of;
+            modDuplicates::NumberDuplicateSamples(db, n, [&](long contaminant) {
+                while (next < written.size() && written[next].Chemical < contaminant)
+                    ++next;
+                std::size_t end = next;
+                while (end < written.size() && written[end].Chemical == contaminant)
+                    ++end;
+                of.keys.clear();
+                of.stored.clear();
+                of.locations.clear();
+                for (; next < end; ++next) {
+                    const auto& row = written[next];
+                    of.keys.push_back(row.Key);
+                    of.stored.emplace_back(qint32(0));
+                    if (std::isnan(row.X) || std::isnan(row.Y) || std::isnan(row.Z))
+                        of.locations.emplace_back();
+                    else
+                        of.locations.emplace_back(
+                            modDuplicates::Location(row.X, row.Y, selected.ThreeDimensional ? row.Z : 0.0));
+                }
+                return &of;
+            }, loadProgress);
             selected.WrittenRows = {};
-            modDuplicates::NumberDuplicateSamples(db, n, rows, loadProgress);
             return true;
         }
         SelectedDataLayout layout;

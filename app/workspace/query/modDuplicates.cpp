@@ -240,7 +240,7 @@ namespace {
 // Numbers each contaminant's groups, writes the changed numbers and builds the query index;
 // the caller holds the transaction.
 runtime::Array1<bool> NumberAndWriteDuplicateGroups(dao::Database& db, long numberOfContaminants,
-                                                    const std::vector<ContaminantRows>& rows,
+                                                    const ContaminantRowsSource& rowsOf,
                                                     runtime::ProgressSink* progress);
 } // namespace
 
@@ -258,20 +258,22 @@ runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData
     const std::vector<ContaminantRows> rows =
         numberOfContaminants >= 1 ? ReadContaminantRows(db, numberOfContaminants, query, layout, threeDimensional)
                                   : std::vector<ContaminantRows>();
-    runtime::Array1<bool> found = NumberAndWriteDuplicateGroups(db, numberOfContaminants, rows, progress);
+    runtime::Array1<bool> found = NumberAndWriteDuplicateGroups(
+        db, numberOfContaminants,
+        [&rows](long i) { return std::size_t(i) < rows.size() ? &rows[std::size_t(i)] : nullptr; }, progress);
     transaction.Commit();
     return found;
 }
 
 runtime::Array1<bool> NumberDuplicateSamples(dao::Database& db, long numberOfContaminants,
-                                             const std::vector<ContaminantRows>& rows, runtime::ProgressSink* progress)
+                                             const ContaminantRowsSource& rowsOf, runtime::ProgressSink* progress)
 {
     if (progress) {
         progress->SetStatusText(QStringLiteral("Searching for duplicates ... "));
         progress->SetPercent(0);
     }
     dao::Transaction transaction(db);
-    runtime::Array1<bool> found = NumberAndWriteDuplicateGroups(db, numberOfContaminants, rows, progress);
+    runtime::Array1<bool> found = NumberAndWriteDuplicateGroups(db, numberOfContaminants, rowsOf, progress);
     transaction.Commit();
     return found;
 }
@@ -279,7 +281,7 @@ runtime::Array1<bool> NumberDuplicateSamples(dao::Database& db, long numberOfCon
 namespace {
 
 runtime::Array1<bool> NumberAndWriteDuplicateGroups(dao::Database& db, long numberOfContaminants,
-                                                    const std::vector<ContaminantRows>& rows,
+                                                    const ContaminantRowsSource& rowsOf,
                                                     runtime::ProgressSink* progress)
 {
     const QString label = QStringLiteral("Searching for duplicates ... ");
@@ -292,9 +294,10 @@ runtime::Array1<bool> NumberAndWriteDuplicateGroups(dao::Database& db, long numb
             progress->SetStatusText(label + runtime::Format(percent, QStringLiteral("###")) + "%");
             progress->SetPercent(int(percent));
         }
-        if (std::size_t(i) >= rows.size())
+        const ContaminantRows* rows = rowsOf(i);
+        if (!rows)
             break;
-        const ContaminantRows& of = rows[std::size_t(i)];
+        const ContaminantRows& of = *rows;
         bool any = false;
         const std::vector<long> assigned = NumberDuplicateGroups(of.locations, any);
         for (std::size_t position = 0; position < assigned.size(); ++position)

@@ -9,6 +9,7 @@
 #include "platform/runtime/Progress.h"
 
 #include <QDateTime>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -40,10 +41,13 @@ struct ContaminantRows {
     std::vector<std::optional<Location>> locations;
 };
 
-// The numbering of FindDuplicateSamples over rows already known (element i for contaminant
-// i, 1..N): the changed numbers are written and the query index built, in one transaction.
+// The numbering of FindDuplicateSamples over rows already known: rowsOf(i) gives contaminant
+// i's (asked once each, i = 1..N in order; null ends the search), so only one contaminant's
+// need exist at a time. The changed numbers are written and the query index built, in one
+// transaction.
+using ContaminantRowsSource = std::function<const ContaminantRows*(long contaminant)>;
 runtime::Array1<bool> NumberDuplicateSamples(dao::Database& db, long numberOfContaminants,
-                                             const std::vector<ContaminantRows>& rows, runtime::ProgressSink* progress);
+                                             const ContaminantRowsSource& rowsOf, runtime::ProgressSink* progress);
 
 // AssignDuplicateIDs for every contaminant 1..N under the query. Returns flags 0..N, entry i
 // true when contaminant i has duplicates. Progress reports "Searching for duplicates ... "

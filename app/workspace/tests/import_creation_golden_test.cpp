@@ -157,6 +157,55 @@ TEST_F(CreationGolden, TheCreatedWorkspaceHoldsExactlyWhatItHeldBefore)
     }
 }
 
+// The rows kept from the copy are held in blocks of a few hundred kilobytes: a file of many
+// blocks, with a record longer than a block (a quoted value with commas, doubled marks and
+// line breaks), empty and quoted empty values and characters of several bytes, builds the
+// same workspace from them as from "Original Data" read back.
+TEST_F(CreationGolden, RowsKeptAcrossManyBlocksBuildTheSameWorkspace)
+{
+    QByteArray text = "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n";
+    const char* names[] = {"Lead", "Zinc", "\"Cadmium \xC3\xA9\xE2\x82\xAC\"", "\"Arsenic \"\"total\"\", As\""};
+    for (int i = 0; i < 12000; ++i) {
+        QByteArray result = QByteArray::number(0.001 * (i % 1000) + i, 'g', 3 + i % 12);
+        if (i % 7 == 0)
+            result = "\"\"";
+        if (i == 5000) {
+            result = "\"";
+            while (result.size() < 300'000)
+                result += "a,b \"\"q\"\"\r\n";
+            result += '"';
+        }
+        text += QByteArray(names[i % 4]) + "," + (i % 5 == 0 ? QByteArray() : QByteArray("7439-92-1")) + ","
+                + QByteArray::number(100 + (i % 97) * 0.5) + ", " + QByteArray::number(200 + (i % 89) * 0.25) + ","
+                + QByteArray::number(i % 3) + "," + result + "," + (i % 9 == 0 ? "0" : "1") + ","
+                + (i % 2 == 0 ? "SO" : "GW") + "," + QByteArray::number(1 + i % 12) + "/5/2003\r\n";
+    }
+    QFile file(folder.file(QStringLiteral("blocks.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(text), text.size());
+    file.close();
+
+    QStringList dumps;
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "from the rows kept" : "from \"Original Data\"");
+        modWorkspaceCreation::CreationRequest request;
+        ASSERT_NO_FATAL_FAILURE(Prepare(file.fileName(), QStringLiteral("blocks.pxa"), request));
+        if (!kept)
+            request.ReviewOriginalData = [](dao::Database& staged, const runtime::Array1<long>&) {
+                staged.Execute(QStringLiteral("UPDATE [Original Data] SET [TableIndexer] = [TableIndexer]"));
+                return true;
+            };
+        const auto r = modWorkspaceCreation::CreateWorkspaceFromData(request, State());
+        ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+        EXPECT_EQ(State().NumberOfContaminants, 4);
+        dumps << GoldenDumpOf(State().WorkspaceFileName).join('\n');
+        QFile::remove(State().WorkspaceFileName);
+    }
+    ASSERT_EQ(dumps.size(), 2);
+    EXPECT_TRUE(dumps[0] == dumps[1]);
+    EXPECT_TRUE(dumps[0].contains(QStringLiteral("|t:a,b \"q\"\na,b \"q\"\n")));
+}
+
 // Contaminants are found while the text is copied; an edit made while the staged rows are
 // checked must still decide them, as the rows stand after it.
 TEST_F(CreationGolden, RowsEditedDuringTheCheckDecideTheContaminants)

@@ -85,6 +85,51 @@ TEST(ImportCsvReader, ReadsUtf8AndFallsBackToLatin1)
     EXPECT_FALSE(missing.ErrorText().isEmpty());
 }
 
+// A UTF-8 file is read straight from its bytes: each record, its line, a quoted empty value
+// (null) and the end read as the same text held in memory, as text and as UTF-8.
+TEST(ImportCsvReader, Utf8FilesReadAsTheTextInMemory)
+{
+    testsupport::TempFolder folder;
+    const QByteArray texts[] = {
+        "a,\"b,c\",d\n",
+        "\xEF\xBB\xBF  a , b  ,\t\"c\" \r\n\r\n\"\",x\r",
+        "x,\"say \"\"hi\"\"\" tail ,y\n\"two\r\nlines\",z",
+        "h\n\"caf\xC3\xA9\n\xF0\x9F\x98\x80\",\xE2\x82\xAC ,,\n   \n b\n",
+        "a,b\n1,2\n3,\"open\n4,5\n",
+    };
+    int n = 0;
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        CsvReader memory;
+        memory.OpenText(QString::fromUtf8(text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text));
+        CsvReader asText;
+        CsvReader asBytes;
+        const QString path = folder.write(QStringLiteral("direct%1.csv").arg(++n), text);
+        ASSERT_TRUE(asText.Open(path));
+        ASSERT_TRUE(asBytes.Open(path));
+        QStringList expected;
+        QStringList fields;
+        std::vector<QByteArrayView> bytes;
+        for (;;) {
+            const CsvReader::Status status = memory.ReadRecord(expected);
+            ASSERT_EQ(asText.ReadRecord(fields), status);
+            ASSERT_EQ(asBytes.ReadRecord(bytes), status);
+            EXPECT_EQ(asText.RecordLine(), memory.RecordLine());
+            EXPECT_EQ(asBytes.RecordLine(), memory.RecordLine());
+            ASSERT_EQ(fields.size(), expected.size());
+            ASSERT_EQ(qsizetype(bytes.size()), expected.size());
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(fields.at(i), expected.at(i));
+                EXPECT_EQ(fields.at(i).isNull(), expected.at(i).isNull()) << i;
+                EXPECT_EQ(QString::fromUtf8(bytes[std::size_t(i)]), expected.at(i));
+            }
+            if (status != CsvReader::Status::Record)
+                break;
+        }
+        EXPECT_EQ(asText.Position(), memory.Position());
+    }
+}
+
 // Every byte of a literal, NUL bytes included.
 template <std::size_t N>
 QByteArray bytesOf(const char (&text)[N])
