@@ -248,6 +248,8 @@ void ShowDrawingFailureMessage(MapWindowHost& window, const QString& errorText)
 {
     draw::Surface& picture = Required(window.GraphicsPictureBox());
     picture.Cls();
+    // The title named the picture this page replaces.
+    window.setCaption(QString());
 
     OverlayLabel message = window.GeneralMessageLabel();
     message.caption = NullPictureText();
@@ -282,6 +284,7 @@ void ShowEmptyPicture(MapWindowHost& window)
 {
     draw::Surface& picture = Required(window.GraphicsPictureBox());
     ClearNullPictureMessage(window);
+    window.setCaption(QString());
     Required(window.ColorLegendBox()).setVisible(false);
     window.setViewerVisible(false);
     picture.setVisible(true);

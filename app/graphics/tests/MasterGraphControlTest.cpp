@@ -333,6 +333,7 @@ TEST(NullPicture, ShowsTheFixedTextWithTheReasonAndHidesTheLegend)
     window.legendBox.setVisible(true);
     window.setViewerVisible(true);
     window.pictureBox.setVisible(false);
+    window.setCaption(QStringLiteral("Lead Estimate"));
     OverlayLabel heading = window.NullPictureLabel();
     heading.height = 8;
     window.setNullPictureLabel(heading);
@@ -347,6 +348,7 @@ TEST(NullPicture, ShowsTheFixedTextWithTheReasonAndHidesTheLegend)
     EXPECT_TRUE(message.visible);
     EXPECT_TRUE(heading.visible);
     EXPECT_EQ(heading.caption, QStringLiteral("Oops!"));
+    EXPECT_EQ(window.Caption(), QString()) << "the title named the picture the page replaced";
     EXPECT_FALSE(window.legendBox.Visible());
     EXPECT_FALSE(window.ViewerVisible());
     EXPECT_TRUE(window.pictureBox.Visible());
@@ -371,6 +373,12 @@ TEST(NullPicture, ShowsTheFixedTextWithTheReasonAndHidesTheLegend)
     EXPECT_FALSE(window.NullPictureLabel().visible);
     EXPECT_FALSE(window.legendBox.Visible());
     EXPECT_EQ(window.pictureBox.RecordsOf(draw::Event::Clear).size(), 3u);
+
+    // A stop already told leaves an empty picture, under no title either.
+    window.setCaption(QStringLiteral("Lead Estimate"));
+    ShowEmptyPicture(window);
+    EXPECT_EQ(window.Caption(), QString());
+    EXPECT_FALSE(window.GeneralMessageLabel().visible);
 }
 
 // End to end on paper and on an image: the kriged estimation map as a one-page landscape PDF
