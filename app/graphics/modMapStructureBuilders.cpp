@@ -3,6 +3,7 @@
 #include "app/graphics/PrintedMapPage.h"
 #include "app/picture/clsGISDraw.h"
 #include "app/picture/modApplyTitles.h"
+#include "app/picture/modDefaultLegends.h"
 #include "app/picture/modTitleKeywords.h"
 #include "app/modelling/modMinimumAndMaximum.h"
 #include "platform/runtime/Format.h"

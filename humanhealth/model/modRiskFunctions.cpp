@@ -89,16 +89,6 @@ QString NameAt(const runtime::Array1<QString>& table, long i)
     return table.IsAllocated() && i >= table.LBound() && i <= table.UBound() ? table(i) : QString();
 }
 
-// The fault of asking an object for a member its class does not have.
-constexpr qint32 kMemberNotSupported = 438;
-
-double Answer(const VariantResult& result)
-{
-    if (!result.IsAvailable())
-        throw RuntimeFault(kMemberNotSupported, QStringLiteral("The pathway object has no such member."));
-    return result.Value();
-}
-
 std::shared_ptr<IRiskFunction> Entry(const colRiskFunctions& collection, qint32 medium, qint32 landUse, qint32 pathway)
 {
     const QString key = RiskFunctionKey(medium, landUse, pathway);

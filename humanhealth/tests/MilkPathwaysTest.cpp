@@ -88,7 +88,7 @@ TEST(MilkPathways, WorkedValuesOfTheMilkSoilAndWaterObjects)
          [](const MilkWorld& w) {
              qint32 age = 3;
              return w.milk->NoncarcinogenicPRG(1, age);
-         }, 0, kFailure},
+         }, 0, testing::kFailure},
         {"radionuclide milk cancer denominator", radionuclide,
          [](const MilkWorld& w) { return w.milk->CarcinogenicDenominatorTerm(); }, 357000},
         {"radionuclide milk cancer term", radionuclide,
@@ -98,7 +98,7 @@ TEST(MilkPathways, WorkedValuesOfTheMilkSoilAndWaterObjects)
          [](const MilkWorld& w) {
              qint32 age = 1;
              return w.milk->NoncarcinogenicPRG(1, age);
-         }, 0, kFailure},
+         }, 0, testing::kFailure},
         {"soil transfer", same, [](const MilkWorld& w) { return w.soil.CarcinogenicDenominatorTerm(); }, 0.09325},
         {"soil cancer term", same, [](const MilkWorld& w) { return w.soil.CarcinogenicTerm(); }, 25848.55076},
         {"soil adult term", same, [](const MilkWorld& w) { return MilkTermForAge(w.soil, 2); }, 52.18945487},
