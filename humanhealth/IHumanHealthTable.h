@@ -51,6 +51,9 @@ public:
     virtual void setToxicologicalIndex(long alContaminantIndex, long key) = 0;
     virtual void setTargetIndex(double index) = 0;
     virtual void setTargetRisk(double risk) = 0;
+    // Contaminants of the selection left out of a risk or screen table, each with why it has no
+    // concentration: the window's notes (and a report of it) name them with the table.
+    virtual void setLeftOutContaminants(const QStringList& entries) = 0;
 
     // Modal; the scenario tables of the medium are read first. When they cannot be read the user
     // is told why and no window opens.

@@ -126,6 +126,7 @@ bool HandOverConcentrations(humanhealth::IHumanHealthTable& table, ProgramState&
         table.setToxicologicalIndex(k, keys(i));
         table.setRepresentativeConcentrations(k, c.Value);
     }
+    table.setLeftOutContaminants(leftOut);
     if (!leftOut.isEmpty())
         Say(outcome, LeftOutForWantOfConcentrationText(leftOut), tell);
     return k > 0;

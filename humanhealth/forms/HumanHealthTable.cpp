@@ -81,8 +81,10 @@ void HumanHealthTable::Show(qint32 typeOfDisplay)
     view.MediaId = medium_;
     view.PathwayNames = names_.pathways;
     view.AnalysisIndex = indexes_;
-    if (typeOfDisplay != kGoalTable)
+    if (typeOfDisplay != kGoalTable) {
         view.RepresentativeConcentrations = concentrations_;
+        view.LeftOut = leftOut_;
+    }
     view.TargetRisk = targetRisk_;
     view.TargetIndex = targetIndex_;
     view.Profiles = profiles_;

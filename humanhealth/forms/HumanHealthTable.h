@@ -51,6 +51,7 @@ public:
     void setToxicologicalIndex(long alContaminantIndex, long key) override;
     void setTargetIndex(double index) override { targetIndex_ = index; }
     void setTargetRisk(double risk) override { targetRisk_ = risk; }
+    void setLeftOutContaminants(const QStringList& entries) override { leftOut_ = entries; }
     bool setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset> profiles) override;
 
     void ShowTabularPRGs() override;
@@ -76,6 +77,7 @@ private:
     qint32 medium_ = 0;
     runtime::Array1<long> indexes_;
     runtime::Array1<double> concentrations_;
+    QStringList leftOut_;
     double targetRisk_ = 0;
     double targetIndex_ = 0;
     std::shared_ptr<colToxicologicalProfiles> profiles_;

@@ -256,6 +256,12 @@ void RiskResultsView::ViewResults(runtime::GridContents& grid)
         ScenarioID, MediaId, CarcinogenicQueryID, SelectedPathwaysInThisView, PathwayNames, TargetRisk, TargetIndex,
         *Profiles, *Sets, RiskFunctions, AnalysisIndexesForThisView, TypeOfDisplay,
         RepresentativeConcentrationsForThisView, grid, &Notes);
+    if (concentrations) {
+        QStringList leftOut;
+        for (const QString& entry : LeftOut)
+            leftOut << QStringLiteral("Not computed for %1: no representative concentration, so it has no row.").arg(entry);
+        Notes = leftOut + Notes;
+    }
     Title = TableTitle(RadioactiveQueryID, CarcinogenicQueryID, ScenarioID, MediaId);
 }
 

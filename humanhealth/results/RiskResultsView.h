@@ -62,6 +62,9 @@ public:
     runtime::Array1<long> AnalysisIndexesForThisView;
     runtime::Array1<double> RepresentativeConcentrationsForThisView;
     QString Title;
+    // Contaminants of the selection that have no concentration, each with why ("Lead (Maximum
+    // Detected Value: no detected values)"): they have no row, and the notes name them first.
+    QStringList LeftOut;
     // Why cells of the table are not numbers (and what a total leaves out), one line each.
     QStringList Notes;
 

@@ -119,7 +119,7 @@ class FakeTable : public humanhealth::IHumanHealthTable {
 public:
     std::map<long, long> keys;
     std::map<long, double> concentrations;
-    QStringList shown, reportPaths;
+    QStringList shown, reportPaths, leftOut;
     long current = -1;
     double risk = -1, index = -1;
     qint32 medium = 0;
@@ -153,6 +153,7 @@ public:
     void setToxicologicalIndex(long i, long key) override { keys[i] = key; }
     void setTargetIndex(double v) override { index = v; }
     void setTargetRisk(double v) override { risk = v; }
+    void setLeftOutContaminants(const QStringList& entries) override { leftOut = entries; }
     void ShowTabularPRGs() override { shown << "PRG"; }
     void ShowTabularRisk() override { shown << "Risk"; }
     void ShowTabularScreen() override { shown << "Screen"; }
@@ -263,15 +264,18 @@ TEST_F(Tables, AContaminantWithoutAConcentrationIsNotComputedAndNamedWithWhy)
                                     : modRiskFunctions::PresentRiskTableForSampleData(table, s, false, 20, {});
         EXPECT_FALSE(outcome.Shown);
         EXPECT_TRUE(table.concentrations.empty());
+        const QString statistic = screen ? "Maximum Detected Value" : "Minimum of Max Detect and UCL95";
         EXPECT_EQ(outcome.Message,
                   QString("Not computed for Lead (%1: no detected values): its representative concentration could "
                           "not be had, so it is left out of the table.")
-                      .arg(screen ? "Maximum Detected Value" : "Minimum of Max Detect and UCL95"));
+                      .arg(statistic));
+        EXPECT_EQ(table.leftOut, QStringList{QString("Lead (%1: no detected values)").arg(statistic)});
     }
     // The mean of the same samples exists.
     FakeTable mean;
     EXPECT_TRUE(modRiskFunctions::PresentRiskTableForSampleData(mean, s, false, 17, {}).Shown);
     EXPECT_DOUBLE_EQ(mean.concentrations.at(1), 2);
+    EXPECT_TRUE(mean.leftOut.isEmpty());
 
     // Detected values of 0 are data: the table is shown at 0.
     s.DataIsDetected = runtime::Array1<bool>::FromVector({true, true, true});

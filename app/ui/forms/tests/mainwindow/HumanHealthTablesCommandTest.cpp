@@ -148,6 +148,10 @@ TEST_F(HumanHealthTablesCommand, AContaminantNeverDetectedIsNotComputedNeverAZer
     const Table risks = TableOf("DataRiskMenu", "hh-risk-table-lead-never-detected");
     EXPECT_FALSE(risks.names.join('|').contains("Lead")) << risks.names.join('|').toStdString();
     EXPECT_TRUE(risks.names.join('|').contains("Zinc"));
+    // The window's notes, and a report of the table, name Lead too.
+    EXPECT_TRUE(risks.notes.contains("Not computed for Lead (Minimum of Max Detect and UCL95: no detected values): no "
+                                     "representative concentration, so it has no row."))
+        << risks.notes.toStdString();
 
     // Lead alone: the message, and no window.
     s.CurrentContaminantIndex = lead;
