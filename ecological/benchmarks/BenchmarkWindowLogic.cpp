@@ -276,13 +276,10 @@ void BuildBenchmarkDisplay(BenchmarkDisplay display, qint32 media, const runtime
                                          media, site, ok);
 }
 
-std::optional<double> SiteConstantFromText(const QString& text)
+double SiteConstantFromText(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
     double value = 0;
-    return runtime::TryParseNumber(trimmed, value) ? value : -1;
+    return runtime::TryParseNumber(text.trimmed(), value) ? value : kSiteConstantNotANumber;
 }
 
 QString SiteConstantText(double value)
@@ -290,35 +287,17 @@ QString SiteConstantText(double value)
     return runtime::GeneralNumberText(value);
 }
 
-QString SiteConstantText(const std::optional<double>& value)
-{
-    return value ? SiteConstantText(*value) : QString();
-}
-
-std::optional<double> CheckedSiteConstant(const std::optional<double>& value, double (*check)(double))
-{
-    if (!value)
-        return std::nullopt;
-    return check(*value);
-}
-
-QString NotEnteredPlaceholder(double defaultValue)
-{
-    // The boxes are narrow: the default alone, in brackets, greyed; the tool tip says the rest.
-    return QStringLiteral("(%1)").arg(SiteConstantText(defaultValue));
-}
-
 bool ApplyPhysicalParameterEntries(const PhysicalParameterEntries& entries, PhysicalParameters& members)
 {
     using namespace modScreeningArithmetic;
-    const std::optional<double> hardness = SiteConstantFromText(entries.hardness);
-    const std::optional<double> pH = SiteConstantFromText(entries.pH);
-    const std::optional<double> sediment = SiteConstantFromText(entries.organicCarbonSediment);
-    const std::optional<double> soil = SiteConstantFromText(entries.organicCarbonSoil);
-    members.hardness = CheckedSiteConstant(hardness, ValidateHardness);
-    members.pH = CheckedSiteConstant(pH, ValidatePH);
-    members.organicCarbonSediment = CheckedSiteConstant(sediment, ValidateOrganicCarbon);
-    members.organicCarbonSoil = CheckedSiteConstant(soil, ValidateOrganicCarbon);
+    const double hardness = SiteConstantFromText(entries.hardness);
+    const double pH = SiteConstantFromText(entries.pH);
+    const double sediment = SiteConstantFromText(entries.organicCarbonSediment);
+    const double soil = SiteConstantFromText(entries.organicCarbonSoil);
+    members.hardness = ValidateHardness(hardness);
+    members.pH = ValidatePH(pH);
+    members.organicCarbonSediment = ValidateOrganicCarbon(sediment);
+    members.organicCarbonSoil = ValidateOrganicCarbon(soil);
     members.waterType = entries.dissolved ? 1 : 0;
     return hardness == members.hardness && pH == members.pH && sediment == members.organicCarbonSediment &&
            soil == members.organicCarbonSoil;
@@ -333,23 +312,14 @@ PhysicalParameterEntries EntriesOf(const PhysicalParameters& members)
 void FillPhysicalParameterTable(const PhysicalParameterEntries& entries, const runtime::TextMeasure& measure,
                                 runtime::GridContents& grid)
 {
-    using namespace modScreeningArithmetic;
-    // A blank box is not a value of "": the table says so and names the default the screens take.
-    const auto shown = [](const QString& box, double defaultValue) {
-        return box.trimmed().isEmpty()
-                   ? QStringLiteral("Not entered (default %1)").arg(SiteConstantText(defaultValue))
-                   : box;
-    };
     const QStringList rows[] = {
         {QStringLiteral("Parameter"), QStringLiteral("Value"), QStringLiteral("Units")},
         {QStringLiteral("Water Analysis Type"), entries.dissolved ? QStringLiteral("Dissolved") : QStringLiteral("Total"),
          QString()},
-        {QStringLiteral("Hardness"), shown(entries.hardness, kDefaultHardness), QStringLiteral("mg/L CaCO3")},
-        {QStringLiteral("pH"), shown(entries.pH, kDefaultPH), QString()},
-        {QStringLiteral("Sediment Organic Carbon Fraction"),
-         shown(entries.organicCarbonSediment, kDefaultOrganicCarbon), QString()},
-        {QStringLiteral("Soil Organic Carbon Fraction"), shown(entries.organicCarbonSoil, kDefaultOrganicCarbon),
-         QString()},
+        {QStringLiteral("Hardness"), entries.hardness, QStringLiteral("mg/L CaCO3")},
+        {QStringLiteral("pH"), entries.pH, QString()},
+        {QStringLiteral("Sediment Organic Carbon Fraction"), entries.organicCarbonSediment, QString()},
+        {QStringLiteral("Soil Organic Carbon Fraction"), entries.organicCarbonSoil, QString()},
     };
     grid.Clear();
     grid.SetRows(6);

@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace ecological {
@@ -86,29 +85,24 @@ void BuildBenchmarkDisplay(BenchmarkDisplay display, qint32 media, const runtime
                            const runtime::Array1<QString>& fieldsToShow, const modBenchmarkGrids::SiteConditions& site,
                            runtime::GridContents& grid);
 
-// A site constant typed into a box: nothing for a blank box (not entered), else its number, or -1
-// (which every range check refuses) when the text is not a number.
-std::optional<double> SiteConstantFromText(const QString& text);
+// What a site constant that is no number stands as: a box left empty or holding a word, and a
+// stored row without a number. Every range check refuses it, so it gets the check's message and
+// its default like any value out of range, never a silent 0.
+inline constexpr double kSiteConstantNotANumber = -1;
 
-// How a number stands in a site-constant box: 100, 7.8, 0.01; a constant not entered leaves the
-// box blank.
+// A site constant typed into a box: its number, or kSiteConstantNotANumber.
+double SiteConstantFromText(const QString& text);
+
+// How a number stands in a site-constant box: 100, 7.8, 0.01.
 QString SiteConstantText(double value);
-QString SiteConstantText(const std::optional<double>& value);
 
-// A site constant through its range check (with its message); one not entered stays so.
-std::optional<double> CheckedSiteConstant(const std::optional<double>& value, double (*check)(double));
-
-// What a blank site-constant box shows in grey: the default that stands in for it, "(100)".
-QString NotEnteredPlaceholder(double defaultValue);
-
-// The five site constants as the physical-parameter editor holds them; a number not entered is
-// absent (stored as no value; the screens take its default and say so).
+// The five site constants as the physical-parameter editor holds them.
 struct PhysicalParameters {
     qint32 waterType = 0;
-    std::optional<double> hardness;
-    std::optional<double> pH;
-    std::optional<double> organicCarbonSediment;
-    std::optional<double> organicCarbonSoil;
+    double hardness = 0;
+    double pH = 0;
+    double organicCarbonSediment = 0;
+    double organicCarbonSoil = 0;
 };
 
 // The editor's boxes as the user left them.
@@ -121,18 +115,16 @@ struct PhysicalParameterEntries {
 };
 
 // OK of the editor: each box in the order hardness, pH, sediment and soil organic carbon goes
-// through its range check (a box that is no number counts as out of range; a blank box is not
-// entered and passes without a message), the result into the member; the water type from the
-// option. True when every box held exactly its accepted value (or was blank), so the editor may
-// close; otherwise the boxes are to show the members.
+// through its range check (a box that is no number counts as out of range), the result into
+// the member; the water type from the option. True when every box held exactly its accepted
+// value, so the editor may close; otherwise the boxes are to show the members.
 bool ApplyPhysicalParameterEntries(const PhysicalParameterEntries& entries, PhysicalParameters& members);
 
 // The boxes showing the members.
 PhysicalParameterEntries EntriesOf(const PhysicalParameters& members);
 
 // The editor's output table: "Parameter", "Value", "Units" and a row per constant, the values
-// as the boxes stand (a blank box as not entered, with the default the screens take); each
-// column 1.25 times as wide as its widest text.
+// as the boxes stand; each column 1.25 times as wide as its widest text.
 void FillPhysicalParameterTable(const PhysicalParameterEntries& entries, const runtime::TextMeasure& measure,
                                 runtime::GridContents& grid);
 

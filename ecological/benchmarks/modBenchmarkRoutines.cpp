@@ -4,8 +4,6 @@
 #include "ecological/data/modDatabaseRoutines.h"
 #include "platform/dao/DaoError.h"
 
-#include <cmath>
-
 namespace modBenchmarkRoutines {
 
 namespace {
@@ -17,6 +15,15 @@ const QString kHardnessParameter = QString::fromLatin1(kHardnessRow);
 const QString kPHParameter = QString::fromLatin1(kPHRow);
 const QString kSedimentCarbonParameter = QString::fromLatin1(kSedimentCarbonRow);
 const QString kSoilCarbonParameter = QString::fromLatin1(kSoilCarbonRow);
+
+std::optional<double> ReadPhysicalParameter(dao::Database& database, const QString& row)
+{
+    double value = 0;
+    bool ok = false;
+    modDatabaseRoutines::RetrieveDoubleByKey(row, database, QString::fromLatin1(ecological::kPhysicalParameters),
+                                             kPhysicalKeyField, kPhysicalValueField, value, ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
 
 }  // namespace
 
@@ -35,6 +42,29 @@ void RetrieveBenchmarkVersionText(dao::Database& database, QString& text)
     }
     text = QStringLiteral("Benchmark information is from eco_toxdata.mdb version ") + version.value.toString()
            + QStringLiteral(". Dated ") + date.value.toString() + QStringLiteral(".");
+}
+
+void RetrieveSurfaceWaterPhysicalParameters(dao::Database& database, std::optional<qint32>& waterType,
+                                            std::optional<double>& hardness, std::optional<double>& pH)
+{
+    qint32 type = 0;
+    bool ok = false;
+    modDatabaseRoutines::RetrieveLongByKey(kWaterTypeParameter, database,
+                                           QString::fromLatin1(ecological::kPhysicalParameters), kPhysicalKeyField,
+                                           kPhysicalValueField, type, ok);
+    waterType = ok ? std::optional<qint32>(type) : std::nullopt;
+    hardness = ReadPhysicalParameter(database, kHardnessParameter);
+    pH = ReadPhysicalParameter(database, kPHParameter);
+}
+
+void RetrieveSedimentOrganicCarbon(dao::Database& database, std::optional<double>& fraction)
+{
+    fraction = ReadPhysicalParameter(database, kSedimentCarbonParameter);
+}
+
+void RetrieveSoilOrganicCarbon(dao::Database& database, std::optional<double>& fraction)
+{
+    fraction = ReadPhysicalParameter(database, kSoilCarbonParameter);
 }
 
 void SaveSurfaceWaterPhysicalParameters(dao::Recordset& parameters, qint32 waterType, double hardness, double pH)
@@ -72,7 +102,7 @@ QStringList SavePhysicalParameters(dao::Recordset& parameters, const PhysicalPar
             modDatabaseRoutines::SaveLongByIndexSeek(*values.waterType, parameters, kPhysicalKeyField,
                                                      kWaterTypeParameter, kPhysicalValueField);
         });
-    const std::pair<const std::optional<EnteredConstant>*, const QString*> doubles[] = {
+    const std::pair<const std::optional<double>*, const QString*> doubles[] = {
         {&values.hardness, &kHardnessParameter},
         {&values.pH, &kPHParameter},
         {&values.organicCarbonSediment, &kSedimentCarbonParameter},
@@ -80,34 +110,10 @@ QStringList SavePhysicalParameters(dao::Recordset& parameters, const PhysicalPar
     for (const auto& [value, row] : doubles)
         if (*value)
             save(*row, [&, value = value, row = row] {
-                if (**value)
-                    modDatabaseRoutines::SaveDoubleByIndexSeek(***value, parameters, kPhysicalKeyField, *row,
-                                                               kPhysicalValueField);
-                else
-                    modDatabaseRoutines::SaveEmptyByIndexSeek(parameters, kPhysicalKeyField, *row,
-                                                              kPhysicalValueField);
+                modDatabaseRoutines::SaveDoubleByIndexSeek(**value, parameters, kPhysicalKeyField, *row,
+                                                           kPhysicalValueField);
             });
     return missing;
-}
-
-StoredPhysicalParameters ReadStoredPhysicalParameters(dao::Database& database)
-{
-    const QString table = QString::fromLatin1(ecological::kPhysicalParameters);
-    const auto stored = [&](const QString& row) -> std::optional<double> {
-        const modDatabaseRoutines::KeyedValue read =
-            modDatabaseRoutines::ReadKeyedValue(row, database, table, kPhysicalKeyField, kPhysicalValueField);
-        if (read.outcome != modDatabaseRoutines::KeyedReadOutcome::Found)
-            return std::nullopt;
-        return modDatabaseRoutines::NumberOf(read.value);
-    };
-    StoredPhysicalParameters values;
-    if (const std::optional<double> waterType = stored(kWaterTypeParameter))
-        values.waterType = qint32(std::lround(*waterType));
-    values.hardness = stored(kHardnessParameter);
-    values.pH = stored(kPHParameter);
-    values.organicCarbonSediment = stored(kSedimentCarbonParameter);
-    values.organicCarbonSoil = stored(kSoilCarbonParameter);
-    return values;
 }
 
 QString MissingPhysicalParametersMessage(const QStringList& missingRows)

@@ -26,6 +26,15 @@ inline constexpr const char* kPHRow = "pH";
 inline constexpr const char* kSedimentCarbonRow = "Sediment Organic Carbon content";
 inline constexpr const char* kSoilCarbonRow = "Soil Organic Carbon content";
 
+// The readers, each a keyed read of "Value" by "Parameter". A row without a number (Null, empty
+// or non-numeric text), a missing row and a table that cannot be queried (after the data-access
+// message) give no value: never 0, which the range checks would take for a value entered. The
+// range checks are the caller's business.
+void RetrieveSurfaceWaterPhysicalParameters(dao::Database& database, std::optional<qint32>& waterType,
+                                            std::optional<double>& hardness, std::optional<double>& pH);
+void RetrieveSedimentOrganicCarbon(dao::Database& database, std::optional<double>& fraction);
+void RetrieveSoilOrganicCarbon(dao::Database& database, std::optional<double>& fraction);
+
 // The writers, on a table-type recordset of "Ecological Physical Parameters" the caller has
 // opened and keeps open. A missing row raises dao::DaoError; the rows written before it stay
 // written and the later ones are not written.
@@ -33,31 +42,18 @@ void SaveSurfaceWaterPhysicalParameters(dao::Recordset& parameters, qint32 water
 void SaveSedimentOrganicCarbon(dao::Recordset& parameters, double fraction);
 void SaveSoilOrganicCarbon(dao::Recordset& parameters, double fraction);
 
-// The five constants, each a number as the caller needs it.
-template <class Number>
-struct PhysicalParameterSet {
+// The values a screening object writes back; a value not given is not written.
+struct PhysicalParameterValues {
     std::optional<qint32> waterType;
-    Number hardness;
-    Number pH;
-    Number organicCarbonSediment;
-    Number organicCarbonSoil;
+    std::optional<double> hardness;
+    std::optional<double> pH;
+    std::optional<double> organicCarbonSediment;
+    std::optional<double> organicCarbonSoil;
 };
 
-// The five constants as the table holds them: a row without a number (empty, missing, or a
-// table that cannot be read, after its message) holds nothing, the constant was never entered.
-using StoredPhysicalParameters = PhysicalParameterSet<std::optional<double>>;
-StoredPhysicalParameters ReadStoredPhysicalParameters(dao::Database& database);
-
-// A site constant to write: a number, or nothing, written as "no value" (not entered).
-using EnteredConstant = std::optional<double>;
-
-// The values a screening object writes back; a value not given is not written.
-using PhysicalParameterValues = PhysicalParameterSet<std::optional<EnteredConstant>>;
-
 // Writes every given value whose row the table has, in the order water type, hardness, pH,
-// sediment and soil organic carbon; a constant given as not entered leaves its row without a
-// value. A row the table lacks is skipped: its name comes back, the rows after it are still
-// written. Any other engine failure raises dao::DaoError.
+// sediment and soil organic carbon. A row the table lacks is skipped: its name comes back, the
+// rows after it are still written. Any other engine failure raises dao::DaoError.
 QStringList SavePhysicalParameters(dao::Recordset& parameters, const PhysicalParameterValues& values);
 
 // The one message naming the rows SavePhysicalParameters could not find; empty for none.

@@ -37,14 +37,14 @@ void clsEcoSWBenchmark::setWaterType(qint32 waterType)
     m_waterType = modScreeningArithmetic::ValidateWaterType(waterType);
 }
 
-void clsEcoSWBenchmark::setHardness(std::optional<double> hardness)
+void clsEcoSWBenchmark::setHardness(double hardness)
 {
-    m_hardness = CheckedSiteConstant(hardness, modScreeningArithmetic::ValidateHardness);
+    m_hardness = modScreeningArithmetic::ValidateHardness(hardness);
 }
 
-void clsEcoSWBenchmark::setpH(std::optional<double> pH)
+void clsEcoSWBenchmark::setpH(double pH)
 {
-    m_pH = CheckedSiteConstant(pH, modScreeningArithmetic::ValidatePH);
+    m_pH = modScreeningArithmetic::ValidatePH(pH);
 }
 
 void clsEcoSWBenchmark::GiveSiteConstants(frmBenchmarkShow& window, BenchmarkDisplay /*display*/)
@@ -66,9 +66,9 @@ void clsEcoSWBenchmark::ReadSiteConstants(frmBenchmarkShow& window)
     m_waterType = water.WaterType();
 }
 
-void clsEcoSDBenchmark::setOrganicCarbonSediment(std::optional<double> fraction)
+void clsEcoSDBenchmark::setOrganicCarbonSediment(double fraction)
 {
-    m_organicCarbon = CheckedSiteConstant(fraction, modScreeningArithmetic::ValidateOrganicCarbon);
+    m_organicCarbon = modScreeningArithmetic::ValidateOrganicCarbon(fraction);
 }
 
 void clsEcoSDBenchmark::GiveSiteConstants(frmBenchmarkShow& window, BenchmarkDisplay display)

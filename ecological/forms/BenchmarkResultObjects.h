@@ -52,13 +52,13 @@ private:
 
 class clsEcoSWBenchmark : public clsEcoBenchmarkResult {
 public:
-    // Each let through its range check; a hardness or pH not entered (nothing) stays so.
+    // Each let through its range check.
     qint32 WaterType() const { return m_waterType; }
     void setWaterType(qint32 waterType);
-    std::optional<double> Hardness() const { return m_hardness; }
-    void setHardness(std::optional<double> hardness);
-    std::optional<double> pH() const { return m_pH; }
-    void setpH(std::optional<double> pH);
+    double Hardness() const { return m_hardness; }
+    void setHardness(double hardness);
+    double pH() const { return m_pH; }
+    void setpH(double pH);
     void setSWBenchmarkRecordset(dao::Recordset* records) { m_records = records; }
 
     void ShowSurfaceWaterBenchmarks(frmBenchmarkShowSW& window) { ShowIn(window, BenchmarkDisplay::Values); }
@@ -71,14 +71,14 @@ protected:
 
 private:
     qint32 m_waterType = 0;
-    std::optional<double> m_hardness;
-    std::optional<double> m_pH;
+    double m_hardness = 0;
+    double m_pH = 0;
 };
 
 class clsEcoSDBenchmark : public clsEcoBenchmarkResult {
 public:
-    std::optional<double> OrganicCarbonSediment() const { return m_organicCarbon; }
-    void setOrganicCarbonSediment(std::optional<double> fraction);
+    double OrganicCarbonSediment() const { return m_organicCarbon; }
+    void setOrganicCarbonSediment(double fraction);
     void setSDBenchmarkRecordset(dao::Recordset* records) { m_records = records; }
 
     // The value display leaves the window's fraction as its creator set it.
@@ -91,7 +91,7 @@ protected:
     void ReadSiteConstants(frmBenchmarkShow& window) override;
 
 private:
-    std::optional<double> m_organicCarbon;
+    double m_organicCarbon = 0;
 };
 
 class clsEcoSOBenchmark : public clsEcoBenchmarkResult {

@@ -239,8 +239,7 @@ frmBenchmarkShowSD::frmBenchmarkShowSD(QWidget* parent) : frmBenchmarkShow(Sedim
     label->move(PxX(120), PxInFrame(360));
     m_text = new QLineEdit(QStringLiteral("0.01"), m_constants);
     m_text->setObjectName(QStringLiteral("txtOrganicCarbon"));
-    m_text->setToolTip(QStringLiteral("Range 0-0.3; left blank it is not entered and 0.01 is used"));
-    m_text->setPlaceholderText(NotEnteredPlaceholder(modScreeningArithmetic::kDefaultOrganicCarbon));
+    m_text->setToolTip(QStringLiteral("Range 0-0.3"));
     m_text->setGeometry(PxX(2760), PxInFrame(300), PxX(615) + 10, Px(285) + 6);
     m_recalculate = new QPushButton(QStringLiteral("Recalculate"), this);
     m_recalculate->setObjectName(QStringLiteral("cmdRecalculate"));
@@ -248,9 +247,9 @@ frmBenchmarkShowSD::frmBenchmarkShowSD(QWidget* parent) : frmBenchmarkShow(Sedim
     connect(m_recalculate, &QPushButton::clicked, this, &frmBenchmarkShowSD::Recalculate);
 }
 
-void frmBenchmarkShowSD::setOrganicCarbonSediment(std::optional<double> fraction)
+void frmBenchmarkShowSD::setOrganicCarbonSediment(double fraction)
 {
-    m_organicCarbon = CheckedSiteConstant(fraction, modScreeningArithmetic::ValidateOrganicCarbon);
+    m_organicCarbon = modScreeningArithmetic::ValidateOrganicCarbon(fraction);
 }
 
 QLineEdit* frmBenchmarkShowSD::txtOrganicCarbon()
@@ -274,7 +273,7 @@ void frmBenchmarkShowSD::Load()
 modBenchmarkGrids::SiteConditions frmBenchmarkShowSD::Site() const
 {
     modBenchmarkGrids::SiteConditions site;
-    site.organicCarbonSediment = m_organicCarbon.value_or(modScreeningArithmetic::kDefaultOrganicCarbon);
+    site.organicCarbonSediment = m_organicCarbon;
     return site;
 }
 
@@ -304,13 +303,11 @@ frmBenchmarkShowSW::frmBenchmarkShowSW(QWidget* parent) : frmBenchmarkShow(Surfa
     (new QLabel(QStringLiteral("pH"), constants))->move(PxX(360), PxInFrame(720));
     m_hardnessText = new QLineEdit(QStringLiteral("100"), constants);
     m_hardnessText->setObjectName(QStringLiteral("txtHardness"));
-    m_hardnessText->setToolTip(QStringLiteral("Range of 25-400 mg CaCO3/L; left blank it is not entered and 100 is used"));
-    m_hardnessText->setPlaceholderText(NotEnteredPlaceholder(modScreeningArithmetic::kDefaultHardness));
+    m_hardnessText->setToolTip(QStringLiteral("Range of 25-400 mg CaCO3/L"));
     m_hardnessText->setGeometry(PxX(2280), PxInFrame(200), PxX(495) + 14, Px(285) + 6);
     m_pHText = new QLineEdit(QStringLiteral("7.8"), constants);
     m_pHText->setObjectName(QStringLiteral("txtpH"));
-    m_pHText->setToolTip(QStringLiteral("Range 3-11; left blank it is not entered and 7.8 is used"));
-    m_pHText->setPlaceholderText(NotEnteredPlaceholder(modScreeningArithmetic::kDefaultPH));
+    m_pHText->setToolTip(QStringLiteral("Range 3-11"));
     m_pHText->setGeometry(PxX(2280), PxInFrame(680), PxX(495) + 14, Px(315) + 2);
     m_recalculate = new QPushButton(QStringLiteral("Recalculate"), this);
     m_recalculate->setObjectName(QStringLiteral("cmdRecalculate"));
@@ -322,14 +319,14 @@ frmBenchmarkShowSW::frmBenchmarkShowSW(QWidget* parent) : frmBenchmarkShow(Surfa
     m_bolded->setGeometry(0, Px(480) + Px(m_layout.frameHeight) + kFrameCaption + 4, PxX(9000), Px(255));
 }
 
-void frmBenchmarkShowSW::setHardness(std::optional<double> hardness)
+void frmBenchmarkShowSW::setHardness(double hardness)
 {
-    m_hardness = CheckedSiteConstant(hardness, modScreeningArithmetic::ValidateHardness);
+    m_hardness = modScreeningArithmetic::ValidateHardness(hardness);
 }
 
-void frmBenchmarkShowSW::setpH(std::optional<double> pH)
+void frmBenchmarkShowSW::setpH(double pH)
 {
-    m_pH = CheckedSiteConstant(pH, modScreeningArithmetic::ValidatePH);
+    m_pH = modScreeningArithmetic::ValidatePH(pH);
 }
 
 void frmBenchmarkShowSW::setWaterType(qint32 waterType)
@@ -369,8 +366,7 @@ QLabel* frmBenchmarkShowSW::lblBolded()
 
 modBenchmarkGrids::SiteConditions frmBenchmarkShowSW::Site() const
 {
-    using namespace modScreeningArithmetic;
-    return {m_waterType, m_hardness.value_or(kDefaultHardness), m_pH.value_or(kDefaultPH), kDefaultOrganicCarbon};
+    return {m_waterType, m_hardness, m_pH, 0.01};
 }
 
 void frmBenchmarkShowSW::FramePlaced()

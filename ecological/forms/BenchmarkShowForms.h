@@ -155,10 +155,9 @@ class frmBenchmarkShowSD : public frmBenchmarkShow {
 public:
     explicit frmBenchmarkShowSD(QWidget* parent = nullptr);
 
-    // Through the organic-carbon range check (0.0001 to 0.3, else its message and 0.01); a
-    // fraction not entered (nothing, a blank box) stays so and the grid takes 0.01.
-    std::optional<double> OrganicCarbonSediment() const { return m_organicCarbon; }
-    void setOrganicCarbonSediment(std::optional<double> fraction);
+    // Through the organic-carbon range check (0.0001 to 0.3, else its message and 0.01).
+    double OrganicCarbonSediment() const { return m_organicCarbon; }
+    void setOrganicCarbonSediment(double fraction);
 
     QLineEdit* txtOrganicCarbon();
     QPushButton* cmdRecalculate();
@@ -170,7 +169,7 @@ protected:
 private:
     void Recalculate();
 
-    std::optional<double> m_organicCarbon;
+    double m_organicCarbon = 0;
     QGroupBox* m_constants = nullptr;
     QLineEdit* m_text = nullptr;
     QPushButton* m_recalculate = nullptr;
@@ -182,12 +181,11 @@ public:
     explicit frmBenchmarkShowSW(QWidget* parent = nullptr);
 
     // Each let passes its range check (hardness 25 to 400 else 100, pH up to 14 else 7.8, water
-    // type 0 or 1 else 0) with its message. A hardness or pH not entered (nothing, a blank box)
-    // stays so, without a message, and the grid takes the default.
-    std::optional<double> Hardness() const { return m_hardness; }
-    void setHardness(std::optional<double> hardness);
-    std::optional<double> pH() const { return m_pH; }
-    void setpH(std::optional<double> pH);
+    // type 0 or 1 else 0) with its message.
+    double Hardness() const { return m_hardness; }
+    void setHardness(double hardness);
+    double pH() const { return m_pH; }
+    void setpH(double pH);
     qint32 WaterType() const { return m_waterType; }
     void setWaterType(qint32 waterType);
 
@@ -206,8 +204,8 @@ protected:
 private:
     void Recalculate();
 
-    std::optional<double> m_hardness;
-    std::optional<double> m_pH;
+    double m_hardness = 0;
+    double m_pH = 0;
     qint32 m_waterType = 0;
     QLineEdit* m_hardnessText = nullptr;
     QLineEdit* m_pHText = nullptr;

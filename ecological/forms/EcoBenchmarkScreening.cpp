@@ -1,10 +1,10 @@
 #include "ecological/EcologicalComponent.h"
+#include "ecological/benchmarks/BenchmarkWindowLogic.h"
 #include "ecological/benchmarks/modBenchmarkRoutines.h"
 #include "ecological/benchmarks/modHistogramLists.h"
 #include "ecological/dialogs/BrowseChoice.h"
 #include "ecological/forms/BrowseLoops.h"
 #include "ecological/data/modDatabaseRoutines.h"
-#include "ecological/data/modScreeningArithmetic.h"
 #include "ecological/forms/BenchmarkResultObjects.h"
 #include "ecological/forms/EcoChoiceForms.h"
 #include "ecological/forms/EcologicalClasses.h"
@@ -45,12 +45,33 @@ void WriteBack(dao::Recordset& table, const modBenchmarkRoutines::PhysicalParame
     }
 }
 
-// A water type never entered that the user leaves at its default (Total) stays not entered.
-std::optional<qint32> WaterTypeToWrite(std::optional<qint32> stored, qint32 shown)
+// A stored constant without a number reaches a let as a value its range check refuses, so the
+// user gets the check's message and the default, which is then stored.
+double AsStored(const std::optional<double>& value)
 {
-    if (!stored && shown == modScreeningArithmetic::kDefaultWaterType)
-        return std::nullopt;
-    return shown;
+    return value.value_or(kSiteConstantNotANumber);
+}
+
+qint32 AsStored(const std::optional<qint32>& value)
+{
+    return value.value_or(qint32(kSiteConstantNotANumber));
+}
+
+// The surface-water constants and the sediment fraction as the workspace stores them.
+struct StoredConstants {
+    std::optional<qint32> waterType;
+    std::optional<double> hardness;
+    std::optional<double> pH;
+    std::optional<double> sediment;
+};
+
+StoredConstants ReadWaterAndSedimentConstants(dao::Database& database)
+{
+    StoredConstants stored;
+    modBenchmarkRoutines::RetrieveSurfaceWaterPhysicalParameters(database, stored.waterType, stored.hardness,
+                                                                 stored.pH);
+    modBenchmarkRoutines::RetrieveSedimentOrganicCarbon(database, stored.sediment);
+    return stored;
 }
 
 }  // namespace
@@ -73,32 +94,28 @@ void EcoBenchmarkScreening::SetPhysicalParameters(dao::Database& database)
                                   "ecological risk for this file (again if necessary)."));
         return;
     }
-    using namespace modScreeningArithmetic;
-    // A constant the workspace holds no number for was never entered: the editor shows it blank,
-    // without a range message, and a box the user leaves blank stays not entered.
-    const modBenchmarkRoutines::StoredPhysicalParameters stored =
-        modBenchmarkRoutines::ReadStoredPhysicalParameters(database);
+    const StoredConstants stored = ReadWaterAndSedimentConstants(database);
+    std::optional<double> soil;
+    modBenchmarkRoutines::RetrieveSoilOrganicCarbon(database, soil);
 
     frmSetPhysicalParameters editor;
-    editor.setHardness(stored.hardness);
-    editor.setpH(stored.pH);
-    editor.setWaterType(stored.waterType.value_or(kDefaultWaterType));
-    editor.setOrganicCarbonSediment(stored.organicCarbonSediment);
-    editor.setOrganicCarbonSoil(stored.organicCarbonSoil);
+    editor.setHardness(AsStored(stored.hardness));
+    editor.setpH(AsStored(stored.pH));
+    editor.setWaterType(AsStored(stored.waterType));
+    editor.setOrganicCarbonSediment(AsStored(stored.sediment));
+    editor.setOrganicCarbonSoil(AsStored(soil));
     m_reports.HandOnTo(editor.Reports());
     connect(&editor, &frmSetPhysicalParameters::HTMLWasUpdated, this, &EcoBenchmarkScreening::HTMLWasUpdated);
     editor.ShowTheParameters();
 
-    // The editor has no Cancel: what it holds when it closes is written; the object takes the
-    // default of a constant left blank, as the screens do.
+    // The editor has no Cancel: what it holds when it closes is written.
     SetWaterType(editor.WaterType());
-    SetHardness(editor.Hardness().value_or(kDefaultHardness));
-    SetpH(editor.pH().value_or(kDefaultPH));
-    SetOrganicCarbonSediment(editor.OrganicCarbonSediment().value_or(kDefaultOrganicCarbon));
-    SetOrganicCarbonSoil(editor.OrganicCarbonSoil().value_or(kDefaultOrganicCarbon));
+    SetHardness(editor.Hardness());
+    SetpH(editor.pH());
+    SetOrganicCarbonSediment(editor.OrganicCarbonSediment());
+    SetOrganicCarbonSoil(editor.OrganicCarbonSoil());
     m_reports.GatherModifiedFrom(editor.Reports());
-    WriteBack(*table, {WaterTypeToWrite(stored.waterType, WaterType()), editor.Hardness(), editor.pH(),
-                       editor.OrganicCarbonSediment(), editor.OrganicCarbonSoil()});
+    WriteBack(*table, {WaterType(), Hardness(), this->pH(), OrganicCarbonSediment(), OrganicCarbonSoil()});
 }
 
 void EcoBenchmarkScreening::ShowBenchmarkValues(qint32 mediaType, const runtime::Array1<QString>& analytes,
@@ -125,19 +142,11 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
                                      const runtime::Array1<QString>& analytes,
                                      const runtime::Array1<double>* concentrations, dao::Database& database)
 {
-    using namespace modScreeningArithmetic;
     std::optional<dao::Recordset> table = OpenPhysicalParameters(database);
-    // The workspace values as stored; the objects' and windows' lets check the range of those
-    // entered. One never entered stands as its default, blank in the window's box, and is told
-    // once with that default, not as out of range.
-    const modBenchmarkRoutines::StoredPhysicalParameters stored =
-        modBenchmarkRoutines::ReadStoredPhysicalParameters(database);
-    const qint32 waterType = stored.waterType.value_or(kDefaultWaterType);
-    const double hardness = stored.hardness.value_or(kDefaultHardness);
-    const double pH = stored.pH.value_or(kDefaultPH);
-    const double sediment = stored.organicCarbonSediment.value_or(kDefaultOrganicCarbon);
+    // The workspace values as read; the objects' and windows' lets check their ranges.
+    const auto [waterType, hardness, pH, sediment] = ReadWaterAndSedimentConstants(database);
     // Values and screens take all four as read at once; ratios only the medium's, once its
-    // rows are found.
+    // rows are found. A constant without a number leaves the object's value as it was.
     if (display != BenchmarkDisplay::Ratios)
         StoreSiteConstantsAsRead(waterType, hardness, pH, sediment);
 
@@ -154,31 +163,29 @@ void EcoBenchmarkScreening::ShowView(BenchmarkDisplay display, qint32 mediaType,
         StoreSiteConstantsAsRead(waterType, hardness, pH, std::nullopt);
     else if (display == BenchmarkDisplay::Ratios && mediaType == Sediment)
         StoreSiteConstantsAsRead(std::nullopt, std::nullopt, std::nullopt, sediment);
-    TellNotEnteredConstants(stored, mediaType);
     m_database = &database;
     m_mediaType = mediaType;
     if (concentrations) {
         m_concentrations = *concentrations;
         m_analytes = analytes;
     }
-    SiteValues site{waterType, stored.hardness, stored.pH, stored.organicCarbonSediment};
+    SiteValues site{AsStored(waterType), AsStored(hardness), AsStored(pH), AsStored(sediment)};
     clsEcoBenchmarkResult& result =
         ShowInMediumWindow(display, mediaType, *selection, database, site, concentrations, analytes);
     selection->Close();
-    // The constants as the user last applied them go back; a box left blank stays not entered.
     modBenchmarkRoutines::PhysicalParameterValues written;
     if (mediaType == SurfaceWater) {
         SetWaterType(site.waterType);
-        SetHardness(site.hardness.value_or(kDefaultHardness));
-        SetpH(site.pH.value_or(kDefaultPH));
-        written.waterType = WaterTypeToWrite(stored.waterType, WaterType());
-        written.hardness = site.hardness;
-        written.pH = site.pH;
+        SetHardness(site.hardness);
+        SetpH(site.pH);
+        written.waterType = WaterType();
+        written.hardness = Hardness();
+        written.pH = this->pH();
     } else if (mediaType == Sediment) {
-        SetOrganicCarbonSediment(site.organicCarbonSediment.value_or(kDefaultOrganicCarbon));
-        written.organicCarbonSediment = site.organicCarbonSediment;
+        SetOrganicCarbonSediment(site.organicCarbonSediment);
+        written.organicCarbonSediment = OrganicCarbonSediment();
     }
-    if (table && (written.hardness || written.organicCarbonSediment))
+    if (table && (written.waterType || written.organicCarbonSediment))
         WriteBack(*table, written);
     m_reports.GatherModifiedFrom(result.Reports());
 }

@@ -12,7 +12,6 @@
 #include <QObject>
 
 #include <memory>
-#include <optional>
 
 namespace ecological {
 
@@ -81,12 +80,11 @@ signals:
 
 private:
     // The site constants a medium's window opens with and, after it, as last applied.
-    // The medium's constants into and out of its window; a number not entered is nothing.
     struct SiteValues {
         qint32 waterType = 0;
-        std::optional<double> hardness;
-        std::optional<double> pH;
-        std::optional<double> organicCarbonSediment;
+        double hardness = 0;
+        double pH = 0;
+        double organicCarbonSediment = 0;
     };
     void ShowView(BenchmarkDisplay display, qint32 mediaType, const runtime::Array1<QString>& analytes,
                   const runtime::Array1<double>* concentrations, dao::Database& database);

@@ -14,17 +14,14 @@ namespace ecological {
 
 namespace {
 
-QLineEdit* ParameterBox(const char* name, const char* text, const char* tip, double defaultValue)
+QLineEdit* ParameterBox(const char* name, const char* text, const char* tip)
 {
     auto* box = new QLineEdit(QString::fromLatin1(text));
     box->setObjectName(QString::fromLatin1(name));
-    box->setToolTip(QString::fromLatin1(tip) + QStringLiteral("; left blank it is not entered and the screens use ")
-                    + SiteConstantText(defaultValue));
-    box->setPlaceholderText(NotEnteredPlaceholder(defaultValue));
+    box->setToolTip(QString::fromLatin1(tip));
     box->setFixedWidth(70);
     return box;
 }
-
 
 }  // namespace
 
@@ -57,8 +54,8 @@ frmSetPhysicalParameters::frmSetPhysicalParameters(QWidget* parent)
     m_dissolved->setObjectName(QStringLiteral("optTotalDissolved_1"));
     waterGrid->addWidget(m_total, 0, 1);
     waterGrid->addWidget(m_dissolved, 0, 2);
-    m_hardness = ParameterBox("txtHardness", "100", "Range of 25-400 mg CaCO3/L", modScreeningArithmetic::kDefaultHardness);
-    m_pH = ParameterBox("txtpH", "7.8", "Range 3-11", modScreeningArithmetic::kDefaultPH);
+    m_hardness = ParameterBox("txtHardness", "100", "Range of 25-400 mg CaCO3/L");
+    m_pH = ParameterBox("txtpH", "7.8", "Range 3-11");
     waterGrid->addWidget(new QLabel(QStringLiteral("Hardness")), 1, 0);
     waterGrid->addWidget(m_hardness, 1, 1);
     waterGrid->addWidget(new QLabel(QStringLiteral("pH")), 2, 0);
@@ -69,7 +66,7 @@ frmSetPhysicalParameters::frmSetPhysicalParameters(QWidget* parent)
     auto* sediment = new QGroupBox(QStringLiteral("Sediment"));
     sediment->setObjectName(QStringLiteral("fraSediment"));
     auto* sedimentRow = new QHBoxLayout(sediment);
-    m_sediment = ParameterBox("txtOrganicCarbonSediment", "0.01", "Range 0-1", modScreeningArithmetic::kDefaultOrganicCarbon);
+    m_sediment = ParameterBox("txtOrganicCarbonSediment", "0.01", "Range 0-1");
     auto* sedimentLabel = new QLabel(QStringLiteral("Fraction organic &carbon (foc)"));
     sedimentLabel->setBuddy(m_sediment);
     sedimentRow->addWidget(sedimentLabel);
@@ -77,7 +74,7 @@ frmSetPhysicalParameters::frmSetPhysicalParameters(QWidget* parent)
     auto* soil = new QGroupBox(QStringLiteral("Soil"));
     soil->setObjectName(QStringLiteral("fraSoil"));
     auto* soilRow = new QHBoxLayout(soil);
-    m_soil = ParameterBox("txtOrganicCarbonSoil", "0.01", "Range 0-1", modScreeningArithmetic::kDefaultOrganicCarbon);
+    m_soil = ParameterBox("txtOrganicCarbonSoil", "0.01", "Range 0-1");
     soilRow->addWidget(new QLabel(QStringLiteral("Fraction organic carbon (foc)")));
     soilRow->addWidget(m_soil);
     lower->addWidget(sediment);
@@ -105,24 +102,24 @@ void frmSetPhysicalParameters::setWaterType(qint32 waterType)
     m_values.waterType = modScreeningArithmetic::ValidateWaterType(waterType);
 }
 
-void frmSetPhysicalParameters::setHardness(std::optional<double> hardness)
+void frmSetPhysicalParameters::setHardness(double hardness)
 {
-    m_values.hardness = CheckedSiteConstant(hardness, modScreeningArithmetic::ValidateHardness);
+    m_values.hardness = modScreeningArithmetic::ValidateHardness(hardness);
 }
 
-void frmSetPhysicalParameters::setpH(std::optional<double> pH)
+void frmSetPhysicalParameters::setpH(double pH)
 {
-    m_values.pH = CheckedSiteConstant(pH, modScreeningArithmetic::ValidatePH);
+    m_values.pH = modScreeningArithmetic::ValidatePH(pH);
 }
 
-void frmSetPhysicalParameters::setOrganicCarbonSediment(std::optional<double> fraction)
+void frmSetPhysicalParameters::setOrganicCarbonSediment(double fraction)
 {
-    m_values.organicCarbonSediment = CheckedSiteConstant(fraction, modScreeningArithmetic::ValidateOrganicCarbon);
+    m_values.organicCarbonSediment = modScreeningArithmetic::ValidateOrganicCarbon(fraction);
 }
 
-void frmSetPhysicalParameters::setOrganicCarbonSoil(std::optional<double> fraction)
+void frmSetPhysicalParameters::setOrganicCarbonSoil(double fraction)
 {
-    m_values.organicCarbonSoil = CheckedSiteConstant(fraction, modScreeningArithmetic::ValidateOrganicCarbon);
+    m_values.organicCarbonSoil = modScreeningArithmetic::ValidateOrganicCarbon(fraction);
 }
 
 PhysicalParameterEntries frmSetPhysicalParameters::Entries() const

@@ -5,7 +5,7 @@
 // The caller sets the five values (each through its range check) and the open reports, shows
 // the window, then reads the values and the reports it appended to. OK with values in range
 // closes it; a value out of range (or no number) is replaced by its default, shown, and the
-// window stays. A blank box is a constant not entered, not a value out of range. The close box keeps the values of the last OK. The toolbar acts on a small
+// window stays. The close box keeps the values of the last OK. The toolbar acts on a small
 // table of the five values that is never shown.
 
 #include "ecological/benchmarks/BenchmarkWindowLogic.h"
@@ -30,18 +30,17 @@ public:
     }
     void setHTMLReportFiles(long index, const QString& file) { m_reports.setTemporaryFile(index, file); }
 
-    // Each let passes a number through its range check; a constant not entered (nothing) stays
-    // so, shown as a blank box, and a box left blank reads back as nothing.
+    // Each let passes the value through its range check.
     qint32 WaterType() const { return m_values.waterType; }
     void setWaterType(qint32 waterType);
-    std::optional<double> Hardness() const { return m_values.hardness; }
-    void setHardness(std::optional<double> hardness);
-    std::optional<double> pH() const { return m_values.pH; }
-    void setpH(std::optional<double> pH);
-    std::optional<double> OrganicCarbonSediment() const { return m_values.organicCarbonSediment; }
-    void setOrganicCarbonSediment(std::optional<double> fraction);
-    std::optional<double> OrganicCarbonSoil() const { return m_values.organicCarbonSoil; }
-    void setOrganicCarbonSoil(std::optional<double> fraction);
+    double Hardness() const { return m_values.hardness; }
+    void setHardness(double hardness);
+    double pH() const { return m_values.pH; }
+    void setpH(double pH);
+    double OrganicCarbonSediment() const { return m_values.organicCarbonSediment; }
+    void setOrganicCarbonSediment(double fraction);
+    double OrganicCarbonSoil() const { return m_values.organicCarbonSoil; }
+    void setOrganicCarbonSoil(double fraction);
 
     // Shows the window modally with the values in its boxes.
     void ShowTheParameters();

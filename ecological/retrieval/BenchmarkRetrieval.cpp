@@ -7,7 +7,6 @@
 #include "ecological/data/modEcoMessages.h"
 #include "ecological/data/modScreeningArithmetic.h"
 
-#include <algorithm>
 
 namespace ecological {
 
@@ -120,51 +119,41 @@ void BenchmarkRetrieval::RefreshPhysicalParameters(dao::Database& database, qint
     using namespace modScreeningArithmetic;
     // A constant the workspace has no number for is not out of range, it was never entered: it
     // takes its default without the range message, and the user is told once which default.
-    const modBenchmarkRoutines::StoredPhysicalParameters stored =
-        modBenchmarkRoutines::ReadStoredPhysicalParameters(database);
-    if (mediaType == SurfaceWater) {
-        if (stored.waterType)
-            SetWaterType(*stored.waterType);
-        else
-            waterType_ = kDefaultWaterType;
-        if (stored.hardness)
-            SetHardness(*stored.hardness);
-        else
-            hardness_ = kDefaultHardness;
-        if (stored.pH)
-            SetpH(*stored.pH);
-        else
-            pH_ = kDefaultPH;
-    } else if (mediaType == Sediment) {
-        if (stored.organicCarbonSediment)
-            SetOrganicCarbonSediment(*stored.organicCarbonSediment);
-        else
-            organicCarbonSediment_ = kDefaultOrganicCarbon;
-    }
-    // Soil and biota benchmarks are used as stored: no site constant enters them.
-    TellNotEnteredConstants(stored, mediaType);
-}
-
-void BenchmarkRetrieval::TellNotEnteredConstants(const modBenchmarkRoutines::StoredPhysicalParameters& stored,
-                                                 qint32 mediaType)
-{
-    using namespace modScreeningArithmetic;
     QStringList defaults;
-    const auto useDefault = [&](bool entered, const char* row, const QString& value) {
-        if (entered || toldNotEntered_.contains(QLatin1String(row)))
+    const auto notEntered = [&](const char* row, const QString& value) {
+        if (toldNotEntered_.contains(QLatin1String(row)))
             return;
         toldNotEntered_ << QLatin1String(row);
         defaults << QStringLiteral("%1 (%2)").arg(QLatin1String(row), value);
     };
+    // The stored number through its setter's range check, or the default when there is none.
+    const auto take = [&](const auto& stored, auto set, auto& member, auto fallback, const char* row,
+                          const QString& told) {
+        if (stored) {
+            (this->*set)(*stored);
+        } else {
+            member = fallback;
+            notEntered(row, told);
+        }
+    };
     if (mediaType == SurfaceWater) {
-        useDefault(stored.waterType.has_value(), modBenchmarkRoutines::kWaterTypeRow, QStringLiteral("0, Total"));
-        useDefault(stored.hardness.has_value(), modBenchmarkRoutines::kHardnessRow,
-                   QString::number(kDefaultHardness) + QStringLiteral(" mg/L CaCO3"));
-        useDefault(stored.pH.has_value(), modBenchmarkRoutines::kPHRow, QString::number(kDefaultPH));
+        std::optional<qint32> waterType;
+        std::optional<double> hardness;
+        std::optional<double> pH;
+        modBenchmarkRoutines::RetrieveSurfaceWaterPhysicalParameters(database, waterType, hardness, pH);
+        take(waterType, &BenchmarkRetrieval::SetWaterType, waterType_, kDefaultWaterType,
+             modBenchmarkRoutines::kWaterTypeRow, QStringLiteral("0, Total"));
+        take(hardness, &BenchmarkRetrieval::SetHardness, hardness_, kDefaultHardness, modBenchmarkRoutines::kHardnessRow,
+             QString::number(kDefaultHardness) + QStringLiteral(" mg/L CaCO3"));
+        take(pH, &BenchmarkRetrieval::SetpH, pH_, kDefaultPH, modBenchmarkRoutines::kPHRow,
+             QString::number(kDefaultPH));
     } else if (mediaType == Sediment) {
-        useDefault(stored.organicCarbonSediment.has_value(), modBenchmarkRoutines::kSedimentCarbonRow,
-                   QString::number(kDefaultOrganicCarbon));
+        std::optional<double> sediment;
+        modBenchmarkRoutines::RetrieveSedimentOrganicCarbon(database, sediment);
+        take(sediment, &BenchmarkRetrieval::SetOrganicCarbonSediment, organicCarbonSediment_, kDefaultOrganicCarbon,
+             modBenchmarkRoutines::kSedimentCarbonRow, QString::number(kDefaultOrganicCarbon));
     }
+    // Soil and biota benchmarks are used as stored: no site constant enters them.
     if (!defaults.isEmpty())
         ShowMessage(NotEnteredConstantsText(defaults));
 }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 using namespace modBenchmarkRoutines;
 
 namespace {
@@ -52,26 +56,69 @@ TEST_F(BenchmarkRoutines, VersionFallsBackWhenThereIsNoVersionRecord)
         EXPECT_TRUE(text.startsWith("There has been an error retrieving ecological data")) << text.toStdString();
 }
 
-// A row without a number is a constant never entered: it reads as nothing, never as 0.
-TEST_F(BenchmarkRoutines, TheReaderConvertsTheTextRowsAndGivesNothingForOneNotEntered)
-{
-    SetParameter("Water Type", dao::Value("1"));
-    SetParameter("Hardness", dao::Value(""));
-    SetParameter("pH", dao::Value("6.5"));
-    SetParameter("Sediment Organic Carbon content", dao::Value(".02"));
-    ws.DeleteRecords(kParameters, "Parameter", "Soil Organic Carbon content");
-    StoredPhysicalParameters stored = ReadStoredPhysicalParameters(ws.db());
-    EXPECT_EQ(stored.waterType, 1);
-    EXPECT_EQ(stored.hardness, std::nullopt);
-    EXPECT_EQ(stored.pH, 6.5);
-    EXPECT_EQ(stored.organicCarbonSediment, 0.02);
-    EXPECT_EQ(stored.organicCarbonSoil, std::nullopt) << "a missing row";
-    EXPECT_TRUE(messages.texts.isEmpty());
+// The five constants as the three readers give them; each out value starts as a number so a
+// reader that leaves it alone shows.
+struct ReadConstants {
+    std::optional<qint32> waterType = 99;
+    std::optional<double> hardness = 99, pH = 99, sediment = 99, soil = 99;
 
+    bool operator==(const ReadConstants&) const = default;
+};
+
+ReadConstants ReadAll(dao::Database& database)
+{
+    ReadConstants read;
+    RetrieveSurfaceWaterPhysicalParameters(database, read.waterType, read.hardness, read.pH);
+    RetrieveSedimentOrganicCarbon(database, read.sediment);
+    RetrieveSoilOrganicCarbon(database, read.soil);
+    return read;
+}
+
+std::string Shown(const ReadConstants& read)
+{
+    const auto text = [](const auto& value) { return value ? std::to_string(*value) : std::string("absent"); };
+    return text(read.waterType) + " " + text(read.hardness) + " " + text(read.pH) + " " + text(read.sediment) + " " +
+           text(read.soil);
+}
+
+// A row without a number is absent, never 0: a stored 0 is a number (which the range checks then
+// refuse), a Null, an empty or non-numeric text and a missing row are not.
+TEST_F(BenchmarkRoutines, ReadersGiveTheStoredNumberOrNothing)
+{
+    const char* rows[] = {"Water Type", "Hardness", "pH", "Sediment Organic Carbon content",
+                          "Soil Organic Carbon content"};
+    const ReadConstants absent{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    const struct {
+        const char* name;
+        std::function<void(const QString& row, int i)> store;
+        ReadConstants read;
+    } cases[] = {
+        {"numbers as text", [&](const QString& row, int i) {
+             SetParameter(row, dao::Value(QStringList{"1", "250", "6.5", ".02", "0.0002"}.at(i)));
+         }, {1, 250.0, 6.5, 0.02, 0.0002}},
+        {"a stored 0", [&](const QString& row, int) { SetParameter(row, dao::Value("0")); }, {0, 0.0, 0.0, 0.0, 0.0}},
+        {"Null", [&](const QString& row, int) { SetParameter(row, dao::Value()); }, absent},
+        {"empty text", [&](const QString& row, int) { SetParameter(row, dao::Value("")); }, absent},
+        {"not a number", [&](const QString& row, int) { SetParameter(row, dao::Value("high")); }, absent},
+        {"missing row", [&](const QString& row, int) { ws.DeleteRecords(kParameters, "Parameter", row); }, absent},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 5; ++i)
+            c.store(QString::fromLatin1(rows[i]), i);
+        const ReadConstants read = ReadAll(ws.db());
+        EXPECT_EQ(read, c.read) << Shown(read);
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+    }
+
+    // A table that cannot be queried: each read leaves the data-access message, and nothing is
+    // read.
     ws.DropTable(kParameters);
-    stored = ReadStoredPhysicalParameters(ws.db());
-    EXPECT_EQ(stored.pH, std::nullopt) << "a table that cannot be read holds nothing";
-    EXPECT_FALSE(messages.texts.isEmpty());
+    const ReadConstants read = ReadAll(ws.db());
+    EXPECT_EQ(read, absent) << Shown(read);
+    ASSERT_EQ(messages.texts.size(), 5);
+    for (const QString& text : messages.texts)
+        EXPECT_TRUE(text.startsWith("There has been an error retrieving ecological data")) << text.toStdString();
 }
 
 TEST_F(BenchmarkRoutines, WritersStoreEachRowAndStopAtAMissingOne)
@@ -82,32 +129,14 @@ TEST_F(BenchmarkRoutines, WritersStoreEachRowAndStopAtAMissingOne)
         SaveSedimentOrganicCarbon(rs, 0.05);
         SaveSoilOrganicCarbon(rs, 0.0002);
     }
-    StoredPhysicalParameters stored = ReadStoredPhysicalParameters(ws.db());
-    EXPECT_EQ(stored.waterType, 1);
-    EXPECT_EQ(stored.hardness, 250);
-    EXPECT_EQ(stored.pH, 6.25);
-    EXPECT_EQ(stored.organicCarbonSediment, 0.05);
-    EXPECT_EQ(stored.organicCarbonSoil, 0.0002);
-
-    // A constant given as not entered leaves its row without a value; one not given is left.
-    {
-        dao::Recordset rs = ws.db().OpenRecordset(kParameters);
-        PhysicalParameterValues values;
-        values.hardness = EnteredConstant();
-        values.organicCarbonSoil = EnteredConstant(0.1);
-        EXPECT_TRUE(SavePhysicalParameters(rs, values).isEmpty());
-    }
-    stored = ReadStoredPhysicalParameters(ws.db());
-    EXPECT_EQ(stored.hardness, std::nullopt);
-    EXPECT_EQ(stored.organicCarbonSoil, 0.1);
-    EXPECT_EQ(stored.pH, 6.25);
+    const ReadConstants written = ReadAll(ws.db());
+    EXPECT_EQ(written, (ReadConstants{1, 250.0, 6.25, 0.05, 0.0002})) << Shown(written);
 
     ws.DeleteRecords(kParameters, "Parameter", "Hardness");
     dao::Recordset rs = ws.db().OpenRecordset(kParameters);
     EXPECT_THROW(SaveSurfaceWaterPhysicalParameters(rs, 0, 100, 8), dao::DaoError);
-    stored = ReadStoredPhysicalParameters(ws.db());
-    EXPECT_EQ(stored.waterType, 0);
-    EXPECT_EQ(stored.pH, 6.25);
+    const ReadConstants stopped = ReadAll(ws.db());
+    EXPECT_EQ(stopped, (ReadConstants{0, std::nullopt, 6.25, 0.05, 0.0002})) << Shown(stopped);
 }
 
 }  // namespace

@@ -109,12 +109,15 @@ TEST(ScreeningArithmetic, RangeChecksKeepAcceptedValuesAndResetOthersWithTheirMe
     }
 }
 
-// A blank box of the physical-parameter editor is a constant not entered: it passes without the
-// range message and stays absent (stored as no value); a word is still out of range.
-TEST(ScreeningArithmetic, TheEditorTakesABlankBoxAsNotEnteredAndAWordAsOutOfRange)
+// OK of the physical-parameter editor: a box that is no number, an empty one included, is out of
+// range like any other: the check's message, then its default, which the boxes show so that a
+// second OK accepts it. Never a silent 0, never a value left out.
+TEST(ScreeningArithmetic, TheEditorTakesAnEmptyBoxOrAWordAsOutOfRange)
 {
     using ecological::PhysicalParameterEntries;
     using ecological::PhysicalParameters;
+    const QString hardness = QStringLiteral("Valid Range for Hardness is 25 to 400, Hardness is reset to default value "
+                                            "of 100");
     const QString ph = QStringLiteral("Valid Range for pH is 0 to 14, ph is reset to default value of 7.8");
     const QString carbon = QStringLiteral("Valid Range for Organic Carbon Content is 0.0001 to 0.3, Organic Carbon "
                                           "Content is reset to default value of 0.01");
@@ -122,19 +125,19 @@ TEST(ScreeningArithmetic, TheEditorTakesABlankBoxAsNotEnteredAndAWordAsOutOfRang
         const char* name;
         PhysicalParameterEntries entries;
         bool accepted;
-        std::optional<double> hardness, pH, sediment, soil;
+        double hardness, pH, sediment, soil;
         QStringList messages;
     } cases[] = {
-        {"all blank", {false, "", " ", "", ""}, true, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}},
-        {"numbers in range", {true, "50", "7", "0.02", "0.3"}, true, 50.0, 7.0, 0.02, 0.3, {}},
-        {"blank beside a bad pH", {false, "", "15", "0.02", ""}, false, std::nullopt, 7.8, 0.02, std::nullopt, {ph}},
-        {"a word", {false, "120", "7", "a lot", ""}, false, 120.0, 7.0, 0.01, std::nullopt, {carbon}},
+        {"all empty", {false, "", " ", "", ""}, false, 100, 7.8, 0.01, 0.01, {hardness, ph, carbon, carbon}},
+        {"numbers in range", {true, "50", "7", "0.02", "0.3"}, true, 50, 7, 0.02, 0.3, {}},
+        {"empty beside a bad pH", {false, "", "15", "0.02", "0.05"}, false, 100, 7.8, 0.02, 0.05, {hardness, ph}},
+        {"a word", {false, "120", "7", "a lot", "0.05"}, false, 120, 7, 0.01, 0.05, {carbon}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ecotest::RecordedMessages messages;
         PhysicalParameters members;
-        members.hardness = 300;  // what the editor held before: a blank replaces it
+        members.hardness = 300;  // what the editor held before: an empty box does not keep it
         EXPECT_EQ(ecological::ApplyPhysicalParameterEntries(c.entries, members), c.accepted);
         EXPECT_EQ(members.hardness, c.hardness);
         EXPECT_EQ(members.pH, c.pH);
@@ -142,10 +145,15 @@ TEST(ScreeningArithmetic, TheEditorTakesABlankBoxAsNotEnteredAndAWordAsOutOfRang
         EXPECT_EQ(members.organicCarbonSoil, c.soil);
         EXPECT_EQ(members.waterType, c.entries.dissolved ? 1 : 0);
         EXPECT_EQ(messages.texts, c.messages);
-        // The boxes show a constant not entered blank again, never as 0.
+        // The boxes then show the defaults, and a second OK takes them without a word.
+        messages.texts.clear();
         const PhysicalParameterEntries shown = ecological::EntriesOf(members);
-        EXPECT_EQ(shown.hardness.isEmpty(), !c.hardness);
-        EXPECT_EQ(shown.organicCarbonSoil.isEmpty(), !c.soil);
+        EXPECT_FALSE(shown.hardness.isEmpty());
+        EXPECT_FALSE(shown.organicCarbonSoil.isEmpty());
+        PhysicalParameters again;
+        EXPECT_TRUE(ecological::ApplyPhysicalParameterEntries(shown, again));
+        EXPECT_EQ(again.hardness, c.hardness);
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
     }
 }
 

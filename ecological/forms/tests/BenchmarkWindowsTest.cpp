@@ -1,7 +1,6 @@
 #include "app/workspace/ProgramState.h"
 #include "ecological/EcologicalComponent.h"
 #include "ecological/IEcoBenchmarkWindows.h"
-#include "ecological/benchmarks/modBenchmarkRoutines.h"
 #include "ecological/data/modDatabaseRoutines.h"
 #include "ecological/forms/BenchmarkShowForms.h"
 #include "ecological/forms/EcoSetupForms.h"
@@ -20,6 +19,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 
 using namespace ecological;
 using ecoforms::Keep;
@@ -81,13 +81,14 @@ protected:
         }
     }
 
-    double StoredParameter(const QString& row)
+    // The number stored in the row; none when it holds none.
+    std::optional<double> StoredParameter(const QString& row)
     {
         double value = -1;
         bool ok = false;
         modDatabaseRoutines::RetrieveDoubleByKey(row, ws.db(), QString::fromLatin1(kPhysicalParameters),
                                                  QStringLiteral("Parameter"), QStringLiteral("Value"), value, ok);
-        return value;
+        return ok ? std::optional<double>(value) : std::nullopt;
     }
 
     static QList<long> Modified(const IEcoBenchmarkWindows& screening)
@@ -315,7 +316,7 @@ TEST_F(BenchmarkWindows, PhysicalParametersAreCheckedOnOkAndWrittenWhenTheEditor
 {
     ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "pH", "Value", dao::Value("20"));
     answers->AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14")
-        .AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14")
+        .AnswerMessage(ui::MsgResult::Ok, "Valid Range for Hardness is 25 to 400")
         .AnswerMessage(ui::MsgResult::Ok, "Valid Range for Hardness is 25 to 400")
         .AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14");
     auto screening = NewScreening();
@@ -325,15 +326,10 @@ TEST_F(BenchmarkWindows, PhysicalParametersAreCheckedOnOkAndWrittenWhenTheEditor
         EXPECT_EQ(editor->txtpH()->text(), "7.8");
         EXPECT_EQ(editor->Grid()->TextMatrix(3, 1), "7.8");
         EXPECT_FALSE(editor->Grid()->isVisible());
-        // A blank hardness is not entered, not out of range: only the pH is told and replaced.
         editor->txtHardness()->clear();
-        editor->txtpH()->setText("15");
         editor->cmdOK()->click();
         EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(editor->txtHardness()->text(), "");
-        EXPECT_EQ(editor->txtpH()->text(), "7.8");
-        EXPECT_EQ(editor->Grid()->TextMatrix(2, 1), "Not entered (default 100)");
-        Keep(editor, "physical-parameters-blank-hardness");
+        EXPECT_EQ(editor->txtHardness()->text(), "100");
         editor->txtHardness()->setText("20");
         editor->txtpH()->setText("15");
         editor->txtOrganicCarbonSoil()->setText("0.2");
@@ -364,13 +360,12 @@ TEST_F(BenchmarkWindows, ResetValuesThenTheCloseBoxKeepsWhatWasStoredAndAMissing
 {
     ws.SetCell(QString::fromLatin1(kPhysicalParameters), "Parameter", "Hardness", "Value", dao::Value("55"));
     ws.DeleteRecords(QString::fromLatin1(kPhysicalParameters), "Parameter", "pH");
-    // The missing pH was never entered: a blank box, no range message; then the one missing row
-    // is named.
-    answers->AnswerMessage(ui::MsgResult::Ok, "has no row \"pH\", so its value was not saved");
+    // The missing pH reads as 0 and is replaced by 7.8; then the one missing row is named.
+    answers->AnswerMessage(ui::MsgResult::Ok, "Valid Range for pH is 0 to 14")
+        .AnswerMessage(ui::MsgResult::Ok, "has no row \"pH\", so its value was not saved");
     auto screening = NewScreening();
     WhenShown<frmSetPhysicalParameters>([&](frmSetPhysicalParameters* editor) {
         EXPECT_EQ(editor->txtHardness()->text(), "55");
-        EXPECT_EQ(editor->txtpH()->text(), "");
         editor->cmdResetDefault()->click();
         EXPECT_EQ(editor->txtHardness()->text(), "100");
         EXPECT_EQ(editor->Grid()->TextMatrix(2, 1), "100");
@@ -381,91 +376,92 @@ TEST_F(BenchmarkWindows, ResetValuesThenTheCloseBoxKeepsWhatWasStoredAndAMissing
     EXPECT_EQ(StoredParameter("Sediment Organic Carbon content"), 0.01);
 }
 
-// A site constant the workspace holds no number for was never entered. Every window that takes
-// one shows it blank; a result window says once which default it uses, none says it is out of
-// range; a blank box applied stays not entered, and a number typed in is kept.
-TEST_F(BenchmarkWindows, ABlankSiteConstantIsNotEnteredInEveryWindowThatTakesOne)
+// A site constant the workspace holds no number for is out of range like any other: every window
+// that takes one gives the range message before it opens and shows the default, an emptied box
+// applied gives the message again and shows the default, and the default is what is stored.
+TEST_F(BenchmarkWindows, ASiteConstantWithoutANumberGetsItsRangeMessageAndItsDefaultInEveryWindow)
 {
     const QString table = QString::fromLatin1(kPhysicalParameters);
-    const QString notEntered = "Not entered in \"Ecological Physical Parameters\", so the default is used: ";
-    const auto stored = [this] { return modBenchmarkRoutines::ReadStoredPhysicalParameters(ws.db()); };
+    const QString water = "Valid Values for Water Type is 0 or 1";
+    const QString hardness = "Valid Range for Hardness is 25 to 400";
+    const QString ph = "Valid Range for pH is 0 to 14";
+    const QString carbon = "Valid Range for Organic Carbon Content is 0.0001 to 0.3";
     const struct {
         const char* name;
-        QStringList blankRows;
-        QString told;  // before the window opens
+        QStringList emptyRows;
+        QStringList told;  // before the window opens, then on applying the emptied boxes
         std::function<void(IEcoBenchmarkWindows&)> open;
     } cases[] = {
-        {"surface water", {"Water Type", "Hardness", "pH"},
-         notEntered + "Water Type (0, Total), Hardness (100 mg/L CaCO3), pH (7.8).",
+        {"surface water", {"Water Type", "Hardness", "pH"}, {water, hardness, ph, hardness, ph},
          [this](IEcoBenchmarkWindows& s) { s.ShowBenchmarkRatios(SurfaceWater, {"Cadmium", "Zinc"}, {0.001, 0.2}, ws.db()); }},
-        {"sediment", {"Sediment Organic Carbon content"}, notEntered + "Sediment Organic Carbon content (0.01).",
+        // The result object and the window each check the fraction.
+        {"sediment", {"Sediment Organic Carbon content"}, {carbon, carbon, carbon},
          [this](IEcoBenchmarkWindows& s) { s.ShowBenchmarkScreens(Sediment, {"Pyrene"}, {3}, ws.db()); }},
-        {"editor", {"Hardness", "pH", "Sediment Organic Carbon content", "Soil Organic Carbon content"}, QString(),
+        {"editor",
+         {"Water Type", "Hardness", "pH", "Sediment Organic Carbon content", "Soil Organic Carbon content"},
+         {hardness, ph, water, carbon, carbon, hardness, ph, carbon, carbon},
          [this](IEcoBenchmarkWindows& s) { s.SetPhysicalParameters(ws.db()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString& row : c.blankRows)
+        for (const QString& row : c.emptyRows)
             ws.SetCell(table, "Parameter", row, "Value", dao::Value());
-        if (!c.told.isEmpty())
-            answers->AnswerMessage(ui::MsgResult::Ok, c.told);
-        QStringList boxes;
-        const auto blankAndApply = [&](QWidget* window, std::initializer_list<QLineEdit*> edits, QPushButton* apply) {
+        for (const QString& text : c.told)
+            answers->AnswerMessage(ui::MsgResult::Ok, text);
+        QStringList opened;
+        const auto emptyAndApply = [&](QWidget* window, std::initializer_list<QLineEdit*> edits, QPushButton* apply) {
             for (QLineEdit* edit : edits) {
-                boxes << edit->text();
-                // Greyed in the blank box: the default that stands in, e.g. "(100)".
-                EXPECT_TRUE(edit->placeholderText().startsWith("(")) << edit->placeholderText().toStdString();
-                EXPECT_TRUE(edit->toolTip().contains("left blank it is not entered"));
+                opened << edit->text();
+                edit->clear();
             }
             apply->click();
             for (QLineEdit* edit : edits)
-                EXPECT_EQ(edit->text(), "");
-            Keep(window, QStringLiteral("blank-constants-%1").arg(QString(c.name).replace(' ', '-')));
-            window->close();
+                EXPECT_FALSE(edit->text().isEmpty()) << edit->objectName().toStdString();
+            Keep(window, QStringLiteral("empty-constants-%1").arg(QString(c.name).replace(' ', '-')));
         };
         // Only the window this case opens is answered: a poll left waiting would outlive the case.
-        if (c.blankRows.contains("Water Type"))
+        if (c.emptyRows.size() == 3)
             WhenShown<frmBenchmarkShowSW>([&](frmBenchmarkShowSW* w) {
+                EXPECT_TRUE(w->optTotalDissolved(0)->isChecked());
                 Box(w, "NAWQC- Acute")->click();
                 // The ratio against the criterion at the default hardness of 100.
                 EXPECT_FALSE(w->Grid()->TextMatrix(1, 3).isEmpty());
-                blankAndApply(w, {w->txtHardness(), w->txtpH()}, w->cmdRecalculate());
+                emptyAndApply(w, {w->txtHardness(), w->txtpH()}, w->cmdRecalculate());
+                EXPECT_EQ(w->txtHardness()->text(), "100");
+                EXPECT_EQ(w->txtpH()->text(), "7.8");
+                w->close();
             });
-        else if (c.told.isEmpty())
-            WhenShown<frmSetPhysicalParameters>([&](frmSetPhysicalParameters* w) {
-                blankAndApply(w,
-                              {w->txtHardness(), w->txtpH(), w->txtOrganicCarbonSediment(), w->txtOrganicCarbonSoil()},
-                              w->cmdOK());
+        else if (c.emptyRows.size() == 1)
+            WhenShown<frmBenchmarkShowSD>([&](frmBenchmarkShowSD* w) {
+                emptyAndApply(w, {w->txtOrganicCarbon()}, w->cmdRecalculate());
+                EXPECT_EQ(w->txtOrganicCarbon()->text(), "0.01");
+                w->close();
             });
         else
-            WhenShown<frmBenchmarkShowSD>([&](frmBenchmarkShowSD* w) {
-                blankAndApply(w, {w->txtOrganicCarbon()}, w->cmdRecalculate());
+            WhenShown<frmSetPhysicalParameters>([&](frmSetPhysicalParameters* w) {
+                emptyAndApply(w,
+                              {w->txtHardness(), w->txtpH(), w->txtOrganicCarbonSediment(), w->txtOrganicCarbonSoil()},
+                              w->cmdOK());
+                EXPECT_TRUE(w->isVisible()) << "the defaults stay in view";
+                EXPECT_EQ(w->Grid()->TextMatrix(2, 1), "100");
+                EXPECT_EQ(w->Grid()->TextMatrix(4, 1), "0.01");
+                w->cmdOK()->click();
             });
         auto screening = NewScreening();
         c.open(*screening);
-        EXPECT_EQ(boxes, QStringList(QVector<QString>(c.blankRows.size() - (c.blankRows.contains("Water Type") ? 1 : 0))));
+        // The boxes opened on the defaults that replaced the missing numbers.
+        const QStringList defaults = c.emptyRows.size() == 1 ? QStringList{"0.01"}
+                                     : c.emptyRows.size() == 3 ? QStringList{"100", "7.8"}
+                                                               : QStringList{"100", "7.8", "0.01", "0.01"};
+        EXPECT_EQ(opened, defaults);
         EXPECT_TRUE(answers->Failures().isEmpty()) << answers->Failures().join('\n').toStdString();
-        // Still not entered: nothing was written in their place.
-        const modBenchmarkRoutines::StoredPhysicalParameters now = stored();
-        for (const QString& row : c.blankRows) {
-            const std::optional<double> value = row == "Water Type"  ? (now.waterType ? std::optional<double>(*now.waterType) : std::nullopt)
-                                                : row == "Hardness"  ? now.hardness
-                                                : row == "pH"        ? now.pH
-                                                : row.startsWith("Sediment") ? now.organicCarbonSediment
-                                                                             : now.organicCarbonSoil;
-            EXPECT_FALSE(value) << row.toStdString();
+        EXPECT_EQ(answers->PendingAnswers(), 0);
+        // The defaults are stored in place of the missing numbers.
+        for (const QString& row : c.emptyRows) {
+            const double expected = row == "Water Type" ? 0 : row == "Hardness" ? 100 : row == "pH" ? 7.8 : 0.01;
+            EXPECT_EQ(StoredParameter(row), expected) << row.toStdString();
         }
     }
-
-    // A number typed into a blank box is applied and kept.
-    WhenShown<frmBenchmarkShowSD>([](frmBenchmarkShowSD* w) {
-        w->txtOrganicCarbon()->setText("0.02");
-        w->cmdRecalculate()->click();
-        w->close();
-    });
-    answers->AnswerMessage(ui::MsgResult::Ok, notEntered + "Sediment Organic Carbon content (0.01).");
-    NewScreening()->ShowBenchmarkValues(Sediment, {"Pyrene"}, ws.db());
-    EXPECT_EQ(stored().organicCarbonSediment, 0.02);
 }
 
 TEST_F(BenchmarkWindows, OutputEscapesForTheReportAndDoublesQuotesInTheFile)
