@@ -71,11 +71,13 @@ KeyedValue ReadKeyedValue(const QString& key, dao::Database& database, const QSt
 
 // What a keyed read looked for and did not find: the table, the key, the field, and whether
 // the table has no record with the key at all (else the record's field is empty or no number).
+// A body weight that is there but not above 0 is noted with it, so it is named as it stands.
 struct MissingValue {
     QString table;
     QString key;
     QString field;
     bool noRecord = false;
+    std::optional<double> notAboveZero;
 };
 
 // While one lives on a thread, the number reads below that find no value note what they looked

@@ -126,11 +126,10 @@ void RetrieveDermalDose(const QString& species, const QString& analyte, const Co
     ZeroUpTo(doses, n);
     if (!ok)
         return;
-    // The adherence factor is kept in mg/cm2, as published tables give it; the soil on the skin
-    // enters the dose in kg.
-    constexpr double kKilogramsPerMilligram = 1e-6;
+    // The adherence factor is kept in kg of soil per cm2 of skin, so the soil on the skin enters
+    // the dose in kg as it stands.
     for (long i = 1; i <= n; ++i)
-        doses(i) = area * soil(i) * adherence * kKilogramsPerMilligram * absorbed / bodyWeight;
+        doses(i) = area * soil(i) * adherence * absorbed / bodyWeight;
 }
 
 void HazardsFromDoses(const Concentrations& doses, bool dosesOk, long n, double trv, Concentrations& hazards,

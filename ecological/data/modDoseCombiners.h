@@ -5,7 +5,8 @@
 // per soil concentration, and the food-ingestion, dermal and inhalation hazard quotients
 // against a toxicity reference value (TRV). Every lookup is made even after one failed; any
 // failed lookup or tissue model gives zeros over the whole result and ok false. A body weight
-// of 0 or below counts as missing. The combiners show no message of their own.
+// of 0 or below counts as missing. The combiners show no message of their own. The soil
+// concentrations are 0 or more: the dose retrievals and windows refuse a negative one first.
 
 #include "ecological/data/ConcentrationLists.h"
 #include "platform/dao/Database.h"
@@ -28,7 +29,7 @@ void RetrievePreyDietConcentration(const QString& species, const QString& analyt
                                    dao::Database& database, const QString& contaminantTable,
                                    const QString& speciesTable, Concentrations& concentrations, bool& ok);
 
-// SA x C(i) x AF x ABS / BW.
+// SA (cm2) x C(i) x AF (kg/cm2) x ABS / BW (kg).
 void RetrieveDermalDose(const QString& species, const QString& analyte, const Concentrations& soil,
                         dao::Database& database, const QString& contaminantTable, const QString& speciesTable,
                         Concentrations& doses, bool& ok);

@@ -63,4 +63,19 @@ EntryCheck ValidateFractionEntry(const QString& text, const QString& label)
     return EntryCheck{runtime::GeneralNumberText(*value)};
 }
 
+EntryCheck ValidateBoundedEntry(const QString& text, const QString& label, double maximum, const QString& units)
+{
+    if (IsBlank(text))
+        return EntryCheck{text};
+    const std::optional<double> value = EntryNumber(text);
+    if (!value || *value < 0 || *value > maximum) {
+        const QString range = QStringLiteral("0 to ") + runtime::GeneralNumberText(maximum) + QLatin1Char(' ') + units;
+        return Rejected(QString(), label + QStringLiteral(" value is non-numeric or outside the range of ") + range +
+                                       QStringLiteral(".  It has been reset to a blank value.  Either enter a value "
+                                                      "within the range of ") +
+                                       range + QStringLiteral(" or, if the value is unknown, leave it blank."));
+    }
+    return EntryCheck{runtime::GeneralNumberText(*value)};
+}
+
 }  // namespace modEntryChecks

@@ -20,5 +20,8 @@ EntryCheck ValidateNonNegativeEntry(const QString& text, const QString& label);
 EntryCheck ValidateNumericEntry(const QString& text, const QString& label);
 // A number from 0 to 1, rewritten in its general text form; anything else becomes "0".
 EntryCheck ValidateFractionEntry(const QString& text, const QString& label);
+// A number from 0 to the maximum, in the units the message names, rewritten in its general text
+// form; anything else becomes blank.
+EntryCheck ValidateBoundedEntry(const QString& text, const QString& label, double maximum, const QString& units);
 
 }  // namespace modEntryChecks

@@ -9,6 +9,8 @@
 #include <QResizeEvent>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace ecological {
 
 namespace {
@@ -37,6 +39,7 @@ frmShowTerrExposure::frmShowTerrExposure(DoseWindowKind kind, QWidget* parent) :
     m_output.reportTitle = QString::fromLatin1(text.reportTitle);
     m_output.noReportMessage = QStringLiteral("No report open.");
     m_output.reports = &m_reports;
+    m_output.notes = [this] { return m_state.Notes(); };
     m_toolbar = modGridOutput::MakeResultToolbar(this, m_output);
     m_speciesBox = new QComboBox;
     m_speciesBox->setObjectName(QStringLiteral("cmbSpeciesChoices"));
@@ -47,6 +50,12 @@ frmShowTerrExposure::frmShowTerrExposure(DoseWindowKind kind, QWidget* parent) :
     m_toolbar->addSeparator();
     m_toolbar->addWidget(m_speciesBox);
     m_toolbar->addWidget(m_sexAgeBox);
+
+    // Why cells are not numbers: named under the table, where the user reads the doses.
+    m_notes = new QPlainTextEdit(this);
+    m_notes->setObjectName(QStringLiteral("Notes"));
+    m_notes->setReadOnly(true);
+    m_notes->setVisible(false);
 
     m_frame = new QGroupBox(QStringLiteral("Terrestrial Exposure Pathways"), this);
     m_frame->setObjectName(QStringLiteral("fraTerrExposurePathways"));
@@ -123,15 +132,23 @@ void frmShowTerrExposure::ChangeTheResults()
         m_filling = false;
     }
     ui::LoadGridContents(*m_grid, contents);
+    m_notes->setPlainText(m_state.Notes().join(QLatin1Char('\n')));
+    m_notes->setVisible(!m_state.Notes().isEmpty());
+    PlaceGrid();
 }
 
 void frmShowTerrExposure::PlaceGrid()
 {
     const int top = m_frame->geometry().bottom() + 1 + PxOf(100);
-    const int height = this->height() - top;
+    // The notes take up to seven lines at the foot of the window while they have any.
+    const int notesHeight =
+        m_notes->isVisibleTo(this) ? std::min(m_notes->fontMetrics().lineSpacing() * 7 + 12, (height() - top) / 2) : 0;
+    const int height = this->height() - top - notesHeight;
     m_toolbar->setGeometry(0, 0, width(), PxOf(420));
     if (height > 0)
         m_grid->setGeometry(0, top, width(), height);
+    if (notesHeight > 0)
+        m_notes->setGeometry(0, this->height() - notesHeight, width(), notesHeight);
 }
 
 void frmShowTerrExposure::resizeEvent(QResizeEvent* event)

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QList>
+#include <QPlainTextEdit>
 
 class QToolBar;
 
@@ -49,6 +50,8 @@ public:
     QComboBox* cmbSexAge() const { return m_sexAgeBox; }
     QList<QCheckBox*> PathwayBoxes() const { return m_boxes; }
     ui::EditableGrid* Grid() const { return m_grid; }
+    // Why cells of the grid are not numbers, under the grid; hidden while every cell is one.
+    QPlainTextEdit* Notes() const { return m_notes; }
 
 signals:
     // Declared for the opener; never raised.
@@ -73,6 +76,7 @@ private:
     QGroupBox* m_frame;
     QList<QCheckBox*> m_boxes;
     ui::EditableGrid* m_grid;
+    QPlainTextEdit* m_notes;
     bool m_filling = false;
 };
 

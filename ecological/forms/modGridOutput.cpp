@@ -173,9 +173,20 @@ void AddGridToReport(const ResultGridOutput& output, QWidget* window)
             error = QStringLiteral("the file could not be written");
         // Only a report that really received the table is listed, so the program never marks
         // an untouched report changed.
-        if (error.isEmpty())
+        if (error.isEmpty()) {
             AddUniqueLongToList(reports, report);
-        else
+            // A report reader sees why a cell is not a number, as the window's reader does.
+            if (output.notes) {
+                quillet::Quillet writer;
+                for (const QString& note : output.notes())
+                    if (!writer.AddLineOfText(file, note.toHtmlEscaped(), 0, true, false, false, true, &error)) {
+                        if (error.isEmpty())
+                            error = QStringLiteral("the notes under the table could not be written");
+                        break;
+                    }
+            }
+        }
+        if (!error.isEmpty())
             ui::MsgBox(QStringLiteral("The table could not be added to the report \"") + reports.ReportName(report) +
                        QStringLiteral("\": ") + error + QStringLiteral("."));
     }

@@ -12,6 +12,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -75,6 +76,9 @@ struct ResultGridOutput {
     QString reportTitle;      // the heading of the table appended to a report
     QString noReportMessage;  // said when no report was handed over
     com::ReportHandOver* reports = nullptr;
+    // The lines a report carries under the table (why some of its cells are not numbers); none
+    // when absent.
+    std::function<QStringList()> notes;
     // Keys whose action the window does itself (a chart saves and copies its picture).
     QMap<QString, std::function<void()>> ownActions;
 };
@@ -85,8 +89,9 @@ QToolBar* MakeResultToolbar(QWidget* window, const ResultGridOutput& output);
 // The action of a key (the window's own action where it has one): print (a failure that escapes the printing says so), save as CSV,
 // append to a report, copy the whole grid, export it; any other key does nothing.
 void RunResultToolbarKey(const QString& key, const ResultGridOutput& output, QWidget* window);
-// "AddToReport": the user picks one of the handed-over reports; the grid is appended to that
-// report's working file and the report is listed as modified once the append has succeeded.
+// "AddToReport": the user picks one of the handed-over reports; the grid, and the notes under
+// it, are appended to that report's working file and the report is listed as modified once the
+// append has succeeded.
 void AddGridToReport(const ResultGridOutput& output, QWidget* window);
 
 }  // namespace modGridOutput

@@ -8,18 +8,12 @@
 
 #include "ecological/IEcoRisk.h"
 #include "ecological/dialogs/EcoChoiceDialogs.h"
+#include "ecological/terrestrial/PathwayDoses.h"
 
 #include <functional>
 #include <memory>
 
 namespace ecological {
-
-// The pathway names of the failure messages and the texts of the chosen pathways, in pathway
-// order (food ingestion, soil ingestion, dermal contact, inhalation); all but the first begin
-// with a blank, so they join without a separator.
-QString PathwayName(int pathway);
-QString PathwayComputedText(int pathway);
-QString PathwayFailedText(int pathway);
 
 // The search for the soil concentration whose dose equals the TRV, from a first estimate P (the
 // TRV over the dose at 1): P itself when its dose is within a relative 0.0001 of the TRV,

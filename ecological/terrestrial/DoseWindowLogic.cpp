@@ -39,17 +39,17 @@ bool DoseWindowState::Refresh(const QString& sexAge, const modResultGrids::Pathw
         modDatabaseRoutines::OpenRecordsetChecked(table, exposure, database, ok);
     if (!ok) {
         grid.Clear();
+        m_notes.clear();
         return false;
     }
     exposure->Close();
     m_sexAge = sexAge;
-    const QString soil = QString::fromLatin1(kSoilBenchmarks);
     if (kind == DoseWindowKind::DailyDose)
-        modResultGrids::FillDailyDoseGrid(boxes, measure, database, soil, table, grid, species, contaminants,
-                                          concentrations);
+        modResultGrids::FillDailyDoseGrid(boxes, measure, database, sexAge, grid, species, contaminants,
+                                          concentrations, m_notes);
     else
-        modResultGrids::FillHazardRatioGrid(boxes, measure, database, soil, table, grid, species, contaminants,
-                                            concentrations, trvs);
+        modResultGrids::FillHazardRatioGrid(boxes, measure, database, sexAge, grid, species, contaminants,
+                                            concentrations, trvs, m_notes);
     return true;
 }
 

@@ -40,6 +40,8 @@ public:
     QString species;
     // The class the grid was last built for ("SSL" until one was).
     QString SexAge() const { return m_sexAge; }
+    // Why the grid's cells that are not numbers are not: one line per analyte concerned.
+    const QStringList& Notes() const { return m_notes; }
 
     // Rebuilds the grid for the species, the class and the ticked boxes. False, with the grid
     // cleared and the class left as it was, when the class's exposure table cannot be opened.
@@ -48,6 +50,7 @@ public:
 
 private:
     QString m_sexAge = QStringLiteral("SSL");
+    QStringList m_notes;
 };
 
 }  // namespace ecological

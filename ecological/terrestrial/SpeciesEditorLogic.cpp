@@ -26,7 +26,7 @@ const std::array<SpeciesParameterRow, kSpeciesParameterCount> kRows{{
      "Fraction Mammal", "Unitless"},
     {"Soil Ingestion Parameters", "Soil ingestion", "txtFracSoilIR", "fraction of food IR", "Soil Fraction", false,
      "Soil Ingestion Fraction", "Unitless"},
-    {"Dermal Contact Parameters", "Adherence Factor", "txtAdherenceFactor", "mg/cm^2", "Adherence Factor", false,
+    {"Dermal Contact Parameters", "Adherence Factor", "txtAdherenceFactor", "kg/ cm^2", "Adherence Factor", false,
      "Dermal Contact Adherence Factor", nullptr},
     {"Dermal Contact Parameters", "Surface area", "txtSurfaceArea", "cm^2", "Surface Area (cm2)", false,
      "Surface Area (cm2)", nullptr},
@@ -46,6 +46,12 @@ const std::array<SpeciesParameterRow, kSpeciesParameterCount> kRows{{
 }};
 
 constexpr int kMammal = 4;
+
+// The adherence factor is kept in kg/cm2. Published factors lie far below 1E-3 kg/cm2 (1000
+// mg/cm2), so a value above that was most likely typed in mg/cm2 and would make the dermal dose a
+// million times too large.
+constexpr int kAdherence = 6;
+constexpr double kMostAdherence = 1e-3;
 
 double NumberOrZero(const QString& text)
 {
@@ -117,9 +123,13 @@ SpeciesSaveOutcome SaveSpeciesParameters(dao::Database& database, const QString&
     for (int i = 0; i < kSpeciesParameterCount; ++i) {
         const SpeciesParameterRow& row = kRows.at(std::size_t(i));
         const QString field = QString::fromLatin1(row.field);
-        const modEntryChecks::EntryCheck check = row.fraction
-                                                     ? modEntryChecks::ValidateFractionEntry(boxes.at(std::size_t(i)), field)
-                                                     : modEntryChecks::ValidateNonNegativeEntry(boxes.at(std::size_t(i)), field);
+        const QString& box = boxes.at(std::size_t(i));
+        modEntryChecks::EntryCheck check =
+            i == kAdherence ? modEntryChecks::ValidateBoundedEntry(box, field, kMostAdherence, QString::fromLatin1(row.units))
+            : row.fraction  ? modEntryChecks::ValidateFractionEntry(box, field)
+                            : modEntryChecks::ValidateNonNegativeEntry(box, field);
+        if (i == kAdherence && !check.ok)
+            check.message += QStringLiteral("  1 mg/cm^2 is 1E-6 kg/cm^2.");
         accepted.at(std::size_t(i)) = check.ok;
         if (check.ok) {
             outcome.boxes.at(std::size_t(i)) = check.text;

@@ -52,7 +52,8 @@ struct SpeciesSaveOutcome {
     bool saved = false;
 };
 
-// "Save Changes": each box passes its check (a blank box is accepted as no value). A rejected
+// "Save Changes": each box passes its check (a blank box is accepted as no value); the
+// adherence factor, in kg/cm2, is refused above 1E-3 kg/cm2 with the range named. A rejected
 // entry is not stored: its box shows the stored value again and its message says so. The
 // accepted entries are written together or not at all; a species without a record in the
 // table writes nothing and says so.

@@ -50,7 +50,7 @@ void RetrieveAdherenceFactor(dao::Database& database, const QString& species, co
                              double& value, bool& ok);
 
 // The body weight as the doses need it: a weight of 0 or below counts as missing (value 0,
-// ok false), so no dose divides by it.
+// ok false), so no dose divides by it, and is noted with its number for the missing-value notes.
 void RetrieveUsableBodyWeight(dao::Database& database, const QString& species, const QString& speciesTable,
                               double& value, bool& ok);
 

@@ -2,14 +2,14 @@
 
 #include "ecological/EcologicalComponent.h"
 #include "ecological/benchmarks/modBenchmarkGrids.h"
-#include "ecological/data/modDoseCombiners.h"
 #include "ecological/data/modScreeningArithmetic.h"
 #include "ecological/data/modTableHelpers.h"
-#include "ecological/terrestrial/modEcoRiskRoutines.h"
+#include "ecological/terrestrial/PathwayDoses.h"
 #include "platform/runtime/NumberText.h"
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace modResultGrids {
 
@@ -49,49 +49,81 @@ void StartPathwayGrid(const PathwayBoxes& boxes, const runtime::TextMeasure& mea
     grid.SetFixedCols(1);
 }
 
-// The value of analyte i for one pathway (the dose, or the quotient against a TRV).
-using PathwayValue = std::function<bool(long i, int pathway, const Concentrations& one, Concentrations& result)>;
+// The value shown for a pathway's dose of one analyte: the dose itself, or its quotient against
+// the analyte's TRV.
+using PathwayValue = std::function<double(double dose)>;
 
-// Rows of the dose and hazard grids: per ticked pathway the value or "NA", then the total.
-void FillPathwayRows(const PathwayBoxes& boxes, const runtime::TextMeasure& measure, runtime::GridContents& grid,
-                     const runtime::Array1<QString>& analytes, const runtime::Array1<double>& concentrations,
-                     const PathwayValue& valueOf, bool rounded)
+void AddNote(QStringList& notes, const QString& note)
 {
+    if (!notes.contains(note))
+        notes << note;
+}
+
+// Rows of the dose and hazard grids: per ticked pathway the value or "NA", then the total, which
+// is "Not computed" while a ticked pathway is not. Each "NA" has its reason in the notes: the
+// value the dose lacks and where to enter it, a negative concentration, or (valueOf absent) no TRV.
+void FillPathwayRows(const PathwayBoxes& boxes, const runtime::TextMeasure& measure, dao::Database& database,
+                     const QString& species, const QString& sexAge, runtime::GridContents& grid,
+                     const runtime::Array1<QString>& analytes, const runtime::Array1<double>& concentrations,
+                     const std::function<std::optional<PathwayValue>(long i)>& valueOf, bool rounded,
+                     QStringList& notes)
+{
+    std::array<bool, ecological::kPathways> ticked{};
+    for (int p = 0; p < ecological::kPathways; ++p)
+        ticked.at(std::size_t(p)) = boxes.ticked.at(std::size_t(p));
+    const auto text = [rounded](double value) {
+        return rounded ? RoundedText(value) : runtime::GeneralNumberText(value);
+    };
     const long n = analytes.IsAllocated() ? analytes.UBound() : 0;
     for (long i = 1; i <= n; ++i) {
         const int row = grid.Rows();
         grid.SetRows(row + 1);
-        grid.SetText(row, 0, analytes(i));
-        Widen(grid, 0, measure, analytes(i));
+        const QString& analyte = analytes(i);
+        grid.SetText(row, 0, analyte);
+        Widen(grid, 0, measure, analyte);
         const double concentration = concentrations(i);
         grid.SetText(row, 1, runtime::GeneralNumberText(concentration));
+
+        std::optional<ecological::PathwayDoses> doses;
+        if (concentration < 0)
+            AddNote(notes, ecological::NegativeConcentrationDoseText(
+                               analyte + QStringLiteral(": ") + runtime::GeneralNumberText(concentration)));
+        else
+            doses = ecological::ComputePathwayDoses(database, species, sexAge, analyte, Concentrations{concentration},
+                                                    ticked);
+        if (doses && doses->anyFailed)
+            AddNote(notes, ecological::DoseFailureText(analyte, species, sexAge,
+                                                       ecological::DoseFailureCauses(sexAge, *doses)));
+        const std::optional<PathwayValue> value = valueOf(i);
+
         int col = 2;
         double total = 0;
-        for (int p = 0; p < 4; ++p) {
-            if (!boxes.ticked.at(std::size_t(p)))
+        bool totalComputed = true;
+        for (int p = 0; p < ecological::kPathways; ++p) {
+            if (!ticked.at(std::size_t(p)))
                 continue;
-            Concentrations result = ecological::Zeros(1);
-            if (valueOf(i, p, Concentrations{concentration}, result)) {
-                total += result(1);
-                const QString text = rounded ? RoundedText(result(1)) : runtime::GeneralNumberText(result(1));
-                grid.SetText(row, col, text);
+            if (doses && doses->computed.at(std::size_t(p)) && value) {
+                const double result = (*value)(doses->doses.at(std::size_t(p))(1));
+                total += result;
+                const QString shown = text(result);
+                grid.SetText(row, col, shown);
                 if (rounded)
-                    Widen(grid, col, measure, text);
+                    Widen(grid, col, measure, shown);
             } else {
                 grid.SetText(row, col, QStringLiteral("NA"));
+                totalComputed = false;
             }
             ++col;
         }
         if (boxes.ticked.at(kTotalBox)) {
-            const QString text = rounded ? RoundedText(total) : runtime::GeneralNumberText(total);
-            grid.SetText(row, col, text);
-            if (rounded)
-                Widen(grid, col, measure, text);
+            // A total without one of the ticked pathways would read as the whole dose.
+            const QString shown = totalComputed ? text(total) : QStringLiteral("Not computed");
+            grid.SetText(row, col, shown);
+            if (rounded || !totalComputed)
+                Widen(grid, col, measure, shown);
         }
     }
 }
-
-
 
 }  // namespace
 
@@ -111,68 +143,35 @@ int ColumnWidthFor(const runtime::TextMeasure& measure, const QString& text)
 }
 
 void FillDailyDoseGrid(const PathwayBoxes& boxes, const runtime::TextMeasure& measure, dao::Database& database,
-                       const QString& contaminantTable, const QString& speciesTable, runtime::GridContents& grid,
-                       const QString& species, const runtime::Array1<QString>& analytes,
-                       const runtime::Array1<double>& concentrations)
+                       const QString& sexAge, runtime::GridContents& grid, const QString& species,
+                       const runtime::Array1<QString>& analytes, const runtime::Array1<double>& concentrations,
+                       QStringList& notes)
 {
     StartPathwayGrid(boxes, measure, grid);
-    const PathwayValue dose = [&](long i, int pathway, const Concentrations& one, Concentrations& result) {
-        const QString& analyte = analytes(i);
-        bool ok = false;
-        switch (pathway) {
-        case 0:
-            modDoseCombiners::RetrieveFoodIngestionDose(species, analyte, one, database, contaminantTable,
-                                                        QString::fromLatin1(ecological::kPhysicalParameters),
-                                                        speciesTable, result, ok);
-            break;
-        case 1: modEcoRiskRoutines::RetrieveSoilIngestionDose(species, one, database, speciesTable, result, ok); break;
-        case 2:
-            modDoseCombiners::RetrieveDermalDose(species, analyte, one, database, contaminantTable, speciesTable,
-                                                 result, ok);
-            break;
-        default:
-            modEcoRiskRoutines::RetrieveInhalationDose(species, analyte, one, database, contaminantTable,
-                                                       speciesTable, result, ok);
-            break;
-        }
-        return ok;
-    };
-    FillPathwayRows(boxes, measure, grid, analytes, concentrations, dose, true);
+    notes.clear();
+    const PathwayValue dose = [](double value) { return value; };
+    FillPathwayRows(boxes, measure, database, species, sexAge, grid, analytes, concentrations,
+                    [&](long) { return std::optional<PathwayValue>(dose); }, true, notes);
 }
 
 void FillHazardRatioGrid(const PathwayBoxes& boxes, const runtime::TextMeasure& measure, dao::Database& database,
-                         const QString& contaminantTable, const QString& speciesTable, runtime::GridContents& grid,
-                         const QString& species, const runtime::Array1<QString>& analytes,
-                         const runtime::Array1<double>& concentrations, const runtime::Array1<double>& trvs)
+                         const QString& sexAge, runtime::GridContents& grid, const QString& species,
+                         const runtime::Array1<QString>& analytes, const runtime::Array1<double>& concentrations,
+                         const runtime::Array1<double>& trvs, QStringList& notes)
 {
     StartPathwayGrid(boxes, measure, grid);
-    const PathwayValue quotient = [&](long i, int pathway, const Concentrations& one, Concentrations& result) {
-        const QString& analyte = analytes(i);
+    notes.clear();
+    const auto quotient = [&](long i) -> std::optional<PathwayValue> {
         const double trv = trvs(i);
-        if (!(trv > 0))
-            return false;
-        bool ok = false;
-        switch (pathway) {
-        case 0:
-            modDoseCombiners::RetrieveFoodIngestionHazards(species, analyte, one, trv, database, contaminantTable,
-                                                           QString::fromLatin1(ecological::kPhysicalParameters),
-                                                           speciesTable, result, ok);
-            break;
-        case 1:
-            modEcoRiskRoutines::RetrieveSoilIngestionHazards(species, one, trv, database, speciesTable, result, ok);
-            break;
-        case 2:
-            modDoseCombiners::RetrieveDermalHazards(species, analyte, one, trv, database, contaminantTable,
-                                                    speciesTable, result, ok);
-            break;
-        default:
-            modDoseCombiners::RetrieveInhalationHazards(species, analyte, one, trv, database, contaminantTable,
-                                                        speciesTable, result, ok);
-            break;
+        if (!(trv > 0)) {
+            AddNote(notes, ecological::NoTRVText(analytes(i)));
+            return std::nullopt;
         }
-        return ok;
+        return PathwayValue(
+            [trv](double dose) { return modScreeningArithmetic::CalculateScreeningRatio(trv, dose); });
     };
-    FillPathwayRows(boxes, measure, grid, analytes, concentrations, quotient, false);
+    FillPathwayRows(boxes, measure, database, species, sexAge, grid, analytes, concentrations, quotient, false,
+                    notes);
 }
 
 void FillSoilTRVGrid(const runtime::TextMeasure& measure, dao::Recordset& records, runtime::GridContents& grid,

@@ -127,12 +127,12 @@ void AddExposureTables(dao::Database& database)
     // tell the tables apart.
     struct Species {
         QString name;
-        std::vector<double> values;  // in the order of ExposureColumns(); the adherence factor in mg/cm2
+        std::vector<double> values;  // in the order of ExposureColumns(); the adherence factor in kg/cm2
     };
     const std::vector<Species> species = {
-        {kRobin, {0.2, 0.3, 0.2, 0.5, 0, 0, 0, 0, 0, 0.1, 0.08, 0.1, 100, 1}},
-        {kShrew, {0.5, 0.1, 0.1, 0.8, 0, 0, 0, 0, 0, 0.1, 0.015, 0.03, 40, 1}},
-        {kHawk, {0.1, 0, 0, 0, 1, 0.4, 0.4, 0.1, 0.1, 0.05, 1.1, 0.5, 400, 1}},
+        {kRobin, {0.2, 0.3, 0.2, 0.5, 0, 0, 0, 0, 0, 0.1, 0.08, 0.1, 100, 1e-6}},
+        {kShrew, {0.5, 0.1, 0.1, 0.8, 0, 0, 0, 0, 0, 0.1, 0.015, 0.03, 40, 1e-6}},
+        {kHawk, {0.1, 0, 0, 0, 1, 0.4, 0.4, 0.1, 0.1, 0.05, 1.1, 0.5, 400, 1e-6}},
     };
     const std::vector<std::pair<const char*, double>> classes = {
         {"SSL", 1.0}, {"Female", 1.1}, {"Juvenile", 0.8}, {"Male", 1.2}};

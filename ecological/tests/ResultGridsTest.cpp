@@ -27,21 +27,21 @@ class ResultGrids : public ::testing::Test {
 protected:
     ResultGrids()
     {
-        // Soil ingestion gives C, dermal contact C x 0.5 (an adherence of 1E6 mg/cm2 is 1 kg/cm2):
-        // every number of a grid is at hand.
+        // Soil ingestion gives C, dermal contact C x 0.5: every number of a grid is at hand.
         ws.AddSpecies(kUnitTable, kUnitAnimal,
                       {{"Food Ingestion Rate (kg dw/kg BW day)", 1}, {"Soil Fraction", 1}, {"Body Weight (kg)", 1},
-                       {"Surface Area (cm2)", 1}, {"Adherence Factor", 1e6}});
+                       {"Surface Area (cm2)", 1}, {"Adherence Factor", 1}});
         ws.AddSoilAnalyte("Unitium", {{"Dermal_ABSF", dao::Value(0.5)}});
     }
     ecotest::EcoWorkspace ws;
     ecotest::RecordedMessages messages;
     runtime::GridContents grid;
+    QStringList notes;
 
     void Doses(const PathwayBoxes& boxes, const QString& species, const runtime::Array1<QString>& analytes,
                const runtime::Array1<double>& concentrations)
     {
-        FillDailyDoseGrid(boxes, TenPerCharacter, ws.db(), kSoilTable, kUnitTable, grid, species, analytes, concentrations);
+        FillDailyDoseGrid(boxes, TenPerCharacter, ws.db(), "SSL", grid, species, analytes, concentrations, notes);
     }
 };
 
@@ -70,20 +70,61 @@ TEST_F(ResultGrids, DosesAreRoundedForReadingAndWidenTheirColumns)
     EXPECT_EQ(grid.ColWidth(0), 81);  // 1.15 x 70 rounded
 }
 
-TEST_F(ResultGrids, MissingBodyWeightMakesEveryPathwayNA)
+// Each "NA" has its reason under the grid, in the words of a dose map that lacks the value, and
+// a total without one of its ticked pathways is not computed.
+TEST_F(ResultGrids, AnNAIsExplainedInTheNotesAndLeavesTheTotalNotComputed)
 {
+    const QString enter = "  Enter the values under Ecological > Configure Ecological Risk > Set Terrestrial ";
     ws.SetCell(kUnitTable, "CommonName", ecotest::kRobin, "Body Weight (kg)", dao::Value());
-    Doses(Boxes(true, true, true, true, true), ecotest::kRobin, {"Zinc"}, {10});
-    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Zinc", "10", "NA", "NA", "NA", "NA", "0"}));
+    Doses(Boxes(true, true, true, true, true), ecotest::kRobin, {"Zinc", "Zinc"}, {10, 20});
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Zinc", "10", "NA", "NA", "NA", "NA", "Not computed"}));
+    EXPECT_EQ(grid.ColWidth(6), 138) << "the total's column shows its whole text";
+    // One note for the analyte, each missing value once with the pathways it stops.
+    EXPECT_EQ(notes, QStringList{"The daily dose of Zinc for American Robin (SSL) could not be calculated: \"Body "
+                                 "Weight (kg)\" of American Robin is empty in \"" + kUnitTable + "\" (Food Ingestion, "
+                                 "Soil Ingestion, Dermal Contact); \"VF\" of Zinc is empty in \"" + kSoilTable +
+                                 "\" (Inhalation)." + enter + "Exposure Parameters and Ecological > Configure "
+                                 "Ecological Risk > Set Terrestrial Contaminant Parameters."});
+
+    // A body weight of 0 is named as such.
+    ws.SetSpeciesValue(kUnitTable, kUnitAnimal, "Body Weight (kg)", 0);
+    Doses(Boxes(false, true, true, false, true), kUnitAnimal, {"Unitium"}, {3});
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "3", "NA", "NA", "Not computed"}));
+    EXPECT_EQ(notes, QStringList{"The daily dose of Unitium for Unit Animal (SSL) could not be calculated: Unit Animal "
+                                 "has a body weight of 0 in \"" + kUnitTable + "\" (Soil Ingestion, Dermal Contact)." +
+                                 enter + "Exposure Parameters."});
+
+    // One pathway computed and one not: still no total.
+    ws.SetSpeciesValue(kUnitTable, kUnitAnimal, "Body Weight (kg)", 1);
+    ws.SetCell(kUnitTable, "CommonName", kUnitAnimal, "Surface Area (cm2)", dao::Value());
+    Doses(Boxes(false, true, true, false, true), kUnitAnimal, {"Unitium"}, {3});
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "3", "3", "NA", "Not computed"}));
+    EXPECT_EQ(notes.size(), 1);
+
+    // Every pathway computed: the total is their sum and nothing is noted.
+    ws.SetSpeciesValue(kUnitTable, kUnitAnimal, "Surface Area (cm2)", 1);
+    Doses(Boxes(false, true, true, false, true), kUnitAnimal, {"Unitium"}, {3});
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "3", "3", "1.5", "4.5"}));
+    EXPECT_TRUE(notes.isEmpty());
+}
+
+TEST_F(ResultGrids, ANegativeConcentrationHasNoDose)
+{
+    Doses(Boxes(false, true, false, false, true), kUnitAnimal, {"Unitium", "Unitium"}, {-2, 2});
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "-2", "NA", "Not computed"}));
+    EXPECT_EQ(GridRow(grid, 2), (QStringList{"Unitium", "2", "2", "2"}));
+    EXPECT_EQ(notes, QStringList{"Negative concentration detected (Unitium: -2).  No daily dose is computed from a "
+                                 "negative concentration."});
 }
 
 TEST_F(ResultGrids, HazardQuotientsAndTheirTotal)
 {
-    FillHazardRatioGrid(Boxes(false, true, true, false, true), TenPerCharacter, ws.db(), kSoilTable, kUnitTable, grid,
-                        kUnitAnimal, {"Unitium", "Unitium"}, {1, 1}, {2, 0});
+    FillHazardRatioGrid(Boxes(false, true, true, false, true), TenPerCharacter, ws.db(), "SSL", grid, kUnitAnimal,
+                        {"Unitium", "Unitium"}, {1, 1}, {2, 0}, notes);
     EXPECT_EQ(GridRow(grid, 0), (QStringList{"Analyte", "Concentration", "Soil Ingestion", "Dermal Contact", "Total Dose"}));
     EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "1", "0.5", "0.25", "0.75"}));
-    EXPECT_EQ(GridRow(grid, 2), (QStringList{"Unitium", "1", "NA", "NA", "0"}));
+    EXPECT_EQ(GridRow(grid, 2), (QStringList{"Unitium", "1", "NA", "NA", "Not computed"}));
+    EXPECT_EQ(notes, QStringList{"There is no TRV for Unitium from the TRV sources supplied."});
 }
 
 TEST_F(ResultGrids, SoilTrvGridShowsTheNamedFieldsRounded)

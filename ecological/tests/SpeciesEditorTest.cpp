@@ -3,6 +3,7 @@
 #include "ecological/terrestrial/SpeciesEditorLogic.h"
 #include "ecological/tests/EcoTestSupport.h"
 #include "ecological/tests/EcoWorkspace.h"
+#include "platform/runtime/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,35 @@ TEST_F(SpeciesEditor, DietFractionsAreWarnedOutsideTheirBounds)
     EXPECT_FALSE(PreyBoxesEnabled(""));
     EXPECT_FALSE(PreyBoxesEnabled("0"));
     EXPECT_TRUE(PreyBoxesEnabled("0.1"));
+}
+
+// The adherence factor is kept in kg/cm2; a value above 1E-3 kg/cm2 was most likely typed in
+// mg/cm2 and is refused with the range and its unit.
+TEST_F(SpeciesEditor, TheAdherenceFactorIsInKilogramsPerSquareCentimetreAndRefusedAboveItsRange)
+{
+    EXPECT_EQ(SpeciesParameterRows()[6].units, std::string("kg/ cm^2"));
+    const QString stored = Stored("SSL", "Adherence Factor");
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"0.5", false}, Case{"1500", false}, Case{"0.001", true}, Case{"2E-6", true}}) {
+        SpeciesParameterTexts boxes = LoadSpeciesRecord(ws.db(), "SSL", ecotest::kRobin).values;
+        boxes[6] = c.typed;
+        const SpeciesSaveOutcome outcome = SaveSpeciesParameters(ws.db(), "SSL", ecotest::kRobin, boxes);
+        const QString refusal = QStringLiteral(
+            "Adherence Factor value is non-numeric or outside the range of 0 to 0.001 kg/ cm^2.  The stored value is "
+            "kept.  Either enter a value within the range of 0 to 0.001 kg/ cm^2 or, if the value is unknown, leave "
+            "it blank.  1 mg/cm^2 is 1E-6 kg/cm^2.");
+        EXPECT_EQ(outcome.messages.contains(refusal), !c.accepted) << c.typed;
+        if (c.accepted) {
+            double value = 0;
+            EXPECT_TRUE(runtime::TryParseNumber(Stored("SSL", "Adherence Factor"), value)) << c.typed;
+            EXPECT_DOUBLE_EQ(value, QString(c.typed).toDouble()) << c.typed;
+        } else {
+            EXPECT_EQ(Stored("SSL", "Adherence Factor"), stored) << c.typed;
+        }
+    }
 }
 
 TEST_F(SpeciesEditor, TheSummaryHasARowPerParameter)

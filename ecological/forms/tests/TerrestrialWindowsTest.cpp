@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace ecological;
@@ -97,6 +98,38 @@ TEST_F(TerrestrialWindows, TheDoseWindowFollowsPathwaysSpeciesAndSexAge)
     QFile appended(report);
     ASSERT_TRUE(appended.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(appended.readAll()).count("<br><b>Terrestrial Daily Exposure Dose</b>"), 2);
+}
+
+// A species that lacks a value: each "NA" has its reason under the grid, in the words of the
+// Point Dose map, and in a report of the table; the total is not computed.
+TEST_F(TerrestrialWindows, TheDoseWindowSaysUnderItsGridWhyACellIsNotComputed)
+{
+    HandOverOneReport();
+    const QString ssl = ExposureTableOfClass("SSL");
+    ws.SetCell(ssl, "CommonName", ecotest::kRobin, "Body Weight (kg)", dao::Value());
+    const QString note = "The daily dose of Zinc for American Robin (SSL) could not be calculated: \"Body Weight "
+                         "(kg)\" of American Robin is empty in \"" + ssl + "\" (Soil Ingestion).  Enter the values "
+                         "under Ecological > Configure Ecological Risk > Set Terrestrial Exposure Parameters.";
+    WhenShown<frmShowTerrDailyExposureDose>([&](frmShowTerrDailyExposureDose* window) {
+        EXPECT_FALSE(window->Notes()->isVisibleTo(window));
+        window->PathwayBoxes().at(1)->click();  // soil ingestion
+        window->PathwayBoxes().at(4)->click();  // the total
+        EXPECT_EQ(window->Grid()->TextMatrix(1, 2), "NA");
+        EXPECT_EQ(window->Grid()->TextMatrix(1, 3), "Not computed");
+        EXPECT_TRUE(window->Notes()->isVisibleTo(window));
+        EXPECT_EQ(window->Notes()->toPlainText(), note);
+        Keep(window, "terrestrial-daily-dose-not-computed");
+        WhenShown<frmHTMLOptions>([](frmHTMLOptions* chooser) { chooser->OkButton()->click(); });
+        window->ToolbarButton("AddToReport")->trigger();
+        // A species whose values are all there has nothing to explain.
+        window->cmbSpeciesChoices()->setCurrentText(ecotest::kShrew);
+        EXPECT_NE(window->Grid()->TextMatrix(1, 3), "Not computed");
+        EXPECT_FALSE(window->Notes()->isVisibleTo(window));
+        window->close();
+    });
+    risk->ShowDailyExposureDose(Soil, {"Zinc"}, {100}, ws.db());
+    EXPECT_EQ(Modified(), QList<long>({1}));
+    EXPECT_TRUE(ecoforms::ReadText(report).contains(note.toHtmlEscaped()));
 }
 
 TEST_F(TerrestrialWindows, AClassWhoseTableIsMissingKeepsTheClassShownAndClearsTheGrid)
