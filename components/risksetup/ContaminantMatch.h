@@ -58,7 +58,9 @@ inline QString CasDigits(const QString& cas)
 
 // The contaminant's CAS number, compared by its digits with each record's: the first record that
 // carries it and the name (letter case ignored) is Matched; else the last record that carries it
-// is a Partial Match. A CAS number no record carries, or none at all: the first record of that
+// is a Partial Match; no record carries it, No Match: a number the database does not know is not
+// guessed from the name, which may stand for another substance. Only a contaminant without a CAS
+// number (an empty text, or one that is no number) is proposed by name: the first record of that
 // name (letter case ignored) is a Partial Match; no such record, No Match. Records are numbered
 // from firstRecord.
 template <class Contaminant, class Choice>
@@ -79,8 +81,7 @@ void MatchContaminant(Contaminant& contaminant, const std::vector<Choice>& choic
             }
             contaminant.category = PartialMatch;
         }
-        if (contaminant.category != NoMatch)
-            return;
+        return;
     }
     for (int k = 0; k < m; ++k)
         if (choices[k].name.compare(contaminant.name, Qt::CaseInsensitive) == 0) {

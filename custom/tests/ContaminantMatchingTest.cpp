@@ -18,7 +18,7 @@ std::vector<ecosetup::AnalyteChoice> Choices(std::initializer_list<std::pair<con
     return choices;
 }
 
-TEST(SmartMatchTest, CasNumbersCompareByTheirDigitsAndTheNameTriesWhereTheyFindNothing)
+TEST(SmartMatchTest, CasNumbersCompareByTheirDigitsAndTheNameTriesOnlyWithoutACasNumber)
 {
     const struct {
         const char* what;
@@ -32,7 +32,10 @@ TEST(SmartMatchTest, CasNumbersCompareByTheirDigitsAndTheNameTriesWhereTheyFindN
         {"digits and the name in other case", "Lead", "7439921", Choices({{"Zinc", "1"}, {"LEAD", "7439921"}}), true, 2, 1},
         {"hyphenated CAS against digits, the name agreeing", "Lead", "7439-92-1", Choices({{"Zinc", "1"}, {"lead", "7439921"}}), true, 2, 1},
         {"hyphenated CAS under another name only", "Lead", "7439-92-1", Choices({{"Zinc", "7439-92-1"}, {"lead", "x"}}), true, 1, 0},
-        {"CAS nowhere, exact name", "Lead", "7439921", Choices({{"Lead", "1"}}), true, 1, 0},
+        {"CAS nowhere, exact name: the name is not tried", "Lead", "7439921", Choices({{"Lead", "1"}}), true, 0, -1},
+        {"hyphenated CAS nowhere, exact name", "Lead", "7439-92-1", Choices({{"Lead", "1"}}), true, 0, -1},
+        {"empty CAS, exact name", "Lead", "", Choices({{"Lead", "1"}}), true, 1, 0},
+        {"a CAS text that is no number, exact name", "Lead", "unknown", Choices({{"Lead", "1"}}), true, 1, 0},
         {"CAS nowhere, no such name", "Lead", "7439-92-1", Choices({{"Zinc", "1"}}), true, 0, -1},
         {"three with the CAS, none named", "Lead", "5", Choices({{"A", "5"}, {"B", "5"}, {"C", "5"}}), true, 1, 2},
         {"three with the CAS, the second named", "Lead", "5", Choices({{"A", "5"}, {"lead", "5"}, {"C", "5"}}), true, 2, 1},

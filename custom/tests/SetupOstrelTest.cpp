@@ -49,9 +49,10 @@ TEST_F(SetupOstrelTest, ATextSourceBecomesAnAnalysisWithItsIndexTable)
     EXPECT_THAT(ws.Fields("limits Indexes"),
                 testing::ElementsAre("TableIndexer", "Officially Assigned", "Assigned Contaminant Names",
                                      "Assigned CasNumbers", "Index"));
-    // The CAS column was the names column: every CAS search fails, names alone propose.
-    EXPECT_THAT(ws.Rows("limits Indexes"),
-                testing::ElementsAre("1|True|lead|lead|1", "2|True|ZINC|ZINC|2", "3|False|Benzene|71432|0"));
+    // The CAS column was the names column: no row carries a CAS number of the workspace, and a
+    // number no row carries proposes nothing, though a row bears the contaminant's name.
+    EXPECT_THAT(ws.Rows("limits Indexes"), testing::ElementsAre("1|False|Lead|7439921|0", "2|False|Zinc|7440-66-6|0",
+                                                                "3|False|Benzene|71432|0"));
 }
 
 TEST_F(SetupOstrelTest, ColumnsComeBackCountedFromZeroAndNoneAsMinusTwo)

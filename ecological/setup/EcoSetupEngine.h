@@ -73,9 +73,9 @@ void SortChoices(std::vector<AnalyteChoice>& choices);
 
 // CAS numbers compare by their digits ("71432" is "71-43-2"): the first choice carrying the
 // contaminant's whose name equals its name (letter case ignored) is Matched; failing that the
-// last choice carrying it is a Partial Match. No choice carries it, or the contaminant has none:
-// the first choice of the name (letter case ignored) is a Partial Match. Choices are in analyte
-// order.
+// last choice carrying it is a Partial Match; no choice carries it, No Match. A contaminant
+// without a CAS number (empty, or a text that is no number): the first choice of the name
+// (letter case ignored) is a Partial Match. Choices are in analyte order.
 void MatchContaminant(DistinctContaminant& contaminant, const std::vector<AnalyteChoice>& choices);
 
 // The distinct (casnum, Analyte) pairs of the four benchmark tables, numbered by

@@ -19,7 +19,7 @@ struct MatchCase {
 
 class SmartMatch : public ::testing::TestWithParam<MatchCase> {};
 
-TEST_P(SmartMatch, ProposesByCasNumberThenByName)
+TEST_P(SmartMatch, ProposesByCasNumberOrWithoutOneByName)
 {
     const MatchCase& c = GetParam();
     DistinctContaminant d{c.name, c.cas};
@@ -35,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"hyphenated cas against digits", "Benzene", "71-43-2", {{"benzene", "71432", 4}}, Matched, 0},
         MatchCase{"hyphenated cas under another name", "Benzene", "71-43-2",
                   {{"Acetone", "71-43-2", 1}, {"BENZENE", "999", 2}}, PartialMatch, 0},
-        MatchCase{"cas absent, name present", "Benzene", "71432", {{"Benzene", "1", 1}}, PartialMatch, 0},
+        MatchCase{"cas absent, name present: the name is not tried", "Benzene", "71432", {{"Benzene", "1", 1}},
+                  NoMatch, -1},
+        MatchCase{"no cas, name present", "Benzene", "", {{"Toluene", "71432", 1}, {"BENZENE", "1", 2}},
+                  PartialMatch, 1},
+        MatchCase{"a cas that is no number, name present", "Benzene", "n.a.", {{"Benzene", "1", 1}}, PartialMatch, 0},
         MatchCase{"cas absent, name absent", "Benzene", "71432", {{"Toluene", "1", 1}}, NoMatch, -1},
         MatchCase{"one cas under three other names", "Benzene", "71432",
                   {{"Alpha", "71432", 1}, {"Beta", "71432", 2}, {"Gamma", "71432", 3}}, PartialMatch, 2},

@@ -190,6 +190,9 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
     // The contaminants a column's total cannot hold: the total then says so instead of showing
     // a smaller number as the whole.
     std::vector<QStringList> notInTotal(columns.size());
+    // Whether a contaminant gave the column a value, 0 for no exposure included: a total of
+    // nothing is no risk of 0, and says so.
+    std::vector<bool> evaluated(columns.size(), false);
 
     int row = headerRows;
     for (long i = 1; i <= n; ++i) {
@@ -228,6 +231,7 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
                 text = c < 0.0 && !IsUnsetMarker(c) ? StateCellText(state, false) : QString();
             } else if (state == PathwayState::NoExposure) {
                 text = StateCellText(state, goal);
+                evaluated[k] = true;
             } else if (state != PathwayState::Computed) {
                 text = StateCellText(state, goal);
             } else if (goal || !risk) {
@@ -249,6 +253,7 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
                 } else {
                     text = value.Value() == 0.0 ? QStringLiteral("0") : Formatted(value.Value());
                     number = value.Value();
+                    evaluated[k] = true;
                     totals[k] += column.kind == ColumnKind::Cancer ? object->UnCorrectedCarcinogenicRisk(c).Value()
                                                                    : value.Value();
                 }
@@ -267,14 +272,24 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
         const int last = rows - 1;
         aMSFlexGrid.SetText(last, 0, QStringLiteral("Total"));
         for (std::size_t k = 0; k < columns.size(); ++k) {
+            // The column as the header names it: the pathway, and its kind where a pathway has more.
+            QString name = asPathwayNames.IsAllocated() && columns[k].pathway >= asPathwayNames.LBound()
+                                   && columns[k].pathway <= asPathwayNames.UBound()
+                               ? asPathwayNames(columns[k].pathway)
+                               : QString();
+            if (headerRows == 2)
+                name += QStringLiteral(", ") + aMSFlexGrid.Text(1, fixedCols + int(k));
             if (!notInTotal[k].isEmpty()) {
                 aMSFlexGrid.SetText(last, fixedCols + int(k), StateCellText(PathwayState::NotComputed, false));
-                const QString name = asPathwayNames.IsAllocated() && columns[k].pathway >= asPathwayNames.LBound()
-                                             && columns[k].pathway <= asPathwayNames.UBound()
-                                         ? asPathwayNames(columns[k].pathway)
-                                         : QString();
                 AddNotes(notes, {QStringLiteral("Total of ") + name + QStringLiteral(": not computed, because ")
                                  + notInTotal[k].join(QStringLiteral(", ")) + QStringLiteral(" could not be.")});
+                continue;
+            }
+            if (!evaluated[k]) {
+                aMSFlexGrid.SetText(last, fixedCols + int(k), StateCellText(PathwayState::NotEvaluated, false));
+                AddNotes(notes, {QStringLiteral("Total of ") + name
+                                 + QStringLiteral(": not evaluated, because no contaminant in the table was evaluated "
+                                                  "for it.")});
                 continue;
             }
             const double total = columns[k].kind == ColumnKind::Cancer ? CorrectedCarcinogenicRisk(totals[k]) : totals[k];

@@ -37,8 +37,9 @@ namespace modRiskFunctions {
 // (goal); never a blank that looks like a zero. Each reason is one line of the notes (when
 // given), naming the value, its scenario table or toxicological profile, and the contaminant.
 // A negative concentration refuses its row's risks. A column's total is "Not computed" when a
-// contaminant in it could not be computed, and the notes say which. The concentrations are
-// rounded like the results.
+// contaminant in it could not be computed, and the notes say which; else "Not evaluated" when no
+// contaminant gave it a value (none evaluated for it, or none in the view), and the notes say
+// so. The concentrations are rounded like the results.
 void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId, qint32 alCarcinogenicQueryID,
                                            const runtime::Array1<qint32>& alSelectedPathwaysInThisView,
                                            const runtime::Array1<QString>& asPathwayNames, double adTargetRisk,

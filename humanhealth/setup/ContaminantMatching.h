@@ -49,8 +49,9 @@ std::vector<ToxicologicalChoice> ReadToxicologicalChoices(dao::Database& toxicol
 
 // CAS numbers compare by their digits ("7439921" is "7439-92-1"): the first record that carries
 // the contaminant's and its name (letter case ignored) is Matched; else the last record that
-// carries it is a Partial Match. When no record carries it, or the contaminant has none, the
-// first record of that name (letter case ignored) is a Partial Match.
+// carries it is a Partial Match; when no record carries it, No Match. When the contaminant has
+// none (empty, or a text that is no number), the first record of that name (letter case ignored)
+// is a Partial Match.
 void MatchContaminant(DistinctContaminant& contaminant, const std::vector<ToxicologicalChoice>& choices);
 
 // A percentage as the setup's labels show it: rounded to a whole number, nothing when that is 0.

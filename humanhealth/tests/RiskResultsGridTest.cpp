@@ -335,3 +335,70 @@ TEST_F(ResultsFixture, ARiskColumnWithACellNotComputedHasNoTotalAndTheNotesSayWh
 
 } // namespace
 } // namespace humanhealth
+
+namespace humanhealth {
+namespace {
+
+// A total is made of the values its column holds: a column where no contaminant was evaluated
+// (no toxicity value for the route, or no contaminant in the view) has no total of 0, and one
+// with a contaminant that could not be computed stays "Not computed" whatever the others say.
+TEST_F(ResultsFixture, ATotalHoldsOnlyWhatWasEvaluated)
+{
+    Load(3);
+    const QString notEvaluated = "Not evaluated";
+    const QString number = "a number";  // the sum of the computed cells above it
+    const struct {
+        const char* what;
+        qint32 classView;
+        std::vector<long> keys;
+        std::vector<double> concentrations;
+        QStringList totals;  // Ingestion, Inhalation
+    } cases[] = {
+        {"lead is not breathed from water", 2, {7}, {10}, {number, notEvaluated}},
+        {"benzene breathed beside lead not evaluated", 2, {7, 5}, {10, 10}, {number, number}},
+        {"a refused benzene beside lead not evaluated", 2, {7, 5}, {10, -3}, {"Not computed", "Not computed"}},
+        {"no contaminant in the carcinogenic view", 1, {7}, {10}, {notEvaluated, notEvaluated}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList notes;
+        modRiskFunctions::BuildLandUseRiskResultsIntoMSFlexGrid(
+            1, 3, c.classView, runtime::Array1<qint32>{1, 2}, view.PathwayNames, 1E-6, 1, *view.Profiles, *view.Sets,
+            view.RiskFunctions, runtime::Array1<long>::FromVector(c.keys), kRiskTable,
+            runtime::Array1<double>::FromVector(c.concentrations), grid, &notes);
+        const int total = grid.Rows() - 1;
+        ASSERT_EQ(grid.Text(total, 0), "Total");
+        for (int k = 0; k < 2; ++k) {
+            const QString pathway = k == 0 ? "Ingestion" : "Inhalation";
+            const QString cell = grid.Text(total, 3 + k);
+            const bool noneEvaluated = notes.contains("Total of " + pathway
+                                                      + ": not evaluated, because no contaminant in the table was "
+                                                        "evaluated for it.");
+            if (c.totals[k] == number) {
+                ASSERT_TRUE(grid.Number(total, 3 + k).has_value())
+                    << pathway.toStdString() << " " << cell.toStdString();
+                EXPECT_GT(*grid.Number(total, 3 + k), 0) << pathway.toStdString();
+            } else {
+                EXPECT_EQ(cell, c.totals[k]) << pathway.toStdString();
+                EXPECT_FALSE(grid.Number(total, 3 + k).has_value()) << pathway.toStdString();
+            }
+            EXPECT_EQ(noneEvaluated, c.totals[k] == notEvaluated) << pathway.toStdString() << "\n"
+                                                                  << notes.join('\n').toStdString();
+        }
+    }
+
+    // An exposure the user set to 0 is evaluated: its column's total is a risk of 0.
+    db.Execute("UPDATE [Residential Soil] SET [Value] = 0 WHERE [TableIndexer] = 10");
+    Load(2);
+    QStringList notes;
+    modRiskFunctions::BuildLandUseRiskResultsIntoMSFlexGrid(
+        1, 2, 1, runtime::Array1<qint32>{1}, view.PathwayNames, 1E-6, 1, *view.Profiles, *view.Sets, view.RiskFunctions,
+        runtime::Array1<long>{5}, kRiskTable, runtime::Array1<double>{10}, grid, &notes);
+    EXPECT_EQ(Row(1).mid(3), QStringList{"0"});
+    EXPECT_EQ(Row(2), (QStringList{"Total", "", "", "0"}));
+    EXPECT_EQ(grid.Number(2, 3), 0.0);
+    EXPECT_FALSE(notes.join('\n').contains("Total of")) << notes.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace humanhealth

@@ -46,7 +46,8 @@ TEST(SetupMatching, CasRuleAndNameRule)
     const MatchCase cases[] = {
         {"numeric CAS on three records, the second with the name", "BENZENE", "100", Matched, 2},
         {"numeric CAS on three records, none with the name", "Mercury", "100", PartialMatch, 3},
-        {"a CAS no record carries lets the name try", "Arsenic", "999", PartialMatch, 7},
+        {"a CAS no record carries: the name is not tried", "Arsenic", "999", NoMatch, 0},
+        {"a hyphenated CAS no record carries, the name on a record", "Arsenic", "7440-38-2", NoMatch, 0},
         {"hyphenated CAS and name: the first record with both", "lead", "7439-92-1", Matched, 5},
         {"digits against the hyphenated record", "LEAD", "7439921", Matched, 5},
         {"leading zeros do not count", "Lead", "0007439-92-1", Matched, 5},

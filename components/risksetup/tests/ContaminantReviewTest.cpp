@@ -52,6 +52,33 @@ TEST_P(EitherNumbering, TheMatchProposesTheSameRecords)
     EXPECT_EQ(c[3].category, NoMatch);
 }
 
+// A CAS number no record carries is no reason to believe the name: a workspace's "Lead" under
+// another substance's number is left for the user. Only a contaminant without a CAS number is
+// proposed by its name.
+TEST_P(EitherNumbering, OnlyAContaminantWithoutACasNumberIsProposedByName)
+{
+    const struct {
+        const char* what;
+        const char* cas;
+        int category;
+        int record;  // in kRecords, -1 for none
+    } cases[] = {
+        {"digits no record carries", "1111111", NoMatch, -1},
+        {"hyphenated, no record carries it", "111-11-1", NoMatch, -1},
+        {"another record's number", "7440-43-9", PartialMatch, 0},
+        {"empty", "", PartialMatch, 1},
+        {"blanks", "  ", PartialMatch, 1},
+        {"a text that is no number", "n/a", PartialMatch, 1},
+        {"digits with a letter", "7439-92-1a", PartialMatch, 1},
+    };
+    for (const auto& c : cases) {
+        Contaminant lead{"LEAD", QString::fromUtf8(c.cas)};
+        MatchContaminant(lead, kRecords, First());
+        EXPECT_EQ(lead.category, c.category) << c.what;
+        EXPECT_EQ(lead.recommended, First() + c.record) << c.what;
+    }
+}
+
 TEST_P(EitherNumbering, ReviewShowsAndRegistersTheSameRecords)
 {
     std::vector<Contaminant> contaminants = Matched();

@@ -1,7 +1,8 @@
 // The shipped toxicological database keeps its CAS numbers hyphenated ("7439-92-1"); a workspace
 // may hold the same numbers as digits alone, as most spreadsheets and laboratory files do. Both
 // must find the record, and a contaminant whose CAS number and name agree with one must arrive in
-// the review's "Matched" row.
+// the review's "Matched" row. A CAS number no record carries proposes nothing, whatever the name;
+// only a contaminant without one is proposed by its name.
 
 #include "data/reference/tests/ReferenceFixture.h"
 
@@ -25,7 +26,7 @@ QString DigitsOnly(QString cas)
     return cas.remove(QLatin1Char('-'));
 }
 
-TEST(ShippedMatching, EveryRecordWithACasNumberIsFoundByItsDigitsItsHyphensOrItsName)
+TEST(ShippedMatching, EveryRecordWithACasNumberIsFoundByItsDigitsItsHyphensOrWithoutOneByItsName)
 {
     std::vector<DistinctContaminant> none;
     std::vector<ToxicologicalChoice> records;
@@ -43,7 +44,8 @@ TEST(ShippedMatching, EveryRecordWithACasNumberIsFoundByItsDigitsItsHyphensOrIts
         {"blanks and leading zeros", [](const QString& s) { return QStringLiteral(" 00") + s + QLatin1Char(' '); },
          Matched},
         {"blank", [](const QString&) { return QString(); }, PartialMatch},
-        {"a number no record carries", [](const QString&) { return QStringLiteral("1-11-1"); }, PartialMatch},
+        {"a text that is no number", [](const QString&) { return QStringLiteral("not known"); }, PartialMatch},
+        {"a number no record carries", [](const QString&) { return QStringLiteral("1-11-1"); }, NoMatch},
     };
     int withCas = 0;
     for (std::size_t k = 0; k < records.size(); ++k) {
@@ -62,8 +64,8 @@ TEST(ShippedMatching, EveryRecordWithACasNumberIsFoundByItsDigitsItsHyphensOrIts
             d.cas = v.cas(record.cas);
             MatchContaminant(d, records);
             EXPECT_EQ(d.category, v.category) << record.name.toStdString() << ", " << v.what;
-            const std::size_t expected = v.category == Matched ? k : first;
-            EXPECT_EQ(d.recommended, int(expected) + 1) << record.name.toStdString() << ", " << v.what;
+            const int expected = v.category == NoMatch ? -1 : int(v.category == Matched ? k : first);
+            EXPECT_EQ(d.recommended, expected + 1) << record.name.toStdString() << ", " << v.what;
         }
         // A CAS number of another record, under this name: that record, as a Partial Match.
         const ToxicologicalChoice& other = records[(k + 1) % records.size()];
@@ -88,8 +90,8 @@ TEST(ShippedMatching, EveryRecordWithACasNumberIsFoundByItsDigitsItsHyphensOrIts
 
 TEST(ShippedMatching, AWorkspaceWithDigitOnlyCasNumbersFillsTheReviewsMatchedRow)
 {
-    const QStringList names{"Lead", "Arsenic", "Benzene", "Zinc", "Copper", "Unobtainium"};
-    const QStringList cas{"7439921", "7440382", "71432", "7440666", "7440508", "1111111"};
+    const QStringList names{"Lead", "Arsenic", "Benzene", "Zinc", "Copper", "Cadmium", "Unobtainium"};
+    const QStringList cas{"7439921", "7440382", "71432", "7440666", "", "1111111", "1111111"};
     std::vector<DistinctContaminant> distinct = DistinctContaminants(names, cas);
     std::vector<ToxicologicalChoice> records;
     SmartMatchContaminants(ShippedToxicological(), distinct, records);
@@ -98,9 +100,10 @@ TEST(ShippedMatching, AWorkspaceWithDigitOnlyCasNumbersFillsTheReviewsMatchedRow
     EXPECT_EQ(review.ActiveCategory(), Matched);
     EXPECT_EQ(review.CategoryEntries(Matched),
               (QStringList{"Lead (7439921)", "Arsenic (7440382)", "Benzene (71432)", "Zinc (7440666)"}));
-    // The shipped Copper record has no CAS number: the name alone proposes it.
-    EXPECT_EQ(review.CategoryEntries(PartialMatch), QStringList{"Copper (7440508)"});
-    EXPECT_EQ(review.CategoryEntries(NoMatch), QStringList{"Unobtainium (1111111)"});
+    // Without a CAS number the name alone proposes the record; a number no record carries
+    // proposes nothing, though a record bears the name.
+    EXPECT_EQ(review.CategoryEntries(PartialMatch), QStringList{"Copper ()"});
+    EXPECT_EQ(review.CategoryEntries(NoMatch), (QStringList{"Cadmium (1111111)", "Unobtainium (1111111)"}));
     EXPECT_EQ(review.RecordEntries(Matched).at(review.SelectedRecord(Matched)), "Lead (7439-92-1)");
     review.RegisterAll();
     EXPECT_EQ(review.RegisteredEntries(),

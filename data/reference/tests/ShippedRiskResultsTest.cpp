@@ -99,9 +99,11 @@ struct ShippedResults : ::testing::Test {
         return std::min(kTargetRisk * Scenario(soil, 14) * 365.0 / intake, 1E6);
     }
 
-    // The goal table of the residential soil ingestion for one contaminant, as the goal window
-    // builds it: the cell and the notes under the table.
-    std::pair<QString, QStringList> WindowGoal(const QString& name)
+    // A residential soil table of the contaminants, as the results window builds it from the
+    // copies: the display type, the class view, and the pathways ticked (all of them when empty).
+    runtime::GridContents WindowTable(qint32 display, const QStringList& contaminants,
+                                      const std::vector<double>& concentrations, const QString& classKey,
+                                      std::initializer_list<int> ticked, QStringList& notes)
     {
         humanhealth::RiskResultsView view;
         auto sets = std::make_shared<humanhealth::modRiskFunctions::ScenarioParameterSets>();
@@ -112,22 +114,40 @@ struct ShippedResults : ::testing::Test {
         std::shared_ptr<humanhealth::colRiskFunctions> functions;
         const auto names = humanhealth::modRiskFunctions::StandardRiskNameTables();
         humanhealth::modRiskFunctions::BuildCollectionOfRiskFunctions(functions, names);
-        view.TypeOfDisplay = humanhealth::kGoalTable;
+        std::vector<long> keys;
+        for (const QString& name : contaminants)
+            keys.push_back(IndexOf(name));
+        view.TypeOfDisplay = display;
         view.MediaId = 2;
         view.PathwayNames = names.pathways;
-        view.AnalysisIndex = runtime::Array1<long>{IndexOf(name)};
+        view.AnalysisIndex = runtime::Array1<long>::FromVector(keys);
+        if (!concentrations.empty())
+            view.RepresentativeConcentrations = runtime::Array1<double>::FromVector(concentrations);
         view.TargetRisk = kTargetRisk;
         view.TargetIndex = 1;
         view.Profiles = profiles;
         view.RiskFunctions = functions;
         view.Sets = sets;
         view.SetupTheForm();
-        view.ViewKey(QStringLiteral("Carcinogen"));
-        view.Ticked[1] = true;
+        view.ViewKey(classKey);
+        view.Ticked.fill(ticked.size() == 0);
+        for (int id : ticked)
+            view.Ticked[std::size_t(id)] = true;
         view.SetPathwayCheckboxProperties();
         runtime::GridContents grid;
         view.ViewResults(grid);
-        return {grid.Text(grid.FixedRows(), grid.FixedCols()), view.Notes};
+        notes = view.Notes;
+        return grid;
+    }
+
+    // The goal table of the residential soil ingestion for one contaminant, as the goal window
+    // builds it: the cell and the notes under the table.
+    std::pair<QString, QStringList> WindowGoal(const QString& name)
+    {
+        QStringList notes;
+        const runtime::GridContents grid =
+            WindowTable(humanhealth::kGoalTable, {name}, {}, QStringLiteral("Carcinogen"), {1}, notes);
+        return {grid.Text(grid.FixedRows(), grid.FixedCols()), notes};
     }
 
     // The same goal asked of the model, as the program's bridge asks it.
@@ -215,6 +235,41 @@ TEST_F(ShippedResults, TheShippedFractionIngestedIsUsedOrNamedAsMissing)
         double shown = HandGoal();
         EXPECT_EQ(cell, humanhealth::modRiskFunctions::FormattedRiskEntry(shown));
     }
+}
+
+// The metals of the Meuse flood plain soils, at about their mean concentrations (mg/kg): no
+// column of the risk table shows a total of 0 where none of them was evaluated.
+TEST_F(ShippedResults, TheMeuseMetalsRiskTableShowsNoTotalOfNothing)
+{
+    const QStringList metals{"Cadmium", "Copper", "Lead", "Zinc"};
+    for (const QString& metal : metals)
+        ASSERT_GT(IndexOf(metal), 0) << metal.toStdString();
+    int emptyColumns = 0;
+    for (const char* classKey : {"Carcinogen", "Noncarcinogen", "CarcinogenAndNoncarcinogen"}) {
+        SCOPED_TRACE(classKey);
+        QStringList notes;
+        const runtime::GridContents grid =
+            WindowTable(humanhealth::kRiskTable, metals, {3.2, 40.0, 153.0, 470.0}, classKey, {}, notes);
+        const int total = grid.Rows() - 1;
+        ASSERT_EQ(grid.Text(total, 0), "Total");
+        for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+            bool anyEvaluated = false;
+            for (int r = grid.FixedRows(); r < total; ++r)
+                anyEvaluated = anyEvaluated || (!grid.Text(r, c).isEmpty() && grid.Text(r, c) != "Not evaluated");
+            const std::string column = grid.Text(0, c).toStdString() + " " + grid.Text(1, c).toStdString();
+            EXPECT_NE(grid.Text(total, c), "0") << column;
+            if (!anyEvaluated) {
+                ++emptyColumns;
+                EXPECT_EQ(grid.Text(total, c), "Not evaluated") << column;
+                EXPECT_FALSE(grid.Number(total, c).has_value()) << column;
+                EXPECT_TRUE(notes.join("\n").contains(": not evaluated, because no contaminant in the table was"))
+                    << column;
+            }
+        }
+    }
+    // The shipped profiles give the metals no dermal toxicity value, so the case is met.
+    EXPECT_GT(emptyColumns, 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 
 } // namespace

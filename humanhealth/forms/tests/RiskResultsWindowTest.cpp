@@ -21,7 +21,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -231,6 +233,83 @@ TEST_F(ResultsWindow, ARiskTableIsViewedByClassLandUseAndPathwayAndAppendedToTwo
     EXPECT_TRUE(QFile::exists(dir.filePath("risk.jpg")));
     EXPECT_TRUE(ReportText(1).contains("Lead"));
     EXPECT_EQ(table->Results(), 1);
+}
+
+// A cell of a saved workbook as the user's spreadsheet program reads it: the shared text, or the
+// stored number.
+QString WorkbookCell(const QString& workbook, const QString& reference)
+{
+    const auto unzipped = [&](const char* member) {
+        QProcess unzip;
+        unzip.start("unzip", {"-p", workbook, member});
+        unzip.waitForFinished(30000);
+        return QString::fromUtf8(unzip.readAllStandardOutput());
+    };
+    const QRegularExpressionMatch cell =
+        QRegularExpression(QStringLiteral(R"(<c r="%1"([^>]*)><v>([^<]*)</v></c>)").arg(reference))
+            .match(unzipped("xl/worksheets/sheet1.xml"));
+    if (!cell.hasMatch())
+        return QStringLiteral("(no cell)");
+    if (!cell.captured(1).contains(QStringLiteral("t=\"s\"")))
+        return QStringLiteral("number ") + cell.captured(2);
+    QStringList shared;
+    auto strings = QRegularExpression(QStringLiteral(R"(<si><t[^>]*>([^<]*)</t></si>)"))
+                       .globalMatch(unzipped("xl/sharedStrings.xml"));
+    while (strings.hasNext())
+        shared << strings.next().captured(1);
+    return shared.value(cell.captured(2).toInt(), QStringLiteral("(no text)"));
+}
+
+// Dermal contact has no toxicity value for either contaminant: its total is "Not evaluated", not
+// a risk of 0, wherever the table goes.
+TEST_F(ResultsWindow, ATotalWithNothingEvaluatedReadsNotEvaluatedInTheWindowTheFilesAndTheReport)
+{
+    Configure({5, 7}, true);
+    const QString csv = dir.filePath("risks.csv");
+    const QString workbook = dir.filePath("risks.xlsx");
+    answers->AnswerSaveFile(csv)
+        .AnswerSaveFile(workbook)
+        .AnswerOpenDocument(true)
+        .AnswerMessage(ui::MsgResult::Ok, "The workbook was saved as");
+    bool shown = false;
+    polls.WhenShown<frmRiskBasedResults>([&](frmRiskBasedResults* w) {
+        shown = true;
+        const ui::EditableGrid& grid = *w->SpreadSheetEditor()->TheGrid();
+        w->Button("Noncarcinogen")->trigger();
+        w->chkPathways(3)->click();
+        ASSERT_EQ(Row(grid, 1).mid(3), (QStringList{"HQ (Adult)", "HQ (Child)", "HQ"}));
+        EXPECT_EQ(Row(grid, 2).mid(5), QStringList{"Not evaluated"});
+        EXPECT_EQ(Row(grid, 3).mid(5), QStringList{"Not evaluated"});
+        ASSERT_EQ(grid.TextMatrix(4, 0), "Total");
+        EXPECT_EQ(grid.TextMatrix(4, 5), "Not evaluated");
+        EXPECT_FALSE(grid.CellNumber(4, 5).has_value());
+        // Ingestion was evaluated: its totals stay numbers.
+        EXPECT_TRUE(grid.CellNumber(4, 3).has_value());
+        EXPECT_TRUE(w->Notes()->toPlainText().contains(
+            "Total of Dermal, HQ: not evaluated, because no contaminant in the table was evaluated for it."))
+            << w->Notes()->toPlainText().toStdString();
+        testsupport::Keep(w, "results-total-not-evaluated");
+
+        w->Button("CopyToFloppyTool")->trigger();
+        w->Button("excel")->trigger();
+        AddToReport(w, 1);
+        w->close();
+    });
+    table->ShowTabularRisk();
+    ASSERT_TRUE(shown);
+
+    QFile saved(csv);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(saved.readAll()).split("\r\n");
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_TRUE(lines[4].startsWith("\"Total\",")) << lines[4].toStdString();
+    EXPECT_TRUE(lines[4].endsWith(",Not evaluated")) << lines[4].toStdString();
+    EXPECT_EQ(WorkbookCell(workbook, "F5"), "Not evaluated");
+    EXPECT_TRUE(WorkbookCell(workbook, "D5").startsWith("number ")) << WorkbookCell(workbook, "D5").toStdString();
+    const QString html = ReportText(1);
+    EXPECT_TRUE(html.contains(QRegularExpression("<td>Total</td>(\\s*<td>[^<]*</td>){4}\\s*<td>Not evaluated</td>")))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("Total of Dermal, HQ: not evaluated")) << html.toStdString();
 }
 
 TEST_F(ResultsWindow, WithoutAReportAddToReportIsOffAndASingleContaminantIsAlwaysTabled)
