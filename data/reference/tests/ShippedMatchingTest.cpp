@@ -96,16 +96,16 @@ TEST(ShippedMatching, AWorkspaceWithDigitOnlyCasNumbersFillsTheReviewsMatchedRow
     MatchReview review(distinct, records);
 
     EXPECT_EQ(review.ActiveCategory(), Matched);
-    EXPECT_EQ(review.CategoryEntries(Matched),
-              (QStringList{"Lead (7439921)", "Arsenic (7440382)", "Benzene (71432)", "Zinc (7440666)"}));
-    // The shipped Copper record has no CAS number: the name alone proposes it.
-    EXPECT_EQ(review.CategoryEntries(PartialMatch), QStringList{"Copper (7440508)"});
+    EXPECT_EQ(review.CategoryEntries(Matched), (QStringList{"Lead (7439921)", "Arsenic (7440382)", "Benzene (71432)",
+                                                           "Zinc (7440666)", "Copper (7440508)"}));
+    EXPECT_TRUE(review.CategoryEntries(PartialMatch).isEmpty());
     EXPECT_EQ(review.CategoryEntries(NoMatch), QStringList{"Unobtainium (1111111)"});
     EXPECT_EQ(review.RecordEntries(Matched).at(review.SelectedRecord(Matched)), "Lead (7439-92-1)");
     review.RegisterAll();
     EXPECT_EQ(review.RegisteredEntries(),
               (QStringList{"Lead (7439921) as Lead (7439-92-1)", "Arsenic (7440382) as Arsenic (7440-38-2)",
-                           "Benzene (71432) as Benzene (71-43-2)", "Zinc (7440666) as Zinc (7440-66-6)"}));
+                           "Benzene (71432) as Benzene (71-43-2)", "Zinc (7440666) as Zinc (7440-66-6)",
+                           "Copper (7440508) as Copper (7440-50-8)"}));
 }
 
 }  // namespace
