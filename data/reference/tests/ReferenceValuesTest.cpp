@@ -91,6 +91,9 @@ TEST(ShippedReferenceFigures, MatchTheirDocuments)
         // 40 CFR 132 Table 1(a): mercury (II) CMC 1.694 ug/L, total recoverable
         {"mercury freshwater acute criterion",
          [] { return EcologicalValue("Ecological SW Benchmarks", "Analyte", "Mercury", "NAWQC- Acute"); }, 0.001694},
+        // 40 CFR 132 Table 2(a): mercury (II) CCC 0.9081 ug/L, total recoverable
+        {"mercury freshwater chronic criterion",
+         [] { return EcologicalValue("Ecological SW Benchmarks", "Analyte", "Mercury", "NAWQC- Chronic"); }, 0.0009081},
         // A natural-history page: the masked shrew weighs 5 g
         {"shrew body weight",
          [] {

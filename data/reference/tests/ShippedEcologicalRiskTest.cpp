@@ -185,9 +185,10 @@ TEST_F(FreshEcologicalWorkspace, TheMetalsWaterCriteriaFollowTheSiteHardness)
         {"Silver", "NAWQC- Acute", 0.85 * std::exp(1.72 * lnH - 6.59)},
         {"Zinc", "NAWQC- Acute", 0.978 * std::exp(0.8473 * lnH + 0.884)},
         {"Zinc", "NAWQC- Chronic", 0.986 * std::exp(0.8473 * lnH + 0.884)},
-        // Mercury does not follow hardness: the Great Lakes total recoverable CMC, 1.694 ug/L,
-        // times its dissolved conversion factor 0.85.
+        // Mercury does not follow hardness: the Great Lakes total recoverable CMC 1.694 and CCC
+        // 0.9081 ug/L, each times its dissolved conversion factor 0.85.
         {"Mercury", "NAWQC- Acute", 1.694 * 0.85},
+        {"Mercury", "NAWQC- Chronic", 0.9081 * 0.85},
         // Chromium VI neither: the Great Lakes total recoverable CMC 16.02 and CCC 10.98 ug/L, each
         // times its factor once (the national table's 16 and 11 ug/L are these, already dissolved).
         {"Chromium VI", "NAWQC- Acute", 16.02 * 0.982},
@@ -200,12 +201,12 @@ TEST_F(FreshEcologicalWorkspace, TheMetalsWaterCriteriaFollowTheSiteHardness)
         EXPECT_TRUE(exists);
         EXPECT_NEAR(value, c.ugPerL / 1000, 1E-12);
     }
-    // No source gives silver a continuous criterion or mercury one the conversion can rest on:
-    // neither exists, rather than a criterion of 0 that every concentration would exceed.
-    for (const char* analyte : {"Silver", "Mercury"}) {
+    // No source gives silver a continuous criterion: none exists, rather than a criterion of 0
+    // that every concentration would exceed.
+    {
         bool exists = true;
-        criterion(analyte, "NAWQC- Chronic", exists);
-        EXPECT_FALSE(exists) << analyte;
+        criterion("Silver", "NAWQC- Chronic", exists);
+        EXPECT_FALSE(exists);
     }
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
 

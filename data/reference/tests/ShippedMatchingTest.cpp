@@ -90,25 +90,27 @@ TEST(ShippedMatching, EveryRecordWithACasNumberIsFoundByItsDigitsItsHyphensOrWit
 
 TEST(ShippedMatching, AWorkspaceWithDigitOnlyCasNumbersFillsTheReviewsMatchedRow)
 {
-    const QStringList names{"Lead", "Arsenic", "Benzene", "Zinc", "Copper", "Cadmium", "Unobtainium"};
-    const QStringList cas{"7439921", "7440382", "71432", "7440666", "", "1111111", "1111111"};
+    const QStringList names{"Lead", "Arsenic", "Benzene", "Zinc", "Copper", "Nickel (soluble salts)",
+                            "Cadmium", "Unobtainium"};
+    const QStringList cas{"7439921", "7440382", "71432", "7440666", "7440508", "", "1111111", "1111111"};
     std::vector<DistinctContaminant> distinct = DistinctContaminants(names, cas);
     std::vector<ToxicologicalChoice> records;
     SmartMatchContaminants(ShippedToxicological(), distinct, records);
     MatchReview review(distinct, records);
 
     EXPECT_EQ(review.ActiveCategory(), Matched);
-    EXPECT_EQ(review.CategoryEntries(Matched),
-              (QStringList{"Lead (7439921)", "Arsenic (7440382)", "Benzene (71432)", "Zinc (7440666)"}));
+    EXPECT_EQ(review.CategoryEntries(Matched), (QStringList{"Lead (7439921)", "Arsenic (7440382)", "Benzene (71432)",
+                                                           "Zinc (7440666)", "Copper (7440508)"}));
     // Without a CAS number the name alone proposes the record; a number no record carries
     // proposes nothing, though a record bears the name.
-    EXPECT_EQ(review.CategoryEntries(PartialMatch), QStringList{"Copper ()"});
+    EXPECT_EQ(review.CategoryEntries(PartialMatch), QStringList{"Nickel (soluble salts) ()"});
     EXPECT_EQ(review.CategoryEntries(NoMatch), (QStringList{"Cadmium (1111111)", "Unobtainium (1111111)"}));
     EXPECT_EQ(review.RecordEntries(Matched).at(review.SelectedRecord(Matched)), "Lead (7439-92-1)");
     review.RegisterAll();
     EXPECT_EQ(review.RegisteredEntries(),
               (QStringList{"Lead (7439921) as Lead (7439-92-1)", "Arsenic (7440382) as Arsenic (7440-38-2)",
-                           "Benzene (71432) as Benzene (71-43-2)", "Zinc (7440666) as Zinc (7440-66-6)"}));
+                           "Benzene (71432) as Benzene (71-43-2)", "Zinc (7440666) as Zinc (7440-66-6)",
+                           "Copper (7440508) as Copper (7440-50-8)"}));
 }
 
 }  // namespace
