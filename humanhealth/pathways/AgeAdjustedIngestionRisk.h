@@ -45,6 +45,10 @@ public:
     bool SetParameterAttributes(StringArray2& asParameterAttributes) const override;
     bool SetToxicologicalParameterAttributes(StringArray2& asParameterAttributes) const override;
 
+    // A hazard reads the inputs of its own age; the cancer result reads both periods, except the
+    // body weight of a period without intake.
+    bool UsesInput(const QString& symbol, ResultKind kind, qint32 age) const override;
+
 protected:
     // chemicalFactor: what carries an amount eaten into the unit of a chemical's
     // concentration (kg per unit eaten); radionuclideFactor: the same for an activity (g per
@@ -57,9 +61,6 @@ protected:
     }
 
     bool HasAgeTerms() const override { return true; }
-    // A hazard reads the inputs of its own age; the cancer result reads both periods, except the
-    // body weight of a period without intake.
-    bool UsesInput(const QString& symbol, ResultKind kind, qint32 age) const override;
     // Age 2 the adult term, 1 the child term, any other age 0.
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
 

@@ -30,6 +30,16 @@ VariantResult FoodChainRiskFunction::NoncarcinogenicTermForAge(qint32 age) const
         Quotient(dietSide_->NoncarcinogenicTerm(dietAge).Value(), NonCarcinogenicDenominatorTerm().Value()));
 }
 
+bool FoodChainRiskFunction::UsesInput(const QString& symbol, ResultKind kind, qint32 age) const
+{
+    bool ownRow = false;
+    for (const ParameterAttributeRow& row : ScenarioRows() + ToxicologicalRows())
+        ownRow = ownRow || row.symbol == symbol;
+    if (dietSide_ && !ownRow)
+        return dietSide_->UsesInput(symbol, kind, age);
+    return IRiskFunction::UsesInput(symbol, kind, age);
+}
+
 bool FoodChainRiskFunction::SetParameterAttributes(StringArray2& asParameterAttributes) const
 {
     StringArray2 dietTable;

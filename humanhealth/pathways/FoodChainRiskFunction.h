@@ -25,6 +25,10 @@ public:
     bool SetParameterAttributes(StringArray2& asParameterAttributes) const override;
     bool SetToxicologicalParameterAttributes(StringArray2& asParameterAttributes) const override;
 
+    // The diet side's rows are read as the diet side's own formulas read them (a child's hazard
+    // its child's values, a radionuclide no body weight); this medium's rows as the family's.
+    bool UsesInput(const QString& symbol, ResultKind kind, qint32 age) const override;
+
 protected:
     explicit FoodChainRiskFunction(const QString& defaultTitle) : IRiskFunction(defaultTitle) {}
 

@@ -95,6 +95,15 @@ public:
     // (results by age) is not computed.
     PathwayCheck CheckOfDenominator(ResultKind kind) const;
 
+    // Whether a documented input (by its symbol) is read by the result of a kind and age, as the
+    // formulas read it for the contaminant at hand: a check names no other input. By default
+    // every input except the other kind's toxicity values and, for a hazard, the lifetime; a
+    // radionuclide's cancer result reads no body weight and no lifetime (its term is per unit of
+    // activity taken in), and its hazard nothing, since no pathway has a noncancer model of one.
+    // Nothing is read for a contaminant the class has no formulas for (ModelsTheContaminant);
+    // classes whose formulas read fewer inputs for some contaminants say which.
+    virtual bool UsesInput(const QString& symbol, ResultKind kind, qint32 age) const;
+
     // The smaller of two numbers, the first when equal.
     VariantResult Min(const VariantResult& FirstNumber, const VariantResult& SecondNumber) const;
 
@@ -113,10 +122,9 @@ public:
 protected:
     explicit IRiskFunction(const QString& defaultTitle = QString()) : title_(defaultTitle) {}
 
-    // Whether a documented input (by its symbol) takes part in the result of a kind and age:
-    // by default every input except the other kind's toxicity values and, for a hazard, the
-    // lifetime.
-    virtual bool UsesInput(const QString& symbol, ResultKind kind, qint32 age) const;
+    // Whether the class has formulas for the contaminant's kind (chemical or radionuclide): a
+    // class without reads none of its inputs for it.
+    virtual bool ModelsTheContaminant() const { return true; }
 
     // Classes with child and adult noncarcinogenic terms say so; the age argument then follows
     // the age rule before the ...ForAge members below are asked.
@@ -130,8 +138,9 @@ protected:
     virtual VariantResult NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const;
 
 private:
-    // Check's rule over the documented inputs, judging value (the term, or a denominator); with
-    // receptorStandsIn the body weights and the lifetime are no inputs.
+    // Check's rule over the documented inputs the result reads (UsesInput, and of a chronic and
+    // a subchronic reference dose the one in force), judging value (the term, or a
+    // denominator); with receptorStandsIn the body weights and the lifetime are no inputs.
     PathwayCheck CheckAgainst(ResultKind kind, qint32 age, const VariantResult& value, bool receptorStandsIn) const;
 
     QString key_;

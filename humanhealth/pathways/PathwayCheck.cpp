@@ -1,6 +1,7 @@
 #include "humanhealth/pathways/PathwayCheck.h"
 
 #include "humanhealth/pathways/IRiskFunction.h"
+#include "humanhealth/pathways/modPathwayRules.h"
 #include "platform/runtime/NumberText.h"
 
 #include <cmath>
@@ -19,7 +20,8 @@ const QStringList& CancerValues()
 
 const QStringList& HazardValues()
 {
-    static const QStringList symbols{QStringLiteral("RfDo"), QStringLiteral("RfDad"), QStringLiteral("RfC")};
+    static const QStringList symbols{QStringLiteral("RfDo"),  QStringLiteral("RfDad"),  QStringLiteral("RfC"),
+                                     QStringLiteral("SRfDo"), QStringLiteral("SRfDad"), QStringLiteral("SRfC")};
     return symbols;
 }
 
@@ -52,6 +54,29 @@ PathwayCheck Stated(const QString& key, PathwayState state, QList<CheckedInput> 
     check.inputs = std::move(inputs);
     check.detail = detail;
     return check;
+}
+
+// Of a chronic reference dose and its subchronic counterpart the formulas read only the one in
+// force for the exposure's duration (ReferenceDoseInForce), so the other is no input of the
+// result. The duration is the one among the inputs read (a period's own, where a result is by
+// age).
+void KeepTheDoseInForce(QList<CheckedInput>& used)
+{
+    double duration = std::numeric_limits<double>::quiet_NaN();
+    QString subchronic;
+    double subchronicDose = 0.0;
+    for (const CheckedInput& input : used) {
+        if (input.symbol.startsWith(QLatin1String("ED")))
+            duration = input.value;
+        else if (input.symbol.startsWith(QLatin1String("SRf"))) {
+            subchronic = input.symbol;
+            subchronicDose = input.value;
+        }
+    }
+    if (subchronic.isEmpty())
+        return;
+    const QString unread = SubchronicDoseInForce(duration, subchronicDose) ? subchronic.mid(1) : subchronic;
+    used.removeIf([&unread](const CheckedInput& input) { return input.symbol == unread; });
 }
 
 } // namespace
@@ -116,9 +141,14 @@ bool IsBodyWeight(const QString& symbol)
 
 bool IRiskFunction::UsesInput(const QString& symbol, ResultKind kind, qint32) const
 {
-    if (kind == ResultKind::Cancer)
-        return !IsToxicityValueOf(symbol, ResultKind::Hazard) && !symbol.startsWith(QLatin1String("SRf"));
-    return !IsToxicityValueOf(symbol, ResultKind::Cancer) && symbol != QLatin1String("LT");
+    if (!ModelsTheContaminant())
+        return false;
+    const bool lifetime = symbol == QLatin1String("LT");
+    if (kind == ResultKind::Hazard)
+        return !Radionuclide() && !IsToxicityValueOf(symbol, ResultKind::Cancer) && !lifetime;
+    if (IsToxicityValueOf(symbol, ResultKind::Hazard))
+        return false;
+    return !(Radionuclide() && (IsBodyWeight(symbol) || lifetime));
 }
 
 PathwayCheck IRiskFunction::Check(ResultKind kind, qint32 age) const
@@ -162,6 +192,7 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
         if (UsesInput(input.symbol, kind, age))
             used << input;
     }
+    KeepTheDoseInForce(used);
 
     // Out of range first: a negative value or a body weight of 0 is a mistake to be named, even
     // where another value is absent.

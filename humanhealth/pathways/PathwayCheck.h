@@ -62,7 +62,8 @@ private:
 };
 
 // Classifies a documented symbol: the route's toxicity value of a result kind (slope factors and
-// unit risks for cancer; chronic reference doses and concentrations for hazard).
+// unit risks for cancer; chronic and subchronic reference doses and concentrations for hazard,
+// of which a result reads the one in force).
 bool IsToxicityValueOf(const QString& symbol, ResultKind kind);
 // An input that may be absent without harm: subchronic doses (the chronic one stands in) and the
 // saturation limit (no cap).

@@ -44,6 +44,8 @@ public:
     static QList<EquationImage> EquationImages();
 
 protected:
+    // Dermal absorption is modelled for chemicals only.
+    bool ModelsTheContaminant() const override { return !Radionuclide(); }
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
 
 private:

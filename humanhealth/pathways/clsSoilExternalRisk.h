@@ -33,6 +33,10 @@ public:
 
     static QList<EquationImage> EquationImages();
 
+protected:
+    // External gamma exposure is modelled for radionuclides only.
+    bool ModelsTheContaminant() const override { return Radionuclide(); }
+
 private:
     double exposureDuration_ = 0.0;
     double exposureFrequency_ = 0.0;

@@ -11,29 +11,55 @@ namespace humanhealth {
 namespace {
 // The radionuclide slope factor is per pCi inhaled; the factor stands in that product alone.
 constexpr double kSoilInhalationRadionuclideFactor = 1000.0;
+
+// A route's share in the air: 1/factor for a factor above 0, nothing for a factor of 0 (that
+// route does not happen), not-a-number for an absent or negative one.
+double RouteShare(double factor)
+{
+    if (factor == 0.0)
+        return 0.0;
+    return factor > 0.0 ? 1.0 / factor : std::numeric_limits<double>::quiet_NaN();
+}
 } // namespace
 
 clsSoilInhalationRisk::clsSoilInhalationRisk() : IRiskFunction(QStringLiteral("Inhalation")) {}
 
-double clsSoilInhalationRisk::SoilToAirFactor(bool bothRoutes) const
+clsSoilInhalationRisk::Routes clsSoilInhalationRisk::RoutesRead(bool bothRoutes) const
 {
-    // 1/factor for a factor above 0, nothing for a factor of 0 (that route does not happen),
-    // not-a-number for an absent or negative one.
-    const auto route = [](double factor) {
-        if (factor == 0.0)
-            return 0.0;
-        return factor > 0.0 ? 1.0 / factor : std::numeric_limits<double>::quiet_NaN();
-    };
-    const double dust = route(particulateEmissionFactor_);
     // A volatile chemical needs its volatilization factor: without it the vapour, its main
     // route, would be left out and the goal come out far too high. A chemical that is not
     // volatile has vapour only where the profile gives a volatilization factor.
-    const double vapour = volatile_ || !std::isnan(volatilizationFactor_) ? route(volatilizationFactor_) : 0.0;
-    if (bothRoutes)
-        return vapour + dust;
+    const bool vapour = volatile_ || !std::isnan(volatilizationFactor_);
     // Kept as the model has it: a chemical not flagged volatile counts vapour alone (1/VF)
     // whenever it has a volatilization factor, although its carcinogenic factor adds the dust.
-    return vapour > 0.0 ? vapour : dust;
+    const bool vapourAlone = !bothRoutes && vapour && RouteShare(volatilizationFactor_) > 0.0;
+    return {vapour, !vapourAlone};
+}
+
+double clsSoilInhalationRisk::SoilToAirFactor(bool bothRoutes) const
+{
+    const Routes routes = RoutesRead(bothRoutes);
+    const double vapour = routes.vapour ? RouteShare(volatilizationFactor_) : 0.0;
+    const double dust = routes.dust ? RouteShare(particulateEmissionFactor_) : 0.0;
+    if (bothRoutes)
+        return vapour + dust;
+    return routes.dust ? dust : vapour;
+}
+
+bool clsSoilInhalationRisk::UsesInput(const QString& symbol, ResultKind kind, qint32 age) const
+{
+    if (!IRiskFunction::UsesInput(symbol, kind, age))
+        return false;
+    // A unit risk already stands for breathing the air: the rate enters the radionuclide
+    // formula alone.
+    if (symbol == QLatin1String("IR"))
+        return Radionuclide();
+    const Routes routes = RoutesRead(kind == ResultKind::Cancer || volatile_);
+    if (symbol == QLatin1String("VF"))
+        return routes.vapour;
+    if (symbol == QLatin1String("PEF"))
+        return routes.dust;
+    return true;
 }
 
 double clsSoilInhalationRisk::CarcinogenicSoilToAirFactor() const

@@ -50,11 +50,22 @@ public:
     double CarcinogenicSoilToAirFactor() const;
     double NoncarcinogenicSoilToAirFactor() const;
 
+    // No inhalation rate for a chemical; of the volatilization and particulate emission factors
+    // those the kind's soil-to-air factor reads for this contaminant.
+    bool UsesInput(const QString& symbol, ResultKind kind, qint32 age) const override;
+
 protected:
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
     VariantResult NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const override;
 
 private:
+    // The routes a soil-to-air factor reads: vapour (VF) and dust (PEF). Both routes are the
+    // carcinogenic factor's, and the noncarcinogenic one's for a volatile chemical.
+    struct Routes {
+        bool vapour;
+        bool dust;
+    };
+    Routes RoutesRead(bool bothRoutes) const;
     double SoilToAirFactor(bool bothRoutes) const;
     // The saturation cap, then the 1E+6 cap, on a computed goal.
     VariantResult CapAtSaturation(const VariantResult& goal) const;

@@ -53,6 +53,8 @@ public:
     static QList<EquationImage> EquationImages();
 
 protected:
+    // Dermal absorption is modelled for chemicals only.
+    bool ModelsTheContaminant() const override { return !Radionuclide(); }
     // BW x ED x 365 / noncarcinogenic denominator, or the failure value.
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
 

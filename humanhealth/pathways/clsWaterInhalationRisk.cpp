@@ -75,6 +75,15 @@ PathwayCheck clsWaterInhalationRisk::Check(ResultKind kind, qint32 age) const
     return check;
 }
 
+bool clsWaterInhalationRisk::UsesInput(const QString& symbol, ResultKind kind, qint32 age) const
+{
+    // The chemical form works with the air concentration and a unit risk, which already stands
+    // for breathing it.
+    if (symbol == QLatin1String("IR") && !Radionuclide())
+        return false;
+    return IRiskFunction::UsesInput(symbol, kind, age);
+}
+
 bool clsWaterInhalationRisk::SetToxicologicalParameterAttributes(StringArray2& asParameterAttributes) const
 {
     QList<ParameterAttributeRow> rows;

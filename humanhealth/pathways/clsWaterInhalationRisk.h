@@ -19,6 +19,8 @@ public:
 
     // A chemical that is not volatile is not evaluated by this pathway.
     PathwayCheck Check(ResultKind kind, qint32 age = 0) const override;
+    // The inhalation rate is read by the radionuclide form alone.
+    bool UsesInput(const QString& symbol, ResultKind kind, qint32 age) const override;
 
     bool Volatile() const { return volatile_; }
     void setVolatile(bool value) { volatile_ = value; }

@@ -29,10 +29,15 @@ VariantResult Min(const VariantResult& FirstNumber, const VariantResult& SecondN
     return FirstNumber.Value() <= SecondNumber.Value() ? FirstNumber : SecondNumber;
 }
 
-double ReferenceDoseInForce(double exposureDuration, double chronicDose, double subchronicDose)
+bool SubchronicDoseInForce(double exposureDuration, double subchronicDose)
 {
     const bool subchronicPresent = !std::isnan(subchronicDose) && subchronicDose != 0.0;
-    return !(exposureDuration >= kSubchronicDurationLimit) && subchronicPresent ? subchronicDose : chronicDose;
+    return !(exposureDuration >= kSubchronicDurationLimit) && subchronicPresent;
+}
+
+double ReferenceDoseInForce(double exposureDuration, double chronicDose, double subchronicDose)
+{
+    return SubchronicDoseInForce(exposureDuration, subchronicDose) ? subchronicDose : chronicDose;
 }
 
 qint32 ResolveAge(qint32& alAge)

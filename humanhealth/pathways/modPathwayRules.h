@@ -34,6 +34,8 @@ VariantResult Min(const VariantResult& FirstNumber, const VariantResult& SecondN
 // The subchronic dose when the exposure lasts less than six years and a subchronic dose exists
 // (present and not 0), else the chronic one. A duration that cannot be compared counts as short.
 double ReferenceDoseInForce(double exposureDuration, double chronicDose, double subchronicDose);
+// Whether ReferenceDoseInForce takes the subchronic dose.
+bool SubchronicDoseInForce(double exposureDuration, double subchronicDose);
 
 // An age of 0 (also what an omitted age reads) means adult: 2 is stored into the caller's
 // variable. Returns the age to use: 1 child, 2 adult, anything else no term.

@@ -57,9 +57,10 @@ void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const
                                   const modSampleNodeQualification::SpatialSelection& polygon,
                                   const clsGeospatialParameters& grid, RiskBridge& risk,
                                   PooledRiskServices& services, runtime::Array1<double>& pointValues,
-                                  runtime::Array1<bool>& pointFlags, bool& ok)
+                                  runtime::Array1<bool>& pointFlags, bool& ok, QString& failure)
 {
     ok = false;
+    failure.clear();
     clsErrorReport own;
     RunUnderErrorTrail(own, QStringLiteral("SumPointRiskOverContaminants"), [&] {
         const qint32 count = samples.NumberOfSamples;
@@ -74,14 +75,14 @@ void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const
         for (qint32 j = 1; j <= n; ++j) {
             const qint32 c = list(j);
             ContaminantSamples data;
-            QString failure;
-            if (!services.RetrieveDataArraysForAnalysis(c, data, failure)) {
-                own.Stop(failure);
+            QString refusal;
+            if (!services.RetrieveDataArraysForAnalysis(c, data, refusal)) {
+                own.Stop(refusal);
                 return;
             }
             runtime::Array1<double> risks;
-            if (!risk.CalculateRiskValuesForOneContaminant(c, false, data.Values, risks, failure)) {
-                own.Stop(failure);
+            if (!risk.CalculateRiskValuesForOneContaminant(c, false, data.Values, risks, refusal)) {
+                own.Stop(refusal);
                 return;
             }
             for (qint32 i = 1; i <= count; ++i)
@@ -115,6 +116,8 @@ void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const
                 pointFlags(i) = false;
         ok = true;
     });
+    if (!ok)
+        failure = own.ErrorDescription();
 }
 
 }  // namespace modPooledContaminantSelection

@@ -89,12 +89,14 @@ struct PooledSamples {
 // contaminant adds the risk of its first sample at exactly the same place (depth too for
 // three-dimensional data); corrected once for carcinogens; a sample nobody measured keeps
 // -1E+20 and is excluded. ok is false when something failed on the way (the arrays as far
-// as they got); nothing reaches the caller's trail.
+// as they got), and failure then says what (a risk that could not be computed: the risk
+// component's reasons, naming the contaminant, the pathway and the missing value); nothing
+// reaches the caller's trail.
 void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const PooledCandidates& candidates,
                                   const PooledSamples& samples,
                                   const modSampleNodeQualification::SpatialSelection& polygon,
                                   const clsGeospatialParameters& grid, RiskBridge& risk,
                                   PooledRiskServices& services, runtime::Array1<double>& pointValues,
-                                  runtime::Array1<bool>& pointFlags, bool& ok);
+                                  runtime::Array1<bool>& pointFlags, bool& ok, QString& failure);
 
 }  // namespace modPooledContaminantSelection

@@ -39,7 +39,11 @@ QString NoContaminantEstimatedText()
     return QStringLiteral("None of the pooled contaminants could be estimated on the grid.");
 }
 
-QString PointRiskSumFailedText() { return QStringLiteral("An error occured summing the total point risk."); }
+QString PointRiskSumFailedText(const QString& cause)
+{
+    const QString sentence = QStringLiteral("An error occured summing the total point risk.");
+    return cause.isEmpty() ? sentence : sentence + QLatin1Char('\n') + cause;
+}
 
 QString ElapsedTimeText(qint64 seconds)
 {
@@ -355,8 +359,10 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
             CorrectHighRiskValues(results.CriterionRiskSums);
         }
         bool pointsOk = false;
+        QString pointsFailure;
         SumPointRiskOverContaminants(*inputs.RiskParameters, inputs.Candidates, inputs.Samples, inputs.Polygon, grid,
-                                     *inputs.Risk, services, results.PointSums, results.PointFlags, pointsOk);
+                                     *inputs.Risk, services, results.PointSums, results.PointFlags, pointsOk,
+                                     pointsFailure);
         services.SetStatusText(1, QStringLiteral("Calculating statistics . . . "));
         showElapsed();
         services.SetStatusText(1, services.ReadyStatusText());
@@ -384,7 +390,7 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
         }
         // Values of an earlier run would otherwise be drawn as the summed point risk.
         if (!pointsOk) {
-            report.Stop(PointRiskSumFailedText());
+            report.Stop(PointRiskSumFailedText(pointsFailure));
             results.Success = false;
             return;
         }

@@ -86,8 +86,9 @@ inline constexpr qint32 AreaOfConcernPictureContent = 10;
 
 // The stop of a pooled map whose every estimated contaminant failed.
 QString NoContaminantEstimatedText();
-// "An error occured summing the total point risk."
-QString PointRiskSumFailedText();
+// "An error occured summing the total point risk.", then on a line of its own the cause when
+// one is known (the risk component's reasons: contaminant, pathway and the missing value).
+QString PointRiskSumFailedText(const QString& cause = QString());
 
 // Trail "\PooledRiskMap". Selects the contaminants, rewrites "Results Table" (one row per
 // block, column "j" the estimate of the j-th selected contaminant), estimates each
@@ -97,7 +98,7 @@ QString PointRiskSumFailedText();
 // available to complete the map."). A contaminant whose estimation fails adds nothing, is
 // named in the summary window and the run goes on; the run fails only when no contaminant
 // contributed (the first failure, or NoContaminantEstimatedText, on the trail) or when the
-// point sums failed (PointRiskSumFailedText). Added points join each contaminant's data.
+// point sums failed (PointRiskSumFailedText with their cause). Added points join each contaminant's data.
 void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, clsErrorReport& report);
 
 // The part of source (same block sizes, blocks aligned) that covers the box: per axis the

@@ -70,7 +70,7 @@ QString NoRiskAnalysisText()
                           "this medium first.");
 }
 
-QString PointRiskSumFailedText() { return modPooledRiskMap::PointRiskSumFailedText(); }
+QString PointRiskSumFailedText(const QString& cause) { return modPooledRiskMap::PointRiskSumFailedText(cause); }
 
 QString PooledRiskNeedsHumanHealthText()
 {
@@ -248,13 +248,15 @@ void DevelopTotalPointRiskMap(const RiskInputs& risk, const MapSamples& samples,
                 return;
             if (risk.Pooled) {
                 bool ok = false;
+                QString cause;
                 if (risk.SumPointRiskOverContaminants)
-                    risk.SumPointRiskOverContaminants(ok);
+                    risk.SumPointRiskOverContaminants(ok, cause);
                 if (!ok) {
                     // Stale values would otherwise be drawn as the point risk.
+                    const QString message = PointRiskSumFailedText(cause);
                     if (risk.Tell)
-                        risk.Tell(PointRiskSumFailedText());
-                    report.Stop(PointRiskSumFailedText());
+                        risk.Tell(message);
+                    report.Stop(message);
                     return;
                 }
             } else {

@@ -36,7 +36,8 @@ struct RiskInputs {
     std::function<void(const QString&)> Tell;
     // The pooled products' sums; without them a pooled item stops.
     std::function<void(bool& success, clsErrorReport& report)> PooledRiskMap;
-    std::function<void(bool& ok)> SumPointRiskOverContaminants;
+    // ok false with failure saying why (empty when nothing is known).
+    std::function<void(bool& ok, QString& failure)> SumPointRiskOverContaminants;
 };
 
 // "Risk component could not be calculated or was equal to zero. Check toxicological and
@@ -55,8 +56,9 @@ QString NoRiskAnalysisText();
 // The refusal of a pooled item's risk under an analysis other than human health: its sums are
 // of human-health risks, which another analysis' matches cannot give.
 QString PooledRiskNeedsHumanHealthText();
-// "An error occured summing the total point risk."
-QString PointRiskSumFailedText();
+// "An error occured summing the total point risk.", then the cause on a line of its own when
+// one is known.
+QString PointRiskSumFailedText(const QString& cause = QString());
 
 // Picture content 17. Under the human-health analysis the scenario dialog, then the goal check
 // (no goal stops with location "(NA)", the message naming what is missing), then the corrected risk of the samples and

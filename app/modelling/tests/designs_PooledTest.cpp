@@ -149,16 +149,26 @@ TEST_F(PooledTest, AFailedContaminantIsNamedAndOnlyAMapWithoutAnyContributionFai
 {
     // Kriging without a variogram model cannot estimate.
     constexpr qint32 NoScheme = clsGeospatialParameters::OrdinaryKriging;
+    const QString ingestionRateMissing =
+        QStringLiteral("A, Soil Residential Ingestion: not computed: Adult Ingestion Rate (IRa) missing in the "
+                       "scenario table \"Residential Soil\".");
     struct Case {
         std::vector<qint32> failing;
         int failRetrievalFrom;
         bool fails;
         QString stop;  // the stop's text where the map itself words it
+        QString notComputed = {};  // the component's reasons for A's risks
     };
     const std::vector<Case> cases = {
         {{1}, 0, false, {}},
         {{1, 2}, 0, true, {}},  // the first estimation's failure stays on the trail
-        {{}, 3, true, modPooledRiskMap::PointRiskSumFailedText()},  // the point sums' own retrieval fails
+        // The point sums' own retrieval fails.
+        {{}, 3, true, QStringLiteral("An error occured summing the total point risk.\nunreadable")},
+        // A's blocks were not estimated, so its risk is first asked at its points: the stop
+        // names the contaminant, the pathway and the missing value.
+        {{1}, 0, true,
+         QStringLiteral("An error occured summing the total point risk.\n") + ingestionRateMissing,
+         ingestionRateMissing},
     };
     int round = 0;
     for (const Case& c : cases) {
@@ -168,6 +178,8 @@ TEST_F(PooledTest, AFailedContaminantIsNamedAndOnlyAMapWithoutAnyContributionFai
         for (qint32 k : c.failing)
             w.grids.Item(QString::number(k))->setChosenInterpolationScheme(NoScheme);
         w.services.failFrom = c.failRetrievalFrom;
+        if (!c.notComputed.isEmpty())
+            w.risk.notComputed[1] = c.notComputed;
         modPooledRiskMap::PooledRiskResults r;
         clsErrorReport report;
         modPooledRiskMap::PooledRiskMap(w.inputs, r, report);
@@ -180,8 +192,9 @@ TEST_F(PooledTest, AFailedContaminantIsNamedAndOnlyAMapWithoutAnyContributionFai
             EXPECT_EQ(w.services.reports[0][1][1], QStringLiteral("0"));
         } else {
             EXPECT_NE(report.ErrorID(), 0);
-            if (!c.stop.isEmpty())
-                EXPECT_EQ(report.ErrorDescription(), c.stop);
+            if (!c.stop.isEmpty()) {
+                EXPECT_EQ(report.ErrorDescription().toStdString(), c.stop.toStdString());
+            }
             EXPECT_FALSE(r.Success);
         }
     }

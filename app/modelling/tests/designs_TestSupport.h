@@ -76,11 +76,17 @@ public:
     double ecologicalValue = 0;
     int scenarioCalls = 0;
     std::map<qint32, bool> carcinogen;  // by analysis index; absent = noncarcinogen
+    // The component's reasons for a contaminant whose risks it cannot compute.
+    std::map<qint32, QString> notComputed;
 
     bool IsSetUp() const override { return true; }
     bool CalculateRiskValuesForOneContaminant(qint32 c, bool, const runtime::Array1<double>& conc,
-                                              runtime::Array1<double>& risks, QString&) override
+                                              runtime::Array1<double>& risks, QString& failure) override
     {
+        if (notComputed.count(c)) {
+            failure = notComputed.at(c);
+            return false;
+        }
         risks.ReDim(conc.LBound(), conc.UBound());
         for (long i = conc.LBound(); i <= conc.UBound(); ++i)
             risks(i) = conc(i) == modModeling::NoValueMarker ? conc(i) : factor[c] * conc(i);

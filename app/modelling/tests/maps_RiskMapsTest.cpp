@@ -240,15 +240,28 @@ TEST_F(RiskMapsTest, DoseMapAndPointProductsTakeTheirOwnStops)
     modRiskMaps::DevelopTotalPointRiskMap(risk, Samples(), Arrays(), success, report);
     EXPECT_EQ(report.ErrorLocation(), "(NA)");
 
-    // A pooled sum that fails leaves an error on the trail, so stale values are not drawn.
+    // A pooled sum that fails leaves an error on the trail, so stale values are not drawn, and
+    // says why when the sum knows.
     risk.Pooled = true;
-    risk.SumPointRiskOverContaminants = [](bool& ok) { ok = false; };
-    report.Reset();
-    told.clear();
-    modRiskMaps::DevelopTotalPointRiskMap(risk, Samples(), Arrays(), success, report);
-    EXPECT_FALSE(success);
-    EXPECT_EQ(report.ErrorID(), -1);
-    EXPECT_EQ(told, QStringList{modRiskMaps::PointRiskSumFailedText()});
+    const QString cause = "Lead, Soil Residential Ingestion: not computed: Adult Ingestion Rate (IRa) missing in the "
+                          "scenario table \"Residential Soil\".";
+    for (const QString& known : {QString(), cause}) {
+        SCOPED_TRACE(known.toStdString());
+        risk.SumPointRiskOverContaminants = [known](bool& ok, QString& failure) {
+            ok = false;
+            failure = known;
+        };
+        report.Reset();
+        told.clear();
+        modRiskMaps::DevelopTotalPointRiskMap(risk, Samples(), Arrays(), success, report);
+        EXPECT_FALSE(success);
+        EXPECT_EQ(report.ErrorID(), -1);
+        const QString expected = known.isEmpty()
+                                     ? QStringLiteral("An error occured summing the total point risk.")
+                                     : QStringLiteral("An error occured summing the total point risk.\n") + cause;
+        EXPECT_EQ(told, QStringList{expected});
+        EXPECT_EQ(report.ErrorDescription(), expected);
+    }
 }
 
 TEST_F(RiskMapsTest, DataScreenDecisionValueIsTheGoalOrTheEcologicalValueWithEachItsOwnStop)
@@ -356,7 +369,7 @@ TEST_F(RiskMapsTest, PooledRiskIsRefusedUnderAnAnalysisOtherThanHumanHealth)
     risk.ContaminantName = "Pooled Data";
     bool summed = false;
     risk.PooledRiskMap = [&summed](bool& ok, clsErrorReport&) { summed = ok = true; };
-    risk.SumPointRiskOverContaminants = [&summed](bool& ok) { summed = ok = true; };
+    risk.SumPointRiskOverContaminants = [&summed](bool& ok, QString&) { summed = ok = true; };
     for (const qint32 analysis : {1, 3, 4}) {
         SCOPED_TRACE(analysis);
         risk.SelectedAnalysis = analysis;

@@ -57,13 +57,13 @@ void AttachPooledSums(modRiskMaps::RiskInputs& in, RiskBridge& risk, PooledRiskS
         s.DataIsIncluded = std::move(results.PointFlags);
         success = results.Success;
     };
-    in.SumPointRiskOverContaminants = [services](bool& ok) {
+    in.SumPointRiskOverContaminants = [services](bool& ok, QString& failure) {
         ProgramState& s = State();
         const modPooledRiskMap::PooledRiskInputs inputs = modDecisionMapsOfState::PooledInputsOfState(services, {});
         modPooledContaminantSelection::SumPointRiskOverContaminants(
             *inputs.RiskParameters, inputs.Candidates, inputs.Samples, inputs.Polygon,
             modMapProductsOfState::CurrentGrid(), *services.Risk, *services.PooledRisk, s.DataResultValues,
-            s.DataIsIncluded, ok);
+            s.DataIsIncluded, ok, failure);
     };
 }
 
