@@ -116,10 +116,16 @@ void FillPathwayRows(const PathwayBoxes& boxes, const runtime::TextMeasure& meas
             ++col;
         }
         if (boxes.ticked.at(kTotalBox)) {
-            // A total without one of the ticked pathways would read as the whole dose.
-            const QString shown = totalComputed ? text(total) : QStringLiteral("Not computed");
+            // A total without one of the ticked pathways would read as the whole dose, and a
+            // total of no pathway at all as no dose.
+            const bool anyPathway = col > 2;
+            if (!anyPathway)
+                AddNote(notes, QStringLiteral("Total: not evaluated, because no pathway is ticked."));
+            const QString shown = !anyPathway      ? QStringLiteral("Not evaluated")
+                                  : totalComputed ? text(total)
+                                                  : QStringLiteral("Not computed");
             grid.SetText(row, col, shown);
-            if (rounded || !totalComputed)
+            if (rounded || !totalComputed || !anyPathway)
                 Widen(grid, col, measure, shown);
         }
     }

@@ -52,10 +52,12 @@ TEST_F(ResultGrids, DoseGridWithoutPathwaysHasTheTwoFirstColumns)
     EXPECT_EQ(grid.ColWidth(1), 150);  // 1.15 x 130
     EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "3"}));
 
+    // A total of no pathway is no dose of 0: it holds nothing and says so.
     Doses(Boxes(false, false, false, false, true), kUnitAnimal, {"Unitium", "Zinc"}, {3, 4});
     EXPECT_EQ(GridRow(grid, 0), (QStringList{"Analyte", "Concentration", "Total Dose"}));
-    EXPECT_EQ(grid.Text(1, 2), "0");
-    EXPECT_EQ(grid.Text(2, 2), "0");
+    EXPECT_EQ(grid.Text(1, 2), "Not evaluated");
+    EXPECT_EQ(grid.Text(2, 2), "Not evaluated");
+    EXPECT_EQ(notes, QStringList{"Total: not evaluated, because no pathway is ticked."});
 }
 
 TEST_F(ResultGrids, DosesAreRoundedForReadingAndWidenTheirColumns)
