@@ -1,8 +1,9 @@
 #pragma once
 
 // What the options window asks of the control that owns the view it shows: the five titles,
-// the point groups and a full repaint. The window finds the control as the view's owning
-// control; a view without one (or owned by something else) has no titles or groups to edit.
+// the point groups, the legend's number format and a full repaint. The window finds the control
+// as the view's owning control; a view without one (or owned by something else) has no titles or
+// groups to edit.
 
 #include "viewer3d/scene/PointGroups.h"
 
@@ -26,6 +27,9 @@ public:
     virtual void setYAxisTitle(const QString& value) = 0;
     virtual QString ZAxisTitle() const = 0;
     virtual void setZAxisTitle(const QString& value) = 0;
+
+    // The number format the control's legend labels its values in.
+    virtual QString LegendNumberFormat() const = 0;
 
     virtual PointGroups& PointGroupsCollection() = 0;
     virtual void Refresh() = 0;

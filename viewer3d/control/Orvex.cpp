@@ -397,6 +397,9 @@ void Orvex::setLegendNumberFormat(const QString& format)
         return;
     m_legendMap.LegendFontType = format;
     DrawColorLegend();
+    LoadValueToViewBox(1);
+    LoadValueToViewBox(0);
+    ReloadOptionsFromMainView();
 }
 
 void Orvex::ApplyTitleColours() { SetTitleBoxColors(m_view.BackgroundColor()); }
@@ -1668,6 +1671,23 @@ void Orvex::arrangeControls()
     FlagScope suspend(m_suspendPainting);
     const int bandTop = toolbar ? toolbar->y() : 0;
     PlaceOptionPanels(bandTop);
+
+    // The basic options at the right, under the band, as high as their frame: the column's
+    // width, or the value-range boxes' where their numbers need more. The frame's wrapped texts
+    // take the lines the width gives them.
+    OrvexPanelWidgets& p = *m_panels;
+    const bool basicShown = !p.frameBasicControls->isHidden();
+    // A box that took another width has its frames measure again, from the inside out.
+    for (QWidget* frame : std::initializer_list<QWidget*>{p.FrameBlockViewValueRange, p.FrameBlocksIsosurface,
+                                                          p.FrameCheckBoxOptions})
+        if (QLayout* layout = frame->layout())
+            layout->activate();
+    const int basicWidth = std::max(kBasicPanelWidth, p.FrameCheckBoxOptions->minimumSizeHint().width());
+    const int basicHeight = p.FrameCheckBoxOptions->hasHeightForWidth()
+                                ? p.FrameCheckBoxOptions->heightForWidth(basicWidth)
+                                : p.FrameCheckBoxOptions->sizeHint().height();
+    p.FrameCheckBoxOptions->resize(basicWidth, basicHeight);
+
     const QRect picture = PlaceScenePicture();
     const int top = picture.top();
     // Filling its host window, the control sizes the main title to its text and centres it.
@@ -1675,16 +1695,6 @@ void Orvex::arrangeControls()
         sizeMainTitleToText();
         centerMainTitle();
     }
-
-    // The basic options at the right, under the band, as high as their frame.
-    OrvexPanelWidgets& p = *m_panels;
-    const bool basicShown = !p.frameBasicControls->isHidden();
-    // The frame's wrapped texts take the lines the column's width gives them.
-    const int basicHeight = p.FrameCheckBoxOptions->hasHeightForWidth()
-                                ? p.FrameCheckBoxOptions->heightForWidth(kBasicPanelWidth)
-                                : p.FrameCheckBoxOptions->sizeHint().height();
-    p.FrameCheckBoxOptions->resize(kBasicPanelWidth, basicHeight);
-    const int basicWidth = std::max(p.FrameBlockViewValueRange->width(), p.FrameCheckBoxOptions->width());
     if (basicShown)
         p.frameBasicControls->setGeometry(width() - basicWidth, top, basicWidth, basicHeight);
 

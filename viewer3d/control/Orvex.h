@@ -266,8 +266,10 @@ public:
     void PlaceSubtitle();
     // The legend of cLegend over the host's value range, into pbxLegend.
     void DrawColorLegend();
-    // The legend's values are labelled in that number format from now on.
+    // The legend's values, and the value-range boxes with them, are labelled in that number
+    // format from now on.
     void setLegendNumberFormat(const QString& format) override;
+    QString LegendNumberFormat() const override { return m_legendMap.LegendFontType; }
     // The box the colour legend is drawn in.
     draw::PictureBoxWidget* pbxLegend() const { return m_legendBox; }
     const graphics::clsMapStructure& LegendMapStructure() const { return m_legendMap; }
@@ -305,6 +307,8 @@ public:
     void ShowCurrentIsoLevel(double level);
     // 0 the maximum, 1 the minimum to view: the box shows the view's value.
     void LoadValueToViewBox(int index);
+    // The text a value-range box shows for the view's value: 0 the maximum, 1 the minimum.
+    QString ValueToViewBoxText(int index) const;
     // 1 to 3: the axis scaling box shows the view's x, y or z scale.
     void LoadScalingBox(int index);
     void LoadScalingBoxes();

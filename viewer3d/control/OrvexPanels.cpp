@@ -12,6 +12,7 @@
 #include "viewer3d/control/OrvexPanels.h"
 #include "viewer3d/control/OrvexPicture.h"
 #include "viewer3d/control/OrvexScopes.h"
+#include "viewer3d/control/WholeNumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -442,9 +443,20 @@ void Orvex::LoadValueToViewBox(int index)
 {
     if (index != 0 && index != 1)
         return;
+    // As the legend labels its values, whole and from the first character.
     QLineEdit* box = m_panels->txtValuetoView[std::size_t(index)];
-    box->setText(ValueBoxText(index == 0 ? m_view.MaximumValuetoView() : m_view.MinimumValuetoView()));
+    // The two boxes keep one width; a width that changes takes the column of the basic options
+    // with it.
+    QLineEdit* other = m_panels->txtValuetoView[std::size_t(1 - index)];
+    if (ShowWholeText(*box, ValueToViewBoxText(index), {other}) && m_firstShowDone && !m_arrangingControls)
+        arrangeControls();
     box->update();
+}
+
+QString Orvex::ValueToViewBoxText(int index) const
+{
+    return ValueToViewText(index == 0 ? m_view.MaximumValuetoView() : m_view.MinimumValuetoView(),
+                           m_legendMap.LegendFontType);
 }
 
 void Orvex::LoadScalingBox(int index)
@@ -477,8 +489,13 @@ void Orvex::ApplyValueToViewBox(int index)
 {
     if (index != 0 && index != 1)
         return;
+    // The box shows the value rounded as the legend labels it; unchanged, it leaves the view's
+    // exact value as it is.
+    const QString text = m_panels->txtValuetoView[std::size_t(index)]->text();
+    if (text == ValueToViewBoxText(index))
+        return;
     double value = 0;
-    if (!ReadValueBox(m_panels->txtValuetoView[std::size_t(index)]->text(), value)) {
+    if (!ReadValueBox(text, value)) {
         LoadValueToViewBox(index);
         return;
     }

@@ -1,6 +1,7 @@
 #include "viewer3d/control/frmOptions.h"
 
 #include "viewer3d/Modules/modWindowOnTop.h"
+#include "viewer3d/control/WholeNumberBox.h"
 #include "viewer3d/control/frmPointRanges.h"
 #include "viewer3d/scene/CView3D.h"
 #include "platform/ui/UiServices.h"
@@ -1007,7 +1008,44 @@ void frmOptions::ArrangePerspectiveRotationTranslationAxes()
         frame->setToolTip(QString::fromLatin1(fitted.tip));
     }
 
-    // The axes grid: one row per axis under six headings.
+    const AxesGridRows rows = ArrangeAxesGrid();
+    int rowTop = rows.nextTop;
+    const int rowHeight = rows.rowHeight;
+    chkboxControl(idxChkShowClosestAxesOnly)->move(0, rowTop);
+    rowTop += 2 * rowHeight;
+    lblControl(idxLblControlOverIndividualAxes)->move(0, rowTop);
+    // The four cube edges along each axis, named by the extremes of the two other coordinates.
+    const char* others[] = {nullptr, "yz", "xz", "xy"};
+    // 80 px each, or as wide as the widest caption needs where the window's font is wider, so
+    // that no caption is cut off; the boxes of a row still touch.
+    int edgeWidth = 80;
+    for (int axis = 1; axis <= 3; ++axis)
+        for (int edge = 1; edge <= 4; ++edge) {
+            QCheckBox* box = chkboxControl(idxChkAxisMember[size_t(axis)][size_t(edge)]);
+            const bool firstAtMax = edge == 2 || edge == 4, secondAtMax = edge >= 3;
+            box->setText(QStringLiteral("(%1%2,%3%4)")
+                             .arg(QChar(others[axis][0]), firstAtMax ? QStringLiteral("Max") : QStringLiteral("Min"),
+                                  QChar(others[axis][1]), secondAtMax ? QStringLiteral("Max") : QStringLiteral("Min")));
+            edgeWidth = std::max(edgeWidth, box->sizeHint().width());
+        }
+    double top = rowTop;
+    for (int axis = 1; axis <= 3; ++axis) {
+        top += 1.5 * rowHeight;
+        QLabel* name = lblControl(idxLblIndividualAxisName[size_t(axis)]);
+        name->move(0, int(top));
+        int nextLeft = 2 * name->width();
+        for (int edge = 1; edge <= 4; ++edge) {
+            QCheckBox* box = chkboxControl(idxChkAxisMember[size_t(axis)][size_t(edge)]);
+            box->setGeometry(nextLeft, int(top) - 6, edgeWidth, box->height());
+            box->setVisible(true);
+            nextLeft += box->width();
+        }
+    }
+}
+
+// The axes grid: one row per axis under six headings. Laid out again when its numbers are loaded.
+frmOptions::AxesGridRows frmOptions::ArrangeAxesGrid()
+{
     QGroupBox* axes = frameControl(idxFrameAxes);
     auto heading = [this](int column) { return lblControl(idxLblAxesColumnHeader[size_t(column)]); };
     int columnWidth = -1, rowHeight = -1;
@@ -1016,6 +1054,12 @@ void frmOptions::ArrangePerspectiveRotationTranslationAxes()
         columnWidth = std::max(columnWidth, heading(column)->width());
         rowHeight = std::max(rowHeight, heading(column)->height());
     }
+    // As wide as the widest heading, or as the widest number where it needs more, so that every
+    // number shows whole.
+    for (int axis = 1; axis <= 3; ++axis)
+        for (int column = 1; column <= 3; ++column)
+            columnWidth = std::max(columnWidth,
+                                   WidthShowingWhole(*txtAxesGrid(axis, column), txtAxesGrid(axis, column)->text()));
     for (int column = 1; column <= 3; ++column)
         heading(column)->resize(columnWidth, heading(column)->height());
     for (int column = 1; column <= 6; ++column) {
@@ -1038,7 +1082,8 @@ void frmOptions::ArrangePerspectiveRotationTranslationAxes()
         include->setVisible(true);
         QCheckBox* includeBox = chkboxControl(idxChkAxisInclude[size_t(axis)]);
         includeBox->setText(QString());
-        includeBox->setParent(axes);
+        if (includeBox->parentWidget() != axes)
+            includeBox->setParent(axes);
         includeBox->setVisible(true);
         includeBox->setGeometry(0, rowTop - 3, 20, includeBox->height());
         includeBox->move(int(nextLeft + include->width() / 2.0 - includeBox->width() / 2.0), rowTop - 3);
@@ -1070,36 +1115,7 @@ void frmOptions::ArrangePerspectiveRotationTranslationAxes()
         atMaxBox->setVisible(true);
         rowTop += rowHeight;
     }
-    chkboxControl(idxChkShowClosestAxesOnly)->move(0, rowTop);
-    rowTop += 2 * rowHeight;
-    lblControl(idxLblControlOverIndividualAxes)->move(0, rowTop);
-    // The four cube edges along each axis, named by the extremes of the two other coordinates.
-    const char* others[] = {nullptr, "yz", "xz", "xy"};
-    // 80 px each, or as wide as the widest caption needs where the window's font is wider, so
-    // that no caption is cut off; the boxes of a row still touch.
-    int edgeWidth = 80;
-    for (int axis = 1; axis <= 3; ++axis)
-        for (int edge = 1; edge <= 4; ++edge) {
-            QCheckBox* box = chkboxControl(idxChkAxisMember[size_t(axis)][size_t(edge)]);
-            const bool firstAtMax = edge == 2 || edge == 4, secondAtMax = edge >= 3;
-            box->setText(QStringLiteral("(%1%2,%3%4)")
-                             .arg(QChar(others[axis][0]), firstAtMax ? QStringLiteral("Max") : QStringLiteral("Min"),
-                                  QChar(others[axis][1]), secondAtMax ? QStringLiteral("Max") : QStringLiteral("Min")));
-            edgeWidth = std::max(edgeWidth, box->sizeHint().width());
-        }
-    double top = rowTop;
-    for (int axis = 1; axis <= 3; ++axis) {
-        top += 1.5 * rowHeight;
-        QLabel* name = lblControl(idxLblIndividualAxisName[size_t(axis)]);
-        name->move(0, int(top));
-        int nextLeft = 2 * name->width();
-        for (int edge = 1; edge <= 4; ++edge) {
-            QCheckBox* box = chkboxControl(idxChkAxisMember[size_t(axis)][size_t(edge)]);
-            box->setGeometry(nextLeft, int(top) - 6, edgeWidth, box->height());
-            box->setVisible(true);
-            nextLeft += box->width();
-        }
-    }
+    return {rowTop, rowHeight};
 }
 
 void frmOptions::ArrangeFrametoViewValue(int dLeft, int dTop, QWidget* objContainer)

@@ -246,6 +246,11 @@ private:
     void CreateControls();
     void FrameOverTabStrip(QGroupBox* frame);
     void ArrangePerspectiveRotationTranslationAxes();
+    struct AxesGridRows {
+        int nextTop = 0;   // the top of the first row under the grid
+        int rowHeight = 0; // the row pitch of the Axes frame
+    };
+    AxesGridRows ArrangeAxesGrid();
     void ArrangeMirrorsPointsAndSlicing();
     void SetSomeToolTips();
     void ArrangeTextureFrame();

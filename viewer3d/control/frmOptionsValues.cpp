@@ -5,6 +5,7 @@
 #include "platform/runtime/Format.h"
 #include "viewer3d/control/OptionsHost.h"
 #include "viewer3d/control/OptionsNumbers.h"
+#include "viewer3d/control/WholeNumberBox.h"
 #include "viewer3d/control/frmOptions.h"
 #include "viewer3d/control/frmPointRanges.h"
 #include "viewer3d/scene/CView3D.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace viewer3d {
@@ -148,6 +150,19 @@ QString WholeNumberText(long value)
     return QString::number(value);
 }
 
+bool IsValueRangeBox(const frmOptions& f, int index)
+{
+    return index > 0 && (index == f.idxTxtMinimumValuetoView || index == f.idxTxtMaximumValuetoView);
+}
+
+// The view's value range reads in the boxes as the legend of the control owning the view
+// labels it; a view without such a control has no legend and shows the general number form.
+QString ValueRangeText(const CView3D& v, double value)
+{
+    const auto* host = dynamic_cast<const OptionsHost*>(v.ParentControl());
+    return ValueToViewText(value, host ? host->LegendNumberFormat() : QString());
+}
+
 void SetChecked(QCheckBox* box, bool checked)
 {
     if (box)
@@ -186,6 +201,11 @@ void frmOptions::LoadValuesIntoControls(viewer3d::CView3D* view)
         for (int member = 1; member <= 4; ++member)
             SetChecked(chkboxControl(idxChkAxisMember[a][size_t(member)]), axes.getAxis(axis, member).bDrawNumbers);
     }
+    // The grid's columns take the width their numbers need, and each number shows from its start.
+    ArrangeAxesGrid();
+    for (int axis = 1; axis <= 3; ++axis)
+        for (int column = 1; column <= 3; ++column)
+            txtAxesGrid(axis, column)->setCursorPosition(0);
 
     // The check boxes whose value the view keeps; the others keep theirs.
     const std::pair<int, bool> fromViews[] = {
@@ -235,8 +255,18 @@ void frmOptions::LoadTextBoxValue(viewer3d::CView3D* view, int index)
     QLineEdit* box = txtControl(index);
     if (!view || !box)
         return;
-    if (const std::optional<ViewNumber> number = NumberOfBox(*this, *view, index))
+    const std::optional<ViewNumber> number = NumberOfBox(*this, *view, index);
+    if (!number)
+        return;
+    if (!IsValueRangeBox(*this, index)) {
         box->setText(NumberText(number->get()));
+        return;
+    }
+    // The two boxes keep one width; their frame keeps them inside, 5 px from its right edge.
+    QLineEdit* other =
+        txtControl(index == idxTxtMinimumValuetoView ? idxTxtMaximumValuetoView : idxTxtMinimumValuetoView);
+    if (ShowWholeText(*box, ValueRangeText(*view, number->get()), {other}) && m_frameViewValue)
+        m_frameViewValue->resize(box->x() + box->width() + 5, m_frameViewValue->height());
 }
 
 void frmOptions::LoadLabelsInfo(viewer3d::CView3D* view)
@@ -455,6 +485,10 @@ void frmOptions::CommitOptionText(viewer3d::CView3D* view, int index, bool fromE
     }
     const std::optional<ViewNumber> member = NumberOfBox(*this, *view, index);
     if (!member)
+        return;
+    // A range box shows its value rounded as the legend labels it; unchanged, it leaves the
+    // view's exact value as it is.
+    if (IsValueRangeBox(*this, index) && box->text() == ValueRangeText(*view, member->get()))
         return;
     if (!WithinItsLimits(*this, *view, index, *number)) {
         LoadTextBoxValue(view, index);

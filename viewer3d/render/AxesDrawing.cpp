@@ -12,6 +12,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -34,21 +35,23 @@ V Unit(V a)
 }
 void Vertex(V a) { glVertex3d(a.x, a.y, a.z); }
 
+QMatrix4x4 MatrixOf(GLenum which)
+{
+    std::array<double, 16> m{};
+    glGetDoublev(which, m.data());
+    QMatrix4x4 matrix;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            matrix(r, c) = float(m[std::size_t(c * 4 + r)]);
+    return matrix;
+}
+
 // The camera's place in model coordinates: the point the whole transform sends to infinity
 // straight ahead (clip coordinates (0, 0, 1, 0)), wherever the camera's shift is kept.
 cls3DPoint CameraInModel()
 {
-    std::array<double, 16> mv{}, pr{};
-    glGetDoublev(GL_MODELVIEW_MATRIX, mv.data());
-    glGetDoublev(GL_PROJECTION_MATRIX, pr.data());
-    QMatrix4x4 model, projection;
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) {
-            model(r, c) = float(mv[std::size_t(c * 4 + r)]);
-            projection(r, c) = float(pr[std::size_t(c * 4 + r)]);
-        }
     bool invertible = false;
-    const QMatrix4x4 inverse = (projection * model).inverted(&invertible);
+    const QMatrix4x4 inverse = (MatrixOf(GL_PROJECTION_MATRIX) * MatrixOf(GL_MODELVIEW_MATRIX)).inverted(&invertible);
     if (!invertible)
         return {};
     const QVector4D p = inverse * QVector4D(0, 0, 1, 0);
@@ -56,6 +59,11 @@ cls3DPoint CameraInModel()
         return {};
     return cls3DPoint(p.x() / p.w(), p.y() / p.w(), p.z() / p.w());
 }
+
+// Where the text of a number stands against its anchor, in ems: the base line a little below,
+// so that digits and capitals stand centred on it.
+constexpr double kBaseLineBelow = 0.35;
+constexpr double kCapitalsAbove = 0.4;
 
 // Draws a string centred on a model point, facing the screen, h eye units high.
 void Billboard(const clsText3DOpenGL& text, const QFont& font, V at, double h, const QString& s)
@@ -70,12 +78,68 @@ void Billboard(const clsText3DOpenGL& text, const QFont& font, V at, double h, c
     glLoadMatrixd(m.data());
     glScaled(h, h, h);
     const double width = Text3DDrawing::StringWidth(font, s) * text.dFontScaleFactor();
-    glTranslated(-width / 2, -0.35 * text.dFontScaleFactor(), 0);
+    glTranslated(-width / 2, -kBaseLineBelow * text.dFontScaleFactor(), 0);
     Text3DDrawing::DrawString(text, s);
     glPopMatrix();
 }
 
 } // namespace
+
+QRectF ScreenBoxOfNumber(const QMatrix4x4& modelView, const QMatrix4x4& projection, const QRect& viewport,
+                         const QVector3D& anchor, double em, double widthEms)
+{
+    // The text faces the screen, so its box is upright in the eye's coordinates.
+    const QVector3D eye = modelView.map(anchor);
+    const double margin = em / 4;
+    const double halfWidth = widthEms * em / 2 + margin;
+    const double below = kBaseLineBelow * em + margin, above = kCapitalsAbove * em + margin;
+    double left = 0, right = 0, bottom = 0, top = 0;
+    bool first = true;
+    for (const double dx : {-halfWidth, halfWidth})
+        for (const double dy : {-below, above}) {
+            const QVector4D clip = projection * QVector4D(float(eye.x() + dx), float(eye.y() + dy), eye.z(), 1);
+            if (clip.w() <= 0)
+                return {};
+            const double x = viewport.x() + (clip.x() / clip.w() + 1) / 2 * viewport.width();
+            const double y = viewport.y() + (clip.y() / clip.w() + 1) / 2 * viewport.height();
+            left = first ? x : std::min(left, x);
+            right = first ? x : std::max(right, x);
+            bottom = first ? y : std::min(bottom, y);
+            top = first ? y : std::max(top, y);
+            first = false;
+        }
+    return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
+
+std::vector<bool> NumbersThatFit(const std::vector<QRectF>& boxes, const std::vector<QRectF>& taken)
+{
+    const auto clearOf = [](const QRectF& box, const std::vector<QRectF>& others) {
+        return box.isEmpty()
+               || std::none_of(others.begin(), others.end(), [&](const QRectF& o) { return box.intersects(o); });
+    };
+    std::vector<std::size_t> free;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (clearOf(boxes[i], taken))
+            free.push_back(i);
+    std::vector<bool> drawn(boxes.size(), false);
+    for (std::size_t step = 1; step <= free.size(); ++step) {
+        std::vector<QRectF> kept;
+        bool fits = true;
+        for (std::size_t k = 0; k < free.size() && fits; k += step) {
+            fits = clearOf(boxes[free[k]], kept);
+            kept.push_back(boxes[free[k]]);
+        }
+        if (!fits)
+            continue;
+        for (std::size_t k = 0; k < free.size(); k += step)
+            drawn[free[k]] = true;
+        // The end of the range is worth showing where it has room.
+        if (!drawn[free.back()] && clearOf(boxes[free.back()], kept))
+            drawn[free.back()] = true;
+        break;
+    }
+    return drawn;
+}
 
 void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
                                     const std::shared_ptr<clsText3DOpenGL>& text, bool zNegative,
@@ -121,8 +185,17 @@ void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
     QByteArray key;
     {
         QDataStream out(&key, QIODevice::WriteOnly);
+        // What is drawn depends on the room the numbers take on the screen too.
+        std::array<double, 16> pr{};
+        glGetDoublev(GL_PROJECTION_MATRIX, pr.data());
+        std::array<GLint, 4> port{};
+        glGetIntegerv(GL_VIEWPORT, port.data());
         for (double m : mv)
             out << m;
+        for (double p : pr)
+            out << p;
+        for (GLint p : port)
+            out << qint32(p);
         out << letter << text->dFontScaleFactor() << quintptr(text.get()) << m_font.toString() << numberFormat
             << zNegative << qint64(axes.Color()) << axes.XAxisTitle << axes.YAxisTitle << axes.ZAxisTitle
             << axes.bShowNorthArrow();
@@ -159,6 +232,14 @@ void AxesDrawing::Draw(const clsAxesForCube& axes, const std::array<std::array<b
                  axes.getAxis(3, 1).EndPoint().z()};
     const V centre = (low + high) * 0.5;
     const double tick = Length(high - low) / 50;
+    // The numbers are thinned by the room they take on the screen, so that none covers another,
+    // those of an axis drawn earlier included (a short axis seen end on would stack them all).
+    const QMatrix4x4 modelView = MatrixOf(GL_MODELVIEW_MATRIX), projection = MatrixOf(GL_PROJECTION_MATRIX);
+    std::array<GLint, 4> port{};
+    glGetIntegerv(GL_VIEWPORT, port.data());
+    const QRect viewport(port[0], port[1], port[2], port[3]);
+    const double em = letter * text.dFontScaleFactor();
+    std::vector<QRectF> taken;
 
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_LIGHTING);
@@ -201,12 +282,26 @@ void AxesDrawing::Draw(const clsAxesForCube& axes, const std::array<std::array<b
             }
             glEnd();
 
+            std::vector<QString> numbers;
+            std::vector<V> places;
+            std::vector<QRectF> boxes;
             for (std::size_t i = 0; i < ticks.size(); ++i) {
                 if ((i == 0 && !member.bIncludeNumberAtZMin) || (i + 1 == ticks.size() && !member.bIncludeNumberAtZMax))
                     continue;
                 const double shown = a == 3 && zNegative ? -ticks[i] : ticks[i];
-                Billboard(text, m_font, at[i] + out * (tick * 4), letter, runtime::Format(shown, numberFormat));
+                numbers.push_back(runtime::Format(shown, numberFormat));
+                places.push_back(at[i] + out * (tick * 4));
+                boxes.push_back(ScreenBoxOfNumber(modelView, projection, viewport,
+                                                  QVector3D(float(places.back().x), float(places.back().y),
+                                                            float(places.back().z)),
+                                                  em, Text3DDrawing::StringWidth(m_font, numbers.back())));
             }
+            const std::vector<bool> fit = NumbersThatFit(boxes, taken);
+            for (std::size_t k = 0; k < numbers.size(); ++k)
+                if (fit[k]) {
+                    Billboard(text, m_font, places[k], letter, numbers[k]);
+                    taken.push_back(boxes[k]);
+                }
             if (!titles[a - 1].isEmpty())
                 Billboard(text, m_font, start + along * 0.5 + out * (tick * 12), letter, titles[a - 1]);
         }

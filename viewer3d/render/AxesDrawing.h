@@ -11,16 +11,35 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QMatrix4x4>
+#include <QRect>
+#include <QRectF>
 #include <QString>
+#include <QVector3D>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace viewer3d {
 
 class clsAxesForCube;
 class clsText3DOpenGL;
 class SelectionNames;
+
+// The box an axis number keeps clear on the screen, in the viewport's pixels (y upwards): its
+// text, drawn facing the screen and centred on the anchor (model coordinates), one em high (em,
+// in eye units) and widthEms ems wide, with a margin of a quarter of an em all round. Empty when
+// the anchor lies at or behind the eye.
+QRectF ScreenBoxOfNumber(const QMatrix4x4& modelView, const QMatrix4x4& projection, const QRect& viewport,
+                         const QVector3D& anchor, double em, double widthEms);
+
+// Which of an axis's numbers to draw, given in their order along the axis, so that no two cover
+// each other and none covers a box already taken (the numbers of the axes drawn before): of those
+// that leave the taken boxes clear, all when they fit, else every second, every third and so on
+// from the first, the smallest step that fits, and the last one too when it fits among them. A
+// number with an empty box is drawn and covers nothing.
+std::vector<bool> NumbersThatFit(const std::vector<QRectF>& boxes, const std::vector<QRectF>& taken);
 
 class AxesDrawing {
 public:

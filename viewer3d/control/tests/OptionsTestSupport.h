@@ -1,10 +1,16 @@
 #pragma once
 
-// What the options window's tests share.
+// What the options window's and the control's panels' tests share.
 
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace optionstest {
 
@@ -26,6 +32,35 @@ inline bool MakeActive(QWidget& window)
             return true;
     }
     return false;
+}
+
+// Whether a shown box shows its whole text from the first character, as it paints it: where
+// its cursor stands, the text is not scrolled (the cursor stands the width of the text before
+// it from where it stands at the start), and at the end the cursor lands the text's width from
+// the start, inside the box. The cursor is left at the start.
+inline ::testing::AssertionResult ShowsWhole(QLineEdit& box)
+{
+    const std::string text = box.text().toStdString();
+    const QFontMetrics metrics(box.font());
+    const auto cursorAt = [&box] {
+        box.repaint();
+        return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int position = box.cursorPosition();
+    const int shown = cursorAt();
+    box.home(false);
+    const int start = cursorAt();
+    if (std::abs(shown - start - metrics.horizontalAdvance(box.text().left(position))) > 1)
+        return ::testing::AssertionFailure() << '"' << text << "\" is shown scrolled";
+    box.end(false);
+    const int end = cursorAt();
+    box.home(false);
+    cursorAt();
+    const int width = metrics.horizontalAdvance(box.text());
+    if (end - start < width - 1 || end >= box.width())
+        return ::testing::AssertionFailure() << '"' << text << "\" (" << width << " px) does not fit a box "
+                                             << box.width() << " px wide";
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace optionstest

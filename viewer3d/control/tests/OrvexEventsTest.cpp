@@ -135,7 +135,7 @@ TEST(OrvexEvents, EachKindOfChangeRepaintsOnlyWhenItShows)
     // The value range's events reload their boxes.
     v.SetMinandMaxValuetoViewQuietly(0, 10);
     v.setMaximumValuetoView(6);
-    EXPECT_EQ(p.txtValuetoView[0]->text(), "6");
+    EXPECT_EQ(p.txtValuetoView[0]->text(), "6.00E+0");
 }
 
 TEST(OrvexEvents, BeforeTheFirstPaintNoEventReachesTheScreen)

@@ -1,6 +1,7 @@
 #include "viewer3d/control/Orvex.h"
 #include "viewer3d/control/OrvexPanels.h"
 #include "viewer3d/control/OrvexPicture.h"
+#include "viewer3d/control/tests/OptionsTestSupport.h"
 #include "viewer3d/control/tests/OrvexControlHost.h"
 
 #include "platform/draw/painter/PictureBoxWidget.h"
@@ -319,22 +320,23 @@ TEST(OrvexPanelsValues, TypedValuesApplyOnEnterOrLeavingAndWhatIsNoNumberIsResto
     h.control.setModeDrawIsosurface(false);
     ASSERT_TRUE(p.txtValuetoView[0]->isEnabled());
 
-    // A letter in the maximum box, then leaving it: the view's maximum comes back.
+    // A letter in the maximum box, then leaving it: the view's maximum comes back, in the
+    // legend's format.
     h.TypeAndEnter(p.txtValuetoView[0], "x");
-    EXPECT_EQ(p.txtValuetoView[0]->text(), "10");
+    EXPECT_EQ(p.txtValuetoView[0]->text(), "1.00E+1");
     EXPECT_DOUBLE_EQ(h.View().MaximumValuetoView(), 10);
     // Above the host's maximum: limited to it, and the box shows what the view kept.
     h.TypeAndEnter(p.txtValuetoView[0], "8");
     EXPECT_DOUBLE_EQ(h.View().MaximumValuetoView(), 8);
     h.TypeAndEnter(p.txtValuetoView[0], "25");
     EXPECT_DOUBLE_EQ(h.View().MaximumValuetoView(), 10);
-    EXPECT_EQ(p.txtValuetoView[0]->text(), "10");
+    EXPECT_EQ(p.txtValuetoView[0]->text(), "1.00E+1");
     // A minimum above the maximum is kept as typed; below the host's minimum it is raised.
     h.TypeAndEnter(p.txtValuetoView[1], "12");
     EXPECT_DOUBLE_EQ(h.View().MinimumValuetoView(), 12);
     h.TypeAndEnter(p.txtValuetoView[1], "-3");
     EXPECT_DOUBLE_EQ(h.View().MinimumValuetoView(), 0);
-    EXPECT_EQ(p.txtValuetoView[1]->text(), "0");
+    EXPECT_EQ(p.txtValuetoView[1]->text(), "0.00E+0");
     EXPECT_EQ(p.lblValuetoView[0]->text(), "Max 1.0E+1");
     EXPECT_EQ(p.lblValuetoView[1]->text(), "Min 0.0E+0");
 
@@ -389,6 +391,46 @@ TEST(OrvexPanelsValues, TypedValuesApplyOnEnterOrLeavingAndWhatIsNoNumberIsResto
     EXPECT_EQ(h.Paints(), paints);
     h.TypeAndEnter(p.txtLightProp.at(13), "64");
     EXPECT_EQ(h.Paints(), paints + 1);
+}
+
+// The value-range boxes read as the legend labels its values, whole from the first character,
+// in the format the legend is given; a box left as it was loaded keeps the view's exact value.
+TEST(OrvexPanelsValues, TheRangeBoxesShowTheirWholeNumberInTheLegendsFormatFromItsStart)
+{
+    PanelsHost h;
+    OrvexPanelWidgets& p = h.P();
+    h.control.setModeDrawIsosurface(false);
+    h.View().SetMinandMaxValuetoViewQuietly(93.8612345391565, 178555);
+    const struct {
+        const char* format;
+        const char* minimum;
+        const char* maximum;
+    } cases[] = {
+        {"#,##0.00", "93.86", "178,555.00"},
+        {"0.00E+0", "9.39E+1", "1.79E+5"},
+        {"Scientific", "9.39E+01", "1.79E+05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        h.control.setLegendNumberFormat(QString::fromLatin1(c.format));
+        Keep(Screenshot(h.control), QStringLiteral("panel-range-%1").arg(QString::fromLatin1(c.format)));
+        EXPECT_EQ(p.txtValuetoView[1]->text(), c.minimum);
+        EXPECT_EQ(p.txtValuetoView[0]->text(), c.maximum);
+        for (QLineEdit* box : p.txtValuetoView) {
+            EXPECT_TRUE(optionstest::ShowsWhole(*box));
+            // Within the column of the basic options.
+            EXPECT_LE(box->mapTo(p.FrameCheckBoxOptions, QPoint(box->width(), 0)).x(),
+                      p.FrameCheckBoxOptions->width());
+        }
+        for (QLineEdit* box : p.txtValuetoView)
+            h.TypeAndEnter(box, box->text());
+        EXPECT_EQ(h.View().MinimumValuetoView(), 93.8612345391565);
+        EXPECT_EQ(h.View().MaximumValuetoView(), 178555);
+    }
+    // A number typed is taken as typed.
+    h.TypeAndEnter(p.txtValuetoView[1], "100.5");
+    EXPECT_EQ(h.View().MinimumValuetoView(), 100.5);
+    EXPECT_EQ(p.txtValuetoView[1]->text(), "1.01E+02");
 }
 
 TEST(OrvexPanelsLighting, ControlsWriteTheLightingAndTheLoadShowsIt)

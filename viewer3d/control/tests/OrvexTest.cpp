@@ -1,4 +1,5 @@
 #include "viewer3d/control/Orvex.h"
+#include "viewer3d/control/OrvexPanels.h"
 #include "viewer3d/control/OrvexPicture.h"
 #include "viewer3d/control/frmOptions.h"
 #include "viewer3d/control/tests/OrvexControlHost.h"
@@ -1005,12 +1006,13 @@ TEST(OrvexInset, TheInsetsPlanesHoldTheScaledGrid)
 
 TEST(OrvexLayout, TheSceneTakesWhatTheBasicOptionsLeaveAndTheTitlesFollowItsWidth)
 {
+    // A scene width of -1: what the column of the basic options leaves.
     const struct {
         int width, height;
         bool basicOptions;
         QRect scene;
     } cases[] = {
-        {500, 300, true, QRect(0, 0, 500 - Orvex::kBasicPanelWidth, 300)},
+        {500, 300, true, QRect(0, 0, -1, 300)},
         {500, 300, false, QRect(0, 0, 500, 300)},
         {100, 300, true, QRect(0, 0, 10, 300)},
     };
@@ -1025,6 +1027,13 @@ TEST(OrvexLayout, TheSceneTakesWhatTheBasicOptionsLeaveAndTheTitlesFollowItsWidt
         ASSERT_FALSE(h.SetUp(2));
         h.control.setAllowShowBasicOptionsFrame(c.basicOptions);
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " basic " << c.basicOptions);
+        // The column is as wide as it is made, or as its value-range boxes need.
+        const int column = h.control.Panels().frameBasicControls->width();
+        if (c.basicOptions) {
+            EXPECT_GE(column, Orvex::kBasicPanelWidth);
+        }
+        if (c.scene.width() < 0)
+            c.scene.setWidth(c.width - column);
         EXPECT_EQ(h.control.pbxToDrawOn()->geometry(), c.scene);
         // The legend box at the scene's right, as wide as the column.
         EXPECT_EQ(h.control.pbxLegend()->isHidden(), !c.basicOptions);

@@ -26,6 +26,7 @@
 using namespace viewer3d;
 using optionstest::KeepWindow;
 using optionstest::MakeActive;
+using optionstest::ShowsWhole;
 
 namespace {
 
@@ -45,10 +46,12 @@ public:
     void setYAxisTitle(const QString& value) override { SetTitle(3, value, false); }
     QString ZAxisTitle() const override { return titles[4]; }
     void setZAxisTitle(const QString& value) override { SetTitle(4, value, false); }
+    QString LegendNumberFormat() const override { return legendFormat; }
     PointGroups& PointGroupsCollection() override { return groups; }
     void Refresh() override { ++refreshes; }
 
     std::array<QString, 5> titles{"Main", "Sub", "East", "North", "Depth"};
+    QString legendFormat = QStringLiteral("0.00E+0");
     PointGroups groups;
     int refreshes = 0;
     frmOptions* dialog = nullptr;
@@ -152,7 +155,7 @@ TEST(frmOptionsLoading, TheLoadShowsTheViewWithoutWritingAnythingBack)
     EXPECT_EQ(f.Box(d.idxTxtPerspective[4])->text(), "750");
     EXPECT_EQ(f.Box(d.idxTxtClipCoefficient[2][3])->text(), "-12.5");
     EXPECT_EQ(f.Box(d.idxTxtNumberMirrorReflections)->text(), "3");
-    EXPECT_EQ(f.Box(d.idxTxtMinimumValuetoView)->text(), "0.00123");
+    EXPECT_EQ(f.Box(d.idxTxtMinimumValuetoView)->text(), "1.23E-3") << "as the legend labels it";
     EXPECT_EQ(d.txt_Labels(3)->text(), "East");
     EXPECT_EQ(d.txt_Labels(6)->text(), "1.5");
 
@@ -276,7 +279,7 @@ TEST(frmOptionsCommit, NumbersReachTheViewAndItsChangeRefillsTheWindow)
     EXPECT_EQ(f.view.MinimumValuetoView(), 10);
     EXPECT_EQ(minimum->text(), "2");
     d.LoadValuesIntoControls(&f.view);
-    EXPECT_EQ(minimum->text(), "10");
+    EXPECT_EQ(minimum->text(), "1.00E+1");
 
     // The axis minimum is kept as typed and shown rounded.
     f.Select("Axes");
@@ -291,6 +294,72 @@ TEST(frmOptionsCommit, NumbersReachTheViewAndItsChangeRefillsTheWindow)
     f.Select("Scaling");
     f.Enter(f.Box(d.idxTxtScaling[2]), "2.25");
     EXPECT_EQ(f.view.Scaling().y().Value(), 2.25);
+}
+
+// The value range reads as the legend labels it, and the axes' ranges as whole numbers, each
+// box showing its number whole from the first character; a range box left as it was loaded
+// keeps the view's exact value.
+TEST(frmOptionsLoading, RangeBoxesShowTheirWholeNumberInTheLegendsFormatFromItsStart)
+{
+    ValuesFixture f;
+    f.view.SetMinandMaxValuetoViewQuietly(93.8612345391565, 178555);
+    f.view.AxesForCube().setAxisMinimum(1, 178555);
+    f.view.AxesForCube().setAxisMaximum(1, 181355);
+    f.view.AxesForCube().setAxisMinimum(3, -2);
+    f.Show();
+    frmOptions& d = f.dialog;
+    QLineEdit* minimum = f.Box(d.idxTxtMinimumValuetoView);
+    QLineEdit* maximum = f.Box(d.idxTxtMaximumValuetoView);
+    const struct {
+        const char* format;
+        const char* minimum;
+        const char* maximum;
+    } cases[] = {
+        {"0.00E+0", "9.39E+1", "1.79E+5"},
+        {"#,##0.000", "93.861", "178,555.000"},
+        {"0.0000000000", "93.8612345392", "178555.0000000000"},
+        // A format the program cannot show: the general number form.
+        {"dd/mm/yy", "93.8612345391565", "178555"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        f.control.legendFormat = QString::fromLatin1(c.format);
+        d.LoadValuesIntoControls(&f.view);
+        f.Select("Basic");
+        KeepWindow(d, QStringLiteral("options-range-%1").arg(QString::fromLatin1(c.format).remove('/')));
+        EXPECT_EQ(minimum->text(), c.minimum);
+        EXPECT_EQ(maximum->text(), c.maximum);
+        for (QLineEdit* box : {minimum, maximum}) {
+            EXPECT_TRUE(ShowsWhole(*box));
+            EXPECT_LE(box->x() + box->width(), d.frameViewValue()->width()) << "inside its frame";
+        }
+        f.Select("Axes");
+        KeepWindow(d, QStringLiteral("options-axes-%1").arg(QString::fromLatin1(c.format).remove('/')));
+        EXPECT_EQ(d.txtAxesGrid(1, 1)->text(), "178555");
+        EXPECT_EQ(d.txtAxesGrid(1, 2)->text(), "181355");
+        for (int axis = 1; axis <= 3; ++axis)
+            for (int column = 1; column <= 3; ++column)
+                EXPECT_TRUE(ShowsWhole(*d.txtAxesGrid(axis, column))) << axis << "," << column;
+        // The columns stand side by side.
+        EXPECT_LE(d.txtAxesGrid(1, 1)->x() + d.txtAxesGrid(1, 1)->width(), d.txtAxesGrid(1, 2)->x());
+        EXPECT_LE(d.txtAxesGrid(1, 3)->x() + d.txtAxesGrid(1, 3)->width(),
+                  d.chkboxControl(d.idxChkAxisAtMin[1])->x());
+
+        // Enter, or leaving the box, without a change keeps the exact value.
+        f.Select("Basic");
+        ASSERT_TRUE(MakeActive(d));
+        minimum->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(minimum, Qt::Key_Return);
+        QTest::keyClick(minimum, Qt::Key_Tab);
+        EXPECT_EQ(f.view.MinimumValuetoView(), 93.8612345391565);
+        EXPECT_EQ(f.view.MaximumValuetoView(), 178555);
+    }
+    // A number typed is taken as typed and shown in the legend's format.
+    f.control.legendFormat = QStringLiteral("0.00E+0");
+    f.Enter(minimum, "100.5");
+    EXPECT_EQ(f.view.MinimumValuetoView(), 100.5);
+    d.LoadValuesIntoControls(&f.view);
+    EXPECT_EQ(minimum->text(), "1.01E+2");
 }
 
 TEST(frmOptionsCommit, TheFontScaleIsAnnouncedOnlyWhenItChanges)

@@ -82,6 +82,66 @@ TEST(AxesDrawing, AxesNumbersAndTitlesAreDrawnAndNotClipped)
     EXPECT_EQ(Dark(clipped), Dark(titledOnly));
 }
 
+// A depth axis 5 units long seen side on from 60 units away, in a 400 x 300 viewport: its
+// numbers, at a given height on the screen, are thinned until none covers another.
+TEST(AxesNumbers, TheNumbersOfAShortAxisAreThinnedUntilNoneCoversAnother)
+{
+    const QRect viewport(0, 0, 400, 300);
+    QMatrix4x4 projection, modelView;
+    projection.perspective(30, 400.0f / 300, 1, 1000);
+    modelView.lookAt({0, -60, -2.5f}, {0, 0, -2.5f}, {0, 0, 1});
+    // Eye units for a pixel at the axis's distance.
+    const double pixel = 60 * std::tan(15 * M_PI / 180) / 150;
+    const QFont font(QStringLiteral("DejaVu Sans"));
+    const struct {
+        int ticks;
+        double emPixels;
+        bool allFit;
+    } cases[] = {{21, 12, false}, {11, 16, false}, {41, 9, false}, {3, 12, true}, {6, 6, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.ticks << " ticks, " << c.emPixels << " px");
+        std::vector<QRectF> boxes;
+        for (int i = 0; i < c.ticks; ++i) {
+            const double z = -5 + 5.0 * i / (c.ticks - 1);
+            const QString number = QString::number(-z, 'E', 2);
+            boxes.push_back(ScreenBoxOfNumber(modelView, projection, viewport, QVector3D(0, 0, float(z)),
+                                              c.emPixels * pixel, Text3DDrawing::StringWidth(font, number)));
+            // The box holds the text and its margin: about an em high, where the axis stands.
+            EXPECT_GT(boxes.back().height(), c.emPixels * 0.75);
+            EXPECT_LT(boxes.back().height(), c.emPixels * 1.5);
+            EXPECT_TRUE(viewport.contains(boxes.back().center().toPoint()));
+        }
+        const std::vector<bool> drawn = NumbersThatFit(boxes, {});
+        ASSERT_EQ(drawn.size(), boxes.size());
+        EXPECT_TRUE(drawn.front());
+        int shown = 0;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            shown += drawn[i];
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(drawn[i] && drawn[j] && boxes[i].intersects(boxes[j])) << i << " and " << j;
+        }
+        if (c.allFit)
+            EXPECT_EQ(shown, c.ticks);
+        else
+            EXPECT_GE(shown, 2);
+        // The end of the range shows where it has room.
+        bool endCovered = false;
+        for (std::size_t i = 0; i + 1 < boxes.size(); ++i)
+            endCovered = endCovered || (drawn[i] && boxes[i].intersects(boxes.back()));
+        EXPECT_NE(drawn.back(), endCovered);
+
+        // A number of an axis drawn before at the axis's foot keeps its place.
+        const std::vector<bool> beside = NumbersThatFit(boxes, {boxes.front()});
+        EXPECT_FALSE(beside.front());
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            EXPECT_FALSE(beside[i] && boxes[i].intersects(boxes.front())) << i;
+    }
+    // Behind the eye a number has no box, and is drawn.
+    EXPECT_TRUE(ScreenBoxOfNumber(modelView, projection, viewport, QVector3D(0, -100, 0), 1, 3).isEmpty());
+    EXPECT_EQ(NumbersThatFit({QRectF(), QRectF(0, 0, 10, 10)}, {QRectF(0, 0, 10, 10)}),
+              (std::vector<bool>{true, false}));
+}
+
 TEST(Text3D, GlyphOutlinesAreCutAsFineAsAsked)
 {
     const QFont font(QStringLiteral("DejaVu Sans"));

@@ -1,0 +1,78 @@
+#include "viewer3d/control/WholeNumberBox.h"
+
+#include "platform/runtime/Format.h"
+#include "platform/runtime/NumberText.h"
+
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
+
+namespace viewer3d {
+
+QString ValueToViewText(double value, const QString& legendFormat)
+{
+    if (legendFormat.isEmpty() || !runtime::IsSupportedNumberFormat(legendFormat))
+        return runtime::GeneralNumberText(value);
+    return runtime::Format(value, legendFormat);
+}
+
+int WidthShowingWhole(const QLineEdit& box, const QString& text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QMargins textMargins = box.textMargins(), contents = box.contentsMargins();
+    // A line box keeps 2 px either side of its text and a pixel after it for the cursor; one
+    // more for the rounding of the text's width.
+    const int textWidth = int(std::ceil(QFontMetricsF(box.font()).horizontalAdvance(text)));
+    const int inner = textWidth + 2 * 2 + 2 + textMargins.left() + textMargins.right() + contents.left()
+                      + contents.right();
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, box.height()), &box).width();
+}
+
+namespace {
+
+// The width the box was given, kept when it first takes a text, so that it narrows back to it
+// for a shorter text.
+int GivenWidth(QLineEdit& box)
+{
+    static const char* const kGivenWidth = "wholeTextGivenWidth";
+    if (!box.property(kGivenWidth).isValid())
+        box.setProperty(kGivenWidth, box.width());
+    return box.property(kGivenWidth).toInt();
+}
+
+} // namespace
+
+bool ShowWholeText(QLineEdit& box, const QString& text, const std::vector<QLineEdit*>& alongside)
+{
+    std::vector<QLineEdit*> boxes{&box};
+    boxes.insert(boxes.end(), alongside.begin(), alongside.end());
+    for (QLineEdit* each : boxes)
+        GivenWidth(*each);
+    box.setText(text);
+    int width = 0;
+    for (QLineEdit* each : boxes)
+        width = std::max({width, GivenWidth(*each), WidthShowingWhole(*each, each->text())});
+    bool changed = false;
+    for (QLineEdit* each : boxes) {
+        if (each->width() == width)
+            continue;
+        changed = true;
+        // A box of a fixed width in a layout keeps a fixed width, the one the texts need.
+        const bool fixed = each->minimumWidth() == each->maximumWidth();
+        each->setMinimumWidth(fixed ? width : 0);
+        each->setMaximumWidth(fixed ? width : QWIDGETSIZE_MAX);
+        each->resize(width, each->height());
+    }
+    box.setCursorPosition(0);
+    return changed;
+}
+
+} // namespace viewer3d

@@ -1,0 +1,26 @@
+#pragma once
+
+// Number boxes that show their whole text from its first character: a box narrower than its
+// text would show only the text's end once the text is put in ("391565" of 93.8612345391565).
+
+#include <QString>
+
+#include <vector>
+
+class QLineEdit;
+
+namespace viewer3d {
+
+// A value of the view's value range as the legend labels it, so that the range boxes read as the
+// legend does; the general number form where the legend's format is none the program can show.
+QString ValueToViewText(double value, const QString& legendFormat);
+
+// The width the box needs to show the text whole, in its font and style.
+int WidthShowingWhole(const QLineEdit& box, const QString& text);
+
+// Puts the text into the box and shows it from its first character. The box, and the boxes
+// standing alongside it in its column, take one width: the widest they were given, or what the
+// widest of their texts needs where that is more. True when a box's width changed.
+bool ShowWholeText(QLineEdit& box, const QString& text, const std::vector<QLineEdit*>& alongside = {});
+
+} // namespace viewer3d
