@@ -169,6 +169,7 @@ TEST_F(CustomSetupCommand, ADatabaseSourceIsChosenWithTheProgramsTablePicker)
             Keep(picker, "custom-setup-table-picker");
             picker->TableList()->setCurrentRow(0);
             WhenShown<ostrel::frmColumnDefinitionsForOstrel>([](ostrel::frmColumnDefinitionsForOstrel* columns) {
+                columns->CasNumbersList()->setCurrentIndex(1);
                 WhenShown<risksetup::frmContaminantMatching>([](risksetup::frmContaminantMatching* match) {
                     match->RegisterButton()->click();
                     match->NextButton()->click();

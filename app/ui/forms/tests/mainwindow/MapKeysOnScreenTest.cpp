@@ -433,6 +433,7 @@ TEST_F(MapKeysOnScreen, DecisionPicturesTakeTheirGoalFromTheCustomAnalysis)
     WhenShown<ostrel::frmOstrelFileName>([limits](ostrel::frmOstrelFileName* page) {
         page->FileNameEntry()->setText(limits);
         WhenShown<ostrel::frmColumnDefinitionsForOstrel>([](ostrel::frmColumnDefinitionsForOstrel* columns) {
+            columns->CasNumbersList()->setCurrentIndex(1);
             WhenShown<risksetup::frmContaminantMatching>([](risksetup::frmContaminantMatching* match) {
                 match->RegisterAllButton()->click();
                 match->NextButton()->click();
@@ -487,8 +488,8 @@ TEST_F(MapKeysOnScreen, DecisionPicturesTakeTheirGoalFromTheCustomAnalysis)
                 EXPECT_TRUE(goal->List()->currentItem() && goal->List()->currentItem()->text() == "Soil");
             if (c.content == 10 && !c.cancel)
                 Keep(goal, "custom-decision-goal");
-            // Names and CAS numbers both in the first column: the other three are criteria.
-            EXPECT_EQ(goal->List()->count(), 3);
+            // Names in the first column, CAS numbers in the second: the other two are criteria.
+            EXPECT_EQ(goal->List()->count(), 2);
             if (c.cancel) {
                 goal->CancelButton()->click();
                 return;
