@@ -1,7 +1,7 @@
 #include "components/tamblor/GridToClipBoard.h"
 
+#include "platform/runtime/GridText.h"
 #include "platform/ui/EditableGrid.h"
-#include "platform/ui/GridText.h"
 #include "platform/ui/UiServices.h"
 
 #include <QApplication>
@@ -57,14 +57,8 @@ bool GridToClipBoard::BlockText(const ui::EditableGrid& grid, qint32 rowStart, q
                     .arg(c2);
         return false;
     }
-    QStringList rows;
-    for (int r = r1; r <= r2; ++r) {
-        QStringList cells;
-        for (int c = c1; c <= c2; ++c)
-            cells << grid.TextMatrix(r, c);
-        rows << ui::GridTextRow(cells);
-    }
-    text = rows.join('\r');
+    text = runtime::GridTextOfBlock(r2 - r1 + 1, c2 - c1 + 1,
+                                    [&](int r, int c) { return grid.TextMatrix(r1 + r, c1 + c); });
     return true;
 }
 
@@ -100,17 +94,18 @@ void GridToClipBoard::PasteContentsOfTheClipBoardToTheMSFlexGrid(QObject* agrdMS
 void GridToClipBoard::PasteText(const QString& text, ui::EditableGrid& grid, bool abAllowRowsToExpand,
                                 bool abAllowColumnsToExpand, QLineEdit* atxtTextBox)
 {
-    const ui::GridText parsed = ui::ParseGridText(text);
-    // The widest row, and the rows the paste is taken to need: one per line break, and one
-    // more when no ended row held more than one cell (so a lone value or a single line needs
-    // one). Pasting into the last row therefore always leaves a fresh "(new)" row below.
+    const QList<QStringList> rows = runtime::ParseGridText(text);
+    // The widest row, and the rows the paste is taken to need: one per row but the last, and one
+    // more when no row before the last held more than one cell (so a lone value or a single line
+    // needs one). A final line end closes the last row and changes nothing, so a copied block
+    // measures the same with or without it. Pasting into the last row therefore always leaves a
+    // fresh "(new)" row below.
+    const int lastRow = int(rows.size()) - 1;
     int endedWidth = 1;
-    for (int i = 0; i < parsed.lineBreaks && i < parsed.rows.size(); ++i)
-        endedWidth = std::max(endedWidth, int(parsed.rows[i].size()));
-    int needRows = parsed.lineBreaks + (endedWidth == 1 ? 1 : 0);
-    int needCols = endedWidth;
-    if (!parsed.endsWithBreak && !parsed.rows.isEmpty())
-        needCols = std::max(needCols, int(parsed.rows.last().size()));
+    for (int i = 0; i < lastRow; ++i)
+        endedWidth = std::max(endedWidth, int(rows[i].size()));
+    const int needRows = std::max(lastRow, 0) + (endedWidth == 1 ? 1 : 0);
+    const int needCols = std::max(endedWidth, rows.isEmpty() ? 1 : int(rows.last().size()));
 
     const int row = grid.Row();
     const int col = grid.Col();
@@ -135,13 +130,12 @@ void GridToClipBoard::PasteText(const QString& text, ui::EditableGrid& grid, boo
         grid.SetRows(grid.Rows() + needRows - freeRows + 1);
         grid.SetTextMatrix(grid.Rows() - 1, 0, QStringLiteral("(new)"));
     }
-    for (int i = 0; i < parsed.rows.size(); ++i)
-        for (int j = 0; j < parsed.rows[i].size(); ++j)
-            grid.SetTextMatrix(row + i, col + j, parsed.rows[i][j]);
-    const int endRow = row + parsed.lineBreaks;
-    const int endCol = (parsed.endsWithBreak || parsed.rows.isEmpty()) ? col : col + int(parsed.rows.last().size()) - 1;
-    grid.SetRowSel(endRow);
-    grid.SetColSel(endCol);
+    for (int i = 0; i < rows.size(); ++i)
+        for (int j = 0; j < rows[i].size(); ++j)
+            grid.SetTextMatrix(row + i, col + j, rows[i][j]);
+    // The pasted block stays selected.
+    grid.SetRowSel(row + std::max(lastRow, 0));
+    grid.SetColSel(rows.isEmpty() ? col : col + int(rows.last().size()) - 1);
     if (atxtTextBox)
         atxtTextBox->setText(grid.TextMatrix(row, col));
 }

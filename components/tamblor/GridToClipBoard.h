@@ -1,8 +1,8 @@
 #pragma once
 
 // Copy and paste of grid cell blocks through the clipboard, and the Ctrl+C / Ctrl+V keys a
-// host forwards from its grid. Copied text has cells separated by tabs and rows by a CR,
-// nothing after the last row; pasted text may end its rows with CR, LF or CR LF.
+// host forwards from its grid, in the clipboard text of runtime/GridText.h: cells separated by
+// tabs, every row ended by a line feed; pasted text may end its rows with CR, LF or CR LF.
 
 #include <QObject>
 #include <QPointer>

@@ -92,6 +92,21 @@ QString SentenceOf(QString cause)
     return cause + QLatin1Char('.');
 }
 
+// The tables whose rows a workspace reads and that the shipped database fills: the benchmarks
+// of the media screened, the site constants, the benchmark types offered and their order, and
+// the Eco-SSL species. Taken empty, each would empty the workspace's copy. (Biota benchmarks, the
+// sediment conversion factors and the sex/age species classes may be empty.)
+dao::TableRows RowsOf(const QString& table)
+{
+    static const QStringList needed{QString::fromLatin1(ecological::kSurfaceWaterBenchmarks),
+                                    QString::fromLatin1(ecological::kSoilBenchmarks),
+                                    QString::fromLatin1(ecological::kSedimentBenchmarks),
+                                    QString::fromLatin1(ecological::kPhysicalParameters),
+                                    QString::fromLatin1(ecological::kBenchmarkHierarchies),
+                                    ecological::ExposureTableOfClass(QStringLiteral("SSL"))};
+    return needed.contains(table) ? dao::TableRows::Required : dao::TableRows::Any;
+}
+
 QString BenchmarkTableProblem(const dao::Database& benchmark, const QString& table)
 {
     using dao::ColumnKind;
@@ -101,7 +116,7 @@ QString BenchmarkTableProblem(const dao::Database& benchmark, const QString& tab
         for (const QString& column : ecological::layouts::UptakeCodeColumns() + ecological::layouts::UptakeNumberColumns())
             rules.push_back({column, ColumnKind::Number});
     }
-    if (QString problem = dao::TableLayoutProblem(benchmark, table, rules); !problem.isEmpty())
+    if (QString problem = dao::TableLayoutProblem(benchmark, table, rules, RowsOf(table)); !problem.isEmpty())
         return problem;
     // Every other column is a benchmark or a model figure: a number, or the yes/no of "Organics".
     const dao::TableDef def = benchmark.TableDefs().Item(table);
@@ -126,7 +141,7 @@ QString ReferenceTableProblem(const dao::Database& benchmark, const QString& tab
         for (const QString& column : ecological::layouts::ExposureColumns())
             rules.push_back({column});
     }
-    return dao::TableLayoutProblem(benchmark, table, rules);
+    return dao::TableLayoutProblem(benchmark, table, rules, RowsOf(table));
 }
 
 }  // namespace

@@ -156,6 +156,13 @@ TEST(SetupEngine, ABenchmarkDatabaseOfAnotherLayoutIsRefusedBeforeAnythingChange
          "The column \"Note\" of the table \"Ecological SW Benchmarks\" holds text where numbers belong."},
         {"physical value gone", "ALTER TABLE [Ecological Physical Parameters] DROP COLUMN [Value]",
          "The table \"Ecological Physical Parameters\" has no column \"Value\"."},
+        // A table whose rows the workspace reads, emptied, would empty the workspace's copy.
+        {"benchmarks emptied", "DELETE FROM [Ecological SW Benchmarks]",
+         "The table \"Ecological SW Benchmarks\" has no rows."},
+        {"site constants emptied", "DELETE FROM [Ecological Physical Parameters]",
+         "The table \"Ecological Physical Parameters\" has no rows."},
+        {"species emptied", "DELETE FROM [Ecological Terrestrial Exposure Parameters SSL]",
+         "The table \"Ecological Terrestrial Exposure Parameters SSL\" has no rows."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

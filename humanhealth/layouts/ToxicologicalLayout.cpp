@@ -9,12 +9,53 @@ const QStringList& ToxicologicalTextColumns()
     return names;
 }
 
+const QStringList& ToxicologicalValueColumns()
+{
+    static const QStringList names{
+        QStringLiteral("OralReferenceDoseWater"),
+        QStringLiteral("OralSlopeFactorWater"),
+        QStringLiteral("OralReferenceDoseSoil"),
+        QStringLiteral("OralSlopeFactorSoil"),
+        QStringLiteral("OralReferenceDoseDiet"),
+        QStringLiteral("OralSlopeFactorDiet"),
+        QStringLiteral("InhalationReferenceDoseWater"),
+        QStringLiteral("InhalationSlopeFactorWater"),
+        QStringLiteral("InhalationReferenceDoseSoil"),
+        QStringLiteral("InhalationSlopeFactorSoil"),
+        QStringLiteral("DermalReferenceDoseWater"),
+        QStringLiteral("DermalSlopeFactorWater"),
+        QStringLiteral("DermalReferenceDoseSoil"),
+        QStringLiteral("DermalSlopeFactorSoil"),
+        QStringLiteral("ExternalSlopeFactor"),
+        QStringLiteral("BvWet"),
+        QStringLiteral("BvDry"),
+        QStringLiteral("MilkBioaccumulationFactor"),
+        QStringLiteral("BeefBioaccumulationFactor"),
+        QStringLiteral("FishBioaccumulationFactor"),
+        QStringLiteral("VolatilizationFactor"),
+        QStringLiteral("ParticulateEmissionFactor"),
+        QStringLiteral("AbsorptionFactor"),
+        QStringLiteral("PermeabilityConstant"),
+        QStringLiteral("HalfLife"),
+        QStringLiteral("SoilSaturation"),
+        QStringLiteral("OralSubChronicReferenceDoseWater"),
+        QStringLiteral("OralSubChronicReferenceDoseSoil"),
+        QStringLiteral("OralSubChronicReferenceDoseDiet"),
+        QStringLiteral("InhalationSubChronicReferenceDoseWater"),
+        QStringLiteral("InhalationSubChronicReferenceDoseSoil"),
+        QStringLiteral("DermalSubchronicReferenceDoseWater"),
+        QStringLiteral("DermalSubchronicReferenceDoseSoil"),
+        QStringLiteral("RadionuclideWaterInhalationExposureFactor"),
+    };
+    return names;
+}
+
 std::vector<QString> ToxicologicalColumnNames(const std::vector<QString>& valueColumnNames)
 {
     std::vector<QString> names(ToxicologicalTextColumns().begin(), ToxicologicalTextColumns().end());
     for (int slot = 1; slot <= kToxicologicalValueColumns; ++slot)
         names.push_back(std::size_t(slot) <= valueColumnNames.size() ? valueColumnNames[std::size_t(slot - 1)]
-                                                                      : QStringLiteral("Value %1").arg(slot));
+                                                                      : ToxicologicalValueColumns()[slot - 1]);
     names.push_back(QStringLiteral("TableIndexer"));
     return names;
 }

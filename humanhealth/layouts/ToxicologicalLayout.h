@@ -1,9 +1,11 @@
 #pragma once
 
 // The toxicological table as every reader of the component relies on it: Names, CAS, ANATYPE,
-// VOL_ORG, Type, the 34 value columns (read by position, so their names are free), TableIndexer
-// last (Long, primary index "TableIndexer"). The shipped reference database is written in this
-// layout, and so are the small tables the tests make.
+// VOL_ORG, Type, the 34 value columns, TableIndexer last (Long, primary index "TableIndexer").
+// The values are read by position; a picked reference table must still name each value column
+// as the value it holds, so that a column renamed or put in another's place is caught before it
+// feeds the wrong parameter. The shipped reference database is written in this layout, and so
+// are the small tables the tests make.
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Value.h"
@@ -22,6 +24,8 @@ inline constexpr int kToxicologicalColumns = kToxicologicalValueColumns + 6;
 
 // The five text columns in table order.
 const QStringList& ToxicologicalTextColumns();
+// The 34 value columns in table order, OralReferenceDoseWater first.
+const QStringList& ToxicologicalValueColumns();
 
 // The reference table holds its values as numbers; the workspace's registered copy holds every
 // column before TableIndexer as text.
@@ -38,8 +42,8 @@ struct ToxicologicalRow {
     std::vector<dao::Value> values;
 };
 
-// The column names in table order (40 of them); the 34 value columns are "Value 1" .. "Value 34"
-// unless named.
+// The column names in table order (40 of them); the 34 value columns are those of
+// ToxicologicalValueColumns unless named.
 std::vector<QString> ToxicologicalColumnNames(const std::vector<QString>& valueColumnNames = {});
 
 // Creates the table (ToxicologicalProfiles unless named) and adds the rows in the given order.

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cstdio>
 
 
@@ -40,13 +42,23 @@ QString ToxicologicalLayoutProblem(const dao::Database& db)
             .arg(table.Name())
             .arg(fields.size())
             .arg(layouts::kToxicologicalColumns);
-    const QStringList& texts = layouts::ToxicologicalTextColumns();
-    for (int position = 0; position < texts.size(); ++position)
-        if (fields[std::size_t(position)].Name().compare(texts[position], Qt::CaseInsensitive) != 0)
-            return QStringLiteral("the table \"%1\" has no column \"%2\" in place %3 (it holds \"%4\" there)")
-                .arg(table.Name(), texts[position])
-                .arg(position + 1)
-                .arg(fields[std::size_t(position)].Name());
+    // Every column, the values too, under its own name in its place: a value column renamed or
+    // moved would feed its number to another parameter.
+    const std::vector<QString> names = layouts::ToxicologicalColumnNames();
+    for (std::size_t position = 0; position + 1 < names.size(); ++position) {
+        const QString& name = names[position];
+        if (fields[position].Name().compare(name, Qt::CaseInsensitive) == 0)
+            continue;
+        const bool elsewhere = std::any_of(fields.begin(), fields.end(), [&](const dao::Field& field) {
+            return field.Name().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!elsewhere)
+            return QStringLiteral("the table \"%1\" has no column \"%2\"").arg(table.Name(), name);
+        return QStringLiteral("the table \"%1\" has no column \"%2\" in place %3 (it holds \"%4\" there)")
+            .arg(table.Name(), name)
+            .arg(position + 1)
+            .arg(fields[position].Name());
+    }
     const dao::Field& indexer = fields.back();
     if (indexer.Name().compare(QLatin1String("TableIndexer"), Qt::CaseInsensitive) != 0)
         return QStringLiteral("the table \"%1\" has no column \"TableIndexer\" last").arg(table.Name());
@@ -54,12 +66,13 @@ QString ToxicologicalLayoutProblem(const dao::Database& db)
         return problem;
     // The values may be kept as numbers or as the text of numbers; a date or yes/no column is
     // no value the pathways can read.
-    for (std::size_t position = std::size_t(texts.size()); position + 1 < fields.size(); ++position) {
+    for (std::size_t position = std::size_t(layouts::ToxicologicalTextColumns().size()); position + 1 < fields.size();
+         ++position) {
         const dao::FieldType type = fields[position].Type();
         if (type == dao::FieldType::Date || type == dao::FieldType::Boolean)
             return dao::ColumnKindProblem(fields[position], table.Name(), dao::ColumnKind::Number);
     }
-    return {};
+    return dao::TableLayoutProblem(db, kToxicologicalProfilesTable, {}, dao::TableRows::Required);
 }
 
 QString ScenarioLayoutProblem(const dao::Database& db)
@@ -71,8 +84,10 @@ QString ScenarioLayoutProblem(const dao::Database& db)
                                              {QStringLiteral("Value"), dao::ColumnKind::Number}};
     QStringList tables = layouts::VersionTwoScenarioTables();
     tables << layouts::kFoodIngestionTable;
+    // Every parameter of a scenario is a row: an emptied table would leave the workspace's copy
+    // empty, and every pathway reading it without a value.
     for (const QString& table : tables)
-        if (QString problem = dao::TableLayoutProblem(db, table, rules); !problem.isEmpty())
+        if (QString problem = dao::TableLayoutProblem(db, table, rules, dao::TableRows::Required); !problem.isEmpty())
             return problem;
     return dao::TableLayoutProblem(db, layouts::kScenarioVersionTable,
                                    {{QStringLiteral("Version"), dao::ColumnKind::Any}});

@@ -16,8 +16,10 @@ QString CheckTheFileName(const QString& path);
 
 // Whether the picked databases can replace the workspace's copies (an empty path is not
 // used): each file passes the full integrity check, the toxicological table has its 40
-// columns with the five text columns first and "TableIndexer" last, and every scenario table
-// has "TableIndexer" and "Value" as numbers and "Description", "Unit" and "Symbol" as text.
+// columns, each under its name in its place (the five text columns first, the 34 value columns,
+// "TableIndexer" last), and every scenario table has "TableIndexer" and "Value" as numbers and
+// "Description", "Unit" and "Symbol" as text; the toxicological table and every scenario table
+// hold at least one row.
 // Empty when they can (or a file does not open at all, which the step that reads it tells);
 // else the message naming the file, the table and the column. An Access file is read as a
 // copy (see dao::DbEngine::OpenDatabase).

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,18 @@ TEST_F(SetupFiles, APickedDatabaseOfAnotherLayoutIsRefusedBeforeAnythingChanges)
     const auto dropColumn = [](const char* table, const char* column) {
         return [=](dao::Database& db) { db.TableDefs().Item(table).DeleteField(column); };
     };
+    const auto emptied = [](const char* table) {
+        return [=](dao::Database& db) { db.Execute(QStringLiteral("DELETE FROM ") + dao::JetSql::bracket(table)); };
+    };
+    // The toxicological table made anew, its value columns (counted from 0) under other names.
+    static const auto renameValueColumns = [](dao::Database& db, const std::map<int, QString>& renamed) {
+        std::vector<QString> names(layouts::ToxicologicalValueColumns().begin(), layouts::ToxicologicalValueColumns().end());
+        for (const auto& [slot, name] : renamed)
+            names[std::size_t(slot)] = name;
+        db.TableDefs().Delete(fixtures::kToxicologicalProfilesTable);
+        fixtures::CreateToxicologicalTable(db, {fixtures::ProfileRow(2, "Lead", "7439921")}, fixtures::kToxicologicalProfilesTable,
+                                           fixtures::ToxicologicalValues::Numbers, names);
+    };
     struct Case {
         const char* name;
         bool toxicological;
@@ -230,6 +243,20 @@ TEST_F(SetupFiles, APickedDatabaseOfAnotherLayoutIsRefusedBeforeAnythingChanges)
          "the table \"Industrial Sediment\" is missing"},
         {"toxicological column dropped", true, dropColumn("ToxicologicalProfiles", "VOL_ORG"),
          "the table \"ToxicologicalProfiles\" has 39 columns where 40 belong"},
+        // The values are read by position: a value column renamed or moved would feed another
+        // parameter.
+        {"toxicological value column renamed", true,
+         [](dao::Database& db) { renameValueColumns(db, {{1, "Oral Slope Factor"}}); },
+         "the table \"ToxicologicalProfiles\" has no column \"OralSlopeFactorWater\""},
+        {"toxicological value columns swapped", true,
+         [](dao::Database& db) { renameValueColumns(db, {{0, "OralSlopeFactorWater"}, {1, "OralReferenceDoseWater"}}); },
+         "the table \"ToxicologicalProfiles\" has no column \"OralReferenceDoseWater\" in place 6 (it holds "
+         "\"OralSlopeFactorWater\" there)"},
+        // A table emptied would leave the workspace's copy without a row.
+        {"scenario table emptied", false, emptied("Residential Soil"), "the table \"Residential Soil\" has no rows"},
+        {"food ingestion emptied", false, emptied("Food Ingestion"), "the table \"Food Ingestion\" has no rows"},
+        {"toxicological table emptied", true, emptied("ToxicologicalProfiles"),
+         "the table \"ToxicologicalProfiles\" has no rows"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

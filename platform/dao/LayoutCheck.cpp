@@ -1,5 +1,8 @@
 #include "platform/dao/LayoutCheck.h"
 
+#include "platform/dao/JetSql.h"
+#include "platform/dao/Recordset.h"
+
 namespace dao {
 
 namespace {
@@ -37,6 +40,13 @@ QString kindText(ColumnKind kind)
     return QString();
 }
 
+bool HoldsARow(const Database& db, const QString& table)
+{
+    Database reader = db;
+    Recordset count = reader.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ") + JetSql::bracket(table));
+    return count.Fields(0).Value().toLong() > 0;
+}
+
 }  // namespace
 
 QString ColumnKindProblem(const Field& field, const QString& table, ColumnKind kind)
@@ -47,7 +57,8 @@ QString ColumnKindProblem(const Field& field, const QString& table, ColumnKind k
         .arg(field.Name(), table, typeText(field.Type()), kindText(kind));
 }
 
-QString TableLayoutProblem(const Database& db, const QString& table, const std::vector<ColumnRule>& rules)
+QString TableLayoutProblem(const Database& db, const QString& table, const std::vector<ColumnRule>& rules,
+                           TableRows rows)
 {
     const dao::TableDefs tables = db.TableDefs();
     if (!tables.Contains(table))
@@ -63,6 +74,8 @@ QString TableLayoutProblem(const Database& db, const QString& table, const std::
         if (QString problem = ColumnKindProblem(*found, def.Name(), rule.kind); !problem.isEmpty())
             return problem;
     }
+    if (rows == TableRows::Required && !HoldsARow(db, def.Name()))
+        return QStringLiteral("the table \"%1\" has no rows").arg(def.Name());
     return {};
 }
 

@@ -20,12 +20,19 @@ struct ColumnRule {
     ColumnKind kind = ColumnKind::Any;
 };
 
-// Empty when the table is there and has a column of each rule's name (letter case ignored) and
-// kind; else the first fault as part of a sentence that names the table and the column:
+// Whether the table must hold a row: a reference table whose rows the workspace reads would,
+// taken empty, leave the workspace's copy empty as surely as a column gone leaves it unread.
+enum class TableRows { Any, Required };
+
+// Empty when the table is there, has a column of each rule's name (letter case ignored) and
+// kind, and holds a row when rows are required; else the first fault as part of a sentence
+// that names the table and the column:
 //   the table "Residential Soil" is missing
 //   the table "Residential Soil" has no column "Value"
 //   the column "Value" of the table "Residential Soil" holds text where numbers belong
-QString TableLayoutProblem(const Database& db, const QString& table, const std::vector<ColumnRule>& rules);
+//   the table "Residential Soil" has no rows
+QString TableLayoutProblem(const Database& db, const QString& table, const std::vector<ColumnRule>& rules,
+                           TableRows rows = TableRows::Any);
 
 // The same for one column of a field list, for the checks of a layout read by position.
 QString ColumnKindProblem(const Field& field, const QString& table, ColumnKind kind);

@@ -1,6 +1,6 @@
 #include "platform/ui/EditableGrid.h"
 
-#include "platform/ui/GridText.h"
+#include "platform/runtime/GridText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -285,14 +285,8 @@ QString EditableGrid::SelectedText() const
     const CellRange range = Selection();
     if (range.IsEmpty())
         return {};
-    QStringList lines;
-    for (int r = range.firstRow; r <= range.lastRow; ++r) {
-        QStringList cells;
-        for (int c = range.firstCol; c <= range.lastCol; ++c)
-            cells << TextMatrix(r, c);
-        lines << GridTextRow(cells);
-    }
-    return lines.join('\n');
+    return runtime::GridTextOfBlock(range.lastRow - range.firstRow + 1, range.lastCol - range.firstCol + 1,
+                                    [&](int r, int c) { return TextMatrix(range.firstRow + r, range.firstCol + c); });
 }
 
 void EditableGrid::CopySelection() const
@@ -313,7 +307,7 @@ int EditableGrid::PasteText(const QString& text)
     if (startRow < 0 || startCol < 0)
         return 0;
     int written = 0;
-    const QList<QStringList> lines = ParseGridText(text).rows;
+    const QList<QStringList> lines = runtime::ParseGridText(text);
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList& cells = lines[i];
         for (int j = 0; j < cells.size(); ++j) {

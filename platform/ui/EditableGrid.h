@@ -98,10 +98,10 @@ public:
     void SetCellForeColor(int row, int col, const QColor& color);
     void SetCellBold(int row, int col, bool bold);
 
-    // The selected cells as lines of tab-separated texts.
+    // The selected cells as clipboard text (runtime/GridText.h).
     QString SelectedText() const;
     void CopySelection() const;
-    // Writes tab-separated lines from the current cell on; cells outside the grid or not
+    // Writes clipboard text from the current cell on; cells outside the grid or not
     // editable keep their texts. Returns the number of cells written.
     int PasteText(const QString& text);
     int PasteFromClipboard();

@@ -1,5 +1,7 @@
 #include "platform/ui/EditableGridView.h"
 
+#include "platform/runtime/GridText.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -124,22 +126,13 @@ void EditableGridView::SetSelection(int firstRow, int firstCol, int lastRow, int
     selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
 }
 
-QString EditableGridView::SelectedText(QChar columnSeparator, QChar rowSeparator) const
+QString EditableGridView::SelectedText() const
 {
     const CellRange range = Selection();
     if (range.IsEmpty())
         return {};
-    QString text;
-    for (int r = range.firstRow; r <= range.lastRow; ++r) {
-        if (r > range.firstRow)
-            text += rowSeparator;
-        for (int c = range.firstCol; c <= range.lastCol; ++c) {
-            if (c > range.firstCol)
-                text += columnSeparator;
-            text += TextMatrix(r, c);
-        }
-    }
-    return text;
+    return runtime::GridTextOfBlock(range.lastRow - range.firstRow + 1, range.lastCol - range.firstCol + 1,
+                                    [&](int r, int c) { return TextMatrix(range.firstRow + r, range.firstCol + c); });
 }
 
 bool EditableGridView::RemoveItem(int row)

@@ -48,8 +48,8 @@ public:
     using CellRange = EditableGrid::CellRange;
     CellRange Selection() const;
     void SetSelection(int firstRow, int firstCol, int lastRow, int lastCol);
-    // The selected block's texts, cells joined by columnSeparator and rows by rowSeparator.
-    QString SelectedText(QChar columnSeparator = '\t', QChar rowSeparator = '\n') const;
+    // The selected block as clipboard text (runtime/GridText.h).
+    QString SelectedText() const;
 
     int RowHeight(int row) const { return rowHeight(row); }
     int ColWidth(int col) const { return columnWidth(col); }

@@ -13,6 +13,8 @@
 
 #include <xlsxwriter.h>
 
+#include <cmath>
+
 namespace xlsx {
 
 namespace {
@@ -75,6 +77,20 @@ std::optional<double> NumberOf(const Cell& cell)
     if (!cell.text.isEmpty() && runtime::TryParseNumber(cell.text, value))
         return value;
     return std::nullopt;
+}
+
+// A value that is no number (of a failed or overflowed computation) is never written: a sheet
+// holding "nan" or "inf" is refused or misread by spreadsheet programs, and the value would
+// pass on as if it were a result. Its cell stays empty, unless its text says something of its
+// own (a note such as "Not computed"): a text that spells the value ("NaN", "Inf", "-Inf") or
+// shows a number in its place is left out with it. (A text that reads as a number is written
+// as one before this is asked.)
+bool SpellsOrShowsANumber(const QString& text)
+{
+    static const QRegularExpression spelling(QStringLiteral(R"(^\s*[+-]?(nan|inf|infinity)\s*$)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    double value = 0;
+    return spelling.match(text).hasMatch() || runtime::TryParseNumber(text, value);
 }
 
 // One number format object per format text, as the library wants them shared.
@@ -174,10 +190,11 @@ bool WriteWorkbook(const Cells& rows, const QString& path, QString& error)
     for (int r = 0; r < rows.size() && failure == LXW_NO_ERROR; ++r) {
         for (int c = 0; c < rows[r].size() && failure == LXW_NO_ERROR; ++c) {
             const Cell& cell = rows[r][c];
-            if (const std::optional<double> number = NumberOf(cell))
+            const std::optional<double> number = NumberOf(cell);
+            if (number && std::isfinite(*number))
                 failure = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), *number,
                                                  formats.For(DisplayedNumberFormat(cell.text)));
-            else if (!cell.text.isEmpty())
+            else if (!cell.text.isEmpty() && !SpellsOrShowsANumber(cell.text))
                 failure = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), CellText(cell.text).constData(),
                                                  nullptr);
         }

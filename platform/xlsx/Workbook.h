@@ -3,7 +3,8 @@
 // Cells handed to the user's spreadsheet program: a workbook of one sheet, saved where the user
 // says, then opened with the desktop's application for it. A number is stored at its full
 // value and shown as the grid showed it (the text's shape becomes the cell's number format);
-// any other text is stored as text; empty cells are left empty. Text is made fit for the
+// any other text is stored as text; empty cells are left empty, and so are the cells of a value
+// that is no number (NaN or an infinity, or a text that only spells one). Text is made fit for the
 // workbook's XML first: characters no workbook can hold (NUL, U+FFFE, U+FFFF, halves of
 // surrogate pairs) are left out, and a literal "_xHHHH_" is written so that it reads back as
 // itself rather than as the character it would name.

@@ -224,7 +224,7 @@ TEST_F(SheetOnRecords, CtrlCWithOneCellCopiesTheWholeGridAndCtrlVPastesAtTheBox)
     Key(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
     Key(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
-              "Site\tName\tValue\rs1\tn1\t1.5\rs2\tn2\t3\rs3\tn3\t4.5");
+              "Site\tName\tValue\ns1\tn1\t1.5\ns2\tn2\t3\ns3\tn3\t4.5\n");
     QApplication::clipboard()->setText("p\tq");
     Key(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     Key(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);

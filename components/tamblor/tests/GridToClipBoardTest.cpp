@@ -36,14 +36,14 @@ struct ClipboardGrid : ::testing::Test {
     }
 };
 
-TEST_F(ClipboardGrid, CopyJoinsCellsByTabAndRowsByCarriageReturnInEitherOrder)
+TEST_F(ClipboardGrid, CopyJoinsCellsByTabAndEndsEveryRowWithALineFeedInEitherOrder)
 {
     ui::ScriptedAnswererGuard answers;
     clip.CopyContentsOfAnMSFlexGridToTheClipboard(&grid, 1, 2, 0, 1);
-    EXPECT_EQ(QApplication::clipboard()->text(), "a\tb\rc\td");
+    EXPECT_EQ(QApplication::clipboard()->text(), "a\tb\nc\td\n");
     QApplication::clipboard()->clear();
     clip.CopyContentsOfAnMSFlexGridToTheClipboard(&grid, 2, 1, 1, 0);
-    EXPECT_EQ(QApplication::clipboard()->text(), "a\tb\rc\td");
+    EXPECT_EQ(QApplication::clipboard()->text(), "a\tb\nc\td\n");
 }
 
 TEST_F(ClipboardGrid, ABlockOutsideTheGridIsToldAndTheClipboardKept)
@@ -68,7 +68,7 @@ TEST_F(ClipboardGrid, PastingGrowsRowsAsNeededAndMarksTheNewOne)
         {"second-last row", "p\tq\rr\ts", 2, 0, {"h0", "a", "p", "r"}, {"h1", "b", "q", "s"}, 3, 1},
         {"last row", "p\tq\rr\ts", 3, 0, {"h0", "a", "c", "p", "r"}, {"h1", "b", "d", "q", "s"}, 4, 1},
         {"a lone value in the last row", "v", 3, 1, {"h0", "a", "c", "e", "(new)"}, {"h1", "b", "d", "v", ""}, 3, 1},
-        {"CR LF rows", "p\tq\r\nr\ts\r\n", 1, 0, {"h0", "p", "r", "e"}, {"h1", "q", "s", "f"}, 3, 0},
+        {"CR LF rows", "p\tq\r\nr\ts\r\n", 1, 0, {"h0", "p", "r", "e"}, {"h1", "q", "s", "f"}, 2, 1},
         {"LF rows", "p\nr", 1, 1, {"h0", "a", "c", "e"}, {"h1", "p", "r", "f"}, 2, 1},
         {"empty text in the last row", "", 3, 1, {"h0", "a", "c", "e", "(new)"}, {"h1", "b", "d", "f", ""}, 3, 1},
     };
@@ -82,6 +82,38 @@ TEST_F(ClipboardGrid, PastingGrowsRowsAsNeededAndMarksTheNewOne)
         EXPECT_EQ(grid.RowSel(), c.rowSel) << c.name;
         EXPECT_EQ(grid.ColSel(), c.colSel) << c.name;
     }
+}
+
+// A block pastes the same whatever ends its rows (CR, LF or CR LF) and whether or not its last
+// row is ended: the same cells, the same rows added, the same block selected.
+TEST_F(ClipboardGrid, EveryLineEndPastesTheSameBlock)
+{
+    struct Case {
+        const char* name;
+        int startRow;
+        QStringList col0, col1, col2;
+        int rowSel;
+    };
+    const Case cases[] = {
+        {"two columns from the second-last row", 2, {"h0", "a", "p", "r"}, {"h1", "b", "q", "s"}, {"h2", "x", "y", "z"}, 3},
+        {"two columns from the last row", 3, {"h0", "a", "c", "p", "r"}, {"h1", "b", "d", "q", "s"}, {"h2", "x", "y", "z", ""},
+         4},
+    };
+    for (const Case& c : cases)
+        for (const char* end : {"\r", "\n", "\r\n"})
+            for (const bool ended : {false, true}) {
+                SCOPED_TRACE(QString("%1, %2, %3").arg(c.name, QString(end).toUtf8().toHex(), ended ? "ended" : "unended")
+                                 .toStdString());
+                SetUp();
+                ui::ScriptedAnswererGuard answers;
+                grid.SetCurrentCell(c.startRow, 0);
+                clip.PasteText(QString("p\tq") + end + "r\ts" + (ended ? end : ""), grid, true, false);
+                EXPECT_EQ(Column(0), c.col0);
+                EXPECT_EQ(Column(1), c.col1);
+                EXPECT_EQ(Column(2), c.col2);
+                EXPECT_EQ(grid.RowSel(), c.rowSel);
+                EXPECT_EQ(grid.ColSel(), 1);
+            }
 }
 
 TEST_F(ClipboardGrid, ABlockTooWideForTheCurrentCellChangesNothing)
@@ -125,7 +157,7 @@ TEST_F(ClipboardGrid, CtrlKeysCopyAndPasteOnlyWhileCtrlIsDown)
     EXPECT_TRUE(clip.Pasted());
 
     clip.KeyDownResponse(tamblor::kKeyC, 2, 2, 0, 1);
-    EXPECT_EQ(QApplication::clipboard()->text(), "c\td");
+    EXPECT_EQ(QApplication::clipboard()->text(), "c\td\n");
     EXPECT_FALSE(clip.Pasted());
 
     clip.KeyUpResponse(tamblor::kKeyCtrl);

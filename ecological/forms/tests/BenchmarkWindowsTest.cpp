@@ -349,7 +349,7 @@ TEST_F(BenchmarkWindows, PhysicalParametersAreCheckedOnOkAndWrittenWhenTheEditor
     screening->SetPhysicalParameters(ws.db());
     EXPECT_EQ(Modified(*screening), QList<long>({1}));
     EXPECT_TRUE(ReadText(reportFiles.at(0)).contains("<br><b>Physical Parameters</b>"));
-    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Parameter\tValue\tUnits\rWater Analysis Type\t"));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Parameter\tValue\tUnits\nWater Analysis Type\t"));
     EXPECT_EQ(StoredParameter("Hardness"), 100);
     EXPECT_EQ(StoredParameter("pH"), 7.8);
     EXPECT_EQ(StoredParameter("Water Type"), 1);

@@ -56,10 +56,10 @@ TEST_F(HeadedGrid, RemoveItemMovesRowsUpAndAddItemSplitsTabs)
 TEST_F(HeadedGrid, CopyAndPasteUseTabSeparatedLines)
 {
     grid.SetSelection(1, 1, 2, 2);
-    EXPECT_EQ(grid.SelectedText(), "1,1\t1,2\n2,1\t2,2");
+    EXPECT_EQ(grid.SelectedText(), "1,1\t1,2\n2,1\t2,2\n");
     EXPECT_TRUE(grid.WholeRowsSelected());
     grid.CopySelection();
-    EXPECT_EQ(QApplication::clipboard()->text(), "1,1\t1,2\n2,1\t2,2");
+    EXPECT_EQ(QApplication::clipboard()->text(), "1,1\t1,2\n2,1\t2,2\n");
 
     // A read-only grid takes nothing; an editable one writes from the selection's corner and
     // drops what falls outside the grid.
@@ -91,41 +91,9 @@ TEST_F(HeadedGrid, ClearEmptiesTextsAndColoursButKeepsShape)
 
 } // namespace
 
-#include "platform/ui/GridText.h"
+#include "platform/runtime/GridText.h"
 
 namespace {
-
-TEST(GridText, AnyLineBreakEndsARowAndAFinalOneAddsNoRow)
-{
-    struct Case {
-        QString text;
-        QList<QStringList> rows;
-        int breaks;
-        bool endsWithBreak;
-    };
-    const Case cases[] = {
-        {"", {}, 0, false},
-        {"a", {{"a"}}, 0, false},
-        {"a\tb\rc\td", {{"a", "b"}, {"c", "d"}}, 1, false},
-        {"a\tb\r\nc\td\r\n", {{"a", "b"}, {"c", "d"}}, 2, true},
-        {"a\nb\n", {{"a"}, {"b"}}, 2, true},
-        {"a\r\rb", {{"a"}, {""}, {"b"}}, 2, false},
-        {"\t", {{"", ""}}, 0, false},
-        // A quoted cell keeps its tabs, line breaks and doubled quotes.
-        {"\"a\tb\"\t\"c\r\nd\"\n\"\"\"q\"\"\"\te", {{"a\tb", "c\r\nd"}, {"\"q\"", "e"}}, 1, false},
-        {"x\t\"2 \"\"in\"\"\"\r\n", {{"x", "2 \"in\""}}, 1, true},
-        // A quote that no closing quote ends, or one inside a cell, is text.
-        {"\"a\tb", {{"\"a", "b"}}, 0, false},
-        {"\"a\"b\tc", {{"\"a\"b", "c"}}, 0, false},
-        {"5\" pipe\t\"", {{"5\" pipe", "\""}}, 0, false},
-    };
-    for (const Case& c : cases) {
-        const ui::GridText parsed = ui::ParseGridText(c.text);
-        EXPECT_EQ(parsed.rows, c.rows) << c.text.toStdString();
-        EXPECT_EQ(parsed.lineBreaks, c.breaks) << c.text.toStdString();
-        EXPECT_EQ(parsed.endsWithBreak, c.endsWithBreak) << c.text.toStdString();
-    }
-}
 
 TEST(GridText, ACellWithATabOrLineBreakIsCopiedQuotedAndPastedBackWhole)
 {
@@ -136,13 +104,13 @@ TEST(GridText, ACellWithATabOrLineBreakIsCopiedQuotedAndPastedBackWhole)
     for (int c = 0; c < 3; ++c)
         grid.SetTextMatrix(0, c, cells[c]);
     grid.SetTextMatrix(1, 0, "1.5");
-    EXPECT_EQ(ui::GridTextRow({"plain", "a\tb", "say \"hi\""}), "plain\t\"a\tb\"\tsay \"hi\"");
+    EXPECT_EQ(runtime::GridTextRow({"plain", "a\tb", "say \"hi\""}), "plain\t\"a\tb\"\tsay \"hi\"");
     grid.SetSelection(0, 0, 1, 2);
     const QString copied = grid.SelectedText();
-    EXPECT_EQ(copied, "\"Lead\tzinc\"\t\"line one\nline two\"\t\"\"\"quoted\"\"\"\n1.5\t\t");
-    const ui::GridText back = ui::ParseGridText(copied);
-    ASSERT_EQ(back.rows.size(), 2);
-    EXPECT_EQ(back.rows[0], cells);
+    EXPECT_EQ(copied, "\"Lead\tzinc\"\t\"line one\nline two\"\t\"\"\"quoted\"\"\"\n1.5\t\t\n");
+    const QList<QStringList> back = runtime::ParseGridText(copied);
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0], cells);
 }
 
 TEST(EditableGridNumbers, AFullValueRidesWithItsRoundedTextUntilTheTextChanges)

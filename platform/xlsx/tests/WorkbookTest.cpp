@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QString Unzipped(const QString& archive, const QString& member)
@@ -43,6 +45,33 @@ TEST(Workbook, NumbersAreStoredWholeAndShownAsTheGridShowedThem)
     EXPECT_FALSE(sheet.contains(R"(r="B2")"));
     for (const char* text : {"Name", "Value", "Lead &amp; zinc", "7439-92-1"})
         EXPECT_TRUE(strings.contains(text)) << text;
+}
+
+// A value that is no number leaves its cell empty, whether it rides behind a text or is only
+// spelt; a note shown over it stays as text.
+TEST(Workbook, ANonFiniteNumberLeavesAnEmptyCell)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    testsupport::TempFolder folder;
+    const QString path = folder.file("nonfinite.xlsx");
+    QString error;
+    const xlsx::Cells rows{{"Lead", xlsx::Cell("NaN", nan), xlsx::Cell("Inf", inf), xlsx::Cell("-Inf", -inf),
+                            xlsx::Cell("75", inf), "NaN", " -inf ", "+Infinity", xlsx::Cell("Not computed", nan),
+                            xlsx::Cell("1.5", 1.5)}};
+    ASSERT_TRUE(xlsx::WriteWorkbook(rows, path, error)) << error.toStdString();
+    const QString sheet = Unzipped(path, "xl/worksheets/sheet1.xml");
+    const QString strings = Unzipped(path, "xl/sharedStrings.xml");
+    ASSERT_TRUE(sheet.contains(R"(r="A1")")) << sheet.toStdString();
+    for (const char* empty : {"B1", "C1", "D1", "E1", "F1", "G1", "H1"})
+        EXPECT_FALSE(sheet.contains(QString(R"(r="%1")").arg(empty))) << empty << "\n" << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QRegularExpression(R"(<c r="I1" t="s"><v>\d+</v></c>)"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QRegularExpression(R"(<c r="J1"( s="\d+")?><v>1.5</v></c>)"))) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(QRegularExpression("nan|inf", QRegularExpression::CaseInsensitiveOption)))
+        << sheet.toStdString();
+    EXPECT_FALSE(strings.contains(QRegularExpression("nan|inf", QRegularExpression::CaseInsensitiveOption)))
+        << strings.toStdString();
+    EXPECT_TRUE(strings.contains("Not computed")) << strings.toStdString();
 }
 
 TEST(Workbook, TheNumberFormatFollowsTheShapeOfTheText)

@@ -74,7 +74,7 @@ void ResetupTheAnalyzeForm();
 
 // The output of a grid whose first FixedRows rows hold the column captions (the last of
 // them the one written) and whose other rows are the data rows.
-// Every cell, captions first, as TAB-separated rows each ending in a carriage return.
+// Every cell, captions first, as clipboard text (runtime/GridText.h).
 QString GridContentsAsText(const ui::EditableGrid& grid);
 void CopyGridContentsToClipboard(const ui::EditableGrid& grid);
 // Asks for a comma-delimited file and writes the captions, then one line per data row with

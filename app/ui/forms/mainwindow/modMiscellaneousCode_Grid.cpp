@@ -1,7 +1,6 @@
 #include "app/ui/forms/dialogs/modCommonFileFunctions.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "platform/ui/EditableGrid.h"
-#include "platform/ui/GridText.h"
 #include "platform/ui/UiServices.h"
 
 #include "app/workspace/ProgramState.h"
@@ -10,6 +9,7 @@
 #include "platform/draw/painter/PdfFallback.h"
 #include "platform/draw/painter/PrinterSurface.h"
 #include "platform/runtime/DelimitedText.h"
+#include "platform/runtime/GridText.h"
 #include "platform/xlsx/Workbook.h"
 
 #include <QClipboard>
@@ -112,14 +112,9 @@ void PrintGridRows(draw::Surface& printer, const PrintedTable& t, int a, int b)
 
 QString GridContentsAsText(const ui::EditableGrid& grid)
 {
-    QString text;
-    for (int row = CaptionRow(grid); row < grid.Rows(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < grid.Cols(); ++col)
-            cells << grid.TextMatrix(row, col);
-        text += ui::GridTextRow(cells) + QLatin1Char('\r');
-    }
-    return text;
+    const int first = CaptionRow(grid);
+    return runtime::GridTextOfBlock(std::max(grid.Rows() - first, 0), grid.Cols(),
+                                    [&](int r, int c) { return grid.TextMatrix(first + r, c); });
 }
 
 void CopyGridContentsToClipboard(const ui::EditableGrid& grid)

@@ -186,22 +186,6 @@ void DataEditorGridModel::InsertRow(int row)
     endInsertRows();
 }
 
-QString DataEditorGridModel::BlockText(int firstRow, int firstCol, int lastRow, int lastCol, QChar columnSeparator,
-                                       QChar rowSeparator) const
-{
-    QString text;
-    for (int r = firstRow; r <= lastRow; ++r) {
-        if (r > firstRow)
-            text += rowSeparator;
-        for (int c = firstCol; c <= lastCol; ++c) {
-            if (c > firstCol)
-                text += columnSeparator;
-            text += Value(r, c);
-        }
-    }
-    return text;
-}
-
 int DataEditorGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rows + (m_allowAddNew ? 1 : 0);

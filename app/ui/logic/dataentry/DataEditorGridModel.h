@@ -69,10 +69,6 @@ public:
     // Inserts an empty row at the index (the end when out of range).
     void InsertRow(int row);
 
-    // The texts of a block, cells joined by columnSeparator and rows by rowSeparator.
-    QString BlockText(int firstRow, int firstCol, int lastRow, int lastCol, QChar columnSeparator = '\t',
-                      QChar rowSeparator = '\r') const;
-
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -4,6 +4,7 @@
 #include "app/workspace/tables/BatchInserter.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Transaction.h"
+#include "platform/runtime/GridText.h"
 
 #include <QColor>
 
@@ -16,8 +17,6 @@ namespace {
 
 const QString kNone = QStringLiteral("(none)");
 constexpr int kRoles = 9;
-
-bool IsSeparator(QChar ch) { return ch == QChar('\r') || ch == QChar('\n'); }
 
 // A grid text as the value of the field it is written into: an empty cell of a field that
 // takes no empty text is Null, numbers and dates are read as the database reads them (a
@@ -305,8 +304,9 @@ void DataEditorSession::NewRowEntryEnded(bool added)
 
 QString DataEditorSession::CopyFromGrid(long firstRow, long firstColumn, long lastRow, long lastColumn) const
 {
-    return m_grid.BlockText(int(firstRow - 1), int(firstColumn - 1), int(lastRow - 1), int(lastColumn - 1), '\t',
-                            '\r');
+    return runtime::GridTextOfBlock(int(lastRow - firstRow + 1), int(lastColumn - firstColumn + 1), [&](int r, int c) {
+        return m_grid.Value(int(firstRow - 1) + r, int(firstColumn - 1) + c);
+    });
 }
 
 DataEditorSession::PasteResult DataEditorSession::PasteContentsOfTheClipBoardToTheSGGRid(const QString& text,
@@ -314,22 +314,11 @@ DataEditorSession::PasteResult DataEditorSession::PasteContentsOfTheClipBoardToT
                                                                                         long currentColumn)
 {
     PasteResult result;
-    const qsizetype n = text.size();
-    // Measuring: a break that ends the text adds no line, and a run of breaks counts once.
-    long lines = 1;
+    const QList<QStringList> rows = runtime::ParseGridText(text);
+    const long lines = std::max<long>(1, long(rows.size()));
     long width = 1;
-    long tabs = 0;
-    for (qsizetype j = 0; j < n; ++j) {
-        const QChar ch = text[j];
-        if (ch == QChar('\t')) {
-            ++tabs;
-        } else if (IsSeparator(ch) && j != n - 1 && (j == 0 || !IsSeparator(text[j - 1]))) {
-            ++lines;
-            width = std::max(width, tabs + 1);
-            tabs = 0;
-        }
-    }
-    width = std::max(width, tabs + 1);
+    for (const QStringList& row : rows)
+        width = std::max(width, long(row.size()));
 
     const long columnsLeft = m_grid.Cols() - currentColumn + 1;
     if (width > columnsLeft) {
@@ -344,40 +333,14 @@ DataEditorSession::PasteResult DataEditorSession::PasteContentsOfTheClipBoardToT
     result.rowEnd = currentRow + lines - 1;
     result.columnEnd = currentColumn + width - 1;
 
-    long g = currentRow;
-    long h = currentColumn;
-    QString s;
-    auto write = [&]() {
-        if (g < 1 || h < 1 || g > m_grid.Rows() || h > m_grid.Cols())
-            return false;
-        m_grid.SetValue(int(g - 1), int(h - 1), s);
-        return true;
-    };
-    for (qsizetype j = 0; j < n; ++j) {
-        const QChar ch = text[j];
-        const bool separator = ch == QChar('\t') || IsSeparator(ch);
-        if (j == n - 1 && separator)
-            break; // a closing separator ends the text; its last cell is written below
-        if (ch == QChar('\t')) {
-            if (!write())
+    for (int i = 0; i < rows.size(); ++i)
+        for (int j = 0; j < rows[i].size(); ++j) {
+            const long g = currentRow + i;
+            const long h = currentColumn + j;
+            if (g < 1 || h < 1 || g > m_grid.Rows() || h > m_grid.Cols())
                 return result;
-            s.clear();
-            ++h;
-        } else if (IsSeparator(ch)) {
-            if (ch == QChar('\n') && j > 0 && text[j - 1] == QChar('\r'))
-                continue; // the second half of CR LF
-            if (!write())
-                return result;
-            h = currentColumn;
-            s.clear();
-            ++g;
-        } else {
-            s += ch;
+            m_grid.SetValue(int(g - 1), int(h - 1), rows[i][j]);
         }
-    }
-    const bool endsInSeparator = n > 0 && (text[n - 1] == QChar('\t') || IsSeparator(text[n - 1]));
-    if (n > 0 && (!endsInSeparator || !s.isEmpty()) && !write())
-        return result;
     result.ok = true;
     return result;
 }

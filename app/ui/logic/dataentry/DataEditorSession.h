@@ -96,15 +96,15 @@ public:
     void NewRowEntryStarted();
     void NewRowEntryEnded(bool added);
 
-    // The block text of a selection (1-based, inclusive): TAB between cells, CR between rows.
+    // The clipboard text (runtime/GridText.h) of a selection (1-based, inclusive).
     QString CopyFromGrid(long firstRow, long firstColumn, long lastRow, long lastColumn) const;
 
     struct PasteResult {
         bool ok = false;
         long rowStart = 0, rowEnd = 0, columnStart = 0, columnEnd = 0;
     };
-    // Writes tab-separated lines from the current cell on, growing the rows when the text
-    // is longer than the rows left. CR, LF and CR LF each end a line.
+    // Writes clipboard text from the current cell on, growing the rows when the text is longer
+    // than the rows left. CR, LF and CR LF each end a row; a final one adds no row.
     PasteResult PasteContentsOfTheClipBoardToTheSGGRid(const QString& text, long currentRow, long currentColumn);
     // The paste, then the check of the pasted rows in every column.
     PasteResult PasteAndCheckTheClipBoard(const QString& text, long currentRow, long currentColumn);

@@ -205,7 +205,7 @@ TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
     window.Toolbar1_ButtonClick("copy");
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith("Chemical\tCAS\tX\t")) << copied.toStdString();
-    EXPECT_EQ(copied.count('\r'), 4);
+    EXPECT_EQ(copied.count('\n'), 4);
 
     // The file: the first cell always quoted, a later cell only with a comma or a quote, whose
     // quotes are doubled.
@@ -377,7 +377,7 @@ TEST_F(InformationWindow, StatisticsOfEveryIncludedContaminantGoIntoTheReport)
     const QByteArray copy = testsupport::FileBytes(s.OpenReportList->asTemporaryHTMLFiles(1));
     EXPECT_TRUE(copy.contains("Number of Data")) << copy.toStdString();
     EXPECT_TRUE(copy.contains("Zinc"));
-    EXPECT_TRUE(clipboard.contains("Zinc\t7440-66-6\t35\t0\t1\r")) << clipboard.toStdString();
+    EXPECT_TRUE(clipboard.contains("Zinc\t7440-66-6\t35\t0\t1\n")) << clipboard.toStdString();
     EXPECT_EQ(workbooks, 1);
 
     // Zinc left out of the pooled work: Lead alone.

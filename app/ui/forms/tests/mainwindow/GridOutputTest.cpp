@@ -78,11 +78,11 @@ TEST(GridOutput, TheFileReadsBackCellForCell)
     EXPECT_EQ(reader.ReadRecord(fields), CsvReader::Status::End);
 }
 
-TEST(GridOutput, TheClipboardTakesEveryRowTabSeparatedEachEndedByACarriageReturn)
+TEST(GridOutput, TheClipboardTakesEveryRowTabSeparatedEachEndedByALineFeed)
 {
     auto grid = Table(2);
     modMiscellaneousCode::CopyGridContentsToClipboard(*grid);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "A\tB\rr0\t0\rr1\t10\r");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "A\tB\nr0\t0\nr1\t10\n");
 }
 
 TEST(GridOutput, PrintsEveryRowOnceInPagesOfTwentyFiveUnderTheCaptions)
@@ -165,7 +165,7 @@ TEST(GridOutput, TheClipboardQuotesACellHoldingATabOrALineBreak)
     grid->SetTextMatrix(2, 1, "two\nlines");
     const QString text = modMiscellaneousCode::GridContentsAsText(*grid);
     EXPECT_TRUE(text.contains("\"Lead\tzinc\"\t")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\t\"two\nlines\"\r")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\t\"two\nlines\"\n")) << text.toStdString();
 }
 
 struct GridOutputOfTheInformationWindow : FormsFixture {};

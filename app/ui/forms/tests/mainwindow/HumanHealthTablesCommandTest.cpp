@@ -73,7 +73,7 @@ TEST_F(HumanHealthTablesCommand, TheThreeTablesOpenFromTheHumanHealthMenu)
     // Lead, a noncarcinogen, with an oral reference dose for soil: its adult soil ingestion goal
     // is THI x BWa x 365 x RfD / (1E-6 kg/mg x EF x IRa x FI), the duration cancelling.
     constexpr double rfd = 0.003;
-    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.003' WHERE [Names] = 'Lead'");
     const double goal = 1.0 * ResidentialSoil(2) * 365 * rfd / (1E-6 * ResidentialSoil(9) * ResidentialSoil(4)
                                                               * ResidentialSoil(10));
     double shown = goal;
@@ -114,7 +114,7 @@ TEST_F(HumanHealthTablesCommand, ATableWhoseValueIsMissingSaysWhichAndForWhichCo
     EXPECT_TRUE(goals.notes.contains("Lead, Soil Residential Ingestion: not evaluated: no Oral Reference Dose (RfDo)"))
         << goals.notes.toStdString();
 
-    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.003' WHERE [Names] = 'Lead'");
     goals = TableOf("CalculateRBGsMenu", "hh-prg-table-missing-value");
     EXPECT_EQ(goals.firstRow.at(2), "Not computed");
     EXPECT_TRUE(goals.notes.contains("Lead, Soil Residential Ingestion: not computed: Fraction Ingested (FI) missing in "
@@ -136,7 +136,7 @@ TEST_F(HumanHealthTablesCommand, AContaminantNeverDetectedIsNotComputedNeverAZer
         "UPDATE [Selected Data] SET " + dao::JetSql::bracket(SelectedDataLayout::FromState(s).ColumnName(SelectedDataLayout::DetectRole)) +
             " = 0 WHERE [ChemicalId] = ?",
         {qint32(lead)});
-    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.3' WHERE [Names] = 'Zinc'");
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.3' WHERE [Names] = 'Zinc'");
     const QString notComputed = "Not computed for Lead (Minimum of Max Detect and UCL95: no detected values): its "
                                 "representative concentration could not be had, so it is left out of the table.";
 
@@ -235,7 +235,7 @@ TEST_F(HumanHealthTablesCommand, PointRiskAsksForTheScenarioThenStopsWithoutAGoa
 TEST_F(HumanHealthTablesCommand, PointRiskPostsTheRiskOfEachSampleOfAContaminantWithAReferenceDose)
 {
     // Slot 3, the oral reference dose of soil.
-    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.003' WHERE [Names] = 'Lead'");
     WhenShown<humanhealth::frmHumanHealthRiskScenario>(
         [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
     main->MenuItem("PointRiskMenu")->trigger();
@@ -250,7 +250,7 @@ TEST_F(HumanHealthTablesCommand, PointRiskPostsTheRiskOfEachSampleOfAContaminant
 
 TEST_F(HumanHealthTablesCommand, DataScreenFlagsTheSamplesAtOrAboveTheGoal)
 {
-    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.00034' WHERE [Names] = 'Lead'");
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.00034' WHERE [Names] = 'Lead'");
     WhenShown<humanhealth::frmHumanHealthRiskScenario>(
         [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
     QAction* item = main->MenuItem("DataScreenMenu");
@@ -272,7 +272,7 @@ TEST_F(HumanHealthTablesCommand, DataScreenFlagsTheSamplesAtOrAboveTheGoal)
 // goal: the scenario is asked, the goal is the threshold and the samples are posted as risks.
 TEST_F(HumanHealthTablesCommand, AreaOfConcernIsDecidedAtTheHumanHealthGoal)
 {
-    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.00034' WHERE [Names] = 'Lead'");
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.00034' WHERE [Names] = 'Lead'");
     EstimateByNearestNeighbourOnBlocksOf("10");
     frmControlPanel* panel = main->ControlPanel();
     panel->Model().SetText("txtPostRemedial", "0");
@@ -309,7 +309,7 @@ TEST_F(HumanHealthTablesCommand, AreaOfConcernIsDecidedAtTheHumanHealthGoal)
 
 TEST_F(HumanHealthTablesCommand, RiskMapMapsTheRiskOfTheBlockEstimates)
 {
-    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003' WHERE [Names] = 'Lead'");
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.003' WHERE [Names] = 'Lead'");
     WhenShown<humanhealth::frmHumanHealthRiskScenario>(
         [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
     EstimateByNearestNeighbourOnBlocksOf("10");
@@ -328,7 +328,7 @@ TEST_F(HumanHealthTablesCommand, RiskMapMapsTheRiskOfTheBlockEstimates)
 
 TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContaminants)
 {
-    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [Value 3] = '0.003'");
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.003'");
     // Both contaminants are noncarcinogens: the scenario picks them by that class.
     int scenarios = 0;
     auto noncarcinogenic = [&] {

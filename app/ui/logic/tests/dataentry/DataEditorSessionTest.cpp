@@ -262,10 +262,14 @@ TEST_F(EditorFixture, PasteMeasuresLinesAndGrowsTheGrid)
         std::vector<std::tuple<int, int, QString>> cells;
     };
     const Case cases[] = {
-        // a spreadsheet block ends in CR LF: it measures one line more than it writes
-        {"crlf at end", "11\t12\r\n21\t22\r\n", 3, 1, true, 5, {{3, 1, "11"}, {3, 2, "12"}, {4, 1, "21"}, {4, 2, "22"}, {5, 1, ""}}},
+        // a spreadsheet block ends its last row too: that end adds no row
+        {"crlf at end", "11\t12\r\n21\t22\r\n", 3, 1, true, 4, {{3, 1, "11"}, {3, 2, "12"}, {4, 1, "21"}, {4, 2, "22"}}},
+        {"lf at end", "11\t12\n21\t22\n", 3, 1, true, 4, {{3, 1, "11"}, {3, 2, "12"}, {4, 1, "21"}, {4, 2, "22"}}},
+        {"cr at end", "11\t12\r21\t22\r", 3, 1, true, 4, {{3, 1, "11"}, {3, 2, "12"}, {4, 1, "21"}, {4, 2, "22"}}},
         {"lf alone", "11\t12\n21\t22\n31\t32", 1, 2, true, 3, {{1, 2, "11"}, {1, 3, "12"}, {2, 2, "21"}, {3, 3, "32"}}},
         {"cr alone", "a\rb", 2, 5, true, 3, {{2, 5, "a"}, {3, 5, "b"}}},
+        // an empty line is an empty row, as a spreadsheet copies it
+        {"empty row", "a\n\nb\n", 1, 5, true, 3, {{1, 5, "a"}, {2, 5, ""}, {3, 5, "b"}}},
         {"closing tab keeps last cell", "7\t8\t", 1, 1, true, 3, {{1, 1, "7"}, {1, 2, "8"}}},
         {"too wide", "1\t2\t3", 1, 4, false, 3, {{1, 4, "7"}}},
     };
@@ -288,7 +292,7 @@ TEST_F(EditorFixture, PasteMeasuresLinesAndGrowsTheGrid)
 TEST_F(EditorFixture, ThePastedRowsAreCheckedIncludingTheGrownBlankRow)
 {
     ByContaminant();
-    const auto pasted = editor.PasteAndCheckTheClipBoard("1\t2\t3\t1\r\n", 3, 1);
+    const auto pasted = editor.PasteAndCheckTheClipBoard("1\t2\t3\t1\r\n\r\n", 3, 1);
     ASSERT_TRUE(pasted.ok);
     EXPECT_EQ(pasted.rowStart, 3);
     EXPECT_EQ(pasted.rowEnd, 4);
@@ -307,10 +311,10 @@ TEST_F(EditorFixture, ThePastedRowsAreCheckedIncludingTheGrownBlankRow)
     EXPECT_EQ(Table().size(), 5u);
 }
 
-TEST_F(EditorFixture, CopyJoinsCellsWithTabAndRowsWithCarriageReturn)
+TEST_F(EditorFixture, CopyJoinsCellsWithTabAndEndsEveryRowWithALineFeed)
 {
     ByContaminant();
-    EXPECT_EQ(editor.CopyFromGrid(1, 1, 2, 3), "1\t2\t10\r3\t4\t20");
+    EXPECT_EQ(editor.CopyFromGrid(1, 1, 2, 3), "1\t2\t10\n3\t4\t20\n");
     // what was copied pastes back cell for cell
     editor.PasteContentsOfTheClipBoardToTheSGGRid(editor.CopyFromGrid(1, 1, 2, 3), 2, 2);
     EXPECT_EQ(Cell(3, 4), "20");

@@ -1,6 +1,6 @@
-#include "platform/ui/GridText.h"
+#include "platform/runtime/GridText.h"
 
-namespace ui {
+namespace runtime {
 
 namespace {
 
@@ -35,9 +35,9 @@ bool ReadQuoted(const QString& text, qsizetype start, QString& cell, qsizetype& 
 
 } // namespace
 
-GridText ParseGridText(const QString& text)
+QList<QStringList> ParseGridText(const QString& text)
 {
-    GridText parsed;
+    QList<QStringList> rows;
     QStringList row;
     QString cell;
     bool cellStart = true;
@@ -61,20 +61,20 @@ GridText ParseGridText(const QString& text)
                 ++i;
             row << cell;
             cell.clear();
-            parsed.rows << row;
+            rows << row;
             row.clear();
-            ++parsed.lineBreaks;
             cellStart = true;
         } else {
             cell += c;
         }
     }
-    parsed.endsWithBreak = !text.isEmpty() && (text.endsWith('\r') || text.endsWith('\n')) && cellStart;
-    if (!text.isEmpty() && !parsed.endsWithBreak) {
+    // A row is pending unless the text ended with a line end (or is empty).
+    const bool endsWithBreak = cellStart && (text.endsWith('\r') || text.endsWith('\n'));
+    if (!text.isEmpty() && !endsWithBreak) {
         row << cell;
-        parsed.rows << row;
+        rows << row;
     }
-    return parsed;
+    return rows;
 }
 
 QString GridTextCell(const QString& cell)
@@ -96,4 +96,17 @@ QString GridTextRow(const QStringList& cells)
     return out.join('\t');
 }
 
-} // namespace ui
+QString GridTextOfBlock(int rows, int columns, const std::function<QString(int row, int column)>& cell)
+{
+    QString text;
+    QStringList cells;
+    for (int r = 0; r < rows; ++r) {
+        cells.clear();
+        for (int c = 0; c < columns; ++c)
+            cells << cell(r, c);
+        text += GridTextRow(cells) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace runtime
