@@ -208,7 +208,8 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
 
     // A table of another database is counted first. A text file is read once, by the copy
     // into "Original Data", which refuses it as the count would (a row of another width, a
-    // quotation mark never closed, an overlong record, no rows) before anything else is built.
+    // quotation mark never closed, an overlong record, a file changed while it was read, no
+    // rows) before anything else is built.
     const auto refuseTheSource = [&](const QStringList& messages) {
         if (db.IsOpen())
             db.Close();
