@@ -873,12 +873,15 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
     std::vector<long> newIndex(std::size_t(largestKey) + 1, 0);
     std::vector<long> chemical(std::size_t(largestKey) + 1, 0);
     long written = 0;
-    for (long j = 1; j <= contaminantCount; ++j)
+    result.ContaminantEnds.assign(1, 0);
+    for (long j = 1; j <= contaminantCount; ++j) {
         for (long k = 1; k <= samples.SampleCounts(j); ++k) {
             const long key = samples.SampleRows(j)(k);
             newIndex[std::size_t(key)] = ++written;
             chemical[std::size_t(key)] = j;
         }
+        result.ContaminantEnds.push_back(written);
+    }
 
     // The columns read as numbers or dates, in column order, and the axes each one feeds.
     std::vector<long> typed;

@@ -141,6 +141,10 @@ struct SelectedDataResult {
         double Z = 0;
     };
     std::vector<WrittenRow> WrittenRows;
+    // Where each contaminant's rows lie: those of contaminant j (from 1) have the TableIndexer
+    // values after ContaminantEnds[j - 1] up to ContaminantEnds[j] (element 0 is 0), in
+    // their own order. Empty when no table was built.
+    std::vector<long> ContaminantEnds;
 };
 
 // "PlexaDepth" or "PlexaMedia" (the stem) followed by the smallest number from 1 that makes
