@@ -1,12 +1,15 @@
-// Builds a new workspace from a comma-delimited file of sample results (200,000 rows of 9
-// columns unless given) and loads the same file into a table with the sqlite3 shell's
-// .import, then prints both times and their ratio. Each creation runs in a process of its own
-// started as the program starts, as the shell does, and both are timed alike: from the parent,
-// each as a whole process from its start to its end, on the clock and in processor time. The
-// pair runs several times (5 unless given): the median ratio is the result.
+// Builds a new workspace from a comma-delimited file of sample results and loads the same
+// file into a table with the sqlite3 shell's .import, then prints both times and their ratio.
+// Each creation runs in a process of its own started as the program starts, as the shell
+// does, and both are timed alike: from the parent, each as a whole process from its start to
+// its end, on the clock and in processor time. The pair runs several times (5 unless given):
+// the median ratios are the result.
 //   import_bench [rows [kept.pxa [samples.csv [runs]]]]
-// With a second argument the new workspace is also copied there (to compare the tables two
-// builds write); with a third, that file is imported instead of the generated one.
+// Without arguments it runs twice: 200,000 rows of 9 columns (about 13 MB, a workspace built
+// in memory) and 1,000,000 rows (about 68 MB, past the largest source built in memory, so
+// built in a file as a real import of such a file is). With a second argument the new
+// workspace is also copied there (to compare the tables two builds write); with a third,
+// that file is imported instead of the generated one.
 
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
@@ -48,8 +51,13 @@ double processorSeconds(int who)
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+QByteArray twoDigits(int n)
+{
+    return QByteArray::number(n).rightJustified(2, '0');
+}
+
 // 37 contaminants in three media, locations on a grid with repeats (duplicates), non-detects
-// and dates over two years.
+// and dates over two years, written as laboratory exports write them (01/05/2002).
 bool writeSamples(const QString& path, int rows)
 {
     QFile file(path);
@@ -67,8 +75,8 @@ bool writeSamples(const QString& path, int rows)
                 + QByteArray::number(500000.0 + cell(random) * 2.5, 'f', 2) + ","
                 + QByteArray::number(4100000.0 + cell(random) * 2.5, 'f', 2) + ","
                 + QByteArray::number((i / 37) % 5) + "," + QByteArray::number(value(random), 'g', 6) + ","
-                + (i % 9 == 0 ? "0" : "1") + "," + media[(i / 37) % 3] + "," + QByteArray::number(1 + i % 12) + "/"
-                + QByteArray::number(1 + i % 28) + "/" + QByteArray::number(2001 + i % 2) + "\n";
+                + (i % 9 == 0 ? "0" : "1") + "," + media[(i / 37) % 3] + "," + twoDigits(1 + i % 12) + "/"
+                + twoDigits(1 + i % 28) + "/" + QByteArray::number(2001 + i % 2) + "\n";
     }
     return file.write(text) == text.size();
 }
@@ -181,34 +189,29 @@ std::optional<TimedRun> runTimed(const QString& program, const QStringList& argu
     return run;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The largest source a creation builds in memory (CreationRequest's default).
+qint64 largestSourceBuiltInMemory()
 {
-    const bool creation = argc >= 4 && std::strcmp(argv[1], "--create") == 0;
-    if (creation)
-        runtime::PreferLargePagesForTheHeap();  // as the program's main does
-    QCoreApplication app(argc, argv);
-    if (creation) {
-        qputenv("PLEXA_PROGRAM_FOLDER", QFileInfo(QString::fromLocal8Bit(argv[3])).absolutePath().toLocal8Bit());
-        return createOnce(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                          argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
-    }
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 200000;
-    const int runs = std::max(1, argc > 4 ? std::atoi(argv[4]) : 5);
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary folder\n");
-        return 1;
-    }
-    const QString kept = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    // An empty argument stands for one not given.
-    const bool givenSource = argc > 3 && argv[3][0] != '\0';
-    const QString csv = givenSource ? QString::fromLocal8Bit(argv[3]) : dir.filePath("samples.csv");
-    if (!givenSource && !writeSamples(csv, rows)) {
+    return modWorkspaceCreation::CreationRequest().LargestSourceBuiltInMemory;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Times the creation from csv (written with rows rows unless given) against the shell's
+// load, runs pairs, and prints the figures; false when a run failed.
+bool benchOne(const QTemporaryDir& dir, int rows, const QString& kept, const QString& givenCsv, int runs)
+{
+    const QString csv = givenCsv.isEmpty() ? dir.filePath(QStringLiteral("samples%1.csv").arg(rows)) : givenCsv;
+    if (givenCsv.isEmpty() && !writeSamples(csv, rows)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(csv));
-        return 1;
+        return false;
     }
+    const qint64 bytes = QFileInfo(csv).size();
+    const bool inMemory = bytes <= largestSourceBuiltInMemory();
 
     // The creation and the shell's plain load take turns, each in a process of its own, so
     // both start cold; on a shared machine one pair can land in a slow spell of either, and
@@ -220,6 +223,7 @@ int main(int argc, char** argv)
         double shellProcessor = 0;
         double peak = 0;  // MiB, the creation's resident high-water mark
         double Ratio() const { return workspace / shell; }
+        double ProcessorRatio() const { return workspaceProcessor / shellProcessor; }
     };
     std::vector<Pair> pairs;
     QByteArray lastCreation;
@@ -231,7 +235,7 @@ int main(int argc, char** argv)
             arguments << kept;
         const std::optional<TimedRun> created = runTimed(QCoreApplication::applicationFilePath(), arguments);
         if (!created)
-            return 1;
+            return false;
         pair.workspace = created->seconds;
         pair.workspaceProcessor = created->processor;
         lastCreation = created->output;
@@ -250,32 +254,82 @@ int main(int argc, char** argv)
             runTimed(QStringLiteral("sqlite3"), {shellDb, QStringLiteral(".mode csv"),
                                                  QStringLiteral(".import ") + csv + QStringLiteral(" samples")});
         if (!shell)
-            return 1;
+            return false;
         pair.shell = shell->seconds;
         pair.shellProcessor = shell->processor;
         QFile::remove(shellDb);
         std::printf("run %d: new workspace %.3f s (processor %.3f s, peak %.1f MiB), sqlite3 shell .import %.3f s "
-                    "(processor %.3f s), ratio %.2f\n",
+                    "(processor %.3f s), ratio %.2f, processor ratio %.2f\n",
                     run, pair.workspace, pair.workspaceProcessor, pair.peak, pair.shell, pair.shellProcessor,
-                    pair.Ratio());
+                    pair.Ratio(), pair.ProcessorRatio());
+        std::fflush(stdout);
         pairs.push_back(pair);
     }
 
-    std::printf("rows: %d, columns: 9\n", rows);
+    std::printf("rows: %d, columns: 9, file: %.1f MiB, built %s\n", rows, double(bytes) / double(1 << 20),
+                inMemory ? "in memory" : "in a file (past the largest source built in memory)");
     std::printf("the last creation:\n");
     for (const QByteArray& line : lastCreation.split('\n'))
         if (line.startsWith("contaminants: ") || line.startsWith("  "))
             std::printf("  %s\n", line.trimmed().constData());
-    std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.Ratio() < b.Ratio(); });
-    const Pair& median = pairs[pairs.size() / 2];
-    std::printf("new workspace (check, stage, scan, type, summarise, duplicates, compact): %.3f s\n", median.workspace);
-    std::printf("sqlite3 shell .import:                                                   %.3f s\n", median.shell);
-    std::printf("ratio: %.2f, the median of %d runs (goal: at most 2)\n", median.Ratio(), runs);
-    std::printf("processor time: %.3f s against %.3f s, ratio %.2f\n", median.workspaceProcessor,
-                median.shellProcessor, median.workspaceProcessor / median.shellProcessor);
+    std::vector<double> ratios;
+    std::vector<double> processorRatios;
+    std::vector<double> workspaceSeconds;
+    std::vector<double> shellSeconds;
+    std::vector<double> workspaceProcessor;
+    std::vector<double> shellProcessor;
     double peak = 0;
-    for (const Pair& pair : pairs)
+    for (const Pair& pair : pairs) {
+        ratios.push_back(pair.Ratio());
+        processorRatios.push_back(pair.ProcessorRatio());
+        workspaceSeconds.push_back(pair.workspace);
+        shellSeconds.push_back(pair.shell);
+        workspaceProcessor.push_back(pair.workspaceProcessor);
+        shellProcessor.push_back(pair.shellProcessor);
         peak = std::max(peak, pair.peak);
-    std::printf("peak memory of a creation: %.1f MiB, the highest of %d runs (goal: under 80)\n", peak, runs);
+    }
+    std::printf("new workspace (check, stage, scan, type, summarise, duplicates, compact): %.3f s, the median\n",
+                median(workspaceSeconds));
+    std::printf("sqlite3 shell .import:                                                   %.3f s, the median\n",
+                median(shellSeconds));
+    std::printf("ratio: %.2f, the median of %d runs%s\n", median(ratios), runs, inMemory ? " (goal: at most 2)" : "");
+    std::printf("processor time: %.3f s against %.3f s (medians), ratio %.2f, the median of %d runs' ratios%s\n",
+                median(workspaceProcessor), median(shellProcessor), median(processorRatios), runs,
+                inMemory ? " (goal: at most 2)" : "");
+    std::printf("peak memory of a creation: %.1f MiB, the highest of %d runs (goal: under %d)\n", peak, runs,
+                inMemory ? 80 : 150);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool creation = argc >= 4 && std::strcmp(argv[1], "--create") == 0;
+    if (creation)
+        runtime::PreferLargePagesForTheHeap();  // as the program's main does
+    QCoreApplication app(argc, argv);
+    if (creation) {
+        qputenv("PLEXA_PROGRAM_FOLDER", QFileInfo(QString::fromLocal8Bit(argv[3])).absolutePath().toLocal8Bit());
+        return createOnce(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
+    }
+    const int runs = std::max(1, argc > 4 ? std::atoi(argv[4]) : 5);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    const QString kept = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    // An empty argument stands for one not given.
+    const QString givenCsv = argc > 3 && argv[3][0] != '\0' ? QString::fromLocal8Bit(argv[3]) : QString();
+    if (argc > 1)
+        return benchOne(dir, std::atoi(argv[1]), kept, givenCsv, runs) ? 0 : 1;
+    for (const int rows : {200000, 1000000}) {
+        if (rows != 200000)
+            std::printf("\n");
+        if (!benchOne(dir, rows, QString(), QString(), runs))
+            return 1;
+    }
     return 0;
 }

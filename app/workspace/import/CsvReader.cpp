@@ -8,6 +8,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include <sys/stat.h>
+
 namespace {
 
 char16_t codeOf(QChar c)
@@ -53,40 +55,40 @@ using ValueOf = std::conditional_t<std::is_same_v<Ch, char>, QByteArray, QString
 constexpr qint64 kDirectRecordBytes = qint64(1) << 18;
 
 // Pieces are decoded this many bytes at a time (less, to end on a character's first byte).
-constexpr qint64 kPieceBytes = 1 << 18;
+constexpr qint64 kPieceBytes = qint64(1) << 18;
 
-// Where the piece of bytes starting at from ends: at most kPieceBytes on, moved back so that
-// no UTF-8 sequence is cut (a cut falls before a byte that is not a continuation byte).
-qint64 pieceEnd(const char* bytes, qint64 count, qint64 from)
+// The file is read this many bytes at a time; what is held besides is at most a record read
+// straight from the bytes or a piece.
+constexpr qint64 kReadBytes = qint64(1) << 18;
+constexpr qint64 kHeldBytes = kReadBytes + std::max(kDirectRecordBytes, kPieceBytes) + 8;
+
+bool isContinuation(uchar b)
 {
-    qint64 end = std::min(count, from + kPieceBytes);
-    if (end == count)
-        return end;
-    qint64 back = end;
-    while (back > from && end - back < 4 && (uchar(bytes[back]) & 0xC0) == 0x80)
-        --back;
-    return back > from && (uchar(bytes[back]) & 0xC0) != 0x80 ? back : end;
+    return (b & 0xC0) == 0x80;
 }
 
-// How many byte-order marks the text starts with that are not part of it: the mark itself
-// and, when a file was marked twice over, the second.
-qsizetype leadingMarks(const QString& text)
+// Where the UTF-8 bytes [0, size) are cut so that no character is split: before the last
+// one when its bytes run on past size, else at size.
+qint64 characterCut(const char* bytes, qint64 size)
 {
-    qsizetype n = 0;
-    while (n < 2 && n < text.size() && text.at(n) == QChar(0xFEFF))
-        ++n;
-    return n;
+    for (qint64 p = size - 1; p >= 0 && p >= size - 3; --p) {
+        const uchar b = uchar(bytes[p]);
+        if (isContinuation(b))
+            continue;
+        const qint64 length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return p + length > size ? p : size;
+    }
+    return size;
 }
 
-// Appends the piece [from, to) to text, as UTF-8 or Latin-1; false when UTF-8 fails.
-bool appendPiece(QString& text, const char* bytes, qint64 from, qint64 to, bool utf8)
+// Appends the piece to text, as UTF-8 or Latin-1; false when UTF-8 fails. A U+FEFF that
+// begins the piece is a character of the text (the file's own mark is never part of a piece).
+bool appendPiece(QString& text, QByteArrayView piece, bool utf8)
 {
-    const QByteArrayView piece(bytes + from, to - from);
     if (!utf8) {
         text.append(QLatin1StringView(piece));
         return true;
     }
-    // The byte-order mark is dealt with once, at the start of the file, not at each piece.
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const qsizetype old = text.size();
@@ -96,11 +98,44 @@ bool appendPiece(QString& text, const char* bytes, qint64 from, qint64 to, bool 
     return !decoder.hasError();
 }
 
+// The UTF-16 units of UTF-8 bytes: one for each byte that begins a character, two for one
+// of four bytes.
+qint64 unitsOf(const char* bytes, qint64 size)
+{
+    const auto units = [](uchar b) { return (isContinuation(b) ? 0 : 1) + (b >= 0xF0 ? 1 : 0); };
+    // Eight ASCII bytes (the most common) are eight characters, counted at once.
+    qint64 count = 0;
+    qint64 i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if ((word & 0x8080808080808080ull) == 0) {
+            count += 8;
+            continue;
+        }
+        for (qint64 k = i; k < i + 8; ++k)
+            count += units(uchar(bytes[k]));
+    }
+    for (; i < size; ++i)
+        count += units(uchar(bytes[i]));
+    return count;
+}
+
 // A byte no Latin-1 text holds: a control character other than tab, the line and page ends
 // and the old end-of-file mark some editors still write.
 bool isControlByte(uchar b)
 {
     return b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != '\v' && b != 0x1A;
+}
+
+bool holdsNul(QByteArrayView bytes)
+{
+    return !bytes.isEmpty() && std::memchr(bytes.data(), 0, std::size_t(bytes.size()));
+}
+
+bool holdsControlByte(QByteArrayView bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return isControlByte(uchar(c)); });
 }
 
 QString notTextMessage(const QString& path, const QString& cause)
@@ -110,99 +145,197 @@ QString notTextMessage(const QString& path, const QString& cause)
         .arg(QDir::toNativeSeparators(path), cause);
 }
 
+QString changedMessage(const QString& path)
+{
+    return QStringLiteral("The file %1 could not be read as comma-delimited data (the file changed while it was read: "
+                          "another program cut, extended or rewrote it).  Import it again once no program is "
+                          "writing to it.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString unreadableMessage(const QString& path, const QString& cause)
+{
+    return QStringLiteral("The file %1 could not be read to its end (%2).").arg(QDir::toNativeSeparators(path), cause);
+}
+
+// The file's size and the time it was last changed.
+bool fileState(const QFile& file, qint64& size, qint64& seconds, qint64& nanoseconds)
+{
+    struct stat st {};
+    if (fstat(file.handle(), &st) != 0)
+        return false;
+    size = qint64(st.st_size);
+    seconds = qint64(st.st_mtim.tv_sec);
+    nanoseconds = qint64(st.st_mtim.tv_nsec);
+    return true;
+}
+
 }  // namespace
 
 CsvReader::CsvReader() = default;
 CsvReader::~CsvReader() = default;
 
+template <class Take>
+bool CsvReader::ReadThrough(Take&& take)
+{
+    if (!file_->seek(0))
+        return Fail(unreadableMessage(path_, file_->errorString()));
+    char* block = held_.data();
+    qint64 carried = 0;
+    for (qint64 read = 0; read < byteCount_;) {
+        const qint64 got = file_->read(block + carried, std::min(kReadBytes, byteCount_ - read));
+        if (got < 0)
+            return Fail(unreadableMessage(path_, file_->errorString()));
+        if (got == 0)
+            return Fail(changedMessage(path_));
+        read += got;
+        const qint64 end = carried + got;
+        const qint64 cut = read == byteCount_ ? end : characterCut(block, end);
+        take(QByteArrayView(block, cut), read - end);
+        carried = end - cut;
+        std::memmove(block, block + cut, std::size_t(carried));
+    }
+    return true;
+}
+
 bool CsvReader::Open(const QString& path)
 {
     OpenText(QString());
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error_ = file->errorString();
         return false;
     }
-    // Mapped, the file is read straight from the system's cache instead of through a copy.
-    const qint64 size = file->size();
-    const uchar* mapped = size > 0 ? file->map(0, size) : nullptr;
-    if (mapped) {
-        bytes_ = reinterpret_cast<const char*>(mapped);
-        byteCount_ = size;
-    } else {
-        readBytes_ = file->readAll();
-        if (file->error() != QFileDevice::NoError) {
-            error_ = file->errorString();
-            readBytes_.clear();
-            return false;
-        }
-        bytes_ = readBytes_.constData();
-        byteCount_ = readBytes_.size();
+    path_ = path;
+    if (!fileState(*file, byteCount_, changedSeconds_, changedNanoseconds_)) {
+        error_ = file->errorString();
+        return false;
     }
     file_ = std::move(file);
+    // Taken here, where the file is opened: the records may well be read on another thread,
+    // whose own heap would keep the block after the reader is gone.
+    held_.resize(qsizetype(std::min(kHeldBytes, byteCount_ + 8)));
 
-    // A NUL byte is in no text this reads; were it let through, a program or a picture
-    // would be refused later for a header it never had.
-    if (byteCount_ > 0 && std::memchr(bytes_, 0, std::size_t(byteCount_))) {
+    // The file is read through once to settle what it is: a single fault anywhere makes the
+    // whole file Latin-1, so all of it is checked before any of it is handed out. Its length
+    // in characters (UTF-16 units, for the share read) is counted on the way.
+    bool marked = false;
+    bool nul = false;
+    qint64 units = 0;
+    const bool read = ReadThrough([&](QByteArrayView block, qint64 at) {
+        if (at == 0)
+            marked = block.startsWith("\xEF\xBB\xBF");
+        // A NUL byte is in no text this reads; were it let through, a program or a picture
+        // would be refused later for a header it never had.
+        nul = nul || holdsNul(block);
+        if (utf8_ && !nul) {
+            utf8_ = block.isValidUtf8();
+            units += unitsOf(block.data(), block.size());
+        }
+    });
+    if (!read)
+        return false;
+    if (nul) {
         error_ = notTextMessage(path, QStringLiteral("it holds NUL bytes, as programs, pictures and UTF-16 text do"));
         notText_ = true;
         return false;
     }
-
-    // A single fault anywhere makes the whole file Latin-1, so the file is checked through
-    // before any of it is handed out. The length in characters (UTF-16 units, for the share
-    // read) is counted from the bytes when it is first asked for.
-    utf8_ = QByteArrayView(bytes_, byteCount_).isValidUtf8();
-    if (utf8_) {
-        qint64 marks = 0;
-        while (marks < 2 && byteCount_ >= 3 * (marks + 1) && std::memcmp(bytes_ + 3 * marks, "\xEF\xBB\xBF", 3) == 0)
-            ++marks;
-        contentStart_ = 3 * marks;
-        length_ = -1;
-        direct_ = true;
-        position_ = contentStart_;
-        bytesCounted_ = contentStart_;
-        unitsCounted_ = 0;
-        return true;
-    }
-    length_ = byteCount_;
-    for (qint64 i = 0; i < byteCount_; ++i)
-        if (isControlByte(uchar(bytes_[i]))) {
+    if (!utf8_) {
+        bool control = false;
+        if (!ReadThrough([&](QByteArrayView block, qint64) { control = control || holdsControlByte(block); }))
+            return false;
+        if (control) {
             error_ = notTextMessage(path, QStringLiteral("it is neither UTF-8 nor Latin-1 text"));
             notText_ = true;
             return false;
         }
-    DecodeMore();
+    }
+
+    // Only the mark the file begins with is dropped, whatever the encoding found.
+    contentStart_ = marked ? 3 : 0;
+    heldStart_ = heldEnd_ = checkedEnd_ = contentStart_;
+    if (utf8_) {
+        length_ = units - (marked ? 1 : 0);
+        direct_ = true;
+        position_ = 0;
+        bytesCounted_ = contentStart_;
+        unitsCounted_ = 0;
+    } else {
+        length_ = byteCount_ - contentStart_;
+        bytesDecoded_ = contentStart_;
+    }
     return true;
 }
 
-// The UTF-16 units of the UTF-8 bytes [from, to): one for each byte that begins a character,
-// two for one of four bytes.
+bool CsvReader::Fail(const QString& message)
+{
+    if (!failed_)
+        error_ = message;
+    failed_ = true;
+    return false;
+}
+
+bool CsvReader::Hold(qint64 from, qint64 need)
+{
+    const qint64 wanted = std::min(byteCount_, from + need);
+    if (checkedEnd_ >= wanted)
+        return true;
+    if (failed_)
+        return false;
+    // What lies before from is passed by: counted for Position() first, then let go.
+    if (direct_ && bytesCounted_ < from) {
+        unitsCounted_ += UnitsOf(bytesCounted_, from);
+        bytesCounted_ = from;
+    }
+    const qint64 kept = heldEnd_ - from;
+    if (kept > 0 && from > heldStart_)
+        std::memmove(held_.data(), ByteAt(from), std::size_t(kept));
+    heldStart_ = from;
+    if (!file_->seek(heldEnd_))
+        return Fail(unreadableMessage(path_, file_->errorString()));
+    while (checkedEnd_ < wanted) {
+        const qint64 room = qint64(held_.size()) - (heldEnd_ - heldStart_);
+        const qint64 got = file_->read(held_.data() + (heldEnd_ - heldStart_), std::min(room, byteCount_ - heldEnd_));
+        if (got < 0)
+            return Fail(unreadableMessage(path_, file_->errorString()));
+        if (got == 0)
+            return Fail(changedMessage(path_));
+        heldEnd_ += got;
+        // Each block is checked as the whole file was: bytes written over since then must
+        // not pass unseen.
+        qint64 end = heldEnd_;
+        if (utf8_ && heldEnd_ < byteCount_)
+            end = std::max(checkedEnd_, heldStart_ + characterCut(held_.constData(), heldEnd_ - heldStart_));
+        const QByteArrayView fresh(ByteAt(checkedEnd_), end - checkedEnd_);
+        if (holdsNul(fresh) || (utf8_ ? !fresh.isValidUtf8() : holdsControlByte(fresh)))
+            return Fail(changedMessage(path_));
+        checkedEnd_ = end;
+    }
+    return true;
+}
+
+CsvReader::Status CsvReader::Finished()
+{
+    if (file_ && !failed_) {
+        qint64 size = 0;
+        qint64 seconds = 0;
+        qint64 nanoseconds = 0;
+        if (!fileState(*file_, size, seconds, nanoseconds))
+            Fail(unreadableMessage(path_, file_->errorString()));
+        else if (size != byteCount_ || seconds != changedSeconds_ || nanoseconds != changedNanoseconds_)
+            Fail(changedMessage(path_));
+    }
+    return failed_ ? Status::Failed : Status::End;
+}
+
+// The UTF-16 units of the held UTF-8 bytes [from, to).
 qint64 CsvReader::UnitsOf(qint64 from, qint64 to) const
 {
-    const auto unitsOf = [](uchar b) { return ((b & 0xC0) != 0x80 ? 1 : 0) + (b >= 0xF0 ? 1 : 0); };
-    // Eight ASCII bytes (the most common) are eight characters, counted at once.
-    qint64 units = 0;
-    qint64 i = from;
-    for (; i + 8 <= to; i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes_ + i, sizeof word);
-        if ((word & 0x8080808080808080ull) == 0) {
-            units += 8;
-            continue;
-        }
-        for (qint64 k = i; k < i + 8; ++k)
-            units += unitsOf(uchar(bytes_[k]));
-    }
-    for (; i < to; ++i)
-        units += unitsOf(uchar(bytes_[i]));
-    return units;
+    return to > from ? unitsOf(ByteAt(from), to - from) : 0;
 }
 
 qint64 CsvReader::Length() const
 {
-    if (length_ < 0)
-        length_ = UnitsOf(0, byteCount_) - contentStart_ / 3;
     return length_;
 }
 
@@ -210,54 +343,48 @@ qint64 CsvReader::Position() const
 {
     if (!direct_)
         return base_ + position_;
-    if (position_ < bytesCounted_) {
-        bytesCounted_ = contentStart_;
-        unitsCounted_ = 0;
-    }
-    unitsCounted_ += UnitsOf(bytesCounted_, position_);
-    bytesCounted_ = position_;
+    const qint64 at = heldStart_ + position_;
+    unitsCounted_ += UnitsOf(bytesCounted_, at);
+    bytesCounted_ = at;
     return unitsCounted_;
 }
 
-// Goes on from the record that starts at byte (on line) as a file read decoded does: the
-// piece that holds it decoded, the pieces after it as they are reached.
+// Goes on from the record that starts at byte (held, on line) as a file read decoded does,
+// a piece at a time from there.
 void CsvReader::DecodeFrom(qint64 byte, qint64 line)
 {
+    base_ = unitsCounted_ + UnitsOf(bytesCounted_, byte);
     direct_ = false;
-    qint64 from = 0;
-    qint64 to = pieceEnd(bytes_, byteCount_, 0);
-    while (to <= byte && to < byteCount_) {
-        from = to;
-        to = pieceEnd(bytes_, byteCount_, from);
-    }
     text_.clear();
-    appendPiece(text_, bytes_, from, to, utf8_);
-    qint64 textStart = from;
-    if (from == 0) {
-        text_.remove(0, leadingMarks(text_));
-        textStart = contentStart_;
-        base_ = 0;
-    } else {
-        base_ = UnitsOf(contentStart_, from);
-    }
-    bytesDecoded_ = to;
-    position_ = UnitsOf(textStart, byte);
+    position_ = 0;
+    bytesDecoded_ = byte;
     line_ = line;
     scan_ = 0;
     scanState_ = Scan::FieldStart;
+    DecodeMore();
 }
 
 bool CsvReader::DecodeMore()
 {
-    if (bytesDecoded_ >= byteCount_)
+    if (bytesDecoded_ >= byteCount_ || failed_)
         return false;
     // What has been passed by is dropped, so the text held stays about one piece long.
     text_.remove(0, position_);
     base_ += position_;
     scan_ -= position_;
     position_ = 0;
-    const qint64 to = pieceEnd(bytes_, byteCount_, bytesDecoded_);
-    appendPiece(text_, bytes_, bytesDecoded_, to, utf8_);
+    if (!Hold(bytesDecoded_, kPieceBytes))
+        return false;
+    // The piece ends on a character's first byte.
+    qint64 to = std::min(checkedEnd_, bytesDecoded_ + kPieceBytes);
+    if (utf8_ && to < checkedEnd_) {
+        qint64 back = to;
+        while (back > bytesDecoded_ && to - back < 4 && isContinuation(uchar(*ByteAt(back))))
+            --back;
+        if (back > bytesDecoded_ && !isContinuation(uchar(*ByteAt(back))))
+            to = back;
+    }
+    appendPiece(text_, QByteArrayView(ByteAt(bytesDecoded_), to - bytesDecoded_), utf8_);
     bytesDecoded_ = to;
     return true;
 }
@@ -265,9 +392,14 @@ bool CsvReader::DecodeMore()
 void CsvReader::OpenText(const QString& text)
 {
     file_.reset();
-    readBytes_.clear();
-    bytes_ = nullptr;
+    path_.clear();
+    held_.clear();
+    heldStart_ = 0;
+    heldEnd_ = 0;
+    checkedEnd_ = 0;
     byteCount_ = 0;
+    changedSeconds_ = 0;
+    changedNanoseconds_ = 0;
     bytesDecoded_ = 0;
     utf8_ = true;
     base_ = 0;
@@ -280,6 +412,7 @@ void CsvReader::OpenText(const QString& text)
     scanState_ = Scan::FieldStart;
     error_.clear();
     notText_ = false;
+    failed_ = false;
     stoppedInQuotes_ = false;
     direct_ = false;
     contentStart_ = 0;
@@ -383,16 +516,35 @@ bool CsvReader::FindRecordEnd()
 bool CsvReader::ReadDirect(Status& status)
 {
     views_.clear();
-    if (!SkipBlanks(bytes_, byteCount_, false)) {
-        status = Status::End;
+    // Blank lines before the record are passed by, however many blocks they take; the
+    // record then starts with as much of it held as is read straight from the bytes.
+    for (;;) {
+        const qint64 at = heldStart_ + position_;
+        if (!Hold(at, kDirectRecordBytes)) {
+            status = Status::Failed;
+            return true;
+        }
+        position_ = at - heldStart_;
+        const bool more = checkedEnd_ < byteCount_;
+        if (SkipBlanks(held_.constData(), checkedEnd_ - heldStart_, more))
+            break;
+        if (!more) {
+            status = Finished();
+            return true;
+        }
+    }
+    const qint64 at = heldStart_ + position_;
+    if (!Hold(at, kDirectRecordBytes)) {
+        status = Status::Failed;
         return true;
     }
+    position_ = at - heldStart_;
     const qint64 start = position_;
     const qint64 line = line_;
-    const qint64 limit = std::min(byteCount_, start + kDirectRecordBytes);
+    const qint64 limit = std::min(checkedEnd_ - heldStart_, start + kDirectRecordBytes);
     std::size_t quoted = 0;
     status = ParseRecord(
-        bytes_, limit, [&](const char* from, qint64 size) { views_.emplace_back(from, qsizetype(size)); },
+        held_.constData(), limit, [&](const char* from, qint64 size) { views_.emplace_back(from, qsizetype(size)); },
         [&](QByteArray&& value) {
             if (quoted_.size() <= quoted)
                 quoted_.resize(quoted + 1);
@@ -400,16 +552,23 @@ bool CsvReader::ReadDirect(Status& status)
             views_.emplace_back(quoted_[quoted]);
             ++quoted;
         });
-    if (position_ >= limit && limit < byteCount_) {
-        DecodeFrom(start, line);
+    if (position_ >= limit && heldStart_ + limit < byteCount_) {
+        DecodeFrom(heldStart_ + start, line);
         return false;
     }
+    // A quotation mark runs to the end only of the file as it was opened.
+    if (status == Status::UnterminatedQuote && Finished() == Status::Failed)
+        status = Status::Failed;
     return true;
 }
 
 CsvReader::Status CsvReader::ReadRecord(std::vector<QByteArrayView>& fields)
 {
     Status status;
+    if (failed_) {
+        fields.clear();
+        return Status::Failed;
+    }
     if (direct_ && ReadDirect(status)) {
         fields.assign(views_.begin(), views_.end());
         return status;
@@ -427,6 +586,10 @@ CsvReader::Status CsvReader::ReadRecord(std::vector<QByteArrayView>& fields)
 
 CsvReader::Status CsvReader::ReadRecord(QStringList& fields)
 {
+    if (failed_) {
+        fields.clear();
+        return Status::Failed;
+    }
     if (direct_) {
         Status status;
         if (ReadDirect(status)) {
@@ -446,7 +609,9 @@ CsvReader::Status CsvReader::ReadRecord(QStringList& fields)
                 for (const char c : value)
                     any |= uchar(c);
                 if (any >= 0x80) {
-                    field = QString::fromUtf8(value);
+                    // Decoded as a piece is, so a U+FEFF the value begins with stays in it.
+                    field.resize(0);
+                    appendPiece(field, value, true);
                     continue;
                 }
                 field.resize(value.size());
@@ -461,7 +626,7 @@ CsvReader::Status CsvReader::ReadRecord(QStringList& fields)
             break;
         if (!DecodeMore()) {
             fields.clear();
-            return Status::End;
+            return Finished();
         }
     }
     recordLine_ = line_;
@@ -473,6 +638,8 @@ CsvReader::Status CsvReader::ReadRecord(QStringList& fields)
             recordLine_ = line;
             return Status::RecordTooLong;
         }
+        if (status == Status::UnterminatedQuote && Finished() == Status::Failed)
+            return Status::Failed;
         return status;
     };
 
@@ -493,7 +660,10 @@ CsvReader::Status CsvReader::ReadRecord(QStringList& fields)
             stoppedInQuotes_ = scanState_ == Scan::Quoted;
             return Status::RecordTooLong;
         }
-        DecodeMore();
+        if (!DecodeMore()) {
+            fields.clear();
+            return Status::Failed;
+        }
     }
     status = ReadRecordInWindow(fields);
     return bounded(status);

@@ -21,11 +21,17 @@ class QFile;
 // closing mark, may hold commas and line ends, and "" inside it stands for one mark; the
 // marks are not part of the value. Blanks and tabs around an unquoted field, and around the
 // marks of a quoted one, are not part of the value. Lines end with CR LF, LF or CR. A line
-// that holds nothing but blanks is no record. The file is read as UTF-8 (a byte-order mark
-// is skipped); a file that is not valid UTF-8 is read as Latin-1, so plain ASCII and older
-// 8-bit files read as they were written. A file that is neither is not text and does not
-// open: one holding a NUL byte (a program, a picture, UTF-16), or one that is not UTF-8 and
-// holds control bytes no Latin-1 text has.
+// that holds nothing but blanks is no record. The file is read as UTF-8; a file that is not
+// valid UTF-8 is read as Latin-1, so plain ASCII and older 8-bit files read as they were
+// written. A UTF-8 byte-order mark that begins the file is not part of its text; a U+FEFF
+// anywhere else is a character of its value. A file that is neither is not text and does
+// not open: one holding a NUL byte (a program, a picture, UTF-16), or one that is not UTF-8
+// and holds control bytes no Latin-1 text has.
+//
+// The file is read a block at a time, never mapped, and every block is checked again as
+// the whole file was when it opened; its size and time of change are compared at the end
+// with those it had then. A file another program cuts, extends or rewrites while it is read
+// ends the reading with Failed, never with a fault or with values the file did not hold.
 //
 // Each record is read once however long it is, and a record longer than
 // MaximumRecordLength characters is refused: no row of sample data comes near it, while an
@@ -37,7 +43,9 @@ public:
         Record,             // fields holds the next record
         End,                // no record is left
         UnterminatedQuote,  // a quoted field runs to the end of the file
-        RecordTooLong       // the record from RecordLine() runs past MaximumRecordLength; reading stops
+        RecordTooLong,      // the record from RecordLine() runs past MaximumRecordLength; reading stops
+        Failed              // the file changed while it was read, or could not be read on (ErrorText
+                            // says which, naming it); reading stops
     };
 
     static constexpr qint64 MaximumRecordLength = qint64(1) << 20;
@@ -56,6 +64,12 @@ public:
     QString ErrorText() const { return error_; }
     // Open failed because the file is not text (ErrorText names the file and why).
     bool NotText() const { return notText_; }
+    // Open failed, or reading stopped with Failed, because the file changed while it was read
+    // or the system could not read it on (ErrorText names the file and says which).
+    bool ReadFailed() const { return failed_; }
+    // ErrorText is a whole message for the user, naming the file (the file is not text, or
+    // reading it failed), rather than the system's bare reason.
+    bool ErrorNamesTheFile() const { return notText_ || failed_; }
     // With RecordTooLong: whether a quoted value was still open where reading stopped.
     bool StoppedInsideQuotes() const { return stoppedInQuotes_; }
 
@@ -93,10 +107,24 @@ private:
     template <class Ch>
     void SkipLineEndIn(const Ch* data, qint64 size);
 
+    // Reads the file from its start to the size it had when opened, handing each block (cut
+    // before a UTF-8 character its end would split) to take; false when it ends sooner or
+    // cannot be read.
+    template <class Take>
+    bool ReadThrough(Take&& take);
+    // Holds the file's bytes from from (no further on than those held) on, at least need of
+    // them checked or all up to the end; those before from are let go. False when the file
+    // changed or could not be read.
+    bool Hold(qint64 from, qint64 need);
+    const char* ByteAt(qint64 byte) const { return held_.constData() + (byte - heldStart_); }
+    bool Fail(const QString& message);
+    // At the end of the file: End, or Failed when the file is not as it was opened.
+    Status Finished();
+
     // A valid UTF-8 file is read straight from its bytes, a record at a time, with no text
-    // decoded but the values asked for as text; position_ is then a byte of the file.
+    // decoded but the values asked for as text; position_ is then a byte of held_.
     bool direct_ = false;
-    qint64 contentStart_ = 0;  // the first byte after the byte-order marks
+    qint64 contentStart_ = 0;  // the first byte after the byte-order mark
     std::vector<QByteArray> quoted_;  // the values that quoting changed, for the record read
     std::vector<QByteArrayView> views_;
     QStringList decoded_;
@@ -104,14 +132,21 @@ private:
     mutable qint64 bytesCounted_ = 0;  // this byte
 
     // The text decoded so far and not yet passed by: text_ starts base_ characters into the
-    // file's text; bytes_ (size byteCount_) is the whole file, decoded from bytesDecoded_ on.
+    // file's text; the file's bytes are decoded from bytesDecoded_ on.
     QString text_;
     qint64 base_ = 0;
-    mutable qint64 length_ = 0;  // -1 until counted
+    qint64 length_ = 0;
     std::unique_ptr<QFile> file_;
-    QByteArray readBytes_;
-    const char* bytes_ = nullptr;
-    qint64 byteCount_ = 0;
+    QString path_;
+    qint64 byteCount_ = 0;  // the file's size when opened
+    qint64 changedSeconds_ = 0;  // and the time it was last changed then
+    qint64 changedNanoseconds_ = 0;
+    // The bytes read: held_ holds those from heldStart_ to heldEnd_, the ones before
+    // checkedEnd_ checked as text of the file's encoding.
+    QByteArray held_;
+    qint64 heldStart_ = 0;
+    qint64 heldEnd_ = 0;
+    qint64 checkedEnd_ = 0;
     qint64 bytesDecoded_ = 0;
     bool utf8_ = true;
     qint64 position_ = 0;
@@ -123,5 +158,6 @@ private:
     Scan scanState_ = Scan::FieldStart;
     QString error_;
     bool notText_ = false;
+    bool failed_ = false;
     bool stoppedInQuotes_ = false;
 };

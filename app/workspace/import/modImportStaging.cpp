@@ -84,6 +84,10 @@ bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, 
     const CsvReader::Status header = reader.ReadRecord(fields);
     if (header == CsvReader::Status::RecordTooLong)
         return tooLong();
+    if (header == CsvReader::Status::Failed) {
+        messages << reader.ErrorText();
+        return false;
+    }
     if (header != CsvReader::Status::Record)
         return false;  // no header
     for (;;) {
@@ -92,6 +96,10 @@ bool readDataRecords(CsvReader& reader, const QString& path, long totalColumns, 
             return true;
         if (status == CsvReader::Status::RecordTooLong)
             return tooLong();
+        if (status == CsvReader::Status::Failed) {
+            messages << reader.ErrorText();
+            return false;
+        }
         if (status == CsvReader::Status::UnterminatedQuote) {
             messages << unterminatedQuoteMessage(reader.RecordLine());
             return false;
@@ -639,7 +647,7 @@ StagingResult ScanImportTextFile(const QString& path, long totalColumns, long& r
     progress.Label(phrase + QStringLiteral("0%"));
     CsvReader reader;
     if (!reader.Open(path)) {
-        result.messages << (reader.NotText() ? reader.ErrorText() : importErrorMessage(reader.ErrorText()));
+        result.messages << (reader.ErrorNamesTheFile() ? reader.ErrorText() : importErrorMessage(reader.ErrorText()));
         return result;
     }
     rowCount = 1;
@@ -714,7 +722,7 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
 
         CsvReader reader;
         if (!reader.Open(path)) {
-            result.messages << (reader.NotText() ? reader.ErrorText() : importErrorMessage(reader.ErrorText()));
+            result.messages << (reader.ErrorNamesTheFile() ? reader.ErrorText() : importErrorMessage(reader.ErrorText()));
             result.sourceRefused = true;
             return result;
         }
@@ -865,12 +873,15 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
     std::vector<long> newIndex(std::size_t(largestKey) + 1, 0);
     std::vector<long> chemical(std::size_t(largestKey) + 1, 0);
     long written = 0;
-    for (long j = 1; j <= contaminantCount; ++j)
+    result.ContaminantEnds.assign(1, 0);
+    for (long j = 1; j <= contaminantCount; ++j) {
         for (long k = 1; k <= samples.SampleCounts(j); ++k) {
             const long key = samples.SampleRows(j)(k);
             newIndex[std::size_t(key)] = ++written;
             chemical[std::size_t(key)] = j;
         }
+        result.ContaminantEnds.push_back(written);
+    }
 
     // The columns read as numbers or dates, in column order, and the axes each one feeds.
     std::vector<long> typed;

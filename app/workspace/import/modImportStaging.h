@@ -29,7 +29,8 @@ struct StagingResult {
     bool ok = false;
     QStringList messages;  // for the caller to show with an OK button, in order
     // The text source itself was refused (not text, a row of another width, a quotation mark
-    // never closed, an overlong record, or no rows at all), as ScanImportTextFile refuses it.
+    // never closed, an overlong record, a file changed while it was read, or no rows at all),
+    // as ScanImportTextFile refuses it.
     bool sourceRefused = false;
 };
 
@@ -49,7 +50,8 @@ StagingResult ScanImportDatabaseTable(const QString& path, const QString& tableN
 // (names 1..totalColumns name the fields), fileType 1 copies the table of the database at
 // path. Messages: the refused field name (engine error 3125), a row with the wrong number
 // of values, a quotation mark never closed or a record past CsvReader's bound (each with
-// its line), a file that is not text, or "An error (<description>) has occured in
+// its line), a file that is not text or changed while it was read (the reader's message,
+// naming it), or "An error (<description>) has occured in
 // importing the data.". Rows written before a failure stay (the creation discards the whole database).
 // rowCount (the header included) only paces the progress; 0 paces it by the share of the file read.
 // With keep given, the rows of a text file copied are also kept there, in file order.
@@ -139,6 +141,10 @@ struct SelectedDataResult {
         double Z = 0;
     };
     std::vector<WrittenRow> WrittenRows;
+    // Where each contaminant's rows lie: those of contaminant j (from 1) have the TableIndexer
+    // values after ContaminantEnds[j - 1] up to ContaminantEnds[j] (element 0 is 0), in
+    // their own order. Empty when no table was built.
+    std::vector<long> ContaminantEnds;
 };
 
 // "PlexaDepth" or "PlexaMedia" (the stem) followed by the smallest number from 1 that makes

@@ -85,7 +85,7 @@ CheckResult CheckImportFileCanBeOpened(const QString& path, qint32& fileType)
         // on what a binary file happens to hold.
         CsvReader reader;
         if (!reader.Open(path))
-            return {false, reader.NotText() ? reader.ErrorText() : kOpenFailure};
+            return {false, reader.ErrorNamesTheFile() ? reader.ErrorText() : kOpenFailure};
     }
     return {true, {}};
 }
@@ -109,10 +109,12 @@ CheckResult CheckNumberOfImportColumns(const QString& path, qint32 fileType, con
     } else {
         CsvReader reader;
         if (!reader.Open(path))
-            return {false, reader.NotText() ? reader.ErrorText() : kOpenFailure};
+            return {false, reader.ErrorNamesTheFile() ? reader.ErrorText() : kOpenFailure};
         const CsvReader::Status status = reader.ReadRecord(read);
         if (status == CsvReader::Status::RecordTooLong)
             return {false, RecordTooLongMessage(path, reader.RecordLine(), reader.StoppedInsideQuotes())};
+        if (status == CsvReader::Status::Failed)
+            return {false, reader.ErrorText()};
         if (status != CsvReader::Status::Record)
             return {false, QStringLiteral("The file has no header line naming its columns.")};
     }

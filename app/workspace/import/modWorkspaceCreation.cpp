@@ -30,6 +30,7 @@
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/query/modSelectedDataLayout.h"
 #include "app/workspace/tables/modTableBuilder.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -123,6 +124,51 @@ void finalizeInto(dao::Database& built, const QString& target)
     }
 }
 
+// The rows of one contaminant as the duplicate search over all of them reads them (the query's
+// rows, in TableIndexer order), taken from the run of TableIndexer values that holds them.
+void readContaminantRows(dao::Database& db, long contaminant, const std::vector<long>& ends,
+                         const clsQueryParameters& query, const SelectedDataLayout& layout, bool threeDimensional,
+                         modDuplicates::ContaminantRows& of)
+{
+    using R = SelectedDataLayout;
+    of.keys.clear();
+    of.stored.clear();
+    of.locations.clear();
+    const QString key = QStringLiteral("[Selected Data].[TableIndexer]");
+    const modDataQuery::DataQueryCriteria criteria =
+        modDataQuery::BuildContaminantRangeCriteria(contaminant, contaminant, query, layout)
+            .And(key + QStringLiteral(" > ? AND ") + key + QStringLiteral(" <= ?"),
+                 {dao::Value(qint64(ends[std::size_t(contaminant - 1)])), dao::Value(qint64(ends[std::size_t(contaminant)]))});
+    dao::RowReader rs(db, QStringLiteral("SELECT ") + key + QStringLiteral(", [Selected Data].[DuplicateID], ")
+                              + layout.QualifiedColumn(R::EastingRole) + QStringLiteral(", ")
+                              + layout.QualifiedColumn(R::NorthingRole) + QStringLiteral(", ")
+                              + layout.QualifiedColumn(R::DepthRole) + criteria.FromWhere() + QStringLiteral(" ORDER BY ")
+                              + key,
+                      criteria.Parameters);
+    const auto coordinate = [&rs](int column) -> std::optional<double> {
+        switch (rs.StorageOf(column)) {
+        case dao::RowReader::Storage::Null: return std::nullopt;
+        case dao::RowReader::Storage::Double: return rs.Double(column);
+        default: return rs.Value(column).toDouble();
+        }
+    };
+    while (rs.Next()) {
+        of.keys.push_back(long(rs.Integer(0)));
+        switch (rs.StorageOf(1)) {
+        case dao::RowReader::Storage::Null: of.stored.emplace_back(); break;
+        case dao::RowReader::Storage::Integer: of.stored.emplace_back(static_cast<long long>(rs.Integer(1))); break;
+        default: of.stored.push_back(rs.Value(1));
+        }
+        const std::optional<double> x = coordinate(2);
+        const std::optional<double> y = coordinate(3);
+        const std::optional<double> z = threeDimensional ? coordinate(4) : std::optional<double>(0.0);
+        if (x && y && z)
+            of.locations.emplace_back(modDuplicates::Location(*x, *y, *z));
+        else
+            of.locations.emplace_back();
+    }
+}
+
 runtime::Array1<qint32> asLongColumns(const runtime::Array1<long>& primary)
 {
     runtime::Array1<qint32> columns(primary.LBound(), primary.UBound());
@@ -196,6 +242,12 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
             // user's file is replaced only by its verified compacted copy, so its rollback
             // journal needs no file of its own.
             db.Execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+            // Unsynchronised writes come with a cache as large as a whole build held in memory
+            // and with sorts held in memory: here both would grow with the file, up to several
+            // times its size. A small cache (no slower here: the tables are written in order)
+            // and sorts that spill to temporary files keep the memory bounded.
+            db.Execute(QStringLiteral("PRAGMA cache_size = -8192"));
+            db.Execute(QStringLiteral("PRAGMA temp_store = FILE"));
         }
     } catch (const dao::DaoError& e) {
         result.FailedStep = QStringLiteral("Creating the temporary database");
@@ -208,7 +260,8 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
 
     // A table of another database is counted first. A text file is read once, by the copy
     // into "Original Data", which refuses it as the count would (a row of another width, a
-    // quotation mark never closed, an overlong record, no rows) before anything else is built.
+    // quotation mark never closed, an overlong record, a file changed while it was read, no
+    // rows) before anything else is built.
     const auto refuseTheSource = [&](const QStringList& messages) {
         if (db.IsOpen())
             db.Close();
@@ -330,15 +383,17 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         // Rows kept from the copy stand for "Original Data", which nothing reads again: it
         // goes now rather than with the data levels, so "Selected Data" is built in its
         // pages instead of beside them. Those pages would be copied into a statement journal
-        // as they are taken again, as much memory as the table itself: from here on the
-        // build, held in memory, kept in one transaction and thrown away whole on any
-        // failure, runs without a journal. The user's check, which changes rows, ran with one.
-        if (staged) {
+        // as they are taken again, as much memory as the table itself; so would the pages of
+        // a build on disk as its tables are written over and dropped. From here on such a
+        // build, kept in one transaction and thrown away whole on any failure, runs without
+        // a journal. The user's check, which changes rows, ran with one.
+        if (staged || !buildInMemory) {
             transaction->Commit();
             db.Execute(QStringLiteral("PRAGMA journal_mode = OFF"));
             transaction.emplace(db);
-            modTableBuilder::DeleteTableIfPresent(db, kOriginalData);
         }
+        if (staged)
+            modTableBuilder::DeleteTableIfPresent(db, kOriginalData);
         selected = modImportStaging::ConstructSelectedData(db, n, samples, state.TotalNumberOfImportColumns,
                                                            state.ImportColumnNames, state.PrimaryDataColumns, progress,
                                                            staged ? &*staged : nullptr);
@@ -441,6 +496,18 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         layout.PrimaryDataColumns = state.PrimaryDataColumns;
         layout.ImportColumnNames = state.ImportColumnNames;
         layout.TotalNumberOfImportColumns = state.TotalNumberOfImportColumns;
+        if (selected.ContaminantEnds.size() == std::size_t(n) + 1) {
+            // Each contaminant's rows lie together: the search reads them one contaminant at
+            // a time, under the same query, so what it holds is one contaminant's rows
+            // however large the data (all of them at once took more than the table itself).
+            modDuplicates::ContaminantRows of;
+            modDuplicates::NumberDuplicateSamples(db, n, [&](long contaminant) {
+                readContaminantRows(db, contaminant, selected.ContaminantEnds, query, layout,
+                                    selected.ThreeDimensional, of);
+                return &of;
+            }, loadProgress);
+            return true;
+        }
         modDuplicates::FindDuplicateSamples(db, media, n, layout, selected.ThreeDimensional, query, loadProgress);
         return true;
     });

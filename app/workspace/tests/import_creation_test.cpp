@@ -384,6 +384,53 @@ TEST_F(ImportCreation, AFailedScanReportsTheLineAndRemovesTheBuildDatabase)
     EXPECT_FALSE(QFile::exists(target));
 }
 
+// Cuts the source short at the first report of the copy, as another program might while the
+// workspace is built from it.
+class CutWhileCopying final : public runtime::ProgressSink {
+public:
+    explicit CutWhileCopying(QString path) : path_(std::move(path)) {}
+    void SetStatusText(const QString& text, int = 1) override
+    {
+        if (text.startsWith(QStringLiteral("Converting information")) && ++reports_ == 2)
+            cut = QFile::resize(path_, 64 * 1024);
+    }
+    void SetPercent(double) override {}
+    void EndProgress() override {}
+
+    bool cut = false;
+
+private:
+    QString path_;
+    int reports_ = 0;
+};
+
+// A source cut short while the workspace is built from it ends the creation with a message
+// naming it; the program goes on, and neither a workspace nor a build file is left, whether
+// the build is held in memory or in a file.
+TEST_F(ImportCreation, ASourceCutWhileItIsReadEndsTheCreationWithAMessage)
+{
+    QByteArray text = "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n";
+    for (int i = 0; text.size() < 6'000'000; ++i)
+        text += "Lead,7439-92-1," + QByteArray::number(100 + i) + ",200,0,12.5,1,SO,1/5/2003\n";
+    for (const qint64 largestInMemory : {qint64(64) << 20, qint64(0)}) {
+        SCOPED_TRACE(largestInMemory);
+        const QString csv = folder.write(QStringLiteral("cut.csv"), text);
+        CreationRequest request = Prepare(csv, 3, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+        request.LargestSourceBuiltInMemory = largestInMemory;
+        CutWhileCopying cutting(csv);
+        request.Progress = &cutting;
+        const CreationResult r = CreateWorkspaceFromData(request);
+        EXPECT_TRUE(cutting.cut);
+        EXPECT_FALSE(r.Succeeded);
+        EXPECT_TRUE(r.ScanFailed);
+        ASSERT_EQ(r.Messages.size(), 1) << r.Messages.join('\n').toStdString();
+        EXPECT_TRUE(r.Messages.first().contains(QDir::toNativeSeparators(csv))) << r.Messages.first().toStdString();
+        EXPECT_TRUE(r.Messages.first().contains(QStringLiteral("the file changed while it was read")));
+        EXPECT_FALSE(QFile::exists(target));
+        EXPECT_TRUE(LeftoverBuildFiles().isEmpty()) << LeftoverBuildFiles().join(' ').toStdString();
+    }
+}
+
 TEST_F(ImportCreation, FromATableOfAnotherDatabaseReplacingAnExistingFile)
 {
     QFile old(target);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+
+#include <functional>
 
 namespace {
 
@@ -147,7 +150,7 @@ TEST(ImportCsvReader, LengthIsTheTextsLengthInCharacters)
         "Name\nS\xE9l\xE9nium\n",
         // Long runs of ASCII with characters of two to four bytes among them, at every offset.
         "Name,Medium\nLead in soil,\xC3\xA9t\xC3\xA9\nZinc,\xF0\x9F\x98\x80\xE2\x82\xAC plain text again\n"
-        "x,\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80abcdefgh\xC3\xA9\n",
+        "x,\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "abcdefgh\xC3\xA9\n",
     };
     int n = 0;
     for (const QByteArray& text : texts) {
@@ -158,9 +161,11 @@ TEST(ImportCsvReader, LengthIsTheTextsLengthInCharacters)
         }
         EXPECT_EQ(reader.Position(), reader.Length()) << text.toStdString();
     }
+    // Only the mark the file begins with is not part of its text: a second is the first
+    // value's own character.
     CsvReader marked;
     ASSERT_TRUE(marked.Open(folder.file(QStringLiteral("len2.csv"))));
-    EXPECT_EQ(marked.Length(), QStringLiteral("Name\nS\u00e9l\u20ac,").size() + 2 + 1);
+    EXPECT_EQ(marked.Length(), QStringLiteral("\uFEFFName\nS\u00e9l\u20ac,").size() + 2 + 1);
 }
 
 TEST(ImportCsvReader, OnlyTextFilesOpen)
@@ -303,5 +308,126 @@ TEST(ImportCsvReaderFile, RecordsAcrossPieceEdgesReadAsInMemory)
         EXPECT_EQ(status, CsvReader::Status::End);
         EXPECT_EQ(k, expected.records.size()) << "shift " << shift;
         EXPECT_EQ(expected.records.back(), (QStringList{"last", "x", "9"}));
+    }
+}
+
+namespace {
+
+// One file opened twice, to be read as text and as UTF-8.
+struct OpenedTwice {
+    explicit OpenedTwice(const QString& path) : opened(asText.Open(path) && asBytes.Open(path)) {}
+
+    CsvReader asText;
+    CsvReader asBytes;
+    bool opened;
+    QStringList fields;
+    std::vector<QByteArrayView> bytes;
+};
+
+}  // namespace
+
+// The byte-order mark that begins a file is not part of its text; a U+FEFF anywhere after
+// it is a character of its value, read the same whether the record is read straight from
+// the bytes or decoded (a Latin-1 file, or a record too long to read from the bytes), as
+// text or as UTF-8.
+TEST(ImportCsvReaderFile, OnlyTheMarkThatBeginsTheFileIsDropped)
+{
+    testsupport::TempFolder folder;
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QString feff(QChar(0xFEFF));
+    const QByteArray longValue(300'000, 'z');
+    const QString longText = QString::fromLatin1(longValue);
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        std::vector<QStringList> records;
+    };
+    const Case cases[] = {
+        {"the file's mark", mark + "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
+        {"a later value", "a,b\n1," + mark + "2\n", {{"a", "b"}, {"1", feff + "2"}}},
+        {"a later record", "a,b\n" + mark + "1,2\n", {{"a", "b"}, {feff + "1", "2"}}},
+        {"values beyond ASCII", "a,b\n" + mark + "\xC3\xA9," + mark + "x\n", {{"a", "b"}, {feff + u'\u00e9', feff + "x"}}},
+        {"a quoted value", mark + "a,b\n\"" + mark + "q\",2\n", {{"a", "b"}, {feff + "q", "2"}}},
+        {"a second mark after the file's", mark + mark + "a,b\n1,2\n", {{feff + "a", "b"}, {"1", "2"}}},
+        {"a record read decoded", mark + "a,b\n" + mark + longValue + ",1\n", {{"a", "b"}, {feff + longText, "1"}}},
+        {"after a record read decoded", "a,b\n" + longValue + ",1\n" + mark + "1," + mark + "2\n",
+         {{"a", "b"}, {longText, "1"}, {feff + "1", feff + "2"}}},
+        {"a Latin-1 file", mark + "a,b\n\xE9,1\n", {{"a", "b"}, {QString(u'\u00e9'), "1"}}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        OpenedTwice r(folder.write(QStringLiteral("mark%1.csv").arg(++n), c.bytes));
+        ASSERT_TRUE(r.opened);
+        for (const QStringList& expected : c.records) {
+            ASSERT_EQ(r.asText.ReadRecord(r.fields), CsvReader::Status::Record);
+            EXPECT_EQ(r.fields, expected);
+            ASSERT_EQ(r.asBytes.ReadRecord(r.bytes), CsvReader::Status::Record);
+            ASSERT_EQ(qsizetype(r.bytes.size()), expected.size());
+            for (qsizetype i = 0; i < expected.size(); ++i)
+                EXPECT_EQ(r.bytes[std::size_t(i)], expected.at(i).toUtf8()) << i;
+        }
+        EXPECT_EQ(r.asText.ReadRecord(r.fields), CsvReader::Status::End);
+        EXPECT_EQ(r.asBytes.ReadRecord(r.bytes), CsvReader::Status::End);
+    }
+}
+
+// A file another program cuts, extends or writes over while it is read ends the reading
+// with a message naming it, never with a fault or with values the file does not hold:
+// bytes written over must pass the checks the whole file passed when it opened.
+TEST(ImportCsvReaderFile, AFileChangedWhileItIsReadEndsTheReading)
+{
+    testsupport::TempFolder folder;
+    QByteArray rows = "Name,Value\n";
+    for (int i = 0; rows.size() < 6'000'000; ++i)
+        rows += "row " + QByteArray::number(i) + "," + QByteArray::number(i) + "\n";
+    const qint64 far = 5'000'000;  // well past what a reader holds after its first record
+    const auto writeOver = [far](const QString& path, char byte) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(far));
+        ASSERT_EQ(file.write(&byte, 1), 1);
+    };
+    struct Case {
+        const char* label;
+        bool latin1;
+        std::function<void(const QString&)> change;
+    };
+    const Case cases[] = {
+        {"cut short", false, [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 100'000)); }},
+        {"Latin-1, cut short", true, [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 3'000'000)); }},
+        {"a NUL written over", false, [&](const QString& path) { writeOver(path, '\0'); }},
+        {"a byte that is not UTF-8 written over", false, [&](const QString& path) { writeOver(path, '\xFF'); }},
+        {"Latin-1, a control byte written over", true, [&](const QString& path) { writeOver(path, '\x01'); }},
+        {"extended", false, [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("more,1\n");
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path =
+            folder.write(QStringLiteral("changed%1.csv").arg(++n), c.latin1 ? "Nom\xE9," + rows : rows);
+        OpenedTwice r(path);
+        ASSERT_TRUE(r.opened);
+        ASSERT_EQ(r.asText.ReadRecord(r.fields), CsvReader::Status::Record);
+        ASSERT_EQ(r.asBytes.ReadRecord(r.bytes), CsvReader::Status::Record);
+        c.change(path);
+        CsvReader::Status status;
+        while ((status = r.asText.ReadRecord(r.fields)) == CsvReader::Status::Record) {
+        }
+        EXPECT_EQ(status, CsvReader::Status::Failed);
+        while ((status = r.asBytes.ReadRecord(r.bytes)) == CsvReader::Status::Record) {
+        }
+        EXPECT_EQ(status, CsvReader::Status::Failed);
+        for (const CsvReader* reader : {&r.asText, &r.asBytes}) {
+            EXPECT_TRUE(reader->ReadFailed());
+            EXPECT_TRUE(reader->ErrorText().contains(QDir::toNativeSeparators(path))) << reader->ErrorText().toStdString();
+            EXPECT_TRUE(reader->ErrorText().contains(QStringLiteral("the file changed while it was read")));
+        }
+        // Reading stays stopped.
+        EXPECT_EQ(r.asText.ReadRecord(r.fields), CsvReader::Status::Failed);
     }
 }
