@@ -59,7 +59,10 @@ void ImportTextFile(dao::Database& workspace, const QString& fileName, const QSt
     if (!reader.Open(fileName))
         throw ImportRefused{GeneralFailure(reader.ErrorText())};
     QStringList fields;
-    if (reader.ReadRecord(fields) != CsvReader::Status::Record)
+    const CsvReader::Status header = reader.ReadRecord(fields);
+    if (header == CsvReader::Status::Failed)
+        throw ImportRefused{GeneralFailure(reader.ErrorText())};
+    if (header != CsvReader::Status::Record)
         throw ImportRefused{GeneralFailure(QStringLiteral("the file \"%1\" holds no line of column names").arg(fileName))};
     QStringList targetFields = names;
     targetFields << modTableBuilder::TableIndexer;
@@ -69,6 +72,8 @@ void ImportTextFile(dao::Database& workspace, const QString& fileName, const QSt
         const CsvReader::Status status = reader.ReadRecord(fields);
         if (status == CsvReader::Status::End)
             break;
+        if (status == CsvReader::Status::Failed)
+            throw ImportRefused{GeneralFailure(reader.ErrorText())};
         if (status == CsvReader::Status::UnterminatedQuote)
             throw ImportRefused{GeneralFailure(
                 QStringLiteral("in \"%1\" the quoted value that begins on line %2 is never closed")

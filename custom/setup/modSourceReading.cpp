@@ -42,6 +42,9 @@ bool ReadHeaderRecord(const QString& fileName, QStringList& names, const Message
     case CsvReader::Status::RecordTooLong:
         Tell(message, UnreadableSource(fileName, QStringLiteral("the line of column names is too long.")));
         return false;
+    case CsvReader::Status::Failed:
+        Tell(message, reader.ErrorText());
+        return false;
     }
     return false;
 }
