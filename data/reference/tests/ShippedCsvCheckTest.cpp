@@ -68,8 +68,11 @@ std::optional<Range> EcologicalRange(const QString& column)
         return kFraction;
     if (column.contains("Body Weight"))
         return kPositive;
+    // The wildlife adherence factor is in kg/cm2: a value above 1E-3 was typed in mg/cm2.
+    if (column.contains("Adherence Factor"))
+        return Range{0, true, 1e-3};
     if (column.contains("Ingestion Rate") || column.contains("Inhalation Rate") || column.contains("Surface Area")
-        || column.contains("Adherence Factor") || column.endsWith("_BAF"))
+        || column.endsWith("_BAF"))
         return kNotNegative;
     // "NAWQC Acute Hardness b" and its kin are the constants of a criterion's equation.
     if (column.contains("Hardness"))
