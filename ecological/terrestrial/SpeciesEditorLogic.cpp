@@ -50,7 +50,10 @@ constexpr int kMammal = 4;
 // The adherence factor is kept in kg/cm2. Published factors lie far below 1E-3 kg/cm2 (1000
 // mg/cm2), so a value above that was most likely typed in mg/cm2 and would make the dermal dose a
 // million times too large.
-constexpr int kAdherence = 6;
+bool IsAdherenceFactor(const SpeciesParameterRow& row)
+{
+    return QLatin1String(row.field) == QLatin1String("Adherence Factor");
+}
 constexpr double kMostAdherence = 1e-3;
 
 double NumberOrZero(const QString& text)
@@ -124,11 +127,12 @@ SpeciesSaveOutcome SaveSpeciesParameters(dao::Database& database, const QString&
         const SpeciesParameterRow& row = kRows.at(std::size_t(i));
         const QString field = QString::fromLatin1(row.field);
         const QString& box = boxes.at(std::size_t(i));
+        const bool adherence = IsAdherenceFactor(row);
         modEntryChecks::EntryCheck check =
-            i == kAdherence ? modEntryChecks::ValidateBoundedEntry(box, field, kMostAdherence, QString::fromLatin1(row.units))
-            : row.fraction  ? modEntryChecks::ValidateFractionEntry(box, field)
-                            : modEntryChecks::ValidateNonNegativeEntry(box, field);
-        if (i == kAdherence && !check.ok)
+            adherence      ? modEntryChecks::ValidateBoundedEntry(box, field, kMostAdherence, QString::fromLatin1(row.units))
+            : row.fraction ? modEntryChecks::ValidateFractionEntry(box, field)
+                           : modEntryChecks::ValidateNonNegativeEntry(box, field);
+        if (adherence && !check.ok)
             check.message += QStringLiteral("  1 mg/cm^2 is 1E-6 kg/cm^2.");
         accepted.at(std::size_t(i)) = check.ok;
         if (check.ok) {

@@ -10,6 +10,13 @@ using namespace modScreeningArithmetic;
 
 namespace {
 
+// The range messages of the site constants, each ending with the default that replaces the value.
+const QString kHardnessMessage =
+    QStringLiteral("Valid Range for Hardness is 25 to 400, Hardness is reset to default value of 100");
+const QString kCarbonMessage = QStringLiteral("Valid Range for Organic Carbon Content is 0.0001 to 0.3, Organic "
+                                              "Carbon Content is reset to default value of 0.01");
+const QString kPHMessage = QStringLiteral("Valid Range for pH is 0 to 14, ph is reset to default value of 7.8");
+
 const QString kDivideByZero = QStringLiteral("Divide by zero error. Ratio will be assigned a value of 9999.");
 const QString kNegative = QStringLiteral("Negative concentration detected.  Ratio will be assigned a value of 0.");
 const QString kZeroScreen =
@@ -70,11 +77,9 @@ TEST(ScreeningArithmetic, RoundingKeepsFourDecimalsOrFourSignificantDigits)
 
 TEST(ScreeningArithmetic, RangeChecksKeepAcceptedValuesAndResetOthersWithTheirMessage)
 {
-    const QString hardness =
-        QStringLiteral("Valid Range for Hardness is 25 to 400, Hardness is reset to default value of 100");
-    const QString carbon = QStringLiteral("Valid Range for Organic Carbon Content is 0.0001 to 0.3, Organic Carbon "
-                                          "Content is reset to default value of 0.01");
-    const QString ph = QStringLiteral("Valid Range for pH is 0 to 14, ph is reset to default value of 7.8");
+    const QString& hardness = kHardnessMessage;
+    const QString& carbon = kCarbonMessage;
+    const QString& ph = kPHMessage;
     const QString water = QStringLiteral("Valid Values for Water Type is 0 or 1, (Total or Dissolved) WaterType is "
                                          "reset to default value of 0 (Total)");
     struct Case {
@@ -116,11 +121,9 @@ TEST(ScreeningArithmetic, TheEditorTakesAnEmptyBoxOrAWordAsOutOfRange)
 {
     using ecological::PhysicalParameterEntries;
     using ecological::PhysicalParameters;
-    const QString hardness = QStringLiteral("Valid Range for Hardness is 25 to 400, Hardness is reset to default value "
-                                            "of 100");
-    const QString ph = QStringLiteral("Valid Range for pH is 0 to 14, ph is reset to default value of 7.8");
-    const QString carbon = QStringLiteral("Valid Range for Organic Carbon Content is 0.0001 to 0.3, Organic Carbon "
-                                          "Content is reset to default value of 0.01");
+    const QString& hardness = kHardnessMessage;
+    const QString& ph = kPHMessage;
+    const QString& carbon = kCarbonMessage;
     const struct {
         const char* name;
         PhysicalParameterEntries entries;

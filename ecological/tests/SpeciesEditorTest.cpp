@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ecological;
 
 namespace {
@@ -95,7 +97,12 @@ TEST_F(SpeciesEditor, DietFractionsAreWarnedOutsideTheirBounds)
 // mg/cm2 and is refused with the range and its unit.
 TEST_F(SpeciesEditor, TheAdherenceFactorIsInKilogramsPerSquareCentimetreAndRefusedAboveItsRange)
 {
-    EXPECT_EQ(SpeciesParameterRows()[6].units, std::string("kg/ cm^2"));
+    const auto& rows = SpeciesParameterRows();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [](const SpeciesParameterRow& r) { return std::string(r.field) == "Adherence Factor"; });
+    ASSERT_NE(row, rows.end());
+    const std::size_t box = std::size_t(row - rows.begin());
+    EXPECT_EQ(row->units, std::string("kg/ cm^2"));
     const QString stored = Stored("SSL", "Adherence Factor");
     struct Case {
         const char* typed;
@@ -103,7 +110,7 @@ TEST_F(SpeciesEditor, TheAdherenceFactorIsInKilogramsPerSquareCentimetreAndRefus
     };
     for (const Case& c : {Case{"0.5", false}, Case{"1500", false}, Case{"0.001", true}, Case{"2E-6", true}}) {
         SpeciesParameterTexts boxes = LoadSpeciesRecord(ws.db(), "SSL", ecotest::kRobin).values;
-        boxes[6] = c.typed;
+        boxes[box] = c.typed;
         const SpeciesSaveOutcome outcome = SaveSpeciesParameters(ws.db(), "SSL", ecotest::kRobin, boxes);
         const QString refusal = QStringLiteral(
             "Adherence Factor value is non-numeric or outside the range of 0 to 0.001 kg/ cm^2.  The stored value is "
