@@ -3,6 +3,7 @@
 #include "ecological/EcologicalComponent.h"
 #include "ecological/data/modDatabaseRoutines.h"
 #include "ecological/data/modScreeningArithmetic.h"
+#include "ecological/data/modTableHelpers.h"
 #include "platform/runtime/NumberText.h"
 
 #include <QStringList>
@@ -274,6 +275,41 @@ void BuildBenchmarkDisplay(BenchmarkDisplay display, qint32 media, const runtime
     modBenchmarkGrids::FillBenchmarkGrid(kind, measure, recomputed ? database : nullptr, records, grid,
                                          concentrations, analytes, 1, kind == GridKind::Values ? 1 : 3, fieldsToShow,
                                          media, site, ok);
+}
+
+QStringList EmptyBenchmarkNotes(qint32 media, dao::Recordset& records, const runtime::Array1<QString>& fieldsToShow)
+{
+    QStringList notes;
+    runtime::Array1<bool> shown;
+    modTableHelpers::FlagFieldsToShow(fieldsToShow, records, shown);
+    const QString analyteField = QStringLiteral("Analyte");
+    if (modTableHelpers::CountRecords(records) == 0)
+        return notes;
+    const QString table = BenchmarkTableOfMedium(media);
+    records.MoveFirst();
+    while (!records.IsEOF()) {
+        QString analyte;
+        QStringList empty;
+        for (int f = 0; f < records.FieldCount(); ++f) {
+            const QString name = records.Fields(f).Name();
+            if (name == analyteField) {
+                analyte = records.Fields(f).Value().toString();
+                continue;
+            }
+            if (!shown(f))
+                continue;
+            const dao::Value value = records.Fields(f).Value();
+            if (value.isNull() || value.toString().trimmed().isEmpty())
+                empty << QLatin1Char('"') + name + QLatin1Char('"');
+        }
+        if (!empty.isEmpty())
+            notes << QStringLiteral("%1: no value in \"%2\" for %3, so %4 empty.")
+                         .arg(analyte, table, empty.join(QStringLiteral(", ")),
+                              empty.size() == 1 ? QStringLiteral("its cell in that column is")
+                                                : QStringLiteral("its cells in those columns are"));
+        records.MoveNext();
+    }
+    return notes;
 }
 
 double SiteConstantFromText(const QString& text)

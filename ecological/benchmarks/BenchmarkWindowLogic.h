@@ -11,6 +11,7 @@
 #include "platform/runtime/GridContents.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -84,6 +85,11 @@ void BuildBenchmarkDisplay(BenchmarkDisplay display, qint32 media, const runtime
                            const runtime::Array1<double>& concentrations, const runtime::Array1<QString>& analytes,
                            const runtime::Array1<QString>& fieldsToShow, const modBenchmarkGrids::SiteConditions& site,
                            runtime::GridContents& grid);
+
+// Why cells of a display are empty: one line per analyte of the records whose row holds no value
+// (Null or an empty text) in a shown benchmark column, naming the medium's benchmark table and
+// those columns. Empty when every shown cell has a value. Leaves the records past their last.
+QStringList EmptyBenchmarkNotes(qint32 media, dao::Recordset& records, const runtime::Array1<QString>& fieldsToShow);
 
 // What a site constant that is no number stands as: a box left empty or holding a word, and a
 // stored row without a number. Every range check refuses it, so it gets the check's message and

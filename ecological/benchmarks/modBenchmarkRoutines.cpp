@@ -47,12 +47,15 @@ void RetrieveBenchmarkVersionText(dao::Database& database, QString& text)
 void RetrieveSurfaceWaterPhysicalParameters(dao::Database& database, std::optional<qint32>& waterType,
                                             std::optional<double>& hardness, std::optional<double>& pH)
 {
-    qint32 type = 0;
+    // The read leaves the value as it was only when the query cannot run; a row without a number
+    // reads as 0, the total form, which is a choice and not a value out of range.
+    constexpr qint32 kUnread = -1;
+    qint32 type = kUnread;
     bool ok = false;
     modDatabaseRoutines::RetrieveLongByKey(kWaterTypeParameter, database,
                                            QString::fromLatin1(ecological::kPhysicalParameters), kPhysicalKeyField,
                                            kPhysicalValueField, type, ok);
-    waterType = ok ? std::optional<qint32>(type) : std::nullopt;
+    waterType = ok || type != kUnread ? std::optional<qint32>(type) : std::nullopt;
     hardness = ReadPhysicalParameter(database, kHardnessParameter);
     pH = ReadPhysicalParameter(database, kPHParameter);
 }

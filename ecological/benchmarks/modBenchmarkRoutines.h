@@ -29,7 +29,9 @@ inline constexpr const char* kSoilCarbonRow = "Soil Organic Carbon content";
 // The readers, each a keyed read of "Value" by "Parameter". A row without a number (Null, empty
 // or non-numeric text), a missing row and a table that cannot be queried (after the data-access
 // message) give no value: never 0, which the range checks would take for a value entered. The
-// range checks are the caller's business.
+// water type is the exception: 0 is the total form, a valid choice, so a water type without a
+// number reads as 0; only a table that cannot be queried gives none. The range checks are the
+// caller's business.
 void RetrieveSurfaceWaterPhysicalParameters(dao::Database& database, std::optional<qint32>& waterType,
                                             std::optional<double>& hardness, std::optional<double>& pH);
 void RetrieveSedimentOrganicCarbon(dao::Database& database, std::optional<double>& fraction);

@@ -71,13 +71,16 @@ KeyedValue ReadKeyedValue(const QString& key, dao::Database& database, const QSt
 
 // What a keyed read looked for and did not find: the table, the key, the field, and whether
 // the table has no record with the key at all (else the record's field is empty or no number).
-// A body weight that is there but not above 0 is noted with it, so it is named as it stands.
+// A body weight that is there but not above 0, and a value outside the range the model holds it
+// to, are noted with it, so each is named as it stands.
 struct MissingValue {
     QString table;
     QString key;
     QString field;
     bool noRecord = false;
     std::optional<double> notAboveZero;
+    std::optional<double> outsideRange;
+    QString range;  // of a value outside it: "0 to 0.001 kg/ cm^2"
 };
 
 // While one lives on a thread, the number reads below that find no value note what they looked

@@ -119,7 +119,7 @@ void RetrieveDermalDose(const QString& species, const QString& analyte, const Co
     double area = 0.0, adherence = 0.0, bodyWeight = 0.0, absorbed = 0.0;
     bool areaRead = false, adherenceRead = false, weightRead = false, absorbedRead = false;
     RetrieveSurfaceArea(database, species, speciesTable, area, areaRead);
-    RetrieveAdherenceFactor(database, species, speciesTable, adherence, adherenceRead);
+    RetrieveUsableAdherenceFactor(database, species, speciesTable, adherence, adherenceRead);
     RetrieveUsableBodyWeight(database, species, speciesTable, bodyWeight, weightRead);
     RetrieveDermalAbsorptionFraction(database, analyte, contaminantTable, absorbed, absorbedRead);
     ok = areaRead && adherenceRead && weightRead && absorbedRead;

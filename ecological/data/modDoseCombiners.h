@@ -29,7 +29,8 @@ void RetrievePreyDietConcentration(const QString& species, const QString& analyt
                                    dao::Database& database, const QString& contaminantTable,
                                    const QString& speciesTable, Concentrations& concentrations, bool& ok);
 
-// SA (cm2) x C(i) x AF (kg/cm2) x ABS / BW (kg).
+// SA (cm2) x C(i) x AF (kg/cm2) x ABS / BW (kg). An adherence factor outside the range the species
+// editor holds it to counts as missing.
 void RetrieveDermalDose(const QString& species, const QString& analyte, const Concentrations& soil,
                         dao::Database& database, const QString& contaminantTable, const QString& speciesTable,
                         Concentrations& doses, bool& ok);

@@ -69,13 +69,18 @@ EntryCheck ValidateBoundedEntry(const QString& text, const QString& label, doubl
         return EntryCheck{text};
     const std::optional<double> value = EntryNumber(text);
     if (!value || *value < 0 || *value > maximum) {
-        const QString range = QStringLiteral("0 to ") + runtime::GeneralNumberText(maximum) + QLatin1Char(' ') + units;
+        const QString range = BoundedRange(maximum, units);
         return Rejected(QString(), label + QStringLiteral(" value is non-numeric or outside the range of ") + range +
                                        QStringLiteral(".  It has been reset to a blank value.  Either enter a value "
                                                       "within the range of ") +
                                        range + QStringLiteral(" or, if the value is unknown, leave it blank."));
     }
     return EntryCheck{runtime::GeneralNumberText(*value)};
+}
+
+QString BoundedRange(double maximum, const QString& units)
+{
+    return QStringLiteral("0 to ") + runtime::GeneralNumberText(maximum) + QLatin1Char(' ') + units;
 }
 
 }  // namespace modEntryChecks

@@ -23,5 +23,7 @@ EntryCheck ValidateFractionEntry(const QString& text, const QString& label);
 // A number from 0 to the maximum, in the units the message names, rewritten in its general text
 // form; anything else becomes blank.
 EntryCheck ValidateBoundedEntry(const QString& text, const QString& label, double maximum, const QString& units);
+// The range that check names: "0 to 0.001 kg/ cm^2".
+QString BoundedRange(double maximum, const QString& units);
 
 }  // namespace modEntryChecks

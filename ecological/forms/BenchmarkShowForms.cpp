@@ -32,8 +32,15 @@ frmBenchmarkShow::frmBenchmarkShow(const BenchmarkWindowLayout& layout, QWidget*
     m_output.reportTitle = QString::fromLatin1(m_layout.reportTitle);
     m_output.noReportMessage = QString::fromLatin1(m_layout.noReport);
     m_output.reports = &m_reports;
+    m_output.notes = [this] { return m_noteLines; };
     m_toolbar = modGridOutput::MakeResultToolbar(this, m_output);
     m_toolbar->setGeometry(0, 0, width(), Px(420));
+
+    // Why cells are empty: said under the table, where the user reads it.
+    m_notes = new QPlainTextEdit(this);
+    m_notes->setObjectName(QStringLiteral("Notes"));
+    m_notes->setReadOnly(true);
+    m_notes->setVisible(false);
 
     m_frame = new QGroupBox(QString::fromLatin1(m_layout.frameCaption), this);
     m_frame->setObjectName(QStringLiteral("fraBenchmarks"));
@@ -149,6 +156,12 @@ ui::EditableGrid* frmBenchmarkShow::Grid()
     return m_grid;
 }
 
+QPlainTextEdit* frmBenchmarkShow::Notes()
+{
+    EnsureLoaded();
+    return m_notes;
+}
+
 void frmBenchmarkShow::ReadInFieldsToInclude()
 {
     std::vector<bool> ticked;
@@ -180,6 +193,10 @@ void frmBenchmarkShow::ChangeTheResults()
     BuildBenchmarkDisplay(m_display, m_layout.media, measure, m_database, *m_records, m_concentrations, m_analytes,
                           m_fields, Site(), contents);
     ui::LoadGridContents(*m_grid, contents);
+    m_noteLines = EmptyBenchmarkNotes(m_layout.media, *m_records, m_fields);
+    m_notes->setPlainText(m_noteLines.join(QLatin1Char('\n')));
+    m_notes->setVisible(!m_noteLines.isEmpty());
+    PlaceGrid();
 }
 
 void frmBenchmarkShow::Show(BenchmarkDisplay display)
@@ -206,10 +223,7 @@ int frmBenchmarkShow::GridTop() const
 void frmBenchmarkShow::PlaceGrid()
 {
     m_toolbar->setGeometry(0, 0, width(), Px(420));
-    const int top = GridTop();
-    const int height = this->height() - top;
-    if (height > 0)
-        m_grid->setGeometry(0, top, width(), height);
+    modGridOutput::PlaceGridAndNotes(*this, *m_grid, *m_notes, GridTop());
 }
 
 void frmBenchmarkShow::resizeEvent(QResizeEvent* event)

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -83,6 +84,8 @@ public:
     QGroupBox* BenchmarkFrame();
     QLabel* VersionLabel();
     ui::EditableGrid* Grid();
+    // Why cells of the grid are empty, under it; hidden while there is nothing to say.
+    QPlainTextEdit* Notes();
 
 signals:
     // Declared for the creating classes; the window itself never raises it.
@@ -125,6 +128,8 @@ private:
     bool m_boxesPlaced = false;
     QLabel* m_version = nullptr;
     ui::EditableGrid* m_grid = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+    QStringList m_noteLines;
     modGridOutput::ResultGridOutput m_output;
 
     com::ReportHandOver m_reports;

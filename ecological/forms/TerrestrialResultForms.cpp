@@ -139,16 +139,8 @@ void frmShowTerrExposure::ChangeTheResults()
 
 void frmShowTerrExposure::PlaceGrid()
 {
-    const int top = m_frame->geometry().bottom() + 1 + PxOf(100);
-    // The notes take up to seven lines at the foot of the window while they have any.
-    const int notesHeight =
-        m_notes->isVisibleTo(this) ? std::min(m_notes->fontMetrics().lineSpacing() * 7 + 12, (height() - top) / 2) : 0;
-    const int height = this->height() - top - notesHeight;
     m_toolbar->setGeometry(0, 0, width(), PxOf(420));
-    if (height > 0)
-        m_grid->setGeometry(0, top, width(), height);
-    if (notesHeight > 0)
-        m_notes->setGeometry(0, this->height() - notesHeight, width(), notesHeight);
+    modGridOutput::PlaceGridAndNotes(*this, *m_grid, *m_notes, m_frame->geometry().bottom() + 1 + PxOf(100));
 }
 
 void frmShowTerrExposure::resizeEvent(QResizeEvent* event)

@@ -8,8 +8,10 @@
 #include "platform/ui/UiServices.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QToolBar>
 
+#include <algorithm>
 #include <exception>
 
 namespace modGridOutput {
@@ -191,6 +193,17 @@ void AddGridToReport(const ResultGridOutput& output, QWidget* window)
                        QStringLiteral("\": ") + error + QStringLiteral("."));
     }
     chooser.UnloadHTMLOptions();
+}
+
+void PlaceGridAndNotes(QWidget& window, QWidget& grid, QPlainTextEdit& notes, int top)
+{
+    const int room = window.height() - top;
+    const int notesHeight =
+        notes.isVisibleTo(&window) ? std::min(notes.fontMetrics().lineSpacing() * 7 + 12, room / 2) : 0;
+    if (room - notesHeight > 0)
+        grid.setGeometry(0, top, window.width(), room - notesHeight);
+    if (notesHeight > 0)
+        notes.setGeometry(0, window.height() - notesHeight, window.width(), notesHeight);
 }
 
 }  // namespace modGridOutput

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class QPlainTextEdit;
 class QToolBar;
 class QWidget;
 
@@ -89,6 +90,10 @@ QToolBar* MakeResultToolbar(QWidget* window, const ResultGridOutput& output);
 // The action of a key (the window's own action where it has one): print (a failure that escapes the printing says so), save as CSV,
 // append to a report, copy the whole grid, export it; any other key does nothing.
 void RunResultToolbarKey(const QString& key, const ResultGridOutput& output, QWidget* window);
+// Lays out a result window below top: the grid, and under it at the window's foot the notes
+// while they are shown, up to seven lines high and never more than half the room.
+void PlaceGridAndNotes(QWidget& window, QWidget& grid, QPlainTextEdit& notes, int top);
+
 // "AddToReport": the user picks one of the handed-over reports; the grid, and the notes under
 // it, are appended to that report's working file and the report is listed as modified once the
 // append has succeeded.

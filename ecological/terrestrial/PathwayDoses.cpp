@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ecological {
 
 namespace {
@@ -27,12 +29,21 @@ QString WhereToEnter(const QString& table)
 
 QString MissingValueText(const modDatabaseRoutines::MissingValue& missing)
 {
+    if (missing.outsideRange)
+        return QStringLiteral("\"%1\" of %2 is %3 in \"%4\", outside the range of %5")
+            .arg(missing.field, missing.key, runtime::GeneralNumberText(*missing.outsideRange), missing.table,
+                 missing.range);
     if (missing.notAboveZero)
         return QStringLiteral("%1 has a body weight of %2 in \"%3\"")
             .arg(missing.key, runtime::GeneralNumberText(*missing.notAboveZero), missing.table);
     if (missing.noRecord)
         return QStringLiteral("\"%1\" has no value of \"%2\" for %3").arg(missing.table, missing.field, missing.key);
     return QStringLiteral("\"%1\" of %2 is empty in \"%3\"").arg(missing.field, missing.key, missing.table);
+}
+
+bool SameValue(const modDatabaseRoutines::MissingValue& a, const modDatabaseRoutines::MissingValue& b)
+{
+    return a.table == b.table && a.key == b.key && a.field == b.field;
 }
 
 }  // namespace
@@ -100,8 +111,10 @@ PathwayDoses ComputePathwayDoses(dao::Database& database, const QString& species
             // A failed pathway adds nothing, whatever its routine left behind.
             result.doses.at(p) = Zeros(n);
             result.anyFailed = true;
-            if (!notes.Notes().empty())
-                result.missing.at(p) = notes.Notes().front();
+            for (const modDatabaseRoutines::MissingValue& note : notes.Notes())
+                if (std::none_of(result.missing.at(p).begin(), result.missing.at(p).end(),
+                                 [&](const modDatabaseRoutines::MissingValue& m) { return SameValue(m, note); }))
+                    result.missing.at(p).push_back(note);
         }
         result.computed.at(p) = ok;
     }
@@ -123,25 +136,26 @@ QString DoseFailureCauses(const QString& sexAge, const PathwayDoses& doses)
     for (int p = 0; p < kPathways; ++p) {
         if (doses.computed.at(p))
             continue;
-        QString cause;
+        QStringList causesOfPathway;
         if (!doses.knownClass)
-            cause = QStringLiteral("there is no exposure table for the sex/age class \"%1\"").arg(sexAge);
-        else if (doses.missing.at(p))
-            cause = MissingValueText(*doses.missing.at(p));
-        else
-            cause = QStringLiteral("a parameter is missing or 0");
-        const QString pathway = PathwayName(p).trimmed();
-        const qsizetype at = causes.indexOf(cause);
-        if (at >= 0) {
-            pathwaysOfCause[at] += QStringLiteral(", ") + pathway;
-        } else {
-            causes << cause;
-            pathwaysOfCause << pathway;
-        }
-        if (doses.missing.at(p)) {
-            const QString place = WhereToEnter(doses.missing.at(p)->table);
+            causesOfPathway << QStringLiteral("there is no exposure table for the sex/age class \"%1\"").arg(sexAge);
+        else if (doses.missing.at(p).empty())
+            causesOfPathway << QStringLiteral("a parameter is missing or 0");
+        for (const modDatabaseRoutines::MissingValue& missing : doses.missing.at(p)) {
+            causesOfPathway << MissingValueText(missing);
+            const QString place = WhereToEnter(missing.table);
             if (!place.isEmpty() && !places.contains(place))
                 places << place;
+        }
+        const QString pathway = PathwayName(p).trimmed();
+        for (const QString& cause : causesOfPathway) {
+            const qsizetype at = causes.indexOf(cause);
+            if (at >= 0) {
+                pathwaysOfCause[at] += QStringLiteral(", ") + pathway;
+            } else {
+                causes << cause;
+                pathwaysOfCause << pathway;
+            }
         }
     }
     QStringList parts;

@@ -3,6 +3,7 @@
 #include "ecological/EcologicalComponent.h"
 #include "ecological/data/modDatabaseRoutines.h"
 #include "ecological/data/modEntryChecks.h"
+#include "ecological/terrestrial/modEcoRiskRoutines.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/NumberText.h"
@@ -26,7 +27,8 @@ const std::array<SpeciesParameterRow, kSpeciesParameterCount> kRows{{
      "Fraction Mammal", "Unitless"},
     {"Soil Ingestion Parameters", "Soil ingestion", "txtFracSoilIR", "fraction of food IR", "Soil Fraction", false,
      "Soil Ingestion Fraction", "Unitless"},
-    {"Dermal Contact Parameters", "Adherence Factor", "txtAdherenceFactor", "kg/ cm^2", "Adherence Factor", false,
+    {"Dermal Contact Parameters", "Adherence Factor", "txtAdherenceFactor", modEcoRiskRoutines::kAdherenceFactorUnits,
+     "Adherence Factor", false,
      "Dermal Contact Adherence Factor", nullptr},
     {"Dermal Contact Parameters", "Surface area", "txtSurfaceArea", "cm^2", "Surface Area (cm2)", false,
      "Surface Area (cm2)", nullptr},
@@ -47,14 +49,10 @@ const std::array<SpeciesParameterRow, kSpeciesParameterCount> kRows{{
 
 constexpr int kMammal = 4;
 
-// The adherence factor is kept in kg/cm2. Published factors lie far below 1E-3 kg/cm2 (1000
-// mg/cm2), so a value above that was most likely typed in mg/cm2 and would make the dermal dose a
-// million times too large.
 bool IsAdherenceFactor(const SpeciesParameterRow& row)
 {
     return QLatin1String(row.field) == QLatin1String("Adherence Factor");
 }
-constexpr double kMostAdherence = 1e-3;
 
 double NumberOrZero(const QString& text)
 {
@@ -129,11 +127,12 @@ SpeciesSaveOutcome SaveSpeciesParameters(dao::Database& database, const QString&
         const QString& box = boxes.at(std::size_t(i));
         const bool adherence = IsAdherenceFactor(row);
         modEntryChecks::EntryCheck check =
-            adherence      ? modEntryChecks::ValidateBoundedEntry(box, field, kMostAdherence, QString::fromLatin1(row.units))
+            adherence      ? modEntryChecks::ValidateBoundedEntry(box, field, modEcoRiskRoutines::kMostAdherenceFactor,
+                                                                  QString::fromLatin1(row.units))
             : row.fraction ? modEntryChecks::ValidateFractionEntry(box, field)
                            : modEntryChecks::ValidateNonNegativeEntry(box, field);
         if (adherence && !check.ok)
-            check.message += QStringLiteral("  1 mg/cm^2 is 1E-6 kg/cm^2.");
+            check.message += QStringLiteral("  ") + modEcoRiskRoutines::AdherenceFactorUnitsHint() + QLatin1Char('.');
         accepted.at(std::size_t(i)) = check.ok;
         if (check.ok) {
             outcome.boxes.at(std::size_t(i)) = check.text;

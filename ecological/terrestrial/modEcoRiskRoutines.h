@@ -54,6 +54,21 @@ void RetrieveAdherenceFactor(dao::Database& database, const QString& species, co
 void RetrieveUsableBodyWeight(dao::Database& database, const QString& species, const QString& speciesTable,
                               double& value, bool& ok);
 
+// The adherence factor is kept in kg of soil per cm2 of skin. Published factors lie far below
+// 1E-3 kg/cm2 (1000 mg/cm2), so a value above it was most likely typed in mg/cm2 and would make
+// the dermal dose a million times too large: the species editor refuses it, and so does the dose
+// when one reaches the table by another way.
+inline constexpr double kMostAdherenceFactor = 1e-3;
+inline constexpr const char* kAdherenceFactorUnits = "kg/ cm^2";
+// "0 to 0.001 kg/ cm^2", as the editor's range message and the dose's note give it.
+QString AdherenceFactorRange();
+// "1 mg/cm^2 is 1E-6 kg/cm^2", for a user who has the factor as exposure handbooks publish it.
+QString AdherenceFactorUnitsHint();
+// The adherence factor as the dermal dose needs it: a value outside its range counts as missing
+// (value 0, ok false) and is noted with its number and the range.
+void RetrieveUsableAdherenceFactor(dao::Database& database, const QString& species, const QString& speciesTable,
+                                   double& value, bool& ok);
+
 // "Dermal_ABSF" of the analyte in the contaminant table.
 void RetrieveDermalAbsorptionFraction(dao::Database& database, const QString& analyte, const QString& contaminantTable,
                                       double& value, bool& ok);

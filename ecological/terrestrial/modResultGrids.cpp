@@ -81,8 +81,12 @@ void FillPathwayRows(const PathwayBoxes& boxes, const runtime::TextMeasure& meas
         const QString& analyte = analytes(i);
         grid.SetText(row, 0, analyte);
         Widen(grid, 0, measure, analyte);
+        // The concentration in the grid's number format, whole in its column: a statistic carries
+        // digits no sample had, and a cut text reads as another number.
         const double concentration = concentrations(i);
-        grid.SetText(row, 1, runtime::GeneralNumberText(concentration));
+        const QString concentrationText = text(concentration);
+        grid.SetText(row, 1, concentrationText);
+        Widen(grid, 1, measure, concentrationText);
 
         std::optional<ecological::PathwayDoses> doses;
         if (concentration < 0)

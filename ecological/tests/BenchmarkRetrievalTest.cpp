@@ -223,7 +223,8 @@ TEST_F(BenchmarkRetrievalTest, AScreenTellsOnceWhichOfItsConstantsAreNotEntered)
     const Case cases[] = {
         {Soil, "Zinc", "Plant Benchmark", {}},
         {Biota, "Mercury", "Wildlife NOAEL", {}},
-        {SurfaceWater, "Zinc", "NAWQC- Acute", head + "Water Type (0, Total), Hardness (100 mg/L CaCO3), pH (7.8)" + tail},
+        // A water type without a number is the total form, a choice, not a constant left out.
+        {SurfaceWater, "Zinc", "NAWQC- Acute", head + "Hardness (100 mg/L CaCO3), pH (7.8)" + tail},
         {Sediment, "Pyrene", "ARCS TEC", head + "Sediment Organic Carbon content (0.01)" + tail},
     };
     for (const Case& c : cases) {

@@ -82,12 +82,13 @@ std::string Shown(const ReadConstants& read)
 }
 
 // A row without a number is absent, never 0: a stored 0 is a number (which the range checks then
-// refuse), a Null, an empty or non-numeric text and a missing row are not.
+// refuse), a Null, an empty or non-numeric text and a missing row are not. The water type is the
+// exception: without a number it is 0, the total form, a valid choice.
 TEST_F(BenchmarkRoutines, ReadersGiveTheStoredNumberOrNothing)
 {
     const char* rows[] = {"Water Type", "Hardness", "pH", "Sediment Organic Carbon content",
                           "Soil Organic Carbon content"};
-    const ReadConstants absent{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    const ReadConstants absent{0, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     const struct {
         const char* name;
         std::function<void(const QString& row, int i)> store;
@@ -115,7 +116,8 @@ TEST_F(BenchmarkRoutines, ReadersGiveTheStoredNumberOrNothing)
     // read.
     ws.DropTable(kParameters);
     const ReadConstants read = ReadAll(ws.db());
-    EXPECT_EQ(read, absent) << Shown(read);
+    const ReadConstants unread{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    EXPECT_EQ(read, unread) << Shown(read);
     ASSERT_EQ(messages.texts.size(), 5);
     for (const QString& text : messages.texts)
         EXPECT_TRUE(text.startsWith("There has been an error retrieving ecological data")) << text.toStdString();

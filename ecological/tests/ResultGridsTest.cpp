@@ -30,7 +30,7 @@ protected:
         // Soil ingestion gives C, dermal contact C x 0.5: every number of a grid is at hand.
         ws.AddSpecies(kUnitTable, kUnitAnimal,
                       {{"Food Ingestion Rate (kg dw/kg BW day)", 1}, {"Soil Fraction", 1}, {"Body Weight (kg)", 1},
-                       {"Surface Area (cm2)", 1}, {"Adherence Factor", 1}});
+                       {"Surface Area (cm2)", 1000}, {"Adherence Factor", 1e-3}});
         ws.AddSoilAnalyte("Unitium", {{"Dermal_ABSF", dao::Value(0.5)}});
     }
     ecotest::EcoWorkspace ws;
@@ -60,16 +60,29 @@ TEST_F(ResultGrids, DoseGridWithoutPathwaysHasTheTwoFirstColumns)
     EXPECT_EQ(notes, QStringList{"Total: not evaluated, because no pathway is ticked."});
 }
 
-TEST_F(ResultGrids, DosesAreRoundedForReadingAndWidenTheirColumns)
+// The concentration is shown as the doses are, and whole: a statistic's fifteen digits were cut
+// by its column and changed from one copy to the next.
+TEST_F(ResultGrids, DosesAndConcentrationsAreRoundedForReadingAndWidenTheirColumns)
 {
-    Doses(Boxes(false, true, false, false, false), kUnitAnimal, {"Unitium", "Unitium", "Unitium"},
-          {2.5e-6, 1.234567, 12345.67});
+    Doses(Boxes(false, true, false, false, false), kUnitAnimal, {"Unitium", "Unitium", "Unitium", "Unitium"},
+          {2.5e-6, 1.234567, 12345.67, 518.509415830392});
     EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "2.5E-06", "2.5E-06"}));
-    EXPECT_EQ(GridRow(grid, 2), (QStringList{"Unitium", "1.234567", "1.2346"}));
-    EXPECT_EQ(GridRow(grid, 3), (QStringList{"Unitium", "12345.67", "12350"}));
-    // "Soil Ingestion" is the widest text of its column.
+    EXPECT_EQ(GridRow(grid, 2), (QStringList{"Unitium", "1.2346", "1.2346"}));
+    EXPECT_EQ(GridRow(grid, 3), (QStringList{"Unitium", "12350", "12350"}));
+    EXPECT_EQ(GridRow(grid, 4), (QStringList{"Unitium", "518.5094", "518.5094"}));
+    // "Soil Ingestion" is the widest text of its column, "Concentration" of its.
     EXPECT_EQ(grid.ColWidth(2), 161);
+    EXPECT_EQ(grid.ColWidth(1), 150);
     EXPECT_EQ(grid.ColWidth(0), 81);  // 1.15 x 70 rounded
+
+    Doses(Boxes(false, true, false, false, false), kUnitAnimal, {"Unitium"}, {1.23456789e-7});
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "1.235E-07", "1.235E-07"}));
+
+    // The hazard grid shows its numbers unrounded: the concentration too, in a column wide enough.
+    FillHazardRatioGrid(Boxes(false, true, false, false, false), TenPerCharacter, ws.db(), "SSL", grid, kUnitAnimal,
+                        {"Unitium"}, {518.509415830392}, {2}, notes);
+    EXPECT_EQ(grid.Text(1, 1), "518.509415830392");
+    EXPECT_EQ(grid.ColWidth(1), 184);  // 1.15 x 160
 }
 
 // Each "NA" has its reason under the grid, in the words of a dose map that lacks the value, and
@@ -81,12 +94,18 @@ TEST_F(ResultGrids, AnNAIsExplainedInTheNotesAndLeavesTheTotalNotComputed)
     Doses(Boxes(true, true, true, true, true), ecotest::kRobin, {"Zinc", "Zinc"}, {10, 20});
     EXPECT_EQ(GridRow(grid, 1), (QStringList{"Zinc", "10", "NA", "NA", "NA", "NA", "Not computed"}));
     EXPECT_EQ(grid.ColWidth(6), 138) << "the total's column shows its whole text";
-    // One note for the analyte, each missing value once with the pathways it stops.
+    // One note for the analyte, each missing value once with the pathways it stops; zinc is not
+    // volatile, so its empty "VF" stops nothing and is not named.
     EXPECT_EQ(notes, QStringList{"The daily dose of Zinc for American Robin (SSL) could not be calculated: \"Body "
                                  "Weight (kg)\" of American Robin is empty in \"" + kUnitTable + "\" (Food Ingestion, "
-                                 "Soil Ingestion, Dermal Contact); \"VF\" of Zinc is empty in \"" + kSoilTable +
-                                 "\" (Inhalation)." + enter + "Exposure Parameters and Ecological > Configure "
-                                 "Ecological Risk > Set Terrestrial Contaminant Parameters."});
+                                 "Soil Ingestion, Dermal Contact, Inhalation)." + enter + "Exposure Parameters."});
+
+    // A non-volatile analyte without its particulate factor names that factor, and not "VF".
+    ws.SetSoilValue("Zinc", "PEF", dao::Value());
+    Doses(Boxes(false, false, false, true, false), ecotest::kShrew, {"Zinc"}, {10});
+    EXPECT_EQ(notes, QStringList{"The daily dose of Zinc for " + ecotest::kShrew + " (SSL) could not be calculated: \"PEF\" "
+                                 "of Zinc is empty in \"" + kSoilTable + "\" (Inhalation).  Enter the values under "
+                                 "Ecological > Configure Ecological Risk > Set Terrestrial Contaminant Parameters."});
 
     // A body weight of 0 is named as such.
     ws.SetSpeciesValue(kUnitTable, kUnitAnimal, "Body Weight (kg)", 0);
@@ -104,7 +123,7 @@ TEST_F(ResultGrids, AnNAIsExplainedInTheNotesAndLeavesTheTotalNotComputed)
     EXPECT_EQ(notes.size(), 1);
 
     // Every pathway computed: the total is their sum and nothing is noted.
-    ws.SetSpeciesValue(kUnitTable, kUnitAnimal, "Surface Area (cm2)", 1);
+    ws.SetSpeciesValue(kUnitTable, kUnitAnimal, "Surface Area (cm2)", 1000);
     Doses(Boxes(false, true, true, false, true), kUnitAnimal, {"Unitium"}, {3});
     EXPECT_EQ(GridRow(grid, 1), (QStringList{"Unitium", "3", "3", "1.5", "4.5"}));
     EXPECT_TRUE(notes.isEmpty());

@@ -100,9 +100,9 @@ TEST_F(FreshEcologicalWorkspace, AWaterScreenTellsOnceThatTheSiteConstantsAreNot
         EXPECT_TRUE(exists) << analyte;
     }
     EXPECT_EQ(messages.texts,
-              QStringList{"Not entered in \"Ecological Physical Parameters\", so the default is used: Water Type (0, "
-                          "Total), Hardness (100 mg/L CaCO3), pH (7.8).  Enter the site's values under Ecological > "
-                          "Configure Ecological Risk > Set Physical Parameters."})
+              QStringList{"Not entered in \"Ecological Physical Parameters\", so the default is used: Hardness (100 "
+                          "mg/L CaCO3), pH (7.8).  Enter the site's values under Ecological > Configure Ecological "
+                          "Risk > Set Physical Parameters."})
         << messages.texts.join('\n').toStdString();
     EXPECT_EQ(benchmarks.Hardness(), 100);
 }

@@ -233,6 +233,47 @@ TEST_F(BenchmarkWindows, AReportWhoseAppendFailsIsToldAndNotListed)
     EXPECT_EQ(Modified(*screening), QList<long>({2}));
 }
 
+// An empty cell is said under the grid: the analyte, the table and the sources it holds no value
+// of; the notes follow the ticked columns, in every display, and go into a report with the table.
+TEST_F(BenchmarkWindows, TheNotesSayWhichSourcesTheTableHoldsNoValueOfForAnAnalyte)
+{
+    auto screening = NewScreening();
+    HandOverReports(*screening);
+    const QString table = QString::fromLatin1(kSoilBenchmarks);
+    ws.db().Execute("ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN [MTCA Soil Biota] DOUBLE");
+    ws.SetSoilValue("Zinc", "MTCA Soil Biota", dao::Value(200.0));
+    // An empty text, as a table copied from a file may hold one, is no value either.
+    ws.SetSoilValue("4,4'-DDT", "MTCA Soil Biota", dao::Value(""));
+    modDatabaseRoutines::WriteStringArrayToColumn(ws.db(), QString::fromLatin1(kBenchmarkHierarchies), "Soil Choices",
+                                                  runtime::Array1<QString>{"Plant Benchmark", "MTCA Soil Biota"});
+    const QString ddtPlant = "4,4'-DDT: no value in \"" + table + "\" for \"Plant Benchmark\", so its cell in that "
+                             "column is empty.";
+    WhenShown<frmBenchmarkShowSO>([&](frmBenchmarkShowSO* window) {
+        EXPECT_FALSE(window->Notes()->isVisibleTo(window)) << "no column, nothing to say";
+        Box(window, "Plant Benchmark")->click();
+        EXPECT_EQ(window->Grid()->TextMatrix(0, 3), "Plant Benchmark");
+        EXPECT_EQ(window->Grid()->TextMatrix(1, 0), "4,4'-DDT");
+        EXPECT_EQ(window->Grid()->TextMatrix(1, 3), "");
+        EXPECT_EQ(window->Grid()->TextMatrix(2, 3), "2") << "zinc at 100 against 50";
+        EXPECT_TRUE(window->Notes()->isVisibleTo(window));
+        EXPECT_EQ(window->Notes()->toPlainText(), ddtPlant);
+        EXPECT_LE(window->Grid()->geometry().bottom(), window->Notes()->geometry().top());
+        Box(window, "MTCA Soil Biota")->click();
+        EXPECT_EQ(window->Notes()->toPlainText(),
+                  "4,4'-DDT: no value in \"" + table + "\" for \"Plant Benchmark\", \"MTCA Soil Biota\", so its cells "
+                  "in those columns are empty.");
+        Box(window, "MTCA Soil Biota")->click();
+        Keep(window, "benchmarks-so-notes");
+        ChooseReport(1);
+        window->ToolbarButton("AddToReport")->trigger();
+        Box(window, "Plant Benchmark")->click();
+        EXPECT_FALSE(window->Notes()->isVisibleTo(window));
+        window->close();
+    });
+    screening->ShowBenchmarkRatios(Soil, {"Zinc", "4,4'-DDT"}, {100, 1}, ws.db());
+    EXPECT_TRUE(ReadText(reportFiles.at(0)).contains(ddtPlant.toHtmlEscaped())) << ReadText(reportFiles.at(0)).toStdString();
+}
+
 TEST_F(BenchmarkWindows, AFreshObjectHoldsNothingAndASoilViewTakesTheConstantsAsRead)
 {
     EcoBenchmarkScreening screening;
@@ -378,11 +419,12 @@ TEST_F(BenchmarkWindows, ResetValuesThenTheCloseBoxKeepsWhatWasStoredAndAMissing
 
 // A site constant the workspace holds no number for is out of range like any other: every window
 // that takes one gives the range message before it opens and shows the default, an emptied box
-// applied gives the message again and shows the default, and the default is what is stored.
+// applied gives the message again and shows the default, and the default is what is stored. The
+// editor with all five rows empty is the editor on the shipped data: four range messages, since
+// a water type without a number is the total form.
 TEST_F(BenchmarkWindows, ASiteConstantWithoutANumberGetsItsRangeMessageAndItsDefaultInEveryWindow)
 {
     const QString table = QString::fromLatin1(kPhysicalParameters);
-    const QString water = "Valid Values for Water Type is 0 or 1";
     const QString hardness = "Valid Range for Hardness is 25 to 400";
     const QString ph = "Valid Range for pH is 0 to 14";
     const QString carbon = "Valid Range for Organic Carbon Content is 0.0001 to 0.3";
@@ -392,14 +434,15 @@ TEST_F(BenchmarkWindows, ASiteConstantWithoutANumberGetsItsRangeMessageAndItsDef
         QStringList told;  // before the window opens, then on applying the emptied boxes
         std::function<void(IEcoBenchmarkWindows&)> open;
     } cases[] = {
-        {"surface water", {"Water Type", "Hardness", "pH"}, {water, hardness, ph, hardness, ph},
+        // A water type without a number is 0, the total form: a valid choice, so no message.
+        {"surface water", {"Water Type", "Hardness", "pH"}, {hardness, ph, hardness, ph},
          [this](IEcoBenchmarkWindows& s) { s.ShowBenchmarkRatios(SurfaceWater, {"Cadmium", "Zinc"}, {0.001, 0.2}, ws.db()); }},
         // The result object and the window each check the fraction.
         {"sediment", {"Sediment Organic Carbon content"}, {carbon, carbon, carbon},
          [this](IEcoBenchmarkWindows& s) { s.ShowBenchmarkScreens(Sediment, {"Pyrene"}, {3}, ws.db()); }},
         {"editor",
          {"Water Type", "Hardness", "pH", "Sediment Organic Carbon content", "Soil Organic Carbon content"},
-         {hardness, ph, water, carbon, carbon, hardness, ph, carbon, carbon},
+         {hardness, ph, carbon, carbon, hardness, ph, carbon, carbon},
          [this](IEcoBenchmarkWindows& s) { s.SetPhysicalParameters(ws.db()); }},
     };
     for (const auto& c : cases) {

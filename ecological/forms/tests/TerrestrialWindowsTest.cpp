@@ -13,6 +13,8 @@
 #include "platform/ui/EditableGrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -100,34 +102,47 @@ TEST_F(TerrestrialWindows, TheDoseWindowFollowsPathwaysSpeciesAndSexAge)
     EXPECT_EQ(QString::fromUtf8(appended.readAll()).count("<br><b>Terrestrial Daily Exposure Dose</b>"), 2);
 }
 
-// A species that lacks a value: each "NA" has its reason under the grid, in the words of the
-// Point Dose map, and in a report of the table; the total is not computed.
+// A species that lacks a value, or holds one out of its range: each "NA" has its reason under the
+// grid, in the words of the Point Dose map, and in a report of the table; the total is not
+// computed. The concentration shows in the grid's number format, whole, and copies as shown.
 TEST_F(TerrestrialWindows, TheDoseWindowSaysUnderItsGridWhyACellIsNotComputed)
 {
     HandOverOneReport();
     const QString ssl = ExposureTableOfClass("SSL");
     ws.SetCell(ssl, "CommonName", ecotest::kRobin, "Body Weight (kg)", dao::Value());
+    ws.SetSpeciesValue(ssl, ecotest::kRobin, "Adherence Factor", 5e-3);
     const QString note = "The daily dose of Zinc for American Robin (SSL) could not be calculated: \"Body Weight "
-                         "(kg)\" of American Robin is empty in \"" + ssl + "\" (Soil Ingestion).  Enter the values "
+                         "(kg)\" of American Robin is empty in \"" + ssl + "\" (Soil Ingestion, Dermal Contact); "
+                         "\"Adherence Factor\" of American Robin is 0.005 in \"" + ssl + "\", outside the range of 0 "
+                         "to 0.001 kg/ cm^2, where 1 mg/cm^2 is 1E-6 kg/cm^2 (Dermal Contact).  Enter the values "
                          "under Ecological > Configure Ecological Risk > Set Terrestrial Exposure Parameters.";
     WhenShown<frmShowTerrDailyExposureDose>([&](frmShowTerrDailyExposureDose* window) {
         EXPECT_FALSE(window->Notes()->isVisibleTo(window));
         window->PathwayBoxes().at(1)->click();  // soil ingestion
+        window->PathwayBoxes().at(2)->click();  // dermal contact
         window->PathwayBoxes().at(4)->click();  // the total
+        EXPECT_EQ(window->Grid()->TextMatrix(1, 1), "518.5094");
+        EXPECT_GE(window->Grid()->ColWidth(1), window->Grid()->fontMetrics().horizontalAdvance("518.5094"));
         EXPECT_EQ(window->Grid()->TextMatrix(1, 2), "NA");
-        EXPECT_EQ(window->Grid()->TextMatrix(1, 3), "Not computed");
+        EXPECT_EQ(window->Grid()->TextMatrix(1, 3), "NA");
+        EXPECT_EQ(window->Grid()->TextMatrix(1, 4), "Not computed");
         EXPECT_TRUE(window->Notes()->isVisibleTo(window));
         EXPECT_EQ(window->Notes()->toPlainText(), note);
         Keep(window, "terrestrial-daily-dose-not-computed");
+        for (int i = 0; i < 2; ++i) {
+            window->ToolbarButton("copy")->trigger();
+            EXPECT_TRUE(QApplication::clipboard()->text().contains("\nZinc\t518.5094\tNA\tNA\tNot computed\n"))
+                << QApplication::clipboard()->text().toStdString();
+        }
         WhenShown<frmHTMLOptions>([](frmHTMLOptions* chooser) { chooser->OkButton()->click(); });
         window->ToolbarButton("AddToReport")->trigger();
         // A species whose values are all there has nothing to explain.
         window->cmbSpeciesChoices()->setCurrentText(ecotest::kShrew);
-        EXPECT_NE(window->Grid()->TextMatrix(1, 3), "Not computed");
+        EXPECT_NE(window->Grid()->TextMatrix(1, 4), "Not computed");
         EXPECT_FALSE(window->Notes()->isVisibleTo(window));
         window->close();
     });
-    risk->ShowDailyExposureDose(Soil, {"Zinc"}, {100}, ws.db());
+    risk->ShowDailyExposureDose(Soil, {"Zinc"}, {518.509415830392}, ws.db());
     EXPECT_EQ(Modified(), QList<long>({1}));
     EXPECT_TRUE(ecoforms::ReadText(report).contains(note.toHtmlEscaped()));
 }
