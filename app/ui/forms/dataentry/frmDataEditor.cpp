@@ -71,6 +71,11 @@ frmDataEditor::frmDataEditor(QWidget* parent) : QDialog(parent)
     m_text = new QLineEdit(this);
     m_text->setObjectName("Text1");
     m_text->setGeometry(Twips(4920, 480, 1215, 315));
+    // The caption in this font may be wider than the label was drawn, as the check box's is;
+    // the CAS box keeps its gap to it.
+    const int casGap = m_text->x() - m_lblCas->geometry().right();
+    m_lblCas->resize(std::max(m_lblCas->width(), m_lblCas->sizeHint().width()), m_lblCas->height());
+    m_text->move(std::max(m_text->x(), m_lblCas->geometry().right() + casGap), m_text->y());
     m_grid = new ui::EditableGridView(this);
     m_grid->setObjectName("Grid");
     m_grid->setModel(&m_session.Grid());

@@ -39,7 +39,8 @@ bool IsBlockPicture(long content)
 
 QString Number(double value) { return runtime::GeneralNumberText(value); }
 
-// Data rows are counted from 0 below the caption row.
+// Data rows are counted from 0 below the caption row. The grid holds the listed rows and no
+// more: its copy, file, printout, workbook and report take every row it has.
 void SetDataRows(ui::EditableGrid& grid, int rows) { grid.SetRows(rows + 1); }
 int DataRows(const ui::EditableGrid& grid) { return grid.Rows() - 1; }
 
@@ -136,7 +137,6 @@ void frmInfoGrid::FillSampleRows(ProgramState& s)
         modPointInformationGrid::FillPointInformationGrid(
             db, modPointInformationGrid::PointInformationContext::FromState(s), points, *m_rowDuplicates,
             m_rowChemicalIds, grid);
-        SetDataRows(grid, DataRows(grid) + 1);
         return;
     }
 
@@ -146,7 +146,6 @@ void frmInfoGrid::FillSampleRows(ProgramState& s)
             ++included;
     m_rowDuplicates->setNumberOfData(qint32(included));
     m_rowChemicalIds.ReDim(0, included);
-    SetDataRows(grid, 1);
     // One statement, bound once per sample: the rows come by their key.
     const QString byKey = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
                               .arg(dao::JetSql::bracket("Selected Data"), dao::JetSql::bracket("TableIndexer"));
@@ -198,7 +197,6 @@ void frmInfoGrid::FillBlockRows(ProgramState& s)
     grid.SetRows(1);
     for (int c = 0; c < captions.size(); ++c)
         grid.SetTextMatrix(0, c, captions[c]);
-    SetDataRows(grid, 2);
 
     const long current = s.CurrentContaminantIndex;
     std::shared_ptr<clsGeospatialParameters> blocks;
@@ -216,7 +214,8 @@ void frmInfoGrid::FillBlockRows(ProgramState& s)
                 const long b = (layer - 1) * nx * ny + (row - 1) * nx + column;
                 if (b > s.IncludeFlags.UBound() || !s.IncludeFlags(b))
                     continue;
-                const int r = DataRows(grid) - 2 + 1;
+                const int r = DataRows(grid) + 1;
+                SetDataRows(grid, DataRows(grid) + 1);
                 grid.SetTextMatrix(r, 0, QString::number(row));
                 grid.SetTextMatrix(r, 1, QString::number(column));
                 grid.SetTextMatrix(r, 2, QString::number(layer));
@@ -225,10 +224,7 @@ void frmInfoGrid::FillBlockRows(ProgramState& s)
                 grid.SetTextMatrix(r, 5, Number((layer - 1) * blocks->ZSize() + blocks->ZBegin() + blocks->ZSize() / 2));
                 const double value = b <= s.ResultValues.UBound() ? s.ResultValues(b) : kNotEstimated;
                 grid.SetTextMatrix(r, 6, value == kNotEstimated ? QStringLiteral("Not Estimated") : Number(value));
-                SetDataRows(grid, DataRows(grid) + 1);
             }
-    if (DataRows(grid) > 2)
-        SetDataRows(grid, DataRows(grid) - 1);
 }
 
 void frmInfoGrid::Grid_Click(int row, int /*col*/)

@@ -74,9 +74,9 @@ struct FormsFixture : ::testing::Test, testsupport::WindowAnswers {
     }
 
     // Creates the workspace site.pxa from a comma-delimited source of nine columns, taken in
-    // their own order, and opens it through the main window. What went wrong; empty when it
-    // is open.
-    QString CreateAndOpenWorkspace(const QString& csv)
+    // their own order (or by the column of each role given), and opens it through the main
+    // window. What went wrong; empty when it is open.
+    QString CreateAndOpenWorkspace(const QString& csv, const std::vector<long>& primary = {1, 2, 3, 4, 5, 6, 7, 8, 9})
     {
         ProgramState& s = State();
         s.WorkspaceFileName = folder.file("site.pxa");
@@ -84,7 +84,7 @@ struct FormsFixture : ::testing::Test, testsupport::WindowAnswers {
                                                              s.ImportColumnNames)
                  .ok)
             return "the columns of " + csv + " were not taken";
-        s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+        s.PrimaryDataColumns = runtime::Array1<long>::FromVector(primary, 0);
         modWorkspaceCreation::CreationRequest request;
         request.ImportPath = csv;
         request.OpenWorkspace = [this](ProgramState&) { return main->OpenTheWorkspace(); };

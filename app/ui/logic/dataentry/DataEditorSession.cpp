@@ -1,5 +1,6 @@
 #include "app/ui/logic/dataentry/DataEditorSession.h"
 
+#include "app/workspace/import/modImportStaging.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/tables/BatchInserter.h"
 #include "platform/dao/JetSql.h"
@@ -152,7 +153,7 @@ void DataEditorSession::LoadTheRecordsIntoTheGrid(long chemicalIndex, bool showP
         m_grid.SetRows(int(std::max(1L, n)));
         for (int c = 1; c <= columns; ++c) {
             ColumnToFieldMapping(c) = shown[std::size_t(c - 1)];
-            GridColumnNames(c) = rows.Fields(shown[std::size_t(c - 1)]).Name();
+            GridColumnNames(c) = modImportStaging::ShownColumnName(rows.Fields(shown[std::size_t(c - 1)]).Name());
             m_grid.SetHeading(c - 1, GridColumnNames(c));
         }
         m_grid.SetAllErrorTexts(kNone);

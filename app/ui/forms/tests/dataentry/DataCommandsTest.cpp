@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <map>
@@ -441,6 +443,40 @@ TEST_F(DataCommands, OnScreenTheEditorIsCancelledOrSubmittedAndANewContaminantTy
     });
     ContaminantMangerMenu_Click(*main);
     EXPECT_EQ(s.PictureContent, 1);
+}
+
+// A source without a depth column: the workspace adds a depth column of its own, which the
+// editor titles as the user would, and every label of the editor shows its whole caption.
+TEST_F(DataCommands, OnScreenTheEditorShowsTheUsersColumnNamesAndWholeLabels)
+{
+    Start();
+    const QString csv = folder.write("nodepth.csv", "Chemical,CAS,X,Y,Result,Detected,Medium,SampleDate\n"
+                                                    "Lead,7439-92-1,100,200,12.5,1,SO,1/5/2003\n"
+                                                    "Lead,7439-92-1,150,250,8,1,SO,3/1/2003\n");
+    // name, CAS, easting, northing, (no depth), value, detect, media, date
+    ASSERT_EQ(CreateAndOpenWorkspace(csv, {1, 2, 3, 4, 9, 5, 6, 7, 8}).toStdString(), "");
+    ProgramState& s = State();
+    ASSERT_TRUE(s.WorkspaceDatabase.TableDefs().Item("Selected Data").Fields().at(8).Name().startsWith("PlexaDepth"));
+    s.CurrentContaminantIndex = 1;
+    s.MediaData->setMediaID(qint32(s.MediaTypeOfContaminant(1)));
+
+    QStringList headings;
+    WhenShown<frmDataEditor>([&](frmDataEditor* editor) {
+        const QAbstractItemModel& grid = editor->Session().Grid();
+        for (int c = 0; c < grid.columnCount(); ++c)
+            headings << grid.headerData(c, Qt::Horizontal).toString();
+        for (const QLabel* label : editor->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->wordWrap() || label->text().isEmpty())
+                continue;
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+        }
+        EXPECT_LT(editor->lblCAS()->geometry().right(), editor->Text1()->geometry().left());
+        Keep(editor, "edit-data-without-depth");
+        editor->Command2()->click();
+    });
+    mnuEditData_Click(*main);
+    EXPECT_EQ(headings, (QStringList{"X", "Y", "Result", "Detected", "SampleDate", "Depth"}));
 }
 
 } // namespace

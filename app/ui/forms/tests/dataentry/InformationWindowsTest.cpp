@@ -68,8 +68,7 @@ TEST_F(InformationWindow, DataPicturesListTheIncludedSamplesWithTheGroupsMarked)
         EXPECT_EQ(window.windowTitle(), "Information Retrieval");
         EXPECT_EQ(Row(grid, 0), (QStringList{"Chemical", "CAS", "X", "Y", "Depth", "Result", "Detected", "Medium",
                                              "SampleDate"}));
-        ASSERT_EQ(grid.Rows(), 4);  // captions, two samples, one empty row
-        EXPECT_EQ(Row(grid, 3).join(""), "");
+        ASSERT_EQ(grid.Rows(), 3);  // captions and the two samples
         EXPECT_EQ(Row(grid, plainRow).mid(0, 6), (QStringList{"Lead", "7439-92-1", "150", "250", "1", "8"}));
         const QStringList marked = Row(grid, groupRow);
         EXPECT_EQ(marked[0], "Lead");
@@ -109,19 +108,18 @@ TEST_F(InformationWindow, DataPicturesListTheIncludedSamplesWithTheGroupsMarked)
     frmInfoGrid pool;
     pool.InformationRetrieval();
     QStringList names;
-    for (int row = 1; row < pool.Grid()->Rows() - 1; ++row)
+    for (int row = 1; row < pool.Grid()->Rows(); ++row)
         names << pool.Grid()->TextMatrix(row, 0);
     names.sort();
     EXPECT_EQ(names, (QStringList{"Lead", "Lead", "Zinc"}));
-    EXPECT_EQ(Row(*pool.Grid(), pool.Grid()->Rows() - 1).join(""), "");
     s.CurrentContaminantIndex = lead;
     modDataQuery::RetrieveDataArraysForAnalysis(s);
 
-    // Nothing flagged: the captions and one empty row.
+    // Nothing flagged: the captions alone.
     s.DataIsIncluded(1) = s.DataIsIncluded(2) = false;
     frmInfoGrid empty;
     empty.InformationRetrieval();
-    EXPECT_EQ(empty.Grid()->Rows(), 2);
+    EXPECT_EQ(empty.Grid()->Rows(), 1);
     EXPECT_EQ(empty.Grid()->Cols(), 9);
 }
 
@@ -139,19 +137,17 @@ TEST_F(InformationWindow, BlockPicturesListTheIncludedBlocksWithTheirCentres)
     window.InformationRetrieval();
     const ui::EditableGrid& g = *window.Grid();
     EXPECT_EQ(Row(g, 0), (QStringList{"Row", "Column", "Layer", "Easting", "Northing", "Vertical", "Value"}));
-    ASSERT_EQ(g.Rows(), 4);
+    ASSERT_EQ(g.Rows(), 3);
     EXPECT_EQ(Row(g, 1), (QStringList{"1", "2", "1", "15", "110", "1", "6"}));
     EXPECT_EQ(Row(g, 2), (QStringList{"2", "1", "1", "5", "130", "1", "Not Estimated"}));
-    EXPECT_EQ(Row(g, 3).join(""), "");
 
-    // A value of 0 is a number; nothing flagged leaves two empty rows.
+    // A value of 0 is a number; nothing flagged leaves the captions alone.
     s.IncludeFlags = runtime::Array1<bool>::FromVector({false, false, false, false, true}, 0);
     window.InformationRetrieval();
     EXPECT_EQ(Row(*window.Grid(), 1).last(), "0");
     s.IncludeFlags = runtime::Array1<bool>::FromVector({false, false, false, false, false}, 0);
     window.InformationRetrieval();
-    EXPECT_EQ(window.Grid()->Rows(), 3);
-    EXPECT_EQ(Row(*window.Grid(), 1).join("") + Row(*window.Grid(), 2).join(""), "");
+    EXPECT_EQ(window.Grid()->Rows(), 1);
 
     // Professional-judgement data take the blocks of their own definition.
     s.WorkspaceDatabase.Execute("INSERT INTO [Professional Judgment Manager] ([Name], [Threshold], [EastingMinimum], "
@@ -168,6 +164,70 @@ TEST_F(InformationWindow, BlockPicturesListTheIncludedBlocksWithTheirCentres)
 
     // Block pictures take no clicks.
     window.Grid_Click(1, 0);
+}
+
+// Each listing copied to the clipboard and written to a file: the captions, then one line per
+// sample or block listed, and no line after them.
+TEST_F(InformationWindow, TheCopyAndTheFileHoldTheListedRowsAndNoMore)
+{
+    ProgramState& s = State();
+    auto blocks = s.GeospatialParameters->Item(QString::number(lead));
+    blocks->setNumberOfX(2), blocks->setNumberOfY(2), blocks->setNumberOfZ(1);
+    blocks->setXSize(10), blocks->setYSize(20), blocks->setZSize(2);
+    s.ResultValues = runtime::Array1<double>::FromVector({0, 5, 6, 7, 8}, 0);
+    const long pooled = s.NumberOfContaminants + s.MediaTypeOfContaminant(lead);
+    auto samplesOf = [&](long item, bool included) {
+        return [&s, item, included] {
+            s.PictureContent = 1;
+            for (long i = 1; i <= s.NumberOfContaminants; ++i)
+                s.ContaminantIsIncluded(i) = true;
+            s.CurrentContaminantIndex = item;
+            modDataQuery::RetrieveDataArraysForAnalysis(s);
+            for (long i = 1; i <= s.NumberOfData; ++i)
+                s.DataIsIncluded(i) = included;
+        };
+    };
+    auto blocksFlagged = [&](std::vector<bool> flags) {
+        return [&s, flags, lead = lead] {
+            s.PictureContent = 9;
+            s.CurrentContaminantIndex = lead;
+            s.IncludeFlags = runtime::Array1<bool>::FromVector(flags, 0);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> pick;
+        int listed;
+    };
+    const Case cases[] = {
+        {"samples", samplesOf(lead, true), 2},
+        {"no sample inside", samplesOf(lead, false), 0},
+        {"pooled item", samplesOf(pooled, true), 3},
+        {"blocks", blocksFlagged({false, true, false, true, true}), 3},
+        {"one block", blocksFlagged({false, false, false, false, true}), 1},
+        {"no block inside", blocksFlagged({false, false, false, false, false}), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.pick();
+        frmInfoGrid window;
+        window.InformationRetrieval();
+        EXPECT_EQ(window.Grid()->Rows(), 1 + c.listed);
+
+        window.Toolbar1_ButtonClick("copy");
+        const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+        ASSERT_EQ(copied.size(), 1 + c.listed + 1) << copied.join('|').toStdString();  // each line ends in a break
+        EXPECT_EQ(copied.last(), "");
+        for (int line = 1; line <= c.listed; ++line)
+            EXPECT_NE(QString(copied[line]).remove('\t'), "") << line;
+
+        const QString path = folder.file(QString("listed %1.csv").arg(c.what));
+        answers->AnswerSaveFile(path);
+        window.Toolbar1_ButtonClick("CopyToFloppyTool");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().count("\r\n"), 1 + c.listed);
+    }
 }
 
 TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
@@ -190,7 +250,7 @@ TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
         w->close();
     });
     ShowInformationWindow(main.get(), [&] { road << "map"; }, [&] { road << "panel"; });
-    EXPECT_EQ(road, (QStringList{"map", "shown 4", "panel"}));
+    EXPECT_EQ(road, (QStringList{"map", "shown 3", "panel"}));
 
     frmInfoGrid window;
     // No report is open: "Add to Report" is there but off.
@@ -205,7 +265,7 @@ TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
     window.Toolbar1_ButtonClick("copy");
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith("Chemical\tCAS\tX\t")) << copied.toStdString();
-    EXPECT_EQ(copied.count('\n'), 4);
+    EXPECT_EQ(copied.count('\n'), 3);
 
     // The file: the first cell always quoted, a later cell only with a comma or a quote, whose
     // quotes are doubled.
@@ -217,10 +277,9 @@ TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    ASSERT_EQ(lines.size(), 5);  // four lines, each ending in CR LF
+    ASSERT_EQ(lines.size(), 4);  // three lines, each ending in CR LF
     EXPECT_EQ(lines[0], "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\r");
     EXPECT_TRUE(lines[1].startsWith("\"Lead\",\"a,b\",\"say \"\"x\"\"\",")) << lines[1].toStdString();
-    EXPECT_EQ(lines[3], "\"\",,,,,,,,\r");
     answers->CancelSaveFile();
     window.Toolbar1_ButtonClick("CopyToFloppyTool");
 
@@ -236,7 +295,7 @@ TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
         w->close();
     });
     reported.ShowInformation();
-    EXPECT_EQ(handed, 4);
+    EXPECT_EQ(handed, 3);
     frmInfoGrid::SetAddToReport({});
 }
 
