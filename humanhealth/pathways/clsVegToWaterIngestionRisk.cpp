@@ -14,11 +14,6 @@ constexpr double kVegetableDecayConstant = 0.693;
 // The water's activity is per litre and the vegetable object's per kg of food, which carries
 // 1000.
 constexpr double kVegetableWaterRadionuclideFactor = 0.001;
-
-double VegetableRouteOrZero(double route)
-{
-    return std::isfinite(route) ? route : 0.0;
-}
 } // namespace
 
 double clsVegToWaterIngestionRisk::RootZoneRoute(double plantFactor) const
@@ -26,9 +21,11 @@ double clsVegToWaterIngestionRisk::RootZoneRoute(double plantFactor) const
     double removal = soilLeachingRate_;
     if (Radionuclide())
         removal = Quotient(kVegetableDecayConstant, halfLife_) + soilLeachingRate_;
-    const double buildUp = 1.0 - std::exp(-removal * longTermDepositionAndBuildup_);
-    return VegetableRouteOrZero(Quotient(irrigationRate_ * irrigationPeriod_ * plantFactor * buildUp,
-                                         areaDensityForRootZone_ * removal));
+    // The days' worth of irrigation the root zone holds after Tb days, (1 - exp(-removal x Tb))
+    // / removal; where nothing leaves it (a chemical that does not leach) it keeps all Tb days.
+    const double heldDays = removal == 0.0 ? longTermDepositionAndBuildup_
+                                           : Quotient(1.0 - std::exp(-removal * longTermDepositionAndBuildup_), removal);
+    return Quotient(irrigationRate_ * irrigationPeriod_ * plantFactor * heldDays, areaDensityForRootZone_);
 }
 
 double clsVegToWaterIngestionRisk::RootUptakeFromIrrigation() const
@@ -43,13 +40,15 @@ double clsVegToWaterIngestionRisk::ResuspensionFromIrrigation() const
 
 double clsVegToWaterIngestionRisk::AerialDepositionFromIrrigation() const
 {
+    // A weathering half-life of 0 washes the plants clean at once: the route's limit is 0.
+    if (weatheringHalfLife_ == 0.0)
+        return 0.0;
     double removal = Quotient(kVegetableDecayConstant, weatheringHalfLife_);
     if (Radionuclide())
         removal += Quotient(kVegetableDecayConstant, halfLife_);
     const double retained = 1.0 - std::exp(-removal * aboveGroundExposureTime_);
-    return VegetableRouteOrZero(Quotient(irrigationRate_ * irrigationPeriod_ * interceptionFraction_
-                                             * translocationFactor_ * retained,
-                                         removal * wetPlantYield_));
+    return Quotient(irrigationRate_ * irrigationPeriod_ * interceptionFraction_ * translocationFactor_ * retained,
+                    removal * wetPlantYield_);
 }
 
 double clsVegToWaterIngestionRisk::RouteSum() const
@@ -93,6 +92,11 @@ QList<ParameterAttributeRow> clsVegToWaterIngestionRisk::ToxicologicalRows() con
 {
     return {{QStringLiteral("Soil To Plant Uptake (Wet Weight)"), QStringLiteral("kg/kg"), QStringLiteral("BvWet"),
              soilToPlantUptake_}};
+}
+
+bool clsVegToWaterIngestionRisk::MustBePositive(const QString& symbol) const
+{
+    return symbol == QLatin1String("P") || symbol == QLatin1String("Yv") || FoodChainRiskFunction::MustBePositive(symbol);
 }
 
 QString clsVegToWaterIngestionRisk::IntakeEquation() const
