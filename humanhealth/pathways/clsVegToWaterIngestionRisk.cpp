@@ -112,6 +112,7 @@ QList<EquationImage> clsVegToWaterIngestionRisk::EquationImages()
          {QStringLiteral("Root uptake = Ir x F x BvWet x (1 - exp(-SLR x Tb)) / (P x SLR)"),
           QStringLiteral("Resuspension = Ir x F x MLF x (1 - exp(-SLR x Tb)) / (P x SLR)"),
           QStringLiteral("Deposition = Ir x F x If x T x (1 - exp(-Lw x Tv)) / (Lw x Yv),  Lw = 0.693 / Tw"),
+          QStringLiteral("SLR = 0: Tb in place of (1 - exp(-SLR x Tb)) / SLR;  Tw = 0: no deposition"),
           QStringLiteral("Cancer term = vegetable cancer term / (sum of the three routes)"),
           QStringLiteral("Hazard term = vegetable hazard term / (sum of the three routes)")}},
         {QStringLiteral("RiskModels/") + FoodIntakeImageName(QStringLiteral("water"), true, QStringLiteral("produce")),
