@@ -103,7 +103,16 @@ QString SimpleLine(const PathwayCheck& check, const QString& contaminant, const 
             if (tables.contains(Quoted(table)))
                 return head + QStringLiteral("the workspace has no scenario table ") + Quoted(table)
                        + QStringLiteral(", so its values are missing.");
-        return head + GroupedBySource(check.inputs, contaminant, tables, QStringLiteral(" missing in ")) + QLatin1Char('.');
+        // A value the pathway takes 0 for no value is named as the user sees it in the table.
+        QList<CheckedInput> missing, zeroForNone;
+        for (const CheckedInput& input : check.inputs)
+            (std::isnan(input.value) ? missing : zeroForNone) << input;
+        QStringList said;
+        if (!missing.isEmpty())
+            said << GroupedBySource(missing, contaminant, tables, QStringLiteral(" missing in "));
+        if (!zeroForNone.isEmpty())
+            said << GroupedBySource(zeroForNone, contaminant, tables, QStringLiteral(" given as 0 (no value) in "));
+        return head + said.join(QStringLiteral("; ")) + QLatin1Char('.');
     }
     case PathwayState::Refused: {
         const CheckedInput& input = check.inputs.first();

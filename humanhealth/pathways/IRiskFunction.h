@@ -126,6 +126,13 @@ protected:
     // class without reads none of its inputs for it.
     virtual bool ModelsTheContaminant() const { return true; }
 
+    // An input the equation divides by, whose 0 is refused rather than read as no exposure: a
+    // body weight, and what a class adds.
+    virtual bool MustBePositive(const QString& symbol) const;
+    // An input whose 0 stands for no value rather than for a route that does not happen (older
+    // tables store 0 where they have none): the result is not computed and names it.
+    virtual bool ZeroIsNoValue(const QString&) const { return false; }
+
     // Classes with child and adult noncarcinogenic terms say so; the age argument then follows
     // the age rule before the ...ForAge members below are asked.
     virtual bool HasAgeTerms() const { return false; }

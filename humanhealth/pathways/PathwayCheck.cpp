@@ -139,6 +139,11 @@ bool IsBodyWeight(const QString& symbol)
     return symbol.startsWith(QLatin1String("BW"));
 }
 
+bool IRiskFunction::MustBePositive(const QString& symbol) const
+{
+    return IsBodyWeight(symbol);
+}
+
 bool IRiskFunction::UsesInput(const QString& symbol, ResultKind kind, qint32) const
 {
     if (!ModelsTheContaminant())
@@ -194,10 +199,10 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
     }
     KeepTheDoseInForce(used);
 
-    // Out of range first: a negative value or a body weight of 0 is a mistake to be named, even
-    // where another value is absent.
+    // Out of range first: a negative value, or 0 where the equation divides by the value (a body
+    // weight), is a mistake to be named, even where another value is absent.
     for (const CheckedInput& input : used) {
-        if (input.value < 0.0 || (IsBodyWeight(input.symbol) && input.value == 0.0))
+        if (input.value < 0.0 || (MustBePositive(input.symbol) && input.value == 0.0))
             return Stated(Key(), PathwayState::Refused, {input});
     }
     QList<CheckedInput> toxicity;
@@ -212,19 +217,24 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
         return Stated(Key(), PathwayState::NotEvaluated, {},
                       kind == ResultKind::Cancer ? QStringLiteral("the pathway has no cancer model for this contaminant")
                                                  : QStringLiteral("the pathway has no noncancer model for this contaminant"));
-    if (value.IsNumber() && std::isfinite(value.Value()) && value.Value() > 0.0)
-        return Stated(Key(), PathwayState::Computed, {});
 
     QList<CheckedInput> absent;
     QList<CheckedInput> zero;
     for (const CheckedInput& input : used) {
-        if (std::isnan(input.value) && !IsOptionalInput(input.symbol))
+        if (IsOptionalInput(input.symbol))
+            continue;
+        if (std::isnan(input.value) || (input.value == 0.0 && ZeroIsNoValue(input.symbol)))
             absent << input;
-        else if (input.value == 0.0 && !IsOptionalInput(input.symbol))
+        else if (input.value == 0.0)
             zero << input;
     }
+    // Every input the equation reads is looked at before its value is: a route whose input is
+    // absent leaves the others standing as a smaller positive number that would pass for the
+    // whole.
     if (!absent.isEmpty())
         return Stated(Key(), PathwayState::NotComputed, absent);
+    if (value.IsNumber() && std::isfinite(value.Value()) && value.Value() > 0.0)
+        return Stated(Key(), PathwayState::Computed, {});
     if (!zero.isEmpty())
         return Stated(Key(), PathwayState::NoExposure, zero);
     return Stated(Key(), PathwayState::NotComputed, {},

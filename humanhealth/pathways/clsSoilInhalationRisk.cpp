@@ -27,8 +27,8 @@ clsSoilInhalationRisk::clsSoilInhalationRisk() : IRiskFunction(QStringLiteral("I
 clsSoilInhalationRisk::Routes clsSoilInhalationRisk::RoutesRead(bool bothRoutes) const
 {
     // A volatile chemical needs its volatilization factor: without it the vapour, its main
-    // route, would be left out and the goal come out far too high. A chemical that is not
-    // volatile has vapour only where the profile gives a volatilization factor.
+    // route, would be left out and the goal come out far too high (VapourShare). A chemical that
+    // is not volatile has vapour only where the profile gives a volatilization factor.
     const bool vapour = volatile_ || !std::isnan(volatilizationFactor_);
     // Kept as the model has it: a chemical not flagged volatile counts vapour alone (1/VF)
     // whenever it has a volatilization factor, although its carcinogenic factor adds the dust.
@@ -36,10 +36,24 @@ clsSoilInhalationRisk::Routes clsSoilInhalationRisk::RoutesRead(bool bothRoutes)
     return {vapour, !vapourAlone};
 }
 
+bool clsSoilInhalationRisk::ZeroIsNoValue(const QString& symbol) const
+{
+    return symbol == QLatin1String("VF") && volatile_ && !Radionuclide();
+}
+
+double clsSoilInhalationRisk::VapourShare() const
+{
+    // Older tables store 0 where they have no value: for a volatile chemical a factor of 0 is
+    // no factor, never "no vapour", which would leave the dust alone, thousands of times less.
+    if (ZeroIsNoValue(QStringLiteral("VF")) && volatilizationFactor_ == 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return RouteShare(volatilizationFactor_);
+}
+
 double clsSoilInhalationRisk::SoilToAirFactor(bool bothRoutes) const
 {
     const Routes routes = RoutesRead(bothRoutes);
-    const double vapour = routes.vapour ? RouteShare(volatilizationFactor_) : 0.0;
+    const double vapour = routes.vapour ? VapourShare() : 0.0;
     const double dust = routes.dust ? RouteShare(particulateEmissionFactor_) : 0.0;
     if (bothRoutes)
         return vapour + dust;

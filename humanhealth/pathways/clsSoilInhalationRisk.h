@@ -55,6 +55,8 @@ public:
     bool UsesInput(const QString& symbol, ResultKind kind, qint32 age) const override;
 
 protected:
+    // A volatile chemical's volatilization factor of 0 is no value.
+    bool ZeroIsNoValue(const QString& symbol) const override;
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
     VariantResult NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const override;
 
@@ -66,6 +68,8 @@ private:
         bool dust;
     };
     Routes RoutesRead(bool bothRoutes) const;
+    // The vapour's share in the air (1/VF); not-a-number when it cannot be known.
+    double VapourShare() const;
     double SoilToAirFactor(bool bothRoutes) const;
     // The saturation cap, then the 1E+6 cap, on a computed goal.
     VariantResult CapAtSaturation(const VariantResult& goal) const;

@@ -14,11 +14,6 @@ constexpr double kVegetableDecayConstant = 0.693;
 // The water's activity is per litre and the vegetable object's per kg of food, which carries
 // 1000.
 constexpr double kVegetableWaterRadionuclideFactor = 0.001;
-
-double VegetableRouteOrZero(double route)
-{
-    return std::isfinite(route) ? route : 0.0;
-}
 } // namespace
 
 double clsVegToWaterIngestionRisk::RootZoneRoute(double plantFactor) const
@@ -26,9 +21,11 @@ double clsVegToWaterIngestionRisk::RootZoneRoute(double plantFactor) const
     double removal = soilLeachingRate_;
     if (Radionuclide())
         removal = Quotient(kVegetableDecayConstant, halfLife_) + soilLeachingRate_;
-    const double buildUp = 1.0 - std::exp(-removal * longTermDepositionAndBuildup_);
-    return VegetableRouteOrZero(Quotient(irrigationRate_ * irrigationPeriod_ * plantFactor * buildUp,
-                                         areaDensityForRootZone_ * removal));
+    // The days' worth of irrigation the root zone holds after Tb days, (1 - exp(-removal x Tb))
+    // / removal; where nothing leaves it (a chemical that does not leach) it keeps all Tb days.
+    const double heldDays = removal == 0.0 ? longTermDepositionAndBuildup_
+                                           : Quotient(1.0 - std::exp(-removal * longTermDepositionAndBuildup_), removal);
+    return Quotient(irrigationRate_ * irrigationPeriod_ * plantFactor * heldDays, areaDensityForRootZone_);
 }
 
 double clsVegToWaterIngestionRisk::RootUptakeFromIrrigation() const
@@ -43,13 +40,15 @@ double clsVegToWaterIngestionRisk::ResuspensionFromIrrigation() const
 
 double clsVegToWaterIngestionRisk::AerialDepositionFromIrrigation() const
 {
+    // A weathering half-life of 0 washes the plants clean at once: the route's limit is 0.
+    if (weatheringHalfLife_ == 0.0)
+        return 0.0;
     double removal = Quotient(kVegetableDecayConstant, weatheringHalfLife_);
     if (Radionuclide())
         removal += Quotient(kVegetableDecayConstant, halfLife_);
     const double retained = 1.0 - std::exp(-removal * aboveGroundExposureTime_);
-    return VegetableRouteOrZero(Quotient(irrigationRate_ * irrigationPeriod_ * interceptionFraction_
-                                             * translocationFactor_ * retained,
-                                         removal * wetPlantYield_));
+    return Quotient(irrigationRate_ * irrigationPeriod_ * interceptionFraction_ * translocationFactor_ * retained,
+                    removal * wetPlantYield_);
 }
 
 double clsVegToWaterIngestionRisk::RouteSum() const
@@ -95,6 +94,11 @@ QList<ParameterAttributeRow> clsVegToWaterIngestionRisk::ToxicologicalRows() con
              soilToPlantUptake_}};
 }
 
+bool clsVegToWaterIngestionRisk::MustBePositive(const QString& symbol) const
+{
+    return symbol == QLatin1String("P") || symbol == QLatin1String("Yv") || FoodChainRiskFunction::MustBePositive(symbol);
+}
+
 QString clsVegToWaterIngestionRisk::IntakeEquation() const
 {
     return RiskModelsPath(FoodIntakeImageName(QStringLiteral("water"), Radionuclide(), QStringLiteral("produce")));
@@ -108,6 +112,7 @@ QList<EquationImage> clsVegToWaterIngestionRisk::EquationImages()
          {QStringLiteral("Root uptake = Ir x F x BvWet x (1 - exp(-SLR x Tb)) / (P x SLR)"),
           QStringLiteral("Resuspension = Ir x F x MLF x (1 - exp(-SLR x Tb)) / (P x SLR)"),
           QStringLiteral("Deposition = Ir x F x If x T x (1 - exp(-Lw x Tv)) / (Lw x Yv),  Lw = 0.693 / Tw"),
+          QStringLiteral("SLR = 0: Tb in place of (1 - exp(-SLR x Tb)) / SLR;  Tw = 0: no deposition"),
           QStringLiteral("Cancer term = vegetable cancer term / (sum of the three routes)"),
           QStringLiteral("Hazard term = vegetable hazard term / (sum of the three routes)")}},
         {QStringLiteral("RiskModels/") + FoodIntakeImageName(QStringLiteral("water"), true, QStringLiteral("produce")),

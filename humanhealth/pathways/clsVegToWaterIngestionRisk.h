@@ -66,7 +66,8 @@ public:
     double InterceptionFraction() const { return interceptionFraction_; }
     void setInterceptionFraction(double value) { interceptionFraction_ = value; }
 
-    // The three routes; each is 0 when it cannot be computed, the others still count.
+    // The three routes; not-a-number when one cannot be computed, so that the sum fails with it
+    // rather than standing for the other routes alone.
     double RootUptakeFromIrrigation() const;
     double ResuspensionFromIrrigation() const;
     double AerialDepositionFromIrrigation() const;
@@ -84,6 +85,8 @@ protected:
     double NoncarcinogenicTransfer() const override;
     QList<ParameterAttributeRow> ScenarioRows() const override;
     QList<ParameterAttributeRow> ToxicologicalRows() const override;
+    // The routes divide by the root zone's area density and by the plant yield.
+    bool MustBePositive(const QString& symbol) const override;
 
 private:
     double RouteSum() const;

@@ -402,3 +402,56 @@ TEST_F(ResultsFixture, ATotalHoldsOnlyWhatWasEvaluated)
 
 } // namespace
 } // namespace humanhealth
+
+namespace humanhealth {
+namespace {
+
+// A result one of whose routes cannot be computed shows "Not computed" in the Risk Table and the
+// goal table, and the note under the table names the value: benzene's vegetables irrigated with
+// groundwater, whose profile here has no soil-to-plant uptake factor (the root uptake route; the
+// rest once passed for the whole), and benzene breathed from soil with a volatilization factor
+// of 0, which a volatile chemical's profile holds only where an older table had no value.
+TEST_F(ResultsFixture, AResultWithARouteThatCannotBeComputedIsNotComputedAndTheNoteNamesTheValue)
+{
+    const struct {
+        const char* what;
+        qint32 medium;
+        int pathway;
+        const char* change;
+        QString note;
+    } cases[] = {
+        {"irrigated vegetables", 3, 6, nullptr,
+         "Benzene, Groundwater Residential Vegetables: not computed: Soil To Plant Uptake (Wet Weight) (BvWet) "
+         "missing in the toxicological profile of Benzene."},
+        {"soil inhalation", 2, 2,
+         "UPDATE [Chemical Parameters] SET [VolatilizationFactor] = 0, [ParticulateEmissionFactor] = 1.36E9 "
+         "WHERE [TableIndexer] = 5",
+         "Benzene, Soil Residential Inhalation: not computed: Volatilization Factor (VF) given as 0 (no value) in "
+         "the toxicological profile of Benzene."},
+    };
+    for (const auto& c : cases) {
+        if (c.change) {
+            db.Execute(c.change);
+            dao::Recordset rows = db.OpenRecordset("SELECT * FROM [Chemical Parameters]");
+            ASSERT_TRUE(modRiskFunctions::BuildProfilesOfAnOwner(view.Profiles, &rows));
+        }
+        Load(c.medium);
+        Contaminants({5}, {10});
+        Tick({c.pathway});
+        view.RadioactiveQueryID = 2;
+        view.CarcinogenicQueryID = 1;
+        for (const qint32 display : {kRiskTable, kGoalTable}) {
+            SCOPED_TRACE(std::string(c.what) + (display == kRiskTable ? ", risk table" : ", goal table"));
+            view.TypeOfDisplay = display;
+            view.SetPathwayCheckboxProperties();
+            view.ViewResults(grid);
+            ASSERT_EQ(grid.Text(0, grid.FixedCols()), view.PathwayNames(c.pathway));
+            EXPECT_EQ(grid.Text(grid.FixedRows(), grid.FixedCols()), "Not computed");
+            EXPECT_TRUE(view.Notes.contains(c.note)) << view.Notes.join('\n').toStdString();
+        }
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace humanhealth

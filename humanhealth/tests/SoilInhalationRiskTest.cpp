@@ -1,3 +1,4 @@
+#include "humanhealth/model/modRiskNotes.h"
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/pathways/clsSoilInhalationRisk.h"
 #include "humanhealth/pathways/clsWaterInhalationRisk.h"
@@ -54,7 +55,6 @@ TEST(SoilInhalationRisk, SoilToAirFactors)
     for (const Case& c : {
              Case{"neither factor: no soil reaches the air", 0, 0, false, 0, 0},
              Case{"particulate only", 0, pef, false, 1 / pef, 1 / pef},
-             Case{"particulate only, volatile", 0, pef, true, 1 / pef, 1 / pef},
              Case{"both, volatile", 2000, pef, true, 1 / 2000.0 + 1 / pef, 1 / 2000.0 + 1 / pef},
              Case{"both, not volatile", 2000, pef, false, 1 / 2000.0 + 1 / pef, 1 / 2000.0},
              Case{"volatilization only", 2000, 0, true, 1 / 2000.0, 1 / 2000.0},
@@ -128,6 +128,74 @@ TEST(SoilInhalationRisk, SoilAndWaterTakeAPublishedUnitRiskPerMicrogramAlike)
     // One that is not volatile breathes the dust.
     soil.setVolatile(false);
     EXPECT_EQ(soil.Check(ResultKind::Cancer).state, PathwayState::Computed);
+}
+
+// Benzene breathed from residential soil, by its volatilization and particulate emission
+// factors. A volatile chemical whose VF is 0 (older tables store 0 where they have no value) has
+// no known vapour: its results are not computed and name VF, never the dust alone, 1/PEF being
+// thousands of times smaller than 1/VF. A PEF of 0 is dust that does not rise, the vapour alone
+// stands; both factors 0 for a chemical that is not volatile is no exposure, as stated.
+TEST(SoilInhalationRisk, AVolatileChemicalsVolatilizationFactorOf0IsNoValue)
+{
+    const double blank = std::numeric_limits<double>::quiet_NaN();
+    const double pef = 1.36E+9;
+    struct Case {
+        const char* label;
+        bool isVolatile;
+        double vf, pef;
+        PathwayState state;
+        QStringList named;
+        double cancerFactor, hazardFactor;  // the hand soil-to-air factors where computed
+    };
+    const Case cases[] = {
+        {"volatile, VF 0", true, 0, pef, PathwayState::NotComputed, {"VF"}, 0, 0},
+        {"volatile, VF blank", true, blank, pef, PathwayState::NotComputed, {"VF"}, 0, 0},
+        {"volatile, VF and PEF 0", true, 0, 0, PathwayState::NotComputed, {"VF"}, 0, 0},
+        {"volatile, both factors", true, 2000, pef, PathwayState::Computed, {}, 1 / 2000.0 + 1 / pef, 1 / 2000.0 + 1 / pef},
+        {"volatile, PEF 0: the vapour alone", true, 2000, 0, PathwayState::Computed, {}, 1 / 2000.0, 1 / 2000.0},
+        {"not volatile, VF 0: the dust", false, 0, pef, PathwayState::Computed, {}, 1 / pef, 1 / pef},
+        {"not volatile, VF and PEF 0: no exposure", false, 0, 0, PathwayState::NoExposure, {"PEF", "VF"}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        I benzene;
+        benzene.setKey(QStringLiteral("212"));
+        benzene.setVolatile(c.isVolatile);
+        benzene.setVolatilizationFactor(c.vf);
+        benzene.setParticulateEmissionFactor(c.pef);
+        benzene.setInhalationSlopeFactor(7.8E-6);
+        benzene.setInhalationReferenceDose(0.03);
+        benzene.setExposureFrequency(350);
+        benzene.setExposureDuration(30);
+        benzene.setLifeTime(70);
+        benzene.setInhalationRate(20);
+        for (const ResultKind kind : {ResultKind::Cancer, ResultKind::Hazard}) {
+            const PathwayCheck check = benzene.Check(kind);
+            EXPECT_EQ(int(check.state), int(c.state));
+            QStringList named;
+            for (const CheckedInput& input : check.inputs)
+                named << input.symbol;
+            EXPECT_EQ(named, c.named);
+            const bool cancer = kind == ResultKind::Cancer;
+            if (c.state == PathwayState::Computed) {
+                const double factor = cancer ? c.cancerFactor : c.hazardFactor;
+                const double term = cancer ? 70 * 365.0 / (factor * 7.8E-3 * 350 * 30) : 30 * 365.0 / (factor * 350 * 30 / 0.03);
+                const double asked = (cancer ? benzene.CarcinogenicTerm() : benzene.NoncarcinogenicTerm()).Value();
+                EXPECT_NEAR(asked, term, term * 1E-12);
+                continue;
+            }
+            // Not a smaller number either: the term fails with its route.
+            EXPECT_EQ((cancer ? benzene.CarcinogenicTerm() : benzene.NoncarcinogenicTerm()).Value(), 0.0);
+        }
+        if (c.vf == 0 && c.isVolatile) {
+            const QString note = modRiskFunctions::DescribePathwayCheck(benzene.Check(ResultKind::Cancer),
+                                                                        QStringLiteral("Benzene"),
+                                                                        modRiskFunctions::StandardRiskNameTables())
+                                     .join(QLatin1Char('\n'));
+            EXPECT_EQ(note.toStdString(), "Benzene, Soil Residential Inhalation: not computed: Volatilization Factor (VF) "
+                                          "given as 0 (no value) in the toxicological profile of Benzene.");
+        }
+    }
 }
 
 TEST(SoilInhalationRisk, GoalsAreCappedAtTheSaturationLimit)

@@ -1,3 +1,4 @@
+#include "humanhealth/model/modRiskNotes.h"
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/pathways/clsBeefIngestionRisk.h"
 #include "humanhealth/pathways/clsBeefToSoilIngestionRisk.h"
@@ -16,6 +17,8 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 
 namespace humanhealth {
@@ -156,8 +159,9 @@ TEST(VegetablePathways, WorkedValuesOfTheVegetableSoilAndWaterObjects)
          [](const VegetableWorld& w) { return w.water.NonCarcinogenicDenominatorTerm(); }, 0},
         {"radionuclide irrigation hazard term", radionuclide,
          [](const VegetableWorld& w) { return w.water.NoncarcinogenicTerm(); }, 0},
-        {"no leaching: the deposition alone", [](VegetableWorld& w) { w.water.setSoilLeachingRate(0); },
-         [](const VegetableWorld& w) { return w.water.CarcinogenicDenominatorTerm(); }, 0.9582794845},
+        {"no leaching: the root zone keeps all it is given", [](VegetableWorld& w) { w.water.setSoilLeachingRate(0); },
+         [](const VegetableWorld& w) { return w.water.CarcinogenicDenominatorTerm(); },
+         0.25 * 0.26 * 10950 / 240 + 0.9582794845},
         {"no weathering half-life: no deposition", [](VegetableWorld& w) { w.water.setWeatheringHalfLife(0); },
          [](const VegetableWorld& w) { return w.water.CarcinogenicDenominatorTerm(); }, 0.2604120943 + 0.01041648377},
         {"radionuclide without a half-life: no route counts",
@@ -173,6 +177,99 @@ TEST(VegetablePathways, WorkedValuesOfTheVegetableSoilAndWaterObjects)
          [](VegetableWorld& w) { w.vegetables->setExposureDuration(5); },
          [](const VegetableWorld& w) { return w.water.NoncarcinogenicTerm(); }, 58.4 / kIrrigationTransfer},
     });
+}
+
+// Irrigated vegetables are computed only when every route is: a value of any route left blank
+// makes the result not computed and names it (a blank weathering half-life once dropped the
+// deposition, 78% of the transfer, and the result still read as computed). A leaching rate of 0
+// keeps the root zone's whole build-up (Tb in place of (1 - exp(-SLR x Tb)) / SLR), a weathering
+// half-life of 0 leaves nothing on the plants, and a root-zone density or plant yield of 0 is
+// refused rather than divided by.
+TEST(VegetablePathways, IrrigatedVegetablesAreComputedOnlyWhenEveryRouteIs)
+{
+    using Set = std::function<void(VegetableWorld&, double)>;
+    const auto water = [](void (clsVegToWaterIngestionRisk::*set)(double)) {
+        return Set([set](VegetableWorld& w, double value) { (w.water.*set)(value); });
+    };
+    const auto diet = [](void (clsVegetableIngestionRisk::*set)(double)) {
+        return Set([set](VegetableWorld& w, double value) { (*w.vegetables.*set)(value); });
+    };
+    const std::map<QString, Set> setters = {
+        {"Ir", water(&clsVegToWaterIngestionRisk::setIrrigationRate)},
+        {"F", water(&clsVegToWaterIngestionRisk::setIrrigationPeriod)},
+        {"BvWet", water(&clsVegToWaterIngestionRisk::setSoilToPlantUptakeWetWeight)},
+        {"SLR", water(&clsVegToWaterIngestionRisk::setSoilLeachingRate)},
+        {"Tb", water(&clsVegToWaterIngestionRisk::setLongTermDepositionAndBuildup)},
+        {"P", water(&clsVegToWaterIngestionRisk::setAreaDensityForRootZone)},
+        {"MLF", water(&clsVegToWaterIngestionRisk::setPlantMassLoadingFactor)},
+        {"Yv", water(&clsVegToWaterIngestionRisk::setWetPlantYield)},
+        {"Tv", water(&clsVegToWaterIngestionRisk::setAboveGroundExposureTime)},
+        {"Tw", water(&clsVegToWaterIngestionRisk::setWeatheringHalfLife)},
+        {"T", water(&clsVegToWaterIngestionRisk::setTranslocationFactor)},
+        {"If", water(&clsVegToWaterIngestionRisk::setInterceptionFraction)},
+        {"BW", diet(&clsVegetableIngestionRisk::setBodyWeight)},
+        {"LT", diet(&clsVegetableIngestionRisk::setLifeTime)},
+        {"ED", diet(&clsVegetableIngestionRisk::setExposureDuration)},
+        {"EF", diet(&clsVegetableIngestionRisk::setExposureFrequency)},
+        {"IR", diet(&clsVegetableIngestionRisk::setVegetableIngestionRate)},
+        {"FI", diet(&clsVegetableIngestionRisk::setFractionIngested)},
+    };
+    const double blank = std::numeric_limits<double>::quiet_NaN();
+    // The routes of the worked example: root uptake, resuspension, deposition on the plants.
+    const double uptake = 0.2604120943, resuspension = 0.01041648377, deposition = 0.9582794845;
+    // Without leaching the root zone keeps all Tb days of irrigation: Ir x F x Bv x Tb / P.
+    const double unleached = 1 * 0.25 * (0.25 + 0.01) * 10950 / 240.0;
+
+    struct Case {
+        QString symbol;  // the value changed; empty for the example as it stands
+        double value;
+        PathwayState state;
+        double transfer;  // the hand transfer where computed
+    };
+    std::vector<Case> cases = {
+        {{}, 0, PathwayState::Computed, kIrrigationTransfer},
+        {"SLR", 0, PathwayState::Computed, unleached + deposition},
+        {"Tw", 0, PathwayState::Computed, uptake + resuspension},
+        {"P", 0, PathwayState::Refused, 0},
+        {"Yv", 0, PathwayState::Refused, 0},
+    };
+    for (const auto& [symbol, set] : setters)
+        cases.push_back({symbol, blank, PathwayState::NotComputed, 0});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.symbol.isEmpty()      ? QStringLiteral("the worked example")
+                      : std::isnan(c.value) ? c.symbol + QStringLiteral(" blank")
+                                            : c.symbol + QStringLiteral(" = ") + QString::number(c.value))
+                         .toStdString());
+        VegetableWorld w;
+        w.water.setKey(QStringLiteral("316"));
+        if (!c.symbol.isEmpty())
+            setters.at(c.symbol)(w, c.value);
+        const PathwayCheck check = w.water.Check(ResultKind::Cancer);
+        EXPECT_EQ(int(check.state), int(c.state));
+        if (c.state == PathwayState::Computed) {
+            EXPECT_TRUE(check.inputs.isEmpty());
+            EXPECT_NEAR(w.water.CarcinogenicDenominatorTerm().Value(), c.transfer, c.transfer * 1E-9);
+            EXPECT_NEAR(w.water.CarcinogenicTerm().Value(), kVegetableCancerTerm / c.transfer,
+                        kVegetableCancerTerm / c.transfer * 1E-9);
+            EXPECT_NEAR(w.water.NoncarcinogenicTerm().Value(), 29.2 / c.transfer, 29.2 / c.transfer * 1E-9);
+            EXPECT_EQ(w.water.Check(ResultKind::Hazard).state, PathwayState::Computed);
+            continue;
+        }
+        // The value is named, alone, and the note under the table says so; no route of it is
+        // counted as 0 in a term either.
+        EXPECT_EQ(check.inputs.size(), 1);
+        EXPECT_EQ(check.inputs.value(0).symbol, c.symbol);
+        EXPECT_EQ(w.water.CarcinogenicTerm().Value(), 0.0);
+        const QString note = modRiskFunctions::DescribePathwayCheck(check, QStringLiteral("Benzene"),
+                                                                    modRiskFunctions::StandardRiskNameTables())
+                                 .join(QLatin1Char('\n'));
+        const QString said = c.state == PathwayState::NotComputed ? QStringLiteral(") missing in ")
+                                                                   : QStringLiteral(") is 0 in ");
+        EXPECT_TRUE(note.contains(QStringLiteral("Groundwater Residential Vegetables: ")))
+            << note.toStdString();
+        EXPECT_TRUE(note.contains(QStringLiteral("(") + c.symbol + said)) << note.toStdString();
+    }
 }
 
 TEST(VegetablePathways, WithoutTheVegetableObjectTermsAreZeroAndTablesRefused)
