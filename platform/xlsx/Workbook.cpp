@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -81,10 +82,11 @@ std::optional<double> NumberOf(const Cell& cell)
 
 // A value that is no number (of a failed or overflowed computation) is never written: a sheet
 // holding "nan" or "inf" is refused or misread by spreadsheet programs, and the value would
-// pass on as if it were a result. Its cell stays empty, unless its text says something of its
-// own (a note such as "Not computed"): a text that spells the value ("NaN", "Inf", "-Inf") or
-// shows a number in its place is left out with it. (A text that reads as a number is written
-// as one before this is asked.)
+// pass on as if it were a result. Its cell stays empty, unless the text shown over it says
+// something of its own (a note such as "Not computed"): a text that spells the value ("NaN",
+// "Inf", "-Inf") or shows a number in its place is left out with it. A text with no number
+// behind it is the user's own and is kept whatever it spells: a sampling location may well be
+// called "INF".
 bool SpellsOrShowsANumber(const QString& text)
 {
     static const QRegularExpression spelling(QStringLiteral(R"(^\s*[+-]?(nan|inf|infinity)\s*$)"),
@@ -194,7 +196,7 @@ bool WriteWorkbook(const Cells& rows, const QString& path, QString& error)
             if (number && std::isfinite(*number))
                 failure = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), *number,
                                                  formats.For(DisplayedNumberFormat(cell.text)));
-            else if (!cell.text.isEmpty() && !SpellsOrShowsANumber(cell.text))
+            else if (!cell.text.isEmpty() && (!number || (cell.number && !SpellsOrShowsANumber(cell.text))))
                 failure = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), CellText(cell.text).constData(),
                                                  nullptr);
         }
@@ -207,15 +209,31 @@ bool WriteWorkbook(const Cells& rows, const QString& path, QString& error)
                     .arg(shown, QString::fromUtf8(lxw_strerror(failure)));
         return false;
     }
-    if (target.exists() && !QFile::remove(path)) {
-        error = QStringLiteral("the file \"%1\" could not be replaced; it may be open in another program").arg(shown);
+    // It then takes the target's place as every other file the program saves does: whole or
+    // not at all, an existing file keeping its permissions and a new one getting those the
+    // user's files get (the temporary file is the user's alone).
+    QSaveFile saved(path);
+    QFile made(part.fileName());
+    if (!saved.open(QIODevice::WriteOnly) || !made.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("the workbook \"%1\" could not be written: %2")
+                    .arg(shown, saved.isOpen() ? made.errorString() : saved.errorString());
         return false;
     }
-    if (!part.rename(path)) {
-        error = QStringLiteral("the workbook \"%1\" could not be written: %2").arg(shown, part.errorString());
+    QByteArray block;
+    while (!(block = made.read(qint64(1) << 20)).isEmpty() && saved.write(block) == block.size()) {
+    }
+    if (made.error() != QFileDevice::NoError) {
+        saved.cancelWriting();
+        error = QStringLiteral("the workbook \"%1\" could not be written: %2").arg(shown, made.errorString());
         return false;
     }
-    part.setAutoRemove(false);
+    if (!saved.commit()) {
+        error = target.exists() ? QStringLiteral("the file \"%1\" could not be replaced (%2); it may be open in another "
+                                                 "program")
+                                      .arg(shown, saved.errorString())
+                                : QStringLiteral("the workbook \"%1\" could not be written: %2").arg(shown, saved.errorString());
+        return false;
+    }
     return true;
 }
 

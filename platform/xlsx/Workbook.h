@@ -3,8 +3,9 @@
 // Cells handed to the user's spreadsheet program: a workbook of one sheet, saved where the user
 // says, then opened with the desktop's application for it. A number is stored at its full
 // value and shown as the grid showed it (the text's shape becomes the cell's number format);
-// any other text is stored as text; empty cells are left empty, and so are the cells of a value
-// that is no number (NaN or an infinity, or a text that only spells one). Text is made fit for the
+// any other text is stored as text, whatever it spells ("INF" may name a sampling location);
+// empty cells are left empty, and so are the cells of a number that is not finite (NaN or an
+// infinity, and the text shown for it unless it is a note of its own). Text is made fit for the
 // workbook's XML first: characters no workbook can hold (NUL, U+FFFE, U+FFFF, halves of
 // surrogate pairs) are left out, and a literal "_xHHHH_" is written so that it reads back as
 // itself rather than as the character it would name.
@@ -37,8 +38,9 @@ Cells CellsOfTexts(const QList<QStringList>& texts);
 // "0.0E+0" for "7.5E+1", "#,##0" for "1,234"; empty when the text is not a plain number.
 QString DisplayedNumberFormat(const QString& text);
 
-// Writes the workbook into path, replacing a file there only once the new one is whole. False
-// with the cause (naming the file) when it could not be written.
+// Writes the workbook into path, replacing a file there only once the new one is whole; the file
+// has the permissions any file saved there gets (an existing one keeps its own). False with the
+// cause (naming the file) when it could not be written.
 bool WriteWorkbook(const Cells& rows, const QString& path, QString& error);
 
 struct SaveOutcome {

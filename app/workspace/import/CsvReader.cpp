@@ -158,22 +158,32 @@ QString unreadableMessage(const QString& path, const QString& cause)
     return QStringLiteral("The file %1 could not be read to its end (%2).").arg(QDir::toNativeSeparators(path), cause);
 }
 
-// The file's size and the time it was last changed.
-bool fileState(const QFile& file, qint64& size, qint64& seconds, qint64& nanoseconds)
-{
-    struct stat st {};
-    if (fstat(file.handle(), &st) != 0)
-        return false;
-    size = qint64(st.st_size);
-    seconds = qint64(st.st_mtim.tv_sec);
-    nanoseconds = qint64(st.st_mtim.tv_nsec);
-    return true;
-}
-
 }  // namespace
 
 CsvReader::CsvReader() = default;
 CsvReader::~CsvReader() = default;
+
+bool CsvReader::ReadState(const QFile& file, const QString& named, FileState& state)
+{
+    struct stat st {};
+    if (fstat(file.handle(), &st) != 0)
+        return false;
+    state.size = qint64(st.st_size);
+    state.modifiedSeconds = qint64(st.st_mtim.tv_sec);
+    state.modifiedNanoseconds = qint64(st.st_mtim.tv_nsec);
+    state.changedSeconds = qint64(st.st_ctim.tv_sec);
+    state.changedNanoseconds = qint64(st.st_ctim.tv_nsec);
+    state.device = quint64(st.st_dev);
+    state.inode = quint64(st.st_ino);
+    if (!named.isEmpty()) {
+        // A path that names no file now names another than the one read.
+        struct stat now {};
+        const bool found = ::stat(QFile::encodeName(named).constData(), &now) == 0;
+        state.device = found ? quint64(now.st_dev) : 0;
+        state.inode = found ? quint64(now.st_ino) : 0;
+    }
+    return true;
+}
 
 template <class Take>
 bool CsvReader::ReadThrough(Take&& take)
@@ -207,10 +217,11 @@ bool CsvReader::Open(const QString& path)
         return false;
     }
     path_ = path;
-    if (!fileState(*file, byteCount_, changedSeconds_, changedNanoseconds_)) {
+    if (!ReadState(*file, QString(), opened_)) {
         error_ = file->errorString();
         return false;
     }
+    byteCount_ = opened_.size;
     file_ = std::move(file);
     // Taken here, where the file is opened: the records may well be read on another thread,
     // whose own heap would keep the block after the reader is gone.
@@ -317,12 +328,10 @@ bool CsvReader::Hold(qint64 from, qint64 need)
 CsvReader::Status CsvReader::Finished()
 {
     if (file_ && !failed_) {
-        qint64 size = 0;
-        qint64 seconds = 0;
-        qint64 nanoseconds = 0;
-        if (!fileState(*file_, size, seconds, nanoseconds))
+        FileState now;
+        if (!ReadState(*file_, path_, now))
             Fail(unreadableMessage(path_, file_->errorString()));
-        else if (size != byteCount_ || seconds != changedSeconds_ || nanoseconds != changedNanoseconds_)
+        else if (now != opened_)
             Fail(changedMessage(path_));
     }
     return failed_ ? Status::Failed : Status::End;
@@ -398,8 +407,7 @@ void CsvReader::OpenText(const QString& text)
     heldEnd_ = 0;
     checkedEnd_ = 0;
     byteCount_ = 0;
-    changedSeconds_ = 0;
-    changedNanoseconds_ = 0;
+    opened_ = FileState();
     bytesDecoded_ = 0;
     utf8_ = true;
     base_ = 0;

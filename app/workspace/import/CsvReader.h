@@ -29,9 +29,10 @@ class QFile;
 // and holds control bytes no Latin-1 text has.
 //
 // The file is read a block at a time, never mapped, and every block is checked again as
-// the whole file was when it opened; its size and time of change are compared at the end
-// with those it had then. A file another program cuts, extends or rewrites while it is read
-// ends the reading with Failed, never with a fault or with values the file did not hold.
+// the whole file was when it opened; its size, its times of change and which file its path
+// names are compared at the end with those it had then. A file another program cuts,
+// extends, rewrites (even with its time put back) or saves over while it is read ends the
+// reading with Failed, never with a fault or with values of neither version.
 //
 // Each record is read once however long it is, and a record longer than
 // MaximumRecordLength characters is refused: no row of sample data comes near it, while an
@@ -121,6 +122,23 @@ private:
     // At the end of the file: End, or Failed when the file is not as it was opened.
     Status Finished();
 
+    // What tells the file apart from another version of it: its size, the time it was last
+    // written (which a program may put back), the time its status last changed (which none
+    // can), and which file it is (for one saved in its place by name).
+    struct FileState {
+        qint64 size = 0;
+        qint64 modifiedSeconds = 0;
+        qint64 modifiedNanoseconds = 0;
+        qint64 changedSeconds = 0;
+        qint64 changedNanoseconds = 0;
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileState&) const = default;
+    };
+    // The state of the open file; with named, which file that path names now, rather than
+    // the one open. False when the open file's state cannot be had.
+    static bool ReadState(const QFile& file, const QString& named, FileState& state);
+
     // A valid UTF-8 file is read straight from its bytes, a record at a time, with no text
     // decoded but the values asked for as text; position_ is then a byte of held_.
     bool direct_ = false;
@@ -139,8 +157,7 @@ private:
     std::unique_ptr<QFile> file_;
     QString path_;
     qint64 byteCount_ = 0;  // the file's size when opened
-    qint64 changedSeconds_ = 0;  // and the time it was last changed then
-    qint64 changedNanoseconds_ = 0;
+    FileState opened_;      // and all that tells it apart then
     // The bytes read: held_ holds those from heldStart_ to heldEnd_, the ones before
     // checkedEnd_ checked as text of the file's encoding.
     QByteArray held_;

@@ -6,7 +6,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -382,6 +388,34 @@ TEST(ImportCsvReaderFile, AFileChangedWhileItIsReadEndsTheReading)
     for (int i = 0; rows.size() < 6'000'000; ++i)
         rows += "row " + QByteArray::number(i) + "," + QByteArray::number(i) + "\n";
     const qint64 far = 5'000'000;  // well past what a reader holds after its first record
+    const auto statOf = [](const QString& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        return st;
+    };
+    // The same rows with other names. The time of the file's last status change, which a
+    // user cannot put back, is taken from a clock that may tick only every few milliseconds:
+    // the rewrite waits past the tick in which the file was written.
+    const auto otherRows = [](const QString& path) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QByteArray bytes = testsupport::FileBytes(path);
+        bytes.replace("row ", "ROW ");
+        return bytes;
+    };
+    const auto putTimesBack = [](const QString& path, const struct stat& before) {
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    };
+    // Text of the same length written over, and the file's times put back as they were.
+    const auto rewriteKeepingTimes = [&](const QString& path) {
+        const struct stat before = statOf(path);
+        const QByteArray other = otherRows(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(other), other.size());
+        file.close();
+        putTimesBack(path, before);
+    };
     const auto writeOver = [far](const QString& path, char byte) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -404,6 +438,21 @@ TEST(ImportCsvReaderFile, AFileChangedWhileItIsReadEndsTheReading)
              ASSERT_TRUE(file.open(QIODevice::Append));
              file.write("more,1\n");
          }},
+        // Text of the same length written over, and the file's times put back as they were.
+        {"rewritten in place, its times put back", false, rewriteKeepingTimes},
+        {"Latin-1, rewritten in place, its times put back", true, rewriteKeepingTimes},
+        // Another file of the same length and times saved in its place, as many editors save.
+        {"replaced by another of the same length and times", false, [&](const QString& path) {
+             const struct stat before = statOf(path);
+             const QString beside = path + ".new";
+             QFile file(beside);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             const QByteArray other = otherRows(path);
+             ASSERT_EQ(file.write(other), other.size());
+             file.close();
+             putTimesBack(beside, before);
+             ASSERT_EQ(std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()), 0);
+         }},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -425,7 +474,7 @@ TEST(ImportCsvReaderFile, AFileChangedWhileItIsReadEndsTheReading)
         for (const CsvReader* reader : {&r.asText, &r.asBytes}) {
             EXPECT_TRUE(reader->ReadFailed());
             EXPECT_TRUE(reader->ErrorText().contains(QDir::toNativeSeparators(path))) << reader->ErrorText().toStdString();
-            EXPECT_TRUE(reader->ErrorText().contains(QStringLiteral("the file changed while it was read")));
+            EXPECT_TRUE(reader->ErrorText().contains(QStringLiteral("the file changed while it was read"))) << reader->ErrorText().toStdString();
         }
         // Reading stays stopped.
         EXPECT_EQ(r.asText.ReadRecord(r.fields), CsvReader::Status::Failed);

@@ -4,6 +4,7 @@
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,8 +50,8 @@ TEST(Workbook, NumbersAreStoredWholeAndShownAsTheGridShowedThem)
         EXPECT_TRUE(strings.contains(text)) << text;
 }
 
-// A value that is no number leaves its cell empty, whether it rides behind a text or is only
-// spelt; a note shown over it stays as text.
+// A number that is not finite leaves its cell empty, with the text shown for it; a note shown
+// over it stays as text.
 TEST(Workbook, ANonFiniteNumberLeavesAnEmptyCell)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -57,8 +60,8 @@ TEST(Workbook, ANonFiniteNumberLeavesAnEmptyCell)
     const QString path = folder.file("nonfinite.xlsx");
     QString error;
     const xlsx::Cells rows{{"Lead", xlsx::Cell("NaN", nan), xlsx::Cell("Inf", inf), xlsx::Cell("-Inf", -inf),
-                            xlsx::Cell("75", inf), "NaN", " -inf ", "+Infinity", xlsx::Cell("Not computed", nan),
-                            xlsx::Cell("1.5", 1.5)}};
+                            xlsx::Cell("75", inf), xlsx::Cell(" -inf ", -inf), xlsx::Cell("+Infinity", inf), xlsx::Cell("nan", nan),
+                            xlsx::Cell("Not computed", nan), xlsx::Cell("1.5", 1.5)}};
     ASSERT_TRUE(xlsx::WriteWorkbook(rows, path, error)) << error.toStdString();
     const QString sheet = Unzipped(path, "xl/worksheets/sheet1.xml");
     const QString strings = Unzipped(path, "xl/sharedStrings.xml");
@@ -142,6 +145,71 @@ TEST(Workbook, EveryTextCellIsWellFormedXmlAndReadsBackAsWritten)
     ASSERT_EQ(stored.size(), std::size(cases));
     for (std::size_t k = 0; k < std::size(cases); ++k)
         EXPECT_EQ(stored[qsizetype(k)], cases[k].stored) << k;
+}
+
+// A text with no number behind it is the user's own: one that spells a value that is no number
+// (a sampling location called "INF") is kept as it stands, beside the numbers of its row.
+TEST(Workbook, EveryTextIsKeptWhateverItSpells)
+{
+    const QStringList texts{"INF", "NaN", "Infinity", "-inf", "nan", "+Infinity", "-NaN", "inf", "Inf."};
+    testsupport::TempFolder folder;
+    xlsx::Cells rows;
+    for (const QString& text : texts)
+        rows << xlsx::Row{text, xlsx::Cell("2.5", 2.5)};
+    const QString path = folder.file("locations.xlsx");
+    QString error;
+    ASSERT_TRUE(xlsx::WriteWorkbook(rows, path, error)) << error.toStdString();
+    QString complaint;
+    EXPECT_EQ(SharedStrings(Unzipped(path, "xl/sharedStrings.xml"), complaint).join(" | ").toStdString(),
+              texts.join(" | ").toStdString());
+    EXPECT_TRUE(complaint.isEmpty()) << complaint.toStdString();
+    const QString sheet = Unzipped(path, "xl/worksheets/sheet1.xml");
+    for (int r = 1; r <= texts.size(); ++r) {
+        EXPECT_TRUE(sheet.contains(QRegularExpression(QString(R"(<c r="A%1" t="s"><v>\d+</v></c>)").arg(r))))
+            << texts[r - 1].toStdString() << "\n" << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains(QRegularExpression(QString(R"(<c r="B%1"( s="\d+")?><v>2.5</v></c>)").arg(r))));
+    }
+}
+
+// A saved workbook has the permissions any file the user saves there gets, not those of the
+// temporary file it was made in; one written over keeps its own.
+TEST(Workbook, ASavedWorkbookHasTheUsersPermissions)
+{
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    testsupport::TempFolder folder;
+    struct Case {
+        const char* label;
+        mode_t umask;
+        int existing;  // the mode of the file written over; -1 for a new one
+        int expected;
+    };
+    const Case cases[] = {
+        {"new, umask 022", 022, -1, 0644},
+        {"new, umask 002", 002, -1, 0664},
+        {"new, umask 077", 077, -1, 0600},
+        {"written over, 0640", 022, 0640, 0640},
+        {"written over, 0664", 077, 0664, 0664},
+        {"written over, 0600", 002, 0600, 0600},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = folder.file(QStringLiteral("mode%1.xlsx").arg(++n));
+        if (c.existing >= 0) {
+            folder.write(QFileInfo(path).fileName(), "the user's old workbook");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(c.existing)), 0);
+        }
+        const mode_t previous = ::umask(c.umask);
+        QString error;
+        const bool written = xlsx::WriteWorkbook({{"Location", "Lead"}, {"INF", xlsx::Cell("75", 75.0)}}, path, error);
+        ::umask(previous);
+        ASSERT_TRUE(written) << error.toStdString();
+        EXPECT_EQ(QString::number(modeOf(path), 8).toStdString(), QString::number(c.expected, 8).toStdString());
+        EXPECT_TRUE(Unzipped(path, "xl/sharedStrings.xml").contains("INF"));
+    }
 }
 
 TEST(Workbook, SavingAsksWhereStartingInTheFolderGivenAndSaysWhereItWent)
