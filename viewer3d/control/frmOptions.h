@@ -267,6 +267,8 @@ private:
     void CommitLabelText(viewer3d::CView3D* view, int index);
     void CommitAxesText(int axis, int column);
     void CommitIsoLevel();
+    // The main view's isolevel in its box, as the legend labels it.
+    void ShowIsoLevel();
     void chkboxControl_Click(int index);
     void optTexture_Click(int index);
     void CommitPointGroupCheck(int index, bool checked);

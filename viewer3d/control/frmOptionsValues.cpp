@@ -163,6 +163,19 @@ QString ValueRangeText(const CView3D& v, double value)
     return ValueToViewText(value, host ? host->LegendNumberFormat() : QString());
 }
 
+// A value of the view's range (a bound, the isolevel) shown whole in its box as the legend
+// labels it; true when a box's width changed.
+bool ShowRangeValue(QLineEdit& box, const CView3D& v, double value, const std::vector<QLineEdit*>& alongside = {})
+{
+    return ShowWholeText(box, ValueRangeText(v, value), alongside);
+}
+
+// A box left as it was shown stands for the view's exact value, not for its rounded text.
+bool ShowsRangeValue(const QLineEdit& box, const CView3D& v, double value)
+{
+    return box.text() == ValueRangeText(v, value);
+}
+
 void SetChecked(QCheckBox* box, bool checked)
 {
     if (box)
@@ -188,7 +201,7 @@ void frmOptions::LoadValuesIntoControls(viewer3d::CView3D* view)
     if (!view || !mvarFormLoaded || !mvarCView3D)
         return;
     viewer3d::CView3D& main = *mvarCView3D;
-    m_txtIsoLevel->setText(NumberText(main.dLevelToHitIfDrawingIsoSurface()));
+    ShowIsoLevel();
 
     clsAxesForCube& axes = main.AxesForCube();
     for (int axis = 1; axis <= 3; ++axis) {
@@ -265,8 +278,20 @@ void frmOptions::LoadTextBoxValue(viewer3d::CView3D* view, int index)
     // The two boxes keep one width; their frame keeps them inside, 5 px from its right edge.
     QLineEdit* other =
         txtControl(index == idxTxtMinimumValuetoView ? idxTxtMaximumValuetoView : idxTxtMinimumValuetoView);
-    if (ShowWholeText(*box, ValueRangeText(*view, number->get()), {other}) && m_frameViewValue)
+    if (ShowRangeValue(*box, *view, number->get(), {other}) && m_frameViewValue)
         m_frameViewValue->resize(box->x() + box->width() + 5, m_frameViewValue->height());
+}
+
+void frmOptions::ShowIsoLevel()
+{
+    if (!ShowRangeValue(*m_txtIsoLevel, *mvarCView3D, mvarCView3D->dLevelToHitIfDrawingIsoSurface()))
+        return;
+    // The arrows stay at the box's right, and the column beside it steps aside where they reach it.
+    m_upDownIsoLevel->move(m_txtIsoLevel->x() + m_txtIsoLevel->width(), m_txtIsoLevel->y());
+    const int right = m_upDownIsoLevel->x() + m_upDownIsoLevel->width();
+    for (QWidget* beside : {static_cast<QWidget*>(m_cmdZoomIn), static_cast<QWidget*>(m_cmdZoomOut)})
+        if (beside->x() < right)
+            beside->move(right, beside->y());
 }
 
 void frmOptions::LoadLabelsInfo(viewer3d::CView3D* view)
@@ -488,7 +513,7 @@ void frmOptions::CommitOptionText(viewer3d::CView3D* view, int index, bool fromE
         return;
     // A range box shows its value rounded as the legend labels it; unchanged, it leaves the
     // view's exact value as it is.
-    if (IsValueRangeBox(*this, index) && box->text() == ValueRangeText(*view, member->get()))
+    if (IsValueRangeBox(*this, index) && ShowsRangeValue(*box, *view, member->get()))
         return;
     if (!WithinItsLimits(*this, *view, index, *number)) {
         LoadTextBoxValue(view, index);
@@ -558,10 +583,13 @@ void frmOptions::CommitIsoLevel()
 {
     if (!mvarCView3D)
         return;
+    // Shown as the legend labels it, like the range; unchanged, it leaves the exact level.
+    if (ShowsRangeValue(*m_txtIsoLevel, *mvarCView3D, mvarCView3D->dLevelToHitIfDrawingIsoSurface()))
+        return;
     if (const std::optional<double> level = ReadNumber(m_txtIsoLevel->text()))
         IgnoringErrors([&] { mvarCView3D->setdLevelToHitIfDrawingIsoSurface(*level); });
     else
-        m_txtIsoLevel->setText(NumberText(mvarCView3D->dLevelToHitIfDrawingIsoSurface()));
+        ShowIsoLevel();
 }
 
 void frmOptions::chkboxControl_Click(int index)

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace viewer3d {
 
@@ -65,8 +67,9 @@ cls3DPoint CameraInModel()
 constexpr double kBaseLineBelow = 0.35;
 constexpr double kCapitalsAbove = 0.4;
 
-// Draws a string centred on a model point, facing the screen, h eye units high.
-void Billboard(const clsText3DOpenGL& text, const QFont& font, V at, double h, const QString& s)
+// Draws a string centred on a model point moved by a shift in the eye's units across the
+// screen, facing the screen, h eye units high.
+void Billboard(const clsText3DOpenGL& text, const QFont& font, V at, QPointF shift, double h, const QString& s)
 {
     glPushMatrix();
     glTranslated(at.x, at.y, at.z);
@@ -76,11 +79,37 @@ void Billboard(const clsText3DOpenGL& text, const QFont& font, V at, double h, c
         for (int r = 0; r < 3; ++r)
             m[std::size_t(c * 4 + r)] = c == r ? 1 : 0;
     glLoadMatrixd(m.data());
+    glTranslated(shift.x(), shift.y(), 0);
     glScaled(h, h, h);
     const double width = Text3DDrawing::StringWidth(font, s) * text.dFontScaleFactor();
     glTranslated(-width / 2, -kBaseLineBelow * text.dFontScaleFactor(), 0);
     Text3DDrawing::DrawString(text, s);
     glPopMatrix();
+}
+
+QVector3D Vector(V a) { return QVector3D(float(a.x), float(a.y), float(a.z)); }
+
+// The screen's pixels under a model point (y upwards); none at or behind the eye.
+std::optional<QPointF> ScreenPoint(const QMatrix4x4& modelView, const QMatrix4x4& projection, const QRect& viewport,
+                                   V at)
+{
+    const QVector4D clip = projection * QVector4D(modelView.map(Vector(at)), 1);
+    if (clip.w() <= 0)
+        return std::nullopt;
+    return QPointF(viewport.x() + (clip.x() / clip.w() + 1) / 2 * viewport.width(),
+                   viewport.y() + (clip.y() / clip.w() + 1) / 2 * viewport.height());
+}
+
+// The shift in the eye's units, at the depth of a model point, that moves what stands there by
+// the given pixels: at one depth the screen follows the eye's x and y in proportion.
+QPointF EyeShift(const QMatrix4x4& modelView, const QMatrix4x4& projection, const QRect& viewport, V at,
+                 QPointF pixels)
+{
+    const QVector4D clip = projection * QVector4D(modelView.map(Vector(at)), 1);
+    const double perX = projection(0, 0) * viewport.width() / 2, perY = projection(1, 1) * viewport.height() / 2;
+    if (clip.w() <= 0 || perX == 0 || perY == 0)
+        return {};
+    return {pixels.x() * clip.w() / perX, pixels.y() * clip.w() / perY};
 }
 
 } // namespace
@@ -111,34 +140,144 @@ QRectF ScreenBoxOfNumber(const QMatrix4x4& modelView, const QMatrix4x4& projecti
     return QRectF(QPointF(left, bottom), QPointF(right, top));
 }
 
-std::vector<bool> NumbersThatFit(const std::vector<QRectF>& boxes, const std::vector<QRectF>& taken)
+namespace {
+
+bool ClearOf(const QRectF& box, const std::vector<QRectF>& others)
 {
-    const auto clearOf = [](const QRectF& box, const std::vector<QRectF>& others) {
-        return box.isEmpty()
-               || std::none_of(others.begin(), others.end(), [&](const QRectF& o) { return box.intersects(o); });
+    return box.isEmpty() || std::none_of(others.begin(), others.end(), [&](const QRectF& o) { return box.intersects(o); });
+}
+
+QPointF UnitOnScreen(QPointF p)
+{
+    const double n = std::hypot(p.x(), p.y());
+    return n > 1e-9 ? p / n : QPointF();
+}
+
+// How far a text may move to find room, in steps of an eighth of its height: eight heights.
+constexpr int kMostSteps = 64;
+
+} // namespace
+
+AxisTextPlaces PlaceAxisTexts(const std::vector<QRectF>& numbers, QPointF along, const QRectF& title, QPointF away,
+                              const std::vector<QRectF>& taken, const QRectF& room)
+{
+    // A text that stood in the picture stays in it where it can.
+    const auto inRoom = [&room](const QRectF& box, const QRectF& where) {
+        return room.isEmpty() || box.isEmpty() || room.contains(box) || !room.contains(where);
     };
-    std::vector<std::size_t> free;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (clearOf(boxes[i], taken))
-            free.push_back(i);
-    std::vector<bool> drawn(boxes.size(), false);
-    for (std::size_t step = 1; step <= free.size(); ++step) {
-        std::vector<QRectF> kept;
-        bool fits = true;
-        for (std::size_t k = 0; k < free.size() && fits; k += step) {
-            fits = clearOf(boxes[free[k]], kept);
-            kept.push_back(boxes[free[k]]);
+    const std::size_t n = numbers.size();
+    AxisTextPlaces places{std::vector<bool>(n, false), std::vector<QPointF>(n), QPointF()};
+    // An axis seen end on has no direction on the screen: its ends part downwards and upwards.
+    QPointF ahead = UnitOnScreen(along);
+    if (ahead.isNull())
+        ahead = QPointF(0, 1);
+    double height = 0;
+    for (const QRectF& box : numbers)
+        height = std::max(height, box.height());
+    const double step = height / 8;
+    std::vector<QRectF> kept;
+
+    if (n > 0) {
+        const std::size_t last = n - 1;
+        // Steps outwards, beyond the axis's end; fewer than none go back along the axis.
+        const auto shiftOf = [&](std::size_t i, int steps) { return (i == 0 ? -ahead : ahead) * (steps * step); };
+        const auto moved = [&](std::size_t i, int steps) { return numbers[i].translated(shiftOf(i, steps)); };
+        const std::size_t endOf[2] = {0, last};
+        // Back along the axis an end goes a third of the way to its neighbour at most, so that it
+        // still reads as its own tick's.
+        int mostBack[2] = {0, 0};
+        if (n > 1 && step > 0)
+            for (std::size_t e = 0; e < 2; ++e) {
+                const QPointF gap = numbers[endOf[e]].center() - numbers[e == 0 ? 1 : last - 1].center();
+                mostBack[e] = std::min(kMostSteps, int(std::hypot(gap.x(), gap.y()) / 3 / step));
+            }
+        std::array<std::vector<bool>, 2> clearOfTaken;
+        for (std::size_t e = 0; e < 2; ++e)
+            for (int steps = -kMostSteps; steps <= kMostSteps; ++steps)
+                clearOfTaken[e].push_back(ClearOf(moved(endOf[e], steps), taken)
+                                          && inRoom(moved(endOf[e], steps), numbers[endOf[e]]));
+        // The least moving of both ends, shared between them as evenly as it can be and outwards
+        // before back along the axis, that leaves them clear of each other and of the taken boxes,
+        // in the picture; failing that, clear of each other at least.
+        const auto endSteps = [&](bool withTaken) -> std::optional<std::pair<int, int>> {
+            const auto fits = [&](int first, int second) {
+                if (withTaken && !clearOfTaken[0][std::size_t(first + kMostSteps)])
+                    return false;
+                if (last == 0)
+                    return true;
+                return (!withTaken || clearOfTaken[1][std::size_t(second + kMostSteps)])
+                       && ClearOf(moved(last, second), {moved(0, first)});
+            };
+            for (int total = 0; total <= 2 * kMostSteps; ++total)
+                for (int skew = total % 2; skew <= total; skew += 2)
+                    for (const int firstSize : {(total + skew) / 2, (total - skew) / 2}) {
+                        const int secondSize = total - firstSize;
+                        if (firstSize > kMostSteps || secondSize > kMostSteps || (last == 0 && secondSize != 0))
+                            continue;
+                        for (const int first : {firstSize, -firstSize})
+                            for (const int second : {secondSize, -secondSize})
+                                if (first >= -mostBack[0] && second >= -mostBack[1] && fits(first, second))
+                                    return std::pair{first, second};
+                    }
+            return std::nullopt;
+        };
+        std::optional<std::pair<int, int>> ends = endSteps(true);
+        if (!ends)
+            ends = endSteps(false);
+        const auto [first, second] = ends.value_or(std::pair{0, 0});
+        places.drawn[0] = places.drawn[last] = true;
+        places.numberShifts[0] = shiftOf(0, first);
+        places.numberShifts[last] = shiftOf(last, second);
+        kept.push_back(moved(0, first));
+        if (last > 0)
+            kept.push_back(moved(last, second));
+
+        std::vector<bool> free(n, false);
+        for (std::size_t i = 1; i < last; ++i)
+            free[i] = ClearOf(numbers[i], taken) && ClearOf(numbers[i], kept);
+        // A step of the whole axis leaves only the ends, which always fit.
+        for (std::size_t every = 1; every < n; ++every) {
+            std::vector<QRectF> chosen;
+            bool fits = true;
+            for (std::size_t i = every; i < last && fits; i += every)
+                if (free[i]) {
+                    fits = ClearOf(numbers[i], chosen);
+                    chosen.push_back(numbers[i]);
+                }
+            if (!fits)
+                continue;
+            for (std::size_t i = every; i < last; i += every)
+                places.drawn[i] = free[i];
+            kept.insert(kept.end(), chosen.begin(), chosen.end());
+            break;
         }
-        if (!fits)
-            continue;
-        for (std::size_t k = 0; k < free.size(); k += step)
-            drawn[free[k]] = true;
-        // The end of the range is worth showing where it has room.
-        if (!drawn[free.back()] && clearOf(boxes[free.back()], kept))
-            drawn[free.back()] = true;
-        break;
     }
-    return drawn;
+
+    // Out from the axis where the title stands off it, else across the axis; then along the
+    // axis too, the least moving first.
+    QPointF outwards = UnitOnScreen(away);
+    if (outwards.isNull())
+        outwards = QPointF(ahead.y(), -ahead.x());
+    const double titleStep = std::max(height, title.height()) / 8;
+    // Along the axis it keeps to the axis's middle third, where it reads as the axis's title.
+    const int mostSideways =
+        titleStep > 0 ? std::min(kMostSteps, int(std::hypot(along.x(), along.y()) / 6 / titleStep)) : 0;
+    const auto titleShift = [&](bool withinRoom) -> std::optional<QPointF> {
+        for (int total = 0; total <= kMostSteps + mostSideways; ++total)
+            for (int across = std::min(total, kMostSteps); across >= std::max(0, total - mostSideways); --across)
+                for (const int sideways : {total - across, across - total}) {
+                    const QPointF shift = (outwards * across + ahead * sideways) * titleStep;
+                    const QRectF box = title.translated(shift);
+                    if (ClearOf(box, kept) && ClearOf(box, taken) && (!withinRoom || inRoom(box, title)))
+                        return shift;
+                }
+        return std::nullopt;
+    };
+    std::optional<QPointF> shift = titleShift(true);
+    if (!shift)
+        shift = titleShift(false);
+    places.titleShift = shift.value_or(QPointF());
+    return places;
 }
 
 void AxesDrawing::SpitOutOpenGLCode(clsAxesForCube& axes, bool selectionMode,
@@ -232,14 +371,16 @@ void AxesDrawing::Draw(const clsAxesForCube& axes, const std::array<std::array<b
                  axes.getAxis(3, 1).EndPoint().z()};
     const V centre = (low + high) * 0.5;
     const double tick = Length(high - low) / 50;
-    // The numbers are thinned by the room they take on the screen, so that none covers another,
-    // those of an axis drawn earlier included (a short axis seen end on would stack them all).
+    // The numbers and titles are laid out by the room they take on the screen, so that none
+    // covers another, those of an axis drawn earlier included (a short axis seen end on would
+    // stack them all).
     const QMatrix4x4 modelView = MatrixOf(GL_MODELVIEW_MATRIX), projection = MatrixOf(GL_PROJECTION_MATRIX);
     std::array<GLint, 4> port{};
     glGetIntegerv(GL_VIEWPORT, port.data());
     const QRect viewport(port[0], port[1], port[2], port[3]);
     const double em = letter * text.dFontScaleFactor();
     std::vector<QRectF> taken;
+    m_shown.clear();
 
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_LIGHTING);
@@ -291,19 +432,35 @@ void AxesDrawing::Draw(const clsAxesForCube& axes, const std::array<std::array<b
                 const double shown = a == 3 && zNegative ? -ticks[i] : ticks[i];
                 numbers.push_back(runtime::Format(shown, numberFormat));
                 places.push_back(at[i] + out * (tick * 4));
-                boxes.push_back(ScreenBoxOfNumber(modelView, projection, viewport,
-                                                  QVector3D(float(places.back().x), float(places.back().y),
-                                                            float(places.back().z)),
-                                                  em, Text3DDrawing::StringWidth(m_font, numbers.back())));
+                boxes.push_back(ScreenBoxOfNumber(modelView, projection, viewport, Vector(places.back()), em,
+                                                  Text3DDrawing::StringWidth(m_font, numbers.back())));
             }
-            const std::vector<bool> fit = NumbersThatFit(boxes, taken);
+            const QString& title = titles[a - 1];
+            const V titlePlace = start + along * 0.5 + out * (tick * 12);
+            const QRectF titleBox = title.isEmpty() ? QRectF()
+                                                    : ScreenBoxOfNumber(modelView, projection, viewport,
+                                                                        Vector(titlePlace), em,
+                                                                        Text3DDrawing::StringWidth(m_font, title));
+            const auto onScreen = [&](V p) { return ScreenPoint(modelView, projection, viewport, p); };
+            const auto from = onScreen(start), to = onScreen(end), middle = onScreen(start + along * 0.5),
+                       titleAt = onScreen(titlePlace);
+            const AxisTextPlaces laid = PlaceAxisTexts(boxes, from && to ? *to - *from : QPointF(), titleBox,
+                                                       middle && titleAt ? *titleAt - *middle : QPointF(), taken,
+                                                       QRectF(viewport));
             for (std::size_t k = 0; k < numbers.size(); ++k)
-                if (fit[k]) {
-                    Billboard(text, m_font, places[k], letter, numbers[k]);
-                    taken.push_back(boxes[k]);
+                if (laid.drawn[k]) {
+                    const QPointF shift = laid.numberShifts[k];
+                    Billboard(text, m_font, places[k],
+                              EyeShift(modelView, projection, viewport, places[k], shift), letter, numbers[k]);
+                    taken.push_back(boxes[k].translated(shift));
+                    m_shown.push_back({a, false, numbers[k], taken.back()});
                 }
-            if (!titles[a - 1].isEmpty())
-                Billboard(text, m_font, start + along * 0.5 + out * (tick * 12), letter, titles[a - 1]);
+            if (!title.isEmpty()) {
+                Billboard(text, m_font, titlePlace,
+                          EyeShift(modelView, projection, viewport, titlePlace, laid.titleShift), letter, title);
+                taken.push_back(titleBox.translated(laid.titleShift));
+                m_shown.push_back({a, true, title, taken.back()});
+            }
         }
 
     if (axes.bShowNorthArrow()) {
@@ -321,7 +478,7 @@ void AxesDrawing::Draw(const clsAxesForCube& axes, const std::array<std::array<b
         Vertex(tip + V{-size / 4, -size / 3, 0});
         Vertex(tip + V{size / 4, -size / 3, 0});
         glEnd();
-        Billboard(text, m_font, tip + V{0, size / 3, 0}, letter, QStringLiteral("N"));
+        Billboard(text, m_font, tip + V{0, size / 3, 0}, {}, letter, QStringLiteral("N"));
     }
     glPopName();
     glPopAttrib();

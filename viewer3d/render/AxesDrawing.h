@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QMatrix4x4>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -34,12 +35,25 @@ class SelectionNames;
 QRectF ScreenBoxOfNumber(const QMatrix4x4& modelView, const QMatrix4x4& projection, const QRect& viewport,
                          const QVector3D& anchor, double em, double widthEms);
 
-// Which of an axis's numbers to draw, given in their order along the axis, so that no two cover
-// each other and none covers a box already taken (the numbers of the axes drawn before): of those
-// that leave the taken boxes clear, all when they fit, else every second, every third and so on
-// from the first, the smallest step that fits, and the last one too when it fits among them. A
-// number with an empty box is drawn and covers nothing.
-std::vector<bool> NumbersThatFit(const std::vector<QRectF>& boxes, const std::vector<QRectF>& taken);
+// Where an axis's numbers and its title stand on the screen (pixels, y upwards), so that none
+// covers another nor a box already taken (the numbers and titles of the axes drawn before).
+// numbers are the boxes of the numbers at their ticks, in their order along the axis; along goes
+// on the screen from the axis's start to its end; away points from the axis to its title. The
+// two end numbers are always drawn: where they need room (a short axis has none between its
+// ends; the ends of the axes meet at the cube's corners) they move along the axis, outwards, or
+// back a third of the way to their neighbour at most. Of the numbers between them that leave the
+// ends and the taken boxes clear: all when they fit, else every second, every third and so on
+// counting from the first end, the smallest step that fits. The title then moves, away from the
+// axis and along it within its middle third, the least that leaves it clear of every number. A
+// text that stood in the room (the viewport; empty for no bounds) is kept in it where it can
+// be. A number with an empty box is drawn where it stands and covers nothing.
+struct AxisTextPlaces {
+    std::vector<bool> drawn;
+    std::vector<QPointF> numberShifts;
+    QPointF titleShift;
+};
+AxisTextPlaces PlaceAxisTexts(const std::vector<QRectF>& numbers, QPointF along, const QRectF& title, QPointF away,
+                              const std::vector<QRectF>& taken, const QRectF& room = {});
 
 class AxesDrawing {
 public:
@@ -60,6 +74,15 @@ public:
     // How many display lists of the axes were made in all, for telling a rebuild from a reuse.
     long ListsBuilt() const { return m_built; }
 
+    // A number or title the last drawing laid out, with the box it keeps clear on the screen.
+    struct ShownText {
+        int axis = 0;
+        bool title = false;
+        QString text;
+        QRectF box;
+    };
+    const std::vector<ShownText>& Shown() const { return m_shown; }
+
 private:
     void Draw(const clsAxesForCube& axes, const std::array<std::array<bool, 4>, 3>& drawn, const clsText3DOpenGL& text,
               bool zNegative, const QString& numberFormat, double letter);
@@ -70,6 +93,7 @@ private:
     };
     ContextLists<AxesList> m_lists;
     long m_built = 0;
+    std::vector<ShownText> m_shown;
     Text3DDrawing m_text;
     QFont m_font = QFont(QStringLiteral("Arial"));
 };

@@ -151,7 +151,7 @@ TEST(frmOptionsLoading, TheLoadShowsTheViewWithoutWritingAnythingBack)
     EXPECT_EQ(d.cmdNumberDigits()->text(), "Di&gits: 3");
     EXPECT_EQ(d.cmdFontScale()->text(), "Axes Font Scale: 1.50E+0");
     EXPECT_TRUE(d.optTexture(1)->isChecked());
-    EXPECT_EQ(d.txtIsoLevel()->text(), "4.25");
+    EXPECT_EQ(d.txtIsoLevel()->text(), "4.25E+0") << "as the legend labels it";
     EXPECT_EQ(f.Box(d.idxTxtPerspective[4])->text(), "750");
     EXPECT_EQ(f.Box(d.idxTxtClipCoefficient[2][3])->text(), "-12.5");
     EXPECT_EQ(f.Box(d.idxTxtNumberMirrorReflections)->text(), "3");
@@ -252,7 +252,7 @@ TEST(frmOptionsCommit, TextThatIsNotANumberIsRestoredKeptOrReloadsTheWindow)
     f.Select("Basic");
     f.view.setdLevelToHitIfDrawingIsoSurface(2.5);
     f.Enter(d.txtIsoLevel(), "level");
-    EXPECT_EQ(d.txtIsoLevel()->text(), "2.5");
+    EXPECT_EQ(d.txtIsoLevel()->text(), "2.50E+0");
 }
 
 TEST(frmOptionsCommit, NumbersReachTheViewAndItsChangeRefillsTheWindow)
@@ -296,13 +296,14 @@ TEST(frmOptionsCommit, NumbersReachTheViewAndItsChangeRefillsTheWindow)
     EXPECT_EQ(f.view.Scaling().y().Value(), 2.25);
 }
 
-// The value range reads as the legend labels it, and the axes' ranges as whole numbers, each
-// box showing its number whole from the first character; a range box left as it was loaded
-// keeps the view's exact value.
+// The value range and the isolevel read as the legend labels them, and the axes' ranges as
+// whole numbers, each box showing its number whole from the first character; a range or level
+// box left as it was loaded keeps the view's exact value.
 TEST(frmOptionsLoading, RangeBoxesShowTheirWholeNumberInTheLegendsFormatFromItsStart)
 {
     ValuesFixture f;
     f.view.SetMinandMaxValuetoViewQuietly(93.8612345391565, 178555);
+    f.view.setdLevelToHitIfDrawingIsoSurface(966.431942695782);
     f.view.AxesForCube().setAxisMinimum(1, 178555);
     f.view.AxesForCube().setAxisMaximum(1, 181355);
     f.view.AxesForCube().setAxisMinimum(3, -2);
@@ -310,16 +311,18 @@ TEST(frmOptionsLoading, RangeBoxesShowTheirWholeNumberInTheLegendsFormatFromItsS
     frmOptions& d = f.dialog;
     QLineEdit* minimum = f.Box(d.idxTxtMinimumValuetoView);
     QLineEdit* maximum = f.Box(d.idxTxtMaximumValuetoView);
+    QLineEdit* level = d.txtIsoLevel();
     const struct {
         const char* format;
         const char* minimum;
         const char* maximum;
+        const char* level;
     } cases[] = {
-        {"0.00E+0", "9.39E+1", "1.79E+5"},
-        {"#,##0.000", "93.861", "178,555.000"},
-        {"0.0000000000", "93.8612345392", "178555.0000000000"},
+        {"0.00E+0", "9.39E+1", "1.79E+5", "9.66E+2"},
+        {"#,##0.000", "93.861", "178,555.000", "966.432"},
+        {"0.0000000000", "93.8612345392", "178555.0000000000", "966.4319426958"},
         // A format the program cannot show: the general number form.
-        {"dd/mm/yy", "93.8612345391565", "178555"},
+        {"dd/mm/yy", "93.8612345391565", "178555", "966.431942695782"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
@@ -333,6 +336,11 @@ TEST(frmOptionsLoading, RangeBoxesShowTheirWholeNumberInTheLegendsFormatFromItsS
             EXPECT_TRUE(ShowsWhole(*box));
             EXPECT_LE(box->x() + box->width(), d.frameViewValue()->width()) << "inside its frame";
         }
+        EXPECT_EQ(level->text(), c.level);
+        EXPECT_TRUE(ShowsWhole(*level));
+        // Its arrows at its right, the zoom buttons beside them.
+        EXPECT_EQ(d.upDownIsoLevel()->x(), level->x() + level->width());
+        EXPECT_LE(d.upDownIsoLevel()->x() + d.upDownIsoLevel()->width(), d.cmdZoomIn()->x());
         f.Select("Axes");
         KeepWindow(d, QStringLiteral("options-axes-%1").arg(QString::fromLatin1(c.format).remove('/')));
         EXPECT_EQ(d.txtAxesGrid(1, 1)->text(), "178555");
@@ -353,13 +361,18 @@ TEST(frmOptionsLoading, RangeBoxesShowTheirWholeNumberInTheLegendsFormatFromItsS
         QTest::keyClick(minimum, Qt::Key_Tab);
         EXPECT_EQ(f.view.MinimumValuetoView(), 93.8612345391565);
         EXPECT_EQ(f.view.MaximumValuetoView(), 178555);
+        QTest::keyClick(level, Qt::Key_Return);
+        EXPECT_EQ(f.view.dLevelToHitIfDrawingIsoSurface(), 966.431942695782);
     }
     // A number typed is taken as typed and shown in the legend's format.
     f.control.legendFormat = QStringLiteral("0.00E+0");
     f.Enter(minimum, "100.5");
     EXPECT_EQ(f.view.MinimumValuetoView(), 100.5);
+    f.Enter(level, "500.25");
+    EXPECT_EQ(f.view.dLevelToHitIfDrawingIsoSurface(), 500.25);
     d.LoadValuesIntoControls(&f.view);
     EXPECT_EQ(minimum->text(), "1.01E+2");
+    EXPECT_EQ(level->text(), "5.00E+2");
 }
 
 TEST(frmOptionsCommit, TheFontScaleIsAnnouncedOnlyWhenItChanges)

@@ -1,11 +1,15 @@
 #include "GLSceneFixture.h"
 
+#include "platform/runtime/Format.h"
 #include "viewer3d/render/AxesDrawing.h"
 #include "viewer3d/render/PointsDrawing.h"
 #include "viewer3d/scene/SelectionNames.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -83,7 +87,8 @@ TEST(AxesDrawing, AxesNumbersAndTitlesAreDrawnAndNotClipped)
 }
 
 // A depth axis 5 units long seen side on from 60 units away, in a 400 x 300 viewport: its
-// numbers, at a given height on the screen, are thinned until none covers another.
+// numbers, at a given height on the screen, keep their two ends and are thinned between them
+// until none covers another.
 TEST(AxesNumbers, TheNumbersOfAShortAxisAreThinnedUntilNoneCoversAnother)
 {
     const QRect viewport(0, 0, 400, 300);
@@ -93,11 +98,20 @@ TEST(AxesNumbers, TheNumbersOfAShortAxisAreThinnedUntilNoneCoversAnother)
     // Eye units for a pixel at the axis's distance.
     const double pixel = 60 * std::tan(15 * M_PI / 180) / 150;
     const QFont font(QStringLiteral("DejaVu Sans"));
+    const auto coverings = [](const std::vector<QRectF>& boxes) {
+        int n = 0;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                n += boxes[i].intersects(boxes[j]);
+        return n;
+    };
     const struct {
         int ticks;
         double emPixels;
         bool allFit;
-    } cases[] = {{21, 12, false}, {11, 16, false}, {41, 9, false}, {3, 12, true}, {6, 6, true}};
+    } cases[] = {{21, 12, false}, {11, 16, false}, {41, 9, false}, {3, 12, true}, {6, 6, true},
+                 // An axis shorter than its two end numbers are high.
+                 {5, 70, false}, {2, 90, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.ticks << " ticks, " << c.emPixels << " px");
         std::vector<QRectF> boxes;
@@ -111,35 +125,139 @@ TEST(AxesNumbers, TheNumbersOfAShortAxisAreThinnedUntilNoneCoversAnother)
             EXPECT_LT(boxes.back().height(), c.emPixels * 1.5);
             EXPECT_TRUE(viewport.contains(boxes.back().center().toPoint()));
         }
-        const std::vector<bool> drawn = NumbersThatFit(boxes, {});
-        ASSERT_EQ(drawn.size(), boxes.size());
-        EXPECT_TRUE(drawn.front());
-        int shown = 0;
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            shown += drawn[i];
-            for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                EXPECT_FALSE(drawn[i] && drawn[j] && boxes[i].intersects(boxes[j])) << i << " and " << j;
-        }
+        // The axis runs up the screen; its title stands to its right, at its middle.
+        const QRectF title(boxes[boxes.size() / 2].center() + QPointF(c.emPixels, -c.emPixels / 2),
+                           QSizeF(4 * c.emPixels, c.emPixels * 1.2));
+        const auto placed = [&](const AxisTextPlaces& laid, bool withTitle) {
+            std::vector<QRectF> shown;
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                if (laid.drawn[i])
+                    shown.push_back(boxes[i].translated(laid.numberShifts[i]));
+            if (withTitle)
+                shown.push_back(title.translated(laid.titleShift));
+            return shown;
+        };
+        const AxisTextPlaces laid = PlaceAxisTexts(boxes, {0, 1}, title, {1, 0}, {});
+        ASSERT_EQ(laid.drawn.size(), boxes.size());
+        EXPECT_TRUE(laid.drawn.front());
+        EXPECT_TRUE(laid.drawn.back());
+        EXPECT_EQ(coverings(placed(laid, true)), 0);
+        const auto shown = std::count(laid.drawn.begin(), laid.drawn.end(), true);
         if (c.allFit)
             EXPECT_EQ(shown, c.ticks);
-        else
-            EXPECT_GE(shown, 2);
-        // The end of the range shows where it has room.
-        bool endCovered = false;
-        for (std::size_t i = 0; i + 1 < boxes.size(); ++i)
-            endCovered = endCovered || (drawn[i] && boxes[i].intersects(boxes.back()));
-        EXPECT_NE(drawn.back(), endCovered);
+        // Only the ends move, and only outwards along the axis; the title never towards it.
+        EXPECT_LE(laid.numberShifts.front().y(), 0);
+        EXPECT_GE(laid.numberShifts.back().y(), 0);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_EQ(laid.numberShifts[i].x(), 0) << i;
+            if (i > 0 && i + 1 < boxes.size())
+                EXPECT_EQ(laid.numberShifts[i], QPointF()) << i;
+        }
+        EXPECT_GE(laid.titleShift.x(), 0);
+        // Ends with room stay at their ticks.
+        if (!boxes.front().intersects(boxes.back()))
+            EXPECT_EQ(laid.numberShifts.front(), QPointF());
 
-        // A number of an axis drawn before at the axis's foot keeps its place.
-        const std::vector<bool> beside = NumbersThatFit(boxes, {boxes.front()});
-        EXPECT_FALSE(beside.front());
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            EXPECT_FALSE(beside[i] && boxes[i].intersects(boxes.front())) << i;
+        // A number of an axis drawn before at the axis's foot: the foot's number moves off it,
+        // the others leave it clear.
+        const AxisTextPlaces beside = PlaceAxisTexts(boxes, {0, 1}, title, {1, 0}, {boxes.front()});
+        EXPECT_TRUE(beside.drawn.front());
+        EXPECT_TRUE(beside.drawn.back());
+        std::vector<QRectF> all = placed(beside, true);
+        all.push_back(boxes.front());
+        EXPECT_EQ(coverings(all), 0);
     }
-    // Behind the eye a number has no box, and is drawn.
+    // A title with no room beyond the numbers in the picture moves along the axis instead.
+    const std::vector<QRectF> column{QRectF(100, 0, 60, 20), QRectF(100, 100, 60, 20), QRectF(100, 200, 60, 20)};
+    const QRectF room(0, -100, 200, 400), title(140, 98, 50, 24);
+    const AxisTextPlaces inRoom = PlaceAxisTexts(column, {0, 200}, title, {1, 0}, {}, room);
+    const QRectF moved = title.translated(inRoom.titleShift);
+    EXPECT_TRUE(room.contains(moved));
+    EXPECT_TRUE(std::none_of(column.begin(), column.end(), [&](const QRectF& b) { return b.intersects(moved); }));
+    EXPECT_GT(std::abs(inRoom.titleShift.y()), 0);
+    EXPECT_LT(std::abs(inRoom.titleShift.y()), 200.0 / 6);
+    // Without bounds it goes straight out.
+    EXPECT_EQ(PlaceAxisTexts(column, {0, 200}, title, {1, 0}, {}).titleShift.y(), 0);
+
+    // Behind the eye a number has no box, and is drawn where it stands.
     EXPECT_TRUE(ScreenBoxOfNumber(modelView, projection, viewport, QVector3D(0, -100, 0), 1, 3).isEmpty());
-    EXPECT_EQ(NumbersThatFit({QRectF(), QRectF(0, 0, 10, 10)}, {QRectF(0, 0, 10, 10)}),
-              (std::vector<bool>{true, false}));
+    const AxisTextPlaces unseen =
+        PlaceAxisTexts({QRectF(), QRectF(0, 0, 10, 10), QRectF()}, {0, 1}, QRectF(), {}, {QRectF(0, 0, 10, 10)});
+    EXPECT_EQ(unseen.drawn, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(unseen.numberShifts.front(), QPointF());
+    // An axis seen end on parts its ends down and up.
+    const AxisTextPlaces endOn = PlaceAxisTexts({QRectF(0, 0, 40, 10), QRectF(0, 0, 40, 10)}, {}, QRectF(), {}, {});
+    EXPECT_LT(endOn.numberShifts.front().y(), 0);
+    EXPECT_GT(endOn.numberShifts.back().y(), 0);
+}
+
+// A site of 2,000 x 2,000 m and 200 m deep under the default camera, its depth stretched as
+// the user may: every axis keeps the numbers of its two ends near their ends, and no number
+// covers another or a title, nor a title another.
+TEST(AxesNumbers, EveryAxisKeepsItsEndsAndNoTextCoversAnotherAtEveryDepthScale)
+{
+    GLTarget target(600);
+    ASSERT_TRUE(target.ok);
+    HostedGrid h(1, 1, 1);
+    h.grid.SetupGridGeometry(4, 0, 500, 4, 0, 500, 4, 0, 50, true);
+    DefaultCamera(h.view, *h.grid.BoundingCube());
+    clsAxesForCube& cube = h.view.AxesForCube();
+    cube.SetThingsUpUsingClsCube(*h.grid.BoundingCube(), true);
+    cube.XAxisTitle = QStringLiteral("Easting");
+    cube.YAxisTitle = QStringLiteral("Northing");
+    cube.ZAxisTitle = QStringLiteral("Depth");
+    AxesDrawing axes;
+    axes.setFont(QFont(QStringLiteral("DejaVu Sans")));
+    for (const double depthScale : {0.5, 1.0, 2.0, 5.0, 10.0, 20.0}) {
+        SCOPED_TRACE(::testing::Message() << "Z-scale " << depthScale);
+        h.view.Scaling().Z().SetValueQuietly(depthScale);
+        // Where each drawn axis's ends fall on the screen.
+        std::array<std::array<QPointF, 2>, 3> ends{};
+        PaintScene(target, h.view, h.grid.BoundingCube(), [&] {
+            double height = 0, width = 0;
+            axes.SpitOutOpenGLCode(cube, false, h.view.Text3D(), true, nullptr, false, false,
+                                   QStringLiteral("0.00E+0"), false, height, width);
+            for (int a = 1; a <= 3; ++a)
+                for (int m = 1; m <= 4; ++m)
+                    if (cube.getAxis(a, m).bNumbersDrawnLastTime) {
+                        const cls3DPoint& from = cube.getAxis(a, m).StartPoint();
+                        const cls3DPoint& to = cube.getAxis(a, m).EndPoint();
+                        const QPoint p = PixelOf({from.x(), from.yValue(), from.z()}, target.size);
+                        const QPoint q = PixelOf({to.x(), to.yValue(), to.z()}, target.size);
+                        ends[std::size_t(a - 1)] = {QPointF(p.x(), target.size - 1 - p.y()),
+                                                    QPointF(q.x(), target.size - 1 - q.y())};
+                    }
+        });
+        Keep(target.Image(), QStringLiteral("axes-depth-scale-%1").arg(depthScale));
+        const auto& shown = axes.Shown();
+        for (int a = 1; a <= 3; ++a) {
+            const clsaxis& member = cube.getAxis(a, 1);
+            const double sign = a == 3 ? -1 : 1;
+            const QString endTexts[2] = {runtime::Format(sign * member.Minimum(), QStringLiteral("0.00E+0")),
+                                         runtime::Format(sign * member.Maximum(), QStringLiteral("0.00E+0"))};
+            for (int e = 0; e < 2; ++e) {
+                const auto it = std::find_if(shown.begin(), shown.end(), [&](const AxesDrawing::ShownText& t) {
+                    return t.axis == a && !t.title && t.text == endTexts[e];
+                });
+                if (it == shown.end()) {
+                    ADD_FAILURE() << "axis " << a << " lacks " << endTexts[e].toStdString();
+                    continue;
+                }
+                const QPointF tick = ends[std::size_t(a - 1)][std::size_t(e)];
+                const QPointF off = it->box.center() - tick;
+                EXPECT_LT(std::hypot(off.x(), off.y()), 4 * it->box.height())
+                    << "axis " << a << ": " << endTexts[e].toStdString() << " stands off its end";
+            }
+            EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                    [&](const AxesDrawing::ShownText& t) { return t.axis == a && t.title; }),
+                      1);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].box.intersects(shown[j].box))
+                    << shown[i].text.toStdString() << " (axis " << shown[i].axis << ") covers "
+                    << shown[j].text.toStdString() << " (axis " << shown[j].axis << ")";
+    }
 }
 
 TEST(Text3D, GlyphOutlinesAreCutAsFineAsAsked)
