@@ -21,18 +21,23 @@ struct HeadedGrid : ::testing::Test {
     }
 };
 
+Qt::ItemFlags Flags(const ui::EditableGrid& grid, int row, int col)
+{
+    return grid.model()->flags(grid.model()->index(row, col));
+}
+
 TEST_F(HeadedGrid, HeadingCellsAreNeverEditableOrSelectable)
 {
     grid.SetEditable(true);
-    EXPECT_FALSE(grid.item(0, 2)->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(grid.item(2, 0)->flags() & Qt::ItemIsSelectable);
-    EXPECT_TRUE(grid.item(2, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(Flags(grid, 0, 2) & Qt::ItemIsEditable);
+    EXPECT_FALSE(Flags(grid, 2, 0) & Qt::ItemIsSelectable);
+    EXPECT_TRUE(Flags(grid, 2, 2) & Qt::ItemIsEditable);
     grid.SetEditable(false);
-    EXPECT_FALSE(grid.item(2, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(Flags(grid, 2, 2) & Qt::ItemIsEditable);
     // Rows added later take the same rules.
     grid.SetEditable(true);
     grid.SetRows(6);
-    EXPECT_TRUE(grid.item(5, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(Flags(grid, 5, 1) & Qt::ItemIsEditable);
     EXPECT_EQ(grid.TextMatrix(5, 1), "");
 }
 
@@ -188,8 +193,8 @@ TEST_F(HeadedGrid, LoadsBuiltContents)
     EXPECT_EQ(grid.TextMatrix(0, 0), "Analyte");
     EXPECT_EQ(grid.TextMatrix(1, 1), "");  // the old "1,1" is gone
     EXPECT_EQ(grid.TextMatrix(2, 1), "0.5");
-    EXPECT_TRUE(grid.item(2, 1)->font().bold());
-    EXPECT_FALSE(grid.item(1, 1)->font().bold());
+    EXPECT_TRUE(grid.CellBold(2, 1));
+    EXPECT_FALSE(grid.CellBold(1, 1));
     EXPECT_EQ(grid.ColWidth(1), 77);
 }
 
