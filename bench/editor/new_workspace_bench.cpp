@@ -4,17 +4,21 @@
 // in the main window. Prints the time and the process's resident memory at each step, the
 // highest resident size sampled within each and the process's high-water mark at the end.
 //   QT_QPA_PLATFORM=offscreen new_workspace_bench [rows | samples.csv]
+// With PLEXA_KEEP_SCREENSHOTS naming a folder, the data editor and the opened workspace are saved
+// there as pictures.
 
 #include "../BenchMemory.h"
 #include "../BenchSamples.h"
 
 #include "app/ui/forms/dataentry/frmDataEditor.h"
+#include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/forms/mainwindow/modStartup.h"
 #include "app/ui/forms/newworkspace/frmColumnDefinitionsForm.h"
 #include "app/ui/forms/newworkspace/frmWorkspaceCreationStartupScreen.h"
 #include "app/ui/forms/newworkspace/frmWorkspaceFileChoiceForm.h"
 #include "app/workspace/ProgramState.h"
+#include "platform/testsupport/WindowAnswers.h"
 #include "platform/ui/EditableGridView.h"
 #include "platform/ui/ScriptedAnswerer.h"
 
@@ -38,14 +42,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-template <class Form>
-Form* Shown()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<Form*>(widget); form && form->isVisible())
-            return form;
-    return nullptr;
-}
+using testsupport::Keep;
+using testsupport::WindowAnswers;
 
 // Samples the resident size every few milliseconds and keeps the highest seen in each step.
 class Sampler {
@@ -136,13 +134,13 @@ int main(int argc, char** argv)
 
     sampler.Step("File > New");
     main->NewMenu_Click();
-    auto* start = Shown<frmWorkspaceCreationStartupScreen>();
+    auto* start = WindowAnswers::Shown<frmWorkspaceCreationStartupScreen>();
     if (!start) {
         std::fprintf(stderr, "the wizard did not start\n");
         return 1;
     }
     start->Command1(1)->click();
-    auto* files = Shown<frmWorkspaceFileChoiceForm>();
+    auto* files = WindowAnswers::Shown<frmWorkspaceFileChoiceForm>();
     if (!files) {
         std::fprintf(stderr, "no file step\n");
         return 1;
@@ -151,7 +149,7 @@ int main(int argc, char** argv)
     files->Text1(1)->setText(QDir(folder.path()).filePath("site.pxa"));
     sampler.Step("the source examined (file step, Next)");
     files->Command2(2)->click();
-    auto* columns = Shown<frmColumnDefinitionsForm>();
+    auto* columns = WindowAnswers::Shown<frmColumnDefinitionsForm>();
     if (!columns) {
         std::fprintf(stderr, "no column step: %s\n", qPrintable(answers->Failures().join('\n')));
         return 1;
@@ -161,9 +159,10 @@ int main(int argc, char** argv)
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (frmDataEditor* editor = Shown<frmDataEditor>()) {
+        if (frmDataEditor* editor = WindowAnswers::Shown<frmDataEditor>()) {
             poll.stop();
             std::printf("data editor: %d rows x %d columns\n", editor->Grid()->Rows(), editor->Grid()->Cols());
+            Keep(editor, "new-workspace-data-editor");
             sampler.Step("the rest of the creation, opening (editor submitted)");
             editor->Command1()->click();
         }
@@ -174,6 +173,9 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     sampler.Step("opened");
     sampler.Print();
+    Keep(main.get(), "new-workspace-opened");
+    if (main->ControlPanel())
+        Keep(main->ControlPanel(), "new-workspace-control-panel");
     std::printf("workspace open: %s, contaminants: %ld\n", State().WorkspaceDatabase.IsOpen() ? "yes" : "no",
                 State().NumberOfContaminants);
     for (const QString& failure : answers->Failures())
