@@ -18,7 +18,7 @@
 #include "app/ui/forms/newworkspace/frmWorkspaceCreationStartupScreen.h"
 #include "app/ui/forms/newworkspace/frmWorkspaceFileChoiceForm.h"
 #include "app/workspace/ProgramState.h"
-#include "platform/testsupport/WindowAnswers.h"
+#include "../../platform/testsupport/WindowAnswers.h"
 #include "platform/ui/EditableGridView.h"
 #include "platform/ui/ScriptedAnswerer.h"
 

@@ -224,6 +224,7 @@ TEST_F(HeadedGrid, ATypedTextIsKeptAndReportedOnlyWhereTheUserMayType)
     editor->setText("12.5");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(editor, &enter);
+    QCoreApplication::processEvents();  // the editor hands its text on from the event loop
     EXPECT_EQ(grid.TextMatrix(2, 2), "12.5");
     EXPECT_EQ(edited, (std::vector<std::pair<int, int>>{{2, 2}}));
 
