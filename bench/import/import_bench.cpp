@@ -17,6 +17,8 @@
 #include "app/workspace/import/modWorkspaceCreation.h"
 #include "platform/runtime/HeapPages.h"
 
+#include "../BenchMemory.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -146,9 +148,9 @@ int createOnce(const QString& csv, const QString& workspace, const QString& kept
             std::printf("  %-45s %.3f s\n", qPrintable(stages.stages[i].first), t);
     }
     modGlobalVariables::ReleaseGlobalVariables(state);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak: %.1f MiB\n", double(usage.ru_maxrss) / 1024.0);  // the resident high-water mark
+    // This process's own high-water mark: getrusage's would be at least the bench parent's,
+    // which a child started from it inherits across exec.
+    std::printf("peak: %.1f MiB\n", bench::PeakResidentMiB());
     return 0;
 }
 

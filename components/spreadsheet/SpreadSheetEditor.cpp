@@ -53,7 +53,7 @@ SpreadSheetEditor::SpreadSheetEditor(QWidget* parent)
     m_text->hide();
     m_clipboard->setMSFlexGrid(m_grid);
 
-    connect(m_grid, &QTableWidget::currentCellChanged, this, &SpreadSheetEditor::CurrentCellChanged);
+    connect(m_grid, &ui::EditableGrid::currentCellChanged, this, &SpreadSheetEditor::CurrentCellChanged);
     connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &SpreadSheetEditor::Scrolled);
     connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &SpreadSheetEditor::Scrolled);
     connect(m_text, &QLineEdit::textEdited, this, [this] { m_typed = true; });

@@ -87,7 +87,7 @@ void frmOstrelTable::ShowScreeningValues(dao::Database& workspace, const QString
         ui::MsgBox(QStringLiteral("An error (%1) occured while reading the values of %2.").arg(error.description(), tableName));
         return;
     }
-    m_grid->clear();
+    m_grid->Clear();
     m_grid->SetCols(int(grid.header.size()));
     m_grid->SetRows(int(grid.rows.size()) + 1);
     m_grid->SetFixedRows(1);

@@ -2,63 +2,259 @@
 
 #include "platform/runtime/GridText.h"
 
+#include "platform/runtime/TextColumn.h"
+
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
-namespace {
+// The grid's cells: each column's texts in a TextColumn, and beside them, by cell, the few
+// things only some cells have.
+class EditableGridCells final : public QAbstractTableModel {
+public:
+    explicit EditableGridCells(EditableGrid& grid) : QAbstractTableModel(&grid), m_grid(grid) {}
 
-// A cell's full value and the text it was shown as when it was set.
-constexpr int kNumberRole = Qt::UserRole + 40;
-constexpr int kNumberShownAsRole = Qt::UserRole + 41;
+    struct Extras {
+        std::optional<double> number;
+        QString numberShownAs;  // the text the number was shown as when it was set
+        QColor fore;            // invalid: the grid's text colour
+        bool bold = false;
+        bool locked = false;
+        bool IsEmpty() const { return !number && !fore.isValid() && !bold && !locked; }
+    };
+    using Key = std::pair<int, int>;  // row, column
 
-} // namespace
+    int Rows() const { return m_rows; }
+    int Cols() const { return int(m_columns.size()); }
+    bool Inside(int row, int col) const { return row >= 0 && col >= 0 && row < m_rows && col < Cols(); }
 
-EditableGrid::EditableGrid(QWidget* parent) : QTableWidget(parent)
+    QString Text(int row, int col) const
+    {
+        return Inside(row, col) ? m_columns[std::size_t(col)].Text(row) : QString();
+    }
+    void SetText(int row, int col, const QString& text)
+    {
+        if (!Inside(row, col))
+            return;
+        m_columns[std::size_t(col)].SetText(row, text);
+        const QModelIndex cell = index(row, col);
+        emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+    }
+    const Extras* ExtrasOf(int row, int col) const
+    {
+        const auto found = m_extras.find({row, col});
+        return found == m_extras.end() ? nullptr : &found->second;
+    }
+    // Changes a cell's extras (inside the grid only) and shows the cell again.
+    template <class Change>
+    void ChangeExtras(int row, int col, Change change)
+    {
+        if (!Inside(row, col))
+            return;
+        Extras& extras = m_extras[{row, col}];
+        change(extras);
+        if (extras.IsEmpty())
+            m_extras.erase({row, col});
+        const QModelIndex cell = index(row, col);
+        emit dataChanged(cell, cell);
+    }
+
+    void SetRows(int rows)
+    {
+        rows = std::max(0, rows);
+        if (rows > m_rows) {
+            beginInsertRows({}, m_rows, rows - 1);
+            for (runtime::TextColumn& column : m_columns)
+                column.SetRows(rows);
+            m_rows = rows;
+            endInsertRows();
+        } else if (rows < m_rows) {
+            beginRemoveRows({}, rows, m_rows - 1);
+            for (runtime::TextColumn& column : m_columns)
+                column.SetRows(rows);
+            m_extras.erase(m_extras.lower_bound({rows, 0}), m_extras.end());
+            m_rows = rows;
+            endRemoveRows();
+        }
+    }
+    void SetCols(int cols)
+    {
+        cols = std::max(0, cols);
+        if (cols > Cols()) {
+            beginInsertColumns({}, Cols(), cols - 1);
+            while (Cols() < cols) {
+                m_columns.emplace_back();
+                m_columns.back().SetRows(m_rows);
+            }
+            endInsertColumns();
+        } else if (cols < Cols()) {
+            beginRemoveColumns({}, cols, Cols() - 1);
+            m_columns.resize(std::size_t(cols));
+            std::erase_if(m_extras, [cols](const auto& cell) { return cell.first.second >= cols; });
+            endRemoveColumns();
+        }
+    }
+    void InsertRow(int row)
+    {
+        beginInsertRows({}, row, row);
+        for (runtime::TextColumn& column : m_columns)
+            column.InsertRows(row);
+        ++m_rows;
+        runtime::MoveCellRows(m_extras, row, +1);
+        endInsertRows();
+    }
+    void RemoveRow(int row)
+    {
+        beginRemoveRows({}, row, row);
+        for (runtime::TextColumn& column : m_columns)
+            column.RemoveRows(row);
+        --m_rows;
+        m_extras.erase(m_extras.lower_bound({row, 0}), m_extras.lower_bound({row + 1, 0}));
+        runtime::MoveCellRows(m_extras, row + 1, -1);
+        endRemoveRows();
+    }
+    // Texts emptied and colours reset; bold cells, numbers and locks stay.
+    void ClearTexts()
+    {
+        for (runtime::TextColumn& column : m_columns)
+            column.ClearTexts();
+        for (auto it = m_extras.begin(); it != m_extras.end();) {
+            it->second.fore = QColor();
+            it = it->second.IsEmpty() ? m_extras.erase(it) : std::next(it);
+        }
+        ShowAllAgain();
+    }
+    void ShowAllAgain()
+    {
+        if (m_rows > 0 && Cols() > 0)
+            emit dataChanged(index(0, 0), index(m_rows - 1, Cols() - 1));
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : Cols(); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int row = index.row();
+        const int col = index.column();
+        if (!index.isValid() || !Inside(row, col))
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return Text(row, col);
+        case Qt::BackgroundRole:
+            return m_grid.IsFixed(row, col) ? QVariant(m_grid.palette().button()) : QVariant();
+        case Qt::ForegroundRole: {
+            const Extras* extras = ExtrasOf(row, col);
+            return extras && extras->fore.isValid() ? QVariant(QBrush(extras->fore)) : QVariant();
+        }
+        case Qt::FontRole: {
+            const Extras* extras = ExtrasOf(row, col);
+            if (!extras || !extras->bold)
+                return {};
+            QFont bold = m_grid.font();
+            bold.setBold(true);
+            return bold;
+        }
+        default: return {};
+        }
+    }
+
+    // Only the grid's cell editor writes here: a text the user typed.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::EditRole || !m_grid.IsWritableByUser(index.row(), index.column()))
+            return false;
+        const QString text = value.toString();
+        if (text == Text(index.row(), index.column()))
+            return true;
+        SetText(index.row(), index.column(), text);
+        emit m_grid.CellEdited(index.row(), index.column());
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags flags = Qt::ItemIsEnabled;
+        if (m_grid.IsFixed(index.row(), index.column()))
+            return flags;
+        flags |= Qt::ItemIsSelectable;
+        if (m_grid.IsWritableByUser(index.row(), index.column()))
+            flags |= Qt::ItemIsEditable;
+        return flags;
+    }
+
+private:
+    EditableGrid& m_grid;
+    std::vector<runtime::TextColumn> m_columns;
+    int m_rows = 0;
+    std::map<Key, Extras> m_extras;
+};
+
+EditableGrid::EditableGrid(QWidget* parent) : QTableView(parent), m_cells(new EditableGridCells(*this))
 {
+    setModel(m_cells);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!m_writingFromCode)
-            emit CellEdited(item->row(), item->column());
-    });
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { emit cellClicked(index.row(), index.column()); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                emit currentCellChanged(current.row(), current.column(), previous.row(), previous.column());
+            });
+}
+
+EditableGrid::~EditableGrid() = default;
+
+int EditableGrid::Rows() const
+{
+    return m_cells->Rows();
 }
 
 void EditableGrid::SetRows(int rows)
 {
-    const int previous = rowCount();
-    setRowCount(std::max(0, rows));
-    for (int r = previous; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            ApplyCellFlags(r, c);
+    m_cells->SetRows(rows);
+}
+
+int EditableGrid::Cols() const
+{
+    return m_cells->Cols();
 }
 
 void EditableGrid::SetCols(int cols)
 {
-    const int previous = columnCount();
-    setColumnCount(std::max(0, cols));
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = previous; c < columnCount(); ++c)
-            ApplyCellFlags(r, c);
+    m_cells->SetCols(cols);
+}
+
+void EditableGrid::RefreshAll()
+{
+    m_cells->ShowAllAgain();
 }
 
 void EditableGrid::SetFixedRows(int rows)
 {
     m_fixedRows = std::max(0, rows);
-    ApplyAllCellFlags();
+    RefreshAll();
 }
 
 void EditableGrid::SetFixedCols(int cols)
 {
     m_fixedCols = std::max(0, cols);
-    ApplyAllCellFlags();
+    RefreshAll();
 }
 
 void EditableGrid::SetEditable(bool editable)
@@ -67,100 +263,54 @@ void EditableGrid::SetEditable(bool editable)
     setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                    QAbstractItemView::AnyKeyPressed
                              : QAbstractItemView::NoEditTriggers);
-    ApplyAllCellFlags();
-}
-
-QTableWidgetItem* EditableGrid::ItemAt(int row, int col)
-{
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
-        return nullptr;
-    QTableWidgetItem* cell = item(row, col);
-    if (!cell) {
-        const bool wasWriting = std::exchange(m_writingFromCode, true);
-        cell = new QTableWidgetItem;
-        setItem(row, col, cell);
-        m_writingFromCode = wasWriting;
-        ApplyCellFlags(row, col);
-    }
-    return cell;
-}
-
-void EditableGrid::ApplyCellFlags(int row, int col)
-{
-    QTableWidgetItem* cell = ItemAt(row, col);
-    if (!cell)
-        return;
-    const bool wasWriting = std::exchange(m_writingFromCode, true);
-    Qt::ItemFlags flags = Qt::ItemIsEnabled;
-    if (IsFixed(row, col)) {
-        cell->setBackground(palette().button());
-    } else {
-        flags |= Qt::ItemIsSelectable;
-        if (m_editable)
-            flags |= Qt::ItemIsEditable;
-        cell->setBackground(QBrush());
-    }
-    cell->setFlags(flags);
-    m_writingFromCode = wasWriting;
-}
-
-void EditableGrid::ApplyAllCellFlags()
-{
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            ApplyCellFlags(r, c);
+    RefreshAll();
 }
 
 bool EditableGrid::IsWritableByUser(int row, int col) const
 {
-    return m_editable && row >= 0 && col >= 0 && row < rowCount() && col < columnCount() && !IsFixed(row, col);
+    if (!m_editable || !m_cells->Inside(row, col) || IsFixed(row, col))
+        return false;
+    const EditableGridCells::Extras* extras = m_cells->ExtrasOf(row, col);
+    return !extras || !extras->locked;
 }
 
 QString EditableGrid::TextMatrix(int row, int col) const
 {
-    const QTableWidgetItem* cell = item(row, col);
-    return cell ? cell->text() : QString();
+    return m_cells->Text(row, col);
 }
 
 void EditableGrid::SetTextMatrix(int row, int col, const QString& text)
 {
-    QTableWidgetItem* cell = ItemAt(row, col);
-    if (!cell)
-        return;
-    const bool wasWriting = std::exchange(m_writingFromCode, true);
-    cell->setText(text);
-    m_writingFromCode = wasWriting;
+    m_cells->SetText(row, col, text);
 }
 
 void EditableGrid::Clear()
 {
-    const bool wasWriting = std::exchange(m_writingFromCode, true);
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* cell = item(r, c)) {
-                cell->setText(QString());
-                cell->setForeground(QBrush());
-            }
-    m_writingFromCode = wasWriting;
+    m_cells->ClearTexts();
 }
 
 void EditableGrid::SetCurrentCell(int row, int col)
 {
-    setCurrentCell(row, col, QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(m_cells->index(row, col), QItemSelectionModel::NoUpdate);
+}
+
+void EditableGrid::setCurrentCell(int row, int col)
+{
+    setCurrentIndex(m_cells->index(row, col));
 }
 
 EditableGrid::CellRange EditableGrid::Selection() const
 {
     CellRange range;
-    for (const QTableWidgetSelectionRange& r : selectedRanges()) {
+    for (const QItemSelectionRange& r : selectionModel()->selection()) {
         if (range.IsEmpty()) {
-            range = {r.topRow(), r.bottomRow(), r.leftColumn(), r.rightColumn()};
+            range = {r.top(), r.bottom(), r.left(), r.right()};
             continue;
         }
-        range.firstRow = std::min(range.firstRow, r.topRow());
-        range.lastRow = std::max(range.lastRow, r.bottomRow());
-        range.firstCol = std::min(range.firstCol, r.leftColumn());
-        range.lastCol = std::max(range.lastCol, r.rightColumn());
+        range.firstRow = std::min(range.firstRow, r.top());
+        range.lastRow = std::max(range.lastRow, r.bottom());
+        range.firstCol = std::min(range.firstCol, r.left());
+        range.lastCol = std::max(range.lastCol, r.right());
     }
     return range;
 }
@@ -168,19 +318,20 @@ EditableGrid::CellRange EditableGrid::Selection() const
 void EditableGrid::SetSelection(int firstRow, int firstCol, int lastRow, int lastCol)
 {
     clearSelection();
-    if (rowCount() == 0 || columnCount() == 0)
+    if (Rows() == 0 || Cols() == 0)
         return;
-    auto rowIn = [this](int r) { return std::clamp(r, 0, rowCount() - 1); };
-    auto colIn = [this](int c) { return std::clamp(c, 0, columnCount() - 1); };
-    setRangeSelected(QTableWidgetSelectionRange(rowIn(std::min(firstRow, lastRow)), colIn(std::min(firstCol, lastCol)),
-                                                rowIn(std::max(firstRow, lastRow)), colIn(std::max(firstCol, lastCol))),
-                     true);
+    auto rowIn = [this](int r) { return std::clamp(r, 0, Rows() - 1); };
+    auto colIn = [this](int c) { return std::clamp(c, 0, Cols() - 1); };
+    const QModelIndex topLeft = m_cells->index(rowIn(std::min(firstRow, lastRow)), colIn(std::min(firstCol, lastCol)));
+    const QModelIndex bottomRight =
+        m_cells->index(rowIn(std::max(firstRow, lastRow)), colIn(std::max(firstCol, lastCol)));
+    selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::Select);
 }
 
 bool EditableGrid::WholeRowsSelected() const
 {
     const CellRange range = Selection();
-    return !range.IsEmpty() && range.firstCol == m_fixedCols && range.lastCol == columnCount() - 1;
+    return !range.IsEmpty() && range.firstCol == m_fixedCols && range.lastCol == Cols() - 1;
 }
 
 int EditableGrid::RowSel() const
@@ -213,71 +364,62 @@ void EditableGrid::SetColSel(int col)
 
 void EditableGrid::RemoveItem(int row)
 {
-    if (row >= 0 && row < rowCount())
-        removeRow(row);
+    if (row >= 0 && row < Rows())
+        m_cells->RemoveRow(row);
 }
 
 void EditableGrid::AddItem(const QString& tabSeparatedTexts, int index)
 {
-    const int row = (index < 0 || index > rowCount()) ? rowCount() : index;
-    insertRow(row);
-    for (int c = 0; c < columnCount(); ++c)
-        ApplyCellFlags(row, c);
+    const int row = (index < 0 || index > Rows()) ? Rows() : index;
+    m_cells->InsertRow(row);
     const QStringList texts = tabSeparatedTexts.split('\t');
-    for (int c = 0; c < std::min<int>(int(texts.size()), columnCount()); ++c)
+    for (int c = 0; c < std::min<int>(int(texts.size()), Cols()); ++c)
         SetTextMatrix(row, c, texts[c]);
 }
 
 void EditableGrid::SetCellNumber(int row, int col, double value, const QString& shownAs)
 {
     SetTextMatrix(row, col, shownAs);
-    QTableWidgetItem* cell = ItemAt(row, col);
-    if (!cell)
-        return;
-    const bool wasWriting = std::exchange(m_writingFromCode, true);
-    cell->setData(kNumberRole, value);
-    cell->setData(kNumberShownAsRole, shownAs);
-    m_writingFromCode = wasWriting;
+    m_cells->ChangeExtras(row, col, [&](EditableGridCells::Extras& extras) {
+        extras.number = value;
+        extras.numberShownAs = shownAs;
+    });
 }
 
 std::optional<double> EditableGrid::CellNumber(int row, int col) const
 {
-    const QTableWidgetItem* cell = item(row, col);
-    if (!cell)
-        return std::nullopt;
-    const QVariant value = cell->data(kNumberRole);
+    const EditableGridCells::Extras* extras = m_cells->ExtrasOf(row, col);
     // A text typed, pasted or written over the number since is what the cell holds now.
-    if (!value.isValid() || cell->data(kNumberShownAsRole).toString() != cell->text())
+    if (!extras || !extras->number || extras->numberShownAs != TextMatrix(row, col))
         return std::nullopt;
-    return value.toDouble();
+    return extras->number;
 }
 
 QColor EditableGrid::CellForeColor(int row, int col) const
 {
-    const QTableWidgetItem* cell = item(row, col);
-    if (!cell || cell->foreground().style() == Qt::NoBrush)
-        return palette().color(QPalette::Text);
-    return cell->foreground().color();
+    const EditableGridCells::Extras* extras = m_cells->ExtrasOf(row, col);
+    return extras && extras->fore.isValid() ? extras->fore : palette().color(QPalette::Text);
 }
 
 void EditableGrid::SetCellForeColor(int row, int col, const QColor& color)
 {
-    if (QTableWidgetItem* cell = ItemAt(row, col)) {
-        const bool wasWriting = std::exchange(m_writingFromCode, true);
-        cell->setForeground(color);
-        m_writingFromCode = wasWriting;
-    }
+    m_cells->ChangeExtras(row, col, [&](EditableGridCells::Extras& extras) { extras.fore = color; });
+}
+
+bool EditableGrid::CellBold(int row, int col) const
+{
+    const EditableGridCells::Extras* extras = m_cells->ExtrasOf(row, col);
+    return extras && extras->bold;
 }
 
 void EditableGrid::SetCellBold(int row, int col, bool bold)
 {
-    if (QTableWidgetItem* cell = ItemAt(row, col)) {
-        const bool wasWriting = std::exchange(m_writingFromCode, true);
-        QFont font = cell->font();
-        font.setBold(bold);
-        cell->setFont(font);
-        m_writingFromCode = wasWriting;
-    }
+    m_cells->ChangeExtras(row, col, [&](EditableGridCells::Extras& extras) { extras.bold = bold; });
+}
+
+void EditableGrid::SetCellLocked(int row, int col, bool locked)
+{
+    m_cells->ChangeExtras(row, col, [&](EditableGridCells::Extras& extras) { extras.locked = locked; });
 }
 
 QString EditableGrid::SelectedText() const
@@ -297,8 +439,8 @@ void EditableGrid::CopySelection() const
 
 int EditableGrid::PasteText(const QString& text)
 {
-    int startRow = currentRow();
-    int startCol = currentColumn();
+    int startRow = Row();
+    int startCol = Col();
     const CellRange range = Selection();
     if (!range.IsEmpty()) {
         startRow = range.firstRow;
@@ -340,7 +482,7 @@ void EditableGrid::keyPressEvent(QKeyEvent* event)
             PasteFromClipboard();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 void LoadGridContents(EditableGrid& grid, const runtime::GridContents& contents)

@@ -4,11 +4,13 @@
 
 #include <QColor>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <optional>
 
 namespace ui {
+
+class EditableGridCells;
 
 // The editable grid the program's windows use for tables of values: a block of text cells
 // whose first FixedRows rows and FixedCols columns are headings (greyed, never edited or
@@ -24,14 +26,19 @@ namespace ui {
 //
 // Ctrl+C copies the selected cells as tab-separated lines, Ctrl+V pastes such text (rows ended
 // by CR LF, LF or CR) from the current cell on (into editable cells only).
-class EditableGrid : public QTableWidget {
+//
+// The grid is a view over a store of its own that keeps each column's texts compactly
+// (runtime/TextColumn.h) and the rare colours, bold cells and numbers beside them, so that it
+// shows a whole imported table: no widget item per cell.
+class EditableGrid : public QTableView {
     Q_OBJECT
 public:
     explicit EditableGrid(QWidget* parent = nullptr);
+    ~EditableGrid() override;
 
-    int Rows() const { return rowCount(); }
+    int Rows() const;
     void SetRows(int rows);
-    int Cols() const { return columnCount(); }
+    int Cols() const;
     void SetCols(int cols);
     int FixedRows() const { return m_fixedRows; }
     void SetFixedRows(int rows);
@@ -46,9 +53,10 @@ public:
     // Every cell's text emptied, colours reset; rows, columns and sizes kept.
     void Clear();
 
-    // The current cell (the one a paste starts from).
-    int Row() const { return currentRow(); }
-    int Col() const { return currentColumn(); }
+    // The current cell (the one a paste starts from); -1 when there is none.
+    int Row() const { return currentIndex().row(); }
+    int Col() const { return currentIndex().column(); }
+    // Moves the current cell and leaves the selection as it is.
     void SetCurrentCell(int row, int col);
 
     // The selected block (the bounding box of the selected cells, in either direction);
@@ -96,7 +104,10 @@ public:
 
     QColor CellForeColor(int row, int col) const;
     void SetCellForeColor(int row, int col, const QColor& color);
+    bool CellBold(int row, int col) const;
     void SetCellBold(int row, int col, bool bold);
+    // A locked cell is never typed or pasted into, even in an editable grid.
+    void SetCellLocked(int row, int col, bool locked);
 
     // The selected cells as clipboard text (runtime/GridText.h).
     QString SelectedText() const;
@@ -106,24 +117,35 @@ public:
     int PasteText(const QString& text);
     int PasteFromClipboard();
 
+    // The names of a table widget's members, for the windows written with them.
+    int rowCount() const { return Rows(); }
+    int columnCount() const { return Cols(); }
+    int currentRow() const { return Row(); }
+    int currentColumn() const { return Col(); }
+    // Makes the cell current and selects it, as a click does; (-1, -1) leaves no current cell.
+    void setCurrentCell(int row, int col);
+
 signals:
     // A cell's text was changed by the user (typing or pasting).
     void CellEdited(int row, int col);
+    // The user clicked a cell.
+    void cellClicked(int row, int col);
+    void currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QTableWidgetItem* ItemAt(int row, int col);
-    void ApplyCellFlags(int row, int col);
-    void ApplyAllCellFlags();
+    friend class EditableGridCells;
     bool IsFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
     bool IsWritableByUser(int row, int col) const;
+    // The cells changed in a way no signal of the store says (fixed cells, editability).
+    void RefreshAll();
 
+    EditableGridCells* m_cells;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     bool m_editable = false;
-    bool m_writingFromCode = false;
 };
 
 // Shows the contents in the grid: its size, fixed rows and columns, texts, the full values of

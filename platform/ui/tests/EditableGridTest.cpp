@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,18 +26,23 @@ struct HeadedGrid : ::testing::Test {
     }
 };
 
+Qt::ItemFlags Flags(const ui::EditableGrid& grid, int row, int col)
+{
+    return grid.model()->flags(grid.model()->index(row, col));
+}
+
 TEST_F(HeadedGrid, HeadingCellsAreNeverEditableOrSelectable)
 {
     grid.SetEditable(true);
-    EXPECT_FALSE(grid.item(0, 2)->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(grid.item(2, 0)->flags() & Qt::ItemIsSelectable);
-    EXPECT_TRUE(grid.item(2, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(Flags(grid, 0, 2) & Qt::ItemIsEditable);
+    EXPECT_FALSE(Flags(grid, 2, 0) & Qt::ItemIsSelectable);
+    EXPECT_TRUE(Flags(grid, 2, 2) & Qt::ItemIsEditable);
     grid.SetEditable(false);
-    EXPECT_FALSE(grid.item(2, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(Flags(grid, 2, 2) & Qt::ItemIsEditable);
     // Rows added later take the same rules.
     grid.SetEditable(true);
     grid.SetRows(6);
-    EXPECT_TRUE(grid.item(5, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(Flags(grid, 5, 1) & Qt::ItemIsEditable);
     EXPECT_EQ(grid.TextMatrix(5, 1), "");
 }
 
@@ -188,9 +198,72 @@ TEST_F(HeadedGrid, LoadsBuiltContents)
     EXPECT_EQ(grid.TextMatrix(0, 0), "Analyte");
     EXPECT_EQ(grid.TextMatrix(1, 1), "");  // the old "1,1" is gone
     EXPECT_EQ(grid.TextMatrix(2, 1), "0.5");
-    EXPECT_TRUE(grid.item(2, 1)->font().bold());
-    EXPECT_FALSE(grid.item(1, 1)->font().bold());
+    EXPECT_TRUE(grid.CellBold(2, 1));
+    EXPECT_FALSE(grid.CellBold(1, 1));
     EXPECT_EQ(grid.ColWidth(1), 77);
+}
+
+} // namespace
+
+namespace {
+
+// What the user types reaches the cell through the grid's own cell editor and is reported once;
+// a heading cell and a locked cell take nothing.
+TEST_F(HeadedGrid, ATypedTextIsKeptAndReportedOnlyWhereTheUserMayType)
+{
+    grid.resize(400, 300);
+    grid.show();
+    grid.SetEditable(true);
+    std::vector<std::pair<int, int>> edited;
+    QObject::connect(&grid, &ui::EditableGrid::CellEdited, [&edited](int r, int c) { edited.emplace_back(r, c); });
+
+    grid.setCurrentCell(2, 2);
+    grid.edit(grid.model()->index(2, 2));
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("12.5");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QCoreApplication::processEvents();  // the editor hands its text on from the event loop
+    EXPECT_EQ(grid.TextMatrix(2, 2), "12.5");
+    EXPECT_EQ(edited, (std::vector<std::pair<int, int>>{{2, 2}}));
+
+    // The same text again is no change.
+    EXPECT_TRUE(grid.model()->setData(grid.model()->index(2, 2), "12.5"));
+    EXPECT_EQ(edited.size(), 1u);
+    EXPECT_FALSE(grid.model()->setData(grid.model()->index(0, 2), "heading"));
+    grid.SetCellLocked(3, 2, true);
+    EXPECT_FALSE(Flags(grid, 3, 2) & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid.model()->setData(grid.model()->index(3, 2), "locked"));
+    grid.SetSelection(3, 1, 3, 1);
+    EXPECT_EQ(grid.PasteText("a\tb"), 1);
+    EXPECT_EQ(grid.TextMatrix(3, 1), "a");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "3,2");
+    EXPECT_EQ(grid.TextMatrix(0, 2), "0,2");
+}
+
+// A number, a colour and bold stay with their cell as rows are removed and added above it.
+TEST_F(HeadedGrid, WhatACellCarriesMovesWithItsRow)
+{
+    grid.SetCellNumber(2, 1, 2.125, "2.1");
+    grid.SetCellForeColor(3, 2, QColor(255, 0, 0));
+    grid.SetCellBold(2, 2, true);
+    grid.RemoveItem(1);
+    EXPECT_EQ(grid.CellNumber(1, 1), 2.125);
+    EXPECT_EQ(grid.CellForeColor(2, 2), QColor(255, 0, 0));
+    EXPECT_TRUE(grid.CellBold(1, 2));
+    EXPECT_FALSE(grid.CellBold(2, 2));
+    grid.AddItem("new", 1);
+    EXPECT_EQ(grid.CellNumber(2, 1), 2.125);
+    EXPECT_EQ(grid.CellNumber(1, 1), std::nullopt);
+    EXPECT_EQ(grid.CellForeColor(3, 2), QColor(255, 0, 0));
+    EXPECT_TRUE(grid.CellBold(2, 2));
+    EXPECT_EQ(grid.TextMatrix(3, 2), "3,2");
+    // Columns dropped take what their cells carried.
+    grid.SetCols(2);
+    grid.SetCols(3);
+    EXPECT_NE(grid.CellForeColor(3, 2), QColor(255, 0, 0));
+    EXPECT_FALSE(grid.CellBold(2, 2));
 }
 
 } // namespace

@@ -498,11 +498,7 @@ void frmControlPanel::ShowEntries()
                 grid->SetTextMatrix(r, c, model->CellText(r, c));
                 const draw::Color colour = model->CaptionTextColor(r, c);
                 grid->SetCellForeColor(r, c, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-                if (QTableWidgetItem* cell = grid->item(r, c)) {
-                    Qt::ItemFlags flags = cell->flags();
-                    flags.setFlag(Qt::ItemIsEditable, !model->CellIsReadOnly(r, c));
-                    cell->setFlags(flags);
-                }
+                grid->SetCellLocked(r, c, model->CellIsReadOnly(r, c));
             }
         }
         grid->setEnabled(model->Enabled() && m_states.IsEnabled(grid->objectName()));

@@ -70,7 +70,7 @@ frmInfoGrid::frmInfoGrid(QWidget* parent) : QDialog(parent)
     m_grid->SetFixedRows(1);
     m_grid->SetFixedCols(0);
     m_grid->SetRows(1);
-    connect(m_grid, &QTableWidget::cellClicked, this, &frmInfoGrid::Grid_Click);
+    connect(m_grid, &ui::EditableGrid::cellClicked, this, &frmInfoGrid::Grid_Click);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

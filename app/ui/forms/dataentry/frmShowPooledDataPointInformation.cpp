@@ -15,7 +15,7 @@ frmShowPooledDataPointInformation::frmShowPooledDataPointInformation(QWidget* pa
     m_grid = new ui::EditableGrid;
     m_grid->setObjectName("Grid");
     layout->addWidget(m_grid);
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int col) { Grid_Click(row, col); });
+    connect(m_grid, &ui::EditableGrid::cellClicked, this, [this](int row, int col) { Grid_Click(row, col); });
     resize(555, 235);
     modMiscellaneousCode::CenterTheForm(this);
 }

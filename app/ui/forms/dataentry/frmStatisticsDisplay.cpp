@@ -90,7 +90,7 @@ frmStatisticsDisplay::frmStatisticsDisplay(QWidget* parent) : QDialog(parent)
     m_grid->SetFixedCols(0);
     m_grid->SetRows(1);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(m_grid, &ui::EditableGrid::cellClicked, this, [this](int row, int col) {
         if (row < m_grid->FixedRows())
             HeadingClicked(col);
     });

@@ -10,27 +10,23 @@ void DataEditorGridModel::Resize(int rows, int cols)
 {
     rows = std::max(0, rows);
     cols = std::max(0, cols);
+    if (rows < m_rows)
+        m_colors.erase(m_colors.lower_bound({rows, 0}), m_colors.end());
+    if (cols < m_cols)
+        std::erase_if(m_colors, [cols](const auto& cell) { return cell.first.second >= cols; });
+    m_values.resize(std::size_t(cols));
+    for (runtime::TextColumn& column : m_values)
+        column.SetRows(rows);
     if (cols == m_cols) {
-        const std::size_t cells = std::size_t(rows) * std::size_t(cols);
-        m_values.resize(cells);
-        m_errors.resize(cells, 0);
-        m_colors.resize(cells, 0);
+        m_errors.resize(std::size_t(rows) * std::size_t(cols), 0);
         m_rows = rows;
         return;
     }
-    std::vector<QString> values(std::size_t(rows) * std::size_t(cols));
-    std::vector<ErrorId> errors(values.size(), 0);
-    std::vector<QRgb> colors(values.size(), 0);
+    std::vector<ErrorId> errors(std::size_t(rows) * std::size_t(cols), 0);
     for (int r = 0; r < std::min(rows, m_rows); ++r)
-        for (int c = 0; c < std::min(cols, m_cols); ++c) {
-            const std::size_t to = std::size_t(r) * std::size_t(cols) + std::size_t(c);
-            values[to] = std::move(m_values[At(r, c)]);
-            errors[to] = m_errors[At(r, c)];
-            colors[to] = m_colors[At(r, c)];
-        }
-    m_values = std::move(values);
+        for (int c = 0; c < std::min(cols, m_cols); ++c)
+            errors[std::size_t(r) * std::size_t(cols) + std::size_t(c)] = m_errors[At(r, c)];
     m_errors = std::move(errors);
-    m_colors = std::move(colors);
     m_rows = rows;
     m_cols = cols;
     while (m_headings.size() < cols)
@@ -76,14 +72,14 @@ void DataEditorGridModel::Clear()
 
 QString DataEditorGridModel::Value(int row, int col) const
 {
-    return InRange(row, col) ? m_values[At(row, col)] : QString();
+    return InRange(row, col) ? m_values[std::size_t(col)].Text(row) : QString();
 }
 
 void DataEditorGridModel::SetValue(int row, int col, const QString& text)
 {
     if (!InRange(row, col))
         return;
-    m_values[At(row, col)] = text;
+    m_values[std::size_t(col)].SetText(row, text);
     const QModelIndex cell = index(row, col);
     emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
 }
@@ -94,7 +90,7 @@ void DataEditorGridModel::SetRowValues(int row, std::vector<QString>&& texts)
         return;
     const int n = std::min<int>(int(texts.size()), m_cols);
     for (int c = 0; c < n; ++c)
-        m_values[At(row, c)] = std::move(texts[std::size_t(c)]);
+        m_values[std::size_t(c)].SetText(row, texts[std::size_t(c)]);
     if (n > 0)
         emit dataChanged(index(row, 0), index(row, n - 1), {Qt::DisplayRole, Qt::EditRole});
 }
@@ -126,16 +122,20 @@ void DataEditorGridModel::SetAllErrorTexts(const QString& text)
 
 QColor DataEditorGridModel::BackColor(int row, int col) const
 {
-    if (!InRange(row, col) || m_colors[At(row, col)] == 0)
+    const auto found = m_colors.find({row, col});
+    if (!InRange(row, col) || found == m_colors.end())
         return {};
-    return QColor::fromRgba(m_colors[At(row, col)]);
+    return QColor::fromRgba(found->second);
 }
 
 void DataEditorGridModel::SetBackColor(int row, int col, const QColor& color)
 {
     if (!InRange(row, col))
         return;
-    m_colors[At(row, col)] = color.isValid() ? color.rgba() : 0;
+    if (color.isValid())
+        m_colors[{row, col}] = color.rgba();
+    else
+        m_colors.erase({row, col});
     const QModelIndex cell = index(row, col);
     emit dataChanged(cell, cell, {Qt::BackgroundRole});
 }
@@ -165,9 +165,11 @@ bool DataEditorGridModel::DeleteRow(int row)
         return false;
     beginRemoveRows({}, row, row);
     const auto first = std::ptrdiff_t(At(row, 0));
-    m_values.erase(m_values.begin() + first, m_values.begin() + first + m_cols);
+    for (runtime::TextColumn& column : m_values)
+        column.RemoveRows(row);
     m_errors.erase(m_errors.begin() + first, m_errors.begin() + first + m_cols);
-    m_colors.erase(m_colors.begin() + first, m_colors.begin() + first + m_cols);
+    m_colors.erase(m_colors.lower_bound({row, 0}), m_colors.lower_bound({row + 1, 0}));
+    runtime::MoveCellRows(m_colors, row + 1, -1);
     --m_rows;
     endRemoveRows();
     return true;
@@ -179,9 +181,10 @@ void DataEditorGridModel::InsertRow(int row)
         row = m_rows;
     beginInsertRows({}, row, row);
     const auto first = std::ptrdiff_t(std::size_t(row) * std::size_t(m_cols));
-    m_values.insert(m_values.begin() + first, std::size_t(m_cols), QString());
+    for (runtime::TextColumn& column : m_values)
+        column.InsertRows(row);
     m_errors.insert(m_errors.begin() + first, std::size_t(m_cols), ErrorId(0));
-    m_colors.insert(m_colors.begin() + first, std::size_t(m_cols), QRgb(0));
+    runtime::MoveCellRows(m_colors, row, +1);
     ++m_rows;
     endInsertRows();
 }
@@ -208,7 +211,7 @@ QVariant DataEditorGridModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return m_values[At(row, col)];
+    case Qt::EditRole: return Value(row, col);
     case ErrorTextRole: return ErrorText(row, col);
     case Qt::BackgroundRole: {
         const QColor color = BackColor(row, col);

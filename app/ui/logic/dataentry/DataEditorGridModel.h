@@ -2,11 +2,13 @@
 
 // The cells of the data editor: a block of texts addressed by 0-based row and column, each
 // with an error text and a back colour, under one heading per column. It is a Qt table model
-// so that a view shows it without one widget item per cell (a whole imported table may hold
-// millions of cells).
+// so that a view shows it without one widget item per cell, and it keeps each column's texts
+// compactly (runtime/TextColumn.h): a whole imported table may hold millions of cells.
 //
 // When new rows may be added, the model ends with one more line, the new-row line: editing a
 // cell there appends a row holding that text. Rows() never counts the new-row line.
+
+#include "platform/runtime/TextColumn.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -15,6 +17,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace uilogic {
@@ -95,9 +99,9 @@ private:
 
     int m_rows = 0;
     int m_cols = 0;
-    std::vector<QString> m_values;
-    std::vector<ErrorId> m_errors;       // into m_errorTexts; 0 is ""
-    std::vector<QRgb> m_colors;          // 0: never set
+    std::vector<runtime::TextColumn> m_values;  // by column
+    std::vector<ErrorId> m_errors;              // by cell, into m_errorTexts; 0 is ""
+    std::map<std::pair<int, int>, QRgb> m_colors;  // by row and column: the few cells a check coloured
     std::vector<QString> m_errorTexts{QString()};
     QStringList m_headings;
     bool m_allowAddNew = false;

@@ -130,9 +130,10 @@ void DataEditorSession::LoadTheRecordsIntoTheGrid(long chemicalIndex, bool showP
                                                            dao::RecordsetType::Dynaset, params);
             n = count.Fields(0).Value().toLong();
         }
+        // Read once, in order: one statement rather than a look-up per row.
         dao::Recordset rows = PlexaFile.OpenRecordset(
-            "SELECT * FROM " + table + where + " ORDER BY " + table + ".[TableIndexer]", dao::RecordsetType::Dynaset,
-            params);
+            "SELECT * FROM " + table + where + " ORDER BY " + table + ".[TableIndexer]",
+            dao::RecordsetType::ForwardOnly, params);
         const int fields = rows.FieldCount();
         std::vector<bool> hidden(std::size_t(std::max(0, fields)), false);
         for (long k = FieldIndicesToSuppress.LBound(); k <= FieldIndicesToSuppress.UBound(); ++k)
@@ -159,7 +160,6 @@ void DataEditorSession::LoadTheRecordsIntoTheGrid(long chemicalIndex, bool showP
         m_grid.SetAllErrorTexts(kNone);
         const long step = runtime::ProgressReport::ReportStep(n);
         if (n > 0) {
-            rows.MoveFirst();
             for (long j = 0; j < n && !rows.IsEOF(); ++j, rows.MoveNext()) {
                 std::vector<QString> texts(static_cast<std::size_t>(columns));
                 for (int c = 0; c < columns; ++c)

@@ -379,7 +379,7 @@ TEST_F(ControlPanelWindow, ATypedGridCellIsCommittedBeforeTheCheck)
     ASSERT_FALSE(panel->Model().CorrelationModelGrid().CellIsReadOnly(row, column));
     grid->setFocus();
     grid->setCurrentCell(row, column);
-    grid->editItem(grid->item(row, column));
+    grid->edit(grid->model()->index(row, column));
     QCoreApplication::processEvents();
     auto* editor = grid->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);

@@ -1,0 +1,93 @@
+#include "platform/runtime/TextColumn.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// The column against a plain list of texts through a long seeded run of writes, inserts and
+// removals across block boundaries (texts of every length, none, and beyond ASCII).
+TEST(TextColumn, KeepsEveryTextThroughWritesInsertsAndRemovals)
+{
+    runtime::TextColumn column;
+    std::vector<QString> expected;
+    std::mt19937 random(5);
+    const QStringList samples{"", "a", "Lead", "7439-92-1", QString(300, 'x'), QString::fromUtf8("µg/kg ü 水"),
+                              "12.5", QString(70, 'y')};
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n)(random); };
+    const auto check = [&](int step) {
+        ASSERT_EQ(column.Rows(), int(expected.size())) << "step " << step;
+        for (int r = 0; r < column.Rows(); ++r)
+            ASSERT_EQ(column.Text(r), expected[std::size_t(r)]) << "step " << step << ", row " << r;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int rows = int(expected.size());
+        switch (pick(9)) {
+        case 0: {  // grow or shrink at the end
+            const int to = pick(300);
+            column.SetRows(to);
+            expected.resize(std::size_t(to));
+            break;
+        }
+        case 1: {
+            const int at = pick(rows);
+            const int count = 1 + pick(3);
+            column.InsertRows(at, count);
+            expected.insert(expected.begin() + at, std::size_t(count), QString());
+            break;
+        }
+        case 2:
+            if (rows > 0) {
+                const int at = pick(rows - 1);
+                const int count = 1 + pick(3);
+                column.RemoveRows(at, count);
+                expected.erase(expected.begin() + at, expected.begin() + std::min(rows, at + count));
+            }
+            break;
+        default:
+            if (rows > 0) {
+                const int at = pick(rows - 1);
+                const QString text = samples[pick(int(samples.size()) - 1)];
+                column.SetText(at, text);
+                expected[std::size_t(at)] = text;
+            }
+        }
+        if (step % 50 == 0)
+            check(step);
+    }
+    check(3000);
+
+    column.ClearTexts();
+    for (int r = 0; r < column.Rows(); ++r)
+        EXPECT_TRUE(column.IsEmpty(r));
+}
+
+TEST(TextColumn, CellsOutsideReadEmptyAndIgnoreWrites)
+{
+    runtime::TextColumn column;
+    column.SetRows(2);
+    column.SetText(-1, "x");
+    column.SetText(2, "x");
+    column.InsertRows(5, 1);
+    column.RemoveRows(2, 1);
+    EXPECT_EQ(column.Rows(), 2);
+    EXPECT_EQ(column.Text(2), "");
+    EXPECT_TRUE(column.IsEmpty(-1));
+}
+
+// A million short texts hold little more than their bytes.
+TEST(TextColumn, AMillionShortTextsTakeAFewBytesEachBesideTheirText)
+{
+    runtime::TextColumn column;
+    column.SetRows(1000000);
+    for (int r = 0; r < column.Rows(); ++r)
+        column.SetText(r, QString::number(r % 9973));
+    EXPECT_EQ(column.Text(123456), QString::number(123456 % 9973));
+    EXPECT_LT(column.BytesHeld(), std::size_t(1000000) * (4 + 6));
+}
+
+}  // namespace
