@@ -89,12 +89,12 @@ QString StateWord(PathwayState state)
     return {};
 }
 
-QString SimpleLine(const PathwayCheck& check, const QString& contaminant, const RiskNameTables& names,
+// What the line of a pathway that is not a total says after its subject.
+QString SimpleText(const PathwayCheck& check, const QString& contaminant, const RiskNameTables& names,
                    const QStringList& missingTables)
 {
     const QString tables = TablesOfKey(check.key, names);
-    const QString head = contaminant + QStringLiteral(", ") + PathwayTitleOfKey(check.key, names) + QStringLiteral(": ")
-                         + StateWord(check.state) + QStringLiteral(": ");
+    const QString head = StateWord(check.state) + QStringLiteral(": ");
     if (check.inputs.isEmpty())
         return head + check.detail + QLatin1Char('.');
     switch (check.state) {
@@ -173,32 +173,77 @@ QString PathwayTitleOfKey(const QString& key, const RiskNameTables& names)
            + QLatin1Char(' ') + NameAtIndex(names.pathways, parts.pathway);
 }
 
-QStringList DescribePathwayCheck(const PathwayCheck& check, const QString& contaminant, const RiskNameTables& names,
-                                 const QStringList& missingTables)
+QString NoteLine::Joined(const QStringList& kinds) const
 {
-    QStringList lines;
+    QString named = subject;
+    if (!kinds.isEmpty())
+        named += QStringLiteral(", ")
+                 + (kinds.size() == 1 ? kinds.first()
+                                      : kinds.mid(0, kinds.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+                                            + kinds.last());
+    return named + QStringLiteral(": ") + text;
+}
+
+QString PathwaySubject(const QString& key, const QString& contaminant, const RiskNameTables& names)
+{
+    return contaminant + QStringLiteral(", ") + PathwayTitleOfKey(key, names);
+}
+
+std::vector<NoteLine> PathwayCheckLines(const PathwayCheck& check, const QString& contaminant,
+                                        const RiskNameTables& names, const QStringList& missingTables)
+{
+    std::vector<NoteLine> lines;
+    const QString subject = PathwaySubject(check.key, contaminant, names);
     const bool total = PartsOf(check.key).pathway == kTotalPathwayId;
     if (!total) {
         if (check.state != PathwayState::Computed)
-            lines << SimpleLine(check, contaminant, names, missingTables);
+            lines.push_back({subject, SimpleText(check, contaminant, names, missingTables)});
         return lines;
     }
     QStringList partNames;
     for (const PathwayCheck& part : check.parts)
         partNames << PathwayNameOfKey(part.key, names) + QStringLiteral(" (") + StateWord(part.state) + QLatin1Char(')');
-    const QString head = contaminant + QStringLiteral(", ") + PathwayTitleOfKey(check.key, names) + QStringLiteral(": ");
     if (check.state == PathwayState::NotComputed)
-        lines << head + QStringLiteral("not computed, because of ") + partNames.join(QStringLiteral(", ")) + QLatin1Char('.');
+        lines.push_back({subject, QStringLiteral("not computed, because of ") + partNames.join(QStringLiteral(", "))
+                                      + QLatin1Char('.')});
     else if (check.state == PathwayState::Computed && !check.parts.empty())
-        lines << head + QStringLiteral("partial total: leaves out ") + partNames.join(QStringLiteral(", ")) + QLatin1Char('.');
+        lines.push_back({subject, QStringLiteral("partial total: leaves out ") + partNames.join(QStringLiteral(", "))
+                                      + QLatin1Char('.')});
     else if (check.state != PathwayState::Computed)
-        lines << head + StateWord(check.state)
-                     + (check.detail.isEmpty() ? QStringLiteral(": ") + partNames.join(QStringLiteral(", "))
-                                               : QStringLiteral(": ") + check.detail)
-                     + QLatin1Char('.');
-    for (const PathwayCheck& part : check.parts)
-        lines << DescribePathwayCheck(part, contaminant, names, missingTables);
+        lines.push_back({subject, StateWord(check.state)
+                                      + (check.detail.isEmpty() ? QStringLiteral(": ") + partNames.join(QStringLiteral(", "))
+                                                                : QStringLiteral(": ") + check.detail)
+                                      + QLatin1Char('.')});
+    for (const PathwayCheck& part : check.parts) {
+        const std::vector<NoteLine> partLines = PathwayCheckLines(part, contaminant, names, missingTables);
+        lines.insert(lines.end(), partLines.begin(), partLines.end());
+    }
     return lines;
+}
+
+QStringList DescribePathwayCheck(const PathwayCheck& check, const QString& contaminant, const RiskNameTables& names,
+                                 const QStringList& missingTables)
+{
+    QStringList lines;
+    for (const NoteLine& line : PathwayCheckLines(check, contaminant, names, missingTables))
+        lines << line.Joined();
+    return lines;
+}
+
+QString ClassViewNote(const clsToxicologicalProfile& profile, qint32 classView)
+{
+    const bool cancer = classView == 1;
+    if ((classView != 1 && classView != 2) || (cancer ? profile.Carcinogen() : profile.Noncarcinogen()))
+        return {};
+    const QString type = profile.HealthType().trimmed().isEmpty() ? QStringLiteral("no Type")
+                                                                  : QStringLiteral("Type ") + Quoted(profile.HealthType());
+    const NoteLine line{profile.Name(),
+                        QStringLiteral("not evaluated: its toxicological profile does not class it as a ")
+                            + (cancer ? QStringLiteral("carcinogen (") : QStringLiteral("noncarcinogen (")) + type
+                            + QStringLiteral("), so it is not assessed for ")
+                            + (cancer ? QStringLiteral("cancer risk") : QStringLiteral("noncancer hazard"))
+                            + QStringLiteral(" and has no row in this view.")};
+    return line.Joined({cancer ? QStringLiteral("R") : QStringLiteral("HQ")});
 }
 
 QString StateCellText(PathwayState state, bool goal)

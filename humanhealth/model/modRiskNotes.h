@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace humanhealth::modRiskFunctions {
 
 // The scenario table(s) a pathway object reads: "Residential Soil" for the direct pathways
@@ -19,12 +21,32 @@ QString ScenarioTablesOfKey(const QString& key, const RiskNameTables& names);
 // "Soil Residential Ingestion" for "221".
 QString PathwayTitleOfKey(const QString& key, const RiskNameTables& names);
 
+// One line of the notes: whom and which pathway it speaks of ("Copper, Soil Residential All")
+// and what it says of them ("not computed, because of ...").
+struct NoteLine {
+    QString subject;
+    QString text;
+    bool operator==(const NoteLine&) const = default;
+    // "subject: text", or "subject, kinds: text" for a table whose columns the kinds name.
+    QString Joined(const QStringList& kinds = {}) const;
+};
+
+// "Copper, Soil Residential All": the subject of the lines of a pathway's check.
+QString PathwaySubject(const QString& key, const QString& contaminant, const RiskNameTables& names);
+
 // The lines a check gives: none for a computed pathway; one for a pathway that is not computed,
 // not evaluated, refused or without exposure; for a total, its own line then one per component
 // that makes it not computed or that it leaves out. missingTables: scenario tables the
 // workspace does not hold (their values are absent for that reason).
+std::vector<NoteLine> PathwayCheckLines(const PathwayCheck& check, const QString& contaminant,
+                                        const RiskNameTables& names, const QStringList& missingTables = {});
 QStringList DescribePathwayCheck(const PathwayCheck& check, const QString& contaminant, const RiskNameTables& names,
                                  const QStringList& missingTables = {});
+
+// Why a contaminant has no row in a view of one class (1 carcinogenic, 2 noncarcinogenic): its
+// profile does not class it so. The line names the kind of column it lacks ("R" or "HQ").
+// Empty when the view lists it.
+QString ClassViewNote(const clsToxicologicalProfile& profile, qint32 classView);
 
 // The short text a result cell shows for a state other than a number.
 QString StateCellText(PathwayState state, bool goal);

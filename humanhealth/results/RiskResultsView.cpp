@@ -1,5 +1,6 @@
 #include "humanhealth/results/RiskResultsView.h"
 
+#include "humanhealth/model/modRiskNotes.h"
 #include "humanhealth/results/modLandUseRiskResults.h"
 #include "platform/runtime/NumberText.h"
 
@@ -224,6 +225,7 @@ void RiskResultsView::ViewResults(runtime::GridContents& grid)
     const bool concentrations = TypeOfDisplay == kRiskTable || TypeOfDisplay == kScreeningTable;
     std::vector<long> keys;
     std::vector<double> values;
+    QStringList classLeftOut;
     const auto take = [&](long i) {
         keys.push_back(AnalysisIndex(i));
         values.push_back(concentrations && RepresentativeConcentrations.IsAllocated()
@@ -245,10 +247,22 @@ void RiskResultsView::ViewResults(runtime::GridContents& grid)
                                    || (CarcinogenicQueryID == 3 && RadioactiveQueryID != 1);
             if (fitsRadionuclides && fitsClass)
                 take(i);
+            else if (fitsRadionuclides)
+                classLeftOut << modRiskFunctions::ClassViewNote(*p, CarcinogenicQueryID);
         }
     }
-    if (keys.empty() || !SelectedPathwaysInThisView.IsAllocated() || !Profiles || !RiskFunctions || !Sets)
+    classLeftOut.removeAll(QString());
+    if (!SelectedPathwaysInThisView.IsAllocated() || !Profiles || !RiskFunctions || !Sets)
         return;
+    QStringList leftOut;
+    if (concentrations)
+        for (const QString& entry : LeftOut)
+            leftOut << QStringLiteral("Not computed for %1: no representative concentration, so it has no row.").arg(entry);
+    // A contaminant the class view leaves out is named, also when none is left for the table.
+    if (keys.empty()) {
+        Notes = leftOut + classLeftOut;
+        return;
+    }
     AnalysisIndexesForThisView = runtime::Array1<long>::FromVector(keys);
     if (concentrations)
         RepresentativeConcentrationsForThisView = runtime::Array1<double>::FromVector(values);
@@ -256,12 +270,7 @@ void RiskResultsView::ViewResults(runtime::GridContents& grid)
         ScenarioID, MediaId, CarcinogenicQueryID, SelectedPathwaysInThisView, PathwayNames, TargetRisk, TargetIndex,
         *Profiles, *Sets, RiskFunctions, AnalysisIndexesForThisView, TypeOfDisplay,
         RepresentativeConcentrationsForThisView, grid, &Notes);
-    if (concentrations) {
-        QStringList leftOut;
-        for (const QString& entry : LeftOut)
-            leftOut << QStringLiteral("Not computed for %1: no representative concentration, so it has no row.").arg(entry);
-        Notes = leftOut + Notes;
-    }
+    Notes = leftOut + classLeftOut + Notes;
     Title = TableTitle(RadioactiveQueryID, CarcinogenicQueryID, ScenarioID, MediaId);
 }
 

@@ -65,7 +65,8 @@ public:
     // Contaminants of the selection that have no concentration, each with why ("Lead (Maximum
     // Detected Value: no detected values)"): they have no row, and the notes name them first.
     QStringList LeftOut;
-    // Why cells of the table are not numbers (and what a total leaves out), one line each.
+    // Why cells of the table are not numbers (and what a total leaves out), one line each, and
+    // which contaminants the class view leaves out, also when it leaves none for the table.
     QStringList Notes;
 
     RiskResultsView();

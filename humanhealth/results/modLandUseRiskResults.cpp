@@ -4,6 +4,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/RuntimeFault.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -106,14 +107,57 @@ QString ConcentrationText(double concentration)
     return FormattedRiskEntry(concentration);
 }
 
-void AddNotes(QStringList* notes, const QStringList& lines)
+// The column's kind as its header names it.
+QString KindLabel(ColumnKind kind)
 {
-    if (!notes)
-        return;
-    for (const QString& line : lines)
-        if (!notes->contains(line))
-            *notes << line;
+    static const QString labels[] = {QStringLiteral("R"), QStringLiteral("HQ"), QStringLiteral("HQ (Adult)"),
+                                     QStringLiteral("HQ (Child)")};
+    return labels[int(kind)];
 }
+
+// The notes of one table. A line about a pathway names the kinds of column it speaks of, so a
+// hazard not computed and a cancer risk not evaluated are told apart; the same line for several
+// columns is said once, naming them all. Lines keep the order they first came in.
+class TableNotes {
+public:
+    void Add(const QString& line)
+    {
+        if (!line.isEmpty() && std::none_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+                return e.plain && e.line.subject == line;
+            }))
+            entries_.push_back({{line, {}}, {}, true});
+    }
+    // ownColumn: the line speaks of the column's own pathway, not of a part of its total. A part
+    // already spoken of keeps the kinds of its own columns: the total's kind would misname it.
+    void Add(const NoteLine& line, const QString& kind, bool ownColumn = true)
+    {
+        for (Entry& entry : entries_)
+            if (!entry.plain && entry.line == line) {
+                if (ownColumn && !entry.kinds.contains(kind))
+                    entry.kinds << kind;
+                return;
+            }
+        entries_.push_back({line, {kind}, false});
+    }
+    void AppendTo(QStringList* notes) const
+    {
+        if (!notes)
+            return;
+        for (const Entry& entry : entries_) {
+            const QString text = entry.plain ? entry.line.subject : entry.line.Joined(entry.kinds);
+            if (!notes->contains(text))
+                *notes << text;
+        }
+    }
+
+private:
+    struct Entry {
+        NoteLine line;
+        QStringList kinds;
+        bool plain;
+    };
+    std::vector<Entry> entries_;
+};
 
 } // namespace
 
@@ -175,17 +219,20 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
                 : QString();
         aMSFlexGrid.SetText(0, fixedCols + groupStarts[g], name);
     }
-    if (headerRows == 2) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            static const QString labels[] = {QStringLiteral("R"), QStringLiteral("HQ"), QStringLiteral("HQ (Adult)"),
-                                             QStringLiteral("HQ (Child)")};
-            aMSFlexGrid.SetText(1, fixedCols + int(c), labels[int(columns[c].kind)]);
-        }
-    }
+    if (headerRows == 2)
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            aMSFlexGrid.SetText(1, fixedCols + int(c), KindLabel(columns[c].kind));
 
     qint32 landUse = alScenarioID;
     UpdateRiskFunctionIncludedProperties(*acolRiskFunctions, alSelectedPathwaysInThisView, landUse, alMediaId, 0);
     const RiskNameTables names = StandardRiskNameTables();
+    TableNotes tableNotes;
+    // A build that fails part way still says what it found so far.
+    struct NotesOut {
+        const TableNotes& from;
+        QStringList* to;
+        ~NotesOut() { from.AppendTo(to); }
+    } notesOut{tableNotes, notes};
     std::vector<double> totals(columns.size(), 0.0);
     // The contaminants a column's total cannot hold: the total then says so instead of showing
     // a smaller number as the whole.
@@ -200,8 +247,10 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
         if (!profile)
             throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
         UpdateCollectionOfRiskFunctions(acolRiskFunctions, sets, *profile);
-        if (!Listed(*profile, alCarcinogenicQueryID))
+        if (!Listed(*profile, alCarcinogenicQueryID)) {
+            tableNotes.Add(ClassViewNote(*profile, alCarcinogenicQueryID));
             continue;
+        }
         const double c = goal ? 0.0 : adRepresentativeConcentrationsForThisView(i);
         aMSFlexGrid.SetText(row, 0, profile->Name());
         aMSFlexGrid.SetText(row, 1, profile->CAS());
@@ -212,7 +261,8 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
             else
                 aMSFlexGrid.SetText(row, 2, ConcentrationText(c));
             concentrationProblem = ConcentrationProblem(c, profile->Name());
-            AddNotes(notes, concentrationProblem.isEmpty() || IsUnsetMarker(c) ? QStringList() : QStringList{concentrationProblem});
+            if (!IsUnsetMarker(c))
+                tableNotes.Add(concentrationProblem);
         }
         profile->setIncluded(true);
         for (std::size_t k = 0; k < columns.size(); ++k) {
@@ -221,7 +271,9 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
             if (!object)
                 throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
             const PathwayCheck check = object->Check(KindOf(column.kind), AgeOf(column.kind));
-            AddNotes(notes, DescribePathwayCheck(check, profile->Name(), names, sets.missingTables));
+            const QString subject = PathwaySubject(check.key, profile->Name(), names);
+            for (const NoteLine& line : PathwayCheckLines(check, profile->Name(), names, sets.missingTables))
+                tableNotes.Add(line, KindLabel(column.kind), line.subject == subject);
             QString text;
             // The full value behind a rounded goal or risk, for a workbook of the table.
             std::optional<double> number;
@@ -272,24 +324,24 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
         const int last = rows - 1;
         aMSFlexGrid.SetText(last, 0, QStringLiteral("Total"));
         for (std::size_t k = 0; k < columns.size(); ++k) {
-            // The column as the header names it: the pathway, and its kind where a pathway has more.
-            QString name = asPathwayNames.IsAllocated() && columns[k].pathway >= asPathwayNames.LBound()
-                                   && columns[k].pathway <= asPathwayNames.UBound()
-                               ? asPathwayNames(columns[k].pathway)
-                               : QString();
-            if (headerRows == 2)
-                name += QStringLiteral(", ") + aMSFlexGrid.Text(1, fixedCols + int(k));
+            const QString subject =
+                QStringLiteral("Total of ")
+                + (asPathwayNames.IsAllocated() && columns[k].pathway >= asPathwayNames.LBound()
+                           && columns[k].pathway <= asPathwayNames.UBound()
+                       ? asPathwayNames(columns[k].pathway)
+                       : QString());
             if (!notInTotal[k].isEmpty()) {
                 aMSFlexGrid.SetText(last, fixedCols + int(k), StateCellText(PathwayState::NotComputed, false));
-                AddNotes(notes, {QStringLiteral("Total of ") + name + QStringLiteral(": not computed, because ")
-                                 + notInTotal[k].join(QStringLiteral(", ")) + QStringLiteral(" could not be.")});
+                tableNotes.Add({subject, QStringLiteral("not computed, because ") + notInTotal[k].join(QStringLiteral(", "))
+                                             + QStringLiteral(" could not be.")},
+                               KindLabel(columns[k].kind));
                 continue;
             }
             if (!evaluated[k]) {
                 aMSFlexGrid.SetText(last, fixedCols + int(k), StateCellText(PathwayState::NotEvaluated, false));
-                AddNotes(notes, {QStringLiteral("Total of ") + name
-                                 + QStringLiteral(": not evaluated, because no contaminant in the table was evaluated "
-                                                  "for it.")});
+                tableNotes.Add({subject, QStringLiteral("not evaluated, because no contaminant in the table was "
+                                                        "evaluated for it.")},
+                               KindLabel(columns[k].kind));
                 continue;
             }
             const double total = columns[k].kind == ColumnKind::Cancer ? CorrectedCarcinogenicRisk(totals[k]) : totals[k];

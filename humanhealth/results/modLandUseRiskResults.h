@@ -39,7 +39,9 @@ namespace modRiskFunctions {
 // A negative concentration refuses its row's risks. A column's total is "Not computed" when a
 // contaminant in it could not be computed, and the notes say which; else "Not evaluated" when no
 // contaminant gave it a value (none evaluated for it, or none in the view), and the notes say
-// so. The concentrations are rounded like the results.
+// so. Each line about a column names its kind ("HQ", "HQ (Adult)", "HQ (Child)" or "R"), once
+// for all the columns of a pathway it holds for; a contaminant the class view leaves out is named
+// with the kind it has no model for. The concentrations are rounded like the results.
 void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId, qint32 alCarcinogenicQueryID,
                                            const runtime::Array1<qint32>& alSelectedPathwaysInThisView,
                                            const runtime::Array1<QString>& asPathwayNames, double adTargetRisk,

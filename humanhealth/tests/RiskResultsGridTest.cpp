@@ -324,7 +324,7 @@ TEST_F(ResultsFixture, ARiskColumnWithACellNotComputedHasNoTotalAndTheNotesSayWh
     EXPECT_EQ(Row(3).mid(0, 4), (QStringList{"Total", "", "", "Not computed"}));
     const QString notes = view.Notes.join('\n');
     EXPECT_TRUE(notes.contains("Toluene: the concentration -3 is negative; its risk is refused.")) << notes.toStdString();
-    EXPECT_TRUE(notes.contains("Total of Ingestion: not computed, because Toluene could not be.")) << notes.toStdString();
+    EXPECT_TRUE(notes.contains("Total of Ingestion, R: not computed, because Toluene could not be.")) << notes.toStdString();
 
     // Without a concentration problem, the total is the sum again and nothing is said.
     Contaminants({5, 6}, {100, 50});
@@ -371,7 +371,7 @@ TEST_F(ResultsFixture, ATotalHoldsOnlyWhatWasEvaluated)
         for (int k = 0; k < 2; ++k) {
             const QString pathway = k == 0 ? "Ingestion" : "Inhalation";
             const QString cell = grid.Text(total, 3 + k);
-            const bool noneEvaluated = notes.contains("Total of " + pathway
+            const bool noneEvaluated = notes.contains("Total of " + pathway + (c.classView == 1 ? ", R" : ", HQ")
                                                       + ": not evaluated, because no contaminant in the table was "
                                                         "evaluated for it.");
             if (c.totals[k] == number) {
@@ -421,12 +421,12 @@ TEST_F(ResultsFixture, AResultWithARouteThatCannotBeComputedIsNotComputedAndTheN
         QString note;
     } cases[] = {
         {"irrigated vegetables", 3, 6, nullptr,
-         "Benzene, Groundwater Residential Vegetables: not computed: Soil To Plant Uptake (Wet Weight) (BvWet) "
+         "Benzene, Groundwater Residential Vegetables, R: not computed: Soil To Plant Uptake (Wet Weight) (BvWet) "
          "missing in the toxicological profile of Benzene."},
         {"soil inhalation", 2, 2,
          "UPDATE [Chemical Parameters] SET [VolatilizationFactor] = 0, [ParticulateEmissionFactor] = 1.36E9 "
          "WHERE [TableIndexer] = 5",
-         "Benzene, Soil Residential Inhalation: not computed: Volatilization Factor (VF) given as 0 (no value) in "
+         "Benzene, Soil Residential Inhalation, R: not computed: Volatilization Factor (VF) given as 0 (no value) in "
          "the toxicological profile of Benzene."},
     };
     for (const auto& c : cases) {
@@ -451,6 +451,61 @@ TEST_F(ResultsFixture, AResultWithARouteThatCannotBeComputedIsNotComputedAndTheN
         }
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+// Every note line names the kind of column it speaks of, and a reason several columns of one
+// pathway share is said once, naming them all. A contaminant the class view leaves out is named
+// with the kind it has no model for, also when no row is left; one the radionuclide view leaves
+// out is the user's choice and is not.
+TEST_F(ResultsFixture, NotesNameTheColumnKindAndTheContaminantsTheClassViewLeavesOut)
+{
+    db.Execute("UPDATE [Residential Soil] SET [Value] = NULL WHERE [TableIndexer] = 10");
+    Load(2);
+    view.TypeOfDisplay = kRiskTable;
+    const QString fiMissing = ": not computed: Fraction Ingested (FI) missing in the scenario table \"Residential Soil\".";
+    const QString noCancer = "Lead, R: not evaluated: its toxicological profile does not class it as a carcinogen (Type "
+                             "\"Noncarcinogen\"), so it is not assessed for cancer risk and has no row in this view.";
+    const QString noHazard = "Cesium-137, HQ: not evaluated: its toxicological profile does not class it as a "
+                             "noncarcinogen (Type \"Carcinogen\"), so it is not assessed for noncancer hazard and has "
+                             "no row in this view.";
+    const struct {
+        const char* what;
+        qint32 radionuclideView;
+        qint32 classView;
+        std::vector<long> keys;
+        QStringList lines;    // among the notes
+        QString unnamed;      // named in no note
+    } cases[] = {
+        {"one reason for the three columns of soil ingestion, and the total of all pathways", 2, 3, {5},
+         {"Benzene, Soil Residential Ingestion, HQ (Adult), HQ (Child) and R" + fiMissing,
+          "Benzene, Soil Residential All, HQ and R: not computed, because of Ingestion (not computed).",
+          "Total of Ingestion, HQ (Adult), HQ (Child) and R: not computed, because Benzene could not be."},
+         {}},
+        {"a noncarcinogen in the carcinogenic view", 3, 1, {5, 12, 7},
+         {noCancer, "Benzene, Soil Residential Ingestion, R" + fiMissing,
+          "Total of Ingestion, R: not computed, because Benzene could not be."},
+         {}},
+        {"a carcinogen in the noncarcinogenic view", 3, 2, {5, 12, 7},
+         {noHazard, "Benzene, Soil Residential Ingestion, HQ (Adult) and HQ (Child)" + fiMissing},
+         "Lead, HQ: not evaluated: its"},
+        {"left out by the radionuclide view", 2, 2, {5, 12, 7}, {}, "Cesium-137"},
+        {"no row left for the carcinogenic view", 2, 1, {7, 12}, {noCancer}, "Cesium-137"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Contaminants(c.keys, std::vector<double>(c.keys.size(), 10.0));
+        Tick({1, 9});
+        view.RadioactiveQueryID = c.radionuclideView;
+        view.CarcinogenicQueryID = c.classView;
+        view.SetPathwayCheckboxProperties();
+        view.ViewResults(grid);
+        const std::string all = view.Notes.join('\n').toStdString();
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(view.Notes.contains(line)) << line.toStdString() << "\nnot in\n" << all;
+        if (!c.unnamed.isEmpty())
+            EXPECT_FALSE(view.Notes.join('\n').contains(c.unnamed)) << all;
+    }
+    EXPECT_EQ(grid.Text(0, 0), kNoContaminants);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "humanhealth/results/modLandUseRiskResults.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace reference::test {
 namespace {
@@ -170,7 +172,7 @@ TEST_F(ShippedResults, TheGoalTableGivesTheHandNumberOrSaysWhyNot)
         const char* what;
         Change change;
         QString cell;            // empty: the number by hand
-        QStringList noteParts;   // what the notes must name
+        QStringList noteParts;   // what the notes must name besides the cell's state
     };
     const auto soilValue = [](int row, dao::Value value) {
         return [row, value](ShippedResults& f) { f.SetScenario("Residential Soil", row, value); };
@@ -181,11 +183,9 @@ TEST_F(ShippedResults, TheGoalTableGivesTheHandNumberOrSaysWhyNot)
     const Case cases[] = {
         {"every input present", {}, {}, {}},
         {"exposure frequency missing", soilValue(9, dao::Value()), "Not computed",
-         {"Arsenic, Soil Residential Ingestion: not computed", "Exposure Frequency (EF)",
-          "missing in the scenario table \"Residential Soil\""}},
+         {"Exposure Frequency (EF)", "missing in the scenario table \"Residential Soil\""}},
         {"no oral slope factor", arsenicValue("OralSlopeFactorSoil", dao::Value()), "Not evaluated",
-         {"Arsenic, Soil Residential Ingestion: not evaluated",
-          "no Oral Slope Factor (SFo) in the toxicological profile of Arsenic"}},
+         {"no Oral Slope Factor (SFo) in the toxicological profile of Arsenic"}},
         {"adult body weight 0", soilValue(2, 0.0), "Refused",
          {"Adult Body Weight (BWa) is 0 in the scenario table \"Residential Soil\"", "greater than 0"}},
         {"negative slope factor", arsenicValue("OralSlopeFactorSoil", -1.5), "Refused",
@@ -216,6 +216,11 @@ TEST_F(ShippedResults, TheGoalTableGivesTheHandNumberOrSaysWhyNot)
         }
         EXPECT_EQ(cell, c.cell);
         EXPECT_TRUE(std::isnan(goal));
+        // The window's note names the column's kind; the model is asked for one kind only.
+        const QString subject = "Arsenic, Soil Residential Ingestion";
+        EXPECT_TRUE(notes.join("\n").contains(subject + ", R: " + c.cell.toLower())) << notes.join("\n").toStdString();
+        EXPECT_TRUE(modelNotes.join("\n").contains(subject + ": " + c.cell.toLower()))
+            << modelNotes.join("\n").toStdString();
         for (const QString& part : c.noteParts) {
             EXPECT_TRUE(notes.join("\n").contains(part)) << notes.join("\n").toStdString() << "\n lacks " << part.toStdString();
             EXPECT_TRUE(modelNotes.join("\n").contains(part)) << modelNotes.join("\n").toStdString();
@@ -269,6 +274,79 @@ TEST_F(ShippedResults, TheMeuseMetalsRiskTableShowsNoTotalOfNothing)
     }
     // The shipped profiles give the metals no dermal toxicity value, so the case is met.
     EXPECT_GT(emptyColumns, 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
+// The kinds of column a note line speaks of, as it names them ("HQ (Adult), HQ (Child) and R"),
+// and what it says after them; nothing when the line names no kind after the subject.
+std::optional<std::pair<QStringList, QString>> KindsOfNote(const QString& line, const QString& subject)
+{
+    if (!line.startsWith(subject + ", "))
+        return std::nullopt;
+    const QString rest = line.mid(subject.size() + 2);
+    const qsizetype colon = rest.indexOf(": ");
+    if (colon < 0)
+        return std::nullopt;
+    QStringList kinds = rest.left(colon).split(QRegularExpression(", | and "));
+    for (const QString& kind : kinds)
+        if (!QStringList{"HQ", "HQ (Adult)", "HQ (Child)", "R"}.contains(kind))
+            return std::nullopt;
+    return std::make_pair(kinds, rest.mid(colon + 2));
+}
+
+// The Meuse metals with every pathway ticked. Each cell or total that is not a number has a note
+// line naming its pathway and its kind of column, so copper's "All" says which of its columns is
+// not computed and which not evaluated; in a view of one class, a metal without a model of that
+// class is named, not dropped.
+TEST_F(ShippedResults, TheMeuseMetalsNotesNameTheColumnKindAndEveryMetal)
+{
+    const QStringList metals{"Cadmium", "Copper", "Lead", "Zinc"};
+    int leftOutByClass = 0;
+    for (const char* classKey : {"Carcinogen", "Noncarcinogen", "CarcinogenAndNoncarcinogen"}) {
+        SCOPED_TRACE(classKey);
+        QStringList notes;
+        const runtime::GridContents grid =
+            WindowTable(humanhealth::kRiskTable, metals, {3.2, 40.0, 153.0, 470.0}, classKey, {}, notes);
+        const std::string all = notes.join("\n").toStdString();
+        const QString viewKind = QString(classKey) == "Carcinogen" ? "R" : "HQ";
+        QStringList rowNames;
+        QString pathway;
+        for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+            if (!grid.Text(0, c).isEmpty())
+                pathway = grid.Text(0, c);
+            const QString kind = grid.FixedRows() == 2 ? grid.Text(1, c) : viewKind;
+            for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+                const QString cell = grid.Text(r, c);
+                if (cell != "Not computed" && cell != "Not evaluated")
+                    continue;
+                const bool total = r == grid.Rows() - 1;
+                const QString subject =
+                    total ? "Total of " + pathway : grid.Text(r, 0) + ", Soil Residential " + pathway;
+                bool said = false;
+                for (const QString& line : notes) {
+                    const auto kinds = KindsOfNote(line, subject);
+                    said = said || (kinds && kinds->first.contains(kind) && kinds->second.startsWith(cell.toLower()));
+                }
+                EXPECT_TRUE(said) << subject.toStdString() << ", " << kind.toStdString() << ": "
+                                  << cell.toStdString() << "\n" << all;
+            }
+        }
+        for (int r = grid.FixedRows(); r < grid.Rows() - 1; ++r)
+            rowNames << grid.Text(r, 0);
+        for (const QString& metal : metals) {
+            if (rowNames.contains(metal))
+                continue;
+            ++leftOutByClass;
+            bool said = false;
+            for (const QString& line : notes) {
+                const auto kinds = KindsOfNote(line, metal);
+                said = said || (kinds && kinds->first == QStringList{viewKind} && kinds->second.startsWith("not evaluated"));
+            }
+            EXPECT_TRUE(said) << metal.toStdString() << " has neither a row nor a note\n" << all;
+        }
+    }
+    // The shipped profiles class copper and zinc as noncarcinogens only, so the case is met.
+    EXPECT_GT(leftOutByClass, 0);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 

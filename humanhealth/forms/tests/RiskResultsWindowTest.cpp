@@ -134,10 +134,10 @@ TEST_F(ResultsWindow, AGoalTableSaysUnderTheTableWhichValueIsMissingForWhichCont
         EXPECT_EQ(grid.TextMatrix(1, 3), "Not computed");
         ASSERT_TRUE(w->Notes()->isVisibleTo(w));
         const QString notes = w->Notes()->toPlainText();
-        EXPECT_TRUE(notes.contains("Benzene, Soil Residential Ingestion: not computed: Fraction Ingested (FI) missing "
+        EXPECT_TRUE(notes.contains("Benzene, Soil Residential Ingestion, R: not computed: Fraction Ingested (FI) missing "
                                    "in the scenario table \"Residential Soil\"."))
             << notes.toStdString();
-        EXPECT_TRUE(notes.contains("Benzene, Soil Residential Inhalation: not computed: Particulate Emission Factor "
+        EXPECT_TRUE(notes.contains("Benzene, Soil Residential Inhalation, R: not computed: Particulate Emission Factor "
                                    "(PEF), Volatilization Factor (VF) missing in the toxicological profile of Benzene."))
             << notes.toStdString();
         testsupport::Keep(w, "results-goals-missing-value");
@@ -147,12 +147,15 @@ TEST_F(ResultsWindow, AGoalTableSaysUnderTheTableWhichValueIsMissingForWhichCont
         EXPECT_TRUE(ReportText(2).contains("Fraction Ingested (FI) missing in the scenario table"))
             << ReportText(2).toStdString();
 
-        // Industrial soil has every value ingestion needs: a number, and nothing to say.
+        // Industrial soil has every value ingestion needs: a number, and nothing to say but that
+        // lead, a noncarcinogen, has no row among the cancer goals.
         w->chkPathways(2)->click();
         w->Button("2-Industrial")->trigger();
         EXPECT_NE(grid.TextMatrix(1, 2), "Not computed");
         EXPECT_FALSE(grid.TextMatrix(1, 2).isEmpty());
-        EXPECT_FALSE(w->Notes()->isVisibleTo(w)) << w->Notes()->toPlainText().toStdString();
+        EXPECT_EQ(w->Notes()->toPlainText(),
+                  "Lead, R: not evaluated: its toxicological profile does not class it as a carcinogen (Type "
+                  "\"Noncarcinogen\"), so it is not assessed for cancer risk and has no row in this view.");
         w->close();
     });
     table->ShowTabularPRGs();

@@ -111,14 +111,16 @@ TEST_F(HumanHealthTablesCommand, ATableWhoseValueIsMissingSaysWhichAndForWhichCo
     Table goals = TableOf("CalculateRBGsMenu", "hh-prg-table-not-evaluated");
     ASSERT_GE(goals.firstRow.size(), 3);
     EXPECT_EQ(goals.firstRow.at(2), "Not evaluated");
-    EXPECT_TRUE(goals.notes.contains("Lead, Soil Residential Ingestion: not evaluated: no Oral Reference Dose (RfDo)"))
+    // The lines name the kind of column: soil ingestion's hazard splits by age.
+    const QString ingestion = "Lead, Soil Residential Ingestion, HQ (Adult) and HQ (Child): ";
+    EXPECT_TRUE(goals.notes.contains(ingestion + "not evaluated: no Oral Reference Dose (RfDo)"))
         << goals.notes.toStdString();
 
     State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.003' WHERE [Names] = 'Lead'");
     goals = TableOf("CalculateRBGsMenu", "hh-prg-table-missing-value");
     EXPECT_EQ(goals.firstRow.at(2), "Not computed");
-    EXPECT_TRUE(goals.notes.contains("Lead, Soil Residential Ingestion: not computed: Fraction Ingested (FI) missing in "
-                                     "the scenario table \"Residential Soil\"."))
+    EXPECT_TRUE(goals.notes.contains(ingestion + "not computed: Fraction Ingested (FI) missing in the scenario table "
+                                                 "\"Residential Soil\"."))
         << goals.notes.toStdString();
 }
 
