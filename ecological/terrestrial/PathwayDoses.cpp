@@ -33,9 +33,12 @@ QString MissingValueText(const modDatabaseRoutines::MissingValue& missing)
         return QStringLiteral("\"%1\" of %2 is %3 in \"%4\", outside the range of %5")
             .arg(missing.field, missing.key, runtime::GeneralNumberText(*missing.outsideRange), missing.table,
                  missing.range);
-    if (missing.notAboveZero)
+    if (missing.notAboveZero && missing.field.startsWith(QLatin1String("Body Weight")))
         return QStringLiteral("%1 has a body weight of %2 in \"%3\"")
             .arg(missing.key, runtime::GeneralNumberText(*missing.notAboveZero), missing.table);
+    if (missing.notAboveZero)
+        return QStringLiteral("\"%1\" of %2 is %3 in \"%4\", where a value greater than 0 is needed")
+            .arg(missing.field, missing.key, runtime::GeneralNumberText(*missing.notAboveZero), missing.table);
     if (missing.noRecord)
         return QStringLiteral("\"%1\" has no value of \"%2\" for %3").arg(missing.table, missing.field, missing.key);
     return QStringLiteral("\"%1\" of %2 is empty in \"%3\"").arg(missing.field, missing.key, missing.table);

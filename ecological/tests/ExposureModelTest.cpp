@@ -1,4 +1,5 @@
 #include "ecological/EcologicalComponent.h"
+#include "ecological/data/modDatabaseRoutines.h"
 #include "ecological/data/modDoseCombiners.h"
 #include "ecological/terrestrial/modEcoRiskRoutines.h"
 #include "ecological/tests/EcoTestSupport.h"
@@ -156,6 +157,9 @@ TEST_F(ExposureModel, SmallMammalsEatSoilOrPrey)
     EXPECT_EQ(results(1), 0);
 }
 
+// A volatile analyte is breathed as vapour: without a volatilization factor greater than 0 its air
+// concentration is not known (never the dust alone, never 0), and the value is named; an emission
+// factor of 0 is no dust, an absent one leaves the dust unknown.
 TEST_F(ExposureModel, AirConcentrationUsesTheFactorsThatAreUsable)
 {
     const QString pyrene = "Pyrene";
@@ -165,18 +169,22 @@ TEST_F(ExposureModel, AirConcentrationUsesTheFactorsThatAreUsable)
         double expected;  // at 40 mg/kg
         bool ok;
         bool message;
+        std::vector<const char*> named;  // the fields the failure names
     };
     const Case cases[] = {
-        {"volatile, both factors", Code(1), dao::Value(20.0), dao::Value(80.0), 2.5, true, false},
-        {"volatile, VF only", Code(1), dao::Value(20.0), dao::Value(0.0), 2, true, false},
-        {"volatile, VF and no PEF", Code(1), dao::Value(20.0), dao::Value(), 2, true, false},
-        {"volatile, PEF only", Code(1), dao::Value(-5.0), dao::Value(80.0), 0.5, true, false},
-        {"volatile, neither", Code(1), dao::Value(0.0), dao::Value(-1.0), 0, true, true},
-        {"non-volatile", Code(0), dao::Value(20.0), dao::Value(1.36e9), 40 / 1.36e9, true, false},
-        {"non-volatile without a usable PEF", Code(0), dao::Value(20.0), dao::Value(0.0), 0, false, false},
-        {"non-volatile without PEF", Code(0), dao::Value(20.0), dao::Value(), 0, false, false},
-        {"no volatility code", dao::Value(), dao::Value(20.0), dao::Value(80.0), 0, false, false},
-        {"another volatility code", Code(3), dao::Value(20.0), dao::Value(80.0), 0, true, false},
+        {"volatile, both factors", Code(1), dao::Value(20.0), dao::Value(80.0), 2.5, true, false, {}},
+        {"volatile, VF and a PEF of 0", Code(1), dao::Value(20.0), dao::Value(0.0), 2, true, false, {}},
+        {"volatile, VF and no PEF", Code(1), dao::Value(20.0), dao::Value(), 0, false, false, {"PEF"}},
+        {"volatile, a VF below 0", Code(1), dao::Value(-5.0), dao::Value(80.0), 0, false, false, {"VF"}},
+        {"volatile, a VF of 0", Code(1), dao::Value(0.0), dao::Value(80.0), 0, false, false, {"VF"}},
+        {"volatile, no VF", Code(1), dao::Value(), dao::Value(80.0), 0, false, false, {"VF"}},
+        {"volatile, neither", Code(1), dao::Value(0.0), dao::Value(-1.0), 0, false, true, {"VF"}},
+        {"volatile, both absent", Code(1), dao::Value(), dao::Value(), 0, false, true, {"VF", "PEF"}},
+        {"non-volatile", Code(0), dao::Value(20.0), dao::Value(1.36e9), 40 / 1.36e9, true, false, {}},
+        {"non-volatile without a usable PEF", Code(0), dao::Value(20.0), dao::Value(0.0), 0, false, false, {}},
+        {"non-volatile without PEF", Code(0), dao::Value(20.0), dao::Value(), 0, false, false, {"PEF"}},
+        {"no volatility code", dao::Value(), dao::Value(20.0), dao::Value(80.0), 0, false, false, {"Volatile?"}},
+        {"another volatility code", Code(3), dao::Value(20.0), dao::Value(80.0), 0, false, false, {"Volatile?"}},
     };
     for (const Case& c : cases) {
         ws.SetSoilValue(pyrene, "Volatile?", c.volatileCode);
@@ -184,6 +192,7 @@ TEST_F(ExposureModel, AirConcentrationUsesTheFactorsThatAreUsable)
         ws.SetSoilValue(pyrene, "PEF", c.pef);
         messages.texts.clear();
         bool ok = !c.ok;
+        modDatabaseRoutines::MissingValueNotes notes;
         const auto air = Run(
             [&](const Concentrations& s, Concentrations& r, bool& k) {
                 RetrieveAirConcentration(ws.db(), pyrene, s, kModelSoilTable, r, k);
@@ -196,6 +205,13 @@ TEST_F(ExposureModel, AirConcentrationUsesTheFactorsThatAreUsable)
                                           "calculate air concentration for Pyrene"}
                             : QStringList())
             << c.name;
+        QStringList named;
+        for (const modDatabaseRoutines::MissingValue& missing : notes.Notes())
+            named << missing.field;
+        QStringList expectedNames;
+        for (const char* field : c.named)
+            expectedNames << field;
+        EXPECT_EQ(named, expectedNames) << c.name;
     }
 }
 

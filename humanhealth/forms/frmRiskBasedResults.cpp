@@ -259,7 +259,7 @@ void frmRiskBasedResults::SelfDocument()
                 throw RuntimeFault(RuntimeFault::PathFileAccessError, error);
             // A report reader sees why a cell is not a number, as the window's reader does.
             for (const QString& note : view_.Notes)
-                if (!writer->AddLineOfText(file, note, 0, true, false, false, true, &error))
+                if (!writer->AddLineOfText(file, quillet::EscapeHtml(note), 0, true, false, false, true, &error))
                     throw RuntimeFault(RuntimeFault::PathFileAccessError, error);
         });
     namespace doc = modHTMLRiskDocumentation;

@@ -132,7 +132,9 @@ QString SimpleText(const PathwayCheck& check, const QString& contaminant, const 
         return head + GroupedBySource(check.inputs, contaminant, tables, QStringLiteral(" set to 0 in "))
                + QStringLiteral(" (risk 0).");
     case PathwayState::Computed:
-        break;
+        return QStringLiteral("computed with ")
+               + GroupedBySource(check.inputs, contaminant, tables, QStringLiteral(" set to 0 in "))
+               + QLatin1Char('.');
     }
     return {};
 }
@@ -196,7 +198,7 @@ std::vector<NoteLine> PathwayCheckLines(const PathwayCheck& check, const QString
     const QString subject = PathwaySubject(check.key, contaminant, names);
     const bool total = PartsOf(check.key).pathway == kTotalPathwayId;
     if (!total) {
-        if (check.state != PathwayState::Computed)
+        if (check.state != PathwayState::Computed || !check.inputs.isEmpty())
             lines.push_back({subject, SimpleText(check, contaminant, names, missingTables)});
         return lines;
     }

@@ -233,8 +233,11 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
     // whole.
     if (!absent.isEmpty())
         return Stated(Key(), PathwayState::NotComputed, absent);
+    // A value the user set to 0 with the rest still giving a number (a particulate factor of 0:
+    // no dust; no translocation) is said with the result, so that a route that counts nothing
+    // is seen, not taken for the whole equation without a word.
     if (value.IsNumber() && std::isfinite(value.Value()) && value.Value() > 0.0)
-        return Stated(Key(), PathwayState::Computed, {});
+        return Stated(Key(), PathwayState::Computed, zero);
     if (!zero.isEmpty())
         return Stated(Key(), PathwayState::NoExposure, zero);
     return Stated(Key(), PathwayState::NotComputed, {},

@@ -30,7 +30,8 @@ struct PathwayCheck {
     // The key of the pathway object the check is of (medium, land use and pathway digits).
     QString key;
     // Not computed: the absent inputs; refused: the input out of range; not evaluated: the
-    // toxicity value that is absent or 0; no exposure: the exposure inputs that are 0.
+    // toxicity value that is absent or 0; no exposure: the exposure inputs that are 0; computed:
+    // the inputs set to 0 whose routes count nothing in the number.
     QList<CheckedInput> inputs;
     // A sentence when no input explains the state (no model for the contaminant's kind, a
     // result that could not be computed from the values given).

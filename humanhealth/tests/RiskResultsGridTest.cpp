@@ -410,7 +410,8 @@ namespace {
 // goal table, and the note under the table names the value: benzene's vegetables irrigated with
 // groundwater, whose profile here has no soil-to-plant uptake factor (the root uptake route; the
 // rest once passed for the whole), and benzene breathed from soil with a volatilization factor
-// of 0, which a volatile chemical's profile holds only where an older table had no value.
+// of 0, which a volatile chemical's profile holds only where an older table had no value. A
+// particulate factor of 0 is no dust: the vapour gives the number, and the note says so.
 TEST_F(ResultsFixture, AResultWithARouteThatCannotBeComputedIsNotComputedAndTheNoteNamesTheValue)
 {
     const struct {
@@ -419,6 +420,7 @@ TEST_F(ResultsFixture, AResultWithARouteThatCannotBeComputedIsNotComputedAndTheN
         int pathway;
         const char* change;
         QString note;
+        bool computed = false;
     } cases[] = {
         {"irrigated vegetables", 3, 6, nullptr,
          "Benzene, Groundwater Residential Vegetables, R: not computed: Soil To Plant Uptake (Wet Weight) (BvWet) "
@@ -428,6 +430,12 @@ TEST_F(ResultsFixture, AResultWithARouteThatCannotBeComputedIsNotComputedAndTheN
          "WHERE [TableIndexer] = 5",
          "Benzene, Soil Residential Inhalation, R: not computed: Volatilization Factor (VF) given as 0 (no value) in "
          "the toxicological profile of Benzene."},
+        {"soil inhalation without dust", 2, 2,
+         "UPDATE [Chemical Parameters] SET [VolatilizationFactor] = 3000, [ParticulateEmissionFactor] = 0 "
+         "WHERE [TableIndexer] = 5",
+         "Benzene, Soil Residential Inhalation, R: computed with Particulate Emission Factor (PEF) set to 0 in the "
+         "toxicological profile of Benzene.",
+         true},
     };
     for (const auto& c : cases) {
         if (c.change) {
@@ -446,7 +454,14 @@ TEST_F(ResultsFixture, AResultWithARouteThatCannotBeComputedIsNotComputedAndTheN
             view.SetPathwayCheckboxProperties();
             view.ViewResults(grid);
             ASSERT_EQ(grid.Text(0, grid.FixedCols()), view.PathwayNames(c.pathway));
-            EXPECT_EQ(grid.Text(grid.FixedRows(), grid.FixedCols()), "Not computed");
+            const QString cell = grid.Text(grid.FixedRows(), grid.FixedCols());
+            if (c.computed) {
+                bool number = false;
+                EXPECT_GT(cell.toDouble(&number), 0.0) << cell.toStdString();
+                EXPECT_TRUE(number) << cell.toStdString();
+            } else {
+                EXPECT_EQ(cell, "Not computed");
+            }
             EXPECT_TRUE(view.Notes.contains(c.note)) << view.Notes.join('\n').toStdString();
         }
     }

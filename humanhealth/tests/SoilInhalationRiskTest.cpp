@@ -152,8 +152,8 @@ TEST(SoilInhalationRisk, AVolatileChemicalsVolatilizationFactorOf0IsNoValue)
         {"volatile, VF blank", true, blank, pef, PathwayState::NotComputed, {"VF"}, 0, 0},
         {"volatile, VF and PEF 0", true, 0, 0, PathwayState::NotComputed, {"VF"}, 0, 0},
         {"volatile, both factors", true, 2000, pef, PathwayState::Computed, {}, 1 / 2000.0 + 1 / pef, 1 / 2000.0 + 1 / pef},
-        {"volatile, PEF 0: the vapour alone", true, 2000, 0, PathwayState::Computed, {}, 1 / 2000.0, 1 / 2000.0},
-        {"not volatile, VF 0: the dust", false, 0, pef, PathwayState::Computed, {}, 1 / pef, 1 / pef},
+        {"volatile, PEF 0: the vapour alone", true, 2000, 0, PathwayState::Computed, {"PEF"}, 1 / 2000.0, 1 / 2000.0},
+        {"not volatile, VF 0: the dust", false, 0, pef, PathwayState::Computed, {"VF"}, 1 / pef, 1 / pef},
         {"not volatile, VF and PEF 0: no exposure", false, 0, 0, PathwayState::NoExposure, {"PEF", "VF"}, 0, 0},
     };
     for (const Case& c : cases) {

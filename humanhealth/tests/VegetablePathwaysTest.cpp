@@ -248,7 +248,11 @@ TEST(VegetablePathways, IrrigatedVegetablesAreComputedOnlyWhenEveryRouteIs)
         const PathwayCheck check = w.water.Check(ResultKind::Cancer);
         EXPECT_EQ(int(check.state), int(c.state));
         if (c.state == PathwayState::Computed) {
-            EXPECT_TRUE(check.inputs.isEmpty());
+            // A value set to 0 is said with the number, never passed over.
+            QStringList named;
+            for (const CheckedInput& input : check.inputs)
+                named << input.symbol;
+            EXPECT_EQ(named, c.symbol.isEmpty() ? QStringList() : QStringList{c.symbol});
             EXPECT_NEAR(w.water.CarcinogenicDenominatorTerm().Value(), c.transfer, c.transfer * 1E-9);
             EXPECT_NEAR(w.water.CarcinogenicTerm().Value(), kVegetableCancerTerm / c.transfer,
                         kVegetableCancerTerm / c.transfer * 1E-9);

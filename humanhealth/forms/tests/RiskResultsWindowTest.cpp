@@ -144,7 +144,9 @@ TEST_F(ResultsWindow, AGoalTableSaysUnderTheTableWhichValueIsMissingForWhichCont
 
         // Appended to a report, the table takes its notes along.
         AddToReport(w, 2);
-        EXPECT_TRUE(ReportText(2).contains("Fraction Ingested (FI) missing in the scenario table"))
+        // Written as text, not markup: a name or a table with "<" or "&" must not break the page.
+        EXPECT_TRUE(ReportText(2).contains("Fraction Ingested (FI) missing in the scenario table &quot;Residential "
+                                           "Soil&quot;."))
             << ReportText(2).toStdString();
 
         // Industrial soil has every value ingestion needs: a number, and nothing to say but that
