@@ -87,8 +87,6 @@ void ClearControls(QWidget* window)
         const QSignalBlocker quiet(control);
         if (auto* grid = qobject_cast<ui::EditableGrid*>(control))
             grid->Clear();
-        else if (auto* table = qobject_cast<QTableWidget*>(control))
-            table->clearContents();
         else if (auto* line = qobject_cast<QLineEdit*>(control)) {
             if (!qobject_cast<QComboBox*>(line->parentWidget()))
                 line->clear();
