@@ -112,10 +112,8 @@ VariogramStatus computeExperimentalVariogram(const VariogramData& data, const Va
                     LagSums* sums = chunkSums.data() + c * slots;
                     // The earlier sample of a pair first, as a scan of every pair in sample order meets it.
                     cells.visitPairs(starts[c], starts[c + 1], [&](std::size_t p, std::size_t q) {
-                        if (order[p] < order[q])
-                            classifier.add(points[p], points[q], sums);
-                        else
-                            classifier.add(points[q], points[p], sums);
+                        const bool inOrder = order[p] < order[q];
+                        classifier.add(points[inOrder ? p : q], points[inOrder ? q : p], sums);
                     });
                 }
             } catch (...) {

@@ -24,10 +24,14 @@ struct LagSums {
     double squares = 0.0;
 };
 
+// Whether the direction tests whose outcome is sure are passed over: they are in the
+// variogram; every test is worked out for comparison.
+enum class SureTests { PassOver, WorkOut };
+
 // The lag classes and the direction of one request.
 class PairClassifier {
 public:
-    explicit PairClassifier(const VariogramRequest& r)
+    explicit PairClassifier(const VariogramRequest& r, SureTests sure = SureTests::PassOver)
         : eps_(r.coincidence), lagLength_(r.lagLength), lagTolerance_(r.lagTolerance), lagCount_(r.lagCount)
     {
         const VariogramDirection& d = r.direction;
@@ -41,6 +45,9 @@ public:
         dipTolerance_ = d.dipTolerance;
         bandV_ = d.verticalBandwidth;
         reach_ = static_cast<double>(lagCount_) * lagLength_ + lagTolerance_;
+        passOver_ = sure == SureTests::PassOver;
+        // |h sin(off)| never exceeds h, and h never exceeds the reach of a pair tested.
+        verticalSure_ = anyDip_ && bandV_ >= reach_;
     }
 
     // No pair farther apart than this counts in any lag.
@@ -89,6 +96,10 @@ private:
             if (std::fabs(dx * cosAz_ - dy * sinAz_) > bandH_)
                 return false;
         }
+        // A level pair along a level direction lies at no angle to it, so it passes both
+        // tests below; so does any pair when neither test can fail.
+        if (passOver_ && (verticalSure_ || (dz == 0.0 && dip_ == 0.0)))
+            return true;
         // A pair has no orientation: turn it so its horizontal part points along the
         // azimuth; when it has none, or lies square to the azimuth, take the sense nearer
         // to the dip.
@@ -109,6 +120,7 @@ private:
     double sinAz_ = 0, cosAz_ = 1, cosAzTolerance_ = 0, bandH_ = 0;
     bool anyAzimuth_ = true, anyDip_ = true;
     double dip_ = 0, dipTolerance_ = 0, bandV_ = 0, reach_ = 0;
+    bool passOver_ = true, verticalSure_ = false;
 };
 
 }  // namespace variography

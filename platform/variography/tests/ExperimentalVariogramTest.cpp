@@ -212,7 +212,7 @@ std::vector<VariogramLag> everyPair(const Columns& c, const VariogramRequest& r)
             points.push_back({c.x[i], c.y[i], c.z[i],
                               r.type == VariogramType::Indicator ? (c.v[i] <= r.cutoff ? 1.0 : 0.0) : c.v[i]});
     }
-    const PairClassifier classifier(r);
+    const PairClassifier classifier(r, SureTests::WorkOut);
     std::vector<LagSums> sums(static_cast<std::size_t>(r.lagCount) + 2);
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (std::size_t j = i + 1; j < points.size(); ++j)
@@ -234,7 +234,7 @@ std::vector<VariogramLag> everyPair(const Columns& c, const VariogramRequest& r)
 // largest lag's reach.
 TEST(ExperimentalVariogram, SameLagsAsEveryPairInSampleOrder)
 {
-    enum class Spread { Flat, Solid, Lattice, LargeCoordinates };
+    enum class Spread { Flat, Solid, Lattice, LevelLattice, LargeCoordinates };
     const struct {
         const char* what;
         Spread spread;
@@ -251,6 +251,10 @@ TEST(ExperimentalVariogram, SameLagsAsEveryPairInSampleOrder)
          VariogramType::Values},
         {"3-D, vertical", Spread::Solid, {0, 90, 1e20, -90, 30, 1e20}, 5, 2, 1, VariogramType::Indicator},
         {"lattice, pairs at exactly the largest reach", Spread::Lattice, {45, 45, 1e20, 0, 90, 1e20}, 4, 1, 1,
+         VariogramType::Values},
+        {"3-D, any dip but a vertical band", Spread::Solid, {0, 90, 1e20, 0, 90, 1.5}, 6, 1.5, 0.75,
+         VariogramType::Values},
+        {"level data, dip 10 within 5: repeated places only", Spread::LevelLattice, {0, 90, 1e20, 10, 5, 1e20}, 5, 1, 0.5,
          VariogramType::Values},
         {"lattice, repeated places only", Spread::Lattice, {0, 90, 1e20, 0, 90, 1e20}, 0, 1, 0, VariogramType::Indicator},
         {"large coordinates", Spread::LargeCoordinates, {160, 30, 4, 0, 90, 1e20}, 10, 1, 0.5, VariogramType::Values},
@@ -269,6 +273,9 @@ TEST(ExperimentalVariogram, SameLagsAsEveryPairInSampleOrder)
                 case Spread::Solid: data.add(60 * x, 60 * y, 15 * z, value(random)); break;
                 case Spread::Lattice:
                     data.add(std::floor(40 * x), std::floor(40 * y), std::floor(2 * z), std::round(value(random)));
+                    break;
+                case Spread::LevelLattice:
+                    data.add(std::floor(40 * x), std::floor(40 * y), 0, std::round(value(random)));
                     break;
                 case Spread::LargeCoordinates:
                     data.add(512345.5 + 100 * x, 4123456.25 + 100 * y, 0, value(random));
