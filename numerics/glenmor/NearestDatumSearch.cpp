@@ -1,7 +1,5 @@
 #include "numerics/glenmor/NearestDatumSearch.h"
 
-#include <algorithm>
-
 namespace glenmor {
 
 namespace {
@@ -25,51 +23,22 @@ NearestDatumSearch::NearestDatumSearch(const std::vector<Datum>& data) : data_(d
 {
     // A datum with a coordinate that is not a finite number is at no finite distance from
     // any centre, so it can never be the nearest.
-    points_.reserve(data.size());
+    std::vector<std::uint32_t> order;
     for (std::size_t i = 0; i < data.size(); ++i) {
         const Datum& d = data[i];
         if (std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.z))
-            points_.push_back({d.x, d.y, d.z, static_cast<std::uint32_t>(i)});
+            order.push_back(static_cast<std::uint32_t>(i));
     }
-    if (!points_.empty()) {
-        nodes_.reserve(2 * (points_.size() / kLeafSize + 1));
-        build(0, static_cast<std::uint32_t>(points_.size()));
-    }
+    numerics::BuildKdTree(
+        order, kLeafSize,
+        [&](std::uint32_t i, int axis) { return axis == 0 ? data[i].x : axis == 1 ? data[i].y : data[i].z; }, nodes_);
+    // The leaves read their points one after another: in tree order they share cache lines.
+    points_.reserve(order.size());
+    for (const std::uint32_t i : order)
+        points_.push_back({data[i].x, data[i].y, data[i].z, i});
 }
 
-std::uint32_t NearestDatumSearch::build(std::uint32_t begin, std::uint32_t end)
-{
-    const auto self = static_cast<std::uint32_t>(nodes_.size());
-    nodes_.push_back({});
-    Node node;
-    node.begin = begin;
-    node.end = end;
-    const auto coordinate = [](const Point& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
-    for (int a = 0; a < 3; ++a)
-        node.low[a] = node.high[a] = coordinate(points_[begin], a);
-    for (std::uint32_t i = begin + 1; i < end; ++i) {
-        for (int a = 0; a < 3; ++a) {
-            node.low[a] = std::min(node.low[a], coordinate(points_[i], a));
-            node.high[a] = std::max(node.high[a], coordinate(points_[i], a));
-        }
-    }
-    if (end - begin > kLeafSize) {
-        int axis = 0;
-        for (int a = 1; a < 3; ++a) {
-            if (node.high[a] - node.low[a] > node.high[axis] - node.low[axis])
-                axis = a;
-        }
-        const std::uint32_t middle = begin + (end - begin) / 2;
-        std::nth_element(points_.begin() + begin, points_.begin() + middle, points_.begin() + end,
-                         [&](const Point& a, const Point& b) { return coordinate(a, axis) < coordinate(b, axis); });
-        node.left = build(begin, middle);
-        node.right = build(middle, end);
-    }
-    nodes_[self] = node;
-    return self;
-}
-
-double NearestDatumSearch::lowerBound(const Node& node, double xc, double yc, double zc) const
+double NearestDatumSearch::lowerBound(const numerics::KdTreeNode& node, double xc, double yc, double zc) const
 {
     const double gx = gapTo(xc, node.low[0], node.high[0]);
     const double gy = gapTo(yc, node.low[1], node.high[1]);
@@ -109,7 +78,7 @@ std::size_t NearestDatumSearch::nearest(double xc, double yc, double zc, double 
         stack.pop_back();
         if (pending.bound > best)
             continue;
-        const Node& node = nodes_[pending.node];
+        const numerics::KdTreeNode& node = nodes_[pending.node];
         if (node.left == 0) {
             scratch.examined += node.end - node.begin;
             for (std::uint32_t i = node.begin; i < node.end; ++i) {

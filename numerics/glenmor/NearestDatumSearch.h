@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numerics/common/KdTree.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -48,22 +50,16 @@ public:
     std::size_t nearest(double xc, double yc, double zc, double farthest, Scratch& scratch) const;
 
 private:
-    struct Node {
-        double low[3], high[3];
-        std::uint32_t begin, end;           // points of the node, in tree order
-        std::uint32_t left = 0, right = 0;  // children; 0 for a leaf
-    };
     struct Point {
         double x, y, z;
         std::uint32_t index;  // file position
     };
 
-    std::uint32_t build(std::uint32_t begin, std::uint32_t end);
-    double lowerBound(const Node& node, double xc, double yc, double zc) const;
+    double lowerBound(const numerics::KdTreeNode& node, double xc, double yc, double zc) const;
 
     const std::vector<Datum>& data_;
     std::vector<Point> points_;  // data with finite coordinates, in tree order
-    std::vector<Node> nodes_;
+    std::vector<numerics::KdTreeNode> nodes_;
 };
 
 }  // namespace glenmor
