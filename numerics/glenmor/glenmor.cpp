@@ -1,5 +1,8 @@
 #include "numerics/glenmor/glenmor.h"
 
+#include "numerics/glenmor/NearestDatumSearch.h"
+
+#include "numerics/common/NodeRunner.h"
 #include "numerics/common/RecordReader.h"
 #include "numerics/common/WorkFolder.h"
 #include "numerics/numbertext/NumberTextCore.h"
@@ -32,10 +35,6 @@ struct Grid {
     std::array<double, 3> size{};
     std::array<std::int32_t, 3> count{};
     std::int32_t dataCount = 0;
-};
-
-struct Datum {
-    double x, y, z, value;
 };
 
 GridRunStatus readGrid(const std::filesystem::path& folder, Grid& grid)
@@ -90,37 +89,29 @@ float blockCentre(const Grid& grid, int axis, std::int32_t index)
     return static_cast<float>(grid.lower[axis] + (index - 1) * grid.size[axis] + grid.size[axis] / 2.0);
 }
 
-GridRunStatus writeGrid(const std::filesystem::path& folder, const Grid& grid, const std::vector<Datum>& data)
+GridRunStatus writeGrid(const std::filesystem::path& folder, const Grid& grid, const std::vector<Datum>& data,
+                        unsigned threads)
 {
     std::ofstream out(folder / kOutputFile, std::ios::trunc);
     if (!out)
         return gridRunFailure(GridRunFault::CannotWrite, kOutputFile, 0, "cannot create the file");
-    std::string line;
-    for (std::int32_t k = 1; k <= grid.count[2]; ++k) {
-        const double zc = blockCentre(grid, 2, k);
-        for (std::int32_t j = 1; j <= grid.count[1]; ++j) {
-            const double yc = blockCentre(grid, 1, j);
-            for (std::int32_t i = 1; i <= grid.count[0]; ++i) {
-                const double xc = blockCentre(grid, 0, i);
-                double value = -kFarthest;
-                double nearest = kFarthest;
-                // Strictly nearer only: of data at the same distance the earlier in the
-                // file gives the value.
-                for (const Datum& d : data) {
-                    const double distance =
-                        std::sqrt((d.x - xc) * (d.x - xc) + (d.y - yc) * (d.y - yc) + (d.z - zc) * (d.z - zc));
-                    if (distance < nearest) {
-                        nearest = distance;
-                        value = d.value;
-                    }
-                }
-                line.clear();
-                numbertext::AppendDoubleField(line, value);
-                line += '\n';
-                out.write(line.data(), static_cast<std::streamsize>(line.size()));
-            }
-        }
-    }
+    const NearestDatumSearch search(data);
+    // Blocks in file order: z outermost, x innermost.
+    const std::int64_t nx = grid.count[0], ny = grid.count[1];
+    const std::int64_t blocks = nx * ny * grid.count[2];
+    std::vector<NearestDatumSearch::Scratch> workers(numerics::ResolveThreadCount(threads));
+    numerics::EstimateNodesInOrder(
+        blocks, workers,
+        [&](NearestDatumSearch::Scratch& scratch, std::int64_t block, std::string& text) {
+            const auto i = static_cast<std::int32_t>(block % nx) + 1;
+            const auto j = static_cast<std::int32_t>(block / nx % ny) + 1;
+            const auto k = static_cast<std::int32_t>(block / (nx * ny)) + 1;
+            const std::size_t nearest = search.nearest(blockCentre(grid, 0, i), blockCentre(grid, 1, j),
+                                                       blockCentre(grid, 2, k), kFarthest, scratch);
+            numbertext::AppendDoubleField(text, nearest == NearestDatumSearch::kNone ? -kFarthest : data[nearest].value);
+            text += '\n';
+        },
+        [&](const std::string& lines) { out.write(lines.data(), static_cast<std::streamsize>(lines.size())); });
     out.close();
     if (out.fail())
         return gridRunFailure(GridRunFault::CannotWrite, kOutputFile, 0, "cannot write the file");
@@ -129,7 +120,7 @@ GridRunStatus writeGrid(const std::filesystem::path& folder, const Grid& grid, c
 
 }  // namespace
 
-GridRunStatus RunNearNeighbor(const std::filesystem::path& folder)
+GridRunStatus RunNearNeighbor(const std::filesystem::path& folder, unsigned threads)
 {
     try {
         Grid grid;
@@ -138,7 +129,7 @@ GridRunStatus RunNearNeighbor(const std::filesystem::path& folder)
         std::vector<Datum> data;
         if (GridRunStatus status = readData(folder, grid.dataCount, data); !status.ok())
             return status;
-        return writeGrid(folder, grid, data);
+        return writeGrid(folder, grid, data, threads);
     } catch (const std::bad_alloc&) {
         return gridRunFailure(GridRunFault::OutOfMemory, kDataFile, 0, "the data do not fit into memory");
     } catch (...) {

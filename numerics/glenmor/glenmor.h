@@ -13,9 +13,10 @@ namespace glenmor {
 using numerics::GridRunFault;
 using numerics::GridRunStatus;
 
-// Runs on the files of `folder`. Nothing is written when a file cannot be read; the
-// status then names the file and line.
-NUMERICS_EXPORT GridRunStatus RunNearNeighbor(const std::filesystem::path& folder);
+// Runs on the files of `folder`, on `threads` threads (every core for 0); the output is the
+// same for any number. Nothing is written when a file cannot be read; the status then
+// names the file and line.
+NUMERICS_EXPORT GridRunStatus RunNearNeighbor(const std::filesystem::path& folder, unsigned threads = 0);
 
 }  // namespace glenmor
 

@@ -59,10 +59,7 @@ NeighbourSearch::NeighbourSearch(const DataSet& data, const SearchParameters& pa
     points_.reserve(n);
     for (const Point& p : data.position)
         points_.push_back(Apply(matrix_, p));
-    if (n > 0) {
-        nodes_.reserve(2 * (n / kLeafSize + 1));
-        build(0, n);
-    }
+    numerics::BuildKdTree(indices_, kLeafSize, [&](std::uint32_t i, int axis) { return points_[i][axis]; }, nodes_);
     // The leaves read their points one after another: in tree order they share cache lines.
     std::vector<Point> inTreeOrder(n);
     for (std::uint32_t i = 0; i < n; ++i)
@@ -71,37 +68,6 @@ NeighbourSearch::NeighbourSearch(const DataSet& data, const SearchParameters& pa
     treePosition_.resize(n);
     for (std::uint32_t i = 0; i < n; ++i)
         treePosition_[indices_[i]] = i;
-}
-
-std::uint32_t NeighbourSearch::build(std::uint32_t begin, std::uint32_t end)
-{
-    const auto self = static_cast<std::uint32_t>(nodes_.size());
-    nodes_.push_back({});
-    TreeNode node;
-    node.begin = begin;
-    node.end = end;
-    node.low = node.high = points_[indices_[begin]];
-    for (std::uint32_t i = begin; i < end; ++i) {
-        const Point& p = points_[indices_[i]];
-        for (int a = 0; a < 3; ++a) {
-            node.low[a] = std::min(node.low[a], p[a]);
-            node.high[a] = std::max(node.high[a], p[a]);
-        }
-    }
-    if (end - begin > kLeafSize) {
-        int axis = 0;
-        for (int a = 1; a < 3; ++a) {
-            if (node.high[a] - node.low[a] > node.high[axis] - node.low[axis])
-                axis = a;
-        }
-        const std::uint32_t middle = begin + (end - begin) / 2;
-        std::nth_element(indices_.begin() + begin, indices_.begin() + middle, indices_.begin() + end,
-                         [&](std::uint32_t a, std::uint32_t b) { return points_[a][axis] < points_[b][axis]; });
-        node.left = build(begin, middle);
-        node.right = build(middle, end);
-    }
-    nodes_[self] = node;
-    return self;
 }
 
 void NeighbourSearch::collect(const Point& q, std::vector<Candidate>& found) const

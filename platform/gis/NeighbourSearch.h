@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerics/common/KdTree.h"
 #include "platform/gis/GeometryTypes.h"
 
 #include <cstdint>
@@ -58,13 +59,8 @@ public:
                 Hint* hint = nullptr) const;
 
 private:
-    struct TreeNode {
-        Point low, high;
-        std::uint32_t begin, end;  // range of tree-ordered points
-        std::uint32_t left = 0, right = 0;  // children; 0 for a leaf
-    };
+    using TreeNode = numerics::KdTreeNode;  // its run is of tree-ordered points
 
-    std::uint32_t build(std::uint32_t begin, std::uint32_t end);
     void collect(const Point& q, std::vector<Candidate>& found) const;
     bool collectAndSort(const Point& node, std::vector<Candidate>& found, std::vector<std::uint32_t>& selected) const;
     bool nearest(const Point& node, std::vector<Candidate>& found, std::vector<std::uint32_t>& selected,

@@ -9,7 +9,7 @@ namespace variography {
 
 namespace {
 
-VariogramStatus invalid(const std::string& what)
+VariogramStatus invalidCall(const std::string& what)
 {
     return {VariogramFault::InvalidParameter, what};
 }
@@ -40,26 +40,26 @@ VariogramStatus gamv3m(const double* x, const double* y, const double* z, const 
     for (const double* p : {nd, workLength, lagCapacity, eps, azm, atol, bandh, dip, dtol, bandv, tmin, tmax, nlag,
                             xlag, xltol, ndir, nvarg, ivtail, ivhead, ivtype, cut}) {
         if (p == nullptr)
-            return invalid("a parameter is missing");
+            return invalidCall("a parameter is missing");
     }
     if (dis == nullptr || gam == nullptr || np == nullptr)
-        return invalid("a result array is missing");
+        return invalidCall("a result array is missing");
     if (!isCount(*nd))
-        return invalid("the number of data is not a count");
+        return invalidCall("the number of data is not a count");
     const auto count = static_cast<std::size_t>(*nd);
     if (count > 0 && (x == nullptr || y == nullptr || z == nullptr || v == nullptr))
-        return invalid("a data array is missing");
+        return invalidCall("a data array is missing");
     if (!isCount(*nlag))
-        return invalid("the number of lags is not a count");
+        return invalidCall("the number of lags is not a count");
     const double slots = *nlag + 2.0;
     if (!(slots <= *workLength) || !(slots <= *lagCapacity))
-        return invalid("the result arrays are too short for the number of lags");
+        return invalidCall("the result arrays are too short for the number of lags");
     if (!isOne(ndir) || !isOne(nvarg))
-        return invalid("only one direction and one variogram are computed per call");
+        return invalidCall("only one direction and one variogram are computed per call");
     if (!isOne(ivtail) || !isOne(ivhead))
-        return invalid("the tail and head variable must both be variable 1");
+        return invalidCall("the tail and head variable must both be variable 1");
     if (*ivtype != 1.0 && *ivtype != 10.0)
-        return invalid("the variogram type is neither 1 nor 10");
+        return invalidCall("the variogram type is neither 1 nor 10");
 
     VariogramRequest request;
     request.direction = {*azm, *atol, *bandh, *dip, *dtol, *bandv};

@@ -1,4 +1,5 @@
 #include "platform/variography/ExperimentalVariogram.h"
+#include "platform/variography/PairClassifier.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,118 @@ TEST(ExperimentalVariogram, SameResultForAnyThreadCountAndEveryPairSeen)
             EXPECT_EQ(many[k].pairs, one[k].pairs);
             EXPECT_EQ(many[k].distance, one[k].distance) << threads << " threads, lag " << k;
             EXPECT_EQ(many[k].value, one[k].value) << threads << " threads, lag " << k;
+        }
+    }
+}
+
+// Every pair of the samples in sample order through the lag and direction tests, as the
+// variogram was once computed.
+std::vector<VariogramLag> everyPair(const Columns& c, const VariogramRequest& r)
+{
+    std::vector<SamplePoint> points;
+    for (std::size_t i = 0; i < c.v.size(); ++i) {
+        if (c.v[i] >= r.trimMin && c.v[i] <= r.trimMax)
+            points.push_back({c.x[i], c.y[i], c.z[i],
+                              r.type == VariogramType::Indicator ? (c.v[i] <= r.cutoff ? 1.0 : 0.0) : c.v[i]});
+    }
+    const PairClassifier classifier(r, SureTests::WorkOut);
+    std::vector<LagSums> sums(static_cast<std::size_t>(r.lagCount) + 2);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        for (std::size_t j = i + 1; j < points.size(); ++j)
+            classifier.add(points[i], points[j], sums.data());
+    }
+    std::vector<VariogramLag> lags(sums.size());
+    for (std::size_t k = 0; k < sums.size(); ++k) {
+        if (sums[k].pairs > 0) {
+            const auto n = static_cast<double>(sums[k].pairs);
+            lags[k] = {sums[k].distance / n, 0.5 * sums[k].squares / n, sums[k].pairs};
+        }
+    }
+    return lags;
+}
+
+// The same pairs in the same lags as every pair in sample order, the means equal to
+// rounding, and the same bits on any number of threads: samples over a site, in 2-D and
+// 3-D, along anisotropic directions, with repeated places and pairs exactly at the
+// largest lag's reach.
+TEST(ExperimentalVariogram, SameLagsAsEveryPairInSampleOrder)
+{
+    enum class Spread { Flat, Solid, Lattice, LevelLattice, LargeCoordinates };
+    const struct {
+        const char* what;
+        Spread spread;
+        VariogramDirection direction;  // azimuth, tolerance, bandwidth, dip, tolerance, bandwidth
+        std::int64_t lagCount;
+        double lagLength, lagTolerance;
+        VariogramType type;
+    } cases[] = {
+        {"ten lags over a tenth of the site, any direction", Spread::Flat, {0, 90, 1e20, 0, 90, 1e20}, 10, 1, 0.5,
+         VariogramType::Values},
+        {"azimuth 30 within 22.5, bandwidth 2, overlapping lags", Spread::Flat, {30, 22.5, 2, 0, 90, 1e20}, 6, 2, 1.5,
+         VariogramType::Values},
+        {"3-D, azimuth 120 within 15, dip 45 within 20", Spread::Solid, {120, 15, 1e20, 45, 20, 3}, 8, 1.5, 0.75,
+         VariogramType::Values},
+        {"3-D, vertical", Spread::Solid, {0, 90, 1e20, -90, 30, 1e20}, 5, 2, 1, VariogramType::Indicator},
+        {"lattice, pairs at exactly the largest reach", Spread::Lattice, {45, 45, 1e20, 0, 90, 1e20}, 4, 1, 1,
+         VariogramType::Values},
+        {"3-D, any dip but a vertical band", Spread::Solid, {0, 90, 1e20, 0, 90, 1.5}, 6, 1.5, 0.75,
+         VariogramType::Values},
+        {"level data, dip 10 within 5: repeated places only", Spread::LevelLattice, {0, 90, 1e20, 10, 5, 1e20}, 5, 1, 0.5,
+         VariogramType::Values},
+        {"lattice, repeated places only", Spread::Lattice, {0, 90, 1e20, 0, 90, 1e20}, 0, 1, 0, VariogramType::Indicator},
+        {"large coordinates", Spread::LargeCoordinates, {160, 30, 4, 0, 90, 1e20}, 10, 1, 0.5, VariogramType::Values},
+    };
+    for (const auto& c : cases) {
+        for (unsigned seed : {7u, 8u}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", seed " << seed);
+            std::mt19937_64 random(seed);
+            std::uniform_real_distribution<double> unit(0, 1);
+            std::lognormal_distribution<double> value(1, 1);
+            Columns data;
+            for (int i = 0; i < 2000; ++i) {
+                const double x = unit(random), y = unit(random), z = unit(random);
+                switch (c.spread) {
+                case Spread::Flat: data.add(100 * x, 100 * y, 0, value(random)); break;
+                case Spread::Solid: data.add(60 * x, 60 * y, 15 * z, value(random)); break;
+                case Spread::Lattice:
+                    data.add(std::floor(40 * x), std::floor(40 * y), std::floor(2 * z), std::round(value(random)));
+                    break;
+                case Spread::LevelLattice:
+                    data.add(std::floor(40 * x), std::floor(40 * y), 0, std::round(value(random)));
+                    break;
+                case Spread::LargeCoordinates:
+                    data.add(512345.5 + 100 * x, 4123456.25 + 100 * y, 0, value(random));
+                    break;
+                }
+            }
+            VariogramRequest r;
+            r.direction = c.direction;
+            r.lagCount = c.lagCount;
+            r.lagLength = c.lagLength;
+            r.lagTolerance = c.lagTolerance;
+            r.type = c.type;
+            r.cutoff = 2.5;
+            r.trimMax = 20;
+
+            const std::vector<VariogramLag> expected = everyPair(data, r);
+            const std::vector<VariogramLag> one = compute(data, r, 1);
+            ASSERT_EQ(one.size(), expected.size());
+            std::int64_t counted = 0;
+            for (std::size_t k = 0; k < one.size(); ++k) {
+                EXPECT_EQ(one[k].pairs, expected[k].pairs) << "lag " << k;
+                EXPECT_NEAR(one[k].distance, expected[k].distance, 1e-12 * expected[k].distance) << "lag " << k;
+                EXPECT_NEAR(one[k].value, expected[k].value, 1e-12 * expected[k].value) << "lag " << k;
+                counted += one[k].pairs;
+            }
+            EXPECT_GT(counted, 0);
+            for (unsigned threads : {2u, 8u}) {
+                const std::vector<VariogramLag> many = compute(data, r, threads);
+                for (std::size_t k = 0; k < one.size(); ++k) {
+                    EXPECT_EQ(many[k].pairs, one[k].pairs) << threads << " threads, lag " << k;
+                    EXPECT_EQ(many[k].distance, one[k].distance) << threads << " threads, lag " << k;
+                    EXPECT_EQ(many[k].value, one[k].value) << threads << " threads, lag " << k;
+                }
+            }
         }
     }
 }
