@@ -137,7 +137,9 @@ QRectF ScreenBoxOfNumber(const QMatrix4x4& modelView, const QMatrix4x4& projecti
             top = first ? y : std::max(top, y);
             first = false;
         }
-    return QRectF(QPointF(left, bottom), QPointF(right, top));
+    // The glyphs' outline reaches half its width beyond them.
+    const double outline = Text3DDrawing::kOutlinePixels / 2;
+    return QRectF(QPointF(left, bottom), QPointF(right, top)).adjusted(-outline, -outline, outline, outline);
 }
 
 namespace {

@@ -30,8 +30,8 @@ class SelectionNames;
 
 // The box an axis number keeps clear on the screen, in the viewport's pixels (y upwards): its
 // text, drawn facing the screen and centred on the anchor (model coordinates), one em high (em,
-// in eye units) and widthEms ems wide, with a margin of a quarter of an em all round. Empty when
-// the anchor lies at or behind the eye.
+// in eye units) and widthEms ems wide, with a margin of a quarter of an em all round beyond the
+// half pixel its glyphs' outline reaches out. Empty when the anchor lies at or behind the eye.
 QRectF ScreenBoxOfNumber(const QMatrix4x4& modelView, const QMatrix4x4& projection, const QRect& viewport,
                          const QVector3D& anchor, double em, double widthEms);
 

@@ -150,13 +150,16 @@ bool Text3DDrawing::CreateDisplayListforUsetoDraw3DFonts(const std::shared_ptr<c
                     }
                 glEnd();
             }
-        } else {
-            for (const Outline& o : outlines) {
-                glBegin(GL_LINE_LOOP);
-                for (const QPointF& p : o)
-                    glVertex3d(p.x(), p.y(), 0);
-                glEnd();
-            }
+        }
+        // The fill covers only the pixels whose centres it holds, so a stroke thinner than a
+        // pixel may hold none and vanish ("+" reading "-"); a line lights a pixel wherever it
+        // passes, so the outline drawn over the fill keeps every stroke at every size.
+        glNormal3d(0, 0, 1);
+        for (const Outline& o : outlines) {
+            glBegin(GL_LINE_LOOP);
+            for (const QPointF& p : o)
+                glVertex3d(p.x(), p.y(), 0);
+            glEnd();
         }
         glTranslated(metrics.horizontalAdvance(c) / kLayoutPixels, 0, 0);
         glEndList();
@@ -171,8 +174,11 @@ void Text3DDrawing::DrawString(const clsText3DOpenGL& text, const QString& strin
     const QByteArray bytes = string.toLatin1();
     if (bytes.isEmpty())
         return;
-    glPushAttrib(GL_LIST_BIT);
+    glPushAttrib(GL_LIST_BIT | GL_LINE_BIT);
     glListBase(GLuint(text.ListBase()));
+    glLineWidth(GLfloat(kOutlinePixels));
+    glDisable(GL_LINE_SMOOTH);
+    glDisable(GL_LINE_STIPPLE);
     glPushMatrix();
     glScaled(text.dFontScaleFactor(), text.dFontScaleFactor(), text.dFontScaleFactor());
     glCallLists(GLsizei(bytes.size()), GL_UNSIGNED_BYTE, bytes.constData());
