@@ -4,6 +4,7 @@
 #include "app/reports/ReportSectionHelpers.h"
 
 #include "app/picture/modTitleKeywords.h"
+#include "app/modelling/SampleLocationIndex.h"
 #include "app/modelling/designs/modPooledContaminantSelection.h"
 #include "app/modelling/interpolation/modInterpolationInclusion.h"
 #include "app/workspace/maps/StateTitleKeywords.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/UiServices.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -305,13 +305,18 @@ void BuildPooledDataTable(const ContaminantList& pooled, TextTable& table, Progr
     table(1, 2) = names.Northing;
     if (threeD)
         table(1, 3) = names.Depth;
-    std::vector<std::array<double, 3>> locations;
+    std::vector<SampleLocationIndex::Location> locations;
     for (int r = 0; r < int(rows.size()); ++r) {
         const long i = rows[size_t(r)];
         locations.push_back({ElementOr(s.DataX, i, 0.0), ElementOr(s.DataY, i, 0.0), ElementOr(s.DataZ, i, 0.0)});
-        for (int k = 0; k < coordinates; ++k)
-            table(r + 2, k + 1) = Number(locations.back()[size_t(k)]);
+        const SampleLocationIndex::Location& at = locations.back();
+        table(r + 2, 1) = Number(at.Easting);
+        table(r + 2, 2) = Number(at.Northing);
+        if (threeD)
+            table(r + 2, 3) = Number(at.Depth);
     }
+    const SampleLocationIndex rowsAt(long(locations.size()), threeD,
+                                     [&](long r) { return locations[size_t(r - 1)]; });
     for (int p = 0; p < int(pooled.size()); ++p) {
         const long c = pooled[size_t(p)];
         const int column = coordinates + p + 1;
@@ -319,14 +324,11 @@ void BuildPooledDataTable(const ContaminantList& pooled, TextTable& table, Progr
         try {
             const IncludedSamples included = IncludedSamplesOf(c, s);
             const SampleSet& samples = included.Samples;
+            // A later sample at a row's place overwrites an earlier one.
             for (long k = 1; k <= included.Count; ++k) {
-                const std::array<double, 3> at{samples.Eastings(k), samples.Northings(k),
-                                               threeD ? ElementOr(samples.Depths, k, 0.0) : 0.0};
-                for (int r = 0; r < int(locations.size()); ++r) {
-                    const auto& row = locations[size_t(r)];
-                    if (row[0] == at[0] && row[1] == at[1] && (!threeD || row[2] == at[2]))
-                        table(r + 2, column) = Number(samples.Values(k));
-                }
+                const double depth = threeD ? ElementOr(samples.Depths, k, 0.0) : 0.0;
+                for (const SampleLocationIndex::Entry& row : rowsAt.At(samples.Eastings(k), samples.Northings(k), depth))
+                    table(int(row.Number) + 1, column) = Number(samples.Values(k));
             }
         } catch (const std::exception&) {
             // This contaminant's column stays empty; the others follow.

@@ -2,33 +2,9 @@
 
 #include "app/modelling/modModellingMessages.h"
 
-#include <cmath>
-
 namespace modAdaptiveFillDesign {
 
 using namespace modSampleNodeQualification;
-
-namespace {
-
-// The gap of a node: its distance to the nearest counted sample or new sample; 1E+20 when
-// there is nothing to measure against.
-double Gap(double x, double y, double z, const DesignSamples& data, const NewSamples& found)
-{
-    const bool threeD = data.DataIsThreeDimensional;
-    double gap = 1e20;
-    auto consider = [&](double e, double n, double d) {
-        const double dx = x - e, dy = y - n, dz = threeD ? z - d : 0;
-        gap = std::min(gap, std::sqrt(dx * dx + dy * dy + dz * dz));
-    };
-    for (long s = 1; s <= data.DataCount; ++s)
-        if (data.Counts(s))
-            consider(data.Easting(s), data.Northing(s), threeD ? data.Depth(s) : 0);
-    for (long s = 1; s <= found.Identified; ++s)
-        consider(found.Easting(s), found.Northing(s), found.Depth(s));
-    return gap;
-}
-
-}  // namespace
 
 void CalculateAdaptiveFillSampleLocations(qint32 requested, const clsGeospatialParameters& grid,
                                           const DesignSamples& data, const Separation& separation,
@@ -51,6 +27,8 @@ void CalculateAdaptiveFillSampleLocations(qint32 requested, const clsGeospatialP
             modModellingMessages::ShowMessage(NoMoreQualifyingNodesText(found.Identified));
             return;
         }
+        // A node's gap: its distance to the nearest counted sample or new sample.
+        NearestSampleDistances gaps(grid, data, found, true);
         for (qint32 p = 1; p <= requested; ++p) {
             double best = -1e20;
             Node chosen;
@@ -60,8 +38,7 @@ void CalculateAdaptiveFillSampleLocations(qint32 requested, const clsGeospatialP
                         const qint64 n = NodeNumber(grid, {i, j, k});
                         if (!qualifying(n) || !included(n))
                             continue;
-                        const double gap = Gap(CentreX(grid, i), CentreY(grid, j), threeD ? CentreZ(grid, k) : 0,
-                                               data, found);
+                        const double gap = gaps.Of({i, j, k});
                         if (gap > best) {
                             best = gap;
                             chosen = {i, j, k};

@@ -1,5 +1,6 @@
 #include "app/modelling/designs/modPooledContaminantSelection.h"
 
+#include "app/modelling/SampleLocationIndex.h"
 #include "app/modelling/interpolation/modInterpolationInclusion.h"
 #include "app/modelling/parameters/modModeling.h"
 
@@ -85,18 +86,22 @@ void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const
                 own.Stop(refusal);
                 return;
             }
-            for (qint32 i = 1; i <= count; ++i)
-                for (qint32 k = 1; k <= data.Count; ++k) {
-                    const bool same = data.Eastings(k) == (*samples.Eastings)(i)
-                        && data.Northings(k) == (*samples.Northings)(i)
-                        && (!data.ThreeDimensional || data.Depths(k) == (*samples.Depths)(i));
-                    if (!same)
-                        continue;
-                    if (pointValues(i) == modModeling::NoValueMarker)
-                        pointValues(i) = 0;
-                    pointValues(i) += risks(k);
-                    break;
-                }
+            if (data.Count < 1)
+                continue;
+            // Each pooled sample takes the contaminant's first sample at its place.
+            const SampleLocationIndex places(data.Count, data.ThreeDimensional, [&](long k) {
+                return SampleLocationIndex::Location{data.Eastings(k), data.Northings(k),
+                                                     data.ThreeDimensional ? data.Depths(k) : 0.0};
+            });
+            for (qint32 i = 1; i <= count; ++i) {
+                const long k = places.First((*samples.Eastings)(i), (*samples.Northings)(i),
+                                            [&] { return (*samples.Depths)(i); });
+                if (k == 0)
+                    continue;
+                if (pointValues(i) == modModeling::NoValueMarker)
+                    pointValues(i) = 0;
+                pointValues(i) += risks(k);
+            }
         }
         if (riskParameters.CarcId() == 1)
             CorrectHighRiskValues(pointValues);

@@ -84,6 +84,7 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
         inputs.Added.Depths = &found.Depth;
         inputs.Added.Values = &estimates;
 
+        NearestSampleDistances tieDistances(grid, data, found, false);
         for (qint32 m = 1; m <= requested; ++m) {
             inputs.Added.Count = found.Identified;
             modPooledRiskMap::PooledRiskResults risk;
@@ -105,7 +106,7 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
                             chosen = {i, j, k};
                             any = true;
                         } else if (v == best) {
-                            chosen = BreakTieBetweenSampleNodes(grid, chosen, {i, j, k}, data, found);
+                            chosen = BreakTieBetweenSampleNodes(chosen, {i, j, k}, tieDistances);
                         }
                     }
             if (!any) {

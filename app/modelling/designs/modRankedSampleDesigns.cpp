@@ -141,6 +141,7 @@ void RunFrame(const RankedDesignInputs& in, const Member& member, NewSamples& fo
         var = std::move(result.Variances);
     };
 
+    NearestSampleDistances tieDistances(grid, data, found, false);
     for (qint32 p = 1; p <= in.Requested; ++p) {
         run(grid, blockIncluded, estimates, variances);
         if (report.ErrorID() != 0)
@@ -162,7 +163,7 @@ void RunFrame(const RankedDesignInputs& in, const Member& member, NewSamples& fo
                         chosen = {i, j, k};
                         chosenNode = n;
                     } else if (value == best) {
-                        chosen = BreakTieBetweenSampleNodes(grid, chosen, {i, j, k}, data, found);
+                        chosen = BreakTieBetweenSampleNodes(chosen, {i, j, k}, tieDistances);
                         chosenNode = NodeNumber(grid, chosen);
                     }
                 }

@@ -3,7 +3,10 @@
 #include "app/modelling/interpolation/modInterpolationInclusion.h"
 #include "app/modelling/modModellingMessages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace modSampleNodeQualification {
 
@@ -14,30 +17,49 @@ double Distance(double dx, double dy, double dz, bool threeDimensional)
     return threeDimensional ? std::sqrt(dx * dx + dy * dy + dz * dz) : std::sqrt(dx * dx + dy * dy);
 }
 
-// The distance from a node's centre to the nearest sample or new location; 1E+20 when
-// there is none.
-double NearestDistance(const clsGeospatialParameters& grid, const Node& node, const DesignSamples& data,
-                       const NewSamples& found)
+// The smallest squared distance from (x, y, z) to the points from .. to - 1, +infinity when
+// there is none; NaNs never win. Squares are summed as Distance sums them, and the root of
+// the smallest square is the smallest of the roots, a root being monotone: so comparing or
+// taking the root of this gives what measuring every distance would.
+double NearestSquare(double x, double y, double z, bool threeD, const PointColumns& p, std::size_t from,
+                     std::size_t to)
 {
-    const bool threeD = data.DataIsThreeDimensional;
-    const double x = CentreX(grid, node.i);
-    const double y = CentreY(grid, node.j);
-    const double z = threeD ? CentreZ(grid, node.k) : 0;
-    double nearest = 1e20;
-    for (long s = 1; s <= data.DataCount; ++s) {
-        const double d = Distance(x - data.Easting(s), y - data.Northing(s), threeD ? z - data.Depth(s) : 0, threeD);
-        if (d < nearest)
-            nearest = d;
-    }
-    for (long s = 1; s <= found.Identified; ++s) {
-        const double d = Distance(x - found.Easting(s), y - found.Northing(s), threeD ? z - found.Depth(s) : 0, threeD);
-        if (d < nearest)
-            nearest = d;
+    double nearest = std::numeric_limits<double>::infinity();
+    if (threeD) {
+        for (std::size_t s = from; s < to; ++s) {
+            const double dx = x - p.X[s], dy = y - p.Y[s], dz = z - p.Z[s];
+            const double square = dx * dx + dy * dy + dz * dz;
+            nearest = square < nearest ? square : nearest;
+        }
+    } else {
+        for (std::size_t s = from; s < to; ++s) {
+            const double dx = x - p.X[s], dy = y - p.Y[s];
+            const double square = dx * dx + dy * dy;
+            nearest = square < nearest ? square : nearest;
+        }
     }
     return nearest;
 }
 
+// The samples that count as data, or with countedOnly false every sample.
+PointColumns SamplesOf(const DesignSamples& data, bool countedOnly)
+{
+    const bool threeD = data.DataIsThreeDimensional;
+    PointColumns points;
+    for (long s = 1; s <= data.DataCount; ++s)
+        if (!countedOnly || data.Counts(s))
+            points.Add(data.Easting(s), data.Northing(s), threeD ? data.Depth(s) : 0);
+    return points;
+}
+
 }  // namespace
+
+void PointColumns::Add(double easting, double northing, double depth)
+{
+    X.push_back(easting);
+    Y.push_back(northing);
+    Z.push_back(depth);
+}
 
 void NewSamples::Clear()
 {
@@ -124,6 +146,8 @@ void IdentifyQualifyingSampleNodes(const clsGeospatialParameters& grid, const ru
         // beyond the first of two-dimensional data) never count as qualifying.
         count = 0;
         qualifying.ReDim(1, blockIncluded.UBound());
+        constexpr std::size_t kBlock = 1024;
+        std::optional<PointColumns> counted;
         for (qint32 k = 1; k <= Layers(grid, threeD); ++k)
             for (qint32 j = 1; j <= grid.NumberOfY(); ++j)
                 for (qint32 i = 1; i <= grid.NumberOfX(); ++i) {
@@ -133,16 +157,15 @@ void IdentifyQualifyingSampleNodes(const clsGeospatialParameters& grid, const ru
                         count += qualifying(n) ? 1 : 0;
                         continue;
                     }
+                    if (!counted)
+                        counted = SamplesOf(data, true);
+                    // Block by block, so that a node near a sample is let go early.
                     const double x = CentreX(grid, i), y = CentreY(grid, j), z = threeD ? CentreZ(grid, k) : 0;
-                    for (long s = 1; s <= data.DataCount; ++s) {
-                        if (!data.Counts(s))
-                            continue;
-                        const double d = Distance(x - data.Easting(s), y - data.Northing(s),
-                                                  threeD ? z - data.Depth(s) : 0, threeD);
-                        if (d < separation.NewSampleSeparationDistance) {
+                    for (std::size_t from = 0; from < counted->Size() && qualifying(n); from += kBlock) {
+                        const std::size_t to = std::min(counted->Size(), from + kBlock);
+                        if (std::sqrt(NearestSquare(x, y, z, threeD, *counted, from, to))
+                            < separation.NewSampleSeparationDistance)
                             qualifying(n) = false;
-                            break;
-                        }
                     }
                     count += qualifying(n) ? 1 : 0;
                 }
@@ -193,10 +216,45 @@ bool DisqualifyAroundLastSample(const clsGeospatialParameters& grid, bool threeD
     return true;
 }
 
-Node BreakTieBetweenSampleNodes(const clsGeospatialParameters& grid, const Node& best, const Node& candidate,
-                                const DesignSamples& data, const NewSamples& found)
+NearestSampleDistances::NearestSampleDistances(const clsGeospatialParameters& grid, const DesignSamples& data,
+                                               const NewSamples& found, bool countedOnly)
+    : grid_(grid), data_(data), found_(found), countedOnly_(countedOnly)
 {
-    return NearestDistance(grid, best, data, found) > NearestDistance(grid, candidate, data, found) ? candidate : best;
+}
+
+double NearestSampleDistances::Of(const Node& node)
+{
+    const bool threeD = data_.DataIsThreeDimensional;
+    if (nearest_.empty()) {
+        const std::size_t nodes = std::size_t(grid_.NumberOfX()) * std::size_t(grid_.NumberOfY())
+            * std::size_t(Layers(grid_, threeD));
+        nearest_.assign(nodes, std::numeric_limits<double>::quiet_NaN());
+        newLocationsTaken_.assign(nodes, 0);
+        samples_ = SamplesOf(data_, countedOnly_);
+    }
+    for (long s = long(newLocations_.Size()) + 1; s <= found_.Identified; ++s)
+        newLocations_.Add(found_.Easting(s), found_.Northing(s), threeD ? found_.Depth(s) : 0);
+
+    const std::size_t at = std::size_t(NodeNumber(grid_, node) - 1);
+    double& nearest = nearest_.at(at);
+    qint32& taken = newLocationsTaken_.at(at);
+    const double x = CentreX(grid_, node.i);
+    const double y = CentreY(grid_, node.j);
+    const double z = threeD ? CentreZ(grid_, node.k) : 0;
+    if (std::isnan(nearest)) {
+        nearest = NearestSquare(x, y, z, threeD, samples_, 0, samples_.Size());
+        taken = 0;
+    }
+    const double square = NearestSquare(x, y, z, threeD, newLocations_, std::size_t(taken), newLocations_.Size());
+    nearest = square < nearest ? square : nearest;
+    taken = qint32(newLocations_.Size());
+    const double distance = std::sqrt(nearest);
+    return distance < 1e20 ? distance : 1e20;
+}
+
+Node BreakTieBetweenSampleNodes(const Node& best, const Node& candidate, NearestSampleDistances& distances)
+{
+    return distances.Of(best) > distances.Of(candidate) ? candidate : best;
 }
 
 }  // namespace modSampleNodeQualification

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 // The nodes (block centres) that may still receive a new sample, shared by every new-sample
 // design, and the inputs those designs have in common.
 namespace modSampleNodeQualification {
@@ -110,9 +112,47 @@ bool DisqualifyAroundLastSample(const clsGeospatialParameters& grid, bool threeD
                                 runtime::Array1<bool>& qualifying, double separationDistance, qint32& count,
                                 bool moreWanted, const NewSamples& found, clsErrorReport& report);
 
+// Points kept side by side, as the distance passes read them fastest; depths 0 for
+// two-dimensional data.
+struct PointColumns {
+    std::vector<double> X, Y, Z;
+    void Add(double easting, double northing, double depth);
+    std::size_t Size() const { return X.size(); }
+};
+
+// Each node's distance from its centre to the nearest sample or new location, 1E+20 when
+// there is none (Euclidean, with depth for three-dimensional data). A node is measured
+// against the samples once, the first time it is asked for, and after that only against the
+// new locations found since: a design places one location at a time, and the nearest
+// distance is a minimum, the same whatever order it is taken in. The samples are read at the
+// first question; the grid and the new locations must outlive this, and new locations may
+// only be appended between questions, as the designs place them.
+class NearestSampleDistances {
+public:
+    // countedOnly: only the samples that count as data (DesignSamples::Counts); otherwise
+    // every sample, whatever its flag.
+    NearestSampleDistances(const clsGeospatialParameters& grid, const DesignSamples& data, const NewSamples& found,
+                           bool countedOnly);
+
+    double Of(const Node& node);
+
+private:
+    const clsGeospatialParameters& grid_;
+    DesignSamples data_;
+    const NewSamples& found_;
+    bool countedOnly_;
+    // By node number - 1, made on the first question: the nearest squared distance so far
+    // (NaN before the node is first measured) and how many new locations it takes in.
+    std::vector<double> nearest_;
+    std::vector<qint32> newLocationsTaken_;
+    // The samples measured against, and the new locations.
+    PointColumns samples_;
+    PointColumns newLocations_;
+};
+
 // Of two equally ranked nodes the one nearer its nearest sample (every sample, whatever its
-// flag) or new location wins; on equal distances the current best stays.
-Node BreakTieBetweenSampleNodes(const clsGeospatialParameters& grid, const Node& best, const Node& candidate,
-                                const DesignSamples& data, const NewSamples& found);
+// flag) or new location wins; on equal distances the current best stays. distances counts
+// every sample.
+Node BreakTieBetweenSampleNodes(const Node& best, const Node& candidate, NearestSampleDistances& distances);
 
 }  // namespace modSampleNodeQualification

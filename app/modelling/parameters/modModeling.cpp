@@ -7,9 +7,11 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace modModeling {
 
@@ -121,8 +123,55 @@ void CalculateGridValueStatistics(const runtime::Array1<double>& values, const r
 
 namespace {
 
-// The one insertion sort behind both public sorts; companion and sortedCompanion are null
-// for the sort without companion.
+// Input positions 1..n in the order left by inserting each value, in turn, before the first
+// value already placed that lies strictly beyond it (greater ascending, smaller descending),
+// found without the insertions. Values that are not NaN end stably sorted, since each goes
+// after its equals. A NaN lies beyond nothing and nothing lies beyond it: it goes last when
+// its turn comes, and a later value goes before it exactly when a value already before it
+// lies beyond the later one. So it ends right after every value that came earlier and every
+// later value short of the farthest earlier one, a place in the stable order that can only
+// move on from one NaN to the next.
+std::vector<qint32> InsertionOrder(const std::vector<double>& values, bool ascending)
+{
+    const auto beyond = [ascending](double a, double b) { return ascending ? a > b : a < b; };
+    const qint32 n = qint32(values.size());
+    std::vector<qint32> numbers;
+    std::vector<qint32> nans;
+    numbers.reserve(values.size());
+    for (qint32 i = 1; i <= n; ++i)
+        (std::isnan(values[size_t(i - 1)]) ? nans : numbers).push_back(i);
+    const auto value = [&](qint32 i) { return values[size_t(i - 1)]; };
+    std::stable_sort(numbers.begin(), numbers.end(), [&](qint32 a, qint32 b) { return beyond(value(b), value(a)); });
+    if (nans.empty())
+        return numbers;
+
+    std::vector<qint32> order;
+    order.reserve(values.size());
+    std::size_t next = 0;
+    qint32 seen = 0;
+    bool anyEarlier = false;
+    double farthest = 0;
+    for (const qint32 t : nans) {
+        for (; seen < t; ++seen) {
+            const double v = values[size_t(seen)];
+            if (!std::isnan(v) && (!anyEarlier || beyond(v, farthest))) {
+                farthest = v;
+                anyEarlier = true;
+            }
+        }
+        const auto before = [&](qint32 e) {
+            return anyEarlier && (beyond(farthest, value(e)) || (value(e) == farthest && e < t));
+        };
+        for (; next < numbers.size() && before(numbers[next]); ++next)
+            order.push_back(numbers[next]);
+        order.push_back(t);
+    }
+    order.insert(order.end(), numbers.begin() + std::ptrdiff_t(next), numbers.end());
+    return order;
+}
+
+// The one sort behind both public sorts; companion and sortedCompanion are null for the
+// sort without companion.
 void InsertionSort(const runtime::Array1<double>& values, const runtime::Array1<double>* companion, bool ascending,
                    runtime::Array1<double>& sorted, runtime::Array1<double>* sortedCompanion,
                    runtime::Array1<qint32>& index, bool& ok)
@@ -136,21 +185,17 @@ void InsertionSort(const runtime::Array1<double>& values, const runtime::Array1<
         index.ReDim(1, n);
         if (sortedCompanion)
             sortedCompanion->ReDim(1, n);
-        for (long i = 1; i <= n; ++i) {
-            const double v = values(i);
-            long p = 1;
-            while (p < i && !(ascending ? sorted(p) > v : sorted(p) < v))
-                ++p;
-            for (long k = i; k > p; --k) {
-                sorted(k) = sorted(k - 1);
-                index(k) = index(k - 1);
-                if (sortedCompanion)
-                    (*sortedCompanion)(k) = (*sortedCompanion)(k - 1);
-            }
-            sorted(p) = v;
-            index(p) = qint32(i);
+        std::vector<double> read;
+        read.reserve(size_t(std::max(n, 0L)));
+        for (long i = 1; i <= n; ++i)
+            read.push_back(values(i));
+        const std::vector<qint32> order = InsertionOrder(read, ascending);
+        for (long k = 1; k <= n; ++k) {
+            const qint32 i = order[size_t(k - 1)];
+            sorted(k) = read[size_t(i - 1)];
+            index(k) = i;
             if (sortedCompanion)
-                (*sortedCompanion)(p) = (*companion)(i);
+                (*sortedCompanion)(k) = (*companion)(i);
         }
         ok = true;
     } catch (const std::exception&) {

@@ -54,9 +54,10 @@ void CalculateLognormalParameters(double m, double v, double& mu, double& sigma2
 void CalculateGridValueStatistics(const runtime::Array1<double>& values, const runtime::Array1<bool>& flags,
                                   runtime::Array1<double>& statistics);
 
-// Stable insertion sorts of values 1 to n (n = the upper bound). The outputs are made
-// 1..n; index(k) is the input position of the k-th sorted value; equal values keep their
-// input order in both directions. ok is false when values has no elements or a fault
+// Stable sorts of values 1 to n (n = the upper bound), in the order an insertion sort that
+// puts each value before the first one strictly beyond it leaves, NaNs included. The
+// outputs are made 1..n; index(k) is the input position of the k-th sorted value; equal
+// values keep their input order in both directions. ok is false when values has no elements or a fault
 // (a companion shorter than the values) ended the sort, the outputs then partly filled.
 void SortWithCompanionAndIndex(const runtime::Array1<double>& values, const runtime::Array1<double>& companion,
                                bool ascending, runtime::Array1<double>& sorted, runtime::Array1<double>& sortedCompanion,

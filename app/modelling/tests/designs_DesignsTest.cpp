@@ -74,6 +74,78 @@ TEST_F(DesignsTest, AdaptiveFillTakesTheLargestGapsAndReportsExhaustion)
     EXPECT_EQ(report.ErrorID(), 0);
 }
 
+// The fill as a pass over every counted sample and new location for every node and sample
+// placed: the first node of the largest gap, in node order, each time.
+NewSamples FillMeasuringAfresh(qint32 requested, const clsGeospatialParameters& grid, const DesignSamples& data,
+                               const Separation& separation)
+{
+    const bool threeD = data.DataIsThreeDimensional;
+    NewSamples found;
+    runtime::Array1<bool> included, qualifying;
+    clsErrorReport report;
+    SetUpBlockInclusion(grid, data, {}, included, report);
+    qint32 count = 0;
+    IdentifyQualifyingSampleNodes(grid, included, count, qualifying, data, separation, report);
+    for (qint32 p = 1; p <= requested && count > 0; ++p) {
+        double best = -1e20;
+        Node chosen;
+        for (qint32 k = 1; k <= Layers(grid, threeD); ++k)
+            for (qint32 j = 1; j <= grid.NumberOfY(); ++j)
+                for (qint32 i = 1; i <= grid.NumberOfX(); ++i) {
+                    if (!qualifying(NodeNumber(grid, {i, j, k})))
+                        continue;
+                    const double x = CentreX(grid, i), y = CentreY(grid, j), z = threeD ? CentreZ(grid, k) : 0;
+                    double gap = 1e20;
+                    auto consider = [&](double e, double n, double d) {
+                        gap = std::min(gap, std::sqrt((x - e) * (x - e) + (y - n) * (y - n)
+                                                      + (threeD ? (z - d) * (z - d) : 0)));
+                    };
+                    for (long s = 1; s <= data.DataCount; ++s)
+                        if (data.Counts(s))
+                            consider(data.Easting(s), data.Northing(s), threeD ? data.Depth(s) : 0);
+                    for (long s = 1; s <= found.Identified; ++s)
+                        consider(found.Easting(s), found.Northing(s), found.Depth(s));
+                    if (gap > best) {
+                        best = gap;
+                        chosen = {i, j, k};
+                    }
+                }
+        AppendNodeCentre(grid, chosen, threeD, found);
+        IdentifyNewlyDisqualifiedNodes(grid, threeD, qualifying, found.Easting(p), found.Northing(p), found.Depth(p),
+                                       separation.NewSampleSeparationDistance, count, report);
+    }
+    return found;
+}
+
+TEST_F(DesignsTest, AdaptiveFillPlacesWhatMeasuringEveryGapAfreshPlaces)
+{
+    for (const bool threeD : {false, true}) {
+        SCOPED_TRACE(threeD ? "3-D" : "2-D");
+        clsGeospatialParameters grid = driverstest::Grid(9, 7);
+        grid.setNumberOfZ(threeD ? 3 : 1);
+        grid.setZSize(5);
+        // Placed symmetrically, so that equal gaps are common; the unselected sample at (45, 35)
+        // must not count.
+        Samples s({5, 85, 5, 85, 45}, {5, 5, 65, 65, 35}, {1, 2, 3, 4, 5});
+        s.depths = driverstest::Values({2.5, 7.5, 12.5, 2.5, 7.5});
+        s.threeD = threeD;
+        s.included(5) = false;
+        const DesignSamples data = s.Design(true);
+        const Separation separation{true, 11};
+        const NewSamples expected = FillMeasuringAfresh(12, grid, data, separation);
+        ASSERT_EQ(expected.Identified, 12);
+        NewSamples found;
+        clsErrorReport report;
+        modAdaptiveFillDesign::CalculateAdaptiveFillSampleLocations(12, grid, data, separation, {}, found, report);
+        ASSERT_EQ(report.ErrorID(), 0);
+        EXPECT_EQ(found.Easting, expected.Easting);
+        EXPECT_EQ(found.Northing, expected.Northing);
+        EXPECT_EQ(found.Depth, expected.Depth);
+        // The centre, where the unselected sample lies, is the largest gap.
+        EXPECT_EQ(std::make_pair(found.Easting(1), found.Northing(1)), std::make_pair(45.0, 35.0));
+    }
+}
+
 TEST_F(DesignsTest, AdaptiveFillIn3DNeverSharesAColumnAndKeepsTheStoredDistance)
 {
     clsGeospatialParameters grid = driverstest::Grid(4, 4);

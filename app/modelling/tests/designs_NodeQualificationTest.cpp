@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 using namespace designstest;
 using namespace modSampleNodeQualification;
 
@@ -55,6 +59,67 @@ TEST(designs_NodeQualification, CountsAndFlagsFollowInclusionAndSeparation)
     }
 }
 
+TEST(designs_NodeQualification, SeparationDisqualifiesWhatAPassOverEverySampleDisqualifies)
+{
+    // More samples than one block of the pass, some not counted.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> place(0, 120), depth(0, 12);
+    std::vector<double> e, n, d;
+    for (int s = 0; s < 2500; ++s) {
+        e.push_back(place(random));
+        n.push_back(place(random));
+        d.push_back(depth(random));
+    }
+    for (const bool threeD : {false, true}) {
+        clsGeospatialParameters grid = driverstest::Grid(12, 12);
+        grid.setNumberOfZ(threeD ? 3 : 1);
+        grid.setZSize(4);
+        Samples s({}, {}, {});
+        s.eastings = runtime::Array1<double>::FromVector(e);
+        s.northings = runtime::Array1<double>::FromVector(n);
+        s.depths = runtime::Array1<double>::FromVector(d);
+        s.values = runtime::Array1<double>::FromVector(d);
+        s.included = driverstest::AllIncluded(2500);
+        for (long k = 1; k <= 2500; k += 3)
+            s.included(k) = false;
+        s.threeD = threeD;
+        const DesignSamples data = s.Design(true);
+        const qint32 nodes = 144 * (threeD ? 3 : 1);
+        for (const double distance : {0.0, 0.4, 1.5, 2.5}) {
+            SCOPED_TRACE(testing::Message() << (threeD ? "3-D" : "2-D") << ", " << distance);
+            runtime::Array1<bool> qualifying;
+            qint32 count = 0;
+            clsErrorReport report;
+            IdentifyQualifyingSampleNodes(grid, driverstest::AllIncluded(nodes), count, qualifying, data,
+                                          {true, distance}, report);
+            ASSERT_EQ(report.ErrorID(), 0);
+            qint32 expectedCount = 0;
+            for (qint32 k = 1; k <= (threeD ? 3 : 1); ++k)
+                for (qint32 j = 1; j <= 12; ++j)
+                    for (qint32 i = 1; i <= 12; ++i) {
+                        const double x = CentreX(grid, i), y = CentreY(grid, j), z = threeD ? CentreZ(grid, k) : 0;
+                        bool expected = true;
+                        for (long t = 1; t <= 2500 && expected; ++t) {
+                            if (!data.Counts(t))
+                                continue;
+                            const double dx = x - e[size_t(t - 1)], dy = y - n[size_t(t - 1)];
+                            const double dz = threeD ? z - d[size_t(t - 1)] : 0;
+                            const double apart = threeD ? std::sqrt(dx * dx + dy * dy + dz * dz)
+                                                        : std::sqrt(dx * dx + dy * dy);
+                            expected = !(apart < distance);
+                        }
+                        expectedCount += expected ? 1 : 0;
+                        ASSERT_EQ(bool(qualifying(NodeNumber(grid, {i, j, k}))), expected) << i << "," << j << "," << k;
+                    }
+            EXPECT_EQ(count, expectedCount);
+            if (distance == 1.5) {
+                EXPECT_GT(count, 0) << "the fixture must keep some nodes and drop others";
+                EXPECT_LT(count, nodes);
+            }
+        }
+    }
+}
+
 TEST(designs_NodeQualification, ZeroDistanceDisqualifiesOnlyTheNodeOrItsColumn)
 {
     for (bool threeD : {false, true}) {
@@ -96,10 +161,69 @@ TEST(designs_NodeQualification, TieGoesToTheNodeNearerTheSamplesAndNewLocations)
     // Node (9, 9) is far from the sample but next to a new location; (3, 1) is 20 from the sample.
     found.Append(95, 85, 0);
     const Node far{9, 9, 1}, near{3, 1, 1}, alsoTwenty{1, 3, 1};
-    EXPECT_EQ(BreakTieBetweenSampleNodes(grid, near, far, s.Design(), found).j, 9);
-    EXPECT_EQ(BreakTieBetweenSampleNodes(grid, far, near, s.Design(), found).j, 9);
+    NearestSampleDistances distances(grid, s.Design(), found, false);
+    EXPECT_EQ(BreakTieBetweenSampleNodes(near, far, distances).j, 9);
+    EXPECT_EQ(BreakTieBetweenSampleNodes(far, near, distances).j, 9);
     // Equal distances keep the current best.
-    EXPECT_EQ(BreakTieBetweenSampleNodes(grid, near, alsoTwenty, s.Design(), NewSamples{}).i, 3);
+    const NewSamples none;
+    NearestSampleDistances fromSamplesOnly(grid, s.Design(), none, false);
+    EXPECT_EQ(BreakTieBetweenSampleNodes(near, alsoTwenty, fromSamplesOnly).i, 3);
+}
+
+// A node's nearest distance measured afresh, as a pass over every sample and new location.
+double MeasuredAfresh(const clsGeospatialParameters& grid, const Node& node, const DesignSamples& data,
+                      const NewSamples& found, bool countedOnly)
+{
+    const bool threeD = data.DataIsThreeDimensional;
+    const double x = CentreX(grid, node.i), y = CentreY(grid, node.j), z = threeD ? CentreZ(grid, node.k) : 0;
+    double nearest = 1e20;
+    auto consider = [&](double e, double n, double d) {
+        const double distance = threeD ? std::sqrt((x - e) * (x - e) + (y - n) * (y - n) + (z - d) * (z - d))
+                                       : std::sqrt((x - e) * (x - e) + (y - n) * (y - n));
+        nearest = std::min(nearest, distance);
+    };
+    for (long s = 1; s <= data.DataCount; ++s)
+        if (!countedOnly || data.Counts(s))
+            consider(data.Easting(s), data.Northing(s), threeD ? data.Depth(s) : 0);
+    for (long s = 1; s <= found.Identified; ++s)
+        consider(found.Easting(s), found.Northing(s), found.Depth(s));
+    return nearest;
+}
+
+TEST(designs_NodeQualification, NearestDistancesFollowTheNewLocationsAsMeasuringAfreshWould)
+{
+    for (const bool threeD : {false, true}) {
+        for (const bool countedOnly : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (threeD ? "3-D" : "2-D") << (countedOnly ? ", counted only" : ""));
+            clsGeospatialParameters grid = driverstest::Grid(6, 5);
+            grid.setNumberOfZ(threeD ? 3 : 1);
+            grid.setZSize(4);
+            // The unselected sample at (31, 22) is nearest to several nodes when it counts.
+            Samples s({7, 31, 52, 12}, {9, 22, 41, 44}, {1, 2, 3, 4});
+            s.depths = driverstest::Values({1, 6, 10, 3});
+            s.threeD = threeD;
+            s.included(2) = false;
+            const DesignSamples data = s.Design(true);
+            NewSamples found;
+            NearestSampleDistances distances(grid, data, found, countedOnly);
+            auto everyNodeAsAfresh = [&] {
+                for (qint32 k = 1; k <= Layers(grid, threeD); ++k)
+                    for (qint32 j = 1; j <= 5; ++j)
+                        for (qint32 i = 1; i <= 6; ++i)
+                            ASSERT_EQ(distances.Of({i, j, k}), MeasuredAfresh(grid, {i, j, k}, data, found, countedOnly))
+                                << i << "," << j << "," << k;
+            };
+            // Some nodes are first asked for before any new location, some only after several.
+            EXPECT_EQ(distances.Of({2, 2, 1}), MeasuredAfresh(grid, {2, 2, 1}, data, found, countedOnly));
+            found.Append(45, 15, threeD ? 6 : 0);
+            EXPECT_EQ(distances.Of({5, 2, 1}), MeasuredAfresh(grid, {5, 2, 1}, data, found, countedOnly));
+            found.Append(15, 35, threeD ? 2 : 0);
+            found.Append(55, 45, threeD ? 10 : 0);
+            everyNodeAsAfresh();
+            found.Append(25, 5, threeD ? 2 : 0);
+            everyNodeAsAfresh();
+        }
+    }
 }
 
 }  // namespace

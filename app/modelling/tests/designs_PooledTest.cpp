@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 using namespace designstest;
@@ -242,6 +243,47 @@ TEST_F(PooledTest, CarcinogenicSumsAreCorrectedOnceAndSelectionFollowsTheScenari
     EXPECT_FALSE(FitsScenario(3, 2, false, false, true));
     EXPECT_FALSE(FitsScenario(2, 1, true, true, false));
     EXPECT_FALSE(FitsScenario(7, 1, true, true, true));
+}
+
+TEST_F(PooledTest, EachContaminantAddsItsFirstSampleAtExactlyTheSamePlace)
+{
+    PooledWorkspace w(folder.path());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto samples = [](std::vector<double> e, std::vector<double> n, std::vector<double> d, std::vector<double> v,
+                      bool threeD) {
+        ContaminantSamples s;
+        s.Eastings = runtime::Array1<double>::FromVector(e);
+        s.Northings = runtime::Array1<double>::FromVector(n);
+        s.Depths = runtime::Array1<double>::FromVector(d);
+        s.Values = runtime::Array1<double>::FromVector(v);
+        s.Count = qint32(e.size());
+        s.ThreeDimensional = threeD;
+        return s;
+    };
+    // Contaminant 1 two-dimensional: two samples at (0, 0), the first written -0; one where a
+    // coordinate is NaN. Contaminant 2 three-dimensional: two samples at (0, 0, 1), one at a
+    // NaN depth.
+    w.services.data[1] = samples({-0.0, 0, 10, nan}, {0, 0, 0, 0}, {9, 1, 7, 1}, {2, 3, 5, 7}, false);
+    w.services.data[2] = samples({10, 0, 0, 20}, {0, 0, 0, 0}, {2, 1, 1, nan}, {10, 20, 30, 40}, true);
+    w.sampleE = driverstest::Values({0, -0.0, 10, 10, nan, 20});
+    w.sampleN = driverstest::Values({0, 0, 0, 0, 0, 0});
+    w.sampleD = driverstest::Values({1, 1, 1, 2, 1, 1});
+    w.inputs.Samples = {&w.sampleE, &w.sampleN, &w.sampleD, 6, true};
+
+    runtime::Array1<double> values;
+    runtime::Array1<bool> flags;
+    bool ok = false;
+    QString failure;
+    const clsGeospatialParameters grid = driverstest::Grid(4, 3);
+    SumPointRiskOverContaminants(w.riskParameters, w.inputs.Candidates, w.inputs.Samples, {}, grid, w.risk, w.services,
+                                 values, flags, ok, failure);
+    ASSERT_TRUE(ok) << failure.toStdString();
+    const double none = modModeling::NoValueMarker;
+    // Summed in contaminant order from 0, as the risks of the first matching samples.
+    const std::vector<double> expected = {0.0 + 0.001 * 2 + 0.0001 * 20, 0.0 + 0.001 * 2 + 0.0001 * 20,
+                                          0.0 + 0.001 * 5, 0.0 + 0.001 * 5 + 0.0001 * 10, none, none};
+    EXPECT_EQ(values.ToVector(), expected);
+    EXPECT_EQ(flags.ToVector(), (std::vector<bool>{true, true, true, true, false, false}));
 }
 
 TEST_F(PooledTest, FitGridToBoxTakesBothBlocksOfABoundary)

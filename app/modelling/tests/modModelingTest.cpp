@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -163,6 +167,77 @@ TEST(modModeling, StableInsertionSorts)
     ok = true;
     SortWithCompanionAndIndex(Array1<double>{1, 2, 3}, Array1<double>{1}, true, sorted, sortedCompanion, index, ok);
     EXPECT_FALSE(ok);
+}
+
+// The insertion the sorts stand for: each value goes before the first value already placed
+// that lies strictly beyond it.
+void InsertionReference(const std::vector<double>& values, bool ascending, std::vector<double>& sorted,
+                        std::vector<qint32>& index)
+{
+    sorted.clear();
+    index.clear();
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double v = values[i];
+        size_t p = 0;
+        while (p < sorted.size() && !(ascending ? sorted[p] > v : sorted[p] < v))
+            ++p;
+        sorted.insert(sorted.begin() + std::ptrdiff_t(p), v);
+        index.insert(index.begin() + std::ptrdiff_t(p), qint32(i + 1));
+    }
+}
+
+std::vector<std::uint64_t> Bits(const std::vector<double>& values)
+{
+    std::vector<std::uint64_t> bits;
+    for (double v : values)
+        bits.push_back(std::bit_cast<std::uint64_t>(v));
+    return bits;
+}
+
+TEST(modModeling, SortsKeepTheInsertionOrderWithNaNsEqualsAndSignedZeros)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // By hand: a NaN stays after the values that came before it; later values pass it only
+    // when one of those lies beyond them.
+    {
+        Array1<double> sorted;
+        Array1<qint32> index;
+        bool ok = false;
+        SortWithIndex(Array1<double>{5, nan, 3, 7, 4}, true, sorted, index, ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(index.ToVector(), (std::vector<qint32>{3, 5, 1, 2, 4}));
+        SortWithIndex(Array1<double>{nan, 2, nan, 1, 3, 2}, false, sorted, index, ok);
+        EXPECT_EQ(index.ToVector(), (std::vector<qint32>{1, 5, 2, 3, 6, 4}));
+    }
+
+    const double palette[] = {nan, -inf, -1, -0.0, 0.0, 1, 2, 2.5, inf};
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 400; ++trial) {
+        std::vector<double> values(random() % 24);
+        for (double& v : values)
+            v = palette[random() % std::size(palette)];
+        for (const bool ascending : {true, false}) {
+            std::vector<double> expectedSorted;
+            std::vector<qint32> expectedIndex;
+            InsertionReference(values, ascending, expectedSorted, expectedIndex);
+            Array1<double> companion;
+            for (size_t i = 0; i < values.size(); ++i)
+                companion.Append(double(100 + i));
+            Array1<double> sorted, sortedCompanion;
+            Array1<qint32> index;
+            bool ok = false;
+            SortWithCompanionAndIndex(Array1<double>::FromVector(values), companion, ascending, sorted,
+                                      sortedCompanion, index, ok);
+            ASSERT_EQ(ok, !values.empty());
+            if (values.empty())
+                continue;
+            ASSERT_EQ(index.ToVector(), expectedIndex) << "trial " << trial << (ascending ? " up" : " down");
+            EXPECT_EQ(Bits(sorted.ToVector()), Bits(expectedSorted));
+            for (long k = 1; k <= index.UBound(); ++k)
+                EXPECT_EQ(sortedCompanion(k), 99 + index(k));
+        }
+    }
 }
 
 TEST(modModeling, LinearlyInterpolate)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QFile>
 
 #include <functional>
@@ -362,6 +364,24 @@ TEST_F(PooledData, EachContaminantFillsItsColumnAtTheSharedLocations)
             for (int k = 1; k <= 4; ++k)
                 EXPECT_EQ(table(r, k), c.rows[size_t(r - 1)][k - 1]) << r << "," << k;
     }
+}
+
+TEST_F(PooledData, RowsSharingAPlaceAllTakeItsValueAndANaNPlaceNone)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    s.PictureContent = 1;
+    s.NumberOfData = 5;
+    s.DataX = runtime::Array1<double>{0, 10, -0.0, nan, 10};
+    s.DataY = runtime::Array1<double>{0, 0, 0, 0, 0};
+    s.DataZ = runtime::Array1<double>{0, 0, 0, 0, 0};
+    s.DataValues = runtime::Array1<double>{1, 2, 3, 4, 5};
+    s.DataIsIncluded = runtime::Array1<bool>{true, true, true, true, true};
+    doc::TextTable table;
+    doc::BuildPooledDataTable({1, 2}, table, s);
+    ASSERT_EQ(table.UpperRow(), 6);
+    const std::vector<QStringList> values = {{"5", ""}, {"2", "7"}, {"5", ""}, {"", ""}, {"2", "7"}};
+    for (int r = 2; r <= 6; ++r)
+        EXPECT_EQ((QStringList{table(r, 3), table(r, 4)}), values[size_t(r - 2)]) << r;
 }
 
 TEST_F(PooledData, TheResultOnScreenIsAsBefore)

@@ -1,5 +1,6 @@
 #include "app/workspace/query/modDataQuery.h"
 
+#include "app/modelling/SampleLocationIndex.h"
 #include "app/workspace/query/modDataSpatialExtent.h"
 #include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 #include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
@@ -280,15 +281,15 @@ RetrievedSamples RetrieveDataMarkingListedPoints(dao::Database& db, const clsMed
                                                       layout, threeDimensionalFramework, threeDimensional);
     listedSampleFlags.ReDim(0, std::max<long>(samples.Count, 0));
     const long listed = listedEastings.IsAllocated() ? listedEastings.UBound() : 0;
-    for (long i = 1; i <= samples.Count; ++i) {
-        for (long j = 1; j <= listed; ++j) {
-            if (samples.Easting(i) == listedEastings(j) && samples.Northing(i) == listedNorthings(j)
-                && (!threeDimensional || samples.Depth(i) == listedDepths(j))) {
-                listedSampleFlags(i) = true;
-                break;
-            }
-        }
-    }
+    if (listed <= 0)
+        return samples;
+    const SampleLocationIndex locations(listed, threeDimensional, [&](long j) {
+        return SampleLocationIndex::Location{listedEastings(j), listedNorthings(j),
+                                             threeDimensional ? listedDepths(j) : 0.0};
+    });
+    for (long i = 1; i <= samples.Count; ++i)
+        listedSampleFlags(i) = !locations.At(samples.Easting(i), samples.Northing(i), [&] { return samples.Depth(i); })
+                                    .empty();
     return samples;
 }
 

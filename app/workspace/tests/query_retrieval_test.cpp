@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace modDataQuery;
 using queryfixture::Sample;
 using queryfixture::Workspace;
@@ -291,6 +293,34 @@ TEST(QueryRetrieval, MarkingListedPointsAndSingleRecords)
     w.query.setEndingX(1);
     EXPECT_TRUE(OpenSelectedDataRecord(w.db, w.media, 3, 1, second, w.query, w.layout).IsEOF())
         << "the row must also satisfy the query";
+}
+
+TEST(QueryRetrieval, ListedPointsMatchOnlyOnExactlyEqualCoordinates)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Workspace w;
+    // Contaminant 1 varies in depth (three-dimensional), contaminant 2 does not.
+    for (const Sample& s : {Sample(1, 0, 0, 1), Sample(1, 10, 0, 1), Sample(1, 10, 5, 2), Sample(1, 20, 20, 0),
+                            Sample(2, 0, 0, 4), Sample(2, 10, 5, 4), Sample(2, 20, 20, 4), Sample(2, 30, 30, 4)})
+        w.Add(s);
+    // -0 against 0, one place listed twice, a NaN place, and a place only right in plan.
+    const runtime::Array1<double> eastings{-0.0, 10, 10, nan, 20, 30};
+    const runtime::Array1<double> northings{0, 5, 5, nan, 20, nan};
+    const runtime::Array1<double> depths{1, 2, 2, nan, 5, 4};
+    struct Case {
+        long chemical;
+        bool threeD;
+        std::vector<bool> marks;
+    };
+    for (const Case& c : {Case{1, true, {false, true, false, true, false}}, Case{2, false, {false, true, true, true, false}}}) {
+        SCOPED_TRACE(c.chemical);
+        bool threeD = !c.threeD;
+        runtime::Array1<bool> flags;
+        RetrieveDataMarkingListedPoints(w.db, w.media, w.duplicates, 3, c.chemical, w.query, w.layout, true, threeD,
+                                        flags, eastings, northings, depths);
+        EXPECT_EQ(threeD, c.threeD);
+        EXPECT_EQ(flags.ToVector(), c.marks);
+    }
 }
 
 TEST(QueryRetrieval, SelectedDataIsIndexedForTheContaminantQueries)
