@@ -345,6 +345,33 @@ void RetrieveDoubleByKey(const QString& key, dao::Database& database, const QStr
     NoteWhenMissing(read, ok, key, tableName, fieldName);
 }
 
+bool RefuseOutsideRange(const modEntryChecks::ValueRange& range, const QString& tableName, const QString& key,
+                        const QString& fieldName, double& value, bool& ok)
+{
+    if (!ok || modEntryChecks::InRange(range, value))
+        return false;
+    MissingValue outside;
+    outside.table = tableName;
+    outside.key = key;
+    outside.field = fieldName;
+    outside.outsideRange = value;
+    outside.outsideWords = modEntryChecks::OutsideRangeWords(range);
+    if (!range.hint.isEmpty())
+        outside.outsideWords += QStringLiteral(", where ") + range.hint;
+    MissingValueNotes::Note(std::move(outside));
+    value = 0.0;
+    ok = false;
+    return true;
+}
+
+void RetrieveDoubleByKeyInRange(const QString& key, dao::Database& database, const QString& tableName,
+                                const QString& keyFieldName, const QString& fieldName,
+                                const modEntryChecks::ValueRange& range, double& value, bool& ok)
+{
+    RetrieveDoubleByKey(key, database, tableName, keyFieldName, fieldName, value, ok);
+    RefuseOutsideRange(range, tableName, key, fieldName, value, ok);
+}
+
 void OpenRecordsetForKeyList(const runtime::Array1<QString>& keys, dao::Database& database, const QString& tableName,
                              const QString& keyFieldName, std::optional<dao::Recordset>& recordset, bool& ok)
 {

@@ -11,6 +11,7 @@
 // matched like any other; table and field names stand in brackets, and a field name that the
 // table does not have is never put into a statement: it reads as "no value".
 
+#include "ecological/data/modEntryChecks.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 
@@ -71,8 +72,8 @@ KeyedValue ReadKeyedValue(const QString& key, dao::Database& database, const QSt
 
 // What a keyed read looked for and did not find: the table, the key, the field, and whether
 // the table has no record with the key at all (else the record's field is empty or no number).
-// A body weight that is there but not above 0, and a value outside the range the model holds it
-// to, are noted with it, so each is named as it stands.
+// A value that is there but not above 0 where the model divides by it, and a value outside the
+// range its editor holds it to, are noted with it, so each is named as it stands.
 struct MissingValue {
     QString table;
     QString key;
@@ -80,7 +81,9 @@ struct MissingValue {
     bool noRecord = false;
     std::optional<double> notAboveZero;
     std::optional<double> outsideRange;
-    QString range;  // of a value outside it: "0 to 0.001 kg/ cm^2"
+    // Of a value outside its range, the editor's words for it: "less than zero", "outside the
+    // range of 0 to 0.001 kg/ cm^2, where 1 mg/cm^2 is 1E-6 kg/cm^2".
+    QString outsideWords;
 };
 
 // While one lives on a thread, the number reads below that find no value note what they looked
@@ -113,6 +116,16 @@ void RetrieveBooleanByKey(const QString& key, dao::Database& database, const QSt
                           const QString& keyFieldName, const QString& fieldName, bool& value, bool& ok);
 void RetrieveDoubleByKey(const QString& key, dao::Database& database, const QString& tableName,
                          const QString& keyFieldName, const QString& fieldName, double& value, bool& ok);
+
+// A value read with ok true that lies outside the range its editor holds it to is no value: it
+// becomes 0 with ok false and is noted with its number and the range. Returns whether it was
+// refused.
+bool RefuseOutsideRange(const modEntryChecks::ValueRange& range, const QString& tableName, const QString& key,
+                        const QString& fieldName, double& value, bool& ok);
+// RetrieveDoubleByKey, then RefuseOutsideRange.
+void RetrieveDoubleByKeyInRange(const QString& key, dao::Database& database, const QString& tableName,
+                                const QString& keyFieldName, const QString& fieldName,
+                                const modEntryChecks::ValueRange& range, double& value, bool& ok);
 
 // Every field of the records whose key field equals one of keys(1..UBound). On failure shows
 // the data-access message and sets ok false; never sets ok true (callers preset it). With no

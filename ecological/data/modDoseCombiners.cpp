@@ -11,7 +11,8 @@ using ecological::ConcentrationCount;
 using ecological::ZeroUpTo;
 
 // Reads one diet fraction and, when it is above 0, fills its tissue list through the model;
-// either failing lowers ok.
+// either failing lowers ok. A fraction outside 0 to 1 fails its read: it is not an item left
+// out of the diet.
 template <class Lookup, class Model>
 double DietItem(Lookup lookup, Model model, Concentrations& tissue, bool& ok)
 {
@@ -119,7 +120,7 @@ void RetrieveDermalDose(const QString& species, const QString& analyte, const Co
     double area = 0.0, adherence = 0.0, bodyWeight = 0.0, absorbed = 0.0;
     bool areaRead = false, adherenceRead = false, weightRead = false, absorbedRead = false;
     RetrieveSurfaceArea(database, species, speciesTable, area, areaRead);
-    RetrieveUsableAdherenceFactor(database, species, speciesTable, adherence, adherenceRead);
+    RetrieveAdherenceFactor(database, species, speciesTable, adherence, adherenceRead);
     RetrieveUsableBodyWeight(database, species, speciesTable, bodyWeight, weightRead);
     RetrieveDermalAbsorptionFraction(database, analyte, contaminantTable, absorbed, absorbedRead);
     ok = areaRead && adherenceRead && weightRead && absorbedRead;

@@ -4,9 +4,10 @@
 // food-ingestion dose, the concentration in the diet of small-mammal prey and the dermal dose
 // per soil concentration, and the food-ingestion, dermal and inhalation hazard quotients
 // against a toxicity reference value (TRV). Every lookup is made even after one failed; any
-// failed lookup or tissue model gives zeros over the whole result and ok false. A body weight
-// of 0 or below counts as missing. The combiners show no message of their own. The soil
-// concentrations are 0 or more: the dose retrievals and windows refuse a negative one first.
+// failed lookup or tissue model gives zeros over the whole result and ok false. A value outside
+// the range its editor holds it to, and a body weight of 0, count as missing. The combiners show
+// no message of their own. The soil concentrations are 0 or more: the dose retrievals and windows
+// refuse a negative one first.
 
 #include "ecological/data/ConcentrationLists.h"
 #include "platform/dao/Database.h"
@@ -29,8 +30,7 @@ void RetrievePreyDietConcentration(const QString& species, const QString& analyt
                                    dao::Database& database, const QString& contaminantTable,
                                    const QString& speciesTable, Concentrations& concentrations, bool& ok);
 
-// SA (cm2) x C(i) x AF (kg/cm2) x ABS / BW (kg). An adherence factor outside the range the species
-// editor holds it to counts as missing.
+// SA (cm2) x C(i) x AF (kg/cm2) x ABS / BW (kg).
 void RetrieveDermalDose(const QString& species, const QString& analyte, const Concentrations& soil,
                         dao::Database& database, const QString& contaminantTable, const QString& speciesTable,
                         Concentrations& doses, bool& ok);

@@ -58,12 +58,20 @@ double ValidateHardness(double hardness)
     return kDefaultHardness;
 }
 
+modEntryChecks::ValueRange OrganicCarbonRange()
+{
+    return modEntryChecks::Bounded(0.0001, 0.3, QString());
+}
+
 double ValidateOrganicCarbon(double fraction)
 {
-    if (fraction >= 0.0001 && fraction <= 0.3)
+    const modEntryChecks::ValueRange range = OrganicCarbonRange();
+    if (modEntryChecks::InRange(range, fraction))
         return fraction;
-    modEcoMessages::ShowMessage(QStringLiteral("Valid Range for Organic Carbon Content is 0.0001 to 0.3, Organic "
-                                               "Carbon Content is reset to default value of 0.01"));
+    modEcoMessages::ShowMessage(QStringLiteral("Valid Range for Organic Carbon Content is ") +
+                                modEntryChecks::RangeText(range) +
+                                QStringLiteral(", Organic Carbon Content is reset to default value of ") +
+                                runtime::GeneralNumberText(kDefaultOrganicCarbon));
     return kDefaultOrganicCarbon;
 }
 

@@ -7,6 +7,8 @@
 // database; the cases the user should know of are told through modEcoMessages on every call
 // that meets them.
 
+#include "ecological/data/modEntryChecks.h"
+
 #include <QtGlobal>
 
 namespace modScreeningArithmetic {
@@ -28,6 +30,10 @@ inline constexpr double kDefaultHardness = 100;
 inline constexpr double kDefaultOrganicCarbon = 0.01;
 inline constexpr double kDefaultPH = 7.8;
 inline constexpr qint32 kDefaultWaterType = 0;
+
+// The organic carbon fraction of soil or sediment the physical-parameter editor keeps: 0.0001 to
+// 0.3.
+modEntryChecks::ValueRange OrganicCarbonRange();
 
 // The value when it lies in its range, else the range's message and the default.
 double ValidateHardness(double hardness);              // 25 to 400, default 100

@@ -15,26 +15,29 @@ namespace ecological {
 
 namespace {
 
+using modEntryChecks::AnyNumber;
+using modEntryChecks::NonNegative;
+
 const std::array<ContaminantBoxColumn, kContaminantBoxCount> kBoxes{{
-    {"txtVF", "VF", true},
-    {"txtDermal_ABSF", "Dermal_ABSF", true},
-    {"txtPEF", "PEF", true},
-    {"txtKow", "Log Kow", false},
-    {"txtFoliage_BAF", "Foliage_BAF", true},
-    {"txtFoliage_Slope", "Foliage_Slope", false},
-    {"txtFoliage_Intercept", "Foliage_Intercept", false},
-    {"txtSeed_BAF", "Seed_BAF", true},
-    {"txtSeed_Slope", "Seed_Slope", false},
-    {"txtSeed_Intercept", "Seed_Intercept", false},
-    {"txtEarthworm_BAF", "Earthworm_BAF", true},
-    {"txtEarthworm_Slope", "Earthworm_Slope", false},
-    {"txtEarthworm_Intercept", "Earthworm_Intercept", false},
-    {"txtSoilMammal_BAF", "Soil_Mamm_BAF", true},
-    {"txtSoilMammal_Slope", "Soil_Mamm_Slope", false},
-    {"txtSoilMammal_Intercept", "Soil_Mamm_Intercept", false},
-    {"txtDietMammal_BAF", "Diet_Mamm_BAF", true},
-    {"txtDietMammal_Slope", "Diet_Mamm_Slope", false},
-    {"txtDietMammal_Intercept", "Diet_Mamm_Intercept", false},
+    {"txtVF", "VF", NonNegative()},
+    {"txtDermal_ABSF", "Dermal_ABSF", NonNegative()},
+    {"txtPEF", "PEF", NonNegative()},
+    {"txtKow", "Log Kow", AnyNumber()},
+    {"txtFoliage_BAF", "Foliage_BAF", NonNegative()},
+    {"txtFoliage_Slope", "Foliage_Slope", AnyNumber()},
+    {"txtFoliage_Intercept", "Foliage_Intercept", AnyNumber()},
+    {"txtSeed_BAF", "Seed_BAF", NonNegative()},
+    {"txtSeed_Slope", "Seed_Slope", AnyNumber()},
+    {"txtSeed_Intercept", "Seed_Intercept", AnyNumber()},
+    {"txtEarthworm_BAF", "Earthworm_BAF", NonNegative()},
+    {"txtEarthworm_Slope", "Earthworm_Slope", AnyNumber()},
+    {"txtEarthworm_Intercept", "Earthworm_Intercept", AnyNumber()},
+    {"txtSoilMammal_BAF", "Soil_Mamm_BAF", NonNegative()},
+    {"txtSoilMammal_Slope", "Soil_Mamm_Slope", AnyNumber()},
+    {"txtSoilMammal_Intercept", "Soil_Mamm_Intercept", AnyNumber()},
+    {"txtDietMammal_BAF", "Diet_Mamm_BAF", NonNegative()},
+    {"txtDietMammal_Slope", "Diet_Mamm_Slope", AnyNumber()},
+    {"txtDietMammal_Intercept", "Diet_Mamm_Intercept", AnyNumber()},
 }};
 
 const std::array<const char*, kContaminantGroupCount> kGroups{
@@ -42,6 +45,22 @@ const std::array<const char*, kContaminantGroupCount> kGroups{
 
 const QString kTable = QString::fromLatin1(kSoilBenchmarks);
 const QString kKey = QStringLiteral("Analyte");
+
+// What each code of a group means, by code.
+QStringList CodeNames(int group)
+{
+    if (group == GroupVolatile)
+        return {"Non-Volatile", "Volatile"};
+    if (group == GroupMammal)
+        return {"Soil -> Mammal Custom BAF", "Soil -> Mammal Regression", "Diet -> Mammal Custom BAF",
+                "Diet -> Mammal Regression"};
+    return {"Custom BAF", "Kow-based model", "Tissue Regression"};
+}
+
+int CodeOf(int group, int button)
+{
+    return group == GroupVolatile ? (button == 0 ? 1 : 0) : button;
+}
 
 // The button a stored code chooses: none for a code outside the group or a word.
 std::optional<int> ButtonOf(int group, const modDatabaseRoutines::KeyedValue& stored)
@@ -57,32 +76,17 @@ std::optional<int> ButtonOf(int group, const modDatabaseRoutines::KeyedValue& st
             code = value.toDouble();
     }
     // An empty value or a failed read counts as 0.
-    if (group == GroupVolatile)
-        return code == 1 ? std::optional<int>(0) : code == 0 ? std::optional<int>(1) : std::nullopt;
-    const int highest = group == GroupMammal ? 3 : 2;
-    if (code == std::floor(code) && code >= 0 && code <= highest)
-        return int(code);
-    return std::nullopt;
-}
-
-int CodeOf(int group, int button)
-{
-    return group == GroupVolatile ? (button == 0 ? 1 : 0) : button;
+    if (!modEntryChecks::InRange(ContaminantGroupRange(group), code))
+        return std::nullopt;
+    // The volatility buttons stand in the other order of their codes.
+    return CodeOf(group, int(code));
 }
 
 QString ModelText(int group, const std::optional<int>& button)
 {
     if (!button)
         return {};
-    if (group == GroupVolatile)
-        return *button == 1 ? QStringLiteral("Non-Volatile") : QStringLiteral("Volatile");
-    if (group == GroupMammal) {
-        static const QStringList texts{"Soil -> Mammal Custom BAF", "Soil -> Mammal Regression",
-                                       "Diet -> Mammal Custom BAF", "Diet -> Mammal Regression"};
-        return texts.value(*button);
-    }
-    static const QStringList texts{"Custom BAF", "Kow-based model", "Tissue Regression"};
-    return texts.value(*button);
+    return CodeNames(group).value(CodeOf(group, *button));
 }
 
 QString KeptBlankMessage(const QString& message)
@@ -102,6 +106,22 @@ const std::array<ContaminantBoxColumn, kContaminantBoxCount>& ContaminantBoxColu
 const std::array<const char*, kContaminantGroupCount>& ContaminantGroupColumns()
 {
     return kGroups;
+}
+
+modEntryChecks::ValueRange ContaminantGroupRange(int group)
+{
+    return modEntryChecks::Codes(CodeNames(group));
+}
+
+modEntryChecks::ValueRange ContaminantColumnRange(const QString& column)
+{
+    for (const ContaminantBoxColumn& box : kBoxes)
+        if (column == QLatin1String(box.column))
+            return box.range;
+    for (int g = 0; g < kContaminantGroupCount; ++g)
+        if (column == QLatin1String(kGroups.at(std::size_t(g))))
+            return ContaminantGroupRange(g);
+    return modEntryChecks::AnyNumber();
 }
 
 ContaminantParameters LoadContaminantParameters(dao::Database& database, const QString& analyte)
@@ -170,8 +190,7 @@ ContaminantSaveOutcome SaveContaminantParameters(dao::Database& database, const 
         const ContaminantBoxColumn& box = kBoxes.at(std::size_t(i));
         const QString column = QString::fromLatin1(box.column);
         const modEntryChecks::EntryCheck check =
-            box.nonNegative ? modEntryChecks::ValidateNonNegativeEntry(boxes.at(std::size_t(i)), column)
-                            : modEntryChecks::ValidateNumericEntry(boxes.at(std::size_t(i)), column);
+            modEntryChecks::ValidateEntry(boxes.at(std::size_t(i)), column, box.range);
         accepted.at(std::size_t(i)) = check.ok;
         allPassed = allPassed && check.ok;
         if (check.ok) {

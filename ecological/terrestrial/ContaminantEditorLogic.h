@@ -5,6 +5,7 @@
 // groups), which boxes each chosen model opens, the checks before a save, and the output table
 // of the editor's toolbar.
 
+#include "ecological/data/modEntryChecks.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/GridContents.h"
 
@@ -35,10 +36,16 @@ enum ContaminantGroup { GroupVolatile, GroupFoliage, GroupSeed, GroupEarthworm, 
 struct ContaminantBoxColumn {
     const char* box;     // the object name of the box
     const char* column;  // the column of "Ecological SO Benchmarks"
-    bool nonNegative;    // else any number
+    modEntryChecks::ValueRange range;  // what the box accepts, and what the dose reads
 };
 const std::array<ContaminantBoxColumn, kContaminantBoxCount>& ContaminantBoxColumns();
 const std::array<const char*, kContaminantGroupCount>& ContaminantGroupColumns();
+// The codes a group's buttons store, with their captions: "Volatile?" 0 or 1, "Mammal_Model" 0
+// to 3, the plant and earthworm models 0 to 2.
+modEntryChecks::ValueRange ContaminantGroupRange(int group);
+// The range the editor holds a column of "Ecological SO Benchmarks" to; any number for a
+// column it does not edit.
+modEntryChecks::ValueRange ContaminantColumnRange(const QString& column);
 
 // The button chosen in each group (its index; none when the stored code is out of range or no
 // number). Volatility: button 0 "Volatile" stores 1, button 1 "Non-Volatile" stores 0.

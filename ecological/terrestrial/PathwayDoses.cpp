@@ -30,9 +30,9 @@ QString WhereToEnter(const QString& table)
 QString MissingValueText(const modDatabaseRoutines::MissingValue& missing)
 {
     if (missing.outsideRange)
-        return QStringLiteral("\"%1\" of %2 is %3 in \"%4\", outside the range of %5")
+        return QStringLiteral("\"%1\" of %2 is %3 in \"%4\", %5")
             .arg(missing.field, missing.key, runtime::GeneralNumberText(*missing.outsideRange), missing.table,
-                 missing.range);
+                 missing.outsideWords);
     if (missing.notAboveZero && missing.field.startsWith(QLatin1String("Body Weight")))
         return QStringLiteral("%1 has a body weight of %2 in \"%3\"")
             .arg(missing.key, runtime::GeneralNumberText(*missing.notAboveZero), missing.table);

@@ -3,7 +3,6 @@
 #include "ecological/EcologicalComponent.h"
 #include "ecological/data/modDatabaseRoutines.h"
 #include "ecological/data/modEntryChecks.h"
-#include "ecological/terrestrial/modEcoRiskRoutines.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/NumberText.h"
@@ -14,45 +13,53 @@ namespace ecological {
 
 namespace {
 
+using modEntryChecks::Fraction;
+using modEntryChecks::NonNegative;
+
+// The adherence factor is kept in kg of soil per cm2 of skin. Published factors lie far below
+// 1E-3 kg/cm2 (1000 mg/cm2), so a value above it was most likely typed in mg/cm2 and would make
+// the dermal dose a million times too large.
+const char* const kAdherenceFactorUnits = "kg/ cm^2";
+modEntryChecks::ValueRange AdherenceFactorRange()
+{
+    return modEntryChecks::Bounded(0, 1e-3, QString::fromLatin1(kAdherenceFactorUnits),
+                                   QStringLiteral("1 mg/cm^2 is 1E-6 kg/cm^2"));
+}
+
 const std::array<SpeciesParameterRow, kSpeciesParameterCount> kRows{{
     {"Food Ingestion Parameters", "Food ingestion rate", "txtFoodIR", "kg dw / kg bw day",
-     "Food Ingestion Rate (kg dw/kg BW day)", false, "Food Ingestion Rate", nullptr},
-    {"Food Ingestion Parameters", "Fraction foliage", "txtFracFoliage", "0-1", "Foliage Fraction", true,
+     "Food Ingestion Rate (kg dw/kg BW day)", NonNegative(), "Food Ingestion Rate", nullptr},
+    {"Food Ingestion Parameters", "Fraction foliage", "txtFracFoliage", "0-1", "Foliage Fraction", Fraction(),
      "Fraction Foliage", "Unitless"},
-    {"Food Ingestion Parameters", "Fraction seed", "txtFracSeed", "0-1", "Seed Fraction", true, "Fraction Seed",
-     "Unitless"},
-    {"Food Ingestion Parameters", "Fraction invert", "txtFracEarthworm", "0-1", "Earthworm Fraction", true,
+    {"Food Ingestion Parameters", "Fraction seed", "txtFracSeed", "0-1", "Seed Fraction", Fraction(),
+     "Fraction Seed", "Unitless"},
+    {"Food Ingestion Parameters", "Fraction invert", "txtFracEarthworm", "0-1", "Earthworm Fraction", Fraction(),
      "Fraction Earthworm", "Unitless"},
-    {"Food Ingestion Parameters", "Fraction mammal", "txtFracMammal", "0-1", "Mammal Fraction", true,
+    {"Food Ingestion Parameters", "Fraction mammal", "txtFracMammal", "0-1", "Mammal Fraction", Fraction(),
      "Fraction Mammal", "Unitless"},
-    {"Soil Ingestion Parameters", "Soil ingestion", "txtFracSoilIR", "fraction of food IR", "Soil Fraction", false,
-     "Soil Ingestion Fraction", "Unitless"},
-    {"Dermal Contact Parameters", "Adherence Factor", "txtAdherenceFactor", modEcoRiskRoutines::kAdherenceFactorUnits,
-     "Adherence Factor", false,
-     "Dermal Contact Adherence Factor", nullptr},
-    {"Dermal Contact Parameters", "Surface area", "txtSurfaceArea", "cm^2", "Surface Area (cm2)", false,
+    {"Soil Ingestion Parameters", "Soil ingestion", "txtFracSoilIR", "fraction of food IR", "Soil Fraction",
+     NonNegative(), "Soil Ingestion Fraction", "Unitless"},
+    {"Dermal Contact Parameters", "Adherence Factor", "txtAdherenceFactor", kAdherenceFactorUnits,
+     "Adherence Factor", AdherenceFactorRange(), "Dermal Contact Adherence Factor", nullptr},
+    {"Dermal Contact Parameters", "Surface area", "txtSurfaceArea", "cm^2", "Surface Area (cm2)", NonNegative(),
      "Surface Area (cm2)", nullptr},
     {"Soil Inhalation Parameters", "Inhalation Rate", "txtInhalationRate", "m^3/ day", "Inhalation Rate (m3/d)",
-     false, "Inhalation Rate (m3/d)", nullptr},
-    {"Physical Parameters", "Body weight", "txtBodyWeight", "kg", "Body Weight (kg)", false, "Body Weight", nullptr},
-    {"Physical Parameters", "Area usage factor", "txtAreaUsageFactor", "fraction", "Area Usage Factor", false,
-     "Area Usage Factor", "Unitless"},
-    {"Mammalian Prey Diet", "Fraction foliage", "txtPreyFracFoliage", "0-1", "Prey Foliage Fraction", true,
+     NonNegative(), "Inhalation Rate (m3/d)", nullptr},
+    {"Physical Parameters", "Body weight", "txtBodyWeight", "kg", "Body Weight (kg)", NonNegative(), "Body Weight",
+     nullptr},
+    {"Physical Parameters", "Area usage factor", "txtAreaUsageFactor", "fraction", "Area Usage Factor",
+     NonNegative(), "Area Usage Factor", "Unitless"},
+    {"Mammalian Prey Diet", "Fraction foliage", "txtPreyFracFoliage", "0-1", "Prey Foliage Fraction", Fraction(),
      "Prey Fraction Foliage", "Unitless"},
-    {"Mammalian Prey Diet", "Fraction seed", "txtPreyFracSeed", "0-1", "Prey Seed Fraction", true,
+    {"Mammalian Prey Diet", "Fraction seed", "txtPreyFracSeed", "0-1", "Prey Seed Fraction", Fraction(),
      "Prey Fraction Seed", "Unitless"},
-    {"Mammalian Prey Diet", "Fraction invert", "txtPreyFracEarthworm", "0-1", "Prey Earthworm Fraction", true,
+    {"Mammalian Prey Diet", "Fraction invert", "txtPreyFracEarthworm", "0-1", "Prey Earthworm Fraction", Fraction(),
      "Prey Fraction Earthworm", "Unitless"},
-    {"Mammalian Prey Diet", "Fraction soil", "txtPreyFracSoil", "0-1", "Prey Soil Fraction", true,
+    {"Mammalian Prey Diet", "Fraction soil", "txtPreyFracSoil", "0-1", "Prey Soil Fraction", Fraction(),
      "Prey Fraction Soil", "Unitless"},
 }};
 
 constexpr int kMammal = 4;
-
-bool IsAdherenceFactor(const SpeciesParameterRow& row)
-{
-    return QLatin1String(row.field) == QLatin1String("Adherence Factor");
-}
 
 double NumberOrZero(const QString& text)
 {
@@ -86,6 +93,14 @@ bool OutsideOne(double sum)
 const std::array<SpeciesParameterRow, kSpeciesParameterCount>& SpeciesParameterRows()
 {
     return kRows;
+}
+
+modEntryChecks::ValueRange SpeciesColumnRange(const QString& field)
+{
+    for (const SpeciesParameterRow& row : kRows)
+        if (field == QLatin1String(row.field))
+            return row.range;
+    return modEntryChecks::AnyNumber();
 }
 
 SpeciesRecord LoadSpeciesRecord(dao::Database& database, const QString& sexAge, const QString& species)
@@ -125,14 +140,7 @@ SpeciesSaveOutcome SaveSpeciesParameters(dao::Database& database, const QString&
         const SpeciesParameterRow& row = kRows.at(std::size_t(i));
         const QString field = QString::fromLatin1(row.field);
         const QString& box = boxes.at(std::size_t(i));
-        const bool adherence = IsAdherenceFactor(row);
-        modEntryChecks::EntryCheck check =
-            adherence      ? modEntryChecks::ValidateBoundedEntry(box, field, modEcoRiskRoutines::kMostAdherenceFactor,
-                                                                  QString::fromLatin1(row.units))
-            : row.fraction ? modEntryChecks::ValidateFractionEntry(box, field)
-                           : modEntryChecks::ValidateNonNegativeEntry(box, field);
-        if (adherence && !check.ok)
-            check.message += QStringLiteral("  ") + modEcoRiskRoutines::AdherenceFactorUnitsHint() + QLatin1Char('.');
+        const modEntryChecks::EntryCheck check = modEntryChecks::ValidateEntry(box, field, row.range);
         accepted.at(std::size_t(i)) = check.ok;
         if (check.ok) {
             outcome.boxes.at(std::size_t(i)) = check.text;

@@ -4,6 +4,7 @@
 // of a species in one sex/age table, their checks before they are stored, the warnings when
 // the diet fractions do not sum to 1, and the summary table of the editor's toolbar.
 
+#include "ecological/data/modEntryChecks.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/GridContents.h"
 
@@ -23,7 +24,7 @@ struct SpeciesParameterRow {
     const char* box;           // the object name of the row's box
     const char* units;         // the caption beside the box
     const char* field;         // the field of the exposure tables
-    bool fraction;             // a number from 0 to 1 (else a number of 0 or more)
+    modEntryChecks::ValueRange range;  // what the box accepts, and what the dose reads
     const char* summary;       // the row's text in the summary table
     const char* summaryUnits;  // null: the units caption
 };
@@ -32,6 +33,10 @@ struct SpeciesParameterRow {
 // ingestion, adherence factor, surface area, inhalation rate, body weight, area usage, then
 // the four fractions of the mammalian prey's diet.
 const std::array<SpeciesParameterRow, kSpeciesParameterCount>& SpeciesParameterRows();
+
+// The range the editor holds a field of the exposure tables to; any number for a field it does
+// not edit.
+modEntryChecks::ValueRange SpeciesColumnRange(const QString& field);
 
 using SpeciesParameterTexts = std::array<QString, kSpeciesParameterCount>;
 
@@ -52,7 +57,7 @@ struct SpeciesSaveOutcome {
     bool saved = false;
 };
 
-// "Save Changes": each box passes its check (a blank box is accepted as no value); the
+// "Save Changes": each box passes its range's check (a blank box is accepted as no value); the
 // adherence factor, in kg/cm2, is refused above 1E-3 kg/cm2 with the range named. A rejected
 // entry is not stored: its box shows the stored value again and its message says so. The
 // accepted entries are written together or not at all; a species without a record in the

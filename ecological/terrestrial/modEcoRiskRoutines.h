@@ -8,7 +8,10 @@
 // and the list of receptors. Every routine works on a whole list of soil concentrations C(1..n)
 // and fills a result list 1..n (grown to cover n when the caller sized it smaller); a parameter
 // that is missing (Null, empty, not a number, or no record) makes the routine report ok false
-// and never raises. Nothing is cached: each call reads its parameters afresh.
+// and never raises. Every parameter is read through the range its editor holds it to (the
+// species editor, the contaminant editor, the physical-parameter editor): a stored value outside
+// it counts as missing and is noted with its number and the range. Nothing is cached: each call
+// reads its parameters afresh.
 
 #include "ecological/data/ConcentrationLists.h"
 #include "platform/dao/Database.h"
@@ -54,26 +57,12 @@ void RetrieveAdherenceFactor(dao::Database& database, const QString& species, co
 void RetrieveUsableBodyWeight(dao::Database& database, const QString& species, const QString& speciesTable,
                               double& value, bool& ok);
 
-// The adherence factor is kept in kg of soil per cm2 of skin. Published factors lie far below
-// 1E-3 kg/cm2 (1000 mg/cm2), so a value above it was most likely typed in mg/cm2 and would make
-// the dermal dose a million times too large: the species editor refuses it, and so does the dose
-// when one reaches the table by another way.
-inline constexpr double kMostAdherenceFactor = 1e-3;
-inline constexpr const char* kAdherenceFactorUnits = "kg/ cm^2";
-// "0 to 0.001 kg/ cm^2", as the editor's range message and the dose's note give it.
-QString AdherenceFactorRange();
-// "1 mg/cm^2 is 1E-6 kg/cm^2", for a user who has the factor as exposure handbooks publish it.
-QString AdherenceFactorUnitsHint();
-// The adherence factor as the dermal dose needs it: a value outside its range counts as missing
-// (value 0, ok false) and is noted with its number and the range.
-void RetrieveUsableAdherenceFactor(dao::Database& database, const QString& species, const QString& speciesTable,
-                                   double& value, bool& ok);
-
 // "Dermal_ABSF" of the analyte in the contaminant table.
 void RetrieveDermalAbsorptionFraction(dao::Database& database, const QString& analyte, const QString& contaminantTable,
                                       double& value, bool& ok);
 
-// "Soil Organic Carbon content" of "Ecological Physical Parameters"; 0 when it cannot be read.
+// "Soil Organic Carbon content" of "Ecological Physical Parameters"; 0 when it cannot be read or
+// lies outside 0.0001 to 0.3.
 void RetrieveSoilOrganicCarbonFraction(dao::Database& database, double& fraction);
 
 // 10^(1.31 - 0.385 Log Kow). A missing "Log Kow": ok false, factor unchanged.
@@ -101,8 +90,9 @@ void RetrieveDietMammalRegressionConcentration(const QString& analyte, dao::Data
                                                Concentrations& results, bool& ok);
 
 // Tissue concentrations by the analyte's model code: 0 BAF x C, 1 Kow-based factor x C,
-// 2 regression on C. A missing code reads as 0 and fails the call; a code the model does not
-// know gives 0 and fails the call too, so no pathway reports a zero as a result.
+// 2 regression on C. A missing code reads as 0 and fails the call; a code outside the list
+// (another number, or one that is not whole) gives 0 and fails the call too, so no pathway
+// reports a zero as a result.
 void RetrieveFoliageConcentration(dao::Database& database, const QString& analyte, const Concentrations& soil,
                                   const QString& contaminantTable, Concentrations& results, bool& ok);
 void RetrieveSeedConcentration(dao::Database& database, const QString& analyte, const Concentrations& soil,
@@ -116,11 +106,11 @@ void RetrieveMammalConcentration(dao::Database& database, const QString& species
                                  const Concentrations& soil, const QString& speciesTable,
                                  const QString& contaminantTable, Concentrations& results, bool& ok);
 
-// Air concentration from "Volatile?", "VF" and "PEF". Volatile (1): C/PEF + C/VF over the
-// factors above 0 (a missing one is unusable); with neither usable a message names the analyte
-// and the air concentrations stay 0 with ok true. Non-volatile (0): C/PEF, and a "PEF" that is
-// missing or not above 0 fails the call. A missing "Volatile?" fails the call; any other code
-// leaves 0 with ok true.
+// Air concentration from "Volatile?", "VF" and "PEF". Volatile (1): C/VF, plus C/PEF when "PEF"
+// is above 0; a "VF" not above 0 or a missing "PEF" fails the call, and with neither factor above
+// 0 a message names the analyte. Non-volatile (0): C/PEF, and a "PEF" that is missing or not
+// above 0 fails the call. A "Volatile?" that is missing or not 0 or 1 fails the call. Each
+// value that fails the call is noted.
 void RetrieveAirConcentration(dao::Database& database, const QString& analyte, const Concentrations& soil,
                               const QString& contaminantTable, Concentrations& airConcentrations, bool& ok);
 

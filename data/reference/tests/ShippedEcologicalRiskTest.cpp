@@ -314,5 +314,55 @@ TEST_F(FreshEcologicalWorkspace, AShrewsChromiumDoseEatsEarthwormsForHalfItsDiet
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
 }
 
+// The soil goal of a wildlife receptor is the soil at which its daily dose meets the TRV. A diet
+// fraction stored negative (by a user's database or an older workspace) gives no goal, rather
+// than a goal with that diet item left out, several times too high.
+TEST_F(FreshEcologicalWorkspace, TheRobinsAndShrewsChromiumGoalsComeFromTheWholeDietOrNotAtAll)
+{
+    const struct {
+        const char* species;
+        double foodIngestion;
+        double earthworms;
+        double soilShare;
+    } cases[] = {
+        {"American Robin", 0.207, 0.52, 0.1039},
+        {"Shrew (Sorex)", 0.45, 0.50, 0.01},
+    };
+    const double trv = 2.66;  // Eco-SSL avian TRV of trivalent chromium, mg/kg bw/d
+    const auto goal = [&](const char* species, bool& exists) {
+        EcoRiskRetrieval risk(dialogs);
+        QString receptor = species, sexAge = "SSL", pathways;
+        runtime::Array1<bool> flags{true, true, false, false};
+        double prg = 0;
+        bool cancelled = false;
+        exists = false;
+        risk.PlexaRetrieveDailyDosePRGforGivenTRV("Chromium III", kSoil, workspace, receptor, sexAge, trv, prg,
+                                                  exists, pathways, flags, cancelled, false);
+        return prg;
+    };
+    const QString table = ExposureTableOfClass("SSL");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.species);
+        // Earthworms hold 0.306 x the soil's trivalent chromium (Eco-SSL for chromium, Table 5.2).
+        bool exists = false;
+        EXPECT_NEAR(goal(c.species, exists), trv / (c.foodIngestion * (c.earthworms * 0.306 + c.soilShare)), 1E-9);
+        EXPECT_TRUE(exists);
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join('\n').toStdString();
+
+        workspace.Execute("UPDATE [" + table + "] SET [Earthworm Fraction] = ? WHERE [CommonName] = ?",
+                          {dao::Value(QString::number(-c.earthworms)), dao::Value(c.species)});
+        EXPECT_EQ(goal(c.species, exists), 0);
+        EXPECT_FALSE(exists);
+        EXPECT_EQ(messages.texts,
+                  QStringList{QStringLiteral("Unable to derive a PRG value of Chromium III for %1 (SSL): \"Earthworm "
+                                             "Fraction\" of %1 is %2 in \"%3\", outside the range of zero to one "
+                                             "(Food Ingestion).  Enter the values under Ecological > Configure "
+                                             "Ecological Risk > Set Terrestrial Exposure Parameters.")
+                                  .arg(c.species, QString::number(-c.earthworms), table)})
+            << messages.texts.join('\n').toStdString();
+        messages.texts.clear();
+    }
+}
+
 }  // namespace
 }  // namespace reference::test
