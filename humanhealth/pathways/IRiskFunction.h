@@ -127,7 +127,7 @@ protected:
     virtual bool ModelsTheContaminant() const { return true; }
 
     // An input the equation divides by, whose 0 is refused rather than read as no exposure: a
-    // body weight, and what a class adds.
+    // body weight, the lifetime, and what a class adds.
     virtual bool MustBePositive(const QString& symbol) const;
     // An input whose 0 stands for no value rather than for a route that does not happen (older
     // tables store 0 where they have none): the result is not computed and names it.

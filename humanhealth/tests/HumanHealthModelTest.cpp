@@ -312,6 +312,8 @@ TEST_F(CheckedModelFixture, AnAbsentOrOutOfRangeInputIsNamedAndNeverAZero)
          {}, {"not computed", "Fraction Ingested (FI)"}},
         {"adult body weight 0", "UPDATE [Residential Soil] SET [Value] = 0 WHERE [TableIndexer] = 2", {},
          {"refused", "Adult Body Weight (BWa) is 0 in the scenario table \"Residential Soil\"", "greater than 0"}},
+        {"lifetime 0", "UPDATE [Residential Soil] SET [Value] = 0 WHERE [TableIndexer] = 14", {},
+         {"refused", "Life Time (LT) is 0 in the scenario table \"Residential Soil\"", "greater than 0"}},
         {"negative exposure frequency", "UPDATE [Residential Soil] SET [Value] = -350 WHERE [TableIndexer] = 9", {},
          {"refused", "Exposure Frequency (EF) is -350", "negative"}},
         {"negative slope factor", nullptr, {{4, -2.0}},

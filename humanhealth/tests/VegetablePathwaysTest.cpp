@@ -183,8 +183,8 @@ TEST(VegetablePathways, WorkedValuesOfTheVegetableSoilAndWaterObjects)
 // makes the result not computed and names it (a blank weathering half-life once dropped the
 // deposition, 78% of the transfer, and the result still read as computed). A leaching rate of 0
 // keeps the root zone's whole build-up (Tb in place of (1 - exp(-SLR x Tb)) / SLR), a weathering
-// half-life of 0 leaves nothing on the plants, and a root-zone density or plant yield of 0 is
-// refused rather than divided by.
+// half-life of 0 leaves nothing on the plants, and a root-zone density, plant yield or lifetime
+// of 0 is refused rather than divided by (a lifetime of 0 once read as no exposure, a risk of 0).
 TEST(VegetablePathways, IrrigatedVegetablesAreComputedOnlyWhenEveryRouteIs)
 {
     using Set = std::function<void(VegetableWorld&, double)>;
@@ -232,6 +232,7 @@ TEST(VegetablePathways, IrrigatedVegetablesAreComputedOnlyWhenEveryRouteIs)
         {"Tw", 0, PathwayState::Computed, uptake + resuspension},
         {"P", 0, PathwayState::Refused, 0},
         {"Yv", 0, PathwayState::Refused, 0},
+        {"LT", 0, PathwayState::Refused, 0},
     };
     for (const auto& [symbol, set] : setters)
         cases.push_back({symbol, blank, PathwayState::NotComputed, 0});
