@@ -200,6 +200,7 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
     StringArray2 chemical;
     if (SetToxicologicalParameterAttributes(chemical))
         inputs << InputsOf(chemical, true);
+    inputs << UndocumentedInputs();
     QList<CheckedInput> used;
     for (const CheckedInput& input : inputs) {
         if (receptorStandsIn && IsReceptorDivisor(input.symbol))
