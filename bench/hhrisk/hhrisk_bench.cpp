@@ -14,16 +14,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Residential soil and an organic of both classes (its inhalation unit risk per ug/m3).
-const std::map<int, double> kResidentialSoil{{1, 0.2},  {2, 80},   {3, 20},  {4, 100}, {5, 0.5},
-                                             {6, 20},   {7, 5},    {8, 200}, {9, 250}, {10, 0.5},
-                                             {11, 0.5}, {12, 0.2}, {13, 20}, {14, 75}, {15, 25}};
-const std::map<int, double> kOrganic{{4, 2},     {3, 0.02},   {28, 0.2},   {14, 1.5}, {13, 0.05},
-                                     {33, 0.5},  {23, 0.1},   {10, 1E-6}, {9, 0.2},  {31, 0},
-                                     {21, 2000}, {22, 1.36E9}, {26, 500}};
+// An organic with a cancer value for each soil route: oral and dermal slope factors, an
+// inhalation unit risk per ug/m3, its volatilization and particulate emission factors and its
+// skin absorption.
+const std::map<int, double> kOrganic{{4, 2}, {10, 1E-6}, {14, 1.5}, {21, 2000}, {22, 1.36E9}, {23, 0.1}};
 
-// The soil "All" cancer risk of every block: seconds, and the number of notes.
-double MapSeconds(humanhealth::HumanHealthModel& model, long blocks, bool negative, qsizetype& notes)
+// The soil "All" cancer risk of every block: seconds, the number of notes and the last risk.
+double MapSeconds(humanhealth::HumanHealthModel& model, long blocks, bool negative, qsizetype& notes, double& last)
 {
     runtime::Array1<double> estimates(1, blocks);
     for (long i = 1; i <= blocks; ++i)
@@ -34,6 +31,7 @@ double MapSeconds(humanhealth::HumanHealthModel& model, long blocks, bool negati
                                                       estimates, risks);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     notes = model.ResultNotes().size();
+    last = risks(blocks);
     return seconds;
 }
 
@@ -44,10 +42,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     dao::Database db = dao::DbEngine::CreateMemoryDatabase();
-    humanhealth::fixtures::BuildVersionTwoScenarioDatabase(db, [](const QString& table, int row) {
-        return table == "Residential Soil" ? kResidentialSoil.at(row)
-                                           : humanhealth::fixtures::DistinctScenarioValue(table, row);
-    });
+    humanhealth::fixtures::BuildVersionTwoScenarioDatabase(db);
     humanhealth::fixtures::CreateToxicologicalTable(
         db, {humanhealth::fixtures::ProfileRow(5, "Organic", "", "Organics", "YES", "Both", kOrganic)},
         humanhealth::fixtures::kChemicalParametersTable);
@@ -63,9 +58,10 @@ int main(int argc, char** argv)
         const long sizes[2] = {50000, 250000};
         for (int k = 0; k < 2; ++k) {
             qsizetype notes = 0;
-            seconds[k] = MapSeconds(model, sizes[k], negative, notes);
-            std::printf("risk map of %ld %s block estimates: %.3f s (%lld notes)\n", sizes[k],
-                        negative ? "distinct negative" : "positive", seconds[k], static_cast<long long>(notes));
+            double last = 0;
+            seconds[k] = MapSeconds(model, sizes[k], negative, notes, last);
+            std::printf("risk map of %ld %s block estimates: %.3f s (%lld notes, last risk %.3g)\n", sizes[k],
+                        negative ? "distinct negative" : "positive", seconds[k], static_cast<long long>(notes), last);
         }
         std::printf("  growth between 50,000 and 250,000: %.2f\n", std::log(seconds[1] / seconds[0]) / std::log(5.0));
     }
