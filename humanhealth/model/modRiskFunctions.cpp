@@ -29,6 +29,8 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/RuntimeFault.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -428,14 +430,21 @@ void RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
     }
     if (carcinogenicChoice != 1 && carcinogenicChoice != 2)
         return;
+    // The notes already said, beside their list: a map of distinct negative estimates gives a
+    // note per block, and looking each up in the list would take the square of their number.
+    QSet<QString> said;
+    if (notes)
+        said = QSet<QString>(notes->cbegin(), notes->cend());
     for (long i = std::max(1L, concentrations.LBound()); i <= n; ++i) {
         const RiskOutcome outcome = RiskOfEntry(*entry, medium, pathway, carcinogenicChoice, age, correctedRisk,
                                                 concentrations(i), sets, profile);
         results(i) = outcome.value;
         if (notes)
             for (const QString& note : outcome.notes)
-                if (!notes->contains(note))
+                if (!said.contains(note)) {
+                    said.insert(note);
                     *notes << note;
+                }
     }
 }
 

@@ -35,6 +35,8 @@ bool FoodChainRiskFunction::UsesInput(const QString& symbol, ResultKind kind, qi
     bool ownRow = false;
     for (const ParameterAttributeRow& row : ScenarioRows() + ToxicologicalRows())
         ownRow = ownRow || row.symbol == symbol;
+    for (const CheckedInput& input : UndocumentedInputs())
+        ownRow = ownRow || input.symbol == symbol;
     if (dietSide_ && !ownRow)
         return dietSide_->UsesInput(symbol, kind, age);
     return IRiskFunction::UsesInput(symbol, kind, age);

@@ -86,7 +86,8 @@ public:
 
     // Whether the cancer result (kind Cancer) or the hazard of the age (kind Hazard; the age as
     // for NoncarcinogenicTerm) can be used, and if not, why: read from the inputs the class
-    // documents (SetParameterAttributes and SetToxicologicalParameterAttributes) and the term.
+    // documents (SetParameterAttributes and SetToxicologicalParameterAttributes), those it reads
+    // undocumented (UndocumentedInputs) and the term.
     // Totals override it to combine their components' checks.
     virtual PathwayCheck Check(ResultKind kind, qint32 age = 0) const;
     // The same for the dose-response denominator of a kind, as a sum over pathways reads it
@@ -127,8 +128,11 @@ protected:
     virtual bool ModelsTheContaminant() const { return true; }
 
     // An input the equation divides by, whose 0 is refused rather than read as no exposure: a
-    // body weight, and what a class adds.
+    // body weight, the lifetime, and what a class adds.
     virtual bool MustBePositive(const QString& symbol) const;
+    // Inputs the formulas read that the documentation tables do not show: checked as the
+    // documented ones are. None by default.
+    virtual QList<CheckedInput> UndocumentedInputs() const { return {}; }
     // An input whose 0 stands for no value rather than for a route that does not happen (older
     // tables store 0 where they have none): the result is not computed and names it.
     virtual bool ZeroIsNoValue(const QString&) const { return false; }

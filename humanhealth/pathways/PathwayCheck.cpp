@@ -139,16 +139,26 @@ bool IsBodyWeight(const QString& symbol)
     return symbol.startsWith(QLatin1String("BW"));
 }
 
+bool IsLifetime(const QString& symbol)
+{
+    return symbol == QLatin1String("LT");
+}
+
+bool IsReceptorDivisor(const QString& symbol)
+{
+    return IsBodyWeight(symbol) || IsLifetime(symbol);
+}
+
 bool IRiskFunction::MustBePositive(const QString& symbol) const
 {
-    return IsBodyWeight(symbol);
+    return IsReceptorDivisor(symbol);
 }
 
 bool IRiskFunction::UsesInput(const QString& symbol, ResultKind kind, qint32) const
 {
     if (!ModelsTheContaminant())
         return false;
-    const bool lifetime = symbol == QLatin1String("LT");
+    const bool lifetime = IsLifetime(symbol);
     if (kind == ResultKind::Hazard)
         return !Radionuclide() && !IsToxicityValueOf(symbol, ResultKind::Cancer) && !lifetime;
     if (IsToxicityValueOf(symbol, ResultKind::Hazard))
@@ -175,7 +185,7 @@ PathwayCheck IRiskFunction::CheckOfDenominator(ResultKind kind) const
     if (check.state == PathwayState::Computed || check.state == PathwayState::NotEvaluated || check.inputs.isEmpty())
         return check;
     for (const CheckedInput& input : check.inputs)
-        if (!IsBodyWeight(input.symbol) && input.symbol != QLatin1String("LT"))
+        if (!IsReceptorDivisor(input.symbol))
             return check;
     return CheckAgainst(kind, 0, denominator, true);
 }
@@ -190,21 +200,18 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
     StringArray2 chemical;
     if (SetToxicologicalParameterAttributes(chemical))
         inputs << InputsOf(chemical, true);
+    inputs << UndocumentedInputs();
     QList<CheckedInput> used;
     for (const CheckedInput& input : inputs) {
-        if (receptorStandsIn && (IsBodyWeight(input.symbol) || input.symbol == QLatin1String("LT")))
+        if (receptorStandsIn && IsReceptorDivisor(input.symbol))
             continue;
         if (UsesInput(input.symbol, kind, age))
             used << input;
     }
     KeepTheDoseInForce(used);
 
-    // Out of range first: a negative value, or 0 where the equation divides by the value (a body
-    // weight), is a mistake to be named, even where another value is absent.
-    for (const CheckedInput& input : used) {
-        if (input.value < 0.0 || (MustBePositive(input.symbol) && input.value == 0.0))
-            return Stated(Key(), PathwayState::Refused, {input});
-    }
+    // A route without a toxicity value for the kind has no model of it: nothing it reads is
+    // judged, so a value out of range there does not stand in the way of the routes that apply.
     QList<CheckedInput> toxicity;
     for (const CheckedInput& input : used)
         if (IsToxicityValueOf(input.symbol, kind))
@@ -212,6 +219,12 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
     for (const CheckedInput& input : toxicity)
         if (std::isnan(input.value) || input.value == 0.0)
             return Stated(Key(), PathwayState::NotEvaluated, {input});
+    // Then out of range: a negative value, or 0 where the equation divides by the value (a body
+    // weight, the lifetime), is a mistake to be named, even where another value is absent.
+    for (const CheckedInput& input : used) {
+        if (input.value < 0.0 || (MustBePositive(input.symbol) && input.value == 0.0))
+            return Stated(Key(), PathwayState::Refused, {input});
+    }
 
     if (!value.IsAvailable() || (toxicity.isEmpty() && !(value.IsNumber() && value.Value() > 0.0)))
         return Stated(Key(), PathwayState::NotEvaluated, {},

@@ -69,7 +69,12 @@ bool IsToxicityValueOf(const QString& symbol, ResultKind kind);
 // An input that may be absent without harm: subchronic doses (the chronic one stands in) and the
 // saturation limit (no cap).
 bool IsOptionalInput(const QString& symbol);
-// A body weight: must be greater than 0.
+// A body weight.
 bool IsBodyWeight(const QString& symbol);
+// The lifetime: the time a chemical's cancer intake is averaged over.
+bool IsLifetime(const QString& symbol);
+// A body weight or the lifetime, the receptor's values the intake is divided by: each must be
+// greater than 0, since 0 makes the intake infinite, not 0.
+bool IsReceptorDivisor(const QString& symbol);
 
 } // namespace humanhealth

@@ -32,7 +32,7 @@ clsSummedRiskTerms::Sum clsSummedRiskTerms::Summed(ResultKind kind) const
                     {QStringLiteral("Life Time"), QStringLiteral("LT"), lifeTime_, false}};
     QList<CheckedInput> absent;
     for (const CheckedInput& input : receptor) {
-        if (input.value < 0.0 || (IsBodyWeight(input.symbol) && input.value == 0.0)) {
+        if (input.value < 0.0 || (IsReceptorDivisor(input.symbol) && input.value == 0.0)) {
             sum.check = Stated(PathwayState::Refused, {input});
             return sum;
         }

@@ -96,7 +96,16 @@ QList<ParameterAttributeRow> clsVegToWaterIngestionRisk::ToxicologicalRows() con
 
 bool clsVegToWaterIngestionRisk::MustBePositive(const QString& symbol) const
 {
-    return symbol == QLatin1String("P") || symbol == QLatin1String("Yv") || FoodChainRiskFunction::MustBePositive(symbol);
+    return symbol == QLatin1String("P") || symbol == QLatin1String("Yv") || symbol == QLatin1String("HalfLife")
+        || FoodChainRiskFunction::MustBePositive(symbol);
+}
+
+QList<CheckedInput> clsVegToWaterIngestionRisk::UndocumentedInputs() const
+{
+    // Named by the profile's column, where the user finds and fills it.
+    if (Radionuclide())
+        return {{QStringLiteral("Radioactive Half Life"), QStringLiteral("HalfLife"), halfLife_, true}};
+    return {};
 }
 
 QString clsVegToWaterIngestionRisk::IntakeEquation() const

@@ -85,8 +85,12 @@ protected:
     double NoncarcinogenicTransfer() const override;
     QList<ParameterAttributeRow> ScenarioRows() const override;
     QList<ParameterAttributeRow> ToxicologicalRows() const override;
-    // The routes divide by the root zone's area density and by the plant yield.
+    // The routes divide by the root zone's area density and by the plant yield, and a
+    // radionuclide's decay constant by its half-life.
     bool MustBePositive(const QString& symbol) const override;
+    // A radionuclide's half-life, which the documentation tables do not show; nothing for a
+    // chemical, which has no decay term.
+    QList<CheckedInput> UndocumentedInputs() const override;
 
 private:
     double RouteSum() const;

@@ -140,6 +140,27 @@ TEST_F(ModelFixture, ResultsRunFromZeroToTheNumberOfAnalytes)
     EXPECT_TRUE(std::isnan(unknown(1)));
 }
 
+// A risk map's values and notes: each note once, in the order its first block gives it, whatever
+// the number of blocks that repeat it.
+TEST_F(ModelFixture, ARiskMapSaysEachNoteOnceInTheOrderItFirstComes)
+{
+    SetProfiles();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto risks = Many(2, 5, runtime::Array1<double>{-3, 100, -3, -2.5, nan, -1E+20, -2.5, 200, nan, -7});
+    ASSERT_EQ(risks.UBound(), 10);
+    for (long i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        if (i == 2 || i == 8)
+            EXPECT_NEAR(risks(i), 1.22717E-4 * (i == 2 ? 1 : 2), 2E-9);
+        else
+            EXPECT_TRUE(std::isnan(risks(i)));
+    }
+    EXPECT_EQ(model.ResultNotes(), (QStringList{"Benzene: the concentration -3 is negative; its risk is refused.",
+                                                "Benzene: the concentration -2.5 is negative; its risk is refused.",
+                                                "Benzene: no concentration, so no risk is computed.",
+                                                "Benzene: the concentration -7 is negative; its risk is refused."}));
+}
+
 TEST_F(ModelFixture, NothingIsComputedWithoutProfiles)
 {
     const runtime::Array1<long> benzene{5};
@@ -291,6 +312,8 @@ TEST_F(CheckedModelFixture, AnAbsentOrOutOfRangeInputIsNamedAndNeverAZero)
          {}, {"not computed", "Fraction Ingested (FI)"}},
         {"adult body weight 0", "UPDATE [Residential Soil] SET [Value] = 0 WHERE [TableIndexer] = 2", {},
          {"refused", "Adult Body Weight (BWa) is 0 in the scenario table \"Residential Soil\"", "greater than 0"}},
+        {"lifetime 0", "UPDATE [Residential Soil] SET [Value] = 0 WHERE [TableIndexer] = 14", {},
+         {"refused", "Life Time (LT) is 0 in the scenario table \"Residential Soil\"", "greater than 0"}},
         {"negative exposure frequency", "UPDATE [Residential Soil] SET [Value] = -350 WHERE [TableIndexer] = 9", {},
          {"refused", "Exposure Frequency (EF) is -350", "negative"}},
         {"negative slope factor", nullptr, {{4, -2.0}},

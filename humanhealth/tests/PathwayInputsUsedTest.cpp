@@ -194,8 +194,10 @@ TEST_P(PathwayInputsUsed, TheReasonNamesOnlyWhatTheEquationReads)
 using enum Contaminant;
 constexpr ResultKind kCancer = ResultKind::Cancer;
 constexpr ResultKind kHazard = ResultKind::Hazard;
+constexpr PathwayState kComputed = PathwayState::Computed;
 constexpr PathwayState kNotComputed = PathwayState::NotComputed;
 constexpr PathwayState kNotEvaluated = PathwayState::NotEvaluated;
+constexpr PathwayState kRefused = PathwayState::Refused;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PathwayInputsUsed,
@@ -239,7 +241,31 @@ INSTANTIATE_TEST_SUITE_P(
         InputsCase{"MilkChildHazardNeedsNoAdultValue", MilkFromSoil, NotVolatile, kHazard, 1,
                    {{"BWa", kAbsent}, {"EDc", kAbsent}}, kNotComputed, {"EDc"}},
         InputsCase{"MilkRadionuclideNeedsNoBodyWeight", MilkFromSoil, Radionuclide, kCancer, 0,
-                   {{"BWa", kAbsent}, {"Fb", kAbsent}}, kNotComputed, {"Fb"}}),
+                   {{"BWa", kAbsent}, {"Fb", kAbsent}}, kNotComputed, {"Fb"}},
+        // The lifetime is the time a chemical's cancer intake is averaged over: 0 would make the
+        // intake infinite, not 0, so it is refused wherever the cancer result divides by it, and
+        // not read by a hazard or a radionuclide's risk.
+        InputsCase{"DrinkingLifetimeOfZeroIsRefused", WaterIngestion, NotVolatile, kCancer, 0, {{"LT", 0}},
+                   kRefused, {"LT"}},
+        InputsCase{"WaterVapourLifetimeOfZeroIsRefused", WaterInhalation, Volatile, kCancer, 0, {{"LT", 0}},
+                   kRefused, {"LT"}},
+        InputsCase{"SoilVapourLifetimeOfZeroIsRefused", SoilInhalation, Volatile, kCancer, 0, {{"LT", 0}}, kRefused,
+                   {"LT"}},
+        InputsCase{"SoilDermalLifetimeOfZeroIsRefused", SoilDermal, NotVolatile, kCancer, 0, {{"LT", 0}}, kRefused,
+                   {"LT"}},
+        InputsCase{"MilkLifetimeOfZeroIsRefused", MilkFromSoil, NotVolatile, kCancer, 0, {{"LT", 0}}, kRefused,
+                   {"LT"}},
+        InputsCase{"AHazardReadsNoLifetime", WaterIngestion, NotVolatile, kHazard, 0, {{"LT", 0}}, kComputed, {}},
+        InputsCase{"ARadionuclidesRiskReadsNoLifetime", WaterIngestion, Radionuclide, kCancer, 0, {{"LT", 0}},
+                   kComputed, {}},
+        // A route without a toxicity value for the kind has no model of it: it is not evaluated
+        // whatever else it holds, so that it does not stand in the way of the routes that apply.
+        InputsCase{"NoOralSlopeFactorIsNotEvaluatedWhateverTheBodyWeight", WaterIngestion, NotVolatile, kCancer, 0,
+                   {{"SFo", kAbsent}, {"BW", 0}}, kNotEvaluated, {"SFo"}},
+        InputsCase{"NoDermalSlopeFactorIsNotEvaluatedWhateverTheBodyWeight", SoilDermal, NotVolatile, kCancer, 0,
+                   {{"SFad", 0}, {"BW", 0}}, kNotEvaluated, {"SFad"}},
+        InputsCase{"WithASlopeFactorABodyWeightOfZeroIsRefused", SoilDermal, NotVolatile, kCancer, 0, {{"BW", 0}},
+                   kRefused, {"BW"}}),
     [](const ::testing::TestParamInfo<InputsCase>& info) { return std::string(info.param.name); });
 
 } // namespace inputsused

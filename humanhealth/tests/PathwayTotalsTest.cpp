@@ -551,6 +551,13 @@ INSTANTIATE_TEST_SUITE_P(
         SummedRealCase{"TheReceptorsBodyWeightZero", ResultKind::Hazard,
                        [](auto&, auto&, auto& summed, auto&) { summed.setBodyWeight(0); }, PathwayState::Refused,
                        false, {}, "BW"},
+        // The lifetime is what both sums average over: 0 is refused, not a sum that comes to 0.
+        SummedRealCase{"TheReceptorsLifetimeZeroCancer", ResultKind::Cancer,
+                       [](auto&, auto&, auto& summed, auto&) { summed.setLifeTime(0); }, PathwayState::Refused,
+                       false, {}, "LT"},
+        SummedRealCase{"TheReceptorsLifetimeZeroHazard", ResultKind::Hazard,
+                       [](auto&, auto&, auto& summed, auto&) { summed.setLifeTime(0); }, PathwayState::Refused,
+                       false, {}, "LT"},
         SummedRealCase{"ARadionuclideNeedsNoReceptorForCancer", ResultKind::Cancer,
                        [](auto&, auto&, auto& summed, auto&) {
                            summed.setBodyWeight(kAbsent);

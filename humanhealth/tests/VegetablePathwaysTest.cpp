@@ -183,8 +183,8 @@ TEST(VegetablePathways, WorkedValuesOfTheVegetableSoilAndWaterObjects)
 // makes the result not computed and names it (a blank weathering half-life once dropped the
 // deposition, 78% of the transfer, and the result still read as computed). A leaching rate of 0
 // keeps the root zone's whole build-up (Tb in place of (1 - exp(-SLR x Tb)) / SLR), a weathering
-// half-life of 0 leaves nothing on the plants, and a root-zone density or plant yield of 0 is
-// refused rather than divided by.
+// half-life of 0 leaves nothing on the plants, and a root-zone density, plant yield or lifetime
+// of 0 is refused rather than divided by (a lifetime of 0 once read as no exposure, a risk of 0).
 TEST(VegetablePathways, IrrigatedVegetablesAreComputedOnlyWhenEveryRouteIs)
 {
     using Set = std::function<void(VegetableWorld&, double)>;
@@ -232,6 +232,7 @@ TEST(VegetablePathways, IrrigatedVegetablesAreComputedOnlyWhenEveryRouteIs)
         {"Tw", 0, PathwayState::Computed, uptake + resuspension},
         {"P", 0, PathwayState::Refused, 0},
         {"Yv", 0, PathwayState::Refused, 0},
+        {"LT", 0, PathwayState::Refused, 0},
     };
     for (const auto& [symbol, set] : setters)
         cases.push_back({symbol, blank, PathwayState::NotComputed, 0});
@@ -274,6 +275,53 @@ TEST(VegetablePathways, IrrigatedVegetablesAreComputedOnlyWhenEveryRouteIs)
             << note.toStdString();
         EXPECT_TRUE(note.contains(QStringLiteral("(") + c.symbol + said)) << note.toStdString();
     }
+}
+
+// A radionuclide's half-life is read by every route of irrigated vegetables: blank it is missing,
+// 0 or negative it is refused (a half-life of -100 days once gave a cancer risk of 9.1E+29), each
+// named in the note. A chemical has no decay term and reads none.
+TEST(VegetablePathways, IrrigatedVegetablesReadARadionuclidesHalfLife)
+{
+    const double blank = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        bool radionuclide;
+        double halfLife;
+        PathwayState state;
+        QString note;  // among the notes; empty: none
+    } cases[] = {
+        {true, 10000, PathwayState::Computed, {}},
+        {true, blank, PathwayState::NotComputed,
+         "Cesium-137, Groundwater Residential Vegetables: not computed: Radioactive Half Life (HalfLife) missing in "
+         "the toxicological profile of Cesium-137."},
+        {true, 0, PathwayState::Refused,
+         "Cesium-137, Groundwater Residential Vegetables: refused: Radioactive Half Life (HalfLife) is 0 in the "
+         "toxicological profile of Cesium-137; it must be greater than 0."},
+        {true, -100, PathwayState::Refused,
+         "Cesium-137, Groundwater Residential Vegetables: refused: Radioactive Half Life (HalfLife) is -100 in the "
+         "toxicological profile of Cesium-137; a negative value is not allowed."},
+        {false, blank, PathwayState::Computed, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.halfLife) + (c.radionuclide ? " radionuclide" : " chemical"));
+        VegetableWorld w;
+        if (c.radionuclide)
+            w.MakeRadionuclide();
+        w.water.setHalfLife(c.halfLife);
+        w.water.setKey(QStringLiteral("316"));
+        const PathwayCheck check = w.water.Check(ResultKind::Cancer);
+        EXPECT_EQ(int(check.state), int(c.state));
+        const QStringList notes = modRiskFunctions::DescribePathwayCheck(check, QStringLiteral("Cesium-137"),
+                                                                         modRiskFunctions::StandardRiskNameTables());
+        EXPECT_EQ(notes, c.note.isEmpty() ? QStringList() : QStringList{c.note});
+        if (c.state == PathwayState::Computed)
+            EXPECT_GT(w.water.CarcinogenicTerm().Value(), 0.0);
+    }
+    // The half-life is no documented row: the tables stay as they were.
+    VegetableWorld w;
+    w.MakeRadionuclide();
+    StringArray2 toxicology;
+    ASSERT_TRUE(w.water.SetToxicologicalParameterAttributes(toxicology));
+    EXPECT_EQ(toxicology.UpperRow(), 3);
 }
 
 TEST(VegetablePathways, WithoutTheVegetableObjectTermsAreZeroAndTablesRefused)

@@ -242,6 +242,56 @@ TEST_F(ShippedResults, TheShippedFractionIngestedIsUsedOrNamedAsMissing)
     }
 }
 
+// Benzene has a cancer value for inhalation alone. With a body weight of 0 its cancer total of
+// ingestion, inhalation and dermal contact is its inhalation risk, which reads no body weight:
+// the routes without a slope factor are not evaluated, whatever their body weight. On soil, at
+// 100 mg/kg with a site's volatilization factor (the shipped table has none), 3.37E-4; on
+// groundwater, at 1 mg/L, 5.96E-3.
+TEST_F(ShippedResults, BenzenesCancerTotalWithoutABodyWeightIsItsInhalationRisk)
+{
+    SetProfile("Benzene", "VolatilizationFactor", 3536.0);
+    SetScenario("Residential Soil", 2, 0.0);
+    SetScenario("Residential Groundwater", 1, 0.0);
+    const QString soil = "Residential Soil", water = "Residential Groundwater";
+    const double soilAir =
+        1 / Profile("Benzene", "VolatilizationFactor") + 1 / Profile("Benzene", "ParticulateEmissionFactor");
+    const struct {
+        qint32 medium;
+        double concentration;
+        double hand;    // C x air factor x 1000 ug/mg x IUR x EF x ED / (LT x 365)
+        const char* quoted;  // to three figures
+        QString subject;
+    } cases[] = {
+        {2, 100,
+         100 * soilAir * 1000 * Profile("Benzene", "InhalationSlopeFactorSoil") * Scenario(soil, 9) * Scenario(soil, 15)
+             / (Scenario(soil, 14) * 365),
+         "3.37E-04", "Benzene, Soil Residential All"},
+        {3, 1,
+         1 * 0.5 * 1000 * Profile("Benzene", "InhalationSlopeFactorWater") * Scenario(water, 5) * Scenario(water, 4)
+             / (Scenario(water, 3) * 365),
+         "5.96E-03", "Benzene, Groundwater Residential All"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.medium);
+        humanhealth::HumanHealthModel model;
+        model.setScenarioDatabase(scenarios);
+        ASSERT_TRUE(model.setTableOfToxicologicalProfiles(ProfileRows()));
+        runtime::Array1<double> risks;
+        model.ProduceSingleRiskValueForOneOrMoreContaminants(c.medium, 1, 2, 1, 2, 9, runtime::Array1<qint32>{1, 2, 3},
+                                                             runtime::Array1<long>{IndexOf("Benzene")}, false,
+                                                             runtime::Array1<double>{c.concentration}, risks);
+        ASSERT_TRUE(risks.IsAllocated());
+        EXPECT_NEAR(risks(1), c.hand, c.hand * 1E-9);
+        EXPECT_EQ(QString::number(risks(1), 'E', 2).toStdString(), c.quoted);
+        const QString notes = model.ResultNotes().join("\n");
+        EXPECT_EQ(model.ResultNotes().value(0).toStdString(),
+                  (c.subject + ": partial total: leaves out Ingestion (not evaluated), Dermal (not evaluated).")
+                      .toStdString());
+        EXPECT_FALSE(notes.contains("refused")) << notes.toStdString();
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
 // The metals of the Meuse flood plain soils, at about their mean concentrations (mg/kg): no
 // column of the risk table shows a total of 0 where none of them was evaluated.
 TEST_F(ShippedResults, TheMeuseMetalsRiskTableShowsNoTotalOfNothing)
