@@ -10,6 +10,7 @@
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "platform/dao/AccessSource.h"
 #include "platform/runtime/HeapPages.h"
+#include "platform/xlsx/Workbook.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
 
 #include <QApplication>
@@ -30,6 +31,9 @@ int main(int argc, char** argv)
     // A Microsoft Access database the program reads is read through a copy of its tables in
     // the work folder, which goes when the program ends.
     dao::SetAccessCopyFolder([] { return modWorkFolder::WorkFolder(); });
+    // A workbook is built there too, so that an export cut short leaves nothing in the
+    // user's folder.
+    xlsx::SetBuildFolder([] { return modWorkFolder::WorkFolder(); });
 
     // The classes the program creates by identifier, before anything can open a workspace.
     viewer3d::RegisterClasses();

@@ -1,6 +1,8 @@
 #include "platform/xlsx/Workbook.h"
 
+#include "platform/files/FilePlacement.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
@@ -8,17 +10,48 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrl>
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <mutex>
+
+#include <unistd.h>
 
 namespace xlsx {
 
 namespace {
+
+struct BuildFolderSetting {
+    std::mutex lock;
+    std::function<QString()> folder;
+};
+
+BuildFolderSetting& TheBuildFolder()
+{
+    static BuildFolderSetting setting;
+    return setting;
+}
+
+QString BuildFolder()
+{
+    BuildFolderSetting& setting = TheBuildFolder();
+    std::function<QString()> folder;
+    {
+        std::lock_guard<std::mutex> guard(setting.lock);
+        folder = setting.folder;
+    }
+    return folder ? folder() : QDir::tempPath();
+}
+
+std::filesystem::path NativePath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
 
 // The sheet's limits: a block beyond them cannot be shown in one sheet.
 constexpr int kMaxRows = 1048576;
@@ -167,20 +200,36 @@ bool WriteWorkbook(const Cells& rows, const QString& path, QString& error)
             error = QStringLiteral("%1 columns are more than a sheet holds").arg(row.size());
             return false;
         }
-    const QFileInfo target(path);
+    // A workbook reached through a symbolic link is replaced where it lies.
+    QFileInfo target(path);
+    for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
     if (target.isDir()) {
         error = QStringLiteral("\"%1\" is a folder").arg(shown);
         return false;
     }
-    // The workbook is written whole beside the target first, so that a failure leaves an
-    // existing file as it was.
-    QTemporaryFile part(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(target.fileName())));
-    if (!part.open()) {
-        error = QStringLiteral("the workbook \"%1\" could not be started: %2").arg(shown, part.errorString());
+    // What would refuse the workbook once built refuses it before.
+    if (::access(QFile::encodeName(target.absolutePath()).constData(), W_OK) != 0) {
+        error = QStringLiteral("the workbook \"%1\" could not be started: %2")
+                    .arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
-    part.close();
-    const QByteArray fileName = QFile::encodeName(part.fileName());
+    if (target.exists() && !target.isWritable()) {
+        error = QStringLiteral("the workbook \"%1\" could not be written: Existing file %2 is not writable").arg(shown, path);
+        return false;
+    }
+    // The workbook is built in the program's work folder, never beside the target: a run
+    // ended while it builds (most of the time goes into the build) leaves nothing in the
+    // user's folder, and the next start-up sweeps the work folder of a run no longer going.
+    const QString buildFolder = BuildFolder();
+    QDir().mkpath(buildFolder);
+    QTemporaryFile made(QDir(buildFolder).filePath(QStringLiteral("workbook-XXXXXX.xlsx")));
+    if (!made.open()) {
+        error = QStringLiteral("the workbook \"%1\" could not be started: %2").arg(shown, made.errorString());
+        return false;
+    }
+    made.close();
+    const QByteArray fileName = QFile::encodeName(made.fileName());
     lxw_workbook* book = workbook_new(fileName.constData());
     if (!book) {
         error = QStringLiteral("the workbook \"%1\" could not be started").arg(shown);
@@ -209,32 +258,27 @@ bool WriteWorkbook(const Cells& rows, const QString& path, QString& error)
                     .arg(shown, QString::fromUtf8(lxw_strerror(failure)));
         return false;
     }
-    // It then takes the target's place as every other file the program saves does: whole or
-    // not at all, an existing file keeping its permissions and a new one getting those the
-    // user's files get (the temporary file is the user's alone).
-    QSaveFile saved(path);
-    QFile made(part.fileName());
-    if (!saved.open(QIODevice::WriteOnly) || !made.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("the workbook \"%1\" could not be written: %2")
-                    .arg(shown, saved.isOpen() ? made.errorString() : saved.errorString());
-        return false;
-    }
-    QByteArray block;
-    while (!(block = made.read(qint64(1) << 20)).isEmpty() && saved.write(block) == block.size()) {
-    }
-    if (made.error() != QFileDevice::NoError) {
-        saved.cancelWriting();
-        error = QStringLiteral("the workbook \"%1\" could not be written: %2").arg(shown, made.errorString());
-        return false;
-    }
-    if (!saved.commit()) {
+    // It then takes the target's place as every other file the program saves does: on the
+    // disk first, whole or not at all, an existing file keeping its permissions and a new one
+    // getting those the user's files get (the file built is the user's alone).
+    std::string cause;
+    if (!files::PutInPlace(NativePath(made.fileName()), NativePath(target.absoluteFilePath()),
+                           NativePath(runtime::ProgramFolder()), cause)) {
+        const QString reason = QString::fromLocal8Bit(cause.c_str());
         error = target.exists() ? QStringLiteral("the file \"%1\" could not be replaced (%2); it may be open in another "
                                                  "program")
-                                      .arg(shown, saved.errorString())
-                                : QStringLiteral("the workbook \"%1\" could not be written: %2").arg(shown, saved.errorString());
+                                      .arg(shown, reason)
+                                : QStringLiteral("the workbook \"%1\" could not be written: %2").arg(shown, reason);
         return false;
     }
     return true;
+}
+
+void SetBuildFolder(std::function<QString()> folder)
+{
+    BuildFolderSetting& setting = TheBuildFolder();
+    std::lock_guard<std::mutex> guard(setting.lock);
+    setting.folder = std::move(folder);
 }
 
 SaveOutcome SaveWorkbook(const Cells& rows, const QString& startFolder, const QString& defaultName)

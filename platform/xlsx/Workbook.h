@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace xlsx {
@@ -38,10 +39,16 @@ Cells CellsOfTexts(const QList<QStringList>& texts);
 // "0.0E+0" for "7.5E+1", "#,##0" for "1,234"; empty when the text is not a plain number.
 QString DisplayedNumberFormat(const QString& text);
 
-// Writes the workbook into path, replacing a file there only once the new one is whole; the file
-// has the permissions any file saved there gets (an existing one keeps its own). False with the
-// cause (naming the file) when it could not be written.
+// Writes the workbook into path, replacing a file there only once the new one is whole and on
+// the disk; the file has the permissions any file saved there gets (an existing one keeps its
+// own). It is built in the build folder first, so that nothing is left beside path should the
+// process end meanwhile. False with the cause (naming the file) when it could not be written.
 bool WriteWorkbook(const Cells& rows, const QString& path, QString& error);
+
+// Where workbooks are built: the folder the function names at each workbook (the program gives
+// its work folder, which a later start-up sweeps should the process end meanwhile); unless set,
+// the system's temporary folder.
+void SetBuildFolder(std::function<QString()> folder);
 
 struct SaveOutcome {
     bool cancelled = false;

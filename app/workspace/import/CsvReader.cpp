@@ -5,10 +5,12 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <type_traits>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,7 +160,76 @@ QString unreadableMessage(const QString& path, const QString& cause)
     return QStringLiteral("The file %1 could not be read to its end (%2).").arg(QDir::toNativeSeparators(path), cause);
 }
 
+constexpr quint64 kPrime1 = 0x9E3779B185EBCA87ull;
+constexpr quint64 kPrime2 = 0xC2B2AE3D27D4EB4Full;
+
+quint64 rotateLeft(quint64 value, int bits)
+{
+    return (value << bits) | (value >> (64 - bits));
+}
+
+// For a given lane, each word gives another lane, and for a given word each lane: a word
+// changed anywhere changes the lane it falls in to the end.
+quint64 mixWord(quint64 lane, quint64 word)
+{
+    return rotateLeft(lane + word * kPrime2, 31) * kPrime1;
+}
+
+// Spreads every bit over the whole value, one to one.
+quint64 spread(quint64 value)
+{
+    value ^= value >> 33;
+    value *= 0xFF51AFD7ED558CCDull;
+    value ^= value >> 33;
+    value *= 0xC4CEB9FE1A85EC53ull;
+    value ^= value >> 33;
+    return value;
+}
+
 }  // namespace
+
+void CsvReader::Digest::Mix(const unsigned char* stripe)
+{
+    for (int k = 0; k < kLanes; ++k) {
+        quint64 word;
+        std::memcpy(&word, stripe + 8 * k, sizeof word);
+        lanes_[k] = mixWord(lanes_[k], word);
+    }
+}
+
+void CsvReader::Digest::Add(const char* bytes, qint64 size)
+{
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes);
+    length_ += size;
+    if (pendingCount_ > 0) {
+        const int taken = int(std::min<qint64>(kStripe - pendingCount_, size));
+        std::memcpy(pending_ + pendingCount_, from, std::size_t(taken));
+        pendingCount_ += taken;
+        from += taken;
+        size -= taken;
+        if (pendingCount_ < kStripe)
+            return;
+        Mix(pending_);
+        pendingCount_ = 0;
+    }
+    for (; size >= kStripe; from += kStripe, size -= kStripe)
+        Mix(from);
+    if (size > 0)
+        std::memcpy(pending_, from, std::size_t(size));
+    pendingCount_ = int(size);
+}
+
+quint64 CsvReader::Digest::Value() const
+{
+    // The last stripe is filled out with zeros; the length tells them from bytes that are 0.
+    Digest last = *this;
+    std::memset(last.pending_ + pendingCount_, 0, std::size_t(kStripe - pendingCount_));
+    last.Mix(last.pending_);
+    quint64 lanes = 0;
+    for (int k = 0; k < kLanes; ++k)
+        lanes += rotateLeft(last.lanes_[k], 7 * k + 1);
+    return spread(lanes ^ spread(quint64(length_) + kPrime1));
+}
 
 CsvReader::CsvReader() = default;
 CsvReader::~CsvReader() = default;
@@ -236,6 +307,7 @@ bool CsvReader::Open(const QString& path)
     const bool read = ReadThrough([&](QByteArrayView block, qint64 at) {
         if (at == 0)
             marked = block.startsWith("\xEF\xBB\xBF");
+        checked_.Add(block.data(), block.size());
         // A NUL byte is in no text this reads; were it let through, a program or a picture
         // would be refused later for a header it never had.
         nul = nul || holdsNul(block);
@@ -264,6 +336,7 @@ bool CsvReader::Open(const QString& path)
 
     // Only the mark the file begins with is dropped, whatever the encoding found.
     contentStart_ = marked ? 3 : 0;
+    read_.Add("\xEF\xBB\xBF", contentStart_);
     heldStart_ = heldEnd_ = checkedEnd_ = contentStart_;
     if (utf8_) {
         length_ = units - (marked ? 1 : 0);
@@ -311,6 +384,7 @@ bool CsvReader::Hold(qint64 from, qint64 need)
             return Fail(unreadableMessage(path_, file_->errorString()));
         if (got == 0)
             return Fail(changedMessage(path_));
+        read_.Add(held_.constData() + (heldEnd_ - heldStart_), got);
         heldEnd_ += got;
         // Each block is checked as the whole file was: bytes written over since then must
         // not pass unseen.
@@ -331,10 +405,36 @@ CsvReader::Status CsvReader::Finished()
         FileState now;
         if (!ReadState(*file_, path_, now))
             Fail(unreadableMessage(path_, file_->errorString()));
-        else if (now != opened_)
+        else if (now.size != opened_.size || now.device != opened_.device || now.inode != opened_.inode ||
+                 !(read_ == checked_))
+            Fail(changedMessage(path_));
+        // Much besides a write moves the time of a status change (a link made, the mode or an
+        // extended attribute set, a time put back, a rename away and back): there the bytes
+        // decide.
+        else if (now != opened_ && !StillAsOpened())
             Fail(changedMessage(path_));
     }
     return failed_ ? Status::Failed : Status::End;
+}
+
+bool CsvReader::StillAsOpened()
+{
+    // A block of its own: the values of the last record read may lie in the one held.
+    std::vector<char> block(std::size_t(std::clamp<qint64>(byteCount_, 1, kReadBytes)));
+    Digest now;
+    for (qint64 at = 0; at < byteCount_;) {
+        const qint64 wanted = std::min<qint64>(qint64(block.size()), byteCount_ - at);
+        const ssize_t got = ::pread(file_->handle(), block.data(), std::size_t(wanted), off_t(at));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return Fail(unreadableMessage(path_, QString::fromLocal8Bit(std::strerror(errno))));
+        if (got == 0)
+            return false;
+        now.Add(block.data(), got);
+        at += got;
+    }
+    return now == checked_;
 }
 
 // The UTF-16 units of the held UTF-8 bytes [from, to).
@@ -408,6 +508,8 @@ void CsvReader::OpenText(const QString& text)
     checkedEnd_ = 0;
     byteCount_ = 0;
     opened_ = FileState();
+    checked_ = Digest();
+    read_ = Digest();
     bytesDecoded_ = 0;
     utf8_ = true;
     base_ = 0;

@@ -29,10 +29,13 @@ class QFile;
 // and holds control bytes no Latin-1 text has.
 //
 // The file is read a block at a time, never mapped, and every block is checked again as
-// the whole file was when it opened; its size, its times of change and which file its path
-// names are compared at the end with those it had then. A file another program cuts,
-// extends, rewrites (even with its time put back) or saves over while it is read ends the
-// reading with Failed, never with a fault or with values of neither version.
+// the whole file was when it opened. At the end its size and which file its path names are
+// compared with those it had then, and a checksum of the bytes read with one of the bytes
+// checked; where its times moved all the same (a link made, its mode or extended attributes
+// set, a time put back, a rename away and back), its bytes are read once more through the
+// open file and decide. A file another program cuts, extends, rewrites (even with its times
+// put back) or saves over while it is read ends the reading with Failed, never with a fault
+// or with values of neither version; one whose bytes never changed is read whole.
 //
 // Each record is read once however long it is, and a record longer than
 // MaximumRecordLength characters is refused: no row of sample data comes near it, while an
@@ -122,9 +125,32 @@ private:
     // At the end of the file: End, or Failed when the file is not as it was opened.
     Status Finished();
 
-    // What tells the file apart from another version of it: its size, the time it was last
-    // written (which a program may put back), the time its status last changed (which none
-    // can), and which file it is (for one saved in its place by name).
+    // A running checksum of bytes, whatever blocks they come in: any change to them changes
+    // it but by a chance of about one in 2^64 (it guards against accidents, not against a
+    // file made to match).
+    class Digest {
+    public:
+        void Add(const char* bytes, qint64 size);
+        quint64 Value() const;
+        bool operator==(const Digest& other) const { return Value() == other.Value(); }
+
+    private:
+        // Eight words at a time, each into a lane of its own, so that they are mixed side by side.
+        static constexpr int kLanes = 8;
+        static constexpr int kStripe = 8 * kLanes;
+        void Mix(const unsigned char* stripe);
+        quint64 lanes_[kLanes] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                                  0x082EFA98EC4E6C89ull, 0x452821E638D01377ull, 0xBE5466CF34E90C6Cull,
+                                  0xC0AC29B7C97C50DDull, 0x3F84D5B5B5470917ull};
+        qint64 length_ = 0;
+        unsigned char pending_[kStripe] = {};
+        int pendingCount_ = 0;
+    };
+
+    // What tells the file apart from another version of it without reading it: its size,
+    // the time it was last written (which a program may put back), the time its status last
+    // changed (which none can, though much besides its bytes moves it), and which file it is
+    // (for one saved in its place by name).
     struct FileState {
         qint64 size = 0;
         qint64 modifiedSeconds = 0;
@@ -138,6 +164,9 @@ private:
     // The state of the open file; with named, which file that path names now, rather than
     // the one open. False when the open file's state cannot be had.
     static bool ReadState(const QFile& file, const QString& named, FileState& state);
+    // Whether the open file's bytes, read afresh from its start, are still those checked
+    // when it opened; false too when they cannot be read (reading then fails with the cause).
+    bool StillAsOpened();
 
     // A valid UTF-8 file is read straight from its bytes, a record at a time, with no text
     // decoded but the values asked for as text; position_ is then a byte of held_.
@@ -158,6 +187,8 @@ private:
     QString path_;
     qint64 byteCount_ = 0;  // the file's size when opened
     FileState opened_;      // and all that tells it apart then
+    Digest checked_;        // the bytes checked when it opened
+    Digest read_;           // and those read since, in order
     // The bytes read: held_ holds those from heldStart_ to heldEnd_, the ones before
     // checkedEnd_ checked as text of the file's encoding.
     QByteArray held_;

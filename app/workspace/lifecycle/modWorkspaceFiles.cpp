@@ -1,6 +1,7 @@
 #include "app/workspace/lifecycle/modWorkspaceFiles.h"
 
 #include "platform/dao/Database.h"
+#include "platform/files/FilePlacement.h"
 #include "platform/runtime/ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -11,50 +12,29 @@
 #include <QStorageInfo>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <signal.h>
-#include <unistd.h>
+#include <string>
 
 namespace modWorkspaceFiles {
 
 namespace {
 
-// Flushes a file (or a folder's entries) to the disk.
-bool SyncPath(const QString& path, bool folder, QString& error)
+std::filesystem::path Native(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), folder ? (O_RDONLY | O_DIRECTORY) : O_RDWR);
-    if (fd < 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    const bool ok = ::fsync(fd) == 0;
-    if (!ok)
-        error = QString::fromLocal8Bit(std::strerror(errno));
-    ::close(fd);
-    return ok;
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 // Puts the finished pending file in place of target: flushed, given target's permissions,
 // renamed over it, and the folder's entry flushed. The pending file is removed on failure.
 bool PutInPlace(const QString& pending, const QString& target, QString& error)
 {
-    if (!SyncPath(pending, false, error)) {
-        QFile::remove(pending);
-        return false;
-    }
-    if (QFileInfo::exists(target))
-        QFile::setPermissions(pending, QFileInfo(target).permissions());
-    if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(target).constData()) != 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(pending);
-        return false;
-    }
-    QString ignored;
-    SyncPath(QFileInfo(target).absolutePath(), true, ignored);
-    return true;
+    std::string cause;
+    if (files::PutInPlace(Native(pending), Native(target), Native(runtime::ProgramFolder()), cause))
+        return true;
+    error = QString::fromLocal8Bit(cause.c_str());
+    QFile::remove(pending);
+    return false;
 }
 
 // The entries of folder matching pattern whose first capture is the id of a process that has
@@ -181,9 +161,15 @@ QStringList RemoveFilesOfEndedProcesses(const QString& programFolder)
 {
     static const QRegularExpression workingFile(QStringLiteral(R"(^pxa[0-9]+\.([0-9]+)(?:_[0-9]+)?\.tmp(?:-journal|-wal|-shm)?$)"));
     static const QRegularExpression workFolder(QStringLiteral(R"(^work-([0-9]+)$)"));
-    return RemoveEntriesOfEndedProcesses(programFolder, workingFile, false)
-           + RemoveEntriesOfEndedProcesses(programFolder, workFolder, true)
-           + SweepRecordedReportFolders(programFolder);
+    QStringList removed = RemoveEntriesOfEndedProcesses(programFolder, workingFile, false)
+                          + RemoveEntriesOfEndedProcesses(programFolder, workFolder, true)
+                          + SweepRecordedReportFolders(programFolder);
+    // A file being copied beside the user's file when its process ended.
+    const auto copies =
+        files::RemoveUnfinishedCopies(Native(programFolder), [](long long pid) { return ProcessIsRunning(pid); });
+    for (const std::filesystem::path& copy : copies)
+        removed << QFile::decodeName(QByteArray::fromStdString(copy.filename().string()));
+    return removed;
 }
 
 QString ReportCopyName(long n)

@@ -53,10 +53,11 @@ bool ProcessIsRunning(qint64 pid);
 
 // Removes, from the program folder, what a copy of the program that is no longer running
 // left there: its reserved working files and working copies ("pxa<date>.<pid>[_n].tmp"),
-// their journals, and its work folder ("work-<pid>"); and, in every report folder its record
-// ("report-folders-<pid>") names, the report copies of ended copies of the program. Files of
-// running copies, and files whose owner cannot be told, stay. Returns the names removed. Run
-// once at start-up.
+// their journals, and its work folder ("work-<pid>"); in every report folder its record
+// ("report-folders-<pid>") names, the report copies of ended copies of the program; and the
+// files it was copying beside a user's file (files::RemoveUnfinishedCopies). Files of running
+// copies, and files whose owner cannot be told, stay. Returns the names removed. Run once at
+// start-up.
 QStringList RemoveFilesOfEndedProcesses(const QString& programFolder);
 
 // The name of this process's working copy number n of a report, made in the report's own

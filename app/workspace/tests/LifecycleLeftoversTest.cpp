@@ -57,6 +57,10 @@ TEST_F(LifecycleLeftovers, StartUpRemovesOnlyWhatEndedProcessesLeft)
     QDir(program).mkpath("work-" + dead + "/sub");
     folder.write("work-" + dead + "/temp.dat", "1 2 3");
     QDir(program).mkpath("work-" + self);
+    // What an ended run was copying beside a user's file, as its record names it.
+    QDir(program).mkpath("site");
+    const QString copy = folder.write("site/.goals.xlsx." + dead + "-1.part", "half a workbook");
+    folder.write("placing-" + dead + "-1", (copy + "\n").toUtf8());
 
     const QStringList removed = modWorkspaceFiles::RemoveFilesOfEndedProcesses(program);
     for (const auto& c : cases) {
@@ -66,6 +70,9 @@ TEST_F(LifecycleLeftovers, StartUpRemovesOnlyWhatEndedProcessesLeft)
     }
     EXPECT_FALSE(QFileInfo::exists(folder.file("work-" + dead)));
     EXPECT_TRUE(QFileInfo::exists(folder.file("work-" + self)));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("placing-" + dead + "-1")));
+    EXPECT_TRUE(removed.contains(".goals.xlsx." + dead + "-1.part"));
     for (const QString& name : before)
         EXPECT_TRUE(QFileInfo::exists(folder.file(name))) << name.toStdString();
 }

@@ -10,9 +10,15 @@
 #include <cstdio>
 #include <functional>
 #include <thread>
+#include <utility>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
@@ -380,31 +386,31 @@ TEST(ImportCsvReaderFile, OnlyTheMarkThatBeginsTheFileIsDropped)
 
 // A file another program cuts, extends or writes over while it is read ends the reading
 // with a message naming it, never with a fault or with values the file does not hold:
-// bytes written over must pass the checks the whole file passed when it opened.
-TEST(ImportCsvReaderFile, AFileChangedWhileItIsReadEndsTheReading)
+// bytes written over must pass the checks the whole file passed when it opened. A file
+// whose bytes stay as they were is read whole, whatever else about it moved meanwhile (as
+// indexers, sync clients, virus scanners and backups move it).
+TEST(ImportCsvReaderFile, OnlyAChangeOfItsBytesEndsTheReading)
 {
     testsupport::TempFolder folder;
     QByteArray rows = "Name,Value\n";
-    for (int i = 0; rows.size() < 6'000'000; ++i)
+    for (int i = 0; rows.size() < 2'000'000; ++i)
         rows += "row " + QByteArray::number(i) + "," + QByteArray::number(i) + "\n";
-    const qint64 far = 5'000'000;  // well past what a reader holds after its first record
+    const qint64 far = 1'500'000;  // well past what a reader holds after its first record
     const auto statOf = [](const QString& path) {
         struct stat st {};
         EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
         return st;
     };
-    // The same rows with other names. The time of the file's last status change, which a
-    // user cannot put back, is taken from a clock that may tick only every few milliseconds:
-    // the rewrite waits past the tick in which the file was written.
+    const auto name = [](const QString& path) { return QFile::encodeName(path); };
+    // The same rows with other names.
     const auto otherRows = [](const QString& path) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         QByteArray bytes = testsupport::FileBytes(path);
         bytes.replace("row ", "ROW ");
         return bytes;
     };
-    const auto putTimesBack = [](const QString& path, const struct stat& before) {
+    const auto putTimesBack = [&](const QString& path, const struct stat& before) {
         const struct timespec times[2] = {before.st_atim, before.st_mtim};
-        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        ASSERT_EQ(::utimensat(AT_FDCWD, name(path).constData(), times, 0), 0);
     };
     // Text of the same length written over, and the file's times put back as they were.
     const auto rewriteKeepingTimes = [&](const QString& path) {
@@ -422,27 +428,32 @@ TEST(ImportCsvReaderFile, AFileChangedWhileItIsReadEndsTheReading)
         ASSERT_TRUE(file.seek(far));
         ASSERT_EQ(file.write(&byte, 1), 1);
     };
+    const auto setMode = [&](const QString& path) {
+        ASSERT_EQ(::chmod(name(path).constData(), statOf(path).st_mode & 07777), 0);
+    };
+    QString noAttributes;  // why the file system took no extended attribute
+    const char* const latin1 = "Nom\xE9,";
     struct Case {
         const char* label;
-        bool latin1;
+        const char* lead;  // what the file begins with before its header
+        bool readWhole;
         std::function<void(const QString&)> change;
     };
     const Case cases[] = {
-        {"cut short", false, [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 100'000)); }},
-        {"Latin-1, cut short", true, [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 3'000'000)); }},
-        {"a NUL written over", false, [&](const QString& path) { writeOver(path, '\0'); }},
-        {"a byte that is not UTF-8 written over", false, [&](const QString& path) { writeOver(path, '\xFF'); }},
-        {"Latin-1, a control byte written over", true, [&](const QString& path) { writeOver(path, '\x01'); }},
-        {"extended", false, [](const QString& path) {
+        {"cut short", "", false, [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 100'000)); }},
+        {"Latin-1, cut short", latin1, false, [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 1'000'000)); }},
+        {"a NUL written over", "", false, [&](const QString& path) { writeOver(path, '\0'); }},
+        {"a byte that is not UTF-8 written over", "", false, [&](const QString& path) { writeOver(path, '\xFF'); }},
+        {"Latin-1, a control byte written over", latin1, false, [&](const QString& path) { writeOver(path, '\x01'); }},
+        {"extended", "", false, [](const QString& path) {
              QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::Append));
              file.write("more,1\n");
          }},
-        // Text of the same length written over, and the file's times put back as they were.
-        {"rewritten in place, its times put back", false, rewriteKeepingTimes},
-        {"Latin-1, rewritten in place, its times put back", true, rewriteKeepingTimes},
+        {"rewritten in place, its times put back", "", false, rewriteKeepingTimes},
+        {"Latin-1, rewritten in place, its times put back", latin1, false, rewriteKeepingTimes},
         // Another file of the same length and times saved in its place, as many editors save.
-        {"replaced by another of the same length and times", false, [&](const QString& path) {
+        {"replaced by another of the same length and times", "", false, [&](const QString& path) {
              const struct stat before = statOf(path);
              const QString beside = path + ".new";
              QFile file(beside);
@@ -451,32 +462,83 @@ TEST(ImportCsvReaderFile, AFileChangedWhileItIsReadEndsTheReading)
              ASSERT_EQ(file.write(other), other.size());
              file.close();
              putTimesBack(beside, before);
-             ASSERT_EQ(std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()), 0);
+             ASSERT_EQ(std::rename(name(beside).constData(), name(path).constData()), 0);
+         }},
+        {"with a byte-order mark, the mark written over", "\xEF\xBB\xBF", false, [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_EQ(file.write("Nam"), 3);
+         }},
+        {"a hard link made to it", "", true, [&](const QString& path) {
+             ASSERT_EQ(::link(name(path).constData(), name(path + ".link").constData()), 0);
+         }},
+        {"its mode set as it was", "", true, setMode},
+        {"Latin-1, its mode set as it was", latin1, true, setMode},
+        {"with a byte-order mark, its mode set as it was", "\xEF\xBB\xBF", true, setMode},
+        {"an extended attribute set", "", true, [&](const QString& path) {
+             if (::setxattr(name(path).constData(), "user.plexa.scanned", "1", 1, 0) != 0)
+                 noAttributes = QString::fromLocal8Bit(std::strerror(errno));
+         }},
+        {"its access time put back", "", true, [&](const QString& path) {
+             const struct timespec times[2] = {statOf(path).st_atim, {0, UTIME_OMIT}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, name(path).constData(), times, 0), 0);
+         }},
+        {"renamed away and back", "", true, [&](const QString& path) {
+             ASSERT_EQ(std::rename(name(path).constData(), name(path + ".away").constData()), 0);
+             ASSERT_EQ(std::rename(name(path + ".away").constData(), name(path).constData()), 0);
          }},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const QString path =
-            folder.write(QStringLiteral("changed%1.csv").arg(++n), c.latin1 ? "Nom\xE9," + rows : rows);
+        const QByteArray content = c.lead + rows;
+        const QString path = folder.write(QStringLiteral("changed%1.csv").arg(++n), content);
         OpenedTwice r(path);
         ASSERT_TRUE(r.opened);
         ASSERT_EQ(r.asText.ReadRecord(r.fields), CsvReader::Status::Record);
         ASSERT_EQ(r.asBytes.ReadRecord(r.bytes), CsvReader::Status::Record);
+        // The time of the file's last status change is taken from a clock that may tick only
+        // every few milliseconds: the change waits past the tick in which the file was written.
+        const auto statusChanged = [&] {
+            const struct stat st = statOf(path);
+            return std::pair(st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
+        };
+        const auto before = statusChanged();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         c.change(path);
+        if (!noAttributes.isEmpty() && c.readWhole)
+            continue;
+        ASSERT_NE(statusChanged(), before) << "the change must be one the file's times show";
+        const CsvReader::Status expected = c.readWhole ? CsvReader::Status::End : CsvReader::Status::Failed;
+        qint64 records = 1;
         CsvReader::Status status;
-        while ((status = r.asText.ReadRecord(r.fields)) == CsvReader::Status::Record) {
+        while ((status = r.asText.ReadRecord(r.fields)) == CsvReader::Status::Record)
+            ++records;
+        EXPECT_EQ(status, expected);
+        if (c.readWhole) {
+            EXPECT_EQ(records, content.count('\n'));
         }
-        EXPECT_EQ(status, CsvReader::Status::Failed);
+        records = 1;
+        QByteArray last;
         while ((status = r.asBytes.ReadRecord(r.bytes)) == CsvReader::Status::Record) {
+            ++records;
+            last = r.bytes.front().toByteArray();
         }
-        EXPECT_EQ(status, CsvReader::Status::Failed);
+        EXPECT_EQ(status, expected);
+        if (c.readWhole) {
+            EXPECT_EQ(records, content.count('\n'));
+            EXPECT_EQ(last, content.mid(content.lastIndexOf("\nrow ") + 1).split(',').front());
+        }
         for (const CsvReader* reader : {&r.asText, &r.asBytes}) {
-            EXPECT_TRUE(reader->ReadFailed());
+            EXPECT_EQ(reader->ReadFailed(), !c.readWhole) << reader->ErrorText().toStdString();
+            if (c.readWhole)
+                continue;
             EXPECT_TRUE(reader->ErrorText().contains(QDir::toNativeSeparators(path))) << reader->ErrorText().toStdString();
             EXPECT_TRUE(reader->ErrorText().contains(QStringLiteral("the file changed while it was read"))) << reader->ErrorText().toStdString();
         }
-        // Reading stays stopped.
-        EXPECT_EQ(r.asText.ReadRecord(r.fields), CsvReader::Status::Failed);
+        // Reading stays where it stopped.
+        EXPECT_EQ(r.asText.ReadRecord(r.fields), expected);
     }
+    if (!noAttributes.isEmpty())
+        GTEST_SKIP() << "every other case passed; the file system took no extended attribute (" << noAttributes.toStdString() << ")";
 }

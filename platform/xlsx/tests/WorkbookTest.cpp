@@ -11,9 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <limits>
+#include <thread>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +106,64 @@ TEST(Workbook, AFailedWriteLeavesTheFileThatWasThere)
     EXPECT_TRUE(error.contains("is a folder")) << error.toStdString();
     // Nothing half-written is left beside it.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.xlsx"});
+}
+
+// A workbook saved over a symbolic link replaces the file the link names; the link stays.
+TEST(Workbook, AWorkbookSavedThroughALinkReplacesTheFileItNames)
+{
+    testsupport::TempFolder folder;
+    QDir().mkpath(folder.file("kept"));
+    const QString file = folder.write("kept/goals.xlsx", "the user's old workbook");
+    ASSERT_TRUE(QFile::link(file, folder.file("goals.xlsx")));
+    QString error;
+    ASSERT_TRUE(xlsx::WriteWorkbook({{"Lead"}}, folder.file("goals.xlsx"), error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(folder.file("goals.xlsx")).isSymLink());
+    EXPECT_TRUE(Unzipped(file, "xl/sharedStrings.xml").contains("Lead"));
+    EXPECT_EQ(QDir(folder.file("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{"goals.xlsx"});
+}
+
+// An export killed while it builds its workbook (most of its time) leaves nothing beside the
+// user's file: the workbook is built in the work folder, which the next start-up sweeps, and
+// only a whole one, once on the disk, takes the user's file's place.
+TEST(Workbook, AnExportKilledWhileItBuildsLeavesNothingBesideTheWorkbook)
+{
+    testsupport::TempFolder folder;
+    const QString work = folder.file("work");
+    const QString site = folder.file("site");
+    QDir().mkpath(site);
+    xlsx::SetBuildFolder([&] { return work; });
+    const auto entries = [](const QString& path) { return QDir(path).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    const auto listed = [&](const QString& path) { return entries(path).join(", ").toStdString(); };
+
+    QString error;
+    ASSERT_TRUE(xlsx::WriteWorkbook({{"a"}}, folder.file("site/first.xlsx"), error)) << error.toStdString();
+    EXPECT_EQ(listed(work), "");
+    const QString path = folder.write("site/goals.xlsx", "the user's old workbook");
+
+    // Long to build (seconds), quick to make: one row shared by them all.
+    const xlsx::Cells rows(200'000, xlsx::Row{"Location", xlsx::Cell("1.5", 1.5), "Lead"});
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QString ignored;
+        xlsx::WriteWorkbook(rows, path, ignored);
+        ::_exit(0);
+    }
+    // Killed as soon as anything of the export appears.
+    bool begun = false;
+    for (int waited = 0; waited < 20'000 && !begun; ++waited) {
+        begun = !entries(work).isEmpty() || entries(site).size() > 2;
+        if (!begun)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    xlsx::SetBuildFolder({});
+    ASSERT_TRUE(begun);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the export ended before it was killed";
+    EXPECT_EQ(listed(site), "first.xlsx, goals.xlsx");
+    EXPECT_EQ(testsupport::FileBytes(path), QByteArray("the user's old workbook"));
+    EXPECT_EQ(entries(work).size(), 1);
 }
 
 // The texts of the shared strings in their order; the parser's complaint when the XML is
