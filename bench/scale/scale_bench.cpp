@@ -62,6 +62,8 @@
 #include <QTimer>
 
 #include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -909,7 +911,7 @@ int RunAll(const Options& options)
     std::map<std::string, std::vector<std::pair<long, double>>> rowTimes;
     std::map<std::string, std::vector<std::pair<long, double>>> commandTimes;
     std::map<std::string, std::map<long, QString>> table;
-    std::map<std::string, double> lastPeak;
+    std::map<std::string, std::pair<long, double>> lastPeak;  // the largest N it ran at, and its peak there
     bool failedAny = false;
 
     for (const long n : options.sizes) {
@@ -938,12 +940,13 @@ int RunAll(const Options& options)
                     const double t = at->second;
                     total += t;
                     auto& times = rowTimes[row];
-                    if (!times.empty() && times.back().second > 0 && t > 0)
+                    // Below a hundredth of a second the clock's noise would be the growth.
+                    if (!times.empty() && times.back().second >= 0.01 && t >= 0.01)
                         growth = QString::number(Growth(times.back().second, t, times.back().first, n), 'f', 2);
                     times.emplace_back(n, t);
                     shown = SecondsText(t);
                     table[row][n] = shown + (growth.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(growth));
-                    lastPeak[row] = outcome.peak;
+                    lastPeak[row] = {n, outcome.peak};
                 } else {
                     shown = outcome.refusal.isEmpty() ? QStringLiteral("no time") : outcome.refusal;
                     table[row][n] = outcome.refusal.startsWith(QLatin1String("skipped")) ? QStringLiteral("skipped")
@@ -972,13 +975,17 @@ int RunAll(const Options& options)
     std::printf("\n%-22s", "summary");
     for (const long n : options.sizes)
         std::printf(" %20ld", n);
-    std::printf(" %10s\n", "peak MiB");
+    std::printf("  %s\n", "peak MiB (at N)");
     for (const Command* command : commands)
         for (const char* row : command->rows) {
             std::printf("%-22s", row);
             for (const long n : options.sizes)
                 std::printf(" %20s", qPrintable(table[row][n]));
-            std::printf(" %10s\n", lastPeak.count(row) ? qPrintable(QString::number(lastPeak[row], 'f', 1)) : "");
+            const auto peak = lastPeak.find(row);
+            std::printf("  %s\n", peak != lastPeak.end() ? qPrintable(QStringLiteral("%1 (%2)")
+                                                                         .arg(peak->second.second, 0, 'f', 1)
+                                                                         .arg(peak->second.first))
+                                                         : "");
         }
     return failedAny ? 1 : 0;
 }
@@ -1047,6 +1054,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
 int main(int argc, char** argv)
 {
     if (argc == 7 && std::strcmp(argv[1], "--command") == 0) {
+        // A command's process ends with the bench that started it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         runtime::PreferLargePagesForTheHeap();  // as the program's main does
         QApplication app(argc, argv);
         auto answers = std::make_shared<ui::ScriptedAnswerer>();
