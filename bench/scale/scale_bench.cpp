@@ -1,0 +1,1075 @@
+// The program's sample-bound commands on a workspace of four contaminants x N samples, timed at
+// several N: each command's seconds, its growth exponent between consecutive sizes and its peak
+// resident memory.
+//
+//   scale_bench [--sizes 10000,50000,250000] [--only name,name,...] [--threads 4]
+//               [--limit-seconds 120] [--list]
+//
+// For each N a comma-delimited file of 4 x N rows is written (every location sampled for the four
+// contaminants, one location in fifty sampled twice) and a workspace is created from it as
+// File > New creates one; then every command runs in a process of its own, started as the
+// program starts, on a fresh opening of that workspace. The process opens the workspace (not
+// timed), prepares what the command needs (not timed) and times the command alone; its peak is
+// the process's own resident high-water mark (VmHWM), so it holds the opened workspace as well
+// as what the command took. Processes run on at most --threads processors.
+//
+// A command whose time at the smaller N predicts more than the limit at the next N (its growth
+// so far, or 2 before there is one) is reported as "skipped (predicted ...)" and not run; a
+// process still running at three times the limit is stopped and reported as such.
+
+#include "../BenchMemory.h"
+
+#include "app/modelling/designs/modNewSampleDesign.h"
+#include "app/modelling/interpolation/modInterpolationDispatch.h"
+#include "app/modelling/maps/modDecisionMaps.h"
+#include "app/modelling/modModellingMessages.h"
+#include "app/modelling/parameters/colBasicCorrelationModels.h"
+#include "app/reports/modResultSections.h"
+#include "app/risk/ProgramRiskBridge.h"
+#include "app/risk/modRiskFunctions.h"
+#include "app/ui/forms/dataentry/frmDataEditor.h"
+#include "app/ui/forms/dataentry/frmInfoGrid.h"
+#include "app/ui/forms/dataentry/modDataCommands.h"
+#include "app/ui/logic/dataentry/StatisticsDisplayRules.h"
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/maps/StatePooledRiskServices.h"
+#include "app/workspace/maps/modDecisionMapsOfState.h"
+#include "app/workspace/maps/modMapProductsOfState.h"
+#include "app/workspace/modGlobalVariables.h"
+#include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/import/modWorkspaceCreation.h"
+#include "app/workspace/lifecycle/modOpenWorkspace.h"
+#include "app/workspace/lifecycle/modSaveWorkspace.h"
+#include "app/workspace/query/modDataQuery.h"
+#include "app/workspace/query/modDuplicates.h"
+#include "humanhealth/model/HumanHealthModel.h"
+#include "humanhealth/tests/fixtures/ScenarioDatabases.h"
+#include "humanhealth/tests/fixtures/ToxicologicalTables.h"
+#include "platform/com/ComRegistry.h"
+#include "platform/runtime/HeapPages.h"
+#include "platform/ui/EditableGrid.h"
+#include "platform/ui/EditableGridView.h"
+#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/variography/ExperimentalVariogram.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The site: a square of this side (metres) from the origin.
+constexpr double kSite = 1000.0;
+constexpr int kContaminants = 4;
+constexpr int kNewSamples = 5;        // the designs' new samples
+constexpr int kDesignNodesPerSide = 100;  // the designs' grid, 100 x 100 nodes over the site
+
+// ---------------------------------------------------------------------------------------------
+// The commands
+
+struct Command {
+    const char* name;
+    // The rows it prints, in order (a command timed in two steps prints two).
+    std::vector<const char*> rows;
+    const char* what;
+};
+
+const std::vector<Command>& Commands()
+{
+    static const std::vector<Command> commands{
+        {"create", {"create"}, "File > New: the workspace created from the 4 x N-row file"},
+        {"open-save", {"open", "save"}, "File > Open of the workspace, then File > Save"},
+        {"retrieval", {"retrieval"}, "the samples of one contaminant retrieved under the query"},
+        {"pooled-retrieval", {"pooled-retrieval"}, "the pooled item's locations retrieved under the query"},
+        {"duplicates", {"duplicates"}, "the search for co-located samples of every contaminant"},
+        {"statistics", {"statistics"}, "the Statistics window's 21 statistics (UCL95 among them) of one contaminant"},
+        {"editor", {"editor-load", "editor-write"},
+         "Edit Data on one contaminant: the editor loaded and shown, then submitted and written back"},
+        {"inverse-distance", {"inverse-distance"}, "inverse distance of one contaminant on N blocks"},
+        {"kriging", {"kriging"}, "ordinary kriging of one contaminant on N blocks"},
+        {"nearest-neighbour", {"nearest-neighbour"}, "nearest-neighbour gridding of one contaminant on N blocks"},
+        {"variogram", {"variogram"},
+         "the experimental variogram of one contaminant, ten lags spanning a tenth of the site"},
+        {"site-decision", {"site-decision"}, "the site-scale Area of Concern decision over N block estimates"},
+        {"adaptive-fill", {"adaptive-fill"}, "the adaptive-fill design of 5 new samples, 100 x 100 nodes"},
+        {"risk-notes", {"risk-notes"}, "a human-health risk map of N distinct negative block estimates"},
+        {"pooled-concentrations", {"pooled-concentrations"},
+         "the Risk Table's representative concentrations on the pooled item"},
+        {"pooled-statistics", {"pooled-statistics"}, "the Statistics window on the pooled item"},
+        {"pooled-point-risk", {"pooled-point-risk"}, "the pooled total point-risk at the pooled item's locations"},
+        {"pooled-report-table", {"pooled-report-table"}, "a report's data table of the pooled item"},
+        {"pooled-design", {"pooled-design"},
+         "the estimate-rank design of 5 new samples on the pooled item, 100 x 100 nodes"},
+        {"information-samples", {"information-samples"}, "Tools > Information on every sample of one contaminant"},
+        {"information-pooled", {"information-pooled"}, "Tools > Information on every location of the pooled item"},
+    };
+    return commands;
+}
+
+const Command* FindCommand(const QString& name)
+{
+    for (const Command& c : Commands())
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sample file
+
+QByteArray TwoDigits(int n)
+{
+    return QByteArray::number(n).rightJustified(2, '0');
+}
+
+// 4 x n rows: location k (k = 0..n-1) sampled for each contaminant, each 49th location of
+// every fifty at the place of the one before it (a duplicate group per contaminant);
+// coordinates to the centimetre over the site, depth 0, log-normal results, one in nine not
+// detected.
+bool WriteSamples(const QString& path, long n)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    std::mt19937_64 random(98);
+    std::uniform_real_distribution<double> coordinate(0.0, kSite);
+    std::lognormal_distribution<double> value(3.0, 1.0);
+    QByteArray text = "Contaminant,CAS,Easting,Northing,Depth,Result,Detected,Medium,Sample Date\n";
+    QByteArray x, y;
+    for (long k = 0; k < n; ++k) {
+        if (k % 50 != 49) {
+            x = QByteArray::number(coordinate(random), 'f', 2);
+            y = QByteArray::number(coordinate(random), 'f', 2);
+        }
+        for (int c = 0; c < kContaminants; ++c) {
+            text += "Analyte " + QByteArray::number(c + 1) + ",7440-" + QByteArray::number(20 + c) + "-0," + x + ","
+                    + y + ",0," + QByteArray::number(value(random), 'g', 6) + "," + ((k + c) % 9 == 0 ? "0" : "1")
+                    + ",SO," + TwoDigits(int(1 + k % 12)) + "/" + TwoDigits(int(1 + k % 28)) + "/"
+                    + QByteArray::number(2001 + k % 3) + "\n";
+        }
+        if (text.size() > (1 << 22)) {
+            if (file.write(text) != text.size())
+                return false;
+            text.clear();
+        }
+    }
+    return file.write(text) == text.size();
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a command process reports
+
+// A command's timed steps, printed for the parent as "seconds <row> <value>".
+void Report(const char* row, double seconds)
+{
+    std::printf("seconds %s %.6f\n", row, seconds);
+    std::fflush(stdout);
+}
+
+void Note(const QString& text)
+{
+    std::printf("note %s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+[[noreturn]] void Fail(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+    std::exit(2);
+}
+
+// Runs on the first `threads` processors this process may use.
+void KeepToProcessors(int threads)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (threads <= 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return;
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    int count = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE && count < threads; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &kept);
+            ++count;
+        }
+    sched_setaffinity(0, sizeof kept, &kept);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The workspace as the commands find it
+
+void CreateWorkspace(const QString& csv, const QString& workspace)
+{
+    ProgramState& s = State();
+    modGlobalVariables::InitializeGlobalVariables(s);
+    s.ProgramVersionText = QStringLiteral("Version 3.1.84");
+    s.WorkspaceFileName = workspace;
+    qint32 type = 0;
+    if (!modImportValidation::CheckImportFileCanBeOpened(csv, type).ok
+        || !modImportValidation::CheckNumberOfImportColumns(csv, type, {}, s.TotalNumberOfImportColumns,
+                                                            s.ImportColumnNames)
+                .ok
+        || !modImportValidation::ValidateImportFieldNames(s.ImportColumnNames).ok)
+        Fail(QStringLiteral("the sample file's header was refused"));
+    s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
+    modWorkspaceCreation::CreationRequest request;
+    request.ImportType = type;
+    request.ImportPath = csv;
+    const auto start = Clock::now();
+    const auto result = modWorkspaceCreation::CreateWorkspaceFromData(request, s);
+    const double seconds = SecondsSince(start);
+    if (!result.Succeeded)
+        Fail(QStringLiteral("creation failed at %1: %2").arg(result.FailedStep, result.Messages.join(' ')));
+    Report("create", seconds);
+    Note(QStringLiteral("%1 contaminants, %2 MiB")
+             .arg(s.NumberOfContaminants)
+             .arg(double(QFileInfo(workspace).size()) / double(1 << 20), 0, 'f', 1));
+    modGlobalVariables::ReleaseGlobalVariables(s);
+}
+
+// Opens the workspace into the program state; the seconds it took.
+double OpenWorkspace(const QString& workspace)
+{
+    ProgramState& s = State();
+    modGlobalVariables::InitializeGlobalVariables(s);
+    s.ProgramVersionText = QStringLiteral("Version 3.1.84");
+    s.WorkspaceFileName = workspace;
+    const auto start = Clock::now();
+    const modOpenWorkspace::OpenResult opened = modOpenWorkspace::OpenTheWorkspace({}, s);
+    const double seconds = SecondsSince(start);
+    if (!opened.Succeeded)
+        Fail(QStringLiteral("the workspace could not be opened: ") + opened.Messages.join(' '));
+    if (s.NumberOfContaminants != kContaminants)
+        Fail(QStringLiteral("the workspace holds %1 contaminants").arg(s.NumberOfContaminants));
+    return seconds;
+}
+
+long PooledItemOfSoil(const ProgramState& s)
+{
+    return s.MediaTypeContaminantArray(s.NumberOfMediaContaminants(clsMediaData::Soil) + 1, clsMediaData::Soil);
+}
+
+// Makes the item current and retrieves its samples as the analyte selector does, every sample
+// included.
+void SelectItem(long item)
+{
+    ProgramState& s = State();
+    s.MediaData->setMediaID(clsMediaData::Soil);
+    s.CurrentContaminantIndex = item;
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+    for (long i = 1; i <= s.NumberOfData; ++i)
+        s.DataIsIncluded(i) = true;
+    s.PictureContent = 1;
+    if (s.NumberOfData < 1)
+        Fail(QStringLiteral("item %1 has no samples").arg(item));
+}
+
+// The four contaminants registered for human health: soil noncarcinogens with an oral
+// reference dose, the scenario tables in the workspace, the component registered.
+void RegisterForHumanHealth()
+{
+    ProgramState& s = State();
+    static const com::ScopedRegistration model(humanhealth::kHumanHealthModelClassId,
+                                               [] { return std::make_shared<humanhealth::HumanHealthModel>(); });
+    humanhealth::fixtures::BuildVersionTwoScenarioDatabase(s.WorkspaceDatabase);
+    std::vector<humanhealth::fixtures::ToxicologicalRow> rows;
+    for (qint32 c = 1; c <= kContaminants; ++c)
+        rows.push_back(humanhealth::fixtures::ProfileRow(c, s.ContaminantNames(c), QString(), "Metals", "NO",
+                                                         "Noncarcinogen", {{3, 0.001 * c}}));
+    if (s.WorkspaceDatabase.TableDefs().Contains(humanhealth::fixtures::kChemicalParametersTable))
+        s.WorkspaceDatabase.TableDefs().Delete(humanhealth::fixtures::kChemicalParametersTable);
+    humanhealth::fixtures::CreateToxicologicalTable(s.WorkspaceDatabase, rows,
+                                                    humanhealth::fixtures::kChemicalParametersTable);
+    s.RiskParameters = std::make_shared<clsRiskParameters>();
+    s.RiskParameters->setScenarioId(1);
+    s.RiskParameters->setRadId(2);
+    s.RiskParameters->setCarcId(2);
+    s.RiskParameters->setAgeId(2);
+    s.RiskParameters->setPathwayId(1);
+    for (long c = 1; c <= kContaminants; ++c) {
+        s.ContaminantMatchIndices(c) = c;
+        s.ContaminantIsRegisteredForCurrentAnalysis(c) = true;
+        s.ContaminantIsIncluded(c) = true;
+    }
+}
+
+// Blocks of the site for an item: side x side of them.
+void SetGrid(clsGeospatialParameters& grid, long side)
+{
+    grid.setNumberOfX(qint32(side));
+    grid.setNumberOfY(qint32(side));
+    grid.setNumberOfZ(1);
+    grid.setXBegin(0);
+    grid.setyBegin(0);
+    grid.setZBegin(0);
+    grid.setXSize(kSite / double(side));
+    grid.setYSize(kSite / double(side));
+    grid.setZSize(1);
+}
+
+// A search neighbourhood holding about 48 of n samples spread over the site, 1 to 16 of them
+// used.
+void SetSearch(clsGeospatialParameters& grid, long n, qint32 scheme)
+{
+    const double radius = std::sqrt(48.0 * kSite * kSite / (3.141592653589793 * double(n)));
+    grid.setChosenInterpolationScheme(scheme);
+    grid.setMinimumData(1);
+    grid.setMaximumData(16);
+    grid.setSearchRadiusAlongMajorAxis(radius);
+    grid.setSearchRadiusAlongMinorAxis(radius);
+    grid.setVerticalSearchRadius(radius);
+    grid.setInverseDistancePower(2);
+}
+
+clsGeospatialParameters& GridOf(long item)
+{
+    return *State().GeospatialParameters->Item(QString::number(item));
+}
+
+long BlocksPerSide(long n)
+{
+    return long(std::ceil(std::sqrt(double(n))));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The commands' processes
+
+void RunOpenSave(const QString& workspace)
+{
+    // Saving writes the user's file: this process saves a copy of its own.
+    const QString copy = QFileInfo(workspace).absolutePath() + QStringLiteral("/saved-copy.pxa");
+    QFile::remove(copy);
+    if (!QFile::copy(workspace, copy))
+        Fail(QStringLiteral("the workspace could not be copied"));
+    Report("open", OpenWorkspace(copy));
+    ProgramState& s = State();
+    const auto start = Clock::now();
+    const modSaveWorkspace::SaveResult saved = modSaveWorkspace::SaveTheWorkspace({}, s);
+    const double seconds = SecondsSince(start);
+    if (!saved.Succeeded)
+        Fail(QStringLiteral("saving failed: ") + saved.Messages.join(' '));
+    Report("save", seconds);
+    modGlobalVariables::ReleaseGlobalVariables(s);
+    QFile::remove(copy);
+}
+
+void RunRetrieval(long item, const char* row)
+{
+    ProgramState& s = State();
+    s.MediaData->setMediaID(clsMediaData::Soil);
+    s.CurrentContaminantIndex = item;
+    const auto start = Clock::now();
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+    Report(row, SecondsSince(start));
+    Note(QStringLiteral("%1 samples").arg(s.NumberOfData));
+}
+
+void RunDuplicates()
+{
+    ProgramState& s = State();
+    const SelectedDataLayout layout = SelectedDataLayout::FromState(s);
+    const auto start = Clock::now();
+    const runtime::Array1<bool> found = modDuplicates::FindDuplicateSamples(
+        s.WorkspaceDatabase, *s.MediaData, s.NumberOfContaminants, layout, s.DataIsThreeDimensional,
+        *s.QueryParameters, nullptr);
+    Report("duplicates", SecondsSince(start));
+    long with = 0;
+    for (long c = 1; c <= s.NumberOfContaminants; ++c)
+        with += found(c) ? 1 : 0;
+    Note(QStringLiteral("%1 contaminants with co-located samples").arg(with));
+}
+
+void RunStatistics(long item, const char* row)
+{
+    ProgramState& s = State();
+    SelectItem(item);
+    const bool pooled = item > s.NumberOfContaminants;
+    uilogic::StatisticsTable table;
+    const auto start = Clock::now();
+    uilogic::ComputeStatistics(s, pooled ? 2 : 1, table);
+    Report(row, SecondsSince(start));
+    Note(QStringLiteral("%1 rows of statistics").arg(table.RowCount()));
+}
+
+// The data command's windows: the editor is the program's, shown offscreen and submitted as
+// it stands once shown; the rest does nothing.
+class EditorWindows final : public modDataCommands::DataCommandWindows {
+public:
+    Clock::time_point shown;
+    Clock::time_point submitted;
+    long rows = 0;
+
+    modDataCommands::DataEditorAnswer ShowDataEditor(const modDataCommands::DataEditorRequest& r) override
+    {
+        frmDataEditor editor;
+        editor.SetPlexaFile(r.PlexaFile);
+        for (long p = 1; p <= r.ChemicalIdNumbers.Count(); ++p) {
+            editor.SetChemicalIdNumbers(p, r.ChemicalIdNumbers(p));
+            editor.SetContaminantNames(p, r.ContaminantNames(p));
+            editor.SetCasNumbers(p, r.CasNumbers(p));
+        }
+        editor.SetNamesColumnIndex(r.NamesColumnIndex);
+        editor.SetMediaColumnIndex(r.MediaColumnIndex);
+        editor.SetEastingColumn(r.EastingColumn);
+        editor.SetNorthingColumn(r.NorthingColumn);
+        editor.SetVerticalColumn(r.VerticalColumn);
+        editor.SetDetectColumn(r.DetectColumn);
+        editor.SetCasNumberColumn(r.CasNumberColumn);
+        editor.SetNumberOfDataImportColumns(r.NumberOfDataImportColumns);
+        editor.SetAutomaticErrorChecking(true);
+        editor.SetMediaName(r.MediaName);
+        editor.SetRecordSetName(r.RecordSetName);
+        for (long role = r.PrimaryDataColumn.LBound(); role <= r.PrimaryDataColumn.UBound(); ++role)
+            editor.SetPrimaryDataColumn(role, r.PrimaryDataColumn(role));
+        for (long i = 1; i <= r.FieldIndicesToSuppress.Count(); ++i)
+            editor.SetFieldIndicesToSuppress(i, r.FieldIndicesToSuppress(i));
+        editor.SetByContaminant(true);
+        // Submitted from the event loop of its modal showing once it shows (its load may run
+        // events of its own before).
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, &editor, [&] {
+            if (!editor.isVisible())
+                return;
+            poll.stop();
+            shown = Clock::now();
+            rows = editor.Grid()->Rows();
+            submitted = Clock::now();
+            editor.Command1()->click();
+            if (editor.isVisible())
+                Fail(QStringLiteral("the data editor refused the submit"));
+        });
+        poll.start();
+        editor.ShowEditor();
+        modDataCommands::DataEditorAnswer answer;
+        answer.Canceled = editor.EditingWasCanceled();
+        answer.CasNumbers.ReDim(1, std::max<long>(r.ChemicalIdNumbers.Count(), 1));
+        for (long p = 1; p <= r.ChemicalIdNumbers.Count(); ++p)
+            answer.CasNumbers(p) = editor.CasNumbers(p);
+        editor.UnloadDataEditor();
+        return answer;
+    }
+    NewContaminantAnswer AskForNewContaminant(const clsMediaData&) override { return {}; }
+    void ShowContaminantManager() override {}
+    void SetUpTheProfessionalJudgmentView(const QString&) override {}
+    void PressToolbarKey(const QString&) override {}
+    void ApplyRules() override {}
+    void ClearPointInformationGrid() override {}
+    void ResetupTheAnalyzeForm() override {}
+    void SetupAnalyzeForm() override {}
+    void SetRegisteredOnlyBox(bool) override {}
+    uilogic::SelectorList& AnalyteComboBox() override { return selector_; }
+    void AnalyteComboBox_Click() override {}
+    void SetWaitPointer(bool) override {}
+    runtime::ProgressSink* StatusBar() override { return nullptr; }
+
+private:
+    uilogic::SelectorList selector_;
+};
+
+void RunEditor()
+{
+    SelectItem(1);
+    EditorWindows windows;
+    const auto start = Clock::now();
+    modDataCommands::mnuEditData_Click(windows, State());
+    const auto end = Clock::now();
+    if (windows.rows == 0)
+        Fail(QStringLiteral("the data editor was not shown"));
+    Report("editor-load", std::chrono::duration<double>(windows.shown - start).count());
+    Report("editor-write", std::chrono::duration<double>(end - windows.submitted).count());
+    Note(QStringLiteral("%1 grid rows, %2 samples after the write-back").arg(windows.rows).arg(State().NumberOfData));
+}
+
+// A gridding of contaminant 1 by the scheme on about N blocks, through the program's drivers
+// and their exchange files.
+void RunGridding(qint32 scheme, const char* row)
+{
+    ProgramState& s = State();
+    SelectItem(1);
+    clsGeospatialParameters grid = GridOf(1);
+    SetGrid(grid, BlocksPerSide(s.NumberOfData));
+    SetSearch(grid, s.NumberOfData, scheme);
+    colBasicCorrelationModels models;
+    auto& model = *models.Item(1);
+    model.setNugget(0.1);
+    model.FirstModel().setStructureId(1);
+    model.FirstModel().setMajorRange(kSite / 10);
+    model.FirstModel().setMinorRange(kSite / 10);
+    model.FirstModel().setContribution(1);
+    clsIndicatorCutoffs cutoffs;
+    const long blocks = long(grid.NumberOfX()) * grid.NumberOfY();
+    runtime::Array1<bool> included(1, blocks);
+    for (bool& b : included)
+        b = true;
+    const SampleSet samples{s.DataValues, s.DataX, s.DataY, s.DataZ, false, {}};
+    GridRunResult result;
+    result.Estimates.ReDim(1, blocks);
+    result.Variances.ReDim(1, blocks);
+    clsErrorReport report;
+    const auto start = Clock::now();
+    modInterpolationDispatch::ProduceRawContourMap(grid, included, models, cutoffs, false, 0, 0, true, false, samples,
+                                                   result, report);
+    Report(row, SecondsSince(start));
+    if (report.ErrorID() != 0)
+        Fail(QStringLiteral("the gridding failed: ") + report.ErrorDescription());
+    Note(QStringLiteral("%1 samples, %2 x %3 blocks, %4 unestimated")
+             .arg(s.NumberOfData)
+             .arg(grid.NumberOfX())
+             .arg(grid.NumberOfY())
+             .arg(result.UnestimatedCount));
+}
+
+void RunVariogram(int threads)
+{
+    ProgramState& s = State();
+    SelectItem(1);
+    const std::size_t n = std::size_t(s.NumberOfData);
+    std::vector<double> x(n), y(n), z(n, 0.0), v(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        x[i] = s.DataX(long(i) + 1);
+        y[i] = s.DataY(long(i) + 1);
+        v[i] = s.DataValues(long(i) + 1);
+    }
+    variography::VariogramRequest request;
+    request.lagCount = 10;
+    request.lagLength = kSite / 100;
+    request.lagTolerance = kSite / 200;
+    std::vector<variography::VariogramLag> lags;
+    const auto start = Clock::now();
+    const variography::VariogramStatus status =
+        variography::computeExperimentalVariogram({x, y, z, v}, request, lags, unsigned(std::max(threads, 0)));
+    Report("variogram", SecondsSince(start));
+    if (!status.ok())
+        Fail(QString::fromStdString(status.message));
+    std::int64_t pairs = 0;
+    for (const auto& lag : lags)
+        pairs += lag.pairs;
+    Note(QStringLiteral("%1 samples, %2 pairs in %3 lags, %4 threads").arg(n).arg(pairs).arg(lags.size()).arg(threads));
+}
+
+// N block estimates, log-normal, every 97th not estimated; the site scale remediates the highest
+// until the average is at half the mean.
+void RunSiteDecision(long n)
+{
+    std::mt19937 random(3);
+    std::lognormal_distribution<double> concentration(3, 1);
+    runtime::Array1<double> estimates(1, n), variances(1, n), post(1, n);
+    runtime::Array1<bool> included(1, n);
+    double sum = 0;
+    for (long b = 1; b <= n; ++b) {
+        estimates(b) = b % 97 == 0 ? modModeling::NoValueMarker : concentration(random);
+        if (estimates(b) != modModeling::NoValueMarker)
+            sum += estimates(b);
+        variances(b) = 1;
+        post(b) = 0.5;
+        included(b) = true;
+    }
+    clsGeospatialParameters grid;
+    SetGrid(grid, 1);
+    grid.setNumberOfX(qint32(n));
+    long count = 0;
+    double area = 0;
+    runtime::Array1<double> flags;
+    modModellingMessages::ScopedMessageSink quiet([](const QString& text) { Note(text); });
+    const auto start = Clock::now();
+    modDecisionMaps::FlagBlocksForRemediation(modDecisionMaps::SiteScale, false, grid, 0.9, included, estimates,
+                                              variances, false, 0.5 * sum / double(n), post, count, area, flags);
+    Report("site-decision", SecondsSince(start));
+    Note(QStringLiteral("%1 blocks, %2 to remediate").arg(n).arg(count));
+}
+
+// The new-sample design of the item by the method, on the design grid.
+void RunDesign(long item, qint32 method, const char* row)
+{
+    ProgramState& s = State();
+    if (item > s.NumberOfContaminants)
+        RegisterForHumanHealth();
+    SelectItem(item);
+    for (long c = 1; c <= s.NumberOfContaminants; ++c) {
+        SetGrid(GridOf(c), kDesignNodesPerSide);
+        SetSearch(GridOf(c), s.NumberOfData, clsGeospatialParameters::InverseDistance);
+    }
+    SetGrid(GridOf(item), kDesignNodesPerSide);
+    SetSearch(GridOf(item), s.NumberOfData, clsGeospatialParameters::InverseDistance);
+
+    ProgramRiskBridge bridge(&s);
+    StatePooledRiskServices services;
+    std::optional<modPooledRiskMap::PooledRiskInputs> pooled;
+    if (item > s.NumberOfContaminants)
+        pooled.emplace(modDecisionMapsOfState::PooledInputsOfState({&bridge, &services, {}}, {}));
+    modNewSampleDesign::NewSampleMapInputs i;
+    i.SampleDesignMethod = method;
+    i.GeospatialParameters = s.GeospatialParameters.get();
+    i.StructuralModels = s.StructuralModels.get();
+    i.IndicatorCutoffs = s.IndicatorCutoffs.get();
+    i.ContaminantIndex = qint32(item);
+    i.NumberOfContaminants = qint32(s.NumberOfContaminants);
+    i.Data.DataCount = qint32(s.NumberOfData);
+    i.Data.DataEasting = &s.DataX;
+    i.Data.DataNorthing = &s.DataY;
+    i.Data.DataDepth = &s.DataZ;
+    i.Data.DataValue = &s.DataValues;
+    i.Data.DataIsIncluded = &s.DataIsIncluded;
+    i.Data.DataIsThreeDimensional = s.DataIsThreeDimensional;
+    i.ContaminantNames = &s.ContaminantNames;
+    i.AssumeLogNormal = &s.ContaminantIsLogTransformed;
+    i.NewSamplesRequested = kNewSamples;
+    i.AnalysisTypes = s.AnalysisTypes.get();
+    i.Risk = &bridge;
+    i.PooledRisk = pooled ? &*pooled : nullptr;
+    modNewSampleDesign::NewSampleMapResults out;
+    clsErrorReport report;
+    modModellingMessages::ScopedMessageSink quiet([](const QString& text) { Note(text); });
+    const auto start = Clock::now();
+    modNewSampleDesign::DevelopNewSampleMap(i, out, report);
+    Report(row, SecondsSince(start));
+    if (report.ErrorID() != 0)
+        Fail(QStringLiteral("the design failed: ") + report.ErrorDescription());
+    QStringList found;
+    for (long k = 1; k <= out.Found.Identified; ++k)
+        found << QStringLiteral("(%1, %2)").arg(out.Found.Easting(k)).arg(out.Found.Northing(k));
+    Note(QStringLiteral("%1 samples, new samples at %2").arg(s.NumberOfData).arg(found.join(' ')));
+}
+
+void RunRiskNotes(long n)
+{
+    ProgramState& s = State();
+    RegisterForHumanHealth();
+    runtime::Array1<double> estimates(1, n);
+    for (long b = 1; b <= n; ++b)
+        estimates(b) = -0.001 * double(b);
+    ProgramRiskBridge bridge(&s);
+    runtime::Array1<double> risks;
+    QString failure;
+    const auto start = Clock::now();
+    const bool ok = bridge.CalculateRiskValuesForOneContaminant(1, true, estimates, risks, failure);
+    Report("risk-notes", SecondsSince(start));
+    // Negative estimates are refused one by one: each refusal is a note of its own.
+    Note(QStringLiteral("%1 block estimates, %2").arg(n).arg(ok ? QStringLiteral("computed")
+                                                              : QStringLiteral("refused with %1 note lines")
+                                                                    .arg(failure.count(QLatin1Char('\n')) + 1)));
+}
+
+void RunPooledConcentrations()
+{
+    ProgramState& s = State();
+    RegisterForHumanHealth();
+    SelectItem(PooledItemOfSoil(s));
+    const auto start = Clock::now();
+    const modRiskFunctions::SelectionConcentrations selection = modRiskFunctions::ConcentrationsOfSelection(s, false, 17, 17);
+    Report("pooled-concentrations", SecondsSince(start));
+    QStringList values;
+    for (const auto& v : selection.Values)
+        values << (v.Available() ? QString::number(v.Value, 'g', 6) : v.Missing);
+    Note(QStringLiteral("%1 locations, means %2").arg(s.NumberOfData).arg(values.join(QStringLiteral(", "))));
+}
+
+void RunPooledPointRisk()
+{
+    ProgramState& s = State();
+    RegisterForHumanHealth();
+    SelectItem(PooledItemOfSoil(s));
+    ProgramRiskBridge bridge(&s);
+    StatePooledRiskServices services;
+    const modPooledRiskMap::PooledRiskInputs inputs =
+        modDecisionMapsOfState::PooledInputsOfState({&bridge, &services, {}}, {});
+    bool ok = false;
+    QString failure;
+    const auto start = Clock::now();
+    modPooledContaminantSelection::SumPointRiskOverContaminants(
+        *inputs.RiskParameters, inputs.Candidates, inputs.Samples, inputs.Polygon, modMapProductsOfState::CurrentGrid(),
+        bridge, services, s.DataResultValues, s.DataIsIncluded, ok, failure);
+    Report("pooled-point-risk", SecondsSince(start));
+    if (!ok)
+        Fail(QStringLiteral("the point risks failed: ") + failure);
+    double sum = 0;
+    for (long i = 1; i <= s.NumberOfData; ++i)
+        if (s.DataIsIncluded(i))
+            sum += s.DataResultValues(i);
+    Note(QStringLiteral("%1 locations, summed risk %2").arg(s.NumberOfData).arg(sum, 0, 'g', 8));
+}
+
+void RunPooledReportTable()
+{
+    ProgramState& s = State();
+    SelectItem(PooledItemOfSoil(s));
+    long count = 0;
+    modHTMLDocumenter::ContaminantList list;
+    modHTMLDocumenter::ListIncludedContaminantsOfMedium(count, list, s);
+    modHTMLDocumenter::TextTable table;
+    const auto start = Clock::now();
+    modHTMLDocumenter::BuildPooledDataTable(list, table, s);
+    Report("pooled-report-table", SecondsSince(start));
+    Note(QStringLiteral("%1 contaminants, %2 rows").arg(count).arg(table.UpperRow()));
+}
+
+void RunInformation(long item, const char* row)
+{
+    SelectItem(item);
+    frmInfoGrid window;
+    const auto start = Clock::now();
+    window.InformationRetrieval();
+    Report(row, SecondsSince(start));
+    Note(QStringLiteral("%1 grid rows").arg(window.Grid()->Rows()));
+}
+
+int RunCommand(const QString& name, const QString& csv, const QString& workspace, long n, int threads)
+{
+    KeepToProcessors(threads);
+    if (name == QLatin1String("create")) {
+        CreateWorkspace(csv, workspace);
+    } else if (name == QLatin1String("open-save")) {
+        RunOpenSave(workspace);
+    } else {
+        OpenWorkspace(workspace);
+        ProgramState& s = State();
+        if (name == QLatin1String("retrieval"))
+            RunRetrieval(1, "retrieval");
+        else if (name == QLatin1String("pooled-retrieval"))
+            RunRetrieval(PooledItemOfSoil(s), "pooled-retrieval");
+        else if (name == QLatin1String("duplicates"))
+            RunDuplicates();
+        else if (name == QLatin1String("statistics"))
+            RunStatistics(1, "statistics");
+        else if (name == QLatin1String("editor"))
+            RunEditor();
+        else if (name == QLatin1String("inverse-distance"))
+            RunGridding(clsGeospatialParameters::InverseDistance, "inverse-distance");
+        else if (name == QLatin1String("kriging"))
+            RunGridding(clsGeospatialParameters::OrdinaryKriging, "kriging");
+        else if (name == QLatin1String("nearest-neighbour"))
+            RunGridding(clsGeospatialParameters::NearestNeighbor, "nearest-neighbour");
+        else if (name == QLatin1String("variogram"))
+            RunVariogram(threads);
+        else if (name == QLatin1String("site-decision"))
+            RunSiteDecision(n);
+        else if (name == QLatin1String("adaptive-fill"))
+            RunDesign(1, modNewSampleDesign::AdaptiveFill, "adaptive-fill");
+        else if (name == QLatin1String("risk-notes"))
+            RunRiskNotes(n);
+        else if (name == QLatin1String("pooled-concentrations"))
+            RunPooledConcentrations();
+        else if (name == QLatin1String("pooled-statistics"))
+            RunStatistics(PooledItemOfSoil(s), "pooled-statistics");
+        else if (name == QLatin1String("pooled-point-risk"))
+            RunPooledPointRisk();
+        else if (name == QLatin1String("pooled-report-table"))
+            RunPooledReportTable();
+        else if (name == QLatin1String("pooled-design"))
+            RunDesign(PooledItemOfSoil(s), modNewSampleDesign::EstimateRank, "pooled-design");
+        else if (name == QLatin1String("information-samples"))
+            RunInformation(1, "information-samples");
+        else if (name == QLatin1String("information-pooled"))
+            RunInformation(PooledItemOfSoil(s), "information-pooled");
+        else
+            Fail(QStringLiteral("no command ") + name);
+    }
+    std::printf("peak %.1f\n", bench::PeakResidentMiB());
+    std::fflush(stdout);
+    // The state's objects go with the process.
+    std::_Exit(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The parent: sizes, commands, predictions and the table
+
+struct Options {
+    std::vector<long> sizes{10000, 50000, 250000};
+    std::vector<QString> only;
+    int threads = 4;
+    double limit = 120;
+};
+
+struct Outcome {
+    std::map<std::string, double> seconds;  // by row
+    double peak = -1;
+    QString note;
+    QString refusal;  // "skipped (predicted ...)", "failed: ...", "stopped after ..."
+};
+
+double Growth(double t1, double t2, long n1, long n2)
+{
+    return std::log(t2 / t1) / std::log(double(n2) / double(n1));
+}
+
+// The time the command is expected to take at n, from its times so far; nothing before it ran.
+std::optional<double> Predicted(const std::vector<std::pair<long, double>>& times, long n)
+{
+    if (times.empty())
+        return std::nullopt;
+    const auto [n2, t2] = times.back();
+    double growth = 2;
+    if (times.size() >= 2) {
+        const auto [n1, t1] = times[times.size() - 2];
+        if (t1 > 0 && t2 > 0)
+            growth = std::max(1.0, Growth(t1, t2, n1, n2));
+    }
+    return t2 * std::pow(double(n) / double(n2), growth);
+}
+
+Outcome RunChild(const Options& options, const Command& command, const QString& csv, const QString& workspace,
+                 const QString& programFolder, long n)
+{
+    Outcome outcome;
+    QDir().mkpath(programFolder);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PLEXA_PROGRAM_FOLDER"), programFolder);
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        QDir().mkpath(programFolder + QStringLiteral("/runtime"));
+        QFile::setPermissions(programFolder + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), programFolder + QStringLiteral("/runtime"));
+    }
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--command"), QLatin1String(command.name), csv, workspace, QString::number(n),
+                   QString::number(options.threads)});
+    const auto start = Clock::now();
+    const int stopAfter = int(std::min(3 * options.limit, 2e6) * 1000);
+    if (!process.waitForFinished(stopAfter)) {
+        process.kill();
+        process.waitForFinished(-1);
+        outcome.refusal = QStringLiteral("stopped after %1 s").arg(SecondsSince(start), 0, 'f', 0);
+    }
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (line.startsWith("seconds ") && words.size() == 3)
+            outcome.seconds[words[1].toStdString()] = words[2].toDouble();
+        else if (line.startsWith("peak ") && words.size() == 2)
+            outcome.peak = words[1].toDouble();
+        else if (line.startsWith("note "))
+            outcome.note += (outcome.note.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromUtf8(line.mid(5));
+    }
+    if (outcome.refusal.isEmpty() && (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0))
+        outcome.refusal = QStringLiteral("failed: ") + QString::fromUtf8(process.readAllStandardError()).trimmed();
+    QDir(programFolder).removeRecursively();
+    return outcome;
+}
+
+QString SecondsText(double seconds)
+{
+    return seconds < 10 ? QString::number(seconds, 'f', 3) : QString::number(seconds, 'f', 1);
+}
+
+int RunAll(const Options& options)
+{
+    QTemporaryDir root;
+    if (!root.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    std::vector<const Command*> commands;
+    // The workspace every command opens is created first at each size, whatever else is asked.
+    for (const Command& c : Commands())
+        if (std::strcmp(c.name, "create") == 0 || options.only.empty()
+            || std::find(options.only.begin(), options.only.end(), QLatin1String(c.name)) != options.only.end())
+            commands.push_back(&c);
+    std::printf("four contaminants x N samples over a %.0f m square site; each command in a process of its own on "
+                "at most %d processors; time limit %.0f s\n",
+                kSite, options.threads, options.limit);
+    std::printf("seconds: the command alone (the opening of the workspace and its preparation not counted); growth: "
+                "log(t2/t1)/log(n2/n1) from the size before; peak: the process's VmHWM in MiB (the opened workspace "
+                "and the command)\n\n");
+    std::printf("%-22s %8s %12s %7s %9s  %s\n", "command", "N", "seconds", "growth", "peak MiB", "");
+    std::fflush(stdout);
+
+    // Per row: the (n, seconds) it took; per command the sums its predictions go by.
+    std::map<std::string, std::vector<std::pair<long, double>>> rowTimes;
+    std::map<std::string, std::vector<std::pair<long, double>>> commandTimes;
+    std::map<std::string, std::map<long, QString>> table;
+    std::map<std::string, std::pair<long, double>> lastPeak;  // the largest N it ran at, and its peak there
+    bool failedAny = false;
+
+    for (const long n : options.sizes) {
+        const QString folder = QDir(root.path()).filePath(QStringLiteral("n%1").arg(n));
+        QDir().mkpath(folder);
+        const QString csv = QDir(folder).filePath(QStringLiteral("samples.csv"));
+        const QString workspace = QDir(folder).filePath(QStringLiteral("site.pxa"));
+        if (!WriteSamples(csv, n)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(csv));
+            return 1;
+        }
+        for (const Command* command : commands) {
+            Outcome outcome;
+            const bool creation = std::strcmp(command->name, "create") == 0;
+            const auto predicted = Predicted(commandTimes[command->name], n);
+            if (!creation && predicted && *predicted > options.limit)
+                outcome.refusal = QStringLiteral("skipped (predicted %1 s)").arg(*predicted, 0, 'f', 0);
+            else
+                outcome = RunChild(options, *command, csv, workspace, QDir(folder).filePath(QStringLiteral("program")), n);
+            double total = 0;
+            for (const char* row : command->rows) {
+                const auto at = outcome.seconds.find(row);
+                QString growth;
+                QString shown;
+                if (at != outcome.seconds.end() && outcome.refusal.isEmpty()) {
+                    const double t = at->second;
+                    total += t;
+                    auto& times = rowTimes[row];
+                    // Below a hundredth of a second the clock's noise would be the growth.
+                    if (!times.empty() && times.back().second >= 0.01 && t >= 0.01)
+                        growth = QString::number(Growth(times.back().second, t, times.back().first, n), 'f', 2);
+                    times.emplace_back(n, t);
+                    shown = SecondsText(t);
+                    table[row][n] = shown + (growth.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(growth));
+                    lastPeak[row] = {n, outcome.peak};
+                } else {
+                    shown = outcome.refusal.isEmpty() ? QStringLiteral("no time") : outcome.refusal;
+                    table[row][n] = outcome.refusal.startsWith(QLatin1String("skipped")) ? QStringLiteral("skipped")
+                                    : outcome.refusal.startsWith(QLatin1String("stopped")) ? QStringLiteral("stopped")
+                                                                                            : QStringLiteral("failed");
+                }
+                const bool timed = at != outcome.seconds.end() && outcome.refusal.isEmpty();
+                std::printf("%-22s %8ld %12s %7s %9s  %s\n", row, n, timed ? qPrintable(shown) : "",
+                            qPrintable(growth), outcome.peak >= 0 ? qPrintable(QString::number(outcome.peak, 'f', 1)) : "",
+                            timed ? qPrintable(outcome.note) : qPrintable(shown));
+            }
+            if (outcome.refusal.isEmpty() && outcome.seconds.size() == command->rows.size())
+                commandTimes[command->name].emplace_back(n, total);
+            else if (!outcome.refusal.startsWith(QLatin1String("skipped")))
+                failedAny = true;
+            std::fflush(stdout);
+            if (creation && !outcome.refusal.isEmpty()) {
+                std::printf("no workspace of N = %ld: the commands cannot run\n", n);
+                return 1;
+            }
+        }
+        QDir(folder).removeRecursively();
+    }
+
+    // The whole at a glance: seconds (growth from the size before) per size.
+    std::printf("\n%-22s", "summary");
+    for (const long n : options.sizes)
+        std::printf(" %20ld", n);
+    std::printf("  %s\n", "peak MiB (at N)");
+    for (const Command* command : commands)
+        for (const char* row : command->rows) {
+            std::printf("%-22s", row);
+            for (const long n : options.sizes)
+                std::printf(" %20s", qPrintable(table[row][n]));
+            const auto peak = lastPeak.find(row);
+            std::printf("  %s\n", peak != lastPeak.end() ? qPrintable(QStringLiteral("%1 (%2)")
+                                                                         .arg(peak->second.second, 0, 'f', 1)
+                                                                         .arg(peak->second.first))
+                                                         : "");
+        }
+    return failedAny ? 1 : 0;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString option = QString::fromLocal8Bit(argv[i]);
+        if (option == QLatin1String("--list")) {
+            for (const Command& c : Commands())
+                std::printf("%-22s %s\n", c.name, c.what);
+            std::exit(0);
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "%s needs a value\n", argv[i]);
+            return false;
+        }
+        const QString value = QString::fromLocal8Bit(argv[++i]);
+        if (option == QLatin1String("--sizes")) {
+            options.sizes.clear();
+            for (const QString& size : value.split(',', Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const long n = size.toLong(&ok);
+                if (!ok || n < 100 || n > 10000000) {
+                    std::fprintf(stderr, "a size must be a whole number from 100 to 10000000: %s\n", qPrintable(size));
+                    return false;
+                }
+                options.sizes.push_back(n);
+            }
+            std::sort(options.sizes.begin(), options.sizes.end());
+            options.sizes.erase(std::unique(options.sizes.begin(), options.sizes.end()), options.sizes.end());
+            if (options.sizes.empty())
+                return false;
+        } else if (option == QLatin1String("--only")) {
+            for (const QString& name : value.split(',', Qt::SkipEmptyParts)) {
+                if (!FindCommand(name)) {
+                    std::fprintf(stderr, "no command %s (--list lists them)\n", qPrintable(name));
+                    return false;
+                }
+                options.only.push_back(name);
+            }
+        } else if (option == QLatin1String("--threads")) {
+            bool ok = false;
+            options.threads = value.toInt(&ok);
+            if (!ok || options.threads < 1 || options.threads > 1024) {
+                std::fprintf(stderr, "--threads takes a count from 1\n");
+                return false;
+            }
+        } else if (option == QLatin1String("--limit-seconds")) {
+            bool ok = false;
+            options.limit = value.toDouble(&ok);
+            if (!ok || !(options.limit > 0)) {
+                std::fprintf(stderr, "--limit-seconds takes a positive number\n");
+                return false;
+            }
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", argv[i - 1]);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 7 && std::strcmp(argv[1], "--command") == 0) {
+        // A command's process ends with the bench that started it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        runtime::PreferLargePagesForTheHeap();  // as the program's main does
+        QApplication app(argc, argv);
+        auto answers = std::make_shared<ui::ScriptedAnswerer>();
+        answers->DeclineUnexpected();
+        ui::ScopedServices scope(answers);
+        return RunCommand(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          QString::fromLocal8Bit(argv[4]), std::atol(argv[5]), std::atoi(argv[6]));
+    }
+    QCoreApplication app(argc, argv);
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: scale_bench [--sizes 10000,50000,250000] [--only name,...] [--threads 4] "
+                             "[--limit-seconds 120] [--list]\n");
+        return 2;
+    }
+    return RunAll(options);
+}
