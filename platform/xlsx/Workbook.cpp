@@ -15,6 +15,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -173,7 +174,8 @@ QString DisplayedNumberFormat(const QString& text)
         QStringLiteral(R"(^[+-]?(\d{1,3}(?:,\d{3})+|\d*)(?:\.(\d*))?(?:([eE])([+-]?)(\d+))?$)"));
     const QString trimmed = text.trimmed();
     const QRegularExpressionMatch m = shape.match(trimmed);
-    if (!m.hasMatch() || !trimmed.contains(QRegularExpression(QStringLiteral("\\d"))))
+    // A shape without a digit ("", ".", "+e5") is no number the sheet can show.
+    if (!m.hasMatch() || std::none_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return {};
     const QString whole = m.captured(1);
     QString format = whole.contains(QLatin1Char(',')) ? QStringLiteral("#,##0")
