@@ -95,11 +95,19 @@ void TextColumn::SetRows(int rows)
             last.size = last.ends[last.count - 1];
             last.Fit();
         }
-        blocks_.shrink_to_fit();
+        // Room is given back only once the blocks fill less than half of it, so that a
+        // column shrunk and grown by a row at a time does not move its blocks each time.
+        if (blocks_.capacity() > 2 * blocks_.size() + 16)
+            blocks_.shrink_to_fit();
         rows_ = rows;
         return;
     }
-    blocks_.reserve(std::size_t((rows + kBlockRows - 1) / kBlockRows));
+    // Grown by half again (never to the exact count): a grid filled a row at a time moves
+    // each block a bounded number of times, not once per block added after it, and a grid
+    // of a million rows wastes at most a third of its blocks' room.
+    const std::size_t needed = std::size_t((rows + kBlockRows - 1) / kBlockRows);
+    if (needed > blocks_.capacity())
+        blocks_.reserve(std::max(needed, blocks_.capacity() + blocks_.capacity() / 2));
     while (rows_ < rows) {
         if (rows_ % kBlockRows == 0)
             blocks_.emplace_back();

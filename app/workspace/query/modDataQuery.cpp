@@ -295,12 +295,11 @@ RetrievedSamples RetrieveDataMarkingListedPoints(dao::Database& db, const clsMed
 
 dao::Recordset OpenSelectedDataRecordset(dao::Database& db, const clsMediaData& media, long numberOfContaminants,
                                          long chemicalId, const clsQueryParameters& query,
-                                         const SelectedDataLayout& layout)
+                                         const SelectedDataLayout& layout, dao::RecordsetType type)
 {
     const DataQueryCriteria c = BuildDataQueryCriteria(media, numberOfContaminants, chemicalId, query, layout);
     const QString order = IsPooled(numberOfContaminants, chemicalId) ? layout.QualifiedColumn(R::NameRole) : kTableIndexer;
-    return db.OpenRecordset("SELECT [Selected Data].*" + c.FromWhere() + " ORDER BY " + order,
-                            dao::RecordsetType::Dynaset, c.Parameters);
+    return db.OpenRecordset("SELECT [Selected Data].*" + c.FromWhere() + " ORDER BY " + order, type, c.Parameters);
 }
 
 dao::Recordset OpenSelectedDataRecord(dao::Database& db, const clsMediaData& media, long numberOfContaminants,

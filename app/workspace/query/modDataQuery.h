@@ -77,10 +77,13 @@ RetrievedSamples RetrieveDataMarkingListedPoints(dao::Database& db, const clsMed
                                                  const runtime::Array1<double>& listedDepths);
 
 // Every "Selected Data" row of the item under the query (its fields only), a contaminant's
-// in TableIndexer order, a pooled item's by the name column. The caller closes it.
+// in TableIndexer order, a pooled item's by the name column. The caller closes it. A reader
+// that passes over the rows once and changes none asks for a forward-only recordset, which
+// steps through the statement instead of fetching each row again by its key.
 dao::Recordset OpenSelectedDataRecordset(dao::Database& db, const clsMediaData& media, long numberOfContaminants,
                                          long chemicalId, const clsQueryParameters& query,
-                                         const SelectedDataLayout& layout);
+                                         const SelectedDataLayout& layout,
+                                         dao::RecordsetType type = dao::RecordsetType::Dynaset);
 
 // The row with that TableIndexer, when it also satisfies the query (else an empty recordset).
 dao::Recordset OpenSelectedDataRecord(dao::Database& db, const clsMediaData& media, long numberOfContaminants,

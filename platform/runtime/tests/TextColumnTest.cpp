@@ -79,6 +79,33 @@ TEST(TextColumn, CellsOutsideReadEmptyAndIgnoreWrites)
     EXPECT_TRUE(column.IsEmpty(-1));
 }
 
+// A column filled a row at a time, as a listing fills its grid, and emptied a row at a time
+// from its end ends as the column sized once does, and holds no more than half again its room.
+TEST(TextColumn, GrownAndShrunkARowAtATimeMatchesTheColumnSizedOnce)
+{
+    constexpr int kRows = 5000;
+    runtime::TextColumn once, grown;
+    once.SetRows(kRows);
+    for (int r = 0; r < kRows; ++r) {
+        grown.SetRows(r + 1);
+        grown.SetText(r, QString::number(r));
+        once.SetText(r, QString::number(r));
+    }
+    for (int r = 0; r < kRows; ++r)
+        ASSERT_EQ(grown.Text(r), once.Text(r)) << "row " << r;
+    EXPECT_LE(grown.BytesHeld(), once.BytesHeld() * 3 / 2);
+
+    for (int rows = kRows - 1; rows >= 1000; --rows)
+        grown.RemoveRows(rows, 1);
+    once.SetRows(1000);
+    ASSERT_EQ(grown.Rows(), 1000);
+    for (int r = 0; r < 1000; ++r)
+        ASSERT_EQ(grown.Text(r), once.Text(r)) << "row " << r;
+    grown.SetRows(0);
+    EXPECT_EQ(grown.Rows(), 0);
+    EXPECT_LT(grown.BytesHeld(), once.BytesHeld());
+}
+
 // A million short texts hold little more than their bytes.
 TEST(TextColumn, AMillionShortTextsTakeAFewBytesEachBesideTheirText)
 {

@@ -7,6 +7,7 @@
 #include "app/workspace/query/modSelectedDataLayout.h"
 #include "app/workspace/tables/modDatabaseOperations_ProfessionalJudgment.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/Recordset.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/ActionNamed.h"
 #include "platform/ui/EditableGrid.h"
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -39,10 +41,46 @@ bool IsBlockPicture(long content)
 
 QString Number(double value) { return runtime::GeneralNumberText(value); }
 
-// Data rows are counted from 0 below the caption row. The grid holds the listed rows and no
-// more: its copy, file, printout, workbook and report take every row it has.
+// Data rows are counted from 0 below the caption row.
 void SetDataRows(ui::EditableGrid& grid, int rows) { grid.SetRows(rows + 1); }
 int DataRows(const ui::EditableGrid& grid) { return grid.Rows() - 1; }
+
+// While an output of the window runs, the empty rows that end its list on screen are not part
+// of the grid, so the copy, file, printout, workbook and report hold the listed rows alone.
+// The grid is not repainted meanwhile (a file dialog may be open over it).
+class ListedRowsOnly {
+public:
+    ListedRowsOnly(ui::EditableGrid& grid, int emptyRows) : grid_(grid), rows_(grid.Rows())
+    {
+        int trimmed = rows_;
+        while (emptyRows-- > 0 && trimmed > grid.FixedRows() && RowIsEmpty(trimmed - 1))
+            --trimmed;
+        if (trimmed == rows_)
+            return;
+        grid_.setUpdatesEnabled(false);
+        grid_.SetRows(trimmed);
+    }
+    ~ListedRowsOnly()
+    {
+        if (grid_.Rows() == rows_)
+            return;
+        grid_.SetRows(rows_);
+        grid_.setUpdatesEnabled(true);
+    }
+    ListedRowsOnly(const ListedRowsOnly&) = delete;
+    ListedRowsOnly& operator=(const ListedRowsOnly&) = delete;
+
+private:
+    bool RowIsEmpty(int row) const
+    {
+        for (int c = 0; c < grid_.Cols(); ++c)
+            if (!grid_.TextMatrix(row, c).isEmpty())
+                return false;
+        return true;
+    }
+    ui::EditableGrid& grid_;
+    const int rows_;
+};
 
 } // namespace
 
@@ -111,6 +149,7 @@ void frmInfoGrid::InformationRetrieval()
         m_rowDuplicates->setValueOption(s.DuplicatesData->ValueOption());
     }
     m_rowChemicalIds = runtime::Array1<long>(0, 0);
+    m_emptyRowsShown = 0;
     setWindowTitle("Information Retrieval");
     if (IsDataPicture(s.PictureContent))
         FillSampleRows(s);
@@ -126,6 +165,8 @@ void frmInfoGrid::FillSampleRows(ProgramState& s)
     modPointInformationGrid::PrepareGridColumns(db, grid);
     const int shown = grid.Cols();
     const long current = s.CurrentContaminantIndex;
+    // The list ends with one empty row.
+    m_emptyRowsShown = 1;
 
     if (current > s.NumberOfContaminants) {
         modPointInformationGrid::PickedPoints points;
@@ -137,6 +178,7 @@ void frmInfoGrid::FillSampleRows(ProgramState& s)
         modPointInformationGrid::FillPointInformationGrid(
             db, modPointInformationGrid::PointInformationContext::FromState(s), points, *m_rowDuplicates,
             m_rowChemicalIds, grid);
+        SetDataRows(grid, DataRows(grid) + m_emptyRowsShown);
         return;
     }
 
@@ -146,9 +188,14 @@ void frmInfoGrid::FillSampleRows(ProgramState& s)
             ++included;
     m_rowDuplicates->setNumberOfData(qint32(included));
     m_rowChemicalIds.ReDim(0, included);
-    // One statement, bound once per sample: the rows come by their key.
-    const QString byKey = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                              .arg(dao::JetSql::bracket("Selected Data"), dao::JetSql::bracket("TableIndexer"));
+    SetDataRows(grid, int(included) + m_emptyRowsShown);
+
+    // The stored samples' rows, by key: read below in one pass of the key's order.
+    struct Stored {
+        long indexer;
+        int row;
+    };
+    std::vector<Stored> stored;
     auto roleColumn = [&](SelectedDataLayout::Role role) { return int(layout.PrimaryDataColumns(role)) - 1; };
     long r = -1;
     for (long i = 1; i <= s.NumberOfData; ++i) {
@@ -157,35 +204,51 @@ void frmInfoGrid::FillSampleRows(ProgramState& s)
         ++r;
         m_rowChemicalIds(r) = current;
         const int row = int(r) + 1;
-        SetDataRows(grid, DataRows(grid) + 1);
         if (s.DataTableIndexer(i) > 0) {
             m_rowDuplicates->setDuplicateID(qint32(r), 0);
             m_rowDuplicates->setDuplicateResolvementID(qint32(r), 0);
-            dao::Recordset record =
-                db.OpenRecordset(byKey, dao::RecordsetType::Snapshot, {dao::Value(qint32(s.DataTableIndexer(i)))});
-            if (!record.IsEOF())
-                for (int f = 0; f < shown; ++f) {
-                    const dao::Value value = record.Fields(f).Value();
-                    if (!value.isNull())
-                        grid.SetTextMatrix(row, f, value.toString());
-                }
-        } else {
-            for (int f = 0; f < shown; ++f) {
-                grid.SetTextMatrix(row, f, modPointInformationGrid::GroupPlaceholder());
-                grid.SetCellForeColor(row, f, modPointInformationGrid::GroupColor());
-            }
-            grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::NameRole), s.ContaminantNames(current));
-            grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::EastingRole), Number(s.DataX(i)));
-            grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::NorthingRole), Number(s.DataY(i)));
-            if (s.DataIsThreeDimensional)
-                grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::DepthRole), Number(s.DataZ(i)));
-            grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::ValueRole), Number(s.DataValues(i)));
-            if (s.DuplicatesData && i <= s.DuplicatesData->NumberOfData()) {
-                m_rowDuplicates->setDuplicateID(qint32(r), s.DuplicatesData->DuplicateID(qint32(i)));
-                m_rowDuplicates->setDuplicateResolvementID(qint32(r),
-                                                           s.DuplicatesData->DuplicateResolvementID(qint32(i)));
-            }
+            stored.push_back({long(s.DataTableIndexer(i)), row});
+            continue;
         }
+        for (int f = 0; f < shown; ++f) {
+            grid.SetTextMatrix(row, f, modPointInformationGrid::GroupPlaceholder());
+            grid.SetCellForeColor(row, f, modPointInformationGrid::GroupColor());
+        }
+        grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::NameRole), s.ContaminantNames(current));
+        grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::EastingRole), Number(s.DataX(i)));
+        grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::NorthingRole), Number(s.DataY(i)));
+        if (s.DataIsThreeDimensional)
+            grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::DepthRole), Number(s.DataZ(i)));
+        grid.SetTextMatrix(row, roleColumn(SelectedDataLayout::ValueRole), Number(s.DataValues(i)));
+        if (s.DuplicatesData && i <= s.DuplicatesData->NumberOfData()) {
+            m_rowDuplicates->setDuplicateID(qint32(r), s.DuplicatesData->DuplicateID(qint32(i)));
+            m_rowDuplicates->setDuplicateResolvementID(qint32(r), s.DuplicatesData->DuplicateResolvementID(qint32(i)));
+        }
+    }
+    if (stored.empty())
+        return;
+
+    // One statement over the keys' span, in key order, met by the wanted keys in the same
+    // order: no look-up per sample.
+    std::stable_sort(stored.begin(), stored.end(), [](const Stored& a, const Stored& b) { return a.indexer < b.indexer; });
+    const QString table = dao::JetSql::bracket("Selected Data");
+    const QString key = table + "." + dao::JetSql::bracket("TableIndexer");
+    dao::Recordset records = db.OpenRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN ? AND ? ORDER BY %2").arg(table, key),
+        dao::RecordsetType::ForwardOnly,
+        {dao::Value(qint32(stored.front().indexer)), dao::Value(qint32(stored.back().indexer))});
+    const int keyField = records.FieldCount() - 1;  // TableIndexer is always the last field
+    auto wanted = stored.cbegin();
+    for (; !records.IsEOF() && wanted != stored.cend(); records.MoveNext()) {
+        const long indexer = long(records.Fields(keyField).Value().toLong());
+        while (wanted != stored.cend() && wanted->indexer < indexer)
+            ++wanted;
+        for (; wanted != stored.cend() && wanted->indexer == indexer; ++wanted)
+            for (int f = 0; f < shown; ++f) {
+                const dao::Value value = records.Fields(f).Value();
+                if (!value.isNull())
+                    grid.SetTextMatrix(wanted->row, f, value.toString());
+            }
     }
 }
 
@@ -208,14 +271,27 @@ void frmInfoGrid::FillBlockRows(ProgramState& s)
         blocks = s.GeospatialParameters->Item(QString::number(current));
     }
     const long nx = blocks->NumberOfX(), ny = blocks->NumberOfY(), nz = blocks->NumberOfZ();
+    const auto blockNumber = [&](long layer, long row, long column) {
+        return (layer - 1) * nx * ny + (row - 1) * nx + column;
+    };
+    const auto inside = [&](long b) { return b <= s.IncludeFlags.UBound() && s.IncludeFlags(b); };
+    long listed = 0;
+    for (long layer = 1; layer <= nz; ++layer)
+        for (long row = 1; row <= ny; ++row)
+            for (long column = 1; column <= nx; ++column)
+                listed += inside(blockNumber(layer, row, column)) ? 1 : 0;
+    // The list ends with one empty row, two when no block is inside.
+    m_emptyRowsShown = listed > 0 ? 1 : 2;
+    SetDataRows(grid, int(listed) + m_emptyRowsShown);
+
+    int r = 0;
     for (long layer = 1; layer <= nz; ++layer)
         for (long row = 1; row <= ny; ++row)
             for (long column = 1; column <= nx; ++column) {
-                const long b = (layer - 1) * nx * ny + (row - 1) * nx + column;
-                if (b > s.IncludeFlags.UBound() || !s.IncludeFlags(b))
+                const long b = blockNumber(layer, row, column);
+                if (!inside(b))
                     continue;
-                const int r = DataRows(grid) + 1;
-                SetDataRows(grid, DataRows(grid) + 1);
+                ++r;
                 grid.SetTextMatrix(r, 0, QString::number(row));
                 grid.SetTextMatrix(r, 1, QString::number(column));
                 grid.SetTextMatrix(r, 2, QString::number(layer));
@@ -245,6 +321,7 @@ void frmInfoGrid::Grid_Click(int row, int /*col*/)
 void frmInfoGrid::Toolbar1_ButtonClick(const QString& key)
 {
     ui::EditableGrid& grid = *m_grid;
+    const ListedRowsOnly listed(grid, m_emptyRowsShown);
     if (key == "PrintTool") {
         try {
             modMiscellaneousCode::PrintGridContents(grid);

@@ -61,6 +61,8 @@ private:
 
     std::unique_ptr<clsDuplicatesData> m_rowDuplicates;
     runtime::Array1<long> m_rowChemicalIds;
+    // The empty rows that end the list on screen, which its outputs leave out.
+    int m_emptyRowsShown = 0;
     QToolBar* m_toolbar;
     ui::EditableGrid* m_grid;
 };

@@ -6,6 +6,8 @@
 #include "app/workspace/query/modDataQuery.h"
 #include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 #include "app/workspace/query/modDuplicates.h"
+#include "app/modelling/SampleLocationIndex.h"
+#include "app/workspace/import/modImportStaging.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/runtime/NumberText.h"
@@ -13,8 +15,10 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
-#include <tuple>
 #include <vector>
 
 namespace modPointInformationGrid {
@@ -26,44 +30,82 @@ using R = SelectedDataLayout;
 // DuplicateID, ChemicalId, ContaminantIsIncluded and TableIndexer follow the import columns.
 constexpr int kProgramFields = 4;
 
-using Location = std::tuple<double, double, double>;
+// The first row of a contaminant at each picked location that has one (rows under the query
+// with an empty coordinate match none): its shown fields as stored and its duplicate group.
+// The rows arrive in the table's order and leave in the points' order, so each row's texts are
+// kept together, as UTF-8 each behind its length: a row is read back from one place.
+struct RowsAtPickedLocations {
+    std::vector<char> bytes;
+    std::vector<std::size_t> rowStart;
+    std::vector<long> duplicateIds;
+    std::vector<long> rowOfPoint;  // per picked point, its row here; -1 when none
 
-// One row of a contaminant: its shown fields as stored, its group, its location.
-struct StoredRow {
-    QStringList cells;
-    long duplicateId = 0;
+    long Rows() const { return long(rowStart.size()); }
+    void Add(const QStringList& cells, long duplicateId)
+    {
+        rowStart.push_back(bytes.size());
+        for (const QString& cell : cells) {
+            const QByteArray utf8 = cell.toUtf8();
+            const auto length = std::uint32_t(utf8.size());
+            const char* size = reinterpret_cast<const char*>(&length);
+            bytes.insert(bytes.end(), size, size + sizeof length);
+            bytes.insert(bytes.end(), utf8.cbegin(), utf8.cend());
+        }
+        duplicateIds.push_back(duplicateId);
+    }
+    // Each of the row's first `count` texts in turn.
+    template <class Take>
+    void Read(long row, int count, Take take) const
+    {
+        std::size_t at = rowStart[std::size_t(row)];
+        const std::size_t end = row + 1 < Rows() ? rowStart[std::size_t(row) + 1] : bytes.size();
+        for (int cell = 0; cell < count && at < end; ++cell) {
+            std::uint32_t length = 0;
+            std::memcpy(&length, bytes.data() + at, sizeof length);
+            at += sizeof length;
+            take(cell, QString::fromUtf8(bytes.data() + at, qsizetype(length)));
+            at += length;
+        }
+    }
 };
 
-// The contaminant's rows under the query, each location keyed by its stored Doubles (depth
-// only for three-dimensional data); the first row of a location is the one shown. Rows with
-// an empty coordinate can match no location.
-std::map<Location, StoredRow> ReadRowsByLocation(dao::Recordset& rows, const SelectedDataLayout& layout,
-                                                 bool threeDimensional)
+// One pass over the contaminant's rows, each looked up among the picked locations.
+RowsAtPickedLocations ReadRowsAtPickedLocations(dao::Recordset& rows, const SelectedDataLayout& layout,
+                                                bool threeDimensional, const SampleLocationIndex& picked,
+                                                long pointCount)
 {
-    std::map<Location, StoredRow> byLocation;
+    RowsAtPickedLocations found;
+    found.rowOfPoint.assign(std::size_t(pointCount + 1), -1);
     if (rows.IsEOF())
-        return byLocation;
+        return found;
     const int shown = rows.FieldCount() - kProgramFields;
+    QStringList cells;
     const int easting = int(layout.PrimaryDataColumns(R::EastingRole) - 1);
     const int northing = int(layout.PrimaryDataColumns(R::NorthingRole) - 1);
     const int depth = int(layout.PrimaryDataColumns(R::DepthRole) - 1);
-    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    for (; !rows.IsEOF(); rows.MoveNext()) {
         const dao::Value x = rows.Fields(easting).Value();
         const dao::Value y = rows.Fields(northing).Value();
         const dao::Value z = threeDimensional ? rows.Fields(depth).Value() : dao::Value(0.0);
         if (x.isNull() || y.isNull() || z.isNull())
             continue;
-        const Location key{x.toDouble(), y.toDouble(), z.toDouble()};
-        if (byLocation.count(key))
-            continue;
-        StoredRow row;
-        for (int f = 0; f < shown; ++f)
-            row.cells << rows.Fields(f).Value().toString();
-        const dao::Value group = rows.Fields(QStringLiteral("DuplicateID")).Value();
-        row.duplicateId = group.isNull() ? 0 : long(group.toLong());
-        byLocation.emplace(key, std::move(row));
+        long row = -1;
+        for (const SampleLocationIndex::Entry& point : picked.At(x.toDouble(), y.toDouble(), z.toDouble())) {
+            long& of = found.rowOfPoint[std::size_t(point.Number)];
+            if (of >= 0)
+                continue;  // the location's first row is the one shown
+            if (row < 0) {
+                row = found.Rows();
+                cells.clear();
+                for (int f = 0; f < shown; ++f)
+                    cells << rows.Fields(f).Value().toString();
+                const dao::Value id = rows.Fields(QStringLiteral("DuplicateID")).Value();
+                found.Add(cells, id.isNull() ? 0 : long(id.toLong()));
+            }
+            of = row;
+        }
     }
-    return byLocation;
+    return found;
 }
 
 void WriteRoleCell(ui::EditableGrid& grid, int row, const SelectedDataLayout& layout, R::Role role, const QString& text)
@@ -93,8 +135,9 @@ void PrepareGridColumns(dao::Database& db, ui::EditableGrid& grid)
     grid.SetCols(shown);
     grid.SetFixedRows(1);
     grid.SetFixedCols(0);
+    // A depth or media column the workspace added is headed as the data editor heads it.
     for (int f = 0; f < shown; ++f)
-        grid.SetTextMatrix(0, f, fields[std::size_t(f)].Name());
+        grid.SetTextMatrix(0, f, modImportStaging::ShownColumnName(fields[std::size_t(f)].Name()));
 }
 
 PointInformationContext PointInformationContext::FromState(const ProgramState& state)
@@ -138,10 +181,18 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
         if (context.ContaminantIsIncluded(c))
             contaminants.push_back(c);
     }
+    const auto depthOf = [&](long j) {
+        return picked.Depths.IsAllocated() && j <= picked.Depths.UBound() ? picked.Depths(j) : 0.0;
+    };
     std::vector<long> points;
     for (long j = 1; j <= picked.Count; ++j)
         if (picked.Flags(j))
             points.push_back(j);
+    // The listed locations, found again by their coordinates as each contaminant's rows pass.
+    const SampleLocationIndex pickedLocations(picked.Count, context.ThreeDimensional, [&](long j) {
+        return picked.Flags(j) ? SampleLocationIndex::Location{picked.Eastings(j), picked.Northings(j), depthOf(j)}
+                               : SampleLocationIndex::Location{std::nan(""), std::nan(""), 0.0};
+    });
 
     const long capacity = long(contaminants.size() * points.size());
     rowContaminants.ReDim(0, capacity);
@@ -150,43 +201,55 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
     const int shownColumns = grid.Cols();
     long r = -1;
     for (const long c : contaminants) {
-        std::map<Location, StoredRow> rows;
+        const modDataQuery::DataQueryCriteria criteria = modDataQuery::BuildDataQueryCriteria(
+            context.MediaData, context.NumberOfContaminants, c, context.QueryParameters, layout);
+        RowsAtPickedLocations rows;
         {
-            dao::Recordset found = modDataQuery::OpenSelectedDataRecordset(
-                db, context.MediaData, context.NumberOfContaminants, c, context.QueryParameters, layout);
-            rows = ReadRowsByLocation(found, layout, context.ThreeDimensional);
+            dao::Recordset found =
+                modDataQuery::OpenSelectedDataRecordset(db, context.MediaData, context.NumberOfContaminants, c,
+                                                        context.QueryParameters, layout, dao::RecordsetType::ForwardOnly);
+            rows = ReadRowsAtPickedLocations(found, layout, context.ThreeDimensional, pickedLocations, picked.Count);
         }
-        if (rows.empty())
+        if (rows.duplicateIds.empty())
             continue;
+        // The contaminant's rows, in the order of the points, added to the grid at once.
+        long hits = 0;
+        bool grouped = false;
+        for (const long j : points)
+            if (const long row = rows.rowOfPoint[std::size_t(j)]; row >= 0) {
+                ++hits;
+                grouped = grouped || rows.duplicateIds[std::size_t(row)] != 0;
+            }
+        grid.SetRows(int(r + 1 + hits) + grid.FixedRows());
+        // Every group of the contaminant from one statement, as the retrieval reads them.
+        std::map<long, std::vector<modDuplicates::DuplicateGroupRow>> groups;
+        if (grouped)
+            for (auto& [id, members] : modDuplicates::ReadDuplicateGroups(db, criteria, layout))
+                groups.emplace(id, std::move(members));
+
         for (const long j : points) {
-            const double x = picked.Eastings(j);
-            const double y = picked.Northings(j);
-            const double z = picked.Depths.IsAllocated() && j <= picked.Depths.UBound()
-                                 ? picked.Depths(j)
-                                 : 0.0;
-            const auto hit = rows.find(Location{x, y, context.ThreeDimensional ? z : 0.0});
-            if (hit == rows.end())
+            const long row = rows.rowOfPoint[std::size_t(j)];
+            if (row < 0)
                 continue;
             ++r;
             const int gridRow = int(r) + grid.FixedRows();
-            grid.SetRows(gridRow + 1);
             rowContaminants(r) = c;
-            const StoredRow& stored = hit->second;
+            const long groupId = rows.duplicateIds[std::size_t(row)];
 
-            if (stored.duplicateId == 0) {
-                for (int col = 0; col < shownColumns && col < stored.cells.size(); ++col)
-                    grid.SetTextMatrix(gridRow, col, stored.cells[col]);
+            if (groupId == 0) {
+                rows.Read(row, shownColumns,
+                          [&](int col, const QString& text) { grid.SetTextMatrix(gridRow, col, text); });
                 continue;
             }
 
             // The group as the analyses of this contaminant see it at this location.
-            const modDataQuery::DataQueryCriteria criteria = modDataQuery::BuildDataQueryCriteria(
-                context.MediaData, context.NumberOfContaminants, c, context.QueryParameters, layout);
-            const modDuplicates::DuplicateGroupSelection selection = modDuplicates::SelectDuplicateGroupRecords(
-                db, criteria, duplicates.DuplicateReductionOption(), stored.duplicateId, layout);
+            const auto members = groups.find(groupId);
+            const modDuplicates::DuplicateGroupSelection selection = modDuplicates::ChooseDuplicateGroupRows(
+                members != groups.end() ? members->second : std::vector<modDuplicates::DuplicateGroupRow>(),
+                duplicates.DuplicateReductionOption());
             const modDuplicates::ReducedSample group =
                 modDuplicates::ReduceDuplicateGroup(selection, duplicates.ValueOption(), nondetectOption);
-            duplicates.setDuplicateID(qint32(r), qint32(stored.duplicateId));
+            duplicates.setDuplicateID(qint32(r), qint32(groupId));
             duplicates.setDuplicateResolvementID(qint32(r), selection.AppliedOption);
 
             for (int col = 0; col < shownColumns; ++col) {
@@ -194,12 +257,12 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
                 grid.SetCellForeColor(gridRow, col, GroupColor());
             }
             WriteRoleCell(grid, gridRow, layout, R::NameRole, context.ContaminantNames(c));
-            WriteRoleCell(grid, gridRow, layout, R::EastingRole, runtime::GeneralNumberText(x));
-            WriteRoleCell(grid, gridRow, layout, R::NorthingRole, runtime::GeneralNumberText(y));
+            WriteRoleCell(grid, gridRow, layout, R::EastingRole, runtime::GeneralNumberText(picked.Eastings(j)));
+            WriteRoleCell(grid, gridRow, layout, R::NorthingRole, runtime::GeneralNumberText(picked.Northings(j)));
             WriteRoleCell(grid, gridRow, layout, R::DetectRole,
                           group.Detected ? QStringLiteral("1") : QStringLiteral("0"));
             if (context.ThreeDimensionalFramework)
-                WriteRoleCell(grid, gridRow, layout, R::DepthRole, runtime::GeneralNumberText(z));
+                WriteRoleCell(grid, gridRow, layout, R::DepthRole, runtime::GeneralNumberText(depthOf(j)));
             WriteRoleCell(grid, gridRow, layout, R::ValueRole, runtime::GeneralNumberText(group.Value));
         }
     }

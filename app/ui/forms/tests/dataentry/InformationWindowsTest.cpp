@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 
 namespace {
 
@@ -68,7 +69,8 @@ TEST_F(InformationWindow, DataPicturesListTheIncludedSamplesWithTheGroupsMarked)
         EXPECT_EQ(window.windowTitle(), "Information Retrieval");
         EXPECT_EQ(Row(grid, 0), (QStringList{"Chemical", "CAS", "X", "Y", "Depth", "Result", "Detected", "Medium",
                                              "SampleDate"}));
-        ASSERT_EQ(grid.Rows(), 3);  // captions and the two samples
+        ASSERT_EQ(grid.Rows(), 4);  // captions, the two samples and the empty row that ends the list
+        EXPECT_EQ(Row(grid, 3).join(""), "");
         EXPECT_EQ(Row(grid, plainRow).mid(0, 6), (QStringList{"Lead", "7439-92-1", "150", "250", "1", "8"}));
         const QStringList marked = Row(grid, groupRow);
         EXPECT_EQ(marked[0], "Lead");
@@ -110,16 +112,17 @@ TEST_F(InformationWindow, DataPicturesListTheIncludedSamplesWithTheGroupsMarked)
     QStringList names;
     for (int row = 1; row < pool.Grid()->Rows(); ++row)
         names << pool.Grid()->TextMatrix(row, 0);
+    EXPECT_EQ(names.takeLast(), "") << "the list ends with one empty row";
     names.sort();
     EXPECT_EQ(names, (QStringList{"Lead", "Lead", "Zinc"}));
     s.CurrentContaminantIndex = lead;
     modDataQuery::RetrieveDataArraysForAnalysis(s);
 
-    // Nothing flagged: the captions alone.
+    // Nothing flagged: the captions and one empty row.
     s.DataIsIncluded(1) = s.DataIsIncluded(2) = false;
     frmInfoGrid empty;
     empty.InformationRetrieval();
-    EXPECT_EQ(empty.Grid()->Rows(), 1);
+    EXPECT_EQ(empty.Grid()->Rows(), 2);
     EXPECT_EQ(empty.Grid()->Cols(), 9);
 }
 
@@ -137,17 +140,17 @@ TEST_F(InformationWindow, BlockPicturesListTheIncludedBlocksWithTheirCentres)
     window.InformationRetrieval();
     const ui::EditableGrid& g = *window.Grid();
     EXPECT_EQ(Row(g, 0), (QStringList{"Row", "Column", "Layer", "Easting", "Northing", "Vertical", "Value"}));
-    ASSERT_EQ(g.Rows(), 3);
+    ASSERT_EQ(g.Rows(), 4);
     EXPECT_EQ(Row(g, 1), (QStringList{"1", "2", "1", "15", "110", "1", "6"}));
     EXPECT_EQ(Row(g, 2), (QStringList{"2", "1", "1", "5", "130", "1", "Not Estimated"}));
 
-    // A value of 0 is a number; nothing flagged leaves the captions alone.
+    // A value of 0 is a number; nothing flagged leaves the captions and two empty rows.
     s.IncludeFlags = runtime::Array1<bool>::FromVector({false, false, false, false, true}, 0);
     window.InformationRetrieval();
     EXPECT_EQ(Row(*window.Grid(), 1).last(), "0");
     s.IncludeFlags = runtime::Array1<bool>::FromVector({false, false, false, false, false}, 0);
     window.InformationRetrieval();
-    EXPECT_EQ(window.Grid()->Rows(), 1);
+    EXPECT_EQ(window.Grid()->Rows(), 3);
 
     // Professional-judgement data take the blocks of their own definition.
     s.WorkspaceDatabase.Execute("INSERT INTO [Professional Judgment Manager] ([Name], [Threshold], [EastingMinimum], "
@@ -166,9 +169,10 @@ TEST_F(InformationWindow, BlockPicturesListTheIncludedBlocksWithTheirCentres)
     window.Grid_Click(1, 0);
 }
 
-// Each listing copied to the clipboard and written to a file: the captions, then one line per
-// sample or block listed, and no line after them.
-TEST_F(InformationWindow, TheCopyAndTheFileHoldTheListedRowsAndNoMore)
+// Each listing on screen ends with its empty row (two for blocks with none inside), which its
+// copy, file, workbook and report leave out: the captions, then one line per sample or block
+// listed, and no line after them.
+TEST_F(InformationWindow, TheOutputsHoldTheListedRowsAndNotTheEmptyRowsThatEndTheList)
 {
     ProgramState& s = State();
     auto blocks = s.GeospatialParameters->Item(QString::number(lead));
@@ -198,21 +202,27 @@ TEST_F(InformationWindow, TheCopyAndTheFileHoldTheListedRowsAndNoMore)
         const char* what;
         std::function<void()> pick;
         int listed;
+        int empty;  // rows that end the list on screen
     };
     const Case cases[] = {
-        {"samples", samplesOf(lead, true), 2},
-        {"no sample inside", samplesOf(lead, false), 0},
-        {"pooled item", samplesOf(pooled, true), 3},
-        {"blocks", blocksFlagged({false, true, false, true, true}), 3},
-        {"one block", blocksFlagged({false, false, false, false, true}), 1},
-        {"no block inside", blocksFlagged({false, false, false, false, false}), 0},
+        {"samples", samplesOf(lead, true), 2, 1},
+        {"no sample inside", samplesOf(lead, false), 0, 1},
+        {"pooled item", samplesOf(pooled, true), 3, 1},
+        {"blocks", blocksFlagged({false, true, false, true, true}), 3, 1},
+        {"one block", blocksFlagged({false, false, false, false, true}), 1, 1},
+        {"no block inside", blocksFlagged({false, false, false, false, false}), 0, 2},
     };
+    int reported = -1;
+    frmInfoGrid::SetAddToReport([&](ui::EditableGrid& grid) { reported = grid.Rows(); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.pick();
         frmInfoGrid window;
         window.InformationRetrieval();
-        EXPECT_EQ(window.Grid()->Rows(), 1 + c.listed);
+        ui::EditableGrid& grid = *window.Grid();
+        ASSERT_EQ(grid.Rows(), 1 + c.listed + c.empty);
+        for (int row = 1 + c.listed; row < grid.Rows(); ++row)
+            EXPECT_EQ(Row(grid, row).join(""), "") << row;
 
         window.Toolbar1_ButtonClick("copy");
         const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
@@ -224,10 +234,88 @@ TEST_F(InformationWindow, TheCopyAndTheFileHoldTheListedRowsAndNoMore)
         const QString path = folder.file(QString("listed %1.csv").arg(c.what));
         answers->AnswerSaveFile(path);
         window.Toolbar1_ButtonClick("CopyToFloppyTool");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll().count("\r\n"), 1 + c.listed);
+        EXPECT_EQ(testsupport::FileBytes(path).count("\r\n"), 1 + c.listed);
+
+        const QString workbook = folder.file(QString("listed %1.xlsx").arg(c.what));
+        answers->AnswerSaveFile(workbook);
+        answers->AnswerOpenDocument(false);
+        answers->AnswerMessage(ui::MsgResult::Ok, "The workbook was saved as");
+        window.Toolbar1_ButtonClick("excel");
+        QProcess unzip;
+        unzip.start("unzip", {"-p", workbook, "xl/worksheets/sheet1.xml"});
+        ASSERT_TRUE(unzip.waitForFinished(30000));
+        EXPECT_EQ(QString::fromUtf8(unzip.readAllStandardOutput()).count("<row "), 1 + c.listed);
+
+        window.Toolbar1_ButtonClick("AddToReport");
+        EXPECT_EQ(reported, 1 + c.listed);
+        // The screen keeps its empty rows after each output.
+        EXPECT_EQ(grid.Rows(), 1 + c.listed + c.empty);
     }
+    frmInfoGrid::SetAddToReport({});
+}
+
+struct InformationWindowWithoutDepth : FormsFixture {};
+
+// Samples stored out of the retrieval's order and some left out: each listed row holds its own
+// stored record, read in one pass; the depth column the workspace added is headed "Depth", on
+// screen and in the workbook.
+TEST_F(InformationWindowWithoutDepth, EachRowHoldsItsOwnRecordUnderTheUsersHeadings)
+{
+    Start();
+    const QString csv = folder.write("nodepth.csv", "Chemical,CAS,X,Y,Result,Detected,Medium,SampleDate\n"
+                                                    "Lead,7439-92-1,500,200,9,1,SO,1/5/2003\n"
+                                                    "Zinc,7440-66-6,160,260,35,1,SO,4/1/2003\n"
+                                                    "Lead,7439-92-1,100,900,12.5,1,SO,2/5/2003\n"
+                                                    "Lead,7439-92-1,300,100,4,0,SO,3/1/2003\n"
+                                                    "Lead,7439-92-1,200,400,7,1,SO,3/2/2003\n"
+                                                    "Lead,7439-92-1,400,300,6,1,SO,3/3/2003\n");
+    // name, CAS, easting, northing, (no depth), value, detect, media, date
+    ASSERT_EQ(CreateAndOpenWorkspace(csv, {1, 2, 3, 4, 9, 5, 6, 7, 8}).toStdString(), "");
+    ProgramState& s = State();
+    for (long i = 1; i <= s.NumberOfContaminants; ++i)
+        if (s.ContaminantNames(i) == "Lead")
+            s.CurrentContaminantIndex = i;
+    s.MediaData->setMediaID(qint32(s.MediaTypeOfContaminant(s.CurrentContaminantIndex)));
+    modDataQuery::RetrieveDataArraysForAnalysis(s);
+    ASSERT_EQ(s.NumberOfData, 5);
+    s.DataIsIncluded(2) = s.DataIsIncluded(4) = false;
+    s.PictureContent = 1;
+
+    // Each included sample's record as its key finds it, in the retrieval's order.
+    QList<QStringList> expected;
+    for (long i = 1; i <= s.NumberOfData; ++i) {
+        if (!s.DataIsIncluded(i))
+            continue;
+        dao::Recordset record = s.WorkspaceDatabase.OpenRecordset(
+            "SELECT * FROM [Selected Data] WHERE [TableIndexer] = ?", dao::RecordsetType::Snapshot,
+            {dao::Value(qint32(s.DataTableIndexer(i)))});
+        ASSERT_FALSE(record.IsEOF());
+        QStringList cells;
+        for (int f = 0; f < record.FieldCount() - 4; ++f)
+            cells << record.Fields(f).Value().toString();
+        expected << cells;
+    }
+
+    frmInfoGrid window;
+    window.InformationRetrieval();
+    const ui::EditableGrid& grid = *window.Grid();
+    EXPECT_EQ(Row(grid, 0), (QStringList{"Chemical", "CAS", "X", "Y", "Result", "Detected", "Medium", "SampleDate",
+                                         "Depth"}));
+    ASSERT_EQ(grid.Rows(), 1 + 3 + 1);
+    for (int r = 0; r < expected.size(); ++r)
+        EXPECT_EQ(Row(grid, 1 + r), expected[r]) << r;
+
+    const QString workbook = folder.file("listed.xlsx");
+    answers->AnswerSaveFile(workbook);
+    answers->AnswerOpenDocument(false);
+    answers->AnswerMessage(ui::MsgResult::Ok, "The workbook was saved as");
+    window.Toolbar1_ButtonClick("excel");
+    QProcess unzip;
+    unzip.start("unzip", {"-p", workbook, "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    const QString sheet = QString::fromUtf8(unzip.readAllStandardOutput());
+    EXPECT_TRUE(sheet.contains(">Depth<")) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains("PlexaDepth"));
 }
 
 TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
@@ -250,7 +338,7 @@ TEST_F(InformationWindow, OtherPicturesLeaveTheGridUnfilledAndTheToolbarWorks)
         w->close();
     });
     ShowInformationWindow(main.get(), [&] { road << "map"; }, [&] { road << "panel"; });
-    EXPECT_EQ(road, (QStringList{"map", "shown 3", "panel"}));
+    EXPECT_EQ(road, (QStringList{"map", "shown 4", "panel"}));
 
     frmInfoGrid window;
     // No report is open: "Add to Report" is there but off.
