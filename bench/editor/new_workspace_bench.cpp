@@ -1,9 +1,14 @@
-// File > New as the user goes through it, headless: the wizard's steps on a comma-delimited file
-// of sample results (1,000,000 rows, about 60 MB, unless given), the data editor the creation
-// shows over the imported rows (submitted as it stands once shown), and the workspace opened
-// in the main window. Prints the time and the process's resident memory at each step, the
-// highest resident size sampled within each and the process's high-water mark at the end.
-//   QT_QPA_PLATFORM=offscreen new_workspace_bench [rows | samples.csv]
+// File > New as the user goes through it: the wizard's steps on a comma-delimited file of sample
+// results (1,000,000 rows of 50 contaminants, about 60 MB, unless given), the data editor the
+// creation shows over the imported rows (submitted as it stands once shown), and the workspace
+// opened in the main window, which maps the first contaminant's samples as it opens. The heap
+// and the application are set up as the program's main sets them. Prints the time and the
+// process's resident memory at each step, the highest resident size sampled within each and
+// the process's high-water mark at the end.
+//   QT_QPA_PLATFORM=offscreen new_workspace_bench [rows | samples.csv] [contaminants]
+// Headless it leaves out what the display costs; on one (xvfb-run -a -s "-screen 0 1600x1200x24"
+// without QT_QPA_PLATFORM) the windows are drawn as in the running program, the OpenGL driver
+// the 3-D view loads included.
 // With PLEXA_KEEP_SCREENSHOTS naming a folder, the data editor and the opened workspace are saved
 // there as pictures.
 
@@ -12,6 +17,7 @@
 
 #include "app/ui/forms/dataentry/frmDataEditor.h"
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/forms/mainwindow/modStartup.h"
 #include "app/ui/forms/newworkspace/frmColumnDefinitionsForm.h"
@@ -19,6 +25,7 @@
 #include "app/ui/forms/newworkspace/frmWorkspaceFileChoiceForm.h"
 #include "app/workspace/ProgramState.h"
 #include "../../platform/testsupport/WindowAnswers.h"
+#include "platform/runtime/HeapPages.h"
 #include "platform/ui/EditableGridView.h"
 #include "platform/ui/ScriptedAnswerer.h"
 
@@ -33,6 +40,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -102,6 +110,9 @@ private:
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // As the program's main sets them up.
+    runtime::PreferLargePagesForTheHeap();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Plexa");
     QApplication::setQuitOnLastWindowClosed(false);
@@ -115,7 +126,8 @@ int main(int argc, char** argv)
         csv = QFileInfo(argument).absoluteFilePath();
     } else {
         const int rows = argument.isEmpty() ? 1000000 : argument.toInt();
-        csv = bench::WriteSamples(folder.path(), rows);
+        const int contaminants = argc > 2 ? std::max(1, std::atoi(argv[2])) : bench::kContaminants;
+        csv = bench::WriteSamples(folder.path(), rows, contaminants);
         if (csv.isEmpty()) {
             std::fprintf(stderr, "cannot write the samples\n");
             return 1;
@@ -178,6 +190,7 @@ int main(int argc, char** argv)
         Keep(main->ControlPanel(), "new-workspace-control-panel");
     std::printf("workspace open: %s, contaminants: %ld\n", State().WorkspaceDatabase.IsOpen() ? "yes" : "no",
                 State().NumberOfContaminants);
+    std::printf("map: \"%s\", %ld samples\n", qPrintable(main->MapWindow()->windowTitle()), State().NumberOfData);
     for (const QString& failure : answers->Failures())
         std::printf("question: %s\n", qPrintable(failure));
     std::printf("peak (VmHWM): %.1f MiB\n", bench::PeakResidentMiB());

@@ -517,6 +517,10 @@ QStringList checkProblems(Connection& conn, const QString& pragma)
             if (line != QLatin1String("ok"))
                 problems << line;
         }
+        // A check reads every page of the file, and the cache of a working copy is as large as
+        // a whole workspace: it would keep them all for as long as the file is open, though
+        // the statements that follow read few of them.
+        sqlite3_db_release_memory(conn.db());
     } catch (const DaoError& e) {
         problems << e.description();
     }

@@ -308,10 +308,12 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     }
     const auto writtenSoFar = [&db] { return std::pair(db.RowsChanged(), db.SchemaVersion()); };
     // The rows of a source built in memory are kept as copied, for "Selected Data" (they take
-    // about as much memory again as the table); like the contaminants found while copying,
-    // they stand only while the check changed nothing.
+    // about as much memory again as the table). Not where the user checks them: the data
+    // editor holds every row in its grid too, and a third copy beside the table and the grid
+    // would set the peak of the whole creation; "Selected Data" then reads the table, as a
+    // build on disk does.
     std::optional<modImportStaging::StagedRows> staged;
-    if (buildInMemory && request.ImportType != modCommonDatabase::ImportFileIsDatabase)
+    if (buildInMemory && request.ImportType != modCommonDatabase::ImportFileIsDatabase && !request.ReviewOriginalData)
         staged.emplace();
 
     modImportStaging::StagingResult converted;
@@ -334,10 +336,8 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
             return true;
         const auto before = writtenSoFar();
         const bool reviewed = request.ReviewOriginalData(db, state.PrimaryDataColumns);
-        if (writtenSoFar() != before) {
+        if (writtenSoFar() != before)
             collector.reset();
-            staged.reset();
-        }
         return reviewed;
     });
     run.Step(QStringLiteral("Creating \"Version\""), [&] {
@@ -384,14 +384,14 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         // goes now rather than with the data levels, so "Selected Data" is built in its
         // pages instead of beside them. Those pages would be copied into a statement journal
         // as they are taken again, as much memory as the table itself; so would the pages of
-        // a build on disk as its tables are written over and dropped. From here on such a
-        // build, kept in one transaction and thrown away whole on any failure, runs without
-        // a journal. The user's check, which changes rows, ran with one.
-        if (staged || !buildInMemory) {
-            transaction->Commit();
-            db.Execute(QStringLiteral("PRAGMA journal_mode = OFF"));
-            transaction.emplace(db);
-        }
+        // "Selected Data" as the duplicate search numbers its rows, those of "Original Data"
+        // read back when it goes with the data levels, and those of a build on disk as its
+        // tables are written over and dropped. From here on every build, kept in one
+        // transaction and thrown away whole on any failure, runs without a journal. The
+        // user's check, which changes rows, ran with one.
+        transaction->Commit();
+        db.Execute(QStringLiteral("PRAGMA journal_mode = OFF"));
+        transaction.emplace(db);
         if (staged)
             modTableBuilder::DeleteTableIfPresent(db, kOriginalData);
         selected = modImportStaging::ConstructSelectedData(db, n, samples, state.TotalNumberOfImportColumns,

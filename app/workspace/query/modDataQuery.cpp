@@ -109,11 +109,13 @@ RetrievedSamples RetrieveContaminant(dao::Database& db, clsDuplicatesData& dupli
                       + layout.QualifiedColumn(R::ValueRole);
     if (hasDetect)
         columns += ", " + layout.QualifiedColumn(R::DetectRole);
+    // Read as the statement steps: a copy of every row first would take several times the
+    // arrays it fills.
     auto rs = db.OpenRecordset("SELECT " + columns + plain.FromWhere() + " ORDER BY " + kTableIndexer,
-                               dao::RecordsetType::Snapshot, plain.Parameters);
+                               dao::RecordsetType::ForwardOnly, plain.Parameters);
     long k = 0;
     if (!rs.IsEOF()) {
-        for (rs.MoveFirst(); !rs.IsEOF() && k < p; rs.MoveNext()) {
+        for (; !rs.IsEOF() && k < p; rs.MoveNext()) {
             ++k;
             samples.TableIndexer(k) = rs.Fields(0).Value().toLong();
             samples.Easting(k) = rs.Fields(1).Value().toDouble();

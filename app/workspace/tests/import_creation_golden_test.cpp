@@ -91,9 +91,10 @@ protected:
     }
 };
 
-// Built in memory, "Selected Data" is written from the rows kept from the copy; built in a
-// file (a large source), or after a check that changed the staged rows, it is read back from
-// "Original Data". Either way the workspace is the same.
+// Built in memory without a check, "Selected Data" is written from the rows kept from the
+// copy; built in a file (a large source), or after a check (which may change the staged rows),
+// it is read back from "Original Data", and the contaminants found while copying stand while
+// the check changed nothing. Either way the workspace is the same.
 TEST_F(CreationGolden, TheCreatedWorkspaceHoldsExactlyWhatItHeldBefore)
 {
     struct Case {
@@ -106,6 +107,8 @@ TEST_F(CreationGolden, TheCreatedWorkspaceHoldsExactlyWhatItHeldBefore)
         {"in a file", 0, ""},
         {"in memory, a check that writes", modWorkspaceCreation::CreationRequest().LargestSourceBuiltInMemory,
          "UPDATE [Original Data] SET [TableIndexer] = [TableIndexer]"},
+        {"in memory, a check that writes nothing", modWorkspaceCreation::CreationRequest().LargestSourceBuiltInMemory,
+         "UPDATE [Original Data] SET [TableIndexer] = [TableIndexer] WHERE [TableIndexer] < 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

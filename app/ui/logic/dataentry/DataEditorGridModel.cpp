@@ -10,6 +10,7 @@ void DataEditorGridModel::Resize(int rows, int cols)
 {
     rows = std::max(0, rows);
     cols = std::max(0, cols);
+    ++m_valueChanges;
     if (rows < m_rows)
         m_colors.erase(m_colors.lower_bound({rows, 0}), m_colors.end());
     if (cols < m_cols)
@@ -60,6 +61,7 @@ void DataEditorGridModel::SetCols(int cols)
 void DataEditorGridModel::Clear()
 {
     beginResetModel();
+    ++m_valueChanges;
     m_rows = 0;
     m_cols = 0;
     m_values.clear();
@@ -79,6 +81,7 @@ void DataEditorGridModel::SetValue(int row, int col, const QString& text)
 {
     if (!InRange(row, col))
         return;
+    ++m_valueChanges;
     m_values[std::size_t(col)].SetText(row, text);
     const QModelIndex cell = index(row, col);
     emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
@@ -88,6 +91,7 @@ void DataEditorGridModel::SetRowValues(int row, std::vector<QString>&& texts)
 {
     if (row < 0 || row >= m_rows)
         return;
+    ++m_valueChanges;
     const int n = std::min<int>(int(texts.size()), m_cols);
     for (int c = 0; c < n; ++c)
         m_values[std::size_t(c)].SetText(row, texts[std::size_t(c)]);
@@ -164,6 +168,7 @@ bool DataEditorGridModel::DeleteRow(int row)
     if (BeforeDelete && BeforeDelete(row))
         return false;
     beginRemoveRows({}, row, row);
+    ++m_valueChanges;
     const auto first = std::ptrdiff_t(At(row, 0));
     for (runtime::TextColumn& column : m_values)
         column.RemoveRows(row);
@@ -180,6 +185,7 @@ void DataEditorGridModel::InsertRow(int row)
     if (row < 0 || row > m_rows)
         row = m_rows;
     beginInsertRows({}, row, row);
+    ++m_valueChanges;
     const auto first = std::ptrdiff_t(std::size_t(row) * std::size_t(m_cols));
     for (runtime::TextColumn& column : m_values)
         column.InsertRows(row);

@@ -45,6 +45,9 @@ public:
     QString Value(int row, int col) const;
     // Out-of-range cells are ignored.
     void SetValue(int row, int col, const QString& text);
+    // Grows with every change of a text or of the rows and columns: while it stays the same,
+    // the cells hold the same texts.
+    std::uint64_t ValueChanges() const { return m_valueChanges; }
     // Fills a whole row at once (texts beyond the columns are dropped); for loading.
     void SetRowValues(int row, std::vector<QString>&& texts);
 
@@ -99,6 +102,7 @@ private:
 
     int m_rows = 0;
     int m_cols = 0;
+    std::uint64_t m_valueChanges = 0;
     std::vector<runtime::TextColumn> m_values;  // by column
     std::vector<ErrorId> m_errors;              // by cell, into m_errorTexts; 0 is ""
     std::map<std::pair<int, int>, QRgb> m_colors;  // by row and column: the few cells a check coloured

@@ -116,6 +116,7 @@ void DataEditorSession::LoadTheRecordsIntoTheGrid(long chemicalIndex, bool showP
     ColumnToFieldMapping = {};
     FieldToColumnMapping = {};
     RecordCount = 0;
+    m_loadedAsStored = false;
     try {
         const QString table = dao::JetSql::bracket(RecordSetName);
         QString where;
@@ -158,13 +159,39 @@ void DataEditorSession::LoadTheRecordsIntoTheGrid(long chemicalIndex, bool showP
             m_grid.SetHeading(c - 1, GridColumnNames(c));
         }
         m_grid.SetAllErrorTexts(kNone);
+        // Whether the grid shows the table's rows as they are stored: every field but
+        // TableIndexer in the grid, each a text that may be empty and none Null, the rows
+        // numbered 1 to n in order. A row's texts are then its values, and the write-back
+        // need only touch the rows whose texts changed.
+        int indexer = -1;
+        bool asStored = chemicalIndex == 0 && n > 0;
+        {
+            const dao::TableDef definition = PlexaFile.TableDefs().Item(RecordSetName);
+            const std::vector<dao::Field>& defined = definition.Fields();
+            asStored = asStored && defined.size() == std::size_t(fields);
+            for (int f = 0; f < fields && asStored; ++f) {
+                const dao::Field& field = defined[std::size_t(f)];
+                if (field.Name().compare(QStringLiteral("TableIndexer"), Qt::CaseInsensitive) == 0)
+                    indexer = f;
+                else
+                    asStored = !hidden[std::size_t(f)] && field.Type() == dao::FieldType::Text
+                               && field.AllowZeroLength();
+            }
+            asStored = asStored && indexer >= 0;
+        }
         const long step = runtime::ProgressReport::ReportStep(n);
+        long loaded = 0;
         if (n > 0) {
             for (long j = 0; j < n && !rows.IsEOF(); ++j, rows.MoveNext()) {
                 std::vector<QString> texts(static_cast<std::size_t>(columns));
-                for (int c = 0; c < columns; ++c)
-                    texts[std::size_t(c)] = rows.Fields(shown[std::size_t(c)]).Value().toString();
+                for (int c = 0; c < columns; ++c) {
+                    const dao::Value value = rows.Fields(shown[std::size_t(c)]).Value();
+                    asStored = asStored && !value.isNull();
+                    texts[std::size_t(c)] = value.toString();
+                }
+                asStored = asStored && rows.Fields(indexer).Value().toLong() == j + 1;
                 m_grid.SetRowValues(int(j), std::move(texts));
+                ++loaded;
                 if (progress && j % step == 0) {
                     const double percent = double(j) / double(n) * 100.0;
                     progress->SetStatusText(runtime::ProgressReport::PercentText(percent));
@@ -173,6 +200,8 @@ void DataEditorSession::LoadTheRecordsIntoTheGrid(long chemicalIndex, bool showP
             }
         }
         RecordCount = n;
+        m_loadedAsStored = asStored && loaded == n;
+        m_valueChangesAtLoad = m_grid.ValueChanges();
     } catch (const std::exception&) {
         // A table that cannot be read leaves what was loaded up to the failure.
     }
@@ -376,6 +405,9 @@ bool DataEditorSession::UpdateRecordSet(long chemicalId, const QString& contamin
 {
     if (m_host.IsShown && !m_host.IsShown())
         return false;
+    // Nothing changed since the table's rows were loaded as stored: they are what it holds.
+    if (!ByContaminant && m_loadedAsStored && m_grid.ValueChanges() == m_valueChangesAtLoad)
+        return true;
     runtime::ProgressSink* status = m_host.StatusBar;
     if (status)
         status->SetStatusText(QStringLiteral("Updating records..."));
@@ -438,30 +470,81 @@ bool DataEditorSession::UpdateRecordSet(long chemicalId, const QString& contamin
                                    : source.fixed.convertedTo(dao::valueTypeOf(field.Type()));
             }
 
+        const auto valuesOf = [&](long i) {
+            std::vector<dao::Value> values;
+            values.reserve(sources.size());
+            for (const Source& source : sources)
+                values.push_back(source.column == 0 ? source.fixed
+                                                    : FieldValue(m_grid.Value(int(i - 1), int(source.column - 1)),
+                                                                 fields[std::size_t(source.field)]));
+            return values;
+        };
+        const auto tellProgress = [&](long i) {
+            if (status && i % step == 0)
+                status->SetStatusText("Updating "
+                                      + runtime::ProgressReport::PercentText(double(i) / double(rows) * 100.0));
+        };
+
         dao::Transaction transaction(PlexaFile);
-        if (ByContaminant)
+        long firstAppended = 1;
+        const bool asStored = !ByContaminant && m_loadedAsStored && !sources.empty();
+        if (ByContaminant) {
             PlexaFile.Execute("DELETE FROM " + bracketed + " WHERE " + bracketed + ".[ChemicalID] = ?",
                               {dao::Value(std::int32_t(chemicalId))});
-        else
+        } else if (asStored) {
+            // The table numbers appended rows from 1 again once emptied, so changing the rows
+            // whose texts differ, removing those past the grid's last and appending the grid's
+            // rows past the table's leaves it as emptying and refilling it would. Emptying it
+            // would copy every page into the journal while the grid holds all its rows: for a
+            // large import, the most memory the creation needs.
+            const QString key = bracketed + QStringLiteral(".[TableIndexer]");
+            const long kept = std::min(rows, RecordCount);
+            std::vector<long> changed;
+            {
+                dao::Recordset stored = PlexaFile.OpenRecordset(
+                    "SELECT * FROM " + bracketed + " WHERE " + key + " <= ? ORDER BY " + key,
+                    dao::RecordsetType::ForwardOnly, {dao::Value(std::int32_t(kept))});
+                for (long i = 1; i <= kept && !stored.IsEOF(); ++i, stored.MoveNext()) {
+                    for (const Source& source : sources)
+                        if (stored.Fields(int(source.field)).Value().toString()
+                            != m_grid.Value(int(i - 1), int(source.column - 1))) {
+                            changed.push_back(i);
+                            break;
+                        }
+                    tellProgress(i);
+                }
+            }
+            if (RecordCount > rows)
+                PlexaFile.Execute("DELETE FROM " + bracketed + " WHERE " + key + " > ?",
+                                  {dao::Value(std::int32_t(rows))});
+            QStringList assignments;
+            for (const QString& name : names)
+                assignments << dao::JetSql::bracket(name) + QStringLiteral(" = ?");
+            const QString update =
+                "UPDATE " + bracketed + " SET " + assignments.join(QStringLiteral(", ")) + " WHERE " + key + " = ?";
+            for (const long i : changed) {
+                std::vector<dao::Value> values = valuesOf(i);
+                values.emplace_back(std::int32_t(i));
+                PlexaFile.Execute(update, values);
+            }
+            firstAppended = kept + 1;
+        } else {
             PlexaFile.Execute("DELETE FROM " + bracketed);
+        }
         if (!sources.empty()) {
             BatchInserter inserter(PlexaFile, RecordSetName, names);
-            for (long i = 1; i <= rows; ++i) {
-                std::vector<dao::Value> values;
-                values.reserve(sources.size());
-                for (const Source& source : sources)
-                    values.push_back(source.column == 0
-                                         ? source.fixed
-                                         : FieldValue(m_grid.Value(int(i - 1), int(source.column - 1)),
-                                                      fields[std::size_t(source.field)]));
-                inserter.Add(std::move(values));
-                if (status && i % step == 0)
-                    status->SetStatusText("Updating " +
-                                          runtime::ProgressReport::PercentText(double(i) / double(rows) * 100.0));
+            for (long i = firstAppended; i <= rows; ++i) {
+                inserter.Add(valuesOf(i));
+                tellProgress(i);
             }
             inserter.Flush();
         }
         transaction.Commit();
+        if (asStored) {
+            // The table holds the grid's rows as stored texts again, numbered 1 to the count.
+            RecordCount = rows;
+            m_valueChangesAtLoad = m_grid.ValueChanges();
+        }
     } catch (const std::exception&) {
         ShowMessage(QStringLiteral("An error occured while updating the dataset. This is likely due to errors that may "
                                    "still exist in your data set."));

@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,7 +116,8 @@ public:
 
     // Writes every grid row back, all or nothing: by contaminant replacing that contaminant's
     // rows (every row carries its name, index, CAS number and medium), else every row of the
-    // table. false after the failure message.
+    // table. false after the failure message. Of a whole table whose rows the grid shows as
+    // they are stored, only the rows that differ are written (none when nothing changed).
     bool UpdateRecordSet(long chemicalId, const QString& contaminantName, const QString& casNumber,
                          const QString& mediaType);
 
@@ -137,6 +139,11 @@ private:
 
     DataEditorGridModel m_grid;
     Host m_host;
+    // Whether the grid shows every row of the table as it is stored (every field but
+    // TableIndexer a text that may be empty and is not Null, the rows numbered 1 to n in
+    // order), and the grid's count of changes when it last matched the table.
+    bool m_loadedAsStored = false;
+    std::uint64_t m_valueChangesAtLoad = 0;
 };
 
 } // namespace uilogic

@@ -410,4 +410,137 @@ TEST_F(EditorFixture, WholeTableModeWritesEveryRowBackAndTheLastRowStays)
                                    "further consideration, use the contaminant manager under the tools menu."});
 }
 
+// The staging table of a new workspace in a file of its own, loaded whole: texts that may be
+// empty, numbered by TableIndexer, the grid showing all but TableIndexer; only the name has a
+// role. The name takes four characters at most, so that a write-back can fail; the third row's
+// empty result may be stored as Null instead.
+struct StagedTable {
+    dao::Database db;
+    DataEditorSession editor;
+    QStringList messages;
+
+    StagedTable(const QString& path, bool nullResult)
+    {
+        db = dao::DbEngine::CreateDatabase(path);
+        dao::TableDef t("Original Data");
+        t.AppendField(dao::Field("Chemical", dao::FieldType::Text).SetAllowZeroLength(true).SetSize(4));
+        for (const char* name : {"X", "Result"})
+            t.AppendField(dao::Field(name, dao::FieldType::Text).SetAllowZeroLength(true));
+        t.AppendField(dao::Field("TableIndexer", dao::FieldType::Long).SetAutoIncrement(true));
+        t.AppendIndex(dao::Index("TableIndexer").SetPrimary(true).AppendField("TableIndexer"));
+        db.TableDefs().Append(t);
+        for (const std::string& row : Stored()) {
+            const QStringList values = QString::fromStdString(row).split('|');
+            db.Execute("INSERT INTO [Original Data] ([Chemical], [X], [Result]) VALUES (?, ?, ?)",
+                       {values[1], values[2],
+                        nullResult && values[3].isEmpty() ? dao::Value::Null() : dao::Value(values[3])});
+        }
+        editor.WindowHost().Message = [this](const QString& text) { messages << text; };
+        editor.PlexaFile = db;
+        editor.RecordSetName = "Original Data";
+        editor.NumberOfDataImportColumns = 3;
+        editor.PrimaryDataColumn = runtime::Array1<long>::FromVector({1, 4, 4, 4, 4, 4, 4, 4, 4}, 0);
+        editor.FieldIndicesToSuppress = {3};
+        editor.LoadForShowing();
+    }
+
+    // Key|Chemical|X|Result
+    static std::vector<std::string> Stored() { return {"1|Lead|1|10", "2|Zinc|2|20", "3|Lead|3|", "4|Zinc|4|40"}; }
+
+    // Every row in TableIndexer order, as Stored() writes them ("null" for a Null).
+    std::vector<std::string> Table()
+    {
+        std::vector<std::string> rows;
+        dao::Recordset rs = db.OpenRecordset("SELECT * FROM [Original Data] ORDER BY [TableIndexer]",
+                                             dao::RecordsetType::ForwardOnly);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QStringList row{rs.Fields("TableIndexer").Value().toString()};
+            for (const char* f : {"Chemical", "X", "Result"}) {
+                const dao::Value value = rs.Fields(f).Value();
+                row << (value.isNull() ? QString("null") : value.toString());
+            }
+            rows.push_back(row.join('|').toStdString());
+        }
+        return rows;
+    }
+};
+
+// Submit leaves the table as emptying it and appending the grid's rows would: the grid's rows,
+// numbered 1 on, an empty cell an empty text; a grid that holds the rows as they are stored
+// writes nothing; a write that fails leaves every row as it was.
+TEST(StagedTableEditor, SubmitLeavesTheGridsRowsNumberedFromOne)
+{
+    testsupport::TempFolder folder;
+    const auto append = [](DataEditorSession& e, const QStringList& texts) {
+        e.Grid().SetRows(e.Grid().Rows() + 1);
+        for (int c = 0; c < texts.size(); ++c)
+            e.Grid().SetValue(e.Grid().Rows() - 1, c, texts[c]);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(DataEditorSession&)> edit;
+        bool submitted;
+        std::vector<std::string> rows;  // empty: as stored
+        bool nullResult = false;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](DataEditorSession&) {}, true, {}},
+        {"nothing changed, a Null stored", [](DataEditorSession&) {}, true, StagedTable::Stored(), true},
+        {"a blank row added, which Submit drops", [](DataEditorSession& e) { e.Grid().SetRows(5); }, true, {}},
+        {"a value typed over with the same text",
+         [](DataEditorSession& e) { e.Grid().SetValue(1, 2, "20"); },
+         true,
+         {}},
+        {"a value changed",
+         [](DataEditorSession& e) { e.Grid().SetValue(1, 2, "25"); },
+         true,
+         {"1|Lead|1|10", "2|Zinc|2|25", "3|Lead|3|", "4|Zinc|4|40"}},
+        {"a value emptied",
+         [](DataEditorSession& e) { e.Grid().SetValue(0, 1, ""); },
+         true,
+         {"1|Lead||10", "2|Zinc|2|20", "3|Lead|3|", "4|Zinc|4|40"}},
+        {"a row deleted",
+         [](DataEditorSession& e) { e.DeleteRecord(2); },
+         true,
+         {"1|Lead|1|10", "2|Lead|3|", "3|Zinc|4|40"}},
+        {"a row appended",
+         [&](DataEditorSession& e) { append(e, {"Cu", "5", "50"}); },
+         true,
+         {"1|Lead|1|10", "2|Zinc|2|20", "3|Lead|3|", "4|Zinc|4|40", "5|Cu|5|50"}},
+        {"the first row deleted and one appended",
+         [&](DataEditorSession& e) {
+             e.DeleteRecord(1);
+             append(e, {"Cu", "5", "50"});
+         },
+         true,
+         {"1|Zinc|2|20", "2|Lead|3|", "3|Zinc|4|40", "4|Cu|5|50"}},
+        {"written back, then changed again",
+         [&](DataEditorSession& e) {
+             append(e, {"Cu", "5", "50"});
+             ASSERT_TRUE(e.UpdateRecordSet(0, {}, {}, {}));
+             e.DeleteRecord(1);
+             e.Grid().SetValue(3, 2, "55");
+         },
+         true,
+         {"1|Zinc|2|20", "2|Lead|3|", "3|Zinc|4|40", "4|Cu|5|55"}},
+        {"a name too long for its field", [](DataEditorSession& e) { e.Grid().SetValue(2, 0, "Cadmium"); }, false, {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StagedTable staged(folder.file(QString("staged%1.pxa").arg(++n)), c.nullResult);
+        c.edit(staged.editor);
+        const qint64 changesBefore = staged.db.RowsChanged();
+        EXPECT_EQ(staged.editor.Submit(""), c.submitted);
+        if (c.rows.empty()) {
+            if (c.submitted)
+                EXPECT_EQ(staged.db.RowsChanged(), changesBefore);  // nothing written
+            EXPECT_EQ(staged.Table(), StagedTable::Stored());
+        } else {
+            EXPECT_EQ(staged.Table(), c.rows);
+        }
+        EXPECT_EQ(staged.messages.size(), c.submitted ? 0 : 1);
+    }
+}
+
 } // namespace
