@@ -1,5 +1,6 @@
 #include "platform/gis/ExchangeFiles.h"
 
+#include "numerics/common/KeptDataFile.h"
 #include "numerics/numbertext/NumberTextCore.h"
 
 #include <charconv>
@@ -163,29 +164,35 @@ bool isLoneNumber(std::string_view line)
 
 }  // namespace
 
-GridRunStatus ReadDataFile(const std::filesystem::path& folder, const std::string& name,
-                           const std::array<std::int32_t, 4>& columns, double minimum, double maximum,
-                           DataSet& data)
+GridRunStatus ReadDataFileBytes(const std::filesystem::path& folder, const std::string& name, std::string& bytes)
 {
-    data = {};
+    bytes.clear();
     std::filesystem::path path;
     if (GridRunStatus status = numerics::inputInFolder(folder, name, path); !status.ok())
         return status;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    switch (numerics::ReadWholeFile(path, bytes)) {
+    case numerics::WholeFile::CannotOpen:
         return gridRunFailure(GridRunFault::CannotOpen, name, 0, "cannot open the data file");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
+    case numerics::WholeFile::CannotRead:
         return gridRunFailure(GridRunFault::CannotOpen, name, 0, "the data file cannot be read");
-    if (text.empty())
+    case numerics::WholeFile::Read: break;
+    }
+    if (bytes.empty())
         return gridRunFailure(GridRunFault::EndOfFile, name, 1, "the data file is empty");
+    return {};
+}
 
-    // Blank the header line rather than drop it, so line numbers stay those of the file.
-    const std::size_t firstEnd = text.find('\n');
-    if (isLoneNumber(std::string_view(text).substr(0, firstEnd)))
-        text.replace(0, firstEnd == std::string::npos ? text.size() : firstEnd, "");
+GridRunStatus ParseDataFile(std::string_view bytes, const std::string& name, const std::array<std::int32_t, 4>& columns,
+                            double minimum, double maximum, DataSet& data)
+{
+    data = {};
+    // The header line is read as an empty line rather than dropped, so line numbers stay
+    // those of the file.
+    const std::size_t firstEnd = bytes.find('\n');
+    if (isLoneNumber(bytes.substr(0, firstEnd)))
+        bytes.remove_prefix(firstEnd == std::string_view::npos ? bytes.size() : firstEnd);
 
-    std::istringstream in(std::move(text));
+    numerics::MemoryInput in(bytes);
     numerics::RecordReader reader(in, name);
     std::array<double, 4> record{};
     for (;;) {
