@@ -3,6 +3,7 @@
 #include "numerics/common/KeptDataFile.h"
 #include "numerics/common/NodeRunner.h"
 #include "numerics/common/RecordReader.h"
+#include "numerics/common/RecordStretches.h"
 #include "numerics/common/WorkFolder.h"
 #include "numerics/numbertext/NumberTextCore.h"
 #include "numerics/varrow/InverseDistanceEstimate.h"
@@ -109,8 +110,8 @@ numerics::KeptDataFile<DataReading, DataColumns>& KeptData()
     return kept;
 }
 
-GridRunStatus ParseInverseDistanceData(const std::string& bytes, const InverseDistanceParameters& p,
-                                       DataColumns& data)
+GridRunStatus ParseInverseDistanceRecords(std::string_view bytes, const InverseDistanceParameters& p,
+                                          DataColumns& data)
 {
     numerics::MemoryInput in(bytes);
     RecordReader r(in, p.dataFile);
@@ -134,6 +135,29 @@ GridRunStatus ParseInverseDistanceData(const std::string& bytes, const InverseDi
     // whoever wrote the file.
     if (data.size() == 0 && r.linesRead() == 0)
         return gridRunFailure(GridRunFault::EndOfFile, p.dataFile, 1, "the data file is empty");
+    return {};
+}
+
+GridRunStatus ParseInverseDistanceData(const std::string& bytes, const InverseDistanceParameters& p,
+                                       DataColumns& data)
+{
+    std::vector<DataColumns> parts;
+    if (GridRunStatus status = numerics::ReadInStretches(
+            bytes, parts,
+            [&](std::string_view stretch, DataColumns& part) { return ParseInverseDistanceRecords(stretch, p, part); });
+        !status.ok())
+        return status;
+    std::size_t total = 0;
+    for (const DataColumns& part : parts)
+        total += part.size();
+    for (std::vector<float>* column : {&data.x, &data.y, &data.z, &data.value})
+        column->reserve(total);
+    for (const DataColumns& part : parts) {
+        data.x.insert(data.x.end(), part.x.begin(), part.x.end());
+        data.y.insert(data.y.end(), part.y.begin(), part.y.end());
+        data.z.insert(data.z.end(), part.z.begin(), part.z.end());
+        data.value.insert(data.value.end(), part.value.begin(), part.value.end());
+    }
     return {};
 }
 
