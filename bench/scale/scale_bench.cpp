@@ -69,6 +69,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -511,6 +512,26 @@ void RunEditor()
     Note(QStringLiteral("%1 grid rows, %2 samples after the write-back").arg(windows.rows).arg(State().NumberOfData));
 }
 
+// The bits of every estimate and variance (FNV-1a), to tell between builds whether a gridding
+// gives the same results.
+qulonglong EstimatesDigest(const GridRunResult& result)
+{
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto add = [&](const runtime::Array1<double>& values) {
+        for (long i = values.LBound(); values.IsAllocated() && i <= values.UBound(); ++i) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &values(i), sizeof bits);
+            for (int b = 0; b < 8; ++b) {
+                digest ^= (bits >> (8 * b)) & 0xffu;
+                digest *= 1099511628211ull;
+            }
+        }
+    };
+    add(result.Estimates);
+    add(result.Variances);
+    return digest;
+}
+
 // A gridding of contaminant 1 by the scheme on about N blocks, through the program's drivers
 // and their exchange files.
 void RunGridding(qint32 scheme, const char* row)
@@ -543,11 +564,12 @@ void RunGridding(qint32 scheme, const char* row)
     Report(row, SecondsSince(start));
     if (report.ErrorID() != 0)
         Fail(QStringLiteral("the gridding failed: ") + report.ErrorDescription());
-    Note(QStringLiteral("%1 samples, %2 x %3 blocks, %4 unestimated")
+    Note(QStringLiteral("%1 samples, %2 x %3 blocks, %4 unestimated, digest %5")
              .arg(s.NumberOfData)
              .arg(grid.NumberOfX())
              .arg(grid.NumberOfY())
-             .arg(result.UnestimatedCount));
+             .arg(result.UnestimatedCount)
+             .arg(EstimatesDigest(result), 16, 16, QLatin1Char('0')));
 }
 
 void RunVariogram(int threads)

@@ -150,11 +150,12 @@ void TakeValue(RiskOutcome& outcome, const VariantResult& result, const IRiskFun
                          + QStringLiteral(": not computed: the result could not be computed from the values given.");
 }
 
-RiskOutcome RiskOfEntry(const IRiskFunction& entry, qint32 medium, qint32 pathway, qint32 carcinogenicChoice,
-                        qint32 age, bool correctedRisk, double concentration, const ScenarioParameterSets& sets,
-                        const clsToxicologicalProfile& profile)
+// The risk at one concentration from the entry's check, which no concentration changes: many
+// concentrations of one contaminant share one check.
+RiskOutcome RiskOfCheckedEntry(RiskOutcome outcome, const IRiskFunction& entry, qint32 medium, qint32 pathway,
+                               qint32 carcinogenicChoice, qint32 age, bool correctedRisk, double concentration,
+                               const clsToxicologicalProfile& profile)
 {
-    RiskOutcome outcome = CheckedOutcome(entry, medium, pathway, carcinogenicChoice, age, sets, profile);
     const QString problem = ConcentrationProblem(concentration, profile.Name());
     if (!problem.isEmpty()) {
         outcome.state = concentration < 0.0 && !IsUnsetMarker(concentration) ? PathwayState::Refused
@@ -179,6 +180,14 @@ RiskOutcome RiskOfEntry(const IRiskFunction& entry, qint32 medium, qint32 pathwa
                   entry, profile);
     }
     return outcome;
+}
+
+RiskOutcome RiskOfEntry(const IRiskFunction& entry, qint32 medium, qint32 pathway, qint32 carcinogenicChoice,
+                        qint32 age, bool correctedRisk, double concentration, const ScenarioParameterSets& sets,
+                        const clsToxicologicalProfile& profile)
+{
+    return RiskOfCheckedEntry(CheckedOutcome(entry, medium, pathway, carcinogenicChoice, age, sets, profile), entry,
+                              medium, pathway, carcinogenicChoice, age, correctedRisk, concentration, profile);
 }
 
 RiskOutcome GoalOfEntry(const IRiskFunction& entry, qint32 medium, qint32 pathway, qint32 carcinogenicChoice,
@@ -435,9 +444,10 @@ void RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
     QSet<QString> said;
     if (notes)
         said = QSet<QString>(notes->cbegin(), notes->cend());
+    const RiskOutcome checked = CheckedOutcome(*entry, medium, pathway, carcinogenicChoice, age, sets, profile);
     for (long i = std::max(1L, concentrations.LBound()); i <= n; ++i) {
-        const RiskOutcome outcome = RiskOfEntry(*entry, medium, pathway, carcinogenicChoice, age, correctedRisk,
-                                                concentrations(i), sets, profile);
+        const RiskOutcome outcome = RiskOfCheckedEntry(checked, *entry, medium, pathway, carcinogenicChoice, age,
+                                                       correctedRisk, concentrations(i), profile);
         results(i) = outcome.value;
         if (notes)
             for (const QString& note : outcome.notes)

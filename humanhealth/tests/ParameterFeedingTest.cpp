@@ -1,4 +1,5 @@
 #include "humanhealth/model/modRiskFunctions.h"
+#include "humanhealth/model/modRiskNotes.h"
 
 #include "humanhealth/parameters/modToxicologicalRecords.h"
 #include "humanhealth/tests/fixtures/ToxicologicalTables.h"
@@ -239,6 +240,50 @@ TEST_F(Feeding, ManyConcentrationsOfOneContaminant)
         EXPECT_TRUE(std::isnan(results(i))) << i;
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes.first().contains("not evaluated")) << notes.first().toStdString();
+}
+
+// Many concentrations of one contaminant give, one by one, the value of each alone and every
+// note each alone gives (once, in their order): the entry's check, a concentration refused or
+// absent, a total's components and an age alike.
+TEST_F(Feeding, EachOfManyConcentrationsIsItsSingleRisk)
+{
+    const runtime::Array1<qint32> none, components{1, 2, 3};
+    const struct {
+        const char* what;
+        qint32 landUse, medium, pathway, choice, age;
+        bool corrected;
+        const runtime::Array1<qint32>* components;
+    } cases[] = {
+        {"soil ingestion, corrected cancer risk", 1, 2, 1, 1, 2, true, &none},
+        {"soil ingestion, child hazard", 1, 2, 1, 2, 1, false, &none},
+        {"groundwater inhalation, cancer risk", 1, 3, 2, 1, 2, false, &none},
+        {"soil total of three pathways, hazard", 1, 2, 9, 2, 1, false, &components},
+        {"external exposure has no hazard", 1, 2, 4, 2, 2, false, &none},
+        {"a choice that is neither", 1, 2, 1, 3, 2, false, &none},
+    };
+    const std::vector<double> concentrations{10, -5, -1E+20, 0, 2.5e-3, 40, -5, std::nan(""), 1e6};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime::Array1<double> results;
+        QStringList notes;
+        RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
+            c.landUse, c.medium, c.pathway, c.choice, c.age, sets, profile, collection, c.corrected, *c.components,
+            runtime::Array1<double>::FromVector(concentrations), results, &notes);
+        QStringList expectedNotes;
+        for (std::size_t i = 0; i < concentrations.size(); ++i) {
+            const RiskOutcome alone = EvaluateRisk(c.landUse, c.medium, c.pathway, c.choice, c.age, sets, profile,
+                                                   collection, c.corrected, *c.components, concentrations[i]);
+            const double got = results(long(i) + 1);
+            if (std::isnan(alone.value))
+                EXPECT_TRUE(std::isnan(got)) << i;
+            else
+                EXPECT_EQ(got, alone.value) << i;
+            for (const QString& note : alone.notes)
+                if (!expectedNotes.contains(note))
+                    expectedNotes << note;
+        }
+        EXPECT_EQ(notes, expectedNotes);
+    }
 }
 
 // A workspace row copied over a profile that already holds values: a row without a name changes

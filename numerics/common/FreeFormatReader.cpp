@@ -45,8 +45,10 @@ void splitLine(const std::string& line, int lineNumber, std::vector<FreeFormatVa
             while (!value.text.empty() && value.text.back() == ' ')
                 value.text.pop_back();
         } else {
+            const std::size_t start = i;
             while (i < n && !isSeparator(line[i]))
-                value.text += line[i++];
+                ++i;
+            value.text.assign(line, start, i - start);
         }
         out.push_back(std::move(value));
     }
@@ -59,51 +61,24 @@ std::string_view withoutPlus(std::string_view text)
     return text;
 }
 
-// from_chars does not take a "D" exponent or a leading "+".
-std::string normalisedReal(std::string_view text)
+// from_chars does not take a "D" exponent or a leading "+": the text without them, in
+// `buffer` where a "D" had to become an "E" (most texts have none and are not copied).
+std::string_view normalisedReal(std::string_view text, std::string& buffer)
 {
-    std::string s(withoutPlus(text));
-    for (char& c : s) {
+    text = withoutPlus(text);
+    if (text.find_first_of("Dd") == std::string_view::npos)
+        return text;
+    buffer.assign(text);
+    for (char& c : buffer) {
         if (c == 'D' || c == 'd')
             c = 'E';
     }
-    return s;
+    return buffer;
 }
 
-}  // namespace
-
-FreeFormatReader::FreeFormatReader(std::istream& in) : in_(in) {}
-
-bool FreeFormatReader::nextLine(std::string& text)
+// The number of the normalised text as a double; empty when it is none.
+std::optional<double> normalisedToDouble(std::string_view s)
 {
-    if (!std::getline(in_, text))
-        return false;
-    ++line_;
-    return true;
-}
-
-std::size_t FreeFormatReader::read(std::size_t count, std::vector<FreeFormatValue>& out)
-{
-    out.clear();
-    std::string text;
-    while (out.size() < count && nextLine(text))
-        splitLine(text, line_, out, count);
-    return out.size();
-}
-
-std::optional<std::int32_t> toInt32(std::string_view text)
-{
-    text = withoutPlus(text);
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> toDouble(std::string_view text)
-{
-    const std::string s = normalisedReal(text);
     if (s.empty())
         return std::nullopt;
     const char* first = s.data();
@@ -125,14 +100,58 @@ std::optional<double> toDouble(std::string_view text)
     return value;
 }
 
+}  // namespace
+
+FreeFormatReader::FreeFormatReader(std::istream& in) : in_(in) {}
+
+bool FreeFormatReader::nextLine(std::string& text)
+{
+    if (!std::getline(in_, text))
+        return false;
+    ++line_;
+    return true;
+}
+
+std::size_t FreeFormatReader::read(std::size_t count, std::vector<FreeFormatValue>& out)
+{
+    out.clear();
+    while (out.size() < count && nextLine(text_))
+        splitLine(text_, line_, out, count);
+    return out.size();
+}
+
+std::optional<std::int32_t> toInt32(std::string_view text)
+{
+    text = withoutPlus(text);
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> toDouble(std::string_view text)
+{
+    std::string buffer;
+    return normalisedToDouble(normalisedReal(text, buffer));
+}
+
 std::optional<float> toSingle(std::string_view text)
 {
     // Read straight into single precision so the value is the nearest single to the
     // decimal text, as a single-precision reader gives it, not a double rounded twice.
-    const auto wide = toDouble(text);
+    std::string buffer;
+    const std::string_view s = normalisedReal(text, buffer);
+    // A text that reads whole as a finite single below the largest passes every check of the
+    // double below, and the single is the one returned there: one reading serves.
+    float single = 0.0f;
+    if (const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), single);
+        ec == std::errc() && end == s.data() + s.size() && !s.empty()
+        && std::fabs(single) < std::numeric_limits<float>::max())
+        return single;
+    const auto wide = normalisedToDouble(s);
     if (!wide || std::fabs(*wide) > static_cast<double>(std::numeric_limits<float>::max()))
         return std::nullopt;
-    const std::string s = normalisedReal(text);
     float value = 0.0f;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))

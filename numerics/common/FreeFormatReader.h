@@ -35,6 +35,7 @@ private:
 
     std::istream& in_;
     int line_ = 0;
+    std::string text_;  // the line at hand, its room kept from line to line
 };
 
 // Conversions of one value; empty when the text is not a number of that kind. Numbers

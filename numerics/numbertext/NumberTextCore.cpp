@@ -17,6 +17,57 @@ std::string NonFiniteText(double value)
     return value < 0 ? "-Inf" : "Inf";
 }
 
+// The %.15G form of a value whose shortest round-trip digits are at most 15, laid out from
+// those digits; false for any other value. Those digits are the value's rounding to 15:
+// another decimal of 15 digits lies at least 10^-15 of the value away from them, and they
+// lie within half a unit of the last place of a normal double, about 1.1 x 10^-16 of it.
+// (A subnormal's last place is far coarser, so it is left to the rounding.) Most numbers
+// written (coordinates to the centimetre, laboratory results) are of this kind, and their
+// shortest digits cost a fraction of a rounding to a precision.
+bool ShortGeneralDigits(double value, std::string& text)
+{
+    if (!(std::fabs(value) >= std::numeric_limits<double>::min()))
+        return false;
+    char buffer[64];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const bool negative = buffer[0] == '-';
+    const char* mantissa = buffer + (negative ? 1 : 0);
+    const char* e = std::find(mantissa, end, 'e');
+    char digits[32];
+    int count = 0;
+    for (const char* c = mantissa; c != e; ++c)
+        if (*c != '.')
+            digits[count++] = *c;
+    if (count > 15)
+        return false;
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+
+    text.clear();
+    if (negative)
+        text += '-';
+    if (exponent < -4 || exponent >= 15) {
+        text.append(mantissa, e);
+        text += exponent < 0 ? "E-" : "E+";
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10)
+            text += '0';
+        text += std::to_string(magnitude);
+    } else if (exponent < 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text.append(digits, static_cast<std::size_t>(count));
+    } else if (count <= exponent + 1) {
+        text.append(digits, static_cast<std::size_t>(count));
+        text.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+    } else {
+        text.append(digits, static_cast<std::size_t>(exponent + 1));
+        text += '.';
+        text.append(digits + exponent + 1, static_cast<std::size_t>(count - exponent - 1));
+    }
+    return true;
+}
+
 // The %.15G form: 15 significant digits, trailing zeros dropped, exponent form for
 // exponents of 15 and more or below -4, exponent with sign and at least two digits.
 // std::to_chars never looks at the C locale.
@@ -24,9 +75,12 @@ std::string GeneralDigits(double value)
 {
     if (value == 0)
         return "0";
+    std::string text;
+    if (ShortGeneralDigits(value, text))
+        return text;
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
+    text.assign(buffer, result.ptr);
     for (char& c : text)
         if (c == 'e')
             c = 'E';

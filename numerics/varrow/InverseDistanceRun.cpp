@@ -1,11 +1,14 @@
 #include "numerics/varrow/InverseDistanceRun.h"
 
+#include "numerics/common/KeptDataFile.h"
 #include "numerics/common/NodeRunner.h"
 #include "numerics/common/RecordReader.h"
+#include "numerics/common/RecordStretches.h"
 #include "numerics/common/WorkFolder.h"
 #include "numerics/numbertext/NumberTextCore.h"
 #include "numerics/varrow/InverseDistanceEstimate.h"
 
+#include <bit>
 #include <cmath>
 #include <fstream>
 
@@ -81,16 +84,36 @@ GridRunStatus ReadInverseDistanceParameters(const std::filesystem::path& folder,
     return checkGrid(p);
 }
 
-GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder, const InverseDistanceParameters& p,
-                                      DataColumns& data)
+namespace {
+
+// What the data read from a file depend on besides its bytes: the columns of id.par, and
+// the first node's coordinate along an axis that takes it instead of a column (as bits, so
+// that -0 and 0 stay apart).
+struct DataReading {
+    std::array<std::int32_t, 4> columns{};
+    std::array<std::uint32_t, 3> fromGrid{};
+    bool operator==(const DataReading&) const = default;
+};
+
+DataReading ReadingOf(const InverseDistanceParameters& p)
 {
-    data = {};
-    std::filesystem::path path;
-    if (GridRunStatus status = numerics::inputInFolder(folder, p.dataFile, path); !status.ok())
-        return status;
-    std::ifstream in(path);
-    if (!in)
-        return gridRunFailure(GridRunFault::CannotOpen, p.dataFile, 0, "cannot open the data file");
+    DataReading reading{p.columns, {}};
+    for (int axis = 0; axis < 3; ++axis)
+        if (p.columns[axis] <= 0)
+            reading.fromGrid[axis] = std::bit_cast<std::uint32_t>(p.grid[axis].first);
+    return reading;
+}
+
+numerics::KeptDataFile<DataReading, DataColumns>& KeptData()
+{
+    static numerics::KeptDataFile<DataReading, DataColumns> kept;
+    return kept;
+}
+
+GridRunStatus ParseInverseDistanceRecords(std::string_view bytes, const InverseDistanceParameters& p,
+                                          DataColumns& data)
+{
+    numerics::MemoryInput in(bytes);
     RecordReader r(in, p.dataFile);
     std::array<float, 4> record{};
     const auto column = [&](int axis) {
@@ -108,8 +131,6 @@ GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder, const
         data.z.push_back(column(2));
         data.value.push_back(record[p.columns[3] - 1]);
     }
-    if (in.bad())
-        return gridRunFailure(GridRunFault::CannotOpen, p.dataFile, 0, "the data file cannot be read");
     // A data file without a single line is refused: a run on it can only be a fault of
     // whoever wrote the file.
     if (data.size() == 0 && r.linesRead() == 0)
@@ -117,16 +138,81 @@ GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder, const
     return {};
 }
 
+GridRunStatus ParseInverseDistanceData(const std::string& bytes, const InverseDistanceParameters& p,
+                                       DataColumns& data)
+{
+    std::vector<DataColumns> parts;
+    if (GridRunStatus status = numerics::ReadInStretches(
+            bytes, parts,
+            [&](std::string_view stretch, DataColumns& part) { return ParseInverseDistanceRecords(stretch, p, part); });
+        !status.ok())
+        return status;
+    std::size_t total = 0;
+    for (const DataColumns& part : parts)
+        total += part.size();
+    for (std::vector<float>* column : {&data.x, &data.y, &data.z, &data.value})
+        column->reserve(total);
+    for (const DataColumns& part : parts) {
+        data.x.insert(data.x.end(), part.x.begin(), part.x.end());
+        data.y.insert(data.y.end(), part.y.begin(), part.y.end());
+        data.z.insert(data.z.end(), part.z.begin(), part.z.end());
+        data.value.insert(data.value.end(), part.value.begin(), part.value.end());
+    }
+    return {};
+}
+
+}  // namespace
+
+GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder, const InverseDistanceParameters& p,
+                                      std::shared_ptr<const DataColumns>& data)
+{
+    data.reset();
+    std::filesystem::path path;
+    if (GridRunStatus status = numerics::inputInFolder(folder, p.dataFile, path); !status.ok())
+        return status;
+    std::string bytes;
+    switch (numerics::ReadWholeFile(path, bytes)) {
+    case numerics::WholeFile::CannotOpen:
+        return gridRunFailure(GridRunFault::CannotOpen, p.dataFile, 0, "cannot open the data file");
+    case numerics::WholeFile::CannotRead:
+        return gridRunFailure(GridRunFault::CannotOpen, p.dataFile, 0, "the data file cannot be read");
+    case numerics::WholeFile::Read: break;
+    }
+    const DataReading reading = ReadingOf(p);
+    if ((data = KeptData().find(bytes, reading)))
+        return {};
+    auto parsed = std::make_shared<DataColumns>();
+    if (GridRunStatus status = ParseInverseDistanceData(bytes, p, *parsed); !status.ok())
+        return status;
+    data = parsed;
+    KeptData().keep(std::move(bytes), reading, std::move(parsed));
+    return {};
+}
+
+GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder, const InverseDistanceParameters& p,
+                                      DataColumns& data)
+{
+    data = {};
+    std::shared_ptr<const DataColumns> read;
+    GridRunStatus status = ReadInverseDistanceData(folder, p, read);
+    if (read)
+        data = *read;
+    return status;
+}
+
 namespace {
 
 // What a run shares among its threads: the search and the parameters behind each node.
 class GridEstimator {
 public:
-    GridEstimator(const InverseDistanceParameters& p, DataColumns data, SuperBlockSizing sizing)
+    // The search holds only the data within reach of the grid: the drivers run a tile of a
+    // map at a time on the data of the whole map.
+    GridEstimator(const InverseDistanceParameters& p, const DataColumns& data, SuperBlockSizing sizing)
         : p_(p),
           matrix_(BuildSearchRotationMatrix(p.azimuth, p.dip, p.rotation, p.horizontalAnisotropy,
                                             p.verticalAnisotropy)),
-          search_(p.grid, std::move(data), matrix_, p.radius * p.radius, sizing)
+          search_(p.grid, DataReachingGrid(p.grid, data, matrix_, p.radius * p.radius), matrix_,
+                  p.radius * p.radius, sizing)
     {
     }
 
@@ -177,11 +263,11 @@ private:
 
 }  // namespace
 
-SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& p, DataColumns data,
+SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& p, const DataColumns& data,
                                              const std::function<void(const NodeResult&)>& emit,
                                              SuperBlockSizing sizing)
 {
-    GridEstimator estimator(p, std::move(data), sizing);
+    GridEstimator estimator(p, data, sizing);
     std::vector<GridEstimator::Worker> workers(1);
     const std::int64_t count = estimator.nodeCount();
     for (std::int64_t index = 0; index < count; ++index)
@@ -189,10 +275,10 @@ SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& p,
     return estimator.finish(workers);
 }
 
-SuperBlockSearch WriteInverseDistanceGrid(const InverseDistanceParameters& p, DataColumns data, unsigned threads,
-                                          const std::function<void(const std::string&)>& write)
+SuperBlockSearch WriteInverseDistanceGrid(const InverseDistanceParameters& p, const DataColumns& data,
+                                          unsigned threads, const std::function<void(const std::string&)>& write)
 {
-    GridEstimator estimator(p, std::move(data), SuperBlockSizing::ByData);
+    GridEstimator estimator(p, data, SuperBlockSizing::ByData);
     std::vector<GridEstimator::Worker> workers(numerics::ResolveThreadCount(threads));
     numerics::EstimateNodesInOrder(
         estimator.nodeCount(), workers,

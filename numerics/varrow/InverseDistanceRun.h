@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace varrow {
@@ -30,7 +31,13 @@ numerics::GridRunStatus ReadInverseDistanceParameters(const std::filesystem::pat
                                                       InverseDistanceParameters& parameters);
 
 // Reads the data file id.par names: records of four numbers until the end of the file,
-// taking x, y, z and the value from the columns of id.par.
+// taking x, y, z and the value from the columns of id.par. A file holding the very bytes of
+// the last one read the same way gives the data read then (the tiles of a map all read the
+// data of the whole map).
+numerics::GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder,
+                                                const InverseDistanceParameters& parameters,
+                                                std::shared_ptr<const DataColumns>& data);
+// The same into a copy of the data.
 numerics::GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder,
                                                 const InverseDistanceParameters& parameters, DataColumns& data);
 
@@ -44,14 +51,14 @@ struct NodeResult {
 
 // Searches and estimates every node, z outermost and x innermost, handing each result to
 // `emit` in that order. Returns the search so callers can inspect its work.
-SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& parameters, DataColumns data,
+SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& parameters, const DataColumns& data,
                                              const std::function<void(const NodeResult&)>& emit,
                                              SuperBlockSizing sizing = SuperBlockSizing::ByData);
 
 // The output lines of every node in that order, estimated on `threads` threads (every core
 // for 0) and handed to `write` a stretch of whole lines at a time. The text is the same
 // for any number of threads. Returns the search so callers can inspect its work.
-SuperBlockSearch WriteInverseDistanceGrid(const InverseDistanceParameters& parameters, DataColumns data,
+SuperBlockSearch WriteInverseDistanceGrid(const InverseDistanceParameters& parameters, const DataColumns& data,
                                           unsigned threads, const std::function<void(const std::string&)>& write);
 
 // The output line of one node: x, y and z in single fields of 16, the value in a double

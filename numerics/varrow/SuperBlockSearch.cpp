@@ -1,7 +1,5 @@
 #include "numerics/varrow/SuperBlockSearch.h"
 
-#include "numerics/varrow/QuickSortWithCompanions.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -149,8 +147,11 @@ void SuperBlockSearch::SetupSuperBlockGrid()
     const std::size_t total = static_cast<std::size_t>(blocks_[0]) * blocks_[1] * blocks_[2];
     cumulative_.assign(total, 0);
 
+    // The data in super-block order by counting: keys of few distinct values (a grid of
+    // few super-blocks, or every datum beyond one edge) cost a comparison sort the square of
+    // the data. Within a super-block the data keep their file order.
     const std::size_t n = data_.size();
-    std::vector<float> keys(n);
+    std::vector<std::uint32_t> blockOf(n);
     for (std::size_t d = 0; d < n; ++d) {
         const std::int32_t ix = superBlockOf(data_.x[d], 0);
         const std::int32_t iy = superBlockOf(data_.y[d], 1);
@@ -158,47 +159,100 @@ void SuperBlockSearch::SetupSuperBlockGrid()
         const std::size_t index = static_cast<std::size_t>(ix - 1)
                                   + static_cast<std::size_t>(iy - 1) * blocks_[0]
                                   + static_cast<std::size_t>(iz - 1) * blocks_[0] * blocks_[1];
-        keys[d] = static_cast<float>(index + 1);
+        blockOf[d] = static_cast<std::uint32_t>(index);
         ++cumulative_[index];
     }
-    fileOrder_.resize(n);
-    for (std::size_t d = 0; d < n; ++d)
-        fileOrder_[d] = static_cast<std::uint32_t>(d);
-    if (n > 1)
-        QuickSortWithCompanions(0, static_cast<std::ptrdiff_t>(n) - 1, keys, data_.x, data_.y, data_.z,
-                                data_.value, fileOrder_);
     for (std::size_t b = 1; b < total; ++b)
         cumulative_[b] += cumulative_[b - 1];
+    std::vector<std::size_t> next(total, 0);
+    for (std::size_t b = 1; b < total; ++b)
+        next[b] = cumulative_[b - 1];
+    DataColumns ordered;
+    ordered.x.resize(n);
+    ordered.y.resize(n);
+    ordered.z.resize(n);
+    ordered.value.resize(n);
+    fileOrder_.resize(n);
     positionOf_.resize(n);
-    for (std::size_t d = 0; d < n; ++d)
-        positionOf_[fileOrder_[d]] = static_cast<std::uint32_t>(d);
+    for (std::size_t d = 0; d < n; ++d) {
+        const std::size_t at = next[blockOf[d]]++;
+        ordered.x[at] = data_.x[d];
+        ordered.y[at] = data_.y[d];
+        ordered.z[at] = data_.z[d];
+        ordered.value[at] = data_.value[d];
+        fileOrder_[at] = static_cast<std::uint32_t>(d);
+        positionOf_[d] = static_cast<std::uint32_t>(at);
+    }
+    data_ = std::move(ordered);
+}
+
+SearchReach SearchReachOf(const RotationMatrix& matrix, float squaredRadius)
+{
+    // The rows of the search matrix are orthogonal, so its smallest row length is its
+    // smallest stretch: no datum in the ellipsoid lies farther than plainReach in plain
+    // distance. The ellipsoid's half extent along axis a is the radius times the length
+    // of column a of the inverse, whose columns are the rows divided by their squared
+    // lengths. Both get a thousandth more for the rounding of the single-precision test.
+    SearchReach reach;
+    double shortestStretch = 1.0;
+    std::array<double, 3> squaredLength{};
+    for (int row = 0; row < 3; ++row) {
+        squaredLength[row] = matrix[row][0] * matrix[row][0] + matrix[row][1] * matrix[row][1]
+                             + matrix[row][2] * matrix[row][2];
+        shortestStretch = std::min(shortestStretch, std::sqrt(squaredLength[row]));
+    }
+    const double radius = std::sqrt(static_cast<double>(squaredRadius));
+    reach.plain = 1.002 * static_cast<double>(squaredRadius) / (shortestStretch * shortestStretch);
+    for (int axis = 0; axis < 3; ++axis) {
+        double sum = 0.0;
+        for (int row = 0; row < 3; ++row) {
+            const double c = matrix[row][axis] / squaredLength[row];
+            sum += c * c;
+        }
+        reach.halfExtent[axis] = std::min(std::sqrt(reach.plain), 1.001 * radius * std::sqrt(sum));
+        if (!std::isfinite(reach.halfExtent[axis]))
+            reach.halfExtent[axis] = std::numeric_limits<double>::infinity();
+    }
+    return reach;
+}
+
+DataColumns DataReachingGrid(const std::array<GridAxis, 3>& grid, const DataColumns& data,
+                             const RotationMatrix& matrix, float squaredRadius)
+{
+    const SearchReach reach = SearchReachOf(matrix, squaredRadius);
+    // Per axis the span of the nodes as the run computes them (first + index x spacing in
+    // single precision, which moves one way with the index) widened by the reach, and by a
+    // few units of the last place of a node's coordinate, however its sum was rounded.
+    std::array<double, 3> low{}, high{};
+    for (int axis = 0; axis < 3; ++axis) {
+        const GridAxis& g = grid[axis];
+        const double first = g.first;
+        const double last = g.first + static_cast<float>(std::max(g.count - 1, 0)) * g.spacing;
+        const double room = reach.halfExtent[axis] + 1e-6 * (std::fabs(first) + std::fabs(last));
+        low[axis] = std::min(first, last) - room;
+        high[axis] = std::max(first, last) + room;
+    }
+    const auto beyond = [&](int axis, float coordinate) {
+        return static_cast<double>(coordinate) < low[axis] || static_cast<double>(coordinate) > high[axis];
+    };
+    DataColumns reaching;
+    for (std::size_t d = 0; d < data.size(); ++d) {
+        if (beyond(0, data.x[d]) || beyond(1, data.y[d]) || beyond(2, data.z[d]))
+            continue;
+        reaching.x.push_back(data.x[d]);
+        reaching.y.push_back(data.y[d]);
+        reaching.z.push_back(data.z[d]);
+        reaching.value.push_back(data.value[d]);
+    }
+    return reaching;
 }
 
 void SuperBlockSearch::PrepareRowScan()
 {
-    // The rows of the search matrix are orthogonal, so its smallest row length is its
-    // smallest stretch: no datum in the ellipsoid lies farther than plainReach_ in plain
-    // distance. The ellipsoid's half extent along axis a is the radius times the length
-    // of column a of the inverse, whose columns are the rows divided by their squared
-    // lengths. Both get a thousandth more for the rounding of the single-precision test.
-    double shortestStretch = 1.0;
-    std::array<double, 3> squaredLength{};
-    for (int row = 0; row < 3; ++row) {
-        squaredLength[row] = matrix_[row][0] * matrix_[row][0] + matrix_[row][1] * matrix_[row][1]
-                             + matrix_[row][2] * matrix_[row][2];
-        shortestStretch = std::min(shortestStretch, std::sqrt(squaredLength[row]));
-    }
-    const double radius = std::sqrt(static_cast<double>(squaredRadius_));
-    plainReach_ = 1.002 * static_cast<double>(squaredRadius_) / (shortestStretch * shortestStretch);
+    const SearchReach reach = SearchReachOf(matrix_, squaredRadius_);
+    plainReach_ = reach.plain;
+    halfExtent_ = reach.halfExtent;
     for (int axis = 0; axis < 3; ++axis) {
-        double sum = 0.0;
-        for (int row = 0; row < 3; ++row) {
-            const double c = matrix_[row][axis] / squaredLength[row];
-            sum += c * c;
-        }
-        halfExtent_[axis] = std::min(std::sqrt(plainReach_), 1.001 * radius * std::sqrt(sum));
-        if (!std::isfinite(halfExtent_[axis]))
-            halfExtent_[axis] = std::numeric_limits<double>::infinity();
         // A datum's super-block comes from single-precision arithmetic on its coordinate,
         // so it may lie a few units of the last place beyond the block's edge.
         const GridAxis& g = grid_[axis];

@@ -37,6 +37,22 @@ struct SelectedDatum {
     float dx = 0.0f, dy = 0.0f, dz = 0.0f, value = 0.0f;
 };
 
+// How far a datum within the search ellipsoid can lie from its centre, with a thousandth
+// more for the rounding of the single-precision test: the squared reach in plain distance,
+// and the ellipsoid's half extent along each axis (infinite for an axis it does not close).
+struct SearchReach {
+    double plain = 0.0;
+    std::array<double, 3> halfExtent{};
+};
+
+SearchReach SearchReachOf(const RotationMatrix& matrix, float squaredRadius);
+
+// The data, in their order, that lie within reach of some node of the grid: a node of the
+// grid can select no other, and a datum far beyond the grid would only swell the edge
+// super-block it falls into, which every node near that edge scans.
+DataColumns DataReachingGrid(const std::array<GridAxis, 3>& grid, const DataColumns& data,
+                             const RotationMatrix& matrix, float squaredRadius);
+
 struct SearchLimits {
     std::int32_t minimumData = 0;
     std::int32_t maximumData = 0;  // 0 or less selects none
@@ -61,8 +77,8 @@ public:
     static constexpr std::int32_t kMaxSuperBlocksPerAxis = 100;
     static constexpr std::size_t kDataPerSuperBlock = 2;
 
-    // Takes the data over and reorders them by super-block. Every axis must have at least
-    // one node and a non-zero spacing.
+    // Takes the data over and reorders them by super-block, in file order within each.
+    // Every axis must have at least one node and a non-zero spacing.
     SuperBlockSearch(const std::array<GridAxis, 3>& grid, DataColumns data, const RotationMatrix& matrix,
                      float squaredRadius, SuperBlockSizing sizing = SuperBlockSizing::ByData);
 

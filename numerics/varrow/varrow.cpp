@@ -12,7 +12,7 @@ namespace varrow {
 namespace {
 
 GridRunStatus writeOutputs(const std::filesystem::path& folder, const InverseDistanceParameters& parameters,
-                           DataColumns data, unsigned threads)
+                           const DataColumns& data, unsigned threads)
 {
     std::filesystem::path debugPath, outputPath;
     if (GridRunStatus status = numerics::pathInFolder(folder, parameters.debugFile, debugPath); !status.ok())
@@ -29,7 +29,7 @@ GridRunStatus writeOutputs(const std::filesystem::path& folder, const InverseDis
     if (data.size() == 1)
         debug << ' ' << " WARNING: there is only one datum " << '\n';
 
-    WriteInverseDistanceGrid(parameters, std::move(data), threads, [&](const std::string& lines) {
+    WriteInverseDistanceGrid(parameters, data, threads, [&](const std::string& lines) {
         output.write(lines.data(), static_cast<std::streamsize>(lines.size()));
     });
 
@@ -50,10 +50,10 @@ GridRunStatus RunInverseDistance(const std::filesystem::path& folder, unsigned t
         InverseDistanceParameters parameters;
         if (GridRunStatus status = ReadInverseDistanceParameters(folder, parameters); !status.ok())
             return status;
-        DataColumns data;
+        std::shared_ptr<const DataColumns> data;
         if (GridRunStatus status = ReadInverseDistanceData(folder, parameters, data); !status.ok())
             return status;
-        return writeOutputs(folder, parameters, std::move(data), threads);
+        return writeOutputs(folder, parameters, *data, threads);
     } catch (const std::bad_alloc&) {
         return numerics::gridRunFailure(GridRunFault::OutOfMemory, "id.par", 0,
                                         "the data and the grid do not fit into memory");

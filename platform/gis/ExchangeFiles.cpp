@@ -1,5 +1,8 @@
 #include "platform/gis/ExchangeFiles.h"
 
+#include "numerics/common/KeptDataFile.h"
+#include "numerics/common/NodeRunner.h"
+#include "numerics/common/RecordStretches.h"
 #include "numerics/numbertext/NumberTextCore.h"
 
 #include <charconv>
@@ -163,42 +166,62 @@ bool isLoneNumber(std::string_view line)
 
 }  // namespace
 
-GridRunStatus ReadDataFile(const std::filesystem::path& folder, const std::string& name,
-                           const std::array<std::int32_t, 4>& columns, double minimum, double maximum,
-                           DataSet& data)
+GridRunStatus ReadDataFileBytes(const std::filesystem::path& folder, const std::string& name, std::string& bytes)
 {
-    data = {};
+    bytes.clear();
     std::filesystem::path path;
     if (GridRunStatus status = numerics::inputInFolder(folder, name, path); !status.ok())
         return status;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    switch (numerics::ReadWholeFile(path, bytes)) {
+    case numerics::WholeFile::CannotOpen:
         return gridRunFailure(GridRunFault::CannotOpen, name, 0, "cannot open the data file");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
+    case numerics::WholeFile::CannotRead:
         return gridRunFailure(GridRunFault::CannotOpen, name, 0, "the data file cannot be read");
-    if (text.empty())
+    case numerics::WholeFile::Read: break;
+    }
+    if (bytes.empty())
         return gridRunFailure(GridRunFault::EndOfFile, name, 1, "the data file is empty");
+    return {};
+}
 
-    // Blank the header line rather than drop it, so line numbers stay those of the file.
-    const std::size_t firstEnd = text.find('\n');
-    if (isLoneNumber(std::string_view(text).substr(0, firstEnd)))
-        text.replace(0, firstEnd == std::string::npos ? text.size() : firstEnd, "");
+GridRunStatus ParseDataFile(std::string_view bytes, const std::string& name, const std::array<std::int32_t, 4>& columns,
+                            double minimum, double maximum, DataSet& data)
+{
+    data = {};
+    // The header line is read as an empty line rather than dropped, so line numbers stay
+    // those of the file.
+    const std::size_t firstEnd = bytes.find('\n');
+    if (isLoneNumber(bytes.substr(0, firstEnd)))
+        bytes.remove_prefix(firstEnd == std::string_view::npos ? bytes.size() : firstEnd);
 
-    std::istringstream in(std::move(text));
-    numerics::RecordReader reader(in, name);
-    std::array<double, 4> record{};
-    for (;;) {
-        const auto outcome = reader.next({&record[0], &record[1], &record[2], &record[3]});
-        if (outcome == numerics::RecordReader::Outcome::Failed)
-            return reader.status();
-        if (outcome == numerics::RecordReader::Outcome::End)
-            break;
-        const double value = record[columns[3] - 1];
-        if (value < minimum || value > maximum)
-            continue;
-        data.position.push_back({record[columns[0] - 1], record[columns[1] - 1], record[columns[2] - 1]});
-        data.value.push_back(value);
+    const auto readRecords = [&](std::string_view stretch, DataSet& part) -> GridRunStatus {
+        numerics::MemoryInput in(stretch);
+        numerics::RecordReader reader(in, name);
+        std::array<double, 4> record{};
+        for (;;) {
+            const auto outcome = reader.next({&record[0], &record[1], &record[2], &record[3]});
+            if (outcome == numerics::RecordReader::Outcome::Failed)
+                return reader.status();
+            if (outcome == numerics::RecordReader::Outcome::End)
+                return {};
+            const double value = record[columns[3] - 1];
+            if (value < minimum || value > maximum)
+                continue;
+            part.position.push_back({record[columns[0] - 1], record[columns[1] - 1], record[columns[2] - 1]});
+            part.value.push_back(value);
+        }
+    };
+    std::vector<DataSet> parts;
+    if (GridRunStatus status = numerics::ReadInStretches(bytes, parts, readRecords); !status.ok())
+        return status;
+    std::size_t total = 0;
+    for (const DataSet& part : parts)
+        total += part.size();
+    data.position.reserve(total);
+    data.value.reserve(total);
+    for (const DataSet& part : parts) {
+        data.position.insert(data.position.end(), part.position.begin(), part.position.end());
+        data.value.insert(data.value.end(), part.value.begin(), part.value.end());
     }
     return {};
 }
@@ -220,11 +243,30 @@ void AppendRecords(ExchangeText& text, bool withDepth, std::span<const DataRecor
 GridRunStatus WriteDataFile(const std::filesystem::path& folder, const std::string& name,
                             const DataFileContents& contents)
 {
-    ExchangeText text;
+    ExchangeText header;
     if (contents.header != 0)
-        text.line(contents.header);
-    AppendRecords(text, contents.withDepth, contents.records);
-    return WriteExchangeFile(folder, name, text.text());
+        header.line(contents.header);
+    // The records' numbers are formatted on every core, a stretch of records at a time, and
+    // joined in their order: a map's drivers write the data of every sample again for each
+    // contaminant and pass, and the text is the same whoever formats it.
+    constexpr std::size_t kStretch = 1024;
+    const std::span<const DataRecord> records(contents.records);
+    const std::size_t stretches = (records.size() + kStretch - 1) / kStretch;
+    std::string text = header.text();
+    text.reserve(text.size() + 48 * records.size());
+    struct Formatter {};
+    std::vector<Formatter> formatters(numerics::ResolveThreadCount(stretches > 8 ? 0 : 1));
+    numerics::EstimateNodesInOrder(
+        static_cast<std::int64_t>(stretches), formatters,
+        [&](Formatter&, std::int64_t stretch, std::string& out) {
+            ExchangeText part;
+            AppendRecords(part, contents.withDepth,
+                          records.subspan(static_cast<std::size_t>(stretch) * kStretch,
+                                          std::min(kStretch, records.size() - static_cast<std::size_t>(stretch) * kStretch)));
+            out += part.text();
+        },
+        [&](const std::string& part) { text += part; });
+    return WriteExchangeFile(folder, name, text);
 }
 
 GridRunStatus AppendDataRecords(const std::filesystem::path& folder, const std::string& name, bool withDepth,

@@ -74,12 +74,14 @@ private:
     bool failed_ = false;
 };
 
-// Reads the data file: records of four numbers up to its end, each a datum whose value
-// lies within [minimum, maximum]. A first line holding one number alone (the indicator
-// layout's header) is passed over. A file without a single line is refused.
-GridRunStatus ReadDataFile(const std::filesystem::path& folder, const std::string& name,
-                           const std::array<std::int32_t, 4>& columns, double minimum, double maximum,
-                           DataSet& data);
+// The bytes of the data file `name` of the folder; a file without a single byte is refused.
+GridRunStatus ReadDataFileBytes(const std::filesystem::path& folder, const std::string& name, std::string& bytes);
+
+// The data of a data file's bytes: records of four numbers up to the end, each a datum whose
+// value lies within [minimum, maximum]. A first line holding one number alone (the
+// indicator layout's header) is passed over.
+GridRunStatus ParseDataFile(std::string_view bytes, const std::string& name, const std::array<std::int32_t, 4>& columns,
+                            double minimum, double maximum, DataSet& data);
 
 // One sample of the data file.
 struct DataRecord {

@@ -14,11 +14,11 @@ constexpr const char* kIndicatorKrigingParameterFile = "ik3d.par";
 
 // The cut-offs grouped by model: cut-offs sharing a model share one kriging system per node.
 struct ModelGroup {
-    CovarianceField field;
+    std::shared_ptr<const CovarianceField> field;
     std::vector<std::size_t> cutoffs;
 };
 
-std::vector<ModelGroup> groupByModel(const std::vector<IndicatorCutoff>& cutoffs, const DataSet& data)
+std::vector<ModelGroup> groupByModel(const std::vector<IndicatorCutoff>& cutoffs, const KrigingData& kept)
 {
     std::vector<ModelGroup> groups;
     std::vector<const VariogramModel*> models;
@@ -27,7 +27,7 @@ std::vector<ModelGroup> groupByModel(const std::vector<IndicatorCutoff>& cutoffs
                                        [&](const VariogramModel* m) { return *m == cutoffs[k].model; });
         if (same == models.end()) {
             models.push_back(&cutoffs[k].model);
-            groups.push_back({CovarianceField(cutoffs[k].model, data), {k}});
+            groups.push_back({kept.field(cutoffs[k].model), {k}});
         } else {
             groups[static_cast<std::size_t>(same - models.begin())].cutoffs.push_back(k);
         }
@@ -57,7 +57,7 @@ void estimateNode(const IndicatorParameters& p, const DataSet& data, const Neigh
         coincident = CoincidentMean(data, selected, node, indicator(c), out[c]);
     if (!coincident) {
         for (const ModelGroup& group : groups) {
-            const bool solved = worker.system.solve(group.field, selected, node);
+            const bool solved = worker.system.solve(*group.field, selected, node);
             for (const std::size_t c : group.cutoffs)
                 out[c] = solved ? worker.system.combine(selected, indicator(c)) : p.cutoffs[c].globalCdf;
         }
@@ -136,10 +136,10 @@ GridRunStatus RunIndicatorKriging(const std::filesystem::path& folder, unsigned 
         if (GridRunStatus status = ReadIndicatorParameters(folder, p); !status.ok())
             return status;
         const std::size_t width = std::max<std::size_t>(p.cutoffs.size(), 1);
-        return RunKrigingPass(folder, p, kIndicatorOutput, threads, [&](const DataSet& data) -> NodeWriter {
-            auto groups = std::make_shared<const std::vector<ModelGroup>>(groupByModel(p.cutoffs, data));
-            return [&p, &data, groups, width](KrigingWorker& worker, const NeighbourSearch& search,
-                                              std::int64_t node, std::string& text) {
+        return RunKrigingPass(folder, p, kIndicatorOutput, threads, [&](const KrigingData& kept) -> NodeWriter {
+            auto groups = std::make_shared<const std::vector<ModelGroup>>(groupByModel(p.cutoffs, kept));
+            return [&p, &data = kept.data(), groups, width](KrigingWorker& worker, const NeighbourSearch& search,
+                                                            std::int64_t node, std::string& text) {
                 worker.values.resize(width);
                 estimateNode(p, data, search, *groups, p.grid.node(node), worker, worker.values.data());
                 for (std::size_t c = 0; c < width; ++c) {

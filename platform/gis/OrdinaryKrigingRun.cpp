@@ -1,5 +1,6 @@
 #include "platform/gis/OrdinaryKrigingRun.h"
 
+#include "numerics/common/KeptDataFile.h"
 #include "numerics/common/NodeRunner.h"
 #include "numerics/numbertext/NumberTextCore.h"
 
@@ -93,20 +94,66 @@ void KrigeNode(const DataSet& data, const NeighbourSearch& search, const Covaria
     out[1] = worker.system.variance();
 }
 
+KrigingData::KrigingData(DataSet data, const SearchParameters& search, SearchMethod method)
+    : data_(std::move(data)), search_(data_, search, method)
+{
+}
+
+std::shared_ptr<const CovarianceField> KrigingData::field(const VariogramModel& model) const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [kept, field] : fields_)
+        if (kept == model)
+            return field;
+    if (fields_.size() >= kKeptFields)
+        fields_.erase(fields_.begin());
+    fields_.emplace_back(model, std::make_shared<const CovarianceField>(model, data_));
+    return fields_.back().second;
+}
+
+namespace {
+
+// What the data of a pass depend on besides the file's bytes.
+struct DataReading {
+    std::array<std::int32_t, 4> columns{};
+    double minimumValue = 0.0, maximumValue = 0.0;
+    SearchParameters search;
+    SearchMethod method = SearchMethod::Nearest;
+    bool operator==(const DataReading&) const = default;
+};
+
+numerics::KeptDataFile<DataReading, KrigingData>& KeptData()
+{
+    static numerics::KeptDataFile<DataReading, KrigingData> kept;
+    return kept;
+}
+
+}  // namespace
+
 GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingInputs& inputs,
                              const std::string& outputName, unsigned threads,
-                             const std::function<NodeWriter(const DataSet& data)>& prepare, SearchMethod method)
+                             const std::function<NodeWriter(const KrigingData& kept)>& prepare, SearchMethod method)
 {
-    DataSet data;
-    if (GridRunStatus status =
-            ReadDataFile(folder, inputs.dataFile, inputs.columns, inputs.minimumValue, inputs.maximumValue, data);
-        !status.ok())
+    std::string bytes;
+    if (GridRunStatus status = ReadDataFileBytes(folder, inputs.dataFile, bytes); !status.ok())
         return status;
+    const DataReading reading{inputs.columns, inputs.minimumValue, inputs.maximumValue, inputs.search, method};
+    std::shared_ptr<const KrigingData> kept = KeptData().find(bytes, reading);
+    if (!kept) {
+        DataSet data;
+        if (GridRunStatus status =
+                ParseDataFile(bytes, inputs.dataFile, inputs.columns, inputs.minimumValue, inputs.maximumValue, data);
+            !status.ok())
+            return status;
+        auto built = std::make_shared<const KrigingData>(std::move(data), inputs.search, method);
+        KeptData().keep(std::move(bytes), reading, built);
+        kept = std::move(built);
+    }
     std::filesystem::path outputPath;
     if (GridRunStatus status = numerics::pathInFolder(folder, outputName, outputPath); !status.ok())
         return status;
-    const NeighbourSearch search(data, inputs.search, method);
-    const NodeWriter writeNode = prepare(data);
+    const NeighbourSearch& search = kept->search();
+    const NodeWriter writeNode = prepare(*kept);
     OutputFile output;
     if (GridRunStatus status = output.open(outputPath, outputName); !status.ok())
         return status;
@@ -125,10 +172,10 @@ GridRunStatus RunOrdinaryKriging(const std::filesystem::path& folder, unsigned t
         KrigingParameters p;
         if (GridRunStatus status = ReadKrigingParameters(folder, p); !status.ok())
             return status;
-        return RunKrigingPass(folder, p, p.outputFile, threads, [&](const DataSet& data) -> NodeWriter {
-            auto field = std::make_shared<const CovarianceField>(p.model, data);
-            return [&p, &data, field](KrigingWorker& worker, const NeighbourSearch& search, std::int64_t index,
-                                      std::string& text) {
+        return RunKrigingPass(folder, p, p.outputFile, threads, [&](const KrigingData& kept) -> NodeWriter {
+            auto field = kept.field(p.model);
+            return [&p, &data = kept.data(), field](KrigingWorker& worker, const NeighbourSearch& search,
+                                                    std::int64_t index, std::string& text) {
                 const Point node = p.grid.node(index);
                 double result[2];
                 KrigeNode(data, search, *field, node, worker, result);

@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gis {
@@ -71,6 +74,32 @@ bool CoincidentMean(const DataSet& data, std::span<const std::uint32_t> selected
 void KrigeNode(const DataSet& data, const NeighbourSearch& search, const CovarianceField& field, const Point& node,
                KrigingWorker& worker, double out[2]);
 
+// What a kriging pass builds from its data alone: the data, their search tree and the
+// covariance field of each model asked of them. The drivers krige a map a tile at a time,
+// every tile on the data of the whole map, so a pass takes these over from the pass before
+// when it reads the same data file the same way (numerics::KeptDataFile).
+class KrigingData {
+public:
+    KrigingData(DataSet data, const SearchParameters& search, SearchMethod method);
+    KrigingData(const KrigingData&) = delete;
+    KrigingData& operator=(const KrigingData&) = delete;
+
+    const DataSet& data() const { return data_; }
+    const NeighbourSearch& search() const { return search_; }
+    // The field of the model over the data, made at its first asking; any number of passes
+    // may ask at once.
+    std::shared_ptr<const CovarianceField> field(const VariogramModel& model) const;
+
+private:
+    // The fields of this many models are kept: indicator kriging asks one per cut-off.
+    static constexpr std::size_t kKeptFields = 32;
+
+    DataSet data_;
+    NeighbourSearch search_;
+    mutable std::mutex mutex_;
+    mutable std::vector<std::pair<VariogramModel, std::shared_ptr<const CovarianceField>>> fields_;
+};
+
 // Appends the record of one node to `text`.
 using NodeWriter =
     std::function<void(KrigingWorker& worker, const NeighbourSearch& search, std::int64_t node, std::string& text)>;
@@ -79,7 +108,7 @@ using NodeWriter =
 // writes every node's record to `outputName` in the folder, on `threads` threads.
 GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingInputs& inputs,
                              const std::string& outputName, unsigned threads,
-                             const std::function<NodeWriter(const DataSet& data)>& prepare,
+                             const std::function<NodeWriter(const KrigingData& kept)>& prepare,
                              SearchMethod method = SearchMethod::Nearest);
 
 // `method` lets a benchmark set the searches side by side; the output is the same.

@@ -4,9 +4,51 @@
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/modModellingMessages.h"
 
+#include <map>
+
 namespace modPooledDataDesign {
 
 using namespace modSampleNodeQualification;
+
+namespace {
+
+// The workspace's answers for the passes of one design: every pass maps the same
+// contaminants over the same samples, so each contaminant's samples are retrieved once.
+class RetrievedOnce final : public modPooledContaminantSelection::PooledRiskServices {
+public:
+    explicit RetrievedOnce(modPooledContaminantSelection::PooledRiskServices& services) : services_(services) {}
+
+    bool RetrieveDataArraysForAnalysis(qint32 contaminantIndex,
+                                       modPooledContaminantSelection::ContaminantSamples& samples,
+                                       QString& failure) override
+    {
+        const auto kept = retrieved_.find(contaminantIndex);
+        if (kept != retrieved_.end()) {
+            samples = kept->second;
+            return true;
+        }
+        if (!services_.RetrieveDataArraysForAnalysis(contaminantIndex, samples, failure))
+            return false;
+        retrieved_.emplace(contaminantIndex, samples);
+        return true;
+    }
+    QString CreateResultsTable(dao::Database& db, qint32 n, bool& ok) override
+    {
+        return services_.CreateResultsTable(db, n, ok);
+    }
+    void ShowSummedRiskReport(const std::vector<std::array<QString, 3>>& rows) override
+    {
+        services_.ShowSummedRiskReport(rows);
+    }
+    void SetStatusText(int panel, const QString& text) override { services_.SetStatusText(panel, text); }
+    QString ReadyStatusText() const override { return services_.ReadyStatusText(); }
+
+private:
+    modPooledContaminantSelection::PooledRiskServices& services_;
+    std::map<qint32, modPooledContaminantSelection::ContaminantSamples> retrieved_;
+};
+
+}  // namespace
 
 void RetrieveEstimatesFromResultsTable(dao::Database& db, qint32 n, modPooledRiskMap::PointValueTable& estimates,
                                        qint32 iy, qint32 ix, qint32 iz, qint32 m, qint32 numberOfX,
@@ -76,7 +118,9 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
         modPooledRiskMap::PointValueTable estimates;
         estimates.ReDim(requested, n);
 
+        RetrievedOnce services(*pooled.Services);
         modPooledRiskMap::PooledRiskInputs inputs = pooled;
+        inputs.Services = &services;
         inputs.PictureContent = NewSamplePictureContent;
         inputs.Added.Active = true;
         inputs.Added.Eastings = &found.Easting;
@@ -87,6 +131,9 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
         NearestSampleDistances tieDistances(grid, data, found, false);
         for (qint32 m = 1; m <= requested; ++m) {
             inputs.Added.Count = found.Identified;
+            // The risk at the pooled samples does not change with the added points: the first
+            // pass sums it, so that a sum that cannot be made stops the design there.
+            inputs.SumPointRisk = m == 1;
             modPooledRiskMap::PooledRiskResults risk;
             modPooledRiskMap::PooledRiskMap(inputs, risk, report);
             if (report.ErrorID() != 0)

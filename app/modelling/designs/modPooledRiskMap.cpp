@@ -175,7 +175,8 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
         const qint64 blocks = qint64(nx) * ny * nz;
         results.BlockSums.ReDim(1, blocks);
         results.CriterionRiskSums.ReDim(1, blocks);
-        results.PointSums.ReDim(1, inputs.Samples.NumberOfSamples);
+        if (inputs.SumPointRisk)
+            results.PointSums.ReDim(1, inputs.Samples.NumberOfSamples);
 
         qint32 n = 0;
         runtime::Array1<qint32> list;
@@ -358,11 +359,12 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
             CorrectHighRiskValues(results.BlockSums);
             CorrectHighRiskValues(results.CriterionRiskSums);
         }
-        bool pointsOk = false;
+        bool pointsOk = !inputs.SumPointRisk;
         QString pointsFailure;
-        SumPointRiskOverContaminants(*inputs.RiskParameters, inputs.Candidates, inputs.Samples, inputs.Polygon, grid,
-                                     *inputs.Risk, services, results.PointSums, results.PointFlags, pointsOk,
-                                     pointsFailure);
+        if (inputs.SumPointRisk)
+            SumPointRiskOverContaminants(*inputs.RiskParameters, inputs.Candidates, inputs.Samples, inputs.Polygon,
+                                         grid, *inputs.Risk, services, results.PointSums, results.PointFlags,
+                                         pointsOk, pointsFailure);
         services.SetStatusText(1, QStringLiteral("Calculating statistics . . . "));
         showElapsed();
         services.SetStatusText(1, services.ReadyStatusText());

@@ -69,6 +69,9 @@ struct PooledRiskInputs {
     // Per contaminant index; read for picture content 10 only.
     const runtime::Array1<double>* CriterionConcentrations = nullptr;
     AddedPoints Added;
+    // False leaves the summed point risk out (PointSums and PointFlags stay empty): a caller
+    // that maps again over the same samples with only the added points changed has them.
+    bool SumPointRisk = true;
     RiskBridge* Risk = nullptr;
     modPooledContaminantSelection::PooledRiskServices* Services = nullptr;
 };
@@ -93,12 +96,13 @@ QString PointRiskSumFailedText(const QString& cause = QString());
 // Trail "\PooledRiskMap". Selects the contaminants, rewrites "Results Table" (one row per
 // block, column "j" the estimate of the j-th selected contaminant), estimates each
 // contaminant on the part of the grid its data (or the working polygon) cover, sums the
-// plain risks per block, corrects them once for carcinogens and sums the risk at the
-// samples. A contaminant without included points stops the run ("No data points were
-// available to complete the map."). A contaminant whose estimation fails adds nothing, is
-// named in the summary window and the run goes on; the run fails only when no contaminant
-// contributed (the first failure, or NoContaminantEstimatedText, on the trail) or when the
-// point sums failed (PointRiskSumFailedText with their cause). Added points join each contaminant's data.
+// plain risks per block, corrects them once for carcinogens and, unless SumPointRisk is
+// false, sums the risk at the samples. A contaminant without included points stops the run
+// ("No data points were available to complete the map."). A contaminant whose estimation
+// fails adds nothing, is named in the summary window and the run goes on; the run fails only
+// when no contaminant contributed (the first failure, or NoContaminantEstimatedText, on the
+// trail) or when the point sums failed (PointRiskSumFailedText with their cause). Added
+// points join each contaminant's data.
 void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, clsErrorReport& report);
 
 // The part of source (same block sizes, blocks aligned) that covers the box: per axis the

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <set>
 
 using namespace designstest;
@@ -333,6 +334,106 @@ TEST_F(PooledTest, PooledDesignReadsBackTheChosenBlocksRow)
     EXPECT_EQ(error, 0);
     EXPECT_EQ(table(1, 1), a);
     EXPECT_EQ(table(1, 2), b);
+}
+
+// Three contaminants gridded by inverse distance on a 12 x 10 grid of 10 m blocks, each over
+// samples of its own spread over the site, and four new samples placed one after the other,
+// each new sample's estimates joining the next ranking: the places the design has always
+// chosen, and every selected contaminant's estimate at each.
+TEST_F(PooledTest, PooledDesignByInverseDistancePlacesItsSamplesWhereItAlwaysHas)
+{
+    PooledWorkspace w(folder.path());
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> place(0.0, 1.0);
+    std::lognormal_distribution<double> value(1.0, 1.0);
+    runtime::Array1<double> pooledE, pooledN;
+    for (qint32 c = 1; c <= 3; ++c) {
+        clsGeospatialParameters& g = *w.grids.Item(QString::number(c));
+        g = driverstest::Grid(12, 10, 0, 0, 10, clsGeospatialParameters::InverseDistance);
+        g.setSearchRadiusAlongMajorAxis(35);
+        g.setSearchRadiusAlongMinorAxis(35);
+        g.setMaximumData(6);
+        // The site's corners, then samples anywhere on it.
+        std::vector<double> e{0, 120, 0, 120}, n{0, 0, 100, 100}, v{1, 2, 3, 4};
+        for (int i = 0; i < 40; ++i) {
+            e.push_back(std::round(120 * place(random)));
+            n.push_back(std::round(100 * place(random)));
+            v.push_back(std::round(value(random) * 100) / 100);
+        }
+        w.services.Add(c, e, n, v);
+        for (std::size_t i = 0; i < e.size(); i += 3) {
+            pooledE.Append(e[i]);
+            pooledN.Append(n[i]);
+        }
+    }
+    auto pooledGrid = std::make_shared<clsGeospatialParameters>(
+        driverstest::Grid(12, 10, 0, 0, 10, clsGeospatialParameters::InverseDistance));
+    w.grids.Add(QStringLiteral("4"), pooledGrid);
+    w.structural.Add(QStringLiteral("4"));
+    w.cutoffs.Add(QStringLiteral("4"), std::make_shared<clsIndicatorCutoffs>());
+    w.logNormal = runtime::Array1<bool>(0, 4);
+    w.flags = runtime::Array1<bool>{true, true, true, true};
+    w.analysisIndexes = runtime::Array1<long>{11, 12, 13, 0};
+    w.names = runtime::Array1<QString>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QString()};
+    w.risk.factor = {{1, 0.001}, {2, 0.0003}, {3, 0.002}};
+    w.inputs.PooledItemIndex = 4;
+    w.inputs.Candidates.MediumContaminants = runtime::Array1<qint32>{1, 2, 3};
+    w.sampleE = pooledE;
+    w.sampleN = pooledN;
+    w.inputs.Samples = {&w.sampleE, &w.sampleN, &w.sampleD, qint32(pooledE.Count()), false};
+
+    DesignSamples pooledData;
+    runtime::Array1<bool> included = driverstest::AllIncluded(pooledE.Count());
+    runtime::Array1<double> pooledValues(1, pooledE.Count()), noDepths;
+    pooledData.DataCount = qint32(pooledE.Count());
+    pooledData.DataEasting = &w.sampleE;
+    pooledData.DataNorthing = &w.sampleN;
+    pooledData.DataDepth = &noDepths;
+    pooledData.DataValue = &pooledValues;
+    pooledData.DataIsIncluded = &included;
+    NewSamples found;
+    clsErrorReport report;
+    modPooledDataDesign::CalculateSamplesForPooledData(4, w.inputs, pooledData, {true, 15}, {}, found, report);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    std::vector<std::pair<double, double>> places;
+    for (long i = 1; i <= found.Identified; ++i)
+        places.emplace_back(found.Easting(i), found.Northing(i));
+    EXPECT_EQ(places, (std::vector<std::pair<double, double>>{{25, 45}, {45, 25}, {75, 95}, {25, 95}}));
+
+    // The last pass's table: the estimates at each new sample's block.
+    std::vector<double> estimates;
+    modPooledRiskMap::PointValueTable table;
+    table.ReDim(1, 3);
+    for (long i = 1; i <= found.Identified; ++i) {
+        qint32 error = 0;
+        QString text;
+        const qint32 ix = qint32(found.Easting(i) / 10) + 1, iy = qint32(found.Northing(i) / 10) + 1;
+        modPooledDataDesign::RetrieveEstimatesFromResultsTable(w.db, 3, table, iy, ix, 1, 1, 12, 10, error, text);
+        ASSERT_EQ(error, 0) << text.toStdString();
+        for (qint32 j = 1; j <= 3; ++j)
+            estimates.push_back(table(1, j));
+    }
+    EXPECT_EQ(estimates, (std::vector<double>{0x1.3ce2bep+3, 0x1.99ccdcp+1, 0x1.6f7707fffffffp+1, 0x1.cc66bep+2,
+                                               0x1.4f75820000001p+1, 0x1.ae92c6p+1, 0x1.369478p+1, 0x1.ad00220000001p+1,
+                                               0x1.633066p+2, 0x1.e7aaa5545f82cp+1, 0x1.77765e13fd11fp+1,
+                                               0x1.a6531ebb7ebebp+1}));
+}
+
+// The summed point risk fails at its first asking (A's blocks are never estimated, so its
+// risk is first asked at its samples): the design places nothing and says why.
+TEST_F(PooledTest, PooledDesignStopsOnAPointRiskThatCannotBeSummed)
+{
+    PooledWorkspace w(folder.path());
+    w.services.Add(1, {5, 35}, {5, 25}, {2, 4});
+    w.grids.Item(QStringLiteral("1"))->setChosenInterpolationScheme(clsGeospatialParameters::OrdinaryKriging);
+    const QString reason = QStringLiteral("A: not computed: a value is missing.");
+    w.risk.notComputed[1] = reason;
+    Samples pooledData({5, 35}, {5, 25}, {1, 1});
+    NewSamples found;
+    clsErrorReport report;
+    modPooledDataDesign::CalculateSamplesForPooledData(3, w.inputs, pooledData.Design(), {}, {}, found, report);
+    EXPECT_EQ(report.ErrorDescription(), modPooledRiskMap::PointRiskSumFailedText(reason));
+    EXPECT_EQ(found.Identified, 0);
 }
 
 TEST_F(PooledTest, PooledDesignReportsABlockWithoutEveryEstimate)

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 using namespace driverstest;
 
@@ -133,6 +135,88 @@ TEST_F(EndToEndTest, IndicatorKrigingGivesEstimatesAndProbabilities)
             EXPECT_TRUE(probability.estimates(i) >= 0 && probability.estimates(i) <= 1) << i;
         }
     EXPECT_LT(probability.estimates(SmallWorkspace::NodeAt(5, 5)), probability.estimates(SmallWorkspace::NodeAt(45, 45)));
+}
+
+// The bits of every estimate and variance of a run, in block order (FNV-1a).
+quint64 Digest(const RunResult& r)
+{
+    quint64 digest = 14695981039346656037ull;
+    for (const runtime::Array1<double>* values : {&r.estimates, &r.variances})
+        for (long i = 1; values->IsAllocated() && i <= values->UBound(); ++i) {
+            quint64 bits = 0;
+            std::memcpy(&bits, &(*values)(i), sizeof bits);
+            for (int b = 0; b < 8; ++b) {
+                digest ^= (bits >> (8 * b)) & 0xffu;
+                digest *= 1099511628211ull;
+            }
+        }
+    return digest;
+}
+
+// A map of four tiles (95 x 93 blocks: two full tiles each way and their remainders), its
+// data spread beyond the grid on every side, some sampled twice, some at block centres;
+// each scheme that runs tile by tile gives the estimates it has always given, on the data
+// and again after one sample's value changed.
+TEST_F(EndToEndTest, AMapOfManyTilesKeepsItsEstimates)
+{
+    std::mt19937 random(19);
+    std::uniform_real_distribution<double> place(-12.0, 107.0);
+    std::lognormal_distribution<double> value(1.0, 0.8);
+    std::vector<double> e, n, v;
+    for (int i = 0; i < 1500; ++i) {
+        const bool again = i % 25 == 24, centre = i % 9 == 0;
+        const auto coordinate = [&](const std::vector<double>& before) {
+            if (again)
+                return before[std::size_t(i - 7)];
+            return centre ? std::floor(place(random)) + 0.5 : std::round(place(random) * 100) / 100;
+        };
+        e.push_back(coordinate(e));
+        n.push_back(coordinate(n));
+        v.push_back(std::round(value(random) * 1000) / 1000);
+    }
+    SmallWorkspace w;
+    colBasicCorrelationModels& models = w.models;
+    models.Item(1)->setNugget(0.2);
+    models.Item(1)->FirstModel().setMajorRange(8);
+    models.Item(1)->FirstModel().setMinorRange(5);
+    models.Item(1)->FirstModel().setHorizontalAngle(30);
+    // Inverse distance takes the sines of its search angles to single precision, which an
+    // optimising build may skip where it computes a sine and a cosine together: its search
+    // keeps the north, so that the pin holds in every build.
+    const struct {
+        const char* name;
+        qint32 scheme;
+        double searchAzimuth;
+        quint64 digest, changedDigest;
+    } cases[] = {
+        {"inverse distance", clsGeospatialParameters::InverseDistance, 0, 0x30703675e6746cb1, 0x8d33f21f5f412b5a},
+        {"ordinary kriging", clsGeospatialParameters::OrdinaryKriging, 30, 0x4b84bd9656617775, 0x054504ae1d81bd13},
+        {"indicator kriging", clsGeospatialParameters::IndicatorKriging, 30, 0x0050eccea0f9ebb5, 0x6629ef99939f6200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsGeospatialParameters grid = Grid(95, 93, 0, 0, 1, c.scheme);
+        grid.setSearchRadiusAlongMajorAxis(6);
+        grid.setSearchRadiusAlongMinorAxis(4);
+        grid.setMajorAxisHorizontalSearchAngle(c.searchAzimuth);
+        grid.setMaximumData(12);
+        grid.setOctant(c.scheme == clsGeospatialParameters::InverseDistance ? 3 : 0);
+        for (const bool changed : {false, true}) {
+            std::vector<double> values = v;
+            if (changed)
+                values[700] *= 10;
+            const SampleSet samples{runtime::Array1<double>::FromVector(values), runtime::Array1<double>::FromVector(e),
+                                    runtime::Array1<double>::FromVector(n), {}, false, {}};
+            RunResult r;
+            GridRunResult run;
+            modInterpolationDispatch::ProduceRawContourMap(grid, AllIncluded(95 * 93), models, w.cutoffs, false, 1, 1,
+                                                           true, false, samples, run, r.report);
+            ASSERT_EQ(r.report.ErrorID(), 0) << r.report.MessageText().toStdString();
+            r.estimates = std::move(run.Estimates);
+            r.variances = std::move(run.Variances);
+            EXPECT_EQ(Digest(r), changed ? c.changedDigest : c.digest) << std::hex << Digest(r);
+        }
+    }
 }
 
 TEST_F(EndToEndTest, IndicatorKrigingRefusesNinetyLayers)

@@ -192,6 +192,42 @@ TEST_F(InverseDistanceRun, WritesTheSameFileOnAnyNumberOfThreads)
     EXPECT_EQ(lines("id.out").size(), 9000u);
 }
 
+// One run after the other, as the tiles of a map run: each reads the data file as it is
+// then, whether its bytes changed at the same size within the clock's resolution, or the
+// same bytes are read through other columns or at another first node.
+TEST_F(InverseDistanceRun, EachRunReadsTheDataFileAsItIsThen)
+{
+    // One node at (11.5, 20.5): data 1 and 2 away along x, values 1 and 3; both level with
+    // the node the estimate is 1.4, both 3 below it 1.87.
+    const struct {
+        const char* what;
+        std::string columns;
+        std::string z;
+        std::string data;
+        double estimate;
+    } runs[] = {
+        {"first reading", "1 2 3 4", "1 7.5 1", "10.5 20.5 7.5 1\n13.5 20.5 7.5 3\n", 1.4},
+        {"same size, other values", "1 2 3 4", "1 7.5 1", "10.5 20.5 7.5 2\n13.5 20.5 7.5 3\n", 2.2},
+        {"same bytes, other columns", "1 2 4 3", "1 7.5 1", "10.5 20.5 7.5 2\n13.5 20.5 7.5 3\n", 7.5},
+        {"depth from the first node", "1 2 0 4", "1 7.5 1", "10.5 20.5 4.5 1\n13.5 20.5 4.5 3\n", 1.4},
+        {"the same at another first node", "1 2 0 4", "1 10.5 1", "10.5 20.5 4.5 1\n13.5 20.5 4.5 3\n", 1.4},
+        {"depth from the file again", "1 2 3 4", "1 7.5 1", "10.5 20.5 4.5 1\n13.5 20.5 4.5 3\n",
+         (0.1 + 3.0 / 13.0) / (0.1 + 1.0 / 13.0)},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.what);
+        IdPar par;
+        par.x = "1 11.5 1";
+        par.y = "1 20.5 1";
+        par.columns = r.columns;
+        par.z = r.z;
+        ASSERT_TRUE(run(par, r.data).ok());
+        const std::vector<std::string> v = values();
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_NEAR(std::stod(v[0]), r.estimate, 1e-6);
+    }
+}
+
 TEST_F(InverseDistanceRun, ANonFiniteEstimateIsWrittenInItsFieldAndTheRunGoesOn)
 {
     // A datum one single-precision step from the node under a power of 8: its distance to

@@ -1,5 +1,5 @@
 #include "numerics/varrow/InverseDistanceEstimate.h"
-#include "numerics/varrow/QuickSortWithCompanions.h"
+#include "numerics/varrow/InverseDistanceRun.h"
 #include "numerics/varrow/SuperBlockSearch.h"
 
 #include <gtest/gtest.h>
@@ -14,47 +14,6 @@
 namespace {
 
 using namespace varrow;
-
-TEST(QuickSortWithCompanions, SortsKeysAndCarriesEveryCompanionAlong)
-{
-    std::mt19937 random(7);
-    for (const int n : {2, 3, 10, 1000}) {
-        std::vector<float> keys(n);
-        std::uniform_int_distribution<int> draw(0, n / 3 + 1);  // plenty of equal keys
-        for (float& k : keys)
-            k = static_cast<float>(draw(random));
-        std::vector<int> position(n);
-        std::iota(position.begin(), position.end(), 0);
-        const std::vector<float> original = keys;
-        std::vector<float> twice(n);
-        for (int i = 0; i < n; ++i)
-            twice[i] = 2.0f * keys[i];
-
-        QuickSortWithCompanions(0, n - 1, keys, position, twice);
-
-        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end())) << n;
-        std::vector<int> seen = position;
-        std::sort(seen.begin(), seen.end());
-        for (int i = 0; i < n; ++i) {
-            ASSERT_EQ(seen[i], i);
-            ASSERT_EQ(keys[i], original[position[i]]);
-            ASSERT_EQ(twice[i], 2.0f * keys[i]);
-        }
-    }
-}
-
-TEST(QuickSortWithCompanions, LeavesShortAndEqualSegmentsAlone)
-{
-    std::vector<float> keys{3.0f, 1.0f, 1.0f, 0.0f};
-    std::vector<int> tag{0, 1, 2, 3};
-    QuickSortWithCompanions(1, 1, keys, tag);  // one element
-    QuickSortWithCompanions(3, 1, keys, tag);  // last before first
-    QuickSortWithCompanions(1, 2, keys, tag);  // two equal keys are not exchanged
-    EXPECT_EQ(tag, (std::vector<int>{0, 1, 2, 3}));
-    QuickSortWithCompanions(0, 1, keys, tag);
-    EXPECT_EQ(tag, (std::vector<int>{1, 0, 2, 3}));
-    EXPECT_EQ(keys, (std::vector<float>{1.0f, 3.0f, 1.0f, 0.0f}));
-}
 
 TEST(SearchRotation, ScalesTheMinorAxesByTheirAnisotropy)
 {
@@ -90,6 +49,43 @@ DataColumns scatter(std::size_t n, float extentX, float extentY, unsigned seed)
         d.value.push_back(v(random));
     }
     return d;
+}
+
+// What a node selects by a scan of every datum: those within the radius, nearest first and
+// equal distances in file order, at most `octantLimit` per octant and `maximumData` in all.
+std::vector<SelectedDatum> SelectedByAScanOfAllData(const DataColumns& data, float x0, float y0, float z0,
+                                                    const RotationMatrix& m, float radius, const SearchLimits& limits)
+{
+    std::vector<std::pair<float, std::size_t>> inside;
+    for (std::size_t d = 0; d < data.size(); ++d) {
+        const float h = AnisotropicSquaredDistance(x0, y0, z0, data.x[d], data.y[d], data.z[d], m);
+        if (h <= radius * radius)
+            inside.emplace_back(h, d);
+    }
+    std::sort(inside.begin(), inside.end());
+    std::vector<SelectedDatum> selected;
+    if (static_cast<std::int64_t>(inside.size()) < limits.minimumData)
+        return selected;
+    std::array<int, 8> perOctant{};
+    for (const auto& [h, d] : inside) {
+        if (static_cast<std::int32_t>(selected.size()) >= limits.maximumData)
+            break;
+        const float dx = data.x[d] - x0, dy = data.y[d] - y0, dz = data.z[d] - z0;
+        const int octant = (dz < 0.0f ? 4 : 0)
+                           + (dx <= 0.0f && dy > 0.0f ? 0 : dx > 0.0f && dy >= 0.0f ? 1 : dx < 0.0f && dy <= 0.0f ? 2 : 3);
+        if (limits.octantLimit > 0 && ++perOctant[octant] > limits.octantLimit)
+            continue;
+        selected.push_back({dx, dy, dz, data.value[d]});
+    }
+    return selected;
+}
+
+std::vector<float> ValuesOf(const std::vector<SelectedDatum>& selected)
+{
+    std::vector<float> values;
+    for (const SelectedDatum& s : selected)
+        values.push_back(s.value);
+    return values;
 }
 
 TEST(SuperBlockSearch, FindsTheSameNearestDataAsAScanOfAllData)
@@ -154,25 +150,8 @@ TEST(SuperBlockSearch, SelectsTheSameDataInFileOrderWhateverTheSuperBlocks)
         for (int n = 0; n < 200; ++n) {
             const float x0 = std::floor(node(random)) + 0.5f, y0 = std::floor(node(random)) + 0.5f,
                         z0 = std::floor(node(random)) + 0.5f;
-            std::vector<std::pair<float, std::size_t>> inside;
-            for (std::size_t d = 0; d < data.size(); ++d) {
-                const float h = AnisotropicSquaredDistance(x0, y0, z0, data.x[d], data.y[d], data.z[d], m);
-                if (h <= radius * radius)
-                    inside.emplace_back(h, d);
-            }
-            std::sort(inside.begin(), inside.end());
-            std::vector<float> expected;
-            std::array<int, 8> perOctant{};
-            for (const auto& [h, d] : inside) {
-                const float dx = data.x[d] - x0, dy = data.y[d] - y0, dz = data.z[d] - z0;
-                const int octant = (dz < 0.0f ? 4 : 0)
-                                   + (dx <= 0.0f && dy > 0.0f ? 0 : dx > 0.0f && dy >= 0.0f ? 1 : dx < 0.0f && dy <= 0.0f ? 2 : 3);
-                if (limits.octantLimit > 0 && ++perOctant[octant] > limits.octantLimit)
-                    continue;
-                expected.push_back(data.value[d]);
-                if (static_cast<std::int32_t>(expected.size()) >= limits.maximumData)
-                    break;
-            }
+            const std::vector<float> expected =
+                ValuesOf(SelectedByAScanOfAllData(data, x0, y0, z0, m, radius, limits));
             byData.SearchSuperBlocks(x0, y0, z0, limits, a);
             byGrid.SearchSuperBlocks(x0, y0, z0, limits, b);
             ASSERT_EQ(a.size(), expected.size()) << x0 << ' ' << y0 << ' ' << z0;
@@ -307,30 +286,87 @@ TEST(SuperBlockSearch, RowScanMissesNoDatumWhateverTheEllipsoidAndGrid)
         for (int n = 0; n < 150; ++n) {
             // Nodes of the grid, and points a little outside it.
             const float x0 = along(0, u(random)), y0 = along(1, u(random)), z0 = along(2, u(random));
-            std::vector<std::pair<float, std::size_t>> inside;
-            for (std::size_t d = 0; d < data.size(); ++d) {
-                const float h = AnisotropicSquaredDistance(x0, y0, z0, data.x[d], data.y[d], data.z[d], c.matrix);
-                if (h <= c.radius * c.radius)
-                    inside.emplace_back(h, d);
-            }
-            std::sort(inside.begin(), inside.end());
-            std::vector<float> expected;
-            std::array<int, 8> perOctant{};
-            for (const auto& [h, d] : inside) {
-                const float dx = data.x[d] - x0, dy = data.y[d] - y0, dz = data.z[d] - z0;
-                const int octant = (dz < 0.0f ? 4 : 0)
-                                   + (dx <= 0.0f && dy > 0.0f ? 0 : dx > 0.0f && dy >= 0.0f ? 1 : dx < 0.0f && dy <= 0.0f ? 2 : 3);
-                if (c.limits.octantLimit > 0 && ++perOctant[octant] > c.limits.octantLimit)
-                    continue;
-                expected.push_back(data.value[d]);
-                if (static_cast<std::int32_t>(expected.size()) >= c.limits.maximumData)
-                    break;
-            }
+            const std::vector<float> expected =
+                ValuesOf(SelectedByAScanOfAllData(data, x0, y0, z0, c.matrix, c.radius, c.limits));
             search.SearchSuperBlocks(x0, y0, z0, c.limits, selected);
-            std::vector<float> got;
-            for (const SelectedDatum& s : selected)
-                got.push_back(s.value);
-            ASSERT_EQ(got, expected) << "node " << x0 << ' ' << y0 << ' ' << z0;
+            ASSERT_EQ(ValuesOf(selected), expected) << "node " << x0 << ' ' << y0 << ' ' << z0;
         }
+    }
+}
+
+// A tile of a map is estimated from the data of the whole map, most of them far beyond it:
+// the search keeps only those within reach of the tile, and every node, the edge and corner
+// nodes among them, still gets the estimate of a scan of all the data.
+TEST(InverseDistanceGrid, ATileAmongFarDataEstimatesAsAScanOfAllData)
+{
+    const auto tile = [](std::array<GridAxis, 3> grid, float azimuth, float dip, float rotation, float horizontal,
+                         float vertical, float radius, SearchLimits limits) {
+        InverseDistanceParameters p;
+        p.grid = grid;
+        p.limits = limits;
+        p.radius = radius;
+        p.azimuth = azimuth;
+        p.dip = dip;
+        p.rotation = rotation;
+        p.horizontalAnisotropy = horizontal;
+        p.verticalAnisotropy = vertical;
+        p.power = 2.0;
+        return p;
+    };
+    const struct {
+        const char* name;
+        InverseDistanceParameters p;
+    } cases[] = {
+        {"rotated, dipping and flat",
+         tile({GridAxis{12, 40.5f, 1.0f}, GridAxis{10, 40.5f, 1.0f}, GridAxis{3, 0.5f, 1.0f}}, 40.0f, 30.0f, 20.0f,
+              0.5f, 0.2f, 6.0f, {1, 16, 0})},
+        {"long thin across the axes, octants",
+         tile({GridAxis{12, 40.5f, 1.0f}, GridAxis{10, 40.5f, 1.0f}, GridAxis{3, 0.5f, 1.0f}}, 125.0f, -50.0f, 0.0f,
+              0.15f, 0.3f, 12.0f, {2, 24, 2})},
+        {"axes running downward",
+         tile({GridAxis{12, 51.5f, -1.0f}, GridAxis{10, 40.5f, 1.0f}, GridAxis{3, 2.5f, -1.0f}}, 10.0f, 0.0f, 0.0f,
+              0.7f, 1.0f, 5.0f, {1, 16, 0})},
+        {"large coordinates",
+         tile({GridAxis{12, 500040.5f, 1.0f}, GridAxis{10, 4000040.5f, 1.0f}, GridAxis{1, 0.0f, 1.0f}}, 0.0f, 0.0f,
+              0.0f, 1.0f, 1.0f, 4.0f, {1, 16, 0})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The map runs 40 nodes beyond the tile on every side; a datum in seven sits on a
+        // node of the tile or just past its edge, and some places are sampled twice.
+        std::mt19937 random(5);
+        std::uniform_real_distribution<float> u(-40.0f, 52.0f), v(0.0f, 100.0f);
+        DataColumns data;
+        for (int i = 0; i < 6000; ++i) {
+            for (int axis = 0; axis < 3; ++axis) {
+                const GridAxis& g = c.p.grid[axis];
+                const float t =
+                    i % 7 == 0 ? static_cast<float>(i % (g.count + 2)) : u(random) * (axis == 2 ? 0.1f : 1.0f);
+                const float place = i % 11 == 10 ? (axis == 0 ? data.x : axis == 1 ? data.y : data.z)[i - 4]
+                                                 : g.first + t * g.spacing;
+                (axis == 0 ? data.x : axis == 1 ? data.y : data.z).push_back(place);
+            }
+            data.value.push_back(v(random));
+        }
+        const InverseDistanceParameters& p = c.p;
+        const RotationMatrix m =
+            BuildSearchRotationMatrix(p.azimuth, p.dip, p.rotation, p.horizontalAnisotropy, p.verticalAnisotropy);
+
+        std::size_t nodes = 0, estimated = 0;
+        const SuperBlockSearch search = EstimateInverseDistanceGrid(p, data, [&](const NodeResult& node) {
+            ++nodes;
+            const std::vector<SelectedDatum> selected =
+                SelectedByAScanOfAllData(data, node.x, node.y, node.z, m, p.radius, p.limits);
+            const bool tooFew = static_cast<std::int32_t>(selected.size()) < p.limits.minimumData;
+            ASSERT_EQ(node.tooFewData, tooFew) << node.x << ' ' << node.y << ' ' << node.z;
+            if (!tooFew) {
+                EXPECT_EQ(node.estimate, EstimateInverseDistanceAtNode(selected, m, p.radius, p.power))
+                    << node.x << ' ' << node.y << ' ' << node.z;
+                ++estimated;
+            }
+        });
+        EXPECT_EQ(nodes, std::size_t(12 * 10 * p.grid[2].count));
+        EXPECT_GT(estimated, nodes / 2);
+        EXPECT_LT(search.data().size(), data.size() / 4);
     }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -123,6 +125,35 @@ TEST(FreeFormatRecords, TinyNumbersReadAsZeroOrSubnormal)
     EXPECT_FALSE(numerics::toDouble("1e400").has_value());
     EXPECT_EQ(numerics::toInt32("+7"), 7);
     EXPECT_FALSE(numerics::toInt32("3000000000").has_value());
+}
+
+// A single is the nearest single to the decimal text; a text whose double lies beyond the
+// largest single is refused, even where the nearest single would be the largest.
+TEST(FreeFormatRecords, SinglesAreTheNearestSingleUpToTheLargest)
+{
+    constexpr float largest = std::numeric_limits<float>::max();
+    const struct {
+        const char* text;
+        std::optional<float> single;
+    } cases[] = {
+        {"0.1", 0.1f},
+        {"16777217", 16777216.0f},
+        {"+1.5", 1.5f},
+        {"-2.5D-3", -2.5e-3f},
+        {"3.4028234e38", largest},
+        {"-3.4028234e38", -largest},
+        {"3.4028235e38", std::nullopt},
+        {"-3.4028235e38", std::nullopt},
+        {"1e-46", 0.0f},
+        {"inf", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"1.5x", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(numerics::toSingle(c.text), c.single);
+    }
 }
 
 TEST(InverseDistanceExport, IsExportedByNameAndKeepsItsHelpersPrivate)

@@ -197,6 +197,59 @@ TEST_F(KrigingRun, ReproducesDataWithNonNegativeVarianceWhateverTheThreadCount)
     EXPECT_GT(atData, 50);
 }
 
+// Passes one after the other, as the tiles of a map run, each changing one thing of the last:
+// each gives the output of a pass over a file no pass read before (the same data with
+// empty lines more), whatever the pass before it read.
+TEST_F(KrigingRun, EachPassReadsTheDataFileAsItIsThen)
+{
+    const Records data{{0, 0, 1, 1}, {10, 0, 1, 3}, {0, 10, 1, 5}, {7, 6, 1, 2}, {3, 9, 1, 8}, {6, 1, 1, 4}};
+    Records sameSize = data;
+    sameSize[3][3] = 9;  // one digit for another
+    const std::vector<std::pair<int, std::string>> tile{{7, "4 1 2"}, {8, "3 1 2"}, {11, "1 4"}};
+    const auto with = [&](std::vector<std::pair<int, std::string>> more) {
+        more.insert(more.begin(), tile.begin(), tile.end());
+        return more;
+    };
+    const struct {
+        const char* what;
+        const Records* data;
+        bool indicator;
+        std::vector<std::pair<int, std::string>> changes;
+    } passes[] = {
+        {"first pass", &data, false, with({})},
+        {"the same bytes again", &data, false, with({})},
+        {"a value changed at the same size", &sameSize, false, with({})},
+        {"value limits that leave a datum out", &sameSize, false, with({{3, "0 8.5"}})},
+        {"a smaller search radius", &sameSize, false, with({{13, "5"}})},
+        {"another search ellipsoid", &sameSize, false, with({{14, "30 0 0 .5 1"}})},
+        {"another model", &sameSize, false, with({{23, "1 4 1"}})},
+        {"the model before", &sameSize, false, with({})},
+        {"indicator kriging of the same bytes", &sameSize, true, with({})},
+        {"indicator kriging, other cut-off models", &sameSize, true, with({{19, "1 4 1"}})},
+    };
+    const auto run = [&](const auto& pass, const std::string& end) {
+        writeLines(pass.indicator ? "ik3d.par" : "kt3d.par",
+                   Changed(pass.indicator ? IndicatorParameterLines() : KrigingParameterLines(), pass.changes));
+        writeData(*pass.data);
+        write("temp.dat", text("temp.dat") + end);
+        const GridRunStatus status = pass.indicator ? DoIK(folder(), 1) : DoKrig(folder(), 1);
+        EXPECT_TRUE(status.ok()) << status.message;
+        return text(pass.indicator ? "ik3d.out" : "kt3d.out");
+    };
+    std::vector<std::string> alone;
+    std::string end;
+    for (const auto& pass : passes)
+        alone.push_back(run(pass, end += "\r\n"));
+    std::string last;
+    for (std::size_t k = 0; k < std::size(passes); ++k) {
+        SCOPED_TRACE(passes[k].what);
+        const std::string output = run(passes[k], "");
+        EXPECT_EQ(output, alone[k]);
+        EXPECT_EQ(output == last, k == 1);
+        last = output;
+    }
+}
+
 TEST(VariogramModel, StructuresUseTheRangeAsScaleAlongTheirOwnAxes)
 {
     const auto structure = [](StructureType type, double azimuth, double ratio) {
