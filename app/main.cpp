@@ -9,6 +9,7 @@
 #include "custom/forms/OstrelClasses.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "platform/dao/AccessSource.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/HeapPages.h"
 #include "platform/xlsx/Workbook.h"
 #include "viewer3d/Modules/clsGISStructurePrint.h"
@@ -20,6 +21,7 @@
 int main(int argc, char** argv)
 {
     runtime::PreferLargePagesForTheHeap();
+    runtime::ReadTheLocalTimeZoneOnce();
     // The 3-D view's two pictures, the scene and its inset, share their display lists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -25,6 +25,7 @@
 #include "app/ui/forms/newworkspace/frmWorkspaceFileChoiceForm.h"
 #include "app/workspace/ProgramState.h"
 #include "../../platform/testsupport/WindowAnswers.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/HeapPages.h"
 #include "platform/ui/EditableGridView.h"
 #include "platform/ui/ScriptedAnswerer.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // As the program's main sets them up.
     runtime::PreferLargePagesForTheHeap();
+    runtime::ReadTheLocalTimeZoneOnce();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Plexa");

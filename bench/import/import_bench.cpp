@@ -15,6 +15,7 @@
 #include "app/workspace/modGlobalVariables.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/import/modWorkspaceCreation.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/HeapPages.h"
 
 #include "../BenchMemory.h"
@@ -310,6 +311,7 @@ int main(int argc, char** argv)
     const bool creation = argc >= 4 && std::strcmp(argv[1], "--create") == 0;
     if (creation)
         runtime::PreferLargePagesForTheHeap();  // as the program's main does
+        runtime::ReadTheLocalTimeZoneOnce();
     QCoreApplication app(argc, argv);
     if (creation) {
         qputenv("PLEXA_PROGRAM_FOLDER", QFileInfo(QString::fromLocal8Bit(argv[3])).absolutePath().toLocal8Bit());

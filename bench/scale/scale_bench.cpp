@@ -46,6 +46,7 @@
 #include "humanhealth/tests/fixtures/ScenarioDatabases.h"
 #include "humanhealth/tests/fixtures/ToxicologicalTables.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/HeapPages.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/EditableGridView.h"
@@ -1079,6 +1080,7 @@ int main(int argc, char** argv)
         // A command's process ends with the bench that started it.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         runtime::PreferLargePagesForTheHeap();  // as the program's main does
+        runtime::ReadTheLocalTimeZoneOnce();
         QApplication app(argc, argv);
         auto answers = std::make_shared<ui::ScriptedAnswerer>();
         answers->DeclineUnexpected();

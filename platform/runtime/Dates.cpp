@@ -1,5 +1,6 @@
 #include "platform/runtime/Dates.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -141,6 +142,16 @@ bool IsDate(const QString& text)
 {
     QDateTime ignored;
     return TryParseDateTime(text, ignored);
+}
+
+void ReadTheLocalTimeZoneOnce()
+{
+    static const char* const kZoneFile = "/etc/localtime";
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QString::fromLatin1(kZoneFile)))
+        return;
+    // ":" followed by a path is the C library's form for a zone file; Qt reads it as the
+    // system's own zone, as it would with TZ unset.
+    qputenv("TZ", QByteArray(":") + kZoneFile);
 }
 
 } // namespace runtime

@@ -30,4 +30,11 @@ bool TryParseDate(const QString& text, QDate& out);
 // Whether the text reads as a date.
 bool IsDate(const QString& text);
 
+// Every date and time of day read or written in local time asks the C library for the local
+// time zone, which, while TZ is not set, looks at the zone file again each time: a stat of
+// /etc/localtime per date, and most of the time a large table of dates takes. With TZ naming
+// that file the zone is read once. Call it first thing in main; it does nothing where TZ is
+// set already or no such file exists.
+void ReadTheLocalTimeZoneOnce();
+
 } // namespace runtime

@@ -71,4 +71,33 @@ TEST(Dates, DateReadingDropsTheTimeAndRoundTripsTheShortForm)
     }
 }
 
+// The zone named once is the zone the machine has: the same local times, the same zone for
+// Qt; a TZ the user set is left as it is.
+TEST(Dates, TheLocalZoneReadOnceIsTheMachinesZone)
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const QDateTime summer(QDate(2001, 7, 15), QTime(10, 30));
+    const QDateTime winter(QDate(2001, 1, 15), QTime(10, 30));
+
+    qunsetenv("TZ");
+    const qint64 summerBefore = QDateTime(summer.date(), summer.time()).toSecsSinceEpoch();
+    const qint64 winterBefore = QDateTime(winter.date(), winter.time()).toSecsSinceEpoch();
+    runtime::ReadTheLocalTimeZoneOnce();
+    EXPECT_EQ(QDateTime(summer.date(), summer.time()).toSecsSinceEpoch(), summerBefore);
+    EXPECT_EQ(QDateTime(winter.date(), winter.time()).toSecsSinceEpoch(), winterBefore);
+    QDateTime read;
+    ASSERT_TRUE(runtime::TryParseDateTime("7/15/2001 10:30", read));
+    EXPECT_EQ(read.toSecsSinceEpoch(), summerBefore);
+
+    qputenv("TZ", "UTC");
+    runtime::ReadTheLocalTimeZoneOnce();
+    EXPECT_EQ(qgetenv("TZ"), "UTC");
+
+    if (wasSet)
+        qputenv("TZ", saved);
+    else
+        qunsetenv("TZ");
+}
+
 } // namespace
