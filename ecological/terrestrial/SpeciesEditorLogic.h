@@ -1,8 +1,9 @@
 #pragma once
 
-// What the species exposure parameter editor holds without its widgets: the fifteen parameters
-// of a species in one sex/age table, their checks before they are stored, the warnings when
-// the diet fractions do not sum to 1, and the summary table of the editor's toolbar.
+// The species editor's logic, kept apart from its widgets so that tests drive it directly:
+// a species' exposure values in one sex/age table, the range each is held to before it is
+// stored (the same ranges the dose reads them through), the diet-sum warnings and the summary
+// table its toolbar prints and copies.
 
 #include "ecological/data/modEntryChecks.h"
 #include "platform/dao/Database.h"
@@ -77,8 +78,9 @@ QString PictureFileOf(const QString& species);
 // The prey diet's boxes are open while the mammal fraction is a number above 0.
 bool PreyBoxesEnabled(const QString& mammalFraction);
 
-// The summary: "<species> parameters for <sex/age>", "Value", "Units", then a row per
-// parameter with the box's text; 16 rows and 3 columns, each column 1.25 times its widest text.
+// The summary table: a heading row ("<species> parameters for <sex/age>", "Value", "Units")
+// and a row per parameter with its box's text; columns sized to a quarter more than their
+// widest text, so nothing is cut in a printout.
 void FillSpeciesSummary(const QString& species, const QString& sexAge, const SpeciesParameterTexts& boxes,
                         const runtime::TextMeasure& measure, runtime::GridContents& grid);
 

@@ -57,12 +57,13 @@ public:
             --trimmed;
         if (trimmed == rows_)
             return;
+        trimmed_ = true;
         grid_.setUpdatesEnabled(false);
         grid_.SetRows(trimmed);
     }
     ~ListedRowsOnly()
     {
-        if (grid_.Rows() == rows_)
+        if (!trimmed_)
             return;
         grid_.SetRows(rows_);
         grid_.setUpdatesEnabled(true);
@@ -80,6 +81,7 @@ private:
     }
     ui::EditableGrid& grid_;
     const int rows_;
+    bool trimmed_ = false;
 };
 
 } // namespace
