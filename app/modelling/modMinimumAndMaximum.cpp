@@ -67,7 +67,7 @@ std::optional<double> NumberOfVariant(const QVariant& value)
     case QMetaType::Bool:
         return value.toBool() ? -1.0 : 0.0;
     case QMetaType::QDate:
-        return DateSerial(value.toDate().startOfDay());
+        return DateSerial(value.toDate().startOfDay(Qt::UTC));
     case QMetaType::QDateTime:
         return DateSerial(value.toDateTime());
     case QMetaType::Int:

@@ -64,9 +64,7 @@ QDateTime serialToDate(double serial)
         msecs -= 86400000;
         date = date.addDays(serial >= 0 ? 1 : -1);
     }
-    // Built from date and clock time, never by adding seconds, so daylight-saving
-    // changes of the local zone cannot move it.
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs)));
+    return wallClock(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs)));
 }
 
 // Rounds as the engine does when a number becomes a whole number: halves to even.
@@ -126,8 +124,8 @@ std::optional<std::pair<QDate, QTime>> readStoredForm(qsizetype size, CharAt at)
     return std::pair(QDate(y, mo, d), QTime(h, mi, sec, ms));
 }
 
-// A local date-time costs a look at the system's time zone rules each time one is made;
-// a table's dates repeat, so each distinct date and time is made once per thread.
+// Making a date-time from a date and a time costs more than finding it again: a table's
+// dates repeat, so each distinct date and time is made once per thread.
 std::optional<QDateTime> madeOnce(const std::optional<std::pair<QDate, QTime>>& parts)
 {
     if (!parts || !parts->first.isValid() || !parts->second.isValid())
@@ -139,7 +137,7 @@ std::optional<QDateTime> madeOnce(const std::optional<std::pair<QDate, QTime>>& 
         return found->second;
     if (made.size() >= 100000)
         made.clear();
-    return made.emplace(key, QDateTime(parts->first, parts->second)).first->second;
+    return made.emplace(key, wallClock(parts->first, parts->second)).first->second;
 }
 
 }  // namespace
@@ -197,7 +195,7 @@ std::optional<QDateTime> parseDateText(const QString& text)
         const QTime time(h, mi, s, ms);
         if (!date.isValid() || !time.isValid())
             return std::nullopt;
-        return QDateTime(date, time);
+        return wallClock(date, time);
     };
 
     if (auto m = iso.match(t); m.hasMatch()) {

@@ -11,6 +11,12 @@ namespace dao {
 
 enum class ValueType { Null, Boolean, Integer, Long, Double, Text, Date };
 
+// The date and clock time as a Date holds them.
+inline QDateTime wallClock(const QDate& date, const QTime& time)
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+
 // One database value: Null or a Boolean, Integer (16-bit), Long (32-bit), Double, Text or
 // Date. Null and the zero-length text are different values.
 //
@@ -19,6 +25,10 @@ enum class ValueType { Null, Boolean, Integer, Long, Double, Text, Date };
 // number is days since 30 December 1899 with the time of day as the fraction. A value
 // that does not convert raises DaoError 3421, one out of range 3349, and converting Null
 // to anything but text raises 94 (toString() gives "" for Null).
+//
+// A Date is a date and a time of day as a clock on the wall shows them, in no time zone: a
+// local date-time given is taken by its date and clock time, and every Date is held in UTC,
+// so that none is lost in the hour a change of the local zone skips.
 class Value {
 public:
     Value() = default;
@@ -30,8 +40,8 @@ public:
     Value(double d) : v_(d) {}
     Value(const QString& s) : v_(s) {}
     Value(const char* s) : v_(QString::fromUtf8(s)) {}
-    Value(const QDateTime& d) : v_(d) {}
-    Value(const QDate& d) : v_(QDateTime(d, QTime(0, 0))) {}
+    Value(const QDateTime& d) : v_(d.timeSpec() == Qt::UTC ? d : wallClock(d.date(), d.time())) {}
+    Value(const QDate& d) : v_(wallClock(d, QTime(0, 0))) {}
 
     static Value Null() { return Value(); }
 

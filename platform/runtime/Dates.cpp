@@ -125,7 +125,9 @@ bool TryParseDateTime(const QString& text, QDateTime& out)
     QTime time;
     if (!date.isValid() || !ParseTime(rest.trimmed(), time))
         return false;
-    out = QDateTime(date, time);
+    // A date read is the clock on the wall, in no zone: as a local time it would not exist
+    // in the hour a change to summer time skips.
+    out = QDateTime(date, time, Qt::UTC);
     return true;
 }
 

@@ -21,6 +21,8 @@ QString GeneralDateText(const QDateTime& dateTime);
 //   month names (full or three letters, any case): 15-Mar-2001, 15 March 2001,
 //   March 15, 2001, Mar 15 2001;
 //   each optionally followed by a time h:mm or h:mm:ss with an optional AM or PM.
+// The date and time are the clock's on the wall, in no zone: out is in UTC, and exists in
+// every zone (a time in the hour a change to summer time skips is kept as it is).
 // Returns false, leaving out unchanged, for anything else or an impossible date (2/30/2001).
 bool TryParseDateTime(const QString& text, QDateTime& out);
 
@@ -30,10 +32,10 @@ bool TryParseDate(const QString& text, QDate& out);
 // Whether the text reads as a date.
 bool IsDate(const QString& text);
 
-// Every date and time of day read or written in local time asks the C library for the local
-// time zone, which, while TZ is not set, looks at the zone file again each time: a stat of
-// /etc/localtime per date, and most of the time a large table of dates takes. With TZ naming
-// that file the zone is read once. Call it first thing in main; it does nothing where TZ is
+// Every time in local time (the clock's, for the names of work files and the dates exports
+// carry) asks the C library for the local time zone, which, while TZ is not set, looks at the
+// zone file again each time: a stat of /etc/localtime per call. With TZ naming that file the
+// zone is read once. Call it first thing in main; it does nothing where TZ is
 // set already or no such file exists.
 void ReadTheLocalTimeZoneOnce();
 

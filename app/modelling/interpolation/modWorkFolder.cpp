@@ -18,13 +18,14 @@ namespace {
 struct WorkFolderHolder {
     QString programFolder;
     QString folder;
+    qint64 pid = 0;  // whose folder it is: a forked child's is its own, never its parent's
     std::mutex lock;
 
     ~WorkFolderHolder() { RemoveLocked(); }
 
     void RemoveLocked()
     {
-        if (!folder.isEmpty())
+        if (!folder.isEmpty() && pid == QCoreApplication::applicationPid())
             QDir(folder).removeRecursively();
         folder.clear();
         programFolder.clear();
@@ -43,11 +44,17 @@ QString WorkFolder()
 {
     WorkFolderHolder& h = Holder();
     const QString program = runtime::ProgramFolder();
+    const qint64 pid = QCoreApplication::applicationPid();
     std::lock_guard<std::mutex> guard(h.lock);
+    if (h.pid != pid) {
+        h.folder.clear();
+        h.programFolder.clear();
+        h.pid = pid;
+    }
     if (h.folder.isEmpty() || h.programFolder != program || !QFileInfo(h.folder).isDir()) {
         h.RemoveLocked();
         const QString folder =
-            QDir(program).filePath(QStringLiteral("work-") + QString::number(QCoreApplication::applicationPid()));
+            QDir(program).filePath(QStringLiteral("work-") + QString::number(pid));
         // A folder of that name can only be left over from an ended process that had the
         // same id; its files are stale and must not be read as results.
         QDir(folder).removeRecursively();

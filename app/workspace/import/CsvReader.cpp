@@ -155,6 +155,13 @@ QString changedMessage(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString movedMessage(const QString& path)
+{
+    return QStringLiteral("The file %1 could not be read as comma-delimited data (the file was moved or renamed while "
+                          "it was read).  Import it again from the folder and name it has now.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 QString unreadableMessage(const QString& path, const QString& cause)
 {
     return QStringLiteral("The file %1 could not be read to its end (%2).").arg(QDir::toNativeSeparators(path), cause);
@@ -249,9 +256,9 @@ bool CsvReader::ReadState(const QFile& file, const QString& named, FileState& st
     if (!named.isEmpty()) {
         // A path that names no file now names another than the one read.
         struct stat now {};
-        const bool found = ::stat(QFile::encodeName(named).constData(), &now) == 0;
-        state.device = found ? quint64(now.st_dev) : 0;
-        state.inode = found ? quint64(now.st_ino) : 0;
+        state.named = ::stat(QFile::encodeName(named).constData(), &now) == 0;
+        state.device = state.named ? quint64(now.st_dev) : 0;
+        state.inode = state.named ? quint64(now.st_ino) : 0;
     }
     return true;
 }
@@ -405,8 +412,13 @@ CsvReader::Status CsvReader::Finished()
         FileState now;
         if (!ReadState(*file_, path_, now))
             Fail(unreadableMessage(path_, file_->errorString()));
-        else if (now.size != opened_.size || now.device != opened_.device || now.inode != opened_.inode ||
-                 !(read_ == checked_))
+        else if (now.size != opened_.size || !(read_ == checked_))
+            Fail(changedMessage(path_));
+        // Its bytes as they were, the file is no longer where it was read from.
+        else if (!now.named)
+            Fail(movedMessage(path_));
+        // Another file saved in its place, as many editors save.
+        else if (now.device != opened_.device || now.inode != opened_.inode)
             Fail(changedMessage(path_));
         // Much besides a write moves the time of a status change (a link made, the mode or an
         // extended attribute set, a time put back, a rename away and back): there the bytes

@@ -48,8 +48,8 @@ public:
         End,                // no record is left
         UnterminatedQuote,  // a quoted field runs to the end of the file
         RecordTooLong,      // the record from RecordLine() runs past MaximumRecordLength; reading stops
-        Failed              // the file changed while it was read, or could not be read on (ErrorText
-                            // says which, naming it); reading stops
+        Failed              // the file changed or was moved while it was read, or could not be read
+                            // on (ErrorText says which, naming it); reading stops
     };
 
     static constexpr qint64 MaximumRecordLength = qint64(1) << 20;
@@ -68,8 +68,8 @@ public:
     QString ErrorText() const { return error_; }
     // Open failed because the file is not text (ErrorText names the file and why).
     bool NotText() const { return notText_; }
-    // Open failed, or reading stopped with Failed, because the file changed while it was read
-    // or the system could not read it on (ErrorText names the file and says which).
+    // Open failed, or reading stopped with Failed, because the file changed or was moved while
+    // it was read or the system could not read it on (ErrorText names the file and says which).
     bool ReadFailed() const { return failed_; }
     // ErrorText is a whole message for the user, naming the file (the file is not text, or
     // reading it failed), rather than the system's bare reason.
@@ -159,6 +159,7 @@ private:
         qint64 changedNanoseconds = 0;
         quint64 device = 0;
         quint64 inode = 0;
+        bool named = true;  // whether the path still names a file
         bool operator==(const FileState&) const = default;
     };
     // The state of the open file; with named, which file that path names now, rather than

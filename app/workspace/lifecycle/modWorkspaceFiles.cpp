@@ -1,5 +1,6 @@
 #include "app/workspace/lifecycle/modWorkspaceFiles.h"
 
+#include "app/modelling/interpolation/modWorkFolder.h"
 #include "platform/dao/Database.h"
 #include "platform/files/FilePlacement.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -26,15 +27,18 @@ std::filesystem::path Native(const QString& path)
 }
 
 // Puts the finished pending file in place of target: flushed, given target's permissions,
-// renamed over it, and the folder's entry flushed. The pending file is removed on failure.
+// renamed over it (or, from another file system, copied beside it under a record the start-up
+// sweep reads), and the folder's entry flushed. The pending file is gone afterwards. The
+// system's reason names no file: the error names the target.
 bool PutInPlace(const QString& pending, const QString& target, QString& error)
 {
     std::string cause;
-    if (files::PutInPlace(Native(pending), Native(target), Native(runtime::ProgramFolder()), cause))
-        return true;
-    error = QString::fromLocal8Bit(cause.c_str());
+    const bool placed = files::PutInPlace(Native(pending), Native(target), Native(runtime::ProgramFolder()), cause);
     QFile::remove(pending);
-    return false;
+    if (!placed)
+        error = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()) + QStringLiteral(": ")
+                + QString::fromLocal8Bit(cause.c_str());
+    return placed;
 }
 
 // The entries of folder matching pattern whose first capture is the id of a process that has
@@ -80,6 +84,19 @@ private:
     QString target_;
     QString& error_;
 };
+
+// The new version is written in the work folder: where the disk that is full is that folder's
+// and not the target's, the reason names the program folder (which the target's cause would
+// not tell).
+void NameAFullWorkFolder(const QString& pending, const QString& target, QString& error)
+{
+    const bool full = error.contains(QLatin1String("disk is full"), Qt::CaseInsensitive)
+                      || error.contains(QLatin1String("No space left"), Qt::CaseInsensitive);
+    const QStorageInfo work(QFileInfo(pending).absolutePath());
+    if (full && work.isValid() && work != QStorageInfo(QFileInfo(target).absolutePath()))
+        error = QStringLiteral("The disk holding the program folder %1 is full")
+                    .arg(QDir::toNativeSeparators(runtime::ProgramFolder()));
+}
 
 } // namespace
 
@@ -214,21 +231,24 @@ QStringList RemoveStaleSavingFilesBeside(const QString& workspace)
     return RemoveEntriesOfEndedProcesses(info.absolutePath(), pending, false);
 }
 
-QString PendingPathBeside(const QString& target)
+QString PendingPath(const QString& target)
 {
     const QFileInfo info(target);
-    return info.absoluteDir().filePath(QStringLiteral(".%1.%2.saving").arg(info.fileName()).arg(QCoreApplication::applicationPid()));
+    return modWorkFolder::WorkFile(
+        QStringLiteral("%1.%2.saving").arg(info.fileName()).arg(qHash(info.absoluteFilePath()), 0, 16));
 }
 
 namespace {
 
-// Writes the compacted copy beside the target with compact, checks that it opens as a sound
-// database, then puts it in the target's place.
+// Writes the compacted copy in the work folder with compact, checks that it opens as a sound
+// database, then puts it in the target's place. Should the process be killed meanwhile, the
+// copy and its journal go with the work folder at the next start-up: nothing is ever left
+// beside the user's file.
 template <class Compact>
 bool compactCheckedReplacing(const QString& target, QString& error, bool* damaged, CopyCheck depth,
                              Compact&& compact)
 {
-    const QString pending = PendingPathBeside(target);
+    const QString pending = PendingPath(target);
     const NamingTheTarget naming(pending, target, error);
     if (damaged)
         *damaged = false;
@@ -256,6 +276,7 @@ bool compactCheckedReplacing(const QString& target, QString& error, bool* damage
         if (damaged)
             *damaged = e.number() == dao::err::UnrecognizedFormat;
         QFile::remove(pending);
+        NameAFullWorkFolder(pending, target, error);
         return false;
     }
     return PutInPlace(pending, target, error);
@@ -284,13 +305,14 @@ QString OriginalKeptPath(const QString& workspace, qint32 majorVersion)
 
 bool CopyReplacing(const QString& source, const QString& target, QString& error)
 {
-    const QString pending = PendingPathBeside(target);
+    const QString pending = PendingPath(target);
     const NamingTheTarget naming(pending, target, error);
     QFile::remove(pending);
     QFile file(source);
     if (!file.copy(pending)) {
         error = file.errorString();
         QFile::remove(pending);
+        NameAFullWorkFolder(pending, target, error);
         return false;
     }
     QFile::setPermissions(pending, QFile::permissions(pending) | QFile::WriteOwner | QFile::ReadOwner);

@@ -6,10 +6,11 @@
 #include <QStringList>
 
 // Putting a workspace file in place without ever leaving the user's file half-written: the
-// new content goes into a new file beside the target, is flushed to the disk, checked, and
-// then renamed over the target in one step. Until the rename the target is untouched; after
-// it the target is complete. Every function returns false with the reason in error; the
-// reason names the target, never the hidden file beside it.
+// new content goes into a new file in the process's work folder, is flushed to the disk,
+// checked, and then renamed over the target in one step (from another file system, copied
+// beside it first). Until the rename the target is untouched; after it the target is
+// complete. Every function returns false with the reason in error; the reason names the
+// target, never the file the new content was written to.
 namespace modWorkspaceFiles {
 
 // Writes a compacted copy of the database source to target, replacing target. source must
@@ -45,8 +46,9 @@ bool IsMarkedReadOnly(const QString& path);
 // or the disk is full. Empty when none of these is the cause.
 QString WriteFailureCause(const QString& target, const QString& error);
 
-// The path beside target under which a new version of it is written before the rename.
-QString PendingPathBeside(const QString& target);
+// The path in the work folder under which a new version of target is written before it is put
+// in place.
+QString PendingPath(const QString& target);
 
 // Whether a process of that id is running (a process of another user counts as running).
 bool ProcessIsRunning(qint64 pid);
@@ -78,8 +80,9 @@ void ForgetReportCopyFolders();
 // running, as a crash leaves them. Returns the names removed.
 QStringList RemoveReportCopiesOfEndedProcesses(const QString& folder);
 
-// Removes the unfinished new versions (PendingPathBeside) of workspace whose writer is no
-// longer running, with their journals. Returns the names removed.
+// Removes the unfinished new versions of workspace that earlier versions of the program wrote
+// beside it (".<name>.<pid>.saving") and whose writer is no longer running, with their
+// journals. Returns the names removed.
 QStringList RemoveStaleSavingFilesBeside(const QString& workspace);
 
 } // namespace modWorkspaceFiles

@@ -29,7 +29,7 @@ QDateTime QueryDate(const QString& text)
     QDate date;
     if (!runtime::TryParseDate(text, date))
         throw dao::DaoError(dao::err::TypeConversion, QStringLiteral("The query date \"%1\" is not a date.").arg(text));
-    return QDateTime(date, QTime(0, 0));
+    return dao::wallClock(date, QTime(0, 0));
 }
 
 long CountRows(dao::Database& db, const DataQueryCriteria& criteria)

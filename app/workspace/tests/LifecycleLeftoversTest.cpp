@@ -2,10 +2,15 @@
 #include "lifecycle_fixture.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
+#include <thread>
+
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +112,89 @@ TEST_F(LifecycleLeftovers, OpenAndSaveRemoveUnfinishedSavesOfEndedProcesses)
     EXPECT_FALSE(QFileInfo::exists(folder.file(stale + "-journal")));
     for (const QString& name : kept)
         EXPECT_TRUE(QFileInfo::exists(folder.file(name))) << name.toStdString();
+}
+
+// A File > New (a database built here, compacted into a new workspace) or a save over a
+// workspace, killed while its compacted copy exists, leaves that copy and its journal where
+// the next start-up removes them: after the sweep nothing of it is beside the chosen name.
+TEST_F(LifecycleLeftovers, ACompactionKilledWhileItsCopyExistsLeavesNothingBesideTheName)
+{
+    const QString program = folder.path();
+    ASSERT_TRUE(QDir(program).mkpath("site"));
+    const QString site = folder.file("site");
+    const QString target = folder.file("site/chosen.pxa");
+    // Large enough that the copy exists for a while: some megabytes to write and check.
+    const QString source = folder.file("built.db");
+    {
+        dao::Database db = dao::DbEngine::CreateDatabase(source);
+        db.Execute("CREATE TABLE [Selected Data] ([Name] TEXT, [Value] DOUBLE)");
+        db.Execute("INSERT INTO [Selected Data] ([Name], [Value]) VALUES (?, 1.5)", {dao::Value(QString(300, 'x'))});
+        for (int i = 0; i < 15; ++i)
+            db.Execute("INSERT INTO [Selected Data] ([Name], [Value]) SELECT [Name], [Value] FROM [Selected Data]");
+        db.Close();
+    }
+    // The compacted copies and their journals anywhere under the program folder.
+    const auto copies = [&] {
+        QStringList found;
+        QDirIterator it(program, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(".saving"))
+                found << path;
+        }
+        return found;
+    };
+    struct Case {
+        const char* label;
+        bool overExisting;
+    };
+    for (const Case c : {Case{"File > New", false}, Case{"a save over a workspace", true}}) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(target);
+        if (c.overExisting)
+            folder.write("site/chosen.pxa", "the workspace as last saved");
+        const QStringList before = Entries(site);
+        const QByteArray bytesBefore = c.overExisting ? testsupport::FileBytes(target) : QByteArray();
+        bool killedWithItsCopy = false;
+        // A kill may land before the copy is begun or after it is in place: then try again.
+        for (int attempt = 0; attempt < 20 && !killedWithItsCopy; ++attempt) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                QString error;
+                if (c.overExisting) {
+                    modWorkspaceFiles::CompactReplacing(source, target, error);
+                } else {
+                    dao::Database built = dao::DbEngine::OpenDatabase(source);
+                    modWorkspaceFiles::CompactReplacing(built, target, error, nullptr,
+                                                        modWorkspaceFiles::CopyCheck::Pages);
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            for (int waited = 0; waited < 20'000 && copies().isEmpty(); ++waited) {
+                if (::waitpid(child, &status, WNOHANG) == child)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            killedWithItsCopy = WIFSIGNALED(status) && !copies().isEmpty();
+
+            modWorkspaceFiles::RemoveFilesOfEndedProcesses(program);
+            EXPECT_EQ(copies().join(", ").toStdString(), "");
+            EXPECT_FALSE(QFileInfo::exists(folder.file("work-" + QString::number(child))));
+            if (!killedWithItsCopy) {
+                QFile::remove(target);
+                if (c.overExisting)
+                    folder.write("site/chosen.pxa", bytesBefore);
+            }
+        }
+        ASSERT_TRUE(killedWithItsCopy) << "no kill landed while the copy existed";
+        EXPECT_EQ(Entries(site).join(", ").toStdString(), before.join(", ").toStdString());
+        if (c.overExisting)
+            EXPECT_EQ(testsupport::FileBytes(target), bytesBefore);
+    }
 }
 
 // Whatever way a creation ends, the program folder holds one working file: the state's.

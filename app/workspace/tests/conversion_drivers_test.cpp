@@ -186,7 +186,7 @@ TEST_F(ConversionDriver, ACompactionThatFailsLeavesTheWorkingFileAsItWas)
     const QString path = db.Name();
     db.Close();
     const QByteArray before = FileDigest(path);
-    ASSERT_TRUE(QDir().mkpath(modWorkspaceFiles::PendingPathBeside(path)));
+    ASSERT_TRUE(QDir().mkpath(modWorkspaceFiles::PendingPath(path)));
     EXPECT_FALSE(ConvertOlderWorkspace(path, 2, ProgramVersion, Calls()));
     EXPECT_EQ(FileDigest(path), before);
     ASSERT_EQ(told.size(), 1);

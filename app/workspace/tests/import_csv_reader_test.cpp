@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 #include <cstdio>
@@ -433,11 +434,14 @@ TEST(ImportCsvReaderFile, OnlyAChangeOfItsBytesEndsTheReading)
     };
     QString noAttributes;  // why the file system took no extended attribute
     const char* const latin1 = "Nom\xE9,";
+    const char* const rewritten = "the file changed while it was read: another program cut, extended or rewrote it";
+    const char* const moved = "the file was moved or renamed while it was read";
     struct Case {
         const char* label;
         const char* lead;  // what the file begins with before its header
         bool readWhole;
         std::function<void(const QString&)> change;
+        const char* cause = nullptr;  // what the message gives for a reading ended; rewritten when none
     };
     const Case cases[] = {
         {"cut short", "", false, [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 100'000)); }},
@@ -487,6 +491,20 @@ TEST(ImportCsvReaderFile, OnlyAChangeOfItsBytesEndsTheReading)
              ASSERT_EQ(std::rename(name(path).constData(), name(path + ".away").constData()), 0);
              ASSERT_EQ(std::rename(name(path + ".away").constData(), name(path).constData()), 0);
          }},
+        {"renamed away", "", false, [&](const QString& path) {
+             ASSERT_EQ(std::rename(name(path).constData(), name(path + ".away").constData()), 0);
+         }, moved},
+        {"Latin-1, moved to another folder", latin1, false, [&](const QString& path) {
+             ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("elsewhere")));
+             ASSERT_EQ(std::rename(name(path).constData(),
+                                   name(folder.path() + QStringLiteral("/elsewhere/") + QFileInfo(path).fileName()).constData()),
+                       0);
+         }, moved},
+        // Moved away and its bytes then changed: the change is what the message gives.
+        {"renamed away, then cut short", "", false, [&](const QString& path) {
+             ASSERT_EQ(std::rename(name(path).constData(), name(path + ".away").constData()), 0);
+             ASSERT_TRUE(QFile::resize(path + ".away", 100'000));
+         }},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -508,7 +526,8 @@ TEST(ImportCsvReaderFile, OnlyAChangeOfItsBytesEndsTheReading)
         c.change(path);
         if (!noAttributes.isEmpty() && c.readWhole)
             continue;
-        ASSERT_NE(statusChanged(), before) << "the change must be one the file's times show";
+        if (QFileInfo::exists(path))
+            ASSERT_NE(statusChanged(), before) << "the change must be one the file's times show";
         const CsvReader::Status expected = c.readWhole ? CsvReader::Status::End : CsvReader::Status::Failed;
         qint64 records = 1;
         CsvReader::Status status;
@@ -534,7 +553,8 @@ TEST(ImportCsvReaderFile, OnlyAChangeOfItsBytesEndsTheReading)
             if (c.readWhole)
                 continue;
             EXPECT_TRUE(reader->ErrorText().contains(QDir::toNativeSeparators(path))) << reader->ErrorText().toStdString();
-            EXPECT_TRUE(reader->ErrorText().contains(QStringLiteral("the file changed while it was read"))) << reader->ErrorText().toStdString();
+            EXPECT_TRUE(reader->ErrorText().contains(QString::fromLatin1(c.cause ? c.cause : rewritten)))
+                << reader->ErrorText().toStdString();
         }
         // Reading stays where it stopped.
         EXPECT_EQ(r.asText.ReadRecord(r.fields), expected);

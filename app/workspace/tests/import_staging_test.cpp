@@ -4,8 +4,12 @@
 #include "app/workspace/query/modDataQuery.h"
 #include "import_fixture.h"
 #include "platform/runtime/Dates.h"
+#include "platform/testsupport/TimeZoneScope.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -211,6 +215,40 @@ TEST_F(ImportStaging, TheDateRangeIsKnownOnlyWhenEveryDateWasRead)
     const SelectedDataResult undated = Build("n,e,nn,d,v\nA,1,2,0,3\n", {"n", "e", "nn", "d", "v"}, {1, 6, 2, 3, 4, 5, 6, 6, 6});
     ASSERT_TRUE(undated.ok);
     EXPECT_FALSE(undated.EarliestDate.isValid());
+}
+
+// Sample dates are wall-clock dates without a zone: a time in the hour the machine's zone skips
+// in spring, or a plain date of a day whose midnight it skips, is read, stored and shown as it
+// is under UTC, and no row is lost from the count of those that did not convert.
+TEST_F(ImportStaging, DatesInAnHourTheLocalZoneSkipsAreStoredAndShownAsUnderUtc)
+{
+    const char* const zones[] = {"UTC", "America/New_York", "Europe/Berlin", "America/Santiago", "America/Havana"};
+    const QString csv = QStringLiteral("n,e,nn,d,v,t\nA,1,2,0,3,3/10/2024 2:30 AM\nA,1,2,0,3,3/31/2024 2:30 AM\n"
+                                       "A,1,2,0,3,9/8/2024\nA,1,2,0,3,3/10/2024\nA,1,2,0,3,3/31/2024 3:15:20 PM\n");
+    const QStringList stored = {"=2024-03-10 02:30:00", "=2024-03-31 02:30:00", "=2024-09-08 00:00:00",
+                                "=2024-03-10 00:00:00", "=2024-03-31 15:15:20"};
+    const QStringList shown = {"3/10/2024 2:30:00 AM", "3/31/2024 2:30:00 AM", "9/8/2024", "3/10/2024",
+                               "3/31/2024 3:15:20 PM"};
+    const std::pair<QDate, QTime> skipped[] = {{QDate(2024, 3, 10), QTime(2, 30)}, {QDate(2024, 3, 31), QTime(2, 30)},
+                                               {QDate(2024, 9, 8), QTime(0, 0)}, {QDate(2024, 3, 10), QTime(0, 0)}};
+    for (const char* zone : zones) {
+        SCOPED_TRACE(zone);
+        testsupport::TimeZoneScope inZone(zone);
+        // The zone is in effect: outside UTC one of these local times does not exist.
+        const bool skips = std::any_of(std::begin(skipped), std::end(skipped),
+                                       [](const auto& at) { return !QDateTime(at.first, at.second).isValid(); });
+        ASSERT_EQ(skips, std::strcmp(zone, "UTC") != 0);
+
+        const SelectedDataResult r = Build(csv, {"n", "e", "nn", "d", "v", "t"}, {1, 7, 2, 3, 4, 5, 7, 7, 6});
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.RowsWithUnconvertedValues, 0);
+        EXPECT_EQ(runtime::ShortDateText(r.EarliestDate).toStdString(), "3/10/2024");
+        EXPECT_EQ(runtime::ShortDateText(r.LatestDate).toStdString(), "9/8/2024");
+        EXPECT_EQ(Column("SELECT '=' & [t] FROM [Selected Data] ORDER BY [TableIndexer]").join(" | ").toStdString(),
+                  stored.join(" | ").toStdString());
+        EXPECT_EQ(Column("SELECT [t] FROM [Selected Data] ORDER BY [TableIndexer]").join(" | ").toStdString(),
+                  shown.join(" | ").toStdString());
+    }
 }
 
 // A staged row that no contaminant lists has no place in "Selected Data": the build fails

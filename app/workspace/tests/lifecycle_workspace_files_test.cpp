@@ -52,7 +52,7 @@ TEST(LifecycleWorkspaceFiles, AFailedReplacementLeavesTheTargetUntouched)
         EXPECT_FALSE(c.replace(target, error));
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(Bytes(target), before);
-        EXPECT_FALSE(QFile::exists(modWorkspaceFiles::PendingPathBeside(target)));
+        EXPECT_FALSE(QFile::exists(modWorkspaceFiles::PendingPath(target)));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".saving")),
                   QStringList{});
         QFile::remove(target);
@@ -74,7 +74,7 @@ TEST(LifecycleWorkspaceFiles, ACompactedReplacementKeepsTheTargetsPermissions)
     EXPECT_TRUE(db.TableDefs().Contains(QStringLiteral("Updated")));
     EXPECT_FALSE(db.TableDefs().Contains(QStringLiteral("Original")));
     db.Close();
-    EXPECT_FALSE(QFile::exists(modWorkspaceFiles::PendingPathBeside(target)));
+    EXPECT_FALSE(QFile::exists(modWorkspaceFiles::PendingPath(target)));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DaoFixture.h"
+#include "platform/testsupport/TimeZoneScope.h"
 
 using dao::Field;
 using dao::FieldType;
@@ -194,7 +195,6 @@ TEST_F(SqlTest, TransactionsCommitOrLeaveTheDatabaseAsItWas)
     EXPECT_DAO_ERROR(db.CommitTrans(), dao::err::NoTransaction);
 }
 
-}  // namespace
 
 // Texts are bound by two routes (ASCII narrowed directly, anything else converted); every
 // kind must arrive as the same text, an empty one still text and never Null.
@@ -282,3 +282,40 @@ TEST_F(SqlTest, ARecordsetOpensATransactionOfItsDatabase)
     rs.Close();
     EXPECT_DAO_ERROR(dao::Transaction{rs}, dao::err::ObjectClosed);
 }
+
+// A Date is the clock on the wall in no zone: in the hour the machine's zone skips (or on a
+// day whose midnight it skips) it is read from text, bound, stored, read back, shown and
+// matched by a date literal as under UTC.
+TEST_F(SqlTest, DatesInAnHourTheLocalZoneSkipsRoundTripAsUnderUtc)
+{
+    struct Case {
+        const char* text;
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {{"3/10/2024 2:30 AM", "=2024-03-10 02:30:00", "3/10/2024 2:30:00 AM"},
+                          {"3/31/2024 2:30 AM", "=2024-03-31 02:30:00", "3/31/2024 2:30:00 AM"},
+                          {"9/8/2024", "=2024-09-08 00:00:00", "9/8/2024"},
+                          {"2024-03-10", "=2024-03-10 00:00:00", "3/10/2024"}};
+    for (const char* zone : {"UTC", "America/New_York", "Europe/Berlin", "America/Santiago", "America/Havana"}) {
+        testsupport::TimeZoneScope inZone(zone);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(zone) + " " + c.text);
+            const std::optional<QDateTime> date = dao::parseDateText(c.text);
+            ASSERT_TRUE(date && date->isValid());
+            EXPECT_EQ(db.Execute("UPDATE [Selected Data] SET [Sampled] = ? WHERE [Name] = 'Zinc'", {Value(*date)}), 1);
+            EXPECT_EQ(column("SELECT '=' & [Sampled] FROM [Selected Data] WHERE [Name] = 'Zinc'")[0].toString().toStdString(),
+                      c.stored);
+            EXPECT_EQ(column("SELECT [Sampled] FROM [Selected Data] WHERE [Name] = 'Zinc'")[0].toString().toStdString(),
+                      c.shown);
+            EXPECT_EQ(column(QStringLiteral("SELECT Count(*) FROM [Selected Data] WHERE [Sampled] = #%1#").arg(c.text))[0],
+                      Value(1));
+            // Text in the stored form, as another program or machine wrote it, reads the same.
+            db.Execute("UPDATE [Selected Data] SET [Sampled] = ? WHERE [Name] = 'Zinc'", {Value(QString(c.stored + 1))});
+            EXPECT_EQ(column("SELECT [Sampled] FROM [Selected Data] WHERE [Name] = 'Zinc'")[0].toString().toStdString(),
+                      c.shown);
+        }
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "platform/runtime/Dates.h"
 
 #include "platform/runtime/tests/QStringPrinter.h"
+#include "platform/testsupport/TimeZoneScope.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,35 @@ TEST(Dates, DateReadingDropsTheTimeAndRoundTripsTheShortForm)
     }
 }
 
+// A date read is the clock on the wall: in the hour the local zone skips, or on a day whose
+// midnight it skips, it is read and written back as under UTC, and a date interval's ends
+// read there are the days written.
+TEST(Dates, DatesInAnHourTheLocalZoneSkipsAreReadAsUnderUtc)
+{
+    struct Case {
+        const char* text;
+        const char* general;
+        QDate day;
+    };
+    const Case cases[] = {{"3/10/2024 2:30 AM", "3/10/2024 2:30:00 AM", QDate(2024, 3, 10)},
+                          {"2024-03-31T02:30:00", "3/31/2024 2:30:00 AM", QDate(2024, 3, 31)},
+                          {"9/8/2024", "9/8/2024", QDate(2024, 9, 8)},
+                          {"10-Mar-2024", "3/10/2024", QDate(2024, 3, 10)}};
+    for (const char* zone : {"UTC", "America/New_York", "Europe/Berlin", "America/Santiago", "America/Havana"}) {
+        testsupport::TimeZoneScope inZone(zone);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(zone) + " " + c.text);
+            QDateTime read;
+            ASSERT_TRUE(runtime::TryParseDateTime(c.text, read));
+            EXPECT_TRUE(read.isValid());
+            EXPECT_EQ(runtime::GeneralDateText(read).toStdString(), c.general);
+            QDate day;
+            ASSERT_TRUE(runtime::TryParseDate(c.text, day));
+            EXPECT_EQ(day, c.day);
+        }
+    }
+}
+
 // The zone named once is the zone the machine has: the same local times, the same zone for
 // Qt; a TZ the user set is left as it is.
 TEST(Dates, TheLocalZoneReadOnceIsTheMachinesZone)
@@ -86,9 +116,6 @@ TEST(Dates, TheLocalZoneReadOnceIsTheMachinesZone)
     runtime::ReadTheLocalTimeZoneOnce();
     EXPECT_EQ(QDateTime(summer.date(), summer.time()).toSecsSinceEpoch(), summerBefore);
     EXPECT_EQ(QDateTime(winter.date(), winter.time()).toSecsSinceEpoch(), winterBefore);
-    QDateTime read;
-    ASSERT_TRUE(runtime::TryParseDateTime("7/15/2001 10:30", read));
-    EXPECT_EQ(read.toSecsSinceEpoch(), summerBefore);
 
     qputenv("TZ", "UTC");
     runtime::ReadTheLocalTimeZoneOnce();
