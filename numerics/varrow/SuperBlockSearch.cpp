@@ -252,6 +252,9 @@ void SuperBlockSearch::PrepareRowScan()
     const SearchReach reach = SearchReachOf(matrix_, squaredRadius_);
     plainReach_ = reach.plain;
     halfExtent_ = reach.halfExtent;
+    shortestSquaredStretch_ = std::numeric_limits<double>::infinity();
+    for (const auto& row : matrix_)
+        shortestSquaredStretch_ = std::min(shortestSquaredStretch_, row[0] * row[0] + row[1] * row[1] + row[2] * row[2]);
     for (int axis = 0; axis < 3; ++axis) {
         // A datum's super-block comes from single-precision arithmetic on its coordinate,
         // so it may lie a few units of the last place beyond the block's edge.
@@ -359,28 +362,131 @@ void SuperBlockSearch::examine(std::size_t begin, std::size_t end, float x0, flo
     foundKey.resize(found);
 }
 
-void SuperBlockSearch::scanRows(float x0, float y0, float z0, Scratch& scratch) const
+void SuperBlockSearch::visitRing(const std::array<float, 3>& node, const std::array<std::int32_t, 3>& home,
+                                 std::int32_t ring, Scratch& scratch) const
 {
-    const double ry = halfExtent_[1] + edgeRoom_[1], rz = halfExtent_[2] + edgeRoom_[2];
-    const auto [y1, y2] = blocksReaching(1, y0 - ry, y0 + ry);
-    const auto [z1, z2] = blocksReaching(2, z0 - rz, z0 + rz);
+    const auto [x0, y0, z0] = node;
     const std::size_t nx = static_cast<std::size_t>(blocks_[0]);
     const std::size_t ny = static_cast<std::size_t>(blocks_[1]);
+    const auto runOf = [&](std::size_t row, std::int32_t x1, std::int32_t x2) {
+        const std::size_t first = row + static_cast<std::size_t>(x1 - 1);
+        examine(first == 0 ? 0 : cumulative_[first - 1], cumulative_[row + static_cast<std::size_t>(x2 - 1)], x0, y0,
+                z0, scratch);
+    };
+    const std::int32_t z1 = std::max(1, home[2] - ring), z2 = std::min(blocks_[2], home[2] + ring);
+    const std::int32_t y1 = std::max(1, home[1] - ring), y2 = std::min(blocks_[1], home[1] + ring);
     for (std::int32_t bz = z1; bz <= z2; ++bz) {
         const double gz = gapToBlock(2, bz, z0);
+        if (gz > halfExtent_[2])
+            continue;
         for (std::int32_t by = y1; by <= y2; ++by) {
             const double gy = gapToBlock(1, by, y0);
             const double left = plainReach_ - gy * gy - gz * gz;
-            if (left < 0.0)
+            if (gy > halfExtent_[1] || left < 0.0)
                 continue;
-            const double reach = std::min(std::sqrt(left), halfExtent_[0]) + edgeRoom_[0];
-            const auto [x1, x2] = blocksReaching(0, x0 - reach, x0 + reach);
+            const double reach = std::min(std::sqrt(left), halfExtent_[0]);
             const std::size_t row = (static_cast<std::size_t>(by - 1) + static_cast<std::size_t>(bz - 1) * ny) * nx;
-            const std::size_t first = row + static_cast<std::size_t>(x1 - 1);
-            examine(first == 0 ? 0 : cumulative_[first - 1], cumulative_[row + static_cast<std::size_t>(x2 - 1)], x0,
-                    y0, z0, scratch);
+            if (std::abs(bz - home[2]) == ring || std::abs(by - home[1]) == ring) {
+                // A row on the ring's face: its whole stretch within the ring, less the
+                // super-blocks at its ends that lie beyond reach (nearer the node, nearer still).
+                std::int32_t x1 = std::max(1, home[0] - ring), x2 = std::min(blocks_[0], home[0] + ring);
+                while (x1 <= x2 && gapToBlock(0, x1, x0) > reach)
+                    ++x1;
+                while (x2 >= x1 && gapToBlock(0, x2, x0) > reach)
+                    --x2;
+                if (x1 <= x2)
+                    runOf(row, x1, x2);
+                continue;
+            }
+            // A row through the ring's inside: its two ends only.
+            for (const std::int32_t bx : {home[0] - ring, home[0] + ring}) {
+                if (bx >= 1 && bx <= blocks_[0] && gapToBlock(0, bx, x0) <= reach)
+                    runOf(row, bx, bx);
+            }
         }
     }
+}
+
+double SuperBlockSearch::choiceBound(float x0, float y0, float z0, const SearchLimits& limits, Scratch& scratch) const
+{
+    constexpr double kAny = std::numeric_limits<double>::infinity();
+    std::vector<std::uint64_t>& foundKey = scratch.foundKey;
+    const auto maximum = static_cast<std::size_t>(limits.maximumData);
+    const auto distanceOf = [](std::uint64_t key) {
+        return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(key >> 32)));
+    };
+    if (limits.octantLimit <= 0) {
+        // The node takes the nearest `maximum`: a datum farther than the farthest of those
+        // found so far never enters, now or later.
+        if (foundKey.size() < maximum)
+            return kAny;
+        std::nth_element(foundKey.begin(), foundKey.begin() + static_cast<std::ptrdiff_t>(maximum - 1),
+                         foundKey.end());
+        foundKey.resize(maximum);
+        return distanceOf(foundKey.back());
+    }
+    // With octants a datum enters only where its octant has room or holds one farther, and
+    // only before the choice is full: beyond the farthest chosen, or beyond the last an
+    // octant takes, whichever is nearer; the bound is the farthest of these over the octants.
+    const auto limit = static_cast<std::size_t>(limits.octantLimit);
+    if (foundKey.size() < std::min(maximum, 8 * limit))
+        return kAny;
+    std::sort(foundKey.begin(), foundKey.end());
+    std::array<std::size_t, 8> count{};
+    std::array<double, 8> full;
+    full.fill(kAny);
+    double last = kAny;
+    std::size_t chosen = 0;
+    for (const std::uint64_t key : foundKey) {
+        const std::size_t d = positionOf_[static_cast<std::uint32_t>(key)];
+        const int octant = octantOf(data_.x[d] - x0, data_.y[d] - y0, data_.z[d] - z0) - 1;
+        if (count[octant] >= limit)
+            continue;
+        if (++count[octant] == limit)
+            full[octant] = distanceOf(key);
+        if (++chosen == maximum) {
+            last = distanceOf(key);
+            break;
+        }
+    }
+    double bound = 0.0;
+    for (const double f : full)
+        bound = std::max(bound, std::min(f, last));
+    return bound;
+}
+
+std::size_t SuperBlockSearch::scanNearestFirst(const std::array<float, 3>& node, const SearchLimits& limits,
+                                               Scratch& scratch) const
+{
+    // A datum's computed distance may fall short of the bound its super-block gives by the
+    // rounding of the single-precision sums: a thousandth covers it many times over.
+    constexpr double kRounding = 0.999;
+    std::array<std::int32_t, 3> home{};
+    std::int32_t rings = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        home[axis] = superBlockOf(node[axis], axis);
+        rings = std::max({rings, home[axis] - 1, blocks_[axis] - home[axis]});
+    }
+    const auto minimum = static_cast<std::size_t>(std::max(limits.minimumData, 0));
+    std::size_t inRadius = 0;
+    for (std::int32_t ring = 0; ring <= rings; ++ring) {
+        const std::size_t before = scratch.foundKey.size();
+        visitRing(node, home, ring, scratch);
+        inRadius += scratch.foundKey.size() - before;
+        // Every super-block beyond the ring lies beyond the next ring's nearest face.
+        double beyond = std::numeric_limits<double>::infinity();
+        for (int axis = 0; axis < 3; ++axis)
+            for (const std::int32_t b : {home[axis] - ring - 1, home[axis] + ring + 1})
+                if (b >= 1 && b <= blocks_[axis])
+                    beyond = std::min(beyond, gapToBlock(axis, b, node[axis]));
+        if (beyond * beyond > plainReach_)
+            break;
+        if (inRadius < minimum)
+            continue;
+        if (kRounding * shortestSquaredStretch_ * beyond * beyond > choiceBound(node[0], node[1], node[2], limits, scratch))
+            break;
+    }
+    return inRadius;
 }
 
 void SuperBlockSearch::visitTemplate(float x0, float y0, float z0, Scratch& scratch) const
@@ -420,12 +526,17 @@ void SuperBlockSearch::SearchSuperBlocks(float x0, float y0, float z0, const Sea
     selected.clear();
     std::vector<std::uint64_t>& foundKey = scratch.foundKey;
     foundKey.clear();
-    if (sizing_ == SuperBlockSizing::ByGrid)
+    if (limits.maximumData <= 0)
+        return;
+    std::size_t inRadius = 0;
+    if (sizing_ == SuperBlockSizing::ByGrid) {
         visitTemplate(x0, y0, z0, scratch);
-    else
-        scanRows(x0, y0, z0, scratch);
-
-    if (static_cast<std::int64_t>(foundKey.size()) < limits.minimumData || limits.maximumData <= 0)
+        inRadius = foundKey.size();
+    } else {
+        inRadius = scanNearestFirst({x0, y0, z0}, limits, scratch);
+    }
+    // The minimum counts every datum in the radius, chosen or not.
+    if (static_cast<std::int64_t>(inRadius) < limits.minimumData)
         return;
     // Nearest first, equal distances in file order: an order of the data alone, so the
     // super-blocks and the order they are visited in change nothing.
