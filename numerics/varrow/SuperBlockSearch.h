@@ -83,11 +83,14 @@ public:
     SuperBlockSearch(const std::array<GridAxis, 3>& grid, DataColumns data, const RotationMatrix& matrix,
                      float squaredRadius, SuperBlockSizing sizing = SuperBlockSizing::ByData);
 
-    // What one search works in: the data found within the radius (by super-blocks sized by
-    // the data, only those that can still be chosen), and a count of the data examined. A
-    // thread searching beside others brings its own.
+    // What one search works in: the data found within the radius (the first `found` keys;
+    // by super-blocks sized by the data, only those that can still be chosen), the node's
+    // gap to each super-block along each axis as far as the search has reached, and a count
+    // of the data examined. A thread searching beside others brings its own.
     struct Scratch {
         std::vector<std::uint64_t> foundKey;
+        std::size_t found = 0;
+        std::array<std::vector<double>, 3> gap;
         std::uint64_t examined = 0;
     };
 
@@ -125,9 +128,6 @@ private:
     void BuildSuperBlockSearchTemplate();
     void PrepareRowScan();
     std::int32_t superBlockOf(float coordinate, int axis) const;
-    // The super-blocks along an axis that may hold data with a coordinate in [low, high]
-    // (empty when first > last).
-    std::array<std::int32_t, 2> blocksReaching(int axis, double low, double high) const;
     // How far a coordinate lies from the data of super-block b along an axis (0 within).
     double gapToBlock(int axis, std::int32_t b, double coordinate) const;
     std::uint64_t keyOf(float squaredDistance, std::size_t position) const;
@@ -136,11 +136,14 @@ private:
     // beyond can change the choice no more; returns how many data lie within the radius
     // (all of them while fewer than the minimum are found).
     std::size_t scanNearestFirst(const std::array<float, 3>& node, const SearchLimits& limits, Scratch& scratch) const;
+    // The super-blocks of the ring around `home`, within [low, high] along each axis.
     void visitRing(const std::array<float, 3>& node, const std::array<std::int32_t, 3>& home, std::int32_t ring,
+                   const std::array<std::int32_t, 3>& low, const std::array<std::int32_t, 3>& high,
                    Scratch& scratch) const;
-    // The squared distance beyond which no datum can enter the choice made from the data
-    // found so far (infinite while any can); trims the found data to those that still can.
-    double choiceBound(float x0, float y0, float z0, const SearchLimits& limits, Scratch& scratch) const;
+    // Whether no datum at squared distance `nearest` or beyond can change the choice made
+    // from the data found so far; may drop found data that can never be chosen.
+    bool choiceSettled(float x0, float y0, float z0, const SearchLimits& limits, double nearest,
+                       Scratch& scratch) const;
     void visitTemplate(float x0, float y0, float z0, Scratch& scratch) const;
 
     std::array<GridAxis, 3> grid_;
