@@ -3,6 +3,7 @@
 #include "app/modelling/interpolation/modInterpolationDataFile.h"
 #include "app/modelling/interpolation/modInterpolationDispatch.h"
 #include "app/modelling/modModellingMessages.h"
+#include "app/modelling/designs/modAdaptiveFillDesign.h"
 #include "app/modelling/designs/modRankedSampleDesigns.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
 
@@ -10,7 +11,9 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -20,14 +23,81 @@ double Seconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
+// The adaptive fill of 5 new samples on a grid that grows with the data (ceil(sqrt n) blocks a
+// side over a 1000 m square), without and with a separation of half a block: each node's
+// nearest sample, and with the separation the qualifying test, at 10,000, 50,000 and
+// optionally more samples.
+int AdaptiveFill(const std::vector<long>& sizes)
+{
+    std::printf("adaptive fill, 5 new samples, ceil(sqrt n) blocks a side over 1000 m\n");
+    std::printf("%9s %9s %14s %14s\n", "samples", "blocks", "no separation", "separation");
+    double previous[2] = {};
+    for (const long n : sizes) {
+        std::mt19937_64 random(20261219u + n);
+        std::uniform_real_distribution<double> place(0, 1000);
+        runtime::Array1<double> values(1, n), eastings(1, n), northings(1, n), depths(1, n);
+        runtime::Array1<bool> included(1, n);
+        for (long i = 1; i <= n; ++i) {
+            eastings(i) = std::round(place(random) * 100) / 100;
+            northings(i) = std::round(place(random) * 100) / 100;
+            values(i) = 1;
+            included(i) = true;
+        }
+        const long side = long(std::ceil(std::sqrt(double(n))));
+        clsGeospatialParameters grid;
+        grid.setNumberOfX(qint32(side));
+        grid.setNumberOfY(qint32(side));
+        grid.setNumberOfZ(1);
+        grid.setXSize(1000.0 / double(side));
+        grid.setYSize(1000.0 / double(side));
+        grid.setZSize(1);
+        modSampleNodeQualification::DesignSamples data;
+        data.DataCount = qint32(n);
+        data.DataEasting = &eastings;
+        data.DataNorthing = &northings;
+        data.DataDepth = &depths;
+        data.DataValue = &values;
+        data.DataIsIncluded = &included;
+        double seconds[2] = {};
+        for (int separate = 0; separate < 2; ++separate) {
+            modSampleNodeQualification::NewSamples found;
+            clsErrorReport report;
+            const auto start = std::chrono::steady_clock::now();
+            modAdaptiveFillDesign::CalculateAdaptiveFillSampleLocations(
+                5, grid, data, {separate == 1, grid.XSize() / 2}, {}, found, report);
+            seconds[separate] = Seconds(std::chrono::steady_clock::now() - start);
+            if (report.ErrorID() != 0 || found.Identified != 5) {
+                std::printf("design failed (%d found): %s\n", found.Identified, qPrintable(report.MessageText()));
+                return 1;
+            }
+        }
+        std::printf("%9ld %9ld %12.3f s %12.3f s", n, side * side, seconds[0], seconds[1]);
+        if (previous[0] > 0)
+            std::printf("   growth %.1fx / %.1fx", seconds[0] / previous[0], seconds[1] / previous[1]);
+        std::printf("\n");
+        std::fflush(stdout);
+        previous[0] = seconds[0];
+        previous[1] = seconds[1];
+    }
+    return 0;
+}
+
 }  // namespace
 
+// Usage: designs_bench [--adaptive-fill [n,n,...]] (default 10000,50000)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     qputenv("PLEXA_PROGRAM_FOLDER", folder.path().toLocal8Bit());
     modModellingMessages::ScopedMessageSink quiet([](const QString&) {});
+    if (argc > 1 && std::strcmp(argv[1], "--adaptive-fill") == 0) {
+        modModellingMessages::ScopedMessageSink shown([](const QString& m) { std::printf("%s\n", qPrintable(m)); });
+        std::vector<long> sizes;
+        for (const QString& n : QString::fromLocal8Bit(argc > 2 ? argv[2] : "10000,50000").split(QLatin1Char(',')))
+            sizes.push_back(n.toLong());
+        return AdaptiveFill(sizes);
+    }
 
     constexpr int DataCount = 500;
     constexpr int Requested = 100;

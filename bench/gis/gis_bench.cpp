@@ -14,8 +14,14 @@
 // Every run's output is kept in the folder as <output>-<case>.out, so the folders of two
 // builds can be compared byte for byte. Runs are best of --rounds (default 1).
 //
+// Last, --default-search: inverse distance and ordinary kriging side by side with the search a
+// new workspace gets (radius half the site's width, 2 to 20 data, no octants) on n samples
+// over a 1000 m square (default 250,000) and side x side blocks (default 500), on every core
+// (or the threads given);
+// the outputs stay in the folder as id-default.out and kt3d-default.out.
+//
 // Usage: gis_bench [folder [--searches-only | --nearest-only radius maximum | --no-searches | --tile-only
-//                           | --kriging-only] [--rounds n]]
+//                           | --kriging-only | --default-search [n [side [threads]]]] [--rounds n]]
 // (default folder: a fresh one under the system's temporary folder). --nearest-only runs
 // the nearest search alone on one case, three times, for a profiler; --kriging-only runs
 // ordinary kriging at 32 neighbours alone, on one thread and on every core.
@@ -36,6 +42,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <time.h>
@@ -173,6 +180,46 @@ void inverseDistanceTile(const fs::path& folder, unsigned cores)
     std::fflush(stdout);
 }
 
+// Inverse distance against ordinary kriging, the same data and the same search.
+void defaultSearch(const fs::path& folder, long samples, int side, unsigned cores)
+{
+    constexpr double kSite = 1000.0;
+    std::mt19937_64 random(20261219u);
+    std::uniform_real_distribution<double> coordinate(0.0, kSite);
+    std::lognormal_distribution<double> value(0.0, 1.0);
+    {
+        std::ofstream out(folder / "temp.dat", std::ios::binary);
+        out.precision(9);
+        for (long i = 0; i < samples; ++i) {
+            const double x = std::round(coordinate(random) * 100) / 100, y = std::round(coordinate(random) * 100) / 100;
+            out << x << ' ' << y << " 0 " << value(random) << "\r\n";
+        }
+    }
+    const double size = kSite / side;
+    std::ostringstream grid;
+    grid.precision(17);
+    grid << side << ' ' << size / 2 << ' ' << size << "\r\n" << side << ' ' << size / 2 << ' ' << size
+         << "\r\n1 0 1\r\n";
+    const double radius = kSite / 2;
+    {
+        std::ofstream par(folder / "id.par", std::ios::binary);
+        par << "'temp.dat'\r\n1 2 3 4\r\n'id.out'\r\n'id.dbg'\r\n" << grid.str() << "2 20\r\n0\r\n" << radius
+            << "\r\n0 0 0 1 1\r\n2\r\n";
+        std::ofstream kt(folder / "kt3d.par", std::ios::binary);
+        kt << "'temp.dat'\r\n1 2 3 4\r\n-1E+20 1E+20\r\n'kt3d.out'\r\n0\r\n'kt3d.dbg'\r\n" << grid.str()
+           << "1 1 1\r\n2 20\r\n0\r\n" << radius << "\r\n0 0 0 1 1\r\n0 1.5\r\n0 0 0 0 0 0 0 0 0\r\n0\r\n0\r\n4\r\n"
+           << "'extdrift.dat'\r\n4\r\n1 .05\r\n1 300 .95\r\n0 0 0 1 1\r\n";
+    }
+    const double nodes = double(side) * side;
+    std::printf("%ld samples, %d x %d blocks, radius %.0f, 2 to 20 data, %u cores\n", samples, side, side, radius,
+                cores);
+    const double idw = nodes / bestNodesPerSecond(nodes, [&] { return gis::DoInvDist(folder, cores); },
+                                                  folder / "id.out", "id-default.out");
+    const double kriging = nodes / bestNodesPerSecond(nodes, [&] { return gis::DoKrig(folder, cores); },
+                                                      folder / "kt3d.out", "kt3d-default.out");
+    std::printf("inverse distance %.2f s, ordinary kriging %.2f s, ratio %.2f\n", idw, kriging, idw / kriging);
+}
+
 std::string contents(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -227,6 +274,13 @@ int main(int argc, char** argv)
     for (int a = 2; a + 1 < argc; ++a)
         if (std::string(argv[a]) == "--rounds")
             gRounds = std::max(1, std::atoi(argv[a + 1]));
+    if (argc > 2 && std::string(argv[2]) == "--default-search") {
+        const long samples = argc > 3 && argv[3][0] != '-' ? std::atol(argv[3]) : 250000;
+        const int side = argc > 4 && argv[4][0] != '-' ? std::atoi(argv[4]) : 500;
+        const unsigned threads = argc > 5 && argv[5][0] != '-' ? unsigned(std::atoi(argv[5])) : cores;
+        defaultSearch(folder, samples, side, threads);
+        return 0;
+    }
     if (argc > 2 && std::string(argv[2]) == "--tile-only") {
         inverseDistanceTile(folder, cores);
         return 0;

@@ -252,6 +252,9 @@ void SuperBlockSearch::PrepareRowScan()
     const SearchReach reach = SearchReachOf(matrix_, squaredRadius_);
     plainReach_ = reach.plain;
     halfExtent_ = reach.halfExtent;
+    shortestSquaredStretch_ = std::numeric_limits<double>::infinity();
+    for (const auto& row : matrix_)
+        shortestSquaredStretch_ = std::min(shortestSquaredStretch_, row[0] * row[0] + row[1] * row[1] + row[2] * row[2]);
     for (int axis = 0; axis < 3; ++axis) {
         // A datum's super-block comes from single-precision arithmetic on its coordinate,
         // so it may lie a few units of the last place beyond the block's edge.
@@ -260,25 +263,6 @@ void SuperBlockSearch::PrepareRowScan()
                                   + std::fabs(static_cast<double>(g.count) * g.spacing)
                                   + std::fabs(static_cast<double>(blockSize_[axis])));
     }
-}
-
-std::array<std::int32_t, 2> SuperBlockSearch::blocksReaching(int axis, double low, double high) const
-{
-    // In units of super-blocks from the first node; the edge super-blocks hold everything
-    // beyond the grid, so a bound beyond it is clamped into the edge super-block.
-    const double n = blocks_[axis];
-    const double a = (low - grid_[axis].first) / blockSize_[axis];
-    const double b = (high - grid_[axis].first) / blockSize_[axis];
-    const auto clampedBlock = [n](double t) {
-        t = std::isnan(t) ? 0.0 : std::clamp(t, 0.0, n - 1.0);
-        return static_cast<std::int32_t>(t) + 1;
-    };
-    double from = std::min(a, b), to = std::max(a, b);
-    if (std::isnan(from) || std::isnan(to)) {
-        from = 0.0;
-        to = n;
-    }
-    return {clampedBlock(from), clampedBlock(to)};
 }
 
 double SuperBlockSearch::gapToBlock(int axis, std::int32_t b, double coordinate) const
@@ -346,41 +330,182 @@ void SuperBlockSearch::examine(std::size_t begin, std::size_t end, float x0, flo
 {
     scratch.examined += end - begin;
     std::vector<std::uint64_t>& foundKey = scratch.foundKey;
-    // About half the data examined lie within the radius, so each key is written and kept
-    // or not without a branch, which would mispredict half the time.
-    std::size_t found = foundKey.size();
-    foundKey.resize(found + (end - begin));
+    // Many of the data examined lie within the radius, so each key is written and kept or
+    // not without a branch, which would mispredict often; the buffer only ever grows.
+    std::size_t found = scratch.found;
+    if (foundKey.size() < found + (end - begin))
+        foundKey.resize(std::max(found + (end - begin), 2 * foundKey.size()));
     std::uint64_t* keys = foundKey.data();
     for (std::size_t d = begin; d < end; ++d) {
         const float h = AnisotropicSquaredDistance(x0, y0, z0, data_.x[d], data_.y[d], data_.z[d], matrix_);
         keys[found] = keyOf(h, d);
         found += h <= squaredRadius_ ? 1 : 0;
     }
-    foundKey.resize(found);
+    scratch.found = found;
 }
 
-void SuperBlockSearch::scanRows(float x0, float y0, float z0, Scratch& scratch) const
+void SuperBlockSearch::visitRing(const std::array<float, 3>& node, const std::array<std::int32_t, 3>& home,
+                                 std::int32_t ring, const std::array<std::int32_t, 3>& low,
+                                 const std::array<std::int32_t, 3>& high, Scratch& scratch) const
 {
-    const double ry = halfExtent_[1] + edgeRoom_[1], rz = halfExtent_[2] + edgeRoom_[2];
-    const auto [y1, y2] = blocksReaching(1, y0 - ry, y0 + ry);
-    const auto [z1, z2] = blocksReaching(2, z0 - rz, z0 + rz);
+    const auto [x0, y0, z0] = node;
     const std::size_t nx = static_cast<std::size_t>(blocks_[0]);
     const std::size_t ny = static_cast<std::size_t>(blocks_[1]);
+    const auto& [gapX, gapY, gapZ] = scratch.gap;
+    const auto runOf = [&](std::size_t row, std::int32_t x1, std::int32_t x2) {
+        const std::size_t first = row + static_cast<std::size_t>(x1 - 1);
+        examine(first == 0 ? 0 : cumulative_[first - 1], cumulative_[row + static_cast<std::size_t>(x2 - 1)], x0, y0,
+                z0, scratch);
+    };
+    const auto squared = [](double g) { return g * g; };
+    const std::int32_t z1 = std::max(low[2], home[2] - ring), z2 = std::min(high[2], home[2] + ring);
+    const std::int32_t y1 = std::max(low[1], home[1] - ring), y2 = std::min(high[1], home[1] + ring);
     for (std::int32_t bz = z1; bz <= z2; ++bz) {
-        const double gz = gapToBlock(2, bz, z0);
+        const double gz = gapZ[static_cast<std::size_t>(bz - 1)];
         for (std::int32_t by = y1; by <= y2; ++by) {
-            const double gy = gapToBlock(1, by, y0);
-            const double left = plainReach_ - gy * gy - gz * gz;
+            const double left = plainReach_ - squared(gapY[static_cast<std::size_t>(by - 1)]) - gz * gz;
             if (left < 0.0)
                 continue;
-            const double reach = std::min(std::sqrt(left), halfExtent_[0]) + edgeRoom_[0];
-            const auto [x1, x2] = blocksReaching(0, x0 - reach, x0 + reach);
             const std::size_t row = (static_cast<std::size_t>(by - 1) + static_cast<std::size_t>(bz - 1) * ny) * nx;
-            const std::size_t first = row + static_cast<std::size_t>(x1 - 1);
-            examine(first == 0 ? 0 : cumulative_[first - 1], cumulative_[row + static_cast<std::size_t>(x2 - 1)], x0,
-                    y0, z0, scratch);
+            if (std::abs(bz - home[2]) == ring || std::abs(by - home[1]) == ring) {
+                // A row on the ring's face: its whole stretch within the ring, less the
+                // super-blocks at its ends beyond reach (the gaps shrink towards the node).
+                std::int32_t x1 = std::max(low[0], home[0] - ring), x2 = std::min(high[0], home[0] + ring);
+                while (x1 <= x2 && squared(gapX[static_cast<std::size_t>(x1 - 1)]) > left)
+                    ++x1;
+                while (x2 >= x1 && squared(gapX[static_cast<std::size_t>(x2 - 1)]) > left)
+                    --x2;
+                if (x1 <= x2)
+                    runOf(row, x1, x2);
+                continue;
+            }
+            // A row through the ring's inside: its two ends only.
+            for (const std::int32_t bx : {home[0] - ring, home[0] + ring}) {
+                if (bx >= low[0] && bx <= high[0] && squared(gapX[static_cast<std::size_t>(bx - 1)]) <= left)
+                    runOf(row, bx, bx);
+            }
         }
     }
+}
+
+bool SuperBlockSearch::choiceSettled(float x0, float y0, float z0, const SearchLimits& limits, double nearest,
+                                     Scratch& scratch) const
+{
+    const auto begin = scratch.foundKey.begin();
+    const auto end = begin + static_cast<std::ptrdiff_t>(scratch.found);
+    const auto maximum = static_cast<std::size_t>(limits.maximumData);
+    const auto distanceOf = [](std::uint64_t key) {
+        return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(key >> 32)));
+    };
+    if (limits.octantLimit <= 0) {
+        // The node takes the nearest `maximum`: settled once that many lie nearer than
+        // `nearest`. A datum farther than the farthest of the nearest `maximum` found so far
+        // never enters, now or later, so the found data are cut down to those now and then.
+        if (scratch.found < maximum)
+            return false;
+        if (scratch.found >= 4 * maximum) {
+            const auto last = begin + static_cast<std::ptrdiff_t>(maximum - 1);
+            std::nth_element(begin, last, end);
+            scratch.found = maximum;
+            return distanceOf(*last) < nearest;
+        }
+        std::size_t nearer = 0;
+        for (auto k = begin; k != end; ++k)
+            nearer += distanceOf(*k) < nearest ? 1 : 0;
+        return nearer >= maximum;
+    }
+    // With octants a datum enters only where its octant has room or holds one farther, and
+    // only before the choice is full: beyond the farthest chosen, or beyond the last an
+    // octant takes, whichever is nearer, it never enters; the bound is the farthest of these
+    // over the octants. More data only bring it nearer, so what lies beyond it goes.
+    constexpr double kAny = std::numeric_limits<double>::infinity();
+    const auto limit = static_cast<std::size_t>(limits.octantLimit);
+    if (scratch.found < std::min(maximum, 8 * limit))
+        return false;
+    std::sort(begin, end);
+    std::array<std::size_t, 8> count{};
+    std::array<double, 8> full;
+    full.fill(kAny);
+    double last = kAny;
+    std::size_t chosen = 0;
+    for (auto k = begin; k != end; ++k) {
+        const std::uint64_t key = *k;
+        const std::size_t d = positionOf_[static_cast<std::uint32_t>(key)];
+        const int octant = octantOf(data_.x[d] - x0, data_.y[d] - y0, data_.z[d] - z0) - 1;
+        if (count[octant] >= limit)
+            continue;
+        if (++count[octant] == limit)
+            full[octant] = distanceOf(key);
+        if (++chosen == maximum) {
+            last = distanceOf(key);
+            break;
+        }
+    }
+    double bound = 0.0;
+    for (const double f : full)
+        bound = std::max(bound, std::min(f, last));
+    if (bound < kAny) {
+        const auto beyond = std::partition_point(begin, end, [&](std::uint64_t key) { return distanceOf(key) <= bound; });
+        scratch.found = static_cast<std::size_t>(beyond - begin);
+    }
+    return bound < nearest;
+}
+
+std::size_t SuperBlockSearch::scanNearestFirst(const std::array<float, 3>& node, const SearchLimits& limits,
+                                               Scratch& scratch) const
+{
+    // A datum's computed distance may fall short of the bound its super-block gives by the
+    // rounding of the single-precision sums: a thousandth covers it many times over.
+    constexpr double kRounding = 0.999;
+    // Along each axis the super-blocks [low, high] around the node's own lie within the
+    // ellipsoid's half extent, as far as the rings have come; a side stays open while the
+    // next super-block out may too.
+    std::array<std::int32_t, 3> home{}, low{}, high{};
+    std::array<std::array<bool, 2>, 3> open{};
+    for (int axis = 0; axis < 3; ++axis) {
+        std::vector<double>& gap = scratch.gap[axis];
+        if (gap.size() < static_cast<std::size_t>(blocks_[axis]))
+            gap.resize(static_cast<std::size_t>(blocks_[axis]));
+        home[axis] = low[axis] = high[axis] = superBlockOf(node[axis], axis);
+        gap[static_cast<std::size_t>(home[axis] - 1)] = gapToBlock(axis, home[axis], node[axis]);
+        if (gap[static_cast<std::size_t>(home[axis] - 1)] > halfExtent_[axis])
+            return 0;
+        open[axis] = {true, true};
+    }
+    const auto minimum = static_cast<std::size_t>(std::max(limits.minimumData, 0));
+    std::size_t inRadius = 0;
+    for (std::int32_t ring = 0;; ++ring) {
+        const std::size_t before = scratch.found;
+        visitRing(node, home, ring, low, high, scratch);
+        inRadius += scratch.found - before;
+        // Reach out to the next ring; every super-block beyond this one that the ellipsoid
+        // can reach lies beyond the nearest of the next ring's faces.
+        double beyond = std::numeric_limits<double>::infinity();
+        for (int axis = 0; axis < 3; ++axis) {
+            for (int side = 0; side < 2; ++side) {
+                if (!open[axis][side])
+                    continue;
+                const std::int32_t b = side == 0 ? low[axis] - 1 : high[axis] + 1;
+                const double g = b >= 1 && b <= blocks_[axis] ? gapToBlock(axis, b, node[axis])
+                                                              : std::numeric_limits<double>::infinity();
+                if (!(g <= halfExtent_[axis])) {
+                    open[axis][side] = false;
+                    continue;
+                }
+                scratch.gap[axis][static_cast<std::size_t>(b - 1)] = g;
+                (side == 0 ? low : high)[axis] = b;
+                beyond = std::min(beyond, g);
+            }
+        }
+        if (!(beyond * beyond <= plainReach_))
+            break;
+        if (inRadius < minimum)
+            continue;
+        if (choiceSettled(node[0], node[1], node[2], limits, kRounding * shortestSquaredStretch_ * beyond * beyond,
+                          scratch))
+            break;
+    }
+    return inRadius;
 }
 
 void SuperBlockSearch::visitTemplate(float x0, float y0, float z0, Scratch& scratch) const
@@ -408,8 +533,11 @@ void SuperBlockSearch::visitTemplate(float x0, float y0, float z0, Scratch& scra
         for (std::size_t d = index == 0 ? 0 : cumulative_[index - 1]; d < end; ++d) {
             ++scratch.examined;
             const float h = AnisotropicSquaredDistance(x0, y0, z0, data_.x[d], data_.y[d], data_.z[d], matrix_);
-            if (h <= squaredRadius_)
-                scratch.foundKey.push_back(keyOf(h, d));
+            if (h <= squaredRadius_) {
+                if (scratch.found == scratch.foundKey.size())
+                    scratch.foundKey.resize(2 * scratch.found + 16);
+                scratch.foundKey[scratch.found++] = keyOf(h, d);
+            }
         }
     }
 }
@@ -418,27 +546,33 @@ void SuperBlockSearch::SearchSuperBlocks(float x0, float y0, float z0, const Sea
                                          std::vector<SelectedDatum>& selected, Scratch& scratch) const
 {
     selected.clear();
-    std::vector<std::uint64_t>& foundKey = scratch.foundKey;
-    foundKey.clear();
-    if (sizing_ == SuperBlockSizing::ByGrid)
+    scratch.found = 0;
+    if (limits.maximumData <= 0)
+        return;
+    std::size_t inRadius = 0;
+    if (sizing_ == SuperBlockSizing::ByGrid) {
         visitTemplate(x0, y0, z0, scratch);
-    else
-        scanRows(x0, y0, z0, scratch);
-
-    if (static_cast<std::int64_t>(foundKey.size()) < limits.minimumData || limits.maximumData <= 0)
+        inRadius = scratch.found;
+    } else {
+        inRadius = scanNearestFirst({x0, y0, z0}, limits, scratch);
+    }
+    // The minimum counts every datum in the radius, chosen or not.
+    if (static_cast<std::int64_t>(inRadius) < limits.minimumData)
         return;
     // Nearest first, equal distances in file order: an order of the data alone, so the
     // super-blocks and the order they are visited in change nothing.
     // Without octants only the first `maximum` are ever looked at.
-    auto sortedEnd = foundKey.end();
-    if (limits.octantLimit <= 0 && foundKey.size() > static_cast<std::size_t>(limits.maximumData)) {
-        sortedEnd = foundKey.begin() + limits.maximumData;
-        std::nth_element(foundKey.begin(), sortedEnd - 1, foundKey.end());
+    const auto begin = scratch.foundKey.begin();
+    auto sortedEnd = begin + static_cast<std::ptrdiff_t>(scratch.found);
+    if (limits.octantLimit <= 0 && scratch.found > static_cast<std::size_t>(limits.maximumData)) {
+        const auto end = sortedEnd;
+        sortedEnd = begin + limits.maximumData;
+        std::nth_element(begin, sortedEnd - 1, end);
     }
-    std::sort(foundKey.begin(), sortedEnd);
+    std::sort(begin, sortedEnd);
 
     std::array<std::int32_t, 8> octantCount{};
-    for (auto k = foundKey.begin(); k != sortedEnd; ++k) {
+    for (auto k = begin; k != sortedEnd; ++k) {
         const std::uint64_t key = *k;
         const std::size_t d = positionOf_[static_cast<std::uint32_t>(key)];
         const float dx = data_.x[d] - x0;

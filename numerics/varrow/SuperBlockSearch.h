@@ -67,11 +67,12 @@ enum class SuperBlockSizing {
 
 // The data bucketed into a coarse grid of super-blocks over the node grid, so a node
 // examines only nearby data whatever the total number of data. Super-blocks sized by the
-// data are scanned a row at a time: each row along x of super-blocks near the node is cut
-// to the stretch that can reach the search ellipsoid from this very node, and that
-// stretch is one run of data. Sized by the grid, the super-blocks are visited through the
-// offsets worked out once for any node of a super-block. The data a node selects, and
-// their order, depend on neither.
+// data are visited in rings around the node's own, nearest first, each row of a ring cut to
+// the stretch that can reach the search ellipsoid from this very node; the search stops
+// once no datum beyond the rings visited can lie nearer than the farthest the node would
+// choose, or within the radius. Sized by the grid, the super-blocks are visited through
+// the offsets worked out once for any node of a super-block, all of them. The data a node
+// selects, and their order, depend on neither.
 class SuperBlockSearch {
 public:
     static constexpr std::int32_t kMaxSuperBlocksPerAxis = 100;
@@ -82,10 +83,14 @@ public:
     SuperBlockSearch(const std::array<GridAxis, 3>& grid, DataColumns data, const RotationMatrix& matrix,
                      float squaredRadius, SuperBlockSizing sizing = SuperBlockSizing::ByData);
 
-    // What one search works in: the data found within the radius, and a count of the data
-    // examined. A thread searching beside others brings its own.
+    // What one search works in: the data found within the radius (the first `found` keys;
+    // by super-blocks sized by the data, only those that can still be chosen), the node's
+    // gap to each super-block along each axis as far as the search has reached, and a count
+    // of the data examined. A thread searching beside others brings its own.
     struct Scratch {
         std::vector<std::uint64_t> foundKey;
+        std::size_t found = 0;
+        std::array<std::vector<double>, 3> gap;
         std::uint64_t examined = 0;
     };
 
@@ -123,14 +128,22 @@ private:
     void BuildSuperBlockSearchTemplate();
     void PrepareRowScan();
     std::int32_t superBlockOf(float coordinate, int axis) const;
-    // The super-blocks along an axis that may hold data with a coordinate in [low, high]
-    // (empty when first > last).
-    std::array<std::int32_t, 2> blocksReaching(int axis, double low, double high) const;
     // How far a coordinate lies from the data of super-block b along an axis (0 within).
     double gapToBlock(int axis, std::int32_t b, double coordinate) const;
     std::uint64_t keyOf(float squaredDistance, std::size_t position) const;
     void examine(std::size_t begin, std::size_t end, float x0, float y0, float z0, Scratch& scratch) const;
-    void scanRows(float x0, float y0, float z0, Scratch& scratch) const;
+    // Visits the super-blocks in rings around the node's, nearest first, until what lies
+    // beyond can change the choice no more; returns how many data lie within the radius
+    // (all of them while fewer than the minimum are found).
+    std::size_t scanNearestFirst(const std::array<float, 3>& node, const SearchLimits& limits, Scratch& scratch) const;
+    // The super-blocks of the ring around `home`, within [low, high] along each axis.
+    void visitRing(const std::array<float, 3>& node, const std::array<std::int32_t, 3>& home, std::int32_t ring,
+                   const std::array<std::int32_t, 3>& low, const std::array<std::int32_t, 3>& high,
+                   Scratch& scratch) const;
+    // Whether no datum at squared distance `nearest` or beyond can change the choice made
+    // from the data found so far; may drop found data that can never be chosen.
+    bool choiceSettled(float x0, float y0, float z0, const SearchLimits& limits, double nearest,
+                       Scratch& scratch) const;
     void visitTemplate(float x0, float y0, float z0, Scratch& scratch) const;
 
     std::array<GridAxis, 3> grid_;
@@ -146,8 +159,10 @@ private:
     SuperBlockSizing sizing_;
     // The row scan's bounds: the squared reach in plain distance of any datum in the
     // ellipsoid, the ellipsoid's half extent along each axis, and the rounding room
-    // given to a super-block's edges.
+    // given to a super-block's edges; and the search metric's smallest squared stretch,
+    // which turns a plain distance into the least anisotropic distance it can be.
     double plainReach_ = 0.0;
+    double shortestSquaredStretch_ = 0.0;
     std::array<double, 3> halfExtent_{};
     std::array<double, 3> edgeRoom_{};
 

@@ -4,6 +4,7 @@
 #include "app/modelling/modModellingMessages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -52,7 +53,75 @@ PointColumns SamplesOf(const DesignSamples& data, bool countedOnly)
     return points;
 }
 
+// How far c lies outside [low, high], formed as a point's offset is: for a point at or above
+// low, its offset from c is at least low - c after rounding too, and so is its square.
+double GapTo(double c, double low, double high)
+{
+    return c < low ? low - c : (c > high ? c - high : 0.0);
+}
+
 }  // namespace
+
+NearestPointTree::NearestPointTree(const PointColumns& points, bool threeDimensional) : threeD_(threeDimensional)
+{
+    // A point with a coordinate that is not a finite number is at no finite distance, so it
+    // never wins.
+    std::vector<std::uint32_t> order;
+    for (std::size_t i = 0; i < points.Size(); ++i)
+        if (std::isfinite(points.X[i]) && std::isfinite(points.Y[i]) && std::isfinite(points.Z[i]))
+            order.push_back(std::uint32_t(i));
+    const PointColumns* p = &points;
+    numerics::BuildKdTree(
+        order, 8, [p](std::uint32_t i, int axis) { return axis == 0 ? p->X[i] : axis == 1 ? p->Y[i] : p->Z[i]; },
+        nodes_);
+    for (const std::uint32_t i : order)
+        points_.Add(points.X[i], points.Y[i], points.Z[i]);
+}
+
+double NearestPointTree::NearestSquare(double x, double y, double z) const
+{
+    double best = std::numeric_limits<double>::infinity();
+    if (nodes_.empty())
+        return best;
+    // No point in a box lies nearer than its gaps summed as a point's square is, so a box at
+    // the best square or beyond holds nothing nearer.
+    const auto bound = [&](const numerics::KdTreeNode& node) {
+        const double gx = GapTo(x, node.low[0], node.high[0]), gy = GapTo(y, node.low[1], node.high[1]);
+        if (!threeD_)
+            return gx * gx + gy * gy;
+        const double gz = GapTo(z, node.low[2], node.high[2]);
+        return gx * gx + gy * gy + gz * gz;
+    };
+    // Depth-first, nearer child first; the tree is at most 33 levels deep.
+    struct Pending {
+        double bound;
+        std::uint32_t node;
+    };
+    std::array<Pending, 72> stack;
+    std::size_t top = 0;
+    stack[top++] = {bound(nodes_[0]), 0};
+    while (top > 0) {
+        const Pending pending = stack[--top];
+        if (!(pending.bound < best))
+            continue;
+        const numerics::KdTreeNode& node = nodes_[pending.node];
+        if (node.left == 0) {
+            const double square = modSampleNodeQualification::NearestSquare(x, y, z, threeD_, points_, node.begin,
+                                                                            node.end);
+            best = square < best ? square : best;
+            continue;
+        }
+        const Pending left{bound(nodes_[node.left]), node.left}, right{bound(nodes_[node.right]), node.right};
+        const bool leftFirst = left.bound <= right.bound;
+        const Pending& nearer = leftFirst ? left : right;
+        const Pending& farther = leftFirst ? right : left;
+        if (farther.bound < best)
+            stack[top++] = farther;
+        if (nearer.bound < best)
+            stack[top++] = nearer;
+    }
+    return best;
+}
 
 void PointColumns::Add(double easting, double northing, double depth)
 {
@@ -146,8 +215,7 @@ void IdentifyQualifyingSampleNodes(const clsGeospatialParameters& grid, const ru
         // beyond the first of two-dimensional data) never count as qualifying.
         count = 0;
         qualifying.ReDim(1, blockIncluded.UBound());
-        constexpr std::size_t kBlock = 1024;
-        std::optional<PointColumns> counted;
+        std::optional<NearestPointTree> counted;
         for (qint32 k = 1; k <= Layers(grid, threeD); ++k)
             for (qint32 j = 1; j <= grid.NumberOfY(); ++j)
                 for (qint32 i = 1; i <= grid.NumberOfX(); ++i) {
@@ -158,15 +226,10 @@ void IdentifyQualifyingSampleNodes(const clsGeospatialParameters& grid, const ru
                         continue;
                     }
                     if (!counted)
-                        counted = SamplesOf(data, true);
-                    // Block by block, so that a node near a sample is let go early.
+                        counted.emplace(SamplesOf(data, true), threeD);
                     const double x = CentreX(grid, i), y = CentreY(grid, j), z = threeD ? CentreZ(grid, k) : 0;
-                    for (std::size_t from = 0; from < counted->Size() && qualifying(n); from += kBlock) {
-                        const std::size_t to = std::min(counted->Size(), from + kBlock);
-                        if (std::sqrt(NearestSquare(x, y, z, threeD, *counted, from, to))
-                            < separation.NewSampleSeparationDistance)
-                            qualifying(n) = false;
-                    }
+                    if (std::sqrt(counted->NearestSquare(x, y, z)) < separation.NewSampleSeparationDistance)
+                        qualifying(n) = false;
                     count += qualifying(n) ? 1 : 0;
                 }
     });
@@ -230,7 +293,7 @@ double NearestSampleDistances::Of(const Node& node)
             * std::size_t(Layers(grid_, threeD));
         nearest_.assign(nodes, std::numeric_limits<double>::quiet_NaN());
         newLocationsTaken_.assign(nodes, 0);
-        samples_ = SamplesOf(data_, countedOnly_);
+        samples_ = NearestPointTree(SamplesOf(data_, countedOnly_), threeD);
     }
     for (long s = long(newLocations_.Size()) + 1; s <= found_.Identified; ++s)
         newLocations_.Add(found_.Easting(s), found_.Northing(s), threeD ? found_.Depth(s) : 0);
@@ -242,7 +305,7 @@ double NearestSampleDistances::Of(const Node& node)
     const double y = CentreY(grid_, node.j);
     const double z = threeD ? CentreZ(grid_, node.k) : 0;
     if (std::isnan(nearest)) {
-        nearest = NearestSquare(x, y, z, threeD, samples_, 0, samples_.Size());
+        nearest = samples_.NearestSquare(x, y, z);
         taken = 0;
     }
     const double square = NearestSquare(x, y, z, threeD, newLocations_, std::size_t(taken), newLocations_.Size());

@@ -3,6 +3,7 @@
 #include "app/modelling/clsErrorReport.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/modelling/geometry/PolygonLineArrays.h"
+#include "numerics/common/KdTree.h"
 #include "platform/runtime/Array1.h"
 
 #include <QString>
@@ -120,6 +121,23 @@ struct PointColumns {
     std::size_t Size() const { return X.size(); }
 };
 
+// Points in a k-d tree, for the least squared distance from a place to any of them in
+// logarithmic time: the very value a pass over every point gives (the squares summed the same
+// way, NaNs never winning), whatever order the tree keeps them in.
+class NearestPointTree {
+public:
+    NearestPointTree() = default;
+    NearestPointTree(const PointColumns& points, bool threeDimensional);
+
+    // +infinity when there is no point.
+    double NearestSquare(double x, double y, double z) const;
+
+private:
+    PointColumns points_;  // those with finite coordinates, in the tree's order
+    std::vector<numerics::KdTreeNode> nodes_;
+    bool threeD_ = false;
+};
+
 // Each node's distance from its centre to the nearest sample or new location, 1E+20 when
 // there is none (Euclidean, with depth for three-dimensional data). A node is measured
 // against the samples once, the first time it is asked for, and after that only against the
@@ -146,7 +164,7 @@ private:
     std::vector<double> nearest_;
     std::vector<qint32> newLocationsTaken_;
     // The samples measured against, and the new locations.
-    PointColumns samples_;
+    NearestPointTree samples_;
     PointColumns newLocations_;
 };
 

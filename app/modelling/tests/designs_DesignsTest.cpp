@@ -683,3 +683,40 @@ TEST_F(DesignsTest, UncertaintyCriterionFailuresStopTheStep)
 }
 
 }  // namespace
+
+// The new samples of the adaptive fill on a site of many samples far from the origin, with
+// equal gaps everywhere: the very locations, in the very order, it placed before.
+TEST_F(DesignsTest, AdaptiveFillPlacesTheSamplesItPlacedBefore)
+{
+    const struct {
+        const char* name;
+        bool threeD;
+        bool useOnlySelected;
+        Separation separation;
+        std::uint64_t digest;
+    } cases[] = {
+        {"2-D, every sample, no separation", false, false, {false, 15}, 0xdbb8c7ef1a44ff1dull},
+        {"2-D, selected samples, separated by the lattice's distance", false, true, {true, std::sqrt(50.0)}, 0xb2ed3406e3867aadull},
+        {"2-D, selected samples, separated by 7.5", false, true, {true, 7.5}, 0xb44d52da9ae6a3dbull},
+        {"3-D, every sample, separated by 4", true, false, {true, 4}, 0x47a14f65b56bde15ull},
+        {"3-D, selected samples, no separation", true, true, {false, 4}, 0xc1685d50affe0770ull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Samples s = TiedSite(c.threeD);
+        const clsGeospatialParameters grid = TiedGrid(c.threeD);
+        NewSamples found;
+        clsErrorReport report;
+        const DesignSamples data = s.Design(c.useOnlySelected);
+        modAdaptiveFillDesign::CalculateAdaptiveFillSampleLocations(30, grid, data, c.separation, {}, found, report);
+        ASSERT_EQ(report.ErrorID(), 0);
+        const NewSamples expected = FillMeasuringAfresh(30, grid, data, c.separation);
+        EXPECT_EQ(found.Easting, expected.Easting);
+        EXPECT_EQ(found.Northing, expected.Northing);
+        EXPECT_EQ(found.Depth, expected.Depth);
+        std::uint64_t hash = Mix(kDigestStart, found.Identified);
+        for (long i = 1; i <= found.Identified; ++i)
+            hash = Mix(Mix(Mix(hash, found.Easting(i)), found.Northing(i)), found.Depth(i));
+        EXPECT_EQ(hash, c.digest);
+    }
+}

@@ -227,3 +227,55 @@ TEST(designs_NodeQualification, NearestDistancesFollowTheNewLocationsAsMeasuring
 }
 
 }  // namespace
+
+// The qualifying nodes, and each node's nearest distance before and after new locations, as
+// they were measured against every sample; a sample exactly at the separation distance keeps
+// its node.
+TEST(designs_NodeQualification, QualifyingNodesAndNearestDistancesAreTheOnesMeasuredBefore)
+{
+    const struct {
+        const char* name;
+        bool threeD;
+        bool useOnlySelected;
+        double distance;
+        std::uint64_t digest;
+    } cases[] = {
+        {"2-D, every sample, distance 3", false, false, 3, 0x900ec1dfb6a696dfull},
+        {"2-D, selected samples, the lattice's distance", false, true, std::sqrt(50.0), 0x818711f89aef5706ull},
+        {"2-D, selected samples, just beyond it", false, true, std::nextafter(std::sqrt(50.0), 10.0), 0x0609cbfbe179aea5ull},
+        {"3-D, every sample, distance 4", true, false, 4, 0x49ea11660d2f406cull},
+        {"3-D, selected samples, distance 6.5", true, true, 6.5, 0x5c88dc801cc6b17eull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Samples s = TiedSite(c.threeD);
+        const DesignSamples data = s.Design(c.useOnlySelected);
+        const clsGeospatialParameters grid = TiedGrid(c.threeD);
+        const qint32 nodes = 20 * 16 * Layers(grid, c.threeD);
+        runtime::Array1<bool> qualifying;
+        qint32 count = 0;
+        clsErrorReport report;
+        IdentifyQualifyingSampleNodes(grid, driverstest::AllIncluded(20 * 16 * 3), count, qualifying, data,
+                                      {true, c.distance}, report);
+        ASSERT_EQ(report.ErrorID(), 0);
+        EXPECT_GT(count, 0);
+        EXPECT_LT(count, nodes);
+        std::uint64_t hash = Mix(kDigestStart, count);
+        for (bool q : qualifying)
+            hash = Mix(hash, q ? 1 : 0);
+
+        NewSamples found;
+        NearestSampleDistances distances(grid, data, found, c.useOnlySelected);
+        const auto everyNode = [&] {
+            for (qint32 k = 1; k <= Layers(grid, c.threeD); ++k)
+                for (qint32 j = 1; j <= 16; ++j)
+                    for (qint32 i = 1; i <= 20; ++i)
+                        hash = Mix(hash, distances.Of({i, j, k}));
+        };
+        everyNode();
+        found.Append(kTiedEast + 65, kTiedNorth + 95, c.threeD ? 7.5 : 0);
+        found.Append(kTiedEast + 150.25, kTiedNorth + 20.5, c.threeD ? 2.5 : 0);
+        everyNode();
+        EXPECT_EQ(hash, c.digest);
+    }
+}

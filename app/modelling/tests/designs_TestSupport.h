@@ -7,7 +7,12 @@
 #include "app/modelling/designs/modSampleNodeQualification.h"
 #include "app/modelling/tests/drivers_TestSupport.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <map>
+#include <random>
+#include <vector>
 
 namespace designstest {
 
@@ -39,6 +44,62 @@ struct Samples {
         return d;
     }
 };
+
+// Folds the bits of a value into a running 64-bit FNV-1a digest.
+inline std::uint64_t Mix(std::uint64_t hash, double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (int b = 0; b < 8; ++b) {
+        hash ^= (bits >> (8 * b)) & 0xffu;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+inline constexpr std::uint64_t kDigestStart = 14695981039346656037ull;
+inline constexpr double kTiedEast = 512000, kTiedNorth = 4100000;
+
+// 20 x 16 blocks of 10 m far from the origin, so that the differences round; 3 layers of 5 m
+// for three-dimensional data.
+inline clsGeospatialParameters TiedGrid(bool threeD)
+{
+    clsGeospatialParameters grid = driverstest::Grid(20, 16, kTiedEast, kTiedNorth);
+    grid.setNumberOfZ(threeD ? 3 : 1);
+    grid.setZSize(5);
+    return grid;
+}
+
+// Samples over TiedGrid: on a lattice of 20 m (every node centre equally far from the four
+// around it), and scattered ones to the centimetre, one in twenty-five at the place of the
+// one before; every third not selected.
+inline Samples TiedSite(bool threeD)
+{
+    std::mt19937 random(41);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<double> e, n, d;
+    for (int j = 0; j <= 8; ++j)
+        for (int i = 0; i <= 10; ++i) {
+            e.push_back(kTiedEast + 20 * i);
+            n.push_back(kTiedNorth + 20 * j);
+            d.push_back(5 * (i % 3));
+        }
+    for (int s = 0; s < 900; ++s) {
+        const bool again = s % 25 == 24;
+        e.push_back(again ? e.back() : kTiedEast + std::round(u(random) * 20000) / 100);
+        n.push_back(again ? n.back() : kTiedNorth + std::round(u(random) * 16000) / 100);
+        d.push_back(again ? d.back() : std::round(u(random) * 1500) / 100);
+    }
+    Samples s({}, {}, {});
+    s.eastings = runtime::Array1<double>::FromVector(e);
+    s.northings = runtime::Array1<double>::FromVector(n);
+    s.depths = runtime::Array1<double>::FromVector(d);
+    s.values = runtime::Array1<double>::FromVector(d);
+    s.included = driverstest::AllIncluded(long(e.size()));
+    for (long k = 2; k <= long(e.size()); k += 3)
+        s.included(k) = false;
+    s.threeD = threeD;
+    return s;
+}
 
 // A spherical model of the given range keyed "OK" (slot 0) and two indicator slots.
 struct Models {

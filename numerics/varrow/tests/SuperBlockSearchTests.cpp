@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 #include <random>
@@ -369,4 +370,169 @@ TEST(InverseDistanceGrid, ATileAmongFarDataEstimatesAsAScanOfAllData)
         EXPECT_GT(estimated, nodes / 2);
         EXPECT_LT(search.data().size(), data.size() / 4);
     }
+}
+
+namespace {
+
+std::uint64_t Fnv(std::uint64_t hash, std::uint32_t word)
+{
+    for (int b = 0; b < 4; ++b) {
+        hash ^= (word >> (8 * b)) & 0xffu;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::uint64_t Fnv(std::uint64_t hash, float value)
+{
+    return Fnv(hash, std::bit_cast<std::uint32_t>(value));
+}
+
+struct PinnedSearchCase {
+    const char* name;
+    std::array<GridAxis, 3> grid;
+    RotationMatrix matrix;
+    float radius;
+    SearchLimits limits;
+    DataColumns data;
+    std::uint64_t digest;  // of every node's chosen data, in their order, as the search chose them
+};
+
+// Data on the integer lattice of [0, side]^2, each place once, values in file order.
+DataColumns Lattice(int side)
+{
+    DataColumns d;
+    for (int j = 0; j <= side; ++j)
+        for (int i = 0; i <= side; ++i) {
+            d.x.push_back(static_cast<float>(i));
+            d.y.push_back(static_cast<float>(j));
+            d.z.push_back(0.0f);
+            d.value.push_back(static_cast<float>(d.value.size()));
+        }
+    return d;
+}
+
+// `n` places over [0, width] x [0, height] (depth 0 unless `depth`), one in fifty at the place
+// of the one before, the origin moved to (x0, y0).
+DataColumns Site(std::size_t n, float width, float height, float depth, unsigned seed, float x0 = 0.0f,
+                 float y0 = 0.0f)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> u(0.0f, 1.0f), v(0.0f, 100.0f);
+    DataColumns d;
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool again = i % 50 == 49;
+        d.x.push_back(again ? d.x.back() : x0 + std::round(u(random) * width * 100.0f) / 100.0f);
+        d.y.push_back(again ? d.y.back() : y0 + std::round(u(random) * height * 100.0f) / 100.0f);
+        d.z.push_back(again ? d.z.back() : u(random) * depth);
+        d.value.push_back(v(random));
+    }
+    return d;
+}
+
+DataColumns WithPileAt(DataColumns d, float x, float y, int copies)
+{
+    for (int c = 0; c < copies; ++c) {
+        d.x.insert(d.x.begin() + 7 * c, x);
+        d.y.insert(d.y.begin() + 7 * c, y);
+        d.z.insert(d.z.begin() + 7 * c, 0.0f);
+        d.value.insert(d.value.begin() + 7 * c, 1000.0f + static_cast<float>(c));
+    }
+    return d;
+}
+
+std::uint64_t SelectionDigest(const PinnedSearchCase& c, bool checkAgainstAScan)
+{
+    SuperBlockSearch search(c.grid, DataReachingGrid(c.grid, c.data, c.matrix, c.radius * c.radius), c.matrix,
+                            c.radius * c.radius);
+    std::uint64_t hash = 14695981039346656037ull;
+    std::vector<SelectedDatum> selected;
+    for (std::int32_t k = 0; k < c.grid[2].count; ++k)
+        for (std::int32_t j = 0; j < c.grid[1].count; ++j)
+            for (std::int32_t i = 0; i < c.grid[0].count; ++i) {
+                const float x0 = c.grid[0].first + static_cast<float>(i) * c.grid[0].spacing;
+                const float y0 = c.grid[1].first + static_cast<float>(j) * c.grid[1].spacing;
+                const float z0 = c.grid[2].first + static_cast<float>(k) * c.grid[2].spacing;
+                search.SearchSuperBlocks(x0, y0, z0, c.limits, selected);
+                hash = Fnv(hash, static_cast<std::uint32_t>(selected.size()));
+                for (const SelectedDatum& s : selected)
+                    for (const float f : {s.dx, s.dy, s.dz, s.value})
+                        hash = Fnv(hash, f);
+                if (checkAgainstAScan) {
+                    EXPECT_EQ(ValuesOf(selected),
+                              ValuesOf(SelectedByAScanOfAllData(c.data, x0, y0, z0, c.matrix, c.radius, c.limits)))
+                        << "node " << i << ' ' << j << ' ' << k;
+                }
+            }
+    return hash;
+}
+
+const RotationMatrix kRound = BuildSearchRotationMatrix(0.0f, 0.0f, 0.0f, 1.0f, 1.0f);
+// A new workspace's search of two-dimensional data: the vertical radius is the depth range's
+// tenth, 0 here.
+const RotationMatrix kFlatSite = BuildSearchRotationMatrix(0.0f, 0.0f, 0.0f, 1.0f, 0.0f);
+
+}  // namespace
+
+// Every node's choice, in order, as the search made it before it learnt to stop at the
+// nearest: equal distances in file order, the radius edge in single precision, the minimum
+// over all data found in the radius. Each case is also held against a scan of all data.
+TEST(SuperBlockSearch, EveryNodeChoosesTheDataItChoseBefore)
+{
+    const auto plane = [](std::int32_t nx, std::int32_t ny, float first, float spacing, float x0 = 0.0f,
+                          float y0 = 0.0f) {
+        return std::array<GridAxis, 3>{GridAxis{nx, x0 + first, spacing}, GridAxis{ny, y0 + first, spacing},
+                                       GridAxis{1, 0.0f, 1.0f}};
+    };
+    const PinnedSearchCase cases[] = {
+        {"the default search: half the width, 2 to 20", plane(50, 40, 1.0f, 2.0f), kFlatSite, 50.0f, {2, 20, 0},
+         Site(3000, 100.0f, 80.0f, 0.0f, 21), 0x9e0de3a0e178b9feull},
+        {"the default search at large coordinates", plane(40, 40, 12.5f, 25.0f, 512000.0f, 4100000.0f), kFlatSite,
+         500.0f, {2, 20, 0}, Site(4000, 1000.0f, 1000.0f, 0.0f, 22, 512000.0f, 4100000.0f), 0x30c26c8c92a0e8daull},
+        {"octants, rotated and dipping ellipsoid in 3-D",
+         {GridAxis{14, 0.5f, 1.0f}, GridAxis{12, 0.5f, 1.0f}, GridAxis{6, 0.5f, 1.0f}},
+         BuildSearchRotationMatrix(40.0f, 30.0f, 20.0f, 0.5f, 0.3f), 7.0f, {2, 24, 3},
+         Site(2500, 14.0f, 12.0f, 6.0f, 23), 0x084e8d5a7dbc1a86ull},
+        {"octants, default-sized radius", plane(30, 30, 1.0f, 2.0f), kRound, 30.0f, {1, 16, 2},
+         Site(1500, 60.0f, 60.0f, 0.0f, 24), 0x15d46e3e7be83798ull},
+        {"ties at equal distance", plane(41, 41, 0.0f, 0.5f), kRound, 3.0f, {1, 10, 0}, Lattice(20), 0x509cc31670275daeull},
+        {"ties at equal distance, octants", plane(41, 41, 0.0f, 0.5f), kRound, 3.0f, {1, 10, 1}, Lattice(20), 0xea4bab5faf887d5full},
+        {"data on the radius edge", plane(21, 21, 0.0f, 1.0f), kRound, 2.0f, {0, 100, 0}, Lattice(20), 0xdbf6ff7b04337e2bull},
+        {"data on an irrational radius edge", plane(41, 41, 0.0f, 0.5f), kRound, 2.2360680f, {0, 100, 0},
+         Lattice(20), 0x10a965e588d6d1edull},
+        {"fewer data than the minimum", plane(40, 40, 0.5f, 1.0f), kRound, 6.0f, {3, 8, 0},
+         Site(40, 40.0f, 40.0f, 0.0f, 25), 0xb6c5e65a4e0232c7ull},
+        {"a minimum above the maximum", plane(30, 30, 0.5f, 1.0f), kRound, 5.0f, {12, 4, 0},
+         Site(200, 30.0f, 30.0f, 0.0f, 26), 0xb9d59dd961c2eec3ull},
+        {"a minimum above what the octants take", plane(30, 30, 0.5f, 1.0f), kRound, 5.0f, {12, 20, 1},
+         Site(200, 30.0f, 30.0f, 0.0f, 26), 0x03dba9866caec0b2ull},
+        {"duplicates at one place", plane(30, 30, 0.5f, 1.0f), kRound, 8.0f, {1, 20, 0},
+         WithPileAt(Site(300, 30.0f, 30.0f, 0.0f, 27), 12.25f, 17.5f, 40), 0xfa8252376de76287ull},
+        {"duplicates at one place, octants", plane(30, 30, 0.5f, 1.0f), kRound, 8.0f, {1, 20, 2},
+         WithPileAt(Site(300, 30.0f, 30.0f, 0.0f, 27), 12.25f, 17.5f, 40), 0x48c1236f344cc074ull},
+    };
+    for (const PinnedSearchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t digest = SelectionDigest(c, true);
+        EXPECT_EQ(digest, c.digest);
+    }
+}
+
+// The estimates of a new workspace's search on a small site, through the grid run.
+TEST(InverseDistanceGrid, TheDefaultSearchEstimatesAsBefore)
+{
+    InverseDistanceParameters p;
+    p.grid = {GridAxis{50, 1.0f, 2.0f}, GridAxis{40, 1.0f, 2.0f}, GridAxis{1, 0.0f, 1.0f}};
+    p.limits = {2, 20, 0};
+    p.radius = 50.0f;
+    p.horizontalAnisotropy = 1.0f;
+    p.verticalAnisotropy = 0.0f;
+    p.power = 2.0;
+    std::uint64_t hash = 14695981039346656037ull;
+    EstimateInverseDistanceGrid(p, Site(3000, 100.0f, 80.0f, 0.0f, 21), [&](const NodeResult& node) {
+        const auto bits = std::bit_cast<std::uint64_t>(node.estimate);
+        hash = Fnv(Fnv(Fnv(hash, static_cast<std::uint32_t>(bits)), static_cast<std::uint32_t>(bits >> 32)),
+                   static_cast<std::uint32_t>(node.tooFewData));
+    });
+    EXPECT_EQ(hash, 0x46c0bc9f1886da22ull);
 }
