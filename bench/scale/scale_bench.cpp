@@ -933,8 +933,8 @@ void RunPooledReport(const QString& workspace)
     viewer->Commands().UpdateNewReportInformation(created.report.directory, created.report.name, opened);
     if (!opened || !s.OpenReportList || s.OpenReportList->alNumberOfReports != 1)
         Fail(QStringLiteral("no report could be opened in the viewer"));
+    // Every component is ticked as the workspace opens, Data among them.
     const QString key = QString::number(s.PictureContent);
-    s.DocumentationObjects->Item(key)->setDocumentationOptionChecked(clsDocumentationTracker::DataComponent, true);
 
     ProgramRiskBridge bridge(&s);
     Clock::time_point confirmed, showing, shown;
