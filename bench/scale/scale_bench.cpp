@@ -887,7 +887,8 @@ void RunPooledRiskMap(long n, bool workspaceSearch, const char* row)
     const QString search = SearchText(GridOf(1));
     ProgramRiskBridge bridge(&s);
     long summaryRows = 0;
-    StatePooledRiskServices services([&](const std::vector<std::array<QString, 3>>& rows) { summaryRows = long(rows.size()); });
+    StatePooledRiskServices services(
+        [&](const std::vector<std::array<QString, 3>>& rows) { summaryRows = long(rows.size()); });
     bool success = false;
     clsErrorReport report;
     const auto start = Clock::now();
