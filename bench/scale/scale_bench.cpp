@@ -24,17 +24,22 @@
 #include "app/modelling/maps/modDecisionMaps.h"
 #include "app/modelling/modModellingMessages.h"
 #include "app/modelling/parameters/colBasicCorrelationModels.h"
+#include "app/reports/frmDocumentationOptions.h"
+#include "app/reports/ReportViewerCommands.h"
+#include "app/reports/modAddToReport.h"
 #include "app/reports/modResultSections.h"
 #include "app/risk/ProgramRiskBridge.h"
 #include "app/risk/modRiskFunctions.h"
 #include "app/ui/forms/dataentry/frmDataEditor.h"
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
 #include "app/ui/forms/dataentry/modDataCommands.h"
+#include "app/ui/forms/reports/frmEditHTMLReport.h"
 #include "app/ui/logic/dataentry/StatisticsDisplayRules.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/maps/StatePooledRiskServices.h"
 #include "app/workspace/maps/modDecisionMapsOfState.h"
 #include "app/workspace/maps/modMapProductsOfState.h"
+#include "app/workspace/maps/modRiskMapsOfState.h"
 #include "app/workspace/modGlobalVariables.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/import/modWorkspaceCreation.h"
@@ -58,8 +63,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QTimer>
 
 #include <sched.h>
@@ -115,19 +124,33 @@ const std::vector<Command>& Commands()
         {"statistics", {"statistics"}, "the Statistics window's 21 statistics (UCL95 among them) of one contaminant"},
         {"editor", {"editor-load", "editor-write"},
          "Edit Data on one contaminant: the editor loaded and shown, then submitted and written back"},
+        {"editor-one-cell", {"editor-one-cell"},
+         "Edit Data on one contaminant with one result changed: from its Submit to the end of the write-back"},
         {"inverse-distance", {"inverse-distance"}, "inverse distance of one contaminant on N blocks"},
         {"kriging", {"kriging"}, "ordinary kriging of one contaminant on N blocks"},
+        {"inverse-distance-default", {"inverse-distance-default"},
+         "inverse distance of one contaminant on N blocks, the search a new workspace gets"},
+        {"kriging-default", {"kriging-default"},
+         "ordinary kriging of one contaminant on N blocks, the search a new workspace gets"},
         {"nearest-neighbour", {"nearest-neighbour"}, "nearest-neighbour gridding of one contaminant on N blocks"},
         {"variogram", {"variogram"},
          "the experimental variogram of one contaminant, ten lags spanning a tenth of the site"},
         {"site-decision", {"site-decision"}, "the site-scale Area of Concern decision over N block estimates"},
         {"adaptive-fill", {"adaptive-fill"}, "the adaptive-fill design of 5 new samples, 100 x 100 nodes"},
+        {"adaptive-fill-growing", {"adaptive-fill-growing"},
+         "the adaptive-fill design of 5 new samples on about N nodes (ceil(sqrt N) a side)"},
         {"risk-notes", {"risk-notes"}, "a human-health risk map of N distinct negative block estimates"},
         {"pooled-concentrations", {"pooled-concentrations"},
          "the Risk Table's representative concentrations on the pooled item"},
         {"pooled-statistics", {"pooled-statistics"}, "the Statistics window on the pooled item"},
         {"pooled-point-risk", {"pooled-point-risk"}, "the pooled total point-risk at the pooled item's locations"},
         {"pooled-report-table", {"pooled-report-table"}, "a report's data table of the pooled item"},
+        {"pooled-risk-map", {"pooled-risk-map"},
+         "Maps > Risk of the pooled item on N blocks, each contaminant by inverse distance, about 48 samples searched"},
+        {"pooled-risk-map-default", {"pooled-risk-map-default"},
+         "Maps > Risk of the pooled item on N blocks, each contaminant by inverse distance, a new workspace's search"},
+        {"pooled-report", {"pooled-report-add", "pooled-report-show"},
+         "Add to Report of the pooled data map with Data ticked: the report written, then shown in the viewer"},
         {"pooled-design", {"pooled-design"},
          "the estimate-rank design of 5 new samples on the pooled item, 100 x 100 nodes"},
         {"information-samples", {"information-samples"}, "Tools > Information on every sample of one contaminant"},
@@ -193,6 +216,13 @@ bool WriteSamples(const QString& path, long n)
 void Report(const char* row, double seconds)
 {
     std::printf("seconds %s %.6f\n", row, seconds);
+    std::fflush(stdout);
+}
+
+// A step timed as the mean of this many runs (one when not given).
+void Runs(const char* row, int runs)
+{
+    std::printf("runs %s %d\n", row, runs);
     std::fflush(stdout);
 }
 
@@ -423,13 +453,14 @@ void RunStatistics(long item, const char* row)
     Note(QStringLiteral("%1 rows of statistics").arg(table.RowCount()));
 }
 
-// The data command's windows: the editor is the program's, shown offscreen and submitted as
-// it stands once shown; the rest does nothing.
+// The data command's windows: the editor is the program's, shown offscreen, edited by `edit`
+// (when given) as a user types, and submitted once shown; the rest does nothing.
 class EditorWindows final : public modDataCommands::DataCommandWindows {
 public:
     Clock::time_point shown;
     Clock::time_point submitted;
     long rows = 0;
+    std::function<void(frmDataEditor&)> edit;
 
     modDataCommands::DataEditorAnswer ShowDataEditor(const modDataCommands::DataEditorRequest& r) override
     {
@@ -466,6 +497,8 @@ public:
             poll.stop();
             shown = Clock::now();
             rows = editor.Grid()->Rows();
+            if (edit)
+                edit(editor);
             submitted = Clock::now();
             editor.Command1()->click();
             if (editor.isVisible())
@@ -513,35 +546,105 @@ void RunEditor()
     Note(QStringLiteral("%1 grid rows, %2 samples after the write-back").arg(windows.rows).arg(State().NumberOfData));
 }
 
-// The bits of every estimate and variance (FNV-1a), to tell between builds whether a gridding
-// gives the same results.
-qulonglong EstimatesDigest(const GridRunResult& result)
+// The grid column (from 0) headed `heading`.
+int GridColumnHeaded(const ui::EditableGridView& grid, const QString& heading)
 {
-    std::uint64_t digest = 14695981039346656037ull;
-    const auto add = [&](const runtime::Array1<double>& values) {
-        for (long i = values.LBound(); values.IsAllocated() && i <= values.UBound(); ++i) {
-            std::uint64_t bits = 0;
-            std::memcpy(&bits, &values(i), sizeof bits);
-            for (int b = 0; b < 8; ++b) {
-                digest ^= (bits >> (8 * b)) & 0xffu;
-                digest *= 1099511628211ull;
-            }
-        }
+    for (int c = 0; c < grid.model()->columnCount(); ++c)
+        if (grid.model()->headerData(c, Qt::Horizontal).toString().compare(heading, Qt::CaseInsensitive) == 0)
+            return c;
+    Fail(QStringLiteral("the data editor has no column %1").arg(heading));
+}
+
+// Edit Data on contaminant 1 with one result changed as a user types it: the cell edited in the
+// grid's own editor and left, then Submit.
+void RunEditorOneCell()
+{
+    SelectItem(1);
+    EditorWindows windows;
+    const QString typed = QStringLiteral("12345.678");
+    int row = -1;
+    QString before;
+    windows.edit = [&](frmDataEditor& editor) {
+        ui::EditableGridView& grid = *editor.Grid();
+        row = grid.Rows() / 2;
+        const int column = GridColumnHeaded(grid, QStringLiteral("Result"));
+        before = grid.TextMatrix(row, column);
+        const QModelIndex cell = grid.model()->index(row, column);
+        grid.setCurrentIndex(cell);
+        static_cast<QAbstractItemView&>(grid).edit(cell);
+        auto* box = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+        if (!box)
+            Fail(QStringLiteral("the data editor's cell did not open for typing"));
+        box->setText(typed);
+        grid.CommitPendingEdit();
+        if (grid.TextMatrix(row, column) != typed)
+            Fail(QStringLiteral("the data editor did not keep the typed value"));
     };
-    add(result.Estimates);
-    add(result.Variances);
+    modDataCommands::mnuEditData_Click(windows, State());
+    const auto end = Clock::now();
+    if (windows.rows == 0)
+        Fail(QStringLiteral("the data editor was not shown"));
+    Report("editor-one-cell", std::chrono::duration<double>(end - windows.submitted).count());
+    const ProgramState& s = State();
+    bool found = false;
+    for (long i = 1; i <= s.NumberOfData && !found; ++i)
+        found = s.DataValues(i) == typed.toDouble();
+    if (!found)
+        Fail(QStringLiteral("the changed result is not among the samples retrieved after the write-back"));
+    Note(QStringLiteral("%1 grid rows, row %2's result %3 -> %4, %5 samples after the write-back")
+             .arg(windows.rows)
+             .arg(row + 1)
+             .arg(before, typed)
+             .arg(s.NumberOfData));
+}
+
+// The bits of the values folded into an FNV-1a digest, to tell between builds whether a map
+// gives the same results.
+constexpr std::uint64_t kDigestStart = 14695981039346656037ull;
+
+std::uint64_t Digest(std::uint64_t digest, const runtime::Array1<double>& values)
+{
+    for (long i = values.LBound(); values.IsAllocated() && i <= values.UBound(); ++i) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &values(i), sizeof bits);
+        for (int b = 0; b < 8; ++b) {
+            digest ^= (bits >> (8 * b)) & 0xffu;
+            digest *= 1099511628211ull;
+        }
+    }
     return digest;
 }
 
+qulonglong ValuesDigest(const runtime::Array1<double>& values) { return Digest(kDigestStart, values); }
+
+// Of every estimate and variance of a gridding.
+qulonglong EstimatesDigest(const GridRunResult& result)
+{
+    return Digest(Digest(kDigestStart, result.Estimates), result.Variances);
+}
+
+// The search neighbourhood in a note's words.
+QString SearchText(const clsGeospatialParameters& grid)
+{
+    return QStringLiteral("radius %1 m, %2 to %3 data")
+        .arg(grid.SearchRadiusAlongMajorAxis(), 0, 'f', 1)
+        .arg(grid.MinimumData())
+        .arg(grid.MaximumData());
+}
+
 // A gridding of contaminant 1 by the scheme on about N blocks, through the program's drivers
-// and their exchange files.
-void RunGridding(qint32 scheme, const char* row)
+// and their exchange files; with the search of about 48 samples, or with the one the workspace
+// was created with.
+void RunGridding(qint32 scheme, const char* row, bool workspaceSearch = false)
 {
     ProgramState& s = State();
     SelectItem(1);
     clsGeospatialParameters grid = GridOf(1);
     SetGrid(grid, BlocksPerSide(s.NumberOfData));
-    SetSearch(grid, s.NumberOfData, scheme);
+    if (workspaceSearch)
+        grid.setChosenInterpolationScheme(scheme);
+    else
+        SetSearch(grid, s.NumberOfData, scheme);
     colBasicCorrelationModels models;
     auto& model = *models.Item(1);
     model.setNugget(0.1);
@@ -565,10 +668,11 @@ void RunGridding(qint32 scheme, const char* row)
     Report(row, SecondsSince(start));
     if (report.ErrorID() != 0)
         Fail(QStringLiteral("the gridding failed: ") + report.ErrorDescription());
-    Note(QStringLiteral("%1 samples, %2 x %3 blocks, %4 unestimated, digest %5")
+    Note(QStringLiteral("%1 samples, %2 x %3 blocks, %4, %5 unestimated, digest %6")
              .arg(s.NumberOfData)
              .arg(grid.NumberOfX())
              .arg(grid.NumberOfY())
+             .arg(SearchText(grid))
              .arg(result.UnestimatedCount)
              .arg(EstimatesDigest(result), 16, 16, QLatin1Char('0')));
 }
@@ -589,16 +693,30 @@ void RunVariogram(int threads)
     request.lagLength = kSite / 100;
     request.lagTolerance = kSite / 200;
     std::vector<variography::VariogramLag> lags;
+    // At the smallest sizes one computation takes less than the hundredth of a second a growth
+    // is given from: it is repeated until the runs together take a quarter of a second, and
+    // their mean is the time.
+    int runs = 0;
     const auto start = Clock::now();
-    const variography::VariogramStatus status =
-        variography::computeExperimentalVariogram({x, y, z, v}, request, lags, unsigned(std::max(threads, 0)));
-    Report("variogram", SecondsSince(start));
-    if (!status.ok())
-        Fail(QString::fromStdString(status.message));
+    do {
+        lags.clear();
+        const variography::VariogramStatus status =
+            variography::computeExperimentalVariogram({x, y, z, v}, request, lags, unsigned(std::max(threads, 0)));
+        if (!status.ok())
+            Fail(QString::fromStdString(status.message));
+        ++runs;
+    } while (SecondsSince(start) < 0.25);
+    Report("variogram", SecondsSince(start) / runs);
+    Runs("variogram", runs);
     std::int64_t pairs = 0;
     for (const auto& lag : lags)
         pairs += lag.pairs;
-    Note(QStringLiteral("%1 samples, %2 pairs in %3 lags, %4 threads").arg(n).arg(pairs).arg(lags.size()).arg(threads));
+    Note(QStringLiteral("%1 samples, %2 pairs in %3 lags, %4 threads, mean of %5 runs")
+             .arg(n)
+             .arg(pairs)
+             .arg(lags.size())
+             .arg(threads)
+             .arg(runs));
 }
 
 // N block estimates, log-normal, every 97th not estimated; the site scale remediates the highest
@@ -632,18 +750,18 @@ void RunSiteDecision(long n)
     Note(QStringLiteral("%1 blocks, %2 to remediate").arg(n).arg(count));
 }
 
-// The new-sample design of the item by the method, on the design grid.
-void RunDesign(long item, qint32 method, const char* row)
+// The new-sample design of the item by the method, on nodesPerSide x nodesPerSide nodes.
+void RunDesign(long item, qint32 method, const char* row, long nodesPerSide = kDesignNodesPerSide)
 {
     ProgramState& s = State();
     if (item > s.NumberOfContaminants)
         RegisterForHumanHealth();
     SelectItem(item);
     for (long c = 1; c <= s.NumberOfContaminants; ++c) {
-        SetGrid(GridOf(c), kDesignNodesPerSide);
+        SetGrid(GridOf(c), nodesPerSide);
         SetSearch(GridOf(c), s.NumberOfData, clsGeospatialParameters::InverseDistance);
     }
-    SetGrid(GridOf(item), kDesignNodesPerSide);
+    SetGrid(GridOf(item), nodesPerSide);
     SetSearch(GridOf(item), s.NumberOfData, clsGeospatialParameters::InverseDistance);
 
     ProgramRiskBridge bridge(&s);
@@ -682,7 +800,10 @@ void RunDesign(long item, qint32 method, const char* row)
     QStringList found;
     for (long k = 1; k <= out.Found.Identified; ++k)
         found << QStringLiteral("(%1, %2)").arg(out.Found.Easting(k)).arg(out.Found.Northing(k));
-    Note(QStringLiteral("%1 samples, new samples at %2").arg(s.NumberOfData).arg(found.join(' ')));
+    Note(QStringLiteral("%1 samples, %2 x %2 nodes, new samples at %3")
+             .arg(s.NumberOfData)
+             .arg(nodesPerSide)
+             .arg(found.join(' ')));
 }
 
 void RunRiskNotes(long n)
@@ -743,6 +864,127 @@ void RunPooledPointRisk()
     Note(QStringLiteral("%1 locations, summed risk %2").arg(s.NumberOfData).arg(sum, 0, 'g', 8));
 }
 
+// Maps > Risk (contoured) of the pooled item under the human-health analysis on about N blocks,
+// every contaminant by inverse distance: the search of about 48 samples, or the one the workspace
+// was created with.
+void RunPooledRiskMap(long n, bool workspaceSearch, const char* row)
+{
+    ProgramState& s = State();
+    RegisterForHumanHealth();
+    s.AnalysisTypes->setSelectedAnalysis(2);
+    const long pooled = PooledItemOfSoil(s);
+    SelectItem(pooled);
+    for (long c = 1; c <= s.NumberOfContaminants; ++c) {
+        clsGeospatialParameters& grid = GridOf(c);
+        SetGrid(grid, BlocksPerSide(n));
+        if (workspaceSearch)
+            grid.setChosenInterpolationScheme(clsGeospatialParameters::InverseDistance);
+        else
+            SetSearch(grid, n, clsGeospatialParameters::InverseDistance);
+    }
+    SetGrid(GridOf(pooled), BlocksPerSide(n));
+    GridOf(pooled).setChosenInterpolationScheme(clsGeospatialParameters::InverseDistance);
+    const QString search = SearchText(GridOf(1));
+    ProgramRiskBridge bridge(&s);
+    long summaryRows = 0;
+    StatePooledRiskServices services(
+        [&](const std::vector<std::array<QString, 3>>& rows) { summaryRows = long(rows.size()); });
+    bool success = false;
+    clsErrorReport report;
+    const auto start = Clock::now();
+    modRiskMapsOfState::DevelopContouredRiskMap(modMapProductsOfState::WorkingPolygon{}, bridge,
+                                                [](const QString& text) { Note(text); }, success, report, &services);
+    Report(row, SecondsSince(start));
+    if (report.ErrorID() != 0 || !success)
+        Fail(QStringLiteral("the pooled risk map failed: ") + report.ErrorDescription());
+    double sum = 0;
+    for (long b = s.ResultValues.LBound(); s.ResultValues.IsAllocated() && b <= s.ResultValues.UBound(); ++b)
+        sum += s.ResultValues(b);
+    Note(QStringLiteral("%1 locations, %2 x %2 blocks, %3, %4 contaminants summed, block risk summed %5, digests %6 %7")
+             .arg(s.NumberOfData)
+             .arg(BlocksPerSide(n))
+             .arg(search)
+             .arg(summaryRows)
+             .arg(sum, 0, 'g', 10)
+             .arg(ValuesDigest(s.ResultValues), 16, 16, QLatin1Char('0'))
+             .arg(ValuesDigest(s.DataResultValues), 16, 16, QLatin1Char('0')));
+}
+
+// Add to Report of the pooled data map with Data ticked, into a report the viewer has open and
+// shows: its dialog confirmed as shown (the report written, "pooled-report-add"), then the viewer
+// showing the report appended to ("pooled-report-show", until its page is laid out).
+void RunPooledReport(const QString& workspace)
+{
+    ProgramState& s = State();
+    SelectItem(PooledItemOfSoil(s));
+    s.PictureContent = 1;
+    auto* viewer = new frmEditHTMLReport;
+    frmEditHTMLReport::HoldInState(viewer);
+    viewer->Load();
+    viewer->resize(1000, 800);
+    viewer->show();
+    const QString folder = QFileInfo(workspace).absolutePath() + QStringLiteral("/report");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    // Reports > New Report, its dialog answered with the folder and name.
+    const reports::NewReportOutcome created = reports::CreateNewReport(folder, QStringLiteral("site"));
+    if (!created.message.isEmpty())
+        Fail(QStringLiteral("no new report: ") + created.message);
+    bool opened = false;
+    viewer->Commands().UpdateNewReportInformation(created.report.directory, created.report.name, opened);
+    if (!opened || !s.OpenReportList || s.OpenReportList->alNumberOfReports != 1)
+        Fail(QStringLiteral("no report could be opened in the viewer"));
+    // Every component is ticked as the workspace opens, Data among them.
+    const QString key = QString::number(s.PictureContent);
+
+    ProgramRiskBridge bridge(&s);
+    Clock::time_point confirmed, showing, shown;
+    modHTMLDocumenter::ReportServices services;
+    services.MapWindowCaption = [] { return QStringLiteral("Pooled Data"); };
+    services.Risk = &bridge;
+    services.ViewerSource = viewer;
+    services.ShowReport = [&](long report) {
+        showing = Clock::now();
+        viewer->Commands().ReloadReport(report);
+        // Whatever the viewer lays out of the page it is given is laid out before it counts as
+        // shown.
+        QCoreApplication::processEvents();
+        for (QTextEdit* page : viewer->findChildren<QTextEdit*>())
+            static_cast<void>(page->document()->documentLayout()->documentSize());
+        shown = Clock::now();
+    };
+    QTimer poll;
+    poll.setInterval(5);
+    bool ticked = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<frmDocumentationOptions*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        ticked = s.DocumentationObjects->Item(key)->DocumentationOptionChecked(clsDocumentationTracker::DataComponent);
+        confirmed = Clock::now();
+        dialog->cmdAddToReport()->click();
+    });
+    poll.start();
+    modHTMLDocumenter::AddResultToReport(key, *s.OpenReportList, *s.DocumentationObjects, nullptr, nullptr, services);
+    if (confirmed == Clock::time_point())
+        Fail(QStringLiteral("the documentation options were not offered"));
+    if (!ticked)
+        Fail(QStringLiteral("Data was not ticked in the documentation options"));
+    if (showing == Clock::time_point())
+        Fail(QStringLiteral("the viewer was not given the report to show"));
+    Report("pooled-report-add", std::chrono::duration<double>(showing - confirmed).count());
+    Report("pooled-report-show", std::chrono::duration<double>(shown - showing).count());
+    QFile file(s.OpenReportList->asTemporaryHTMLFiles(1));
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("the report file could not be read"));
+    const QByteArray html = file.readAll();
+    Note(QStringLiteral("%1 locations, %2 MiB of HTML, %3 table rows")
+             .arg(s.NumberOfData)
+             .arg(double(html.size()) / double(1 << 20), 0, 'f', 1)
+             .arg(html.count("<tr") + html.count("<TR")));
+}
+
 void RunPooledReportTable()
 {
     ProgramState& s = State();
@@ -791,6 +1033,12 @@ int RunCommand(const QString& name, const QString& csv, const QString& workspace
             RunGridding(clsGeospatialParameters::InverseDistance, "inverse-distance");
         else if (name == QLatin1String("kriging"))
             RunGridding(clsGeospatialParameters::OrdinaryKriging, "kriging");
+        else if (name == QLatin1String("inverse-distance-default"))
+            RunGridding(clsGeospatialParameters::InverseDistance, "inverse-distance-default", true);
+        else if (name == QLatin1String("kriging-default"))
+            RunGridding(clsGeospatialParameters::OrdinaryKriging, "kriging-default", true);
+        else if (name == QLatin1String("editor-one-cell"))
+            RunEditorOneCell();
         else if (name == QLatin1String("nearest-neighbour"))
             RunGridding(clsGeospatialParameters::NearestNeighbor, "nearest-neighbour");
         else if (name == QLatin1String("variogram"))
@@ -799,6 +1047,14 @@ int RunCommand(const QString& name, const QString& csv, const QString& workspace
             RunSiteDecision(n);
         else if (name == QLatin1String("adaptive-fill"))
             RunDesign(1, modNewSampleDesign::AdaptiveFill, "adaptive-fill");
+        else if (name == QLatin1String("adaptive-fill-growing"))
+            RunDesign(1, modNewSampleDesign::AdaptiveFill, "adaptive-fill-growing", BlocksPerSide(n));
+        else if (name == QLatin1String("pooled-risk-map"))
+            RunPooledRiskMap(n, false, "pooled-risk-map");
+        else if (name == QLatin1String("pooled-risk-map-default"))
+            RunPooledRiskMap(n, true, "pooled-risk-map-default");
+        else if (name == QLatin1String("pooled-report"))
+            RunPooledReport(workspace);
         else if (name == QLatin1String("risk-notes"))
             RunRiskNotes(n);
         else if (name == QLatin1String("pooled-concentrations"))
@@ -836,6 +1092,7 @@ struct Options {
 
 struct Outcome {
     std::map<std::string, double> seconds;  // by row
+    std::map<std::string, int> runs;        // by row, when its seconds are a mean of several runs
     double peak = -1;
     QString note;
     QString refusal;  // "skipped (predicted ...)", "failed: ...", "stopped after ..."
@@ -892,6 +1149,8 @@ Outcome RunChild(const Options& options, const Command& command, const QString& 
         const QList<QByteArray> words = line.split(' ');
         if (line.startsWith("seconds ") && words.size() == 3)
             outcome.seconds[words[1].toStdString()] = words[2].toDouble();
+        else if (line.startsWith("runs ") && words.size() == 3)
+            outcome.runs[words[1].toStdString()] = std::max(1, words[2].toInt());
         else if (line.startsWith("peak ") && words.size() == 2)
             outcome.peak = words[1].toDouble();
         else if (line.startsWith("note "))
@@ -927,11 +1186,13 @@ int RunAll(const Options& options)
     std::printf("seconds: the command alone (the opening of the workspace and its preparation not counted); growth: "
                 "log(t2/t1)/log(n2/n1) from the size before; peak: the process's VmHWM in MiB (the opened workspace "
                 "and the command)\n\n");
-    std::printf("%-22s %8s %12s %7s %9s  %s\n", "command", "N", "seconds", "growth", "peak MiB", "");
+    std::printf("%-26s %8s %12s %7s %9s  %s\n", "command", "N", "seconds", "growth", "peak MiB", "");
     std::fflush(stdout);
 
-    // Per row: the (n, seconds) it took; per command the sums its predictions go by.
+    // Per row: the (n, seconds) it took and the clock's span over its runs there; per command
+    // the sums its predictions go by.
     std::map<std::string, std::vector<std::pair<long, double>>> rowTimes;
+    std::map<std::string, double> rowSpan;
     std::map<std::string, std::vector<std::pair<long, double>>> commandTimes;
     std::map<std::string, std::map<long, QString>> table;
     std::map<std::string, std::pair<long, double>> lastPeak;  // the largest N it ran at, and its peak there
@@ -961,12 +1222,16 @@ int RunAll(const Options& options)
                 QString shown;
                 if (at != outcome.seconds.end() && outcome.refusal.isEmpty()) {
                     const double t = at->second;
+                    const auto repeated = outcome.runs.find(row);
+                    const double span = t * (repeated != outcome.runs.end() ? repeated->second : 1);
                     total += t;
                     auto& times = rowTimes[row];
-                    // Below a hundredth of a second the clock's noise would be the growth.
-                    if (!times.empty() && times.back().second >= 0.01 && t >= 0.01)
+                    // Below a hundredth of a second the clock's noise would be the growth (of a
+                    // mean of runs, the runs together count).
+                    if (!times.empty() && rowSpan[row] >= 0.01 && span >= 0.01)
                         growth = QString::number(Growth(times.back().second, t, times.back().first, n), 'f', 2);
                     times.emplace_back(n, t);
+                    rowSpan[row] = span;
                     shown = SecondsText(t);
                     table[row][n] = shown + (growth.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(growth));
                     lastPeak[row] = {n, outcome.peak};
@@ -977,7 +1242,7 @@ int RunAll(const Options& options)
                                                                                             : QStringLiteral("failed");
                 }
                 const bool timed = at != outcome.seconds.end() && outcome.refusal.isEmpty();
-                std::printf("%-22s %8ld %12s %7s %9s  %s\n", row, n, timed ? qPrintable(shown) : "",
+                std::printf("%-26s %8ld %12s %7s %9s  %s\n", row, n, timed ? qPrintable(shown) : "",
                             qPrintable(growth), outcome.peak >= 0 ? qPrintable(QString::number(outcome.peak, 'f', 1)) : "",
                             timed ? qPrintable(outcome.note) : qPrintable(shown));
             }
@@ -995,13 +1260,13 @@ int RunAll(const Options& options)
     }
 
     // The whole at a glance: seconds (growth from the size before) per size.
-    std::printf("\n%-22s", "summary");
+    std::printf("\n%-26s", "summary");
     for (const long n : options.sizes)
         std::printf(" %20ld", n);
     std::printf("  %s\n", "peak MiB (at N)");
     for (const Command* command : commands)
         for (const char* row : command->rows) {
-            std::printf("%-22s", row);
+            std::printf("%-26s", row);
             for (const long n : options.sizes)
                 std::printf(" %20s", qPrintable(table[row][n]));
             const auto peak = lastPeak.find(row);
@@ -1019,7 +1284,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
         const QString option = QString::fromLocal8Bit(argv[i]);
         if (option == QLatin1String("--list")) {
             for (const Command& c : Commands())
-                std::printf("%-22s %s\n", c.name, c.what);
+                std::printf("%-26s %s\n", c.name, c.what);
             std::exit(0);
         }
         if (i + 1 >= argc) {
