@@ -685,7 +685,8 @@ TEST_F(DataCommands, OnScreenTheEditorIsCancelledOrSubmittedAndANewContaminantTy
     mnuEditData_Click(*main);
     EXPECT_EQ(Column(QStringLiteral("SELECT [Result] FROM [Selected Data] WHERE [ChemicalId] = %1").arg(zinc)),
               QStringList{"35"});
-    EXPECT_NE(Column("SELECT [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]"), keys);
+    // Submitted as loaded: every row is left as it was, number and all.
+    EXPECT_EQ(Column("SELECT [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]"), keys);
     EXPECT_EQ(s.PictureContent, 1);
 
     // A new contaminant: named in the dialog, one sample typed into the editor.
