@@ -8,6 +8,7 @@
 #include "platform/runtime/GridText.h"
 
 #include <QColor>
+#include <QHash>
 
 #include <algorithm>
 #include <exception>
@@ -470,13 +471,34 @@ bool DataEditorSession::UpdateRecordSet(long chemicalId, const QString& contamin
                                    : source.fixed.convertedTo(dao::valueTypeOf(field.Type()));
             }
 
+        // Reading a date from its text takes several times what the rest of a row takes, and
+        // samples share few dates: each date column keeps the values of the texts it has read.
+        std::vector<QHash<QString, dao::Value>> datesRead(sources.size());
         const auto valuesOf = [&](long i) {
             std::vector<dao::Value> values;
             values.reserve(sources.size());
-            for (const Source& source : sources)
-                values.push_back(source.column == 0 ? source.fixed
-                                                    : FieldValue(m_grid.Value(int(i - 1), int(source.column - 1)),
-                                                                 fields[std::size_t(source.field)]));
+            for (std::size_t k = 0; k < sources.size(); ++k) {
+                const Source& source = sources[k];
+                const dao::Field& field = fields[std::size_t(source.field)];
+                if (source.column == 0) {
+                    values.push_back(source.fixed);
+                    continue;
+                }
+                QString text = m_grid.Value(int(i - 1), int(source.column - 1));
+                if (field.Type() != dao::FieldType::Date) {
+                    values.push_back(FieldValue(text, field));
+                    continue;
+                }
+                QHash<QString, dao::Value>& read = datesRead[k];
+                auto found = read.constFind(text);
+                if (found == read.constEnd()) {
+                    if (read.size() >= 4096)
+                        read.clear();
+                    dao::Value value = FieldValue(text, field);
+                    found = read.insert(std::move(text), std::move(value));
+                }
+                values.push_back(*found);
+            }
             return values;
         };
         const auto tellProgress = [&](long i) {
