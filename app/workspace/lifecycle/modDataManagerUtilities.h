@@ -27,7 +27,11 @@ void BuildTemporarySelectedData(dao::Database& db, long mediaFieldPosition, long
                                 const QString& mediumCode, long contaminantIndex, bool& ok, QString* error = nullptr);
 
 // Replaces, in target, the rows of every ChemicalID that occurs in source by all rows of
-// source (every field but source's last, TableIndexer, which target numbers itself). One
+// source (every field but source's last, TableIndexer, which target numbers itself), leaving
+// each contaminant's rows in the order of source's. Where source's rows still carry the
+// numbers of the contaminant's rows in target (copied from it, rows added numbered after
+// them), only the rows that differ are changed, the rows gone removed and the added appended,
+// so the rows kept keep their numbers; otherwise all are removed and appended anew. One
 // transaction: on a failure nothing has changed and the failure is raised. An empty source
 // changes nothing.
 void ReplaceRowsByChemicalID(dao::Database& db, const QString& targetTable, const QString& sourceTable);
