@@ -100,50 +100,135 @@ void ReplaceRowsByChemicalID(dao::Database& db, const QString& targetTable, cons
     const std::vector<dao::Value> ids = DistinctChemicalIds(db, sourceTable);
     if (ids.empty())
         return;
-    for (const dao::Value& id : ids)
-        db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                       .arg(bracket(targetTable), Qualified(targetTable, kChemicalId)),
-                   {id});
     QStringList targetFields;
     QStringList sourceFields;
+    QStringList differences;
     {
         dao::Recordset source = db.OpenRecordset(sourceTable, dao::RecordsetType::Table);
         for (int j = 0; j + 1 < source.FieldCount(); ++j) {
-            targetFields << bracket(source.Fields(j).Name());
-            sourceFields << Qualified(sourceTable, source.Fields(j).Name());
+            const QString name = source.Fields(j).Name();
+            targetFields << bracket(name);
+            sourceFields << Qualified(sourceTable, name);
+            // Texts compare case and all: a text column compares without regard to case.
+            differences << Qualified(sourceTable, name) + QStringLiteral(" IS NOT ") + Qualified(targetTable, name)
+                               + QStringLiteral(" COLLATE BINARY");
         }
     }
-    db.Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                   .arg(bracket(targetTable), targetFields.join(QStringLiteral(", ")),
-                        sourceFields.join(QStringLiteral(", ")), bracket(sourceTable)));
+    const QString target = bracket(targetTable);
+    const QString source = bracket(sourceTable);
+    const QString targetKey = Qualified(targetTable, kTableIndexer);
+    const QString sourceKey = Qualified(sourceTable, kTableIndexer);
+    const QString targetId = Qualified(targetTable, kChemicalId);
+    const QString sourceId = Qualified(sourceTable, kChemicalId);
+    const QString fromTarget = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = %3 AND %4 = ?").arg(target, targetKey,
+                                                                                              sourceKey, targetId);
+    const QString fromSource = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = %3 AND %4 = ?").arg(source, sourceKey,
+                                                                                              targetKey, sourceId);
+    const auto number = [&](const QString& sql, const dao::Value& id) {
+        dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, {id, id});
+        return rs.Fields(0).Value();
+    };
+    // The contaminant's source rows, or those numbered beyond a key, appended in their order.
+    const auto appendRows = [&](const QString& beyond, const std::vector<dao::Value>& parameters) {
+        db.Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 IS ?%6 ORDER BY %7")
+                       .arg(target, targetFields.join(QStringLiteral(", ")), sourceFields.join(QStringLiteral(", ")),
+                            source, sourceId, beyond, sourceKey),
+                   parameters);
+    };
+    for (const dao::Value& id : ids) {
+        // The source's rows that still carry the number of a row of the contaminant here
+        // (they were copied from here) come first in the source, in the order of those rows,
+        // then the rows added: the rows that differ are changed, those gone are removed and
+        // the added appended, which leaves the contaminant's rows, in order, as replacing
+        // them all would. Rows numbered otherwise are replaced all.
+        const dao::Value lastKept =
+            id.isNull() ? dao::Value()
+                        : number(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ? AND EXISTS (%4)")
+                                     .arg(sourceKey, source, sourceId, fromTarget),
+                                 id);
+        const dao::Value firstAdded =
+            lastKept.isNull() ? dao::Value()
+                              : number(QStringLiteral("SELECT MIN(%1) FROM %2 WHERE %3 = ? AND NOT EXISTS (%4)")
+                                           .arg(sourceKey, source, sourceId, fromTarget),
+                                       id);
+        if (lastKept.isNull() || (!firstAdded.isNull() && firstAdded.toLong() < lastKept.toLong())) {
+            db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(target, targetId), {id});
+            appendRows(QString(), {id});
+            continue;
+        }
+        db.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND NOT EXISTS (%3)").arg(target, targetId, fromSource),
+                   {id, id});
+        db.Execute(QStringLiteral("UPDATE %1 SET (%2) = (SELECT %3 FROM %4 WHERE %5 = %6) WHERE %7 = ? AND EXISTS "
+                                  "(%8 AND (%9))")
+                       .arg(target, targetFields.join(QStringLiteral(", ")), sourceFields.join(QStringLiteral(", ")),
+                            source, sourceKey, targetKey, targetId, fromSource,
+                            differences.join(QStringLiteral(" OR "))),
+                   {id, id});
+        appendRows(QStringLiteral(" AND %1 > ?").arg(sourceKey), {id, lastKept});
+    }
     transaction.Commit();
 }
 
-void FindFieldRange(dao::Database& db, const QString& table, long fieldPosition, double& minimum, double& maximum)
+std::vector<std::pair<double, double>> FindFieldRanges(dao::Database& db, const QString& table,
+                                                       const std::vector<long>& fieldPositions)
 {
-    const std::vector<dao::Field> fields = db.TableDefs().Item(table).Fields();
-    if (fieldPosition < 0 || fieldPosition >= long(fields.size()))
-        throw dao::DaoError(dao::err::ItemNotFound,
-                            QStringLiteral("Item %1 not found in this collection.").arg(fieldPosition));
-    const QString field = bracket(fields[std::size_t(fieldPosition)].Name());
+    const dao::TableDef definition = db.TableDefs().Item(table);
+    const std::vector<dao::Field>& fields = definition.Fields();
+    for (const long position : fieldPositions)
+        if (position < 0 || position >= long(fields.size()))
+            throw dao::DaoError(dao::err::ItemNotFound,
+                                QStringLiteral("Item %1 not found in this collection.").arg(position));
     {
         dao::Recordset any = db.OpenRecordset(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(bracket(table)),
                                               dao::RecordsetType::Snapshot);
         any.MoveFirst();
     }
-    // One aggregate per statement: the engine answers a lone MIN or MAX from an index on the
-    // field, where a pair would make it read every row.
-    auto extreme = [&](const char* function, double empty) {
-        dao::Recordset rs = db.OpenRecordset(
-            QStringLiteral("SELECT %1(%2) FROM %3").arg(QLatin1String(function), field, bracket(table)),
-            dao::RecordsetType::Snapshot);
-        const dao::Value value = rs.Fields(0).Value();
-        return value.isNull() ? empty : value.toDouble();
+    const auto leadsAnIndex = [&](const QString& name) {
+        for (const dao::Index& index : definition.Indexes())
+            if (!index.Fields().empty() && index.Fields()[0].name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
     };
-    const double low = extreme("MIN", 1E+20);
-    const double high = extreme("MAX", -1E+20);
-    minimum = low;
-    maximum = high;
+    const auto extreme = [](const dao::Value& value, double empty) { return value.isNull() ? empty : value.toDouble(); };
+    std::vector<std::pair<double, double>> ranges(fieldPositions.size());
+    // The engine answers a lone MIN or MAX from an index on the field; without one, a pair
+    // per field in a single statement reads every row once for all of them.
+    QStringList scanned;
+    std::vector<std::size_t> scannedAt;
+    for (std::size_t k = 0; k < fieldPositions.size(); ++k) {
+        const QString name = fields[std::size_t(fieldPositions[k])].Name();
+        const QString field = bracket(name);
+        if (!leadsAnIndex(name)) {
+            scanned << QStringLiteral("MIN(%1), MAX(%1)").arg(field);
+            scannedAt.push_back(k);
+            continue;
+        }
+        auto one = [&](const char* function, double empty) {
+            dao::Recordset rs = db.OpenRecordset(
+                QStringLiteral("SELECT %1(%2) FROM %3").arg(QLatin1String(function), field, bracket(table)),
+                dao::RecordsetType::Snapshot);
+            return extreme(rs.Fields(0).Value(), empty);
+        };
+        ranges[k].first = one("MIN", 1E+20);
+        ranges[k].second = one("MAX", -1E+20);
+    }
+    if (!scanned.isEmpty()) {
+        dao::Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT %1 FROM %2").arg(scanned.join(QStringLiteral(", ")), bracket(table)),
+            dao::RecordsetType::Snapshot);
+        for (std::size_t j = 0; j < scannedAt.size(); ++j) {
+            ranges[scannedAt[j]].first = extreme(rs.Fields(int(2 * j)).Value(), 1E+20);
+            ranges[scannedAt[j]].second = extreme(rs.Fields(int(2 * j + 1)).Value(), -1E+20);
+        }
+    }
+    return ranges;
+}
+
+void FindFieldRange(dao::Database& db, const QString& table, long fieldPosition, double& minimum, double& maximum)
+{
+    const std::pair<double, double> range = FindFieldRanges(db, table, {fieldPosition}).front();
+    minimum = range.first;
+    maximum = range.second;
 }
 
 void BuildCoordinateLevels(double eastingMinimum, double eastingMaximum, double northingMinimum,

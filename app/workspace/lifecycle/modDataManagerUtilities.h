@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 // The utilities the data-editing commands use around the sample tables: copying the rows to
 // be edited into the scratch table "Temporary Selected Data", writing edited rows back into
 // "Selected Data", and measuring the data again afterwards (extent, levels, query box,
@@ -24,16 +27,23 @@ void BuildTemporarySelectedData(dao::Database& db, long mediaFieldPosition, long
                                 const QString& mediumCode, long contaminantIndex, bool& ok, QString* error = nullptr);
 
 // Replaces, in target, the rows of every ChemicalID that occurs in source by all rows of
-// source (every field but source's last, TableIndexer, which target numbers itself). One
+// source (every field but source's last, TableIndexer, which target numbers itself), leaving
+// each contaminant's rows in the order of source's. Where source's rows still carry the
+// numbers of the contaminant's rows in target (copied from it, rows added numbered after
+// them), only the rows that differ are changed, the rows gone removed and the added appended,
+// so the rows kept keep their numbers; otherwise all are removed and appended anew. One
 // transaction: on a failure nothing has changed and the failure is raised. An empty source
 // changes nothing.
 void ReplaceRowsByChemicalID(dao::Database& db, const QString& targetTable, const QString& sourceTable);
 
 // The smallest and largest value of the field at the 0-based position, Null cells skipped; a
-// field of Nulls gives 1E+20 and -1E+20. Read by two aggregate queries (fast with an index
-// on the field). An empty table, or an extreme that is not a number, is raised before
-// minimum and maximum change.
+// field of Nulls gives 1E+20 and -1E+20. Read from an index on the field when one leads with
+// it, else by one pass over the table. An empty table, or an extreme that is not a number, is
+// raised before minimum and maximum change.
 void FindFieldRange(dao::Database& db, const QString& table, long fieldPosition, double& minimum, double& maximum);
+// The same for several fields (minimum, maximum), the fields without an index in one pass.
+std::vector<std::pair<double, double>> FindFieldRanges(dao::Database& db, const QString& table,
+                                                       const std::vector<long>& fieldPositions);
 
 // After rows of temporaryTable have entered the data set: sets the three-dimensional flag
 // when the vertical bounds differ (never clears it), rebuilds the levels from the bounds

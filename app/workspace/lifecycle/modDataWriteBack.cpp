@@ -10,9 +10,10 @@
 #include "app/workspace/tables/modDatabaseOperations_TimeIntervals.h"
 #include "app/workspace/tables/modDatabaseOperations_Variography.h"
 #include "app/workspace/tables/modTableBuilder.h"
-#include "platform/dao/Index.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Transaction.h"
+
+#include <tuple>
 
 namespace modDataWriteBack {
 
@@ -20,26 +21,6 @@ namespace {
 
 using dao::JetSql::bracket;
 namespace utilities = modDataManagerUtilities;
-
-// The extent queries take MIN and MAX of one coordinate column over every sample; an index
-// on the column lets the engine answer each from one end of the index.
-void IndexCoordinateColumn(dao::Database& db, const QString& table, const QString& column)
-{
-    dao::TableDef definition = db.TableDefs().Item(table);
-    for (const dao::Index& index : definition.Indexes()) {
-        const auto& fields = index.Fields();
-        if (!fields.empty() && fields[0].name.compare(column, Qt::CaseInsensitive) == 0)
-            return;
-    }
-    definition.AppendIndex(dao::Index(QStringLiteral("Range ") + column).AppendField(column));
-}
-
-void MeasureColumn(dao::Database& db, const QString& table, const SelectedDataLayout& layout,
-                   SelectedDataLayout::Role role, double& minimum, double& maximum)
-{
-    IndexCoordinateColumn(db, table, layout.ColumnName(role));
-    utilities::FindFieldRange(db, table, layout.PrimaryDataColumns(role) - 1, minimum, maximum);
-}
 
 QString Failure(const std::exception& failure) { return modTableBuilder::FailureDescription(failure); }
 
@@ -54,13 +35,19 @@ runtime::Array1<bool> WriteRows(dao::Database& db, long numberOfContaminants,
     utilities::ReplaceRowsByChemicalID(db, permanentTable, temporaryTable);
     runtime::Array1<bool> duplicates = modDuplicates::RefindDuplicatesAfterDataEditing(
         db, media, numberOfContaminants, contaminantIds, layout, next.ThreeDimensional);
-    MeasureColumn(db, permanentTable, layout, SelectedDataLayout::EastingRole, next.EastingMinimum,
-                  next.EastingMaximum);
-    MeasureColumn(db, permanentTable, layout, SelectedDataLayout::NorthingRole, next.NorthingMinimum,
-                  next.NorthingMaximum);
-    if (layout.HasColumn(SelectedDataLayout::DepthRole))
-        MeasureColumn(db, permanentTable, layout, SelectedDataLayout::DepthRole, next.VerticalMinimum,
-                      next.VerticalMaximum);
+    // Measured without indexes of their own: one pass over the table costs less than making
+    // them, and a workspace that has them is answered from them.
+    using R = SelectedDataLayout;
+    std::vector<long> coordinates{layout.PrimaryDataColumns(R::EastingRole) - 1,
+                                  layout.PrimaryDataColumns(R::NorthingRole) - 1};
+    if (layout.HasColumn(R::DepthRole))
+        coordinates.push_back(layout.PrimaryDataColumns(R::DepthRole) - 1);
+    const std::vector<std::pair<double, double>> ranges =
+        utilities::FindFieldRanges(db, permanentTable, coordinates);
+    std::tie(next.EastingMinimum, next.EastingMaximum) = ranges[0];
+    std::tie(next.NorthingMinimum, next.NorthingMaximum) = ranges[1];
+    if (ranges.size() > 2)
+        std::tie(next.VerticalMinimum, next.VerticalMaximum) = ranges[2];
     if (layout.HasColumn(SelectedDataLayout::DateRole)) {
         modDataQuery::DetermineDataDateRange(db, layout.PrimaryDataColumns(SelectedDataLayout::DateRole),
                                              next.MinimumStartingDate, next.MaximumEndingDate);

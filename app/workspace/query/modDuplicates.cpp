@@ -198,12 +198,14 @@ bool AssignForContaminant(dao::Database& db, const clsMediaData& media, long num
 
 // The rows of contaminants 1..n under the query, read by one statement. One walk in
 // TableIndexer order gives each contaminant's rows in that order too, without a sort.
-std::vector<ContaminantRows> ReadContaminantRows(dao::Database& db, long n, const clsQueryParameters& query,
-                                                 const SelectedDataLayout& layout, bool threeDimensional)
+// Contaminants first..last are read; the others' entries stay empty.
+std::vector<ContaminantRows> ReadContaminantRows(dao::Database& db, long first, long last,
+                                                 const clsQueryParameters& query, const SelectedDataLayout& layout,
+                                                 bool threeDimensional)
 {
     using R = SelectedDataLayout;
-    std::vector<ContaminantRows> rows(std::size_t(n) + 1);
-    const auto criteria = modDataQuery::BuildContaminantRangeCriteria(1, n, query, layout);
+    std::vector<ContaminantRows> rows(std::size_t(last) + 1);
+    const auto criteria = modDataQuery::BuildContaminantRangeCriteria(first, last, query, layout);
     dao::RowReader rs(db, "SELECT [Selected Data].[ChemicalId], " + kTableIndexer + ", " + kDuplicateId + ", "
                               + layout.QualifiedColumn(R::EastingRole) + ", " + layout.QualifiedColumn(R::NorthingRole)
                               + ", " + layout.QualifiedColumn(R::DepthRole) + criteria.FromWhere() + " ORDER BY "
@@ -237,6 +239,18 @@ std::vector<ContaminantRows> ReadContaminantRows(dao::Database& db, long n, cons
 } // namespace
 
 namespace {
+// Numbers one contaminant's groups and writes the numbers that changed; whether it has a group.
+bool NumberAndWriteGroupsOf(dao::Database& db, const ContaminantRows& of)
+{
+    const QString update = QStringLiteral("UPDATE [Selected Data] SET [DuplicateID] = ? WHERE [TableIndexer] = ?");
+    bool any = false;
+    const std::vector<long> assigned = NumberDuplicateGroups(of.locations, any);
+    for (std::size_t position = 0; position < assigned.size(); ++position)
+        if (NeedsWriting(of.stored[position], assigned[position]))
+            db.Execute(update, {dao::Value(qint32(assigned[position])), dao::Value(qint32(of.keys[position]))});
+    return any;
+}
+
 // Numbers each contaminant's groups, writes the changed numbers and builds the query index;
 // the caller holds the transaction.
 runtime::Array1<bool> NumberAndWriteDuplicateGroups(dao::Database& db, long numberOfContaminants,
@@ -256,7 +270,7 @@ runtime::Array1<bool> FindDuplicateSamples(dao::Database& db, const clsMediaData
     // Every contaminant's rows come from one statement and only the changed numbers are
     // written, instead of an updatable recordset per contaminant.
     const std::vector<ContaminantRows> rows =
-        numberOfContaminants >= 1 ? ReadContaminantRows(db, numberOfContaminants, query, layout, threeDimensional)
+        numberOfContaminants >= 1 ? ReadContaminantRows(db, 1, numberOfContaminants, query, layout, threeDimensional)
                                   : std::vector<ContaminantRows>();
     runtime::Array1<bool> found = NumberAndWriteDuplicateGroups(
         db, numberOfContaminants,
@@ -287,7 +301,6 @@ runtime::Array1<bool> NumberAndWriteDuplicateGroups(dao::Database& db, long numb
     const QString label = QStringLiteral("Searching for duplicates ... ");
     runtime::Array1<bool> found(0, numberOfContaminants);
     const long step = std::max<long>(1, runtime::CLng(0.05 * double(numberOfContaminants)));
-    const QString update = "UPDATE [Selected Data] SET [DuplicateID] = ? WHERE [TableIndexer] = ?";
     for (long i = 1; i <= numberOfContaminants; ++i) {
         if (progress && i % step == 0) {
             const double percent = double(i) / double(numberOfContaminants) * 100.0;
@@ -297,13 +310,7 @@ runtime::Array1<bool> NumberAndWriteDuplicateGroups(dao::Database& db, long numb
         const ContaminantRows* rows = rowsOf(i);
         if (!rows)
             break;
-        const ContaminantRows& of = *rows;
-        bool any = false;
-        const std::vector<long> assigned = NumberDuplicateGroups(of.locations, any);
-        for (std::size_t position = 0; position < assigned.size(); ++position)
-            if (NeedsWriting(of.stored[position], assigned[position]))
-                db.Execute(update, {dao::Value(qint32(assigned[position])), dao::Value(qint32(of.keys[position]))});
-        found(i) = any;
+        found(i) = NumberAndWriteGroupsOf(db, *rows);
     }
     // The index for the queries is built once the numbers are written: without it the rows
     // above are one walk through the table, and the few changed numbers need no upkeep.
@@ -336,9 +343,16 @@ runtime::Array1<bool> RefindDuplicatesAfterDataEditing(dao::Database& db, const 
     const long m = contaminantIndexes.IsAllocated() ? contaminantIndexes.UBound() : 0;
     runtime::Array1<bool> found(0, std::max<long>(m, 0));
     dao::Transaction transaction(db);
-    for (long k = 1; k <= m; ++k)
-        found(k) = AssignForContaminant(db, media, numberOfContaminants, contaminantIndexes(k), everything, layout,
-                                        threeDimensional);
+    for (long k = 1; k <= m; ++k) {
+        const long c = contaminantIndexes(k);
+        // A contaminant's rows read by one statement, as the whole search reads them; a pooled
+        // item's by its recordset.
+        if (c >= 1 && c <= numberOfContaminants)
+            found(k) = NumberAndWriteGroupsOf(
+                db, ReadContaminantRows(db, c, c, everything, layout, threeDimensional)[std::size_t(c)]);
+        else
+            found(k) = AssignForContaminant(db, media, numberOfContaminants, c, everything, layout, threeDimensional);
+    }
     transaction.Commit();
     return found;
 }

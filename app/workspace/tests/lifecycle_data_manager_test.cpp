@@ -73,6 +73,80 @@ TEST_F(LifecycleDataManager, ReplacingRowsIsAllOrNothing)
     EXPECT_EQ(Column(Db(), "SELECT [Result] FROM [Selected Data] WHERE [ChemicalId] = 3"), zinc);
 }
 
+TEST_F(LifecycleDataManager, ReplacingRowsChangesOnlyWhatDiffersWhereTheNumbersAllowIt)
+{
+    // Every field but the number, of a contaminant's rows in table order; and the numbers.
+    const auto rows = [&](const QString& table, long id) {
+        QStringList texts;
+        auto rs = Db().OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE [ChemicalId] = %2 ORDER BY "
+                                                    "[TableIndexer]")
+                                         .arg(table)
+                                         .arg(id),
+                                     dao::RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QStringList fields;
+            for (int f = 0; f + 1 < rs.FieldCount(); ++f)
+                fields << rs.Fields(f).Value().toString();
+            texts << fields.join('|');
+        }
+        return texts;
+    };
+    const auto keys = [&](const QString& condition) {
+        return Column(Db(), "SELECT [TableIndexer] FROM [Selected Data] WHERE " + condition + " ORDER BY [TableIndexer]");
+    };
+    struct Case {
+        const char* what;
+        const char* edit;  // on lead in soil's scratch rows, numbered 1 to 3 as copied
+        bool keysKept;     // the rows still there keep their numbers, the added come after all;
+                           // else every row is written anew
+    };
+    const Case cases[] = {
+        {"one value", "UPDATE [Temporary Selected Data] SET [Result] = '9' WHERE [TableIndexer] = 2", true},
+        {"a text differing in case only",
+         "UPDATE [Temporary Selected Data] SET [Chemical] = upper([Chemical]) WHERE [TableIndexer] = 1", true},
+        {"a row removed", "DELETE FROM [Temporary Selected Data] WHERE [TableIndexer] = 2", true},
+        {"a row added with the number of zinc's",
+         "INSERT INTO [Temporary Selected Data] ([Chemical], [X], [Y], [Depth], [Result], [Medium], [ChemicalId], "
+         "[TableIndexer]) VALUES ('Lead', 5, 5, 0, '1', 'SO', 1, 5)",
+         true},
+        {"rows numbered anew", "UPDATE [Temporary Selected Data] SET [TableIndexer] = [TableIndexer] + 100", false},
+        {"a row added ahead of the others",
+         "INSERT INTO [Temporary Selected Data] ([Chemical], [X], [Y], [Depth], [Result], [Medium], [ChemicalId], "
+         "[TableIndexer]) VALUES ('Lead', 6, 6, 0, '2', 'SO', 1, 0)",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool ok = false;
+        BuildTemporarySelectedData(Db(), MediaPosition(), 3, "SO", 1, ok);
+        ASSERT_TRUE(ok);
+        const QStringList others = Column(Db(), "SELECT [Result] || [TableIndexer] FROM [Selected Data] WHERE "
+                                                "[ChemicalId] <> 1 ORDER BY [TableIndexer]");
+        const QStringList leadBefore = keys("[ChemicalId] = 1");
+        const QString last = keys("1 = 1").last();
+        Db().Execute(c.edit);
+        const QStringList edited = rows(TemporarySelectedDataTable, 1);
+
+        ReplaceRowsByChemicalID(Db(), SelectedDataTable, TemporarySelectedDataTable);
+        EXPECT_EQ(rows(SelectedDataTable, 1), edited);
+        EXPECT_EQ(Column(Db(), "SELECT [Result] || [TableIndexer] FROM [Selected Data] WHERE [ChemicalId] <> 1 "
+                               "ORDER BY [TableIndexer]"),
+                  others);
+        const QStringList kept = keys("[ChemicalId] = 1 AND [TableIndexer] <= " + last);
+        const QStringList added = keys("[ChemicalId] = 1 AND [TableIndexer] > " + last);
+        if (c.keysKept) {
+            for (const QString& key : kept)
+                EXPECT_TRUE(leadBefore.contains(key)) << key.toStdString();
+            EXPECT_EQ(kept.size() + added.size(), edited.size());
+        } else {
+            // Written anew, after every other row.
+            const long lastOther = keys("[ChemicalId] <> 1").last().toLong();
+            for (const QString& key : keys("[ChemicalId] = 1"))
+                EXPECT_GT(key.toLong(), lastOther);
+        }
+    }
+}
+
 TEST_F(LifecycleDataManager, FieldRangesAndStoredExtents)
 {
     ProgramState& s = State();

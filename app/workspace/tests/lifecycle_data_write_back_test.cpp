@@ -68,11 +68,8 @@ TEST_F(DataWriteBack, EditedRowsReplaceTheContaminantsRowsAndTheDataSetIsMeasure
     const WriteBackResult result = WriteBackEditedData(Ids({1}), Names({"Lead"}));
     ASSERT_TRUE(result.Ok) << result.Message.toStdString();
     EXPECT_TRUE(result.ContaminantHasDuplicates(1));
-    // New keys, groups found again, the other contaminants untouched.
-    const QStringList keysAfter = Column(Db(), "SELECT [TableIndexer] FROM [Selected Data] WHERE [ChemicalId] = 1");
-    ASSERT_EQ(keysAfter.size(), 3);
-    for (const QString& key : keysAfter)
-        EXPECT_FALSE(keysBefore.contains(key));
+    // The rows keep their numbers, groups found again, the other contaminants untouched.
+    EXPECT_EQ(Column(Db(), "SELECT [TableIndexer] FROM [Selected Data] WHERE [ChemicalId] = 1"), keysBefore);
     EXPECT_EQ(Column(Db(), "SELECT [DuplicateID] FROM [Selected Data] WHERE [ChemicalId] = 1 ORDER BY [TableIndexer]"),
               (QStringList{"1", "1", "0"}));
     EXPECT_EQ(Column(Db(), "SELECT COUNT(*) FROM [Selected Data] WHERE [ChemicalId] = 3"), QStringList{"2"});

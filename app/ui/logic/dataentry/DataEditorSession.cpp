@@ -8,6 +8,7 @@
 #include "platform/runtime/GridText.h"
 
 #include <QColor>
+#include <QHash>
 
 #include <algorithm>
 #include <exception>
@@ -470,13 +471,34 @@ bool DataEditorSession::UpdateRecordSet(long chemicalId, const QString& contamin
                                    : source.fixed.convertedTo(dao::valueTypeOf(field.Type()));
             }
 
+        // Reading a date from its text takes several times what the rest of a row takes, and
+        // samples share few dates: each date column keeps the values of the texts it has read.
+        std::vector<QHash<QString, dao::Value>> datesRead(sources.size());
         const auto valuesOf = [&](long i) {
             std::vector<dao::Value> values;
             values.reserve(sources.size());
-            for (const Source& source : sources)
-                values.push_back(source.column == 0 ? source.fixed
-                                                    : FieldValue(m_grid.Value(int(i - 1), int(source.column - 1)),
-                                                                 fields[std::size_t(source.field)]));
+            for (std::size_t k = 0; k < sources.size(); ++k) {
+                const Source& source = sources[k];
+                const dao::Field& field = fields[std::size_t(source.field)];
+                if (source.column == 0) {
+                    values.push_back(source.fixed);
+                    continue;
+                }
+                QString text = m_grid.Value(int(i - 1), int(source.column - 1));
+                if (field.Type() != dao::FieldType::Date) {
+                    values.push_back(FieldValue(text, field));
+                    continue;
+                }
+                QHash<QString, dao::Value>& read = datesRead[k];
+                auto found = read.constFind(text);
+                if (found == read.constEnd()) {
+                    if (read.size() >= 4096)
+                        read.clear();
+                    dao::Value value = FieldValue(text, field);
+                    found = read.insert(std::move(text), std::move(value));
+                }
+                values.push_back(*found);
+            }
             return values;
         };
         const auto tellProgress = [&](long i) {
@@ -488,35 +510,63 @@ bool DataEditorSession::UpdateRecordSet(long chemicalId, const QString& contamin
         dao::Transaction transaction(PlexaFile);
         long firstAppended = 1;
         const bool asStored = !ByContaminant && m_loadedAsStored && !sources.empty();
-        if (ByContaminant) {
-            PlexaFile.Execute("DELETE FROM " + bracketed + " WHERE " + bracketed + ".[ChemicalID] = ?",
-                              {dao::Value(std::int32_t(chemicalId))});
-        } else if (asStored) {
-            // The table numbers appended rows from 1 again once emptied, so changing the rows
-            // whose texts differ, removing those past the grid's last and appending the grid's
-            // rows past the table's leaves it as emptying and refilling it would. Emptying it
-            // would copy every page into the journal while the grid holds all its rows: for a
-            // large import, the most memory the creation needs.
+        // A contaminant's grid was loaded from its rows (a contaminant being added, from all).
+        const bool contaminantsRows = ByContaminant && chemicalId != 0 && indexerField >= 0 && !sources.empty();
+        if (asStored || contaminantsRows) {
+            // The grid's k-th row was loaded from the k-th of the rows it shows (in TableIndexer
+            // order), so changing the rows whose values differ, removing those past the grid's
+            // last and appending the grid's rows past the table's leaves those rows, in order,
+            // as removing and writing them all again would, and writes only what changed. The
+            // rows of a whole table are numbered 1 to the count: it numbers appended rows from
+            // 1 again once emptied. Emptying it would also copy every page into the journal
+            // while the grid holds all its rows: for a large import, the most memory the
+            // creation needs.
             const QString key = bracketed + QStringLiteral(".[TableIndexer]");
-            const long kept = std::min(rows, RecordCount);
+            QString shown = " WHERE " + bracketed + ".[ChemicalID] = ?";
+            std::vector<dao::Value> shownParameters{dao::Value(std::int32_t(chemicalId))};
+            if (!ByContaminant) {
+                shown = " WHERE " + key + " <= ?";
+                shownParameters = {dao::Value(std::int32_t(std::min(rows, RecordCount)))};
+            }
+            std::vector<long> keys;
             std::vector<long> changed;
             {
-                dao::Recordset stored = PlexaFile.OpenRecordset(
-                    "SELECT * FROM " + bracketed + " WHERE " + key + " <= ? ORDER BY " + key,
-                    dao::RecordsetType::ForwardOnly, {dao::Value(std::int32_t(kept))});
-                for (long i = 1; i <= kept && !stored.IsEOF(); ++i, stored.MoveNext()) {
-                    for (const Source& source : sources)
-                        if (stored.Fields(int(source.field)).Value().toString()
-                            != m_grid.Value(int(i - 1), int(source.column - 1))) {
-                            changed.push_back(i);
-                            break;
-                        }
+                dao::Recordset stored = PlexaFile.OpenRecordset("SELECT * FROM " + bracketed + shown + " ORDER BY "
+                                                                    + key,
+                                                                dao::RecordsetType::ForwardOnly, shownParameters);
+                // Stored texts shown as they are compare as texts; other rows by the values the
+                // row would be written with.
+                const auto differs = [&](long i) {
+                    if (asStored) {
+                        for (const Source& source : sources)
+                            if (stored.Fields(int(source.field)).Value().toString()
+                                != m_grid.Value(int(i - 1), int(source.column - 1)))
+                                return true;
+                        return false;
+                    }
+                    const std::vector<dao::Value> values = valuesOf(i);
+                    for (std::size_t k = 0; k < sources.size(); ++k)
+                        if (!(stored.Fields(int(sources[k].field)).Value() == values[k]))
+                            return true;
+                    return false;
+                };
+                for (long i = 1; i <= rows && !stored.IsEOF(); ++i, stored.MoveNext()) {
+                    keys.push_back(stored.Fields(int(indexerField)).Value().toLong());
+                    if (differs(i))
+                        changed.push_back(i);
                     tellProgress(i);
                 }
             }
-            if (RecordCount > rows)
-                PlexaFile.Execute("DELETE FROM " + bracketed + " WHERE " + key + " > ?",
-                                  {dao::Value(std::int32_t(rows))});
+            if (asStored) {
+                if (RecordCount > rows)
+                    PlexaFile.Execute("DELETE FROM " + bracketed + " WHERE " + key + " > ?",
+                                      {dao::Value(std::int32_t(rows))});
+            } else if (keys.empty()) {
+                PlexaFile.Execute("DELETE FROM " + bracketed + shown, shownParameters);
+            } else {
+                PlexaFile.Execute("DELETE FROM " + bracketed + shown + " AND " + key + " > ?",
+                                  {shownParameters[0], dao::Value(std::int32_t(keys.back()))});
+            }
             QStringList assignments;
             for (const QString& name : names)
                 assignments << dao::JetSql::bracket(name) + QStringLiteral(" = ?");
@@ -524,10 +574,13 @@ bool DataEditorSession::UpdateRecordSet(long chemicalId, const QString& contamin
                 "UPDATE " + bracketed + " SET " + assignments.join(QStringLiteral(", ")) + " WHERE " + key + " = ?";
             for (const long i : changed) {
                 std::vector<dao::Value> values = valuesOf(i);
-                values.emplace_back(std::int32_t(i));
+                values.emplace_back(std::int32_t(keys[std::size_t(i - 1)]));
                 PlexaFile.Execute(update, values);
             }
-            firstAppended = kept + 1;
+            firstAppended = long(keys.size()) + 1;
+        } else if (ByContaminant) {
+            PlexaFile.Execute("DELETE FROM " + bracketed + " WHERE " + bracketed + ".[ChemicalID] = ?",
+                              {dao::Value(std::int32_t(chemicalId))});
         } else {
             PlexaFile.Execute("DELETE FROM " + bracketed);
         }

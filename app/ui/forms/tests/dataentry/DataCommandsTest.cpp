@@ -5,6 +5,7 @@
 #include "app/ui/forms/dataentry/frmContaminantInclusionForm.h"
 #include "app/ui/forms/dataentry/modDataCommands.h"
 #include "app/workspace/lifecycle/modDataManagerUtilities.h"
+#include "app/ui/logic/dataentry/DataEditorSession.h"
 #include "platform/ui/EditableGridView.h"
 
 #include <QDateTime>
@@ -84,16 +85,16 @@ DataEditorAnswer Submitted(const DataEditorRequest& request)
 struct DataCommands : FormsFixture {
     FakeWindows windows;
 
-    void StartWithWorkspace()
+    void StartWithWorkspace(const char* samples = "Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
+                                                  "Lead,7439-92-1,100,200,0,10,1,SO,2/5/2003\n"
+                                                  "Lead,7439-92-1,150,250,1,8,1,SO,3/1/2003\n"
+                                                  "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n"
+                                                  "Lead,7439-92-1,120,210,2,0.5,0,GW,1/9/2003\n")
     {
         Start();
         ProgramState& s = State();
-        const QString csv = folder.write("samples.csv", "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
-                                                        "Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
-                                                        "Lead,7439-92-1,100,200,0,10,1,SO,2/5/2003\n"
-                                                        "Lead,7439-92-1,150,250,1,8,1,SO,3/1/2003\n"
-                                                        "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n"
-                                                        "Lead,7439-92-1,120,210,2,0.5,0,GW,1/9/2003\n");
+        const QString csv = folder.write(
+            "samples.csv", QByteArray("Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n") + samples);
         ASSERT_EQ(CreateAndOpenWorkspace(csv).toStdString(), "");
         soil = State().MediaTypeOfContaminant(Index("Zinc"));
         for (long i = 1; i <= s.NumberOfContaminants; ++i)
@@ -172,6 +173,283 @@ TEST_F(DataCommands, EditDataWritesTheEditedContaminantsBackAndDrawsTheDataMap)
     // The editor hides name, media, CAS and the four trailing fields.
     EXPECT_EQ(windows.editorRequests[0].FieldIndicesToSuppress.ToVector(), (std::vector<long>{0, 9, 10, 11, 12, 7, 1}));
     EXPECT_EQ(windows.editorRequests[0].MediaName, "SO");
+}
+
+// The editor's logic over the request as the window runs it (loaded and checked), the case's
+// edit in its grid, then Submit with the CAS box as the case leaves it.
+DataEditorAnswer EditInTheEditor(const DataEditorRequest& r,
+                                 const std::function<QString(uilogic::DataEditorSession&)>& edit)
+{
+    uilogic::DataEditorSession editor;
+    editor.PlexaFile = r.PlexaFile;
+    editor.ChemicalIdNumbers = r.ChemicalIdNumbers;
+    editor.ContaminantNames = r.ContaminantNames;
+    editor.CasNumbers = r.CasNumbers;
+    editor.NumberOfDataImportColumns = r.NumberOfDataImportColumns;
+    editor.AutomaticErrorChecking = true;
+    editor.MediaName = r.MediaName;
+    editor.RecordSetName = r.RecordSetName;
+    editor.PrimaryDataColumn = r.PrimaryDataColumn;
+    editor.FieldIndicesToSuppress = r.FieldIndicesToSuppress;
+    editor.ByContaminant = true;
+    EXPECT_TRUE(editor.CheckTheLists());
+    editor.LoadForShowing();
+    const QString cas = edit(editor);
+    EXPECT_TRUE(editor.Submit(cas));
+    DataEditorAnswer answer;
+    answer.Canceled = editor.EditingWasCanceled;
+    answer.CasNumbers = editor.CasNumbers;
+    return answer;
+}
+
+// Everything an edit leaves for the analyses: every row of the data set by contaminant in
+// table order (all fields but the row's number), the retrieved samples (each row named by its
+// place in that list), the extent, dates and levels.
+QStringList WhatTheEditLeaves()
+{
+    const ProgramState& s = State();
+    QStringList picture;
+    std::map<long, long> place;
+    auto rs = State().WorkspaceDatabase.OpenRecordset(
+        "SELECT * FROM [Selected Data] ORDER BY [ChemicalId], [TableIndexer]", dao::RecordsetType::Snapshot);
+    for (long row = 0; !rs.IsEOF(); rs.MoveNext(), ++row) {
+        QStringList fields;
+        for (int f = 0; f < rs.FieldCount(); ++f)
+            if (rs.Fields(f).Name() == "TableIndexer")
+                place[rs.Fields(f).Value().toLong()] = row;
+            else
+                fields << rs.Fields(f).Value().toString();
+        picture << fields.join('|');
+    }
+    for (long i = 1; i <= s.NumberOfData; ++i)
+        picture << QStringLiteral("sample %1 %2 %3 %4 %5 %6")
+                       .arg(place.count(s.DataTableIndexer(i)) ? place.at(s.DataTableIndexer(i)) : -1)
+                       .arg(s.DataX(i))
+                       .arg(s.DataY(i))
+                       .arg(s.ThreeDimensionalFramework ? s.DataZ(i) : 0)
+                       .arg(s.DataValues(i))
+                       .arg(s.DataIsDetected(i));
+    picture << QStringLiteral("extent %1 %2 %3 %4 %5 %6 %7 dates %8 %9 levels %10 %11 %12")
+                   .arg(s.GlobalEastingMinimum)
+                   .arg(s.GlobalEastingMaximum)
+                   .arg(s.GlobalNorthingMinimum)
+                   .arg(s.GlobalNorthingMaximum)
+                   .arg(s.GlobalVerticalMinimum)
+                   .arg(s.GlobalVerticalMaximum)
+                   .arg(s.ThreeDimensionalFramework)
+                   .arg(s.MinimumStartingDate, s.MaximumEndingDate)
+                   .arg(s.XDataLevels.UBound())
+                   .arg(s.QueryParameters->BeginningX())
+                   .arg(s.QueryParameters->EndingY());
+    return picture;
+}
+
+TEST_F(DataCommands, AnEditInTheEditorLeavesTheRowsGroupsAndSamplesItLeftBefore)
+{
+    // Soil lead: a co-located pair, then samples around zinc's; groundwater lead.
+    ASSERT_NO_FATAL_FAILURE(StartWithWorkspace("Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
+                                               "Lead,7439-92-1,100,200,0,10,1,SO,2/5/2003\n"
+                                               "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n"
+                                               "Lead,7439-92-1,150,250,1,8,1,SO,3/1/2003\n"
+                                               "Lead,7439-92-1,120,210,2,0.5,0,GW,1/9/2003\n"
+                                               "Lead,7439-92-1,300,300,0,6,0,SO,5/1/2003\n"
+                                               "Zinc,7440-66-6,100,200,0,30,1,SO,4/2/2003\n"
+                                               "Lead,7439-92-1,400,100,1,4,1,SO,6/1/2003\n"));
+    ProgramState& s = State();
+    const long lead = Index("Lead", soil);
+    using Session = uilogic::DataEditorSession;
+    const auto column = [](Session& e, const char* heading) {
+        for (int c = 0; c < e.Grid().Cols(); ++c)
+            if (e.Grid().Heading(c) == heading)
+                return c;
+        ADD_FAILURE() << "no column " << heading;
+        return 0;
+    };
+    const auto set = [&](Session& e, int row, std::initializer_list<std::pair<const char*, const char*>> cells) {
+        for (const auto& [heading, text] : cells)
+            e.Grid().SetValue(row, column(e, heading), text);
+    };
+    struct Case {
+        const char* what;
+        long current;  // 0: soil lead
+        std::function<QString(Session&)> edit;  // gives the CAS box's text
+        QStringList leaves;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", 0, [](Session& e) { return e.CurrentCasNumber(); },
+         {"Lead|7439-92-1|100|200|0|12.5|1|SO|1/5/2003|1|1|-1",
+          "Lead|7439-92-1|100|200|0|10|1|SO|2/5/2003|1|1|-1",
+          "Lead|7439-92-1|150|250|1|8|1|SO|3/1/2003|0|1|-1",
+          "Lead|7439-92-1|300|300|0|6|0|SO|5/1/2003|0|1|-1",
+          "Lead|7439-92-1|400|100|1|4|1|SO|6/1/2003|0|1|-1",
+          "Zinc|7440-66-6|160|260|2|35|1|SO|4/1/2003|0|2|-1",
+          "Zinc|7440-66-6|100|200|0|30|1|SO|4/2/2003|0|2|-1",
+          "Lead|7439-92-1|120|210|2|0.5|0|GW|1/9/2003|0|3|-1",
+          "sample 2 150 250 1 8 1",
+          "sample 3 300 300 0 3 0",
+          "sample 4 400 100 1 4 1",
+          "sample -1 100 200 0 12.5 1",
+          "extent 100 400 100 300 0 2 1 dates 1/5/2003 6/1/2003 levels 5 100 300"}},
+        {"one value", 0,
+         [&](Session& e) {
+             set(e, 2, {{"Result", "9"}});
+             return e.CurrentCasNumber();
+         },
+         {"Lead|7439-92-1|100|200|0|12.5|1|SO|1/5/2003|1|1|-1",
+          "Lead|7439-92-1|100|200|0|10|1|SO|2/5/2003|1|1|-1",
+          "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|0|1|-1",
+          "Lead|7439-92-1|300|300|0|6|0|SO|5/1/2003|0|1|-1",
+          "Lead|7439-92-1|400|100|1|4|1|SO|6/1/2003|0|1|-1",
+          "Zinc|7440-66-6|160|260|2|35|1|SO|4/1/2003|0|2|-1",
+          "Zinc|7440-66-6|100|200|0|30|1|SO|4/2/2003|0|2|-1",
+          "Lead|7439-92-1|120|210|2|0.5|0|GW|1/9/2003|0|3|-1",
+          "sample 2 150 250 1 9 1",
+          "sample 3 300 300 0 3 0",
+          "sample 4 400 100 1 4 1",
+          "sample -1 100 200 0 12.5 1",
+          "extent 100 400 100 300 0 2 1 dates 1/5/2003 6/1/2003 levels 5 100 300"}},
+        {"a moved sample joins another", 0,
+         [&](Session& e) {
+             set(e, 3, {{"X", "150"}, {"Y", "250"}, {"Depth", "1"}});
+             return e.CurrentCasNumber();
+         },
+         {"Lead|7439-92-1|100|200|0|12.5|1|SO|1/5/2003|1|1|-1",
+          "Lead|7439-92-1|100|200|0|10|1|SO|2/5/2003|1|1|-1",
+          "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|3|1|-1",
+          "Lead|7439-92-1|150|250|1|6|0|SO|5/1/2003|3|1|-1",
+          "Lead|7439-92-1|400|100|1|4|1|SO|6/1/2003|0|1|-1",
+          "Zinc|7440-66-6|160|260|2|35|1|SO|4/1/2003|0|2|-1",
+          "Zinc|7440-66-6|100|200|0|30|1|SO|4/2/2003|0|2|-1",
+          "Lead|7439-92-1|120|210|2|0.5|0|GW|1/9/2003|0|3|-1",
+          "sample 4 400 100 1 4 1",
+          "sample -1 100 200 0 12.5 1",
+          "sample -1 150 250 1 9 1",
+          "extent 100 400 100 260 0 2 1 dates 1/5/2003 6/1/2003 levels 5 100 300"}},
+        {"a moved sample leaves its pair", 0,
+         [&](Session& e) {
+             set(e, 1, {{"X", "101"}});
+             return e.CurrentCasNumber();
+         },
+         {"Lead|7439-92-1|100|200|0|12.5|1|SO|1/5/2003|0|1|-1",
+          "Lead|7439-92-1|101|200|0|10|1|SO|2/5/2003|0|1|-1",
+          "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|3|1|-1",
+          "Lead|7439-92-1|150|250|1|6|0|SO|5/1/2003|3|1|-1",
+          "Lead|7439-92-1|400|100|1|4|1|SO|6/1/2003|0|1|-1",
+          "Zinc|7440-66-6|160|260|2|35|1|SO|4/1/2003|0|2|-1",
+          "Zinc|7440-66-6|100|200|0|30|1|SO|4/2/2003|0|2|-1",
+          "Lead|7439-92-1|120|210|2|0.5|0|GW|1/9/2003|0|3|-1",
+          "sample 0 100 200 0 12.5 1",
+          "sample 1 101 200 0 10 1",
+          "sample 4 400 100 1 4 1",
+          "sample -1 150 250 1 9 1",
+          "extent 100 400 100 260 0 2 1 dates 1/5/2003 6/1/2003 levels 5 100 300"}},
+        {"an added row", 0,
+         [&](Session& e) {
+             e.Grid().SetRows(e.Grid().Rows() + 1);
+             set(e, e.Grid().Rows() - 1,
+                 {{"X", "100"}, {"Y", "200"}, {"Depth", "0"}, {"Result", "3"}, {"Detected", "1"},
+                  {"SampleDate", "7/1/2003"}});
+             return e.CurrentCasNumber();
+         },
+         {"Lead|7439-92-1|100|200|0|12.5|1|SO|1/5/2003|1|1|-1",
+          "Lead|7439-92-1|101|200|0|10|1|SO|2/5/2003|0|1|-1",
+          "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|3|1|-1",
+          "Lead|7439-92-1|150|250|1|6|0|SO|5/1/2003|3|1|-1",
+          "Lead|7439-92-1|400|100|1|4|1|SO|6/1/2003|0|1|-1",
+          "Lead|7439-92-1|100|200|0|3|1|SO|7/1/2003|1|1|-1",
+          "Zinc|7440-66-6|160|260|2|35|1|SO|4/1/2003|0|2|-1",
+          "Zinc|7440-66-6|100|200|0|30|1|SO|4/2/2003|0|2|-1",
+          "Lead|7439-92-1|120|210|2|0.5|0|GW|1/9/2003|0|3|-1",
+          "sample 1 101 200 0 10 1",
+          "sample 4 400 100 1 4 1",
+          "sample -1 100 200 0 12.5 1",
+          "sample -1 150 250 1 9 1",
+          "extent 100 400 100 260 0 2 1 dates 1/5/2003 7/1/2003 levels 5 100 300"}},
+        {"a deleted row", 0,
+         [&](Session& e) {
+             EXPECT_TRUE(e.DeleteRecord(1));
+             return e.CurrentCasNumber();
+         },
+         {"Lead|7439-92-1|101|200|0|10|1|SO|2/5/2003|0|1|-1",
+          "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|2|1|-1",
+          "Lead|7439-92-1|150|250|1|6|0|SO|5/1/2003|2|1|-1",
+          "Lead|7439-92-1|400|100|1|4|1|SO|6/1/2003|0|1|-1",
+          "Lead|7439-92-1|100|200|0|3|1|SO|7/1/2003|0|1|-1",
+          "Zinc|7440-66-6|160|260|2|35|1|SO|4/1/2003|0|2|-1",
+          "Zinc|7440-66-6|100|200|0|30|1|SO|4/2/2003|0|2|-1",
+          "Lead|7439-92-1|120|210|2|0.5|0|GW|1/9/2003|0|3|-1",
+          "sample 0 101 200 0 10 1",
+          "sample 3 400 100 1 4 1",
+          "sample 4 100 200 0 3 1",
+          "sample -1 150 250 1 9 1",
+          "extent 100 400 100 260 0 2 1 dates 1/9/2003 7/1/2003 levels 5 100 300"}},
+        {"a row inserted ahead of others", 0,
+         [&](Session& e) {
+             e.Grid().InsertRow(1);
+             set(e, 1,
+                 {{"X", "400"}, {"Y", "100"}, {"Depth", "1"}, {"Result", "2"}, {"Detected", "0"},
+                  {"SampleDate", "8/1/2003"}});
+             return e.CurrentCasNumber();
+         },
+         {"Lead|7439-92-1|101|200|0|10|1|SO|2/5/2003|0|1|-1",
+          "Lead|7439-92-1|400|100|1|2|0|SO|8/1/2003|2|1|-1",
+          "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|3|1|-1",
+          "Lead|7439-92-1|150|250|1|6|0|SO|5/1/2003|3|1|-1",
+          "Lead|7439-92-1|400|100|1|4|1|SO|6/1/2003|2|1|-1",
+          "Lead|7439-92-1|100|200|0|3|1|SO|7/1/2003|0|1|-1",
+          "Zinc|7440-66-6|160|260|2|35|1|SO|4/1/2003|0|2|-1",
+          "Zinc|7440-66-6|100|200|0|30|1|SO|4/2/2003|0|2|-1",
+          "Lead|7439-92-1|120|210|2|0.5|0|GW|1/9/2003|0|3|-1",
+          "sample 0 101 200 0 10 1",
+          "sample 5 100 200 0 3 1",
+          "sample -1 400 100 1 4 1",
+          "sample -1 150 250 1 9 1",
+          "extent 100 400 100 260 0 2 1 dates 1/9/2003 8/1/2003 levels 5 100 300"}},
+        {"a new CAS number", 0, [](Session&) { return QStringLiteral("7439-92-X"); },
+         {"Lead|7439-92-X|101|200|0|10|1|SO|2/5/2003|0|1|-1",
+          "Lead|7439-92-X|400|100|1|2|0|SO|8/1/2003|2|1|-1",
+          "Lead|7439-92-X|150|250|1|9|1|SO|3/1/2003|3|1|-1",
+          "Lead|7439-92-X|150|250|1|6|0|SO|5/1/2003|3|1|-1",
+          "Lead|7439-92-X|400|100|1|4|1|SO|6/1/2003|2|1|-1",
+          "Lead|7439-92-X|100|200|0|3|1|SO|7/1/2003|0|1|-1",
+          "Zinc|7440-66-6|160|260|2|35|1|SO|4/1/2003|0|2|-1",
+          "Zinc|7440-66-6|100|200|0|30|1|SO|4/2/2003|0|2|-1",
+          "Lead|7439-92-1|120|210|2|0.5|0|GW|1/9/2003|0|3|-1",
+          "sample 0 101 200 0 10 1",
+          "sample 5 100 200 0 3 1",
+          "sample -1 400 100 1 4 1",
+          "sample -1 150 250 1 9 1",
+          "extent 100 400 100 260 0 2 1 dates 1/9/2003 8/1/2003 levels 5 100 300"}},
+        {"pooled soil, zinc's value", s.NumberOfContaminants + soil,
+         [&](Session& e) {
+             EXPECT_FALSE(e.ChooseContaminant(1, e.CurrentCasNumber()));
+             set(e, 0, {{"Result", "31"}});
+             return e.CurrentCasNumber();
+         },
+         {"Lead|7439-92-X|101|200|0|10|1|SO|2/5/2003|0|1|-1",
+          "Lead|7439-92-X|400|100|1|2|0|SO|8/1/2003|2|1|-1",
+          "Lead|7439-92-X|150|250|1|9|1|SO|3/1/2003|3|1|-1",
+          "Lead|7439-92-X|150|250|1|6|0|SO|5/1/2003|3|1|-1",
+          "Lead|7439-92-X|400|100|1|4|1|SO|6/1/2003|2|1|-1",
+          "Lead|7439-92-X|100|200|0|3|1|SO|7/1/2003|0|1|-1",
+          "Zinc|7440-66-6|160|260|2|31|1|SO|4/1/2003|0|2|-1",
+          "Zinc|7440-66-6|100|200|0|30|1|SO|4/2/2003|0|2|-1",
+          "Lead|7439-92-1|120|210|2|0.5|0|GW|1/9/2003|0|3|-1",
+          "sample -1 100 200 0 0 0",
+          "sample -1 101 200 0 0 0",
+          "sample -1 150 250 1 0 0",
+          "sample -1 160 260 2 0 0",
+          "sample -1 400 100 1 0 0",
+          "extent 100 400 100 260 0 2 1 dates 1/9/2003 8/1/2003 levels 5 100 300"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeCurrent(c.current ? c.current : lead);
+        windows = FakeWindows{};
+        windows.editor = [&](const DataEditorRequest& r, int) { return EditInTheEditor(r, c.edit); };
+        modDataCommands::mnuEditData_Click(windows);
+        EXPECT_EQ(WhatTheEditLeaves(), c.leaves);
+    }
 }
 
 TEST_F(DataCommands, EditDataEndsWithoutChangesWhenCancelledRefusedOrFailing)
@@ -407,7 +685,8 @@ TEST_F(DataCommands, OnScreenTheEditorIsCancelledOrSubmittedAndANewContaminantTy
     mnuEditData_Click(*main);
     EXPECT_EQ(Column(QStringLiteral("SELECT [Result] FROM [Selected Data] WHERE [ChemicalId] = %1").arg(zinc)),
               QStringList{"35"});
-    EXPECT_NE(Column("SELECT [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]"), keys);
+    // Submitted as loaded: every row is left as it was, number and all.
+    EXPECT_EQ(Column("SELECT [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]"), keys);
     EXPECT_EQ(s.PictureContent, 1);
 
     // A new contaminant: named in the dialog, one sample typed into the editor.

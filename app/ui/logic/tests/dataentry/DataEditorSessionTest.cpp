@@ -330,10 +330,10 @@ TEST_F(EditorFixture, WriteBackByContaminantStampsEveryRowAndLeavesOthers)
     ASSERT_TRUE(editor.UpdateRecordSet(1, "Lead", "CAS-1", "SD"));
     const auto rows = Table();
     ASSERT_EQ(rows.size(), 6u);
-    // Zinc first now: the rows of Lead were written anew after them.
-    EXPECT_EQ(rows[0], (QStringList{"Zinc", "", "7", "40", "SO", "2"}));
-    EXPECT_EQ(rows[1], (QStringList{"Zinc", "", "9", "50", "SO", "2"}));
-    EXPECT_EQ(rows[3], (QStringList{"Lead", "CAS-1", "3", "99", "SD", "1"}));
+    // Lead's rows changed where they stand, the added one after Zinc's.
+    EXPECT_EQ(rows[1], (QStringList{"Lead", "CAS-1", "3", "99", "SD", "1"}));
+    EXPECT_EQ(rows[3], (QStringList{"Zinc", "", "7", "40", "SO", "2"}));
+    EXPECT_EQ(rows[4], (QStringList{"Zinc", "", "9", "50", "SO", "2"}));
     EXPECT_EQ(rows[5], (QStringList{"Lead", "CAS-1", "1", "3", "SD", "1"}));
     dao::Recordset included = db.OpenRecordset("SELECT Count(*) FROM [Samples] WHERE [ContaminantIsIncluded] = -1");
     EXPECT_EQ(included.Fields(0).Value().toLong(), 6);
@@ -388,7 +388,7 @@ TEST_F(EditorFixture, SwitchingContaminantsChecksWritesBackAndLoads)
     EXPECT_EQ(editor.Grid().Rows(), 2);
     EXPECT_EQ(Cell(1, 1), "7");
     const auto rows = Table();
-    EXPECT_EQ(rows[2], (QStringList{"Lead", "new-cas", "1", "11", "SD", "1"}));
+    EXPECT_EQ(rows[0], (QStringList{"Lead", "new-cas", "1", "11", "SD", "1"}));
 }
 
 TEST_F(EditorFixture, WholeTableModeWritesEveryRowBackAndTheLastRowStays)
