@@ -123,11 +123,12 @@ ResultKind KindOf(qint32 carcinogenicChoice)
     return carcinogenicChoice == 1 ? ResultKind::Cancer : ResultKind::Hazard;
 }
 
-// The check of the entry for the choice, and its notes for the contaminant.
+// The check of the entry for the choice and use, and its notes for the contaminant.
 RiskOutcome CheckedOutcome(const IRiskFunction& entry, qint32 medium, qint32 pathway, qint32 carcinogenicChoice,
-                           qint32 age, const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile)
+                           qint32 age, ResultUse use, const ScenarioParameterSets& sets,
+                           const clsToxicologicalProfile& profile)
 {
-    const PathwayCheck check = entry.Check(KindOf(carcinogenicChoice), TakesAge(medium, pathway) ? age : 0);
+    const PathwayCheck check = entry.Check(KindOf(carcinogenicChoice), TakesAge(medium, pathway) ? age : 0, use);
     RiskOutcome outcome;
     outcome.state = check.state;
     outcome.value = std::numeric_limits<double>::quiet_NaN();
@@ -186,7 +187,9 @@ RiskOutcome RiskOfEntry(const IRiskFunction& entry, qint32 medium, qint32 pathwa
                         qint32 age, bool correctedRisk, double concentration, const ScenarioParameterSets& sets,
                         const clsToxicologicalProfile& profile)
 {
-    return RiskOfCheckedEntry(CheckedOutcome(entry, medium, pathway, carcinogenicChoice, age, sets, profile), entry,
+    return RiskOfCheckedEntry(CheckedOutcome(entry, medium, pathway, carcinogenicChoice, age, ResultUse::Risk, sets,
+                                             profile),
+                              entry,
                               medium, pathway, carcinogenicChoice, age, correctedRisk, concentration, profile);
 }
 
@@ -194,7 +197,7 @@ RiskOutcome GoalOfEntry(const IRiskFunction& entry, qint32 medium, qint32 pathwa
                         qint32 age, double targetRisk, double targetIndex, const ScenarioParameterSets& sets,
                         const clsToxicologicalProfile& profile)
 {
-    RiskOutcome outcome = CheckedOutcome(entry, medium, pathway, carcinogenicChoice, age, sets, profile);
+    RiskOutcome outcome = CheckedOutcome(entry, medium, pathway, carcinogenicChoice, age, ResultUse::Goal, sets, profile);
     if (outcome.state != PathwayState::Computed)
         return outcome;
     if (carcinogenicChoice == 1) {
@@ -444,7 +447,8 @@ void RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
     QSet<QString> said;
     if (notes)
         said = QSet<QString>(notes->cbegin(), notes->cend());
-    const RiskOutcome checked = CheckedOutcome(*entry, medium, pathway, carcinogenicChoice, age, sets, profile);
+    const RiskOutcome checked =
+        CheckedOutcome(*entry, medium, pathway, carcinogenicChoice, age, ResultUse::Risk, sets, profile);
     for (long i = std::max(1L, concentrations.LBound()); i <= n; ++i) {
         const RiskOutcome outcome = RiskOfCheckedEntry(checked, *entry, medium, pathway, carcinogenicChoice, age,
                                                        correctedRisk, concentrations(i), profile);

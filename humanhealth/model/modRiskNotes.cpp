@@ -202,6 +202,11 @@ std::vector<NoteLine> PathwayCheckLines(const PathwayCheck& check, const QString
             lines.push_back({subject, SimpleText(check, contaminant, names, missingTables)});
         return lines;
     }
+    // A total refused for a value of its own (the goals' cap) says it as a pathway does.
+    if (check.parts.empty() && !check.inputs.isEmpty()) {
+        lines.push_back({subject, SimpleText(check, contaminant, names, missingTables)});
+        return lines;
+    }
     QStringList partNames;
     for (const PathwayCheck& part : check.parts)
         partNames << PathwayNameOfKey(part.key, names) + QStringLiteral(" (") + StateWord(part.state) + QLatin1Char(')');

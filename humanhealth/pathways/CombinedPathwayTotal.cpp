@@ -31,11 +31,11 @@ std::vector<std::shared_ptr<IRiskFunction>> CombinedPathwayTotal::Components() c
     return found;
 }
 
-PathwayCheck CombinedPathwayTotal::Check(ResultKind kind, qint32) const
+PathwayCheck CombinedPathwayTotal::Check(ResultKind kind, qint32, ResultUse use) const
 {
     PartsCheck total;
     for (const auto& component : Components()) {
-        PathwayCheck check = component->Check(kind);
+        PathwayCheck check = component->Check(kind, 0, use);
         if (check.key.isEmpty())
             check.key = component->Key();
         total.Add(std::move(check));
@@ -46,6 +46,7 @@ PathwayCheck CombinedPathwayTotal::Check(ResultKind kind, qint32) const
 VariantResult CombinedPathwayTotal::CombinedTerm(ResultKind kind) const
 {
     QList<double> accepted;
+    // A term is a risk's: it reads no goal's cap, whatever the caller makes of it.
     for (const auto& component : Components()) {
         const PathwayCheck check = component->Check(kind);
         if (check.state == PathwayState::NotComputed || check.state == PathwayState::Refused)

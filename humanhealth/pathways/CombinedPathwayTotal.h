@@ -40,7 +40,7 @@ public:
     // Not computed when a component is not computed or refused (its check among the parts);
     // computed, with the components left out among the parts, when at least one is computed;
     // else not evaluated (or no exposure when a component has none).
-    PathwayCheck Check(ResultKind kind, qint32 age = 0) const override;
+    PathwayCheck Check(ResultKind kind, qint32 age = 0, ResultUse use = ResultUse::Risk) const override;
 
     VariantResult CarcinogenicDenominatorTerm() const override { return VariantResult::NotAvailable(); }
     // The combined carcinogenic term; the failure value when no component qualifies.

@@ -88,8 +88,9 @@ public:
     // for NoncarcinogenicTerm) can be used, and if not, why: read from the inputs the class
     // documents (SetParameterAttributes and SetToxicologicalParameterAttributes), those it reads
     // undocumented (UndocumentedInputs) and the term.
-    // Totals override it to combine their components' checks.
-    virtual PathwayCheck Check(ResultKind kind, qint32 age = 0) const;
+    // Totals override it to combine their components' checks. A goal's check (use Goal) also
+    // judges what only the goals read (IsGoalCap).
+    virtual PathwayCheck Check(ResultKind kind, qint32 age = 0, ResultUse use = ResultUse::Risk) const;
     // The same for the dose-response denominator of a kind, as a sum over pathways reads it
     // (clsSummedRiskTerms): the sum brings its receptor's body weight and lifetime, so the
     // pathway's own take no part; a pathway with a result of the kind but no denominator of it
@@ -151,8 +152,10 @@ protected:
 private:
     // Check's rule over the documented inputs the result reads (UsesInput, and of a chronic and
     // a subchronic reference dose the one in force), judging value (the term, or a
-    // denominator); with receptorStandsIn the body weights and the lifetime are no inputs.
-    PathwayCheck CheckAgainst(ResultKind kind, qint32 age, const VariantResult& value, bool receptorStandsIn) const;
+    // denominator); with receptorStandsIn the body weights and the lifetime are no inputs; for a
+    // risk (use Risk) the goals' caps are none either.
+    PathwayCheck CheckAgainst(ResultKind kind, qint32 age, const VariantResult& value, bool receptorStandsIn,
+                              ResultUse use) const;
 
     QString key_;
     QString title_;

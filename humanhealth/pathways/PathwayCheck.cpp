@@ -134,6 +134,11 @@ bool IsOptionalInput(const QString& symbol)
     return symbol.startsWith(QLatin1String("SRf")) || symbol == QLatin1String("CSAT");
 }
 
+bool IsGoalCap(const QString& symbol)
+{
+    return symbol == QLatin1String("CSAT");
+}
+
 bool IsBodyWeight(const QString& symbol)
 {
     return symbol.startsWith(QLatin1String("BW"));
@@ -166,10 +171,11 @@ bool IRiskFunction::UsesInput(const QString& symbol, ResultKind kind, qint32) co
     return !(Radionuclide() && (IsBodyWeight(symbol) || lifetime));
 }
 
-PathwayCheck IRiskFunction::Check(ResultKind kind, qint32 age) const
+PathwayCheck IRiskFunction::Check(ResultKind kind, qint32 age, ResultUse use) const
 {
     qint32 termAge = age;
-    return CheckAgainst(kind, age, kind == ResultKind::Cancer ? CarcinogenicTerm() : NoncarcinogenicTerm(termAge), false);
+    return CheckAgainst(kind, age, kind == ResultKind::Cancer ? CarcinogenicTerm() : NoncarcinogenicTerm(termAge), false,
+                        use);
 }
 
 PathwayCheck IRiskFunction::CheckOfDenominator(ResultKind kind) const
@@ -187,11 +193,11 @@ PathwayCheck IRiskFunction::CheckOfDenominator(ResultKind kind) const
     for (const CheckedInput& input : check.inputs)
         if (!IsReceptorDivisor(input.symbol))
             return check;
-    return CheckAgainst(kind, 0, denominator, true);
+    return CheckAgainst(kind, 0, denominator, true, ResultUse::Risk);
 }
 
 PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const VariantResult& value,
-                                         bool receptorStandsIn) const
+                                         bool receptorStandsIn, ResultUse use) const
 {
     QList<CheckedInput> inputs;
     StringArray2 table;
@@ -204,6 +210,9 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
     QList<CheckedInput> used;
     for (const CheckedInput& input : inputs) {
         if (receptorStandsIn && IsReceptorDivisor(input.symbol))
+            continue;
+        // A risk never reads a goal's cap, so a cap out of range refuses the goals alone.
+        if (use == ResultUse::Risk && IsGoalCap(input.symbol))
             continue;
         if (UsesInput(input.symbol, kind, age))
             used << input;

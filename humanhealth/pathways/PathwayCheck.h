@@ -15,6 +15,9 @@ namespace humanhealth {
 
 enum class PathwayState { Computed, NoExposure, NotEvaluated, NotComputed, Refused };
 enum class ResultKind { Cancer, Hazard };
+// What a result is asked for: a risk at a concentration, or a goal (the concentration that meets
+// a target). A goal can read values no risk reads: the saturation limit caps goals alone.
+enum class ResultUse { Risk, Goal };
 
 // One input behind a state: as the pathway documents it, and whether it comes from the
 // toxicological profile (chemical) or from the scenario table (exposure).
@@ -69,6 +72,8 @@ bool IsToxicityValueOf(const QString& symbol, ResultKind kind);
 // An input that may be absent without harm: subchronic doses (the chronic one stands in) and the
 // saturation limit (no cap).
 bool IsOptionalInput(const QString& symbol);
+// A value that caps a goal and enters no risk: the saturation limit.
+bool IsGoalCap(const QString& symbol);
 // A body weight.
 bool IsBodyWeight(const QString& symbol);
 // The lifetime: the time a chemical's cancer intake is averaged over.

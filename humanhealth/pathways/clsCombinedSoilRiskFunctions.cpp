@@ -14,6 +14,18 @@ VariantResult clsCombinedSoilRiskFunctions::CarcinogenicPRG(double adTargetRisk)
     return CapGoal(CapAtLimit(goal, soilSaturationLimit_), kGoalCap);
 }
 
+PathwayCheck clsCombinedSoilRiskFunctions::Check(ResultKind kind, qint32 age, ResultUse use) const
+{
+    PathwayCheck check = CombinedPathwayTotal::Check(kind, age, use);
+    const bool capped = !(kind == ResultKind::Cancer && Radionuclide());
+    if (use != ResultUse::Goal || !capped || !(soilSaturationLimit_ < 0.0) || check.state != PathwayState::Computed)
+        return check;
+    check.state = PathwayState::Refused;
+    check.parts.clear();
+    check.inputs = {{QStringLiteral("Soil Saturation Limit"), QStringLiteral("CSAT"), soilSaturationLimit_, true}};
+    return check;
+}
+
 VariantResult clsCombinedSoilRiskFunctions::NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const
 {
     const VariantResult goal = GoalFromTerm(NoncarcinogenicTermForAge(age), adTargetHealthIndex);

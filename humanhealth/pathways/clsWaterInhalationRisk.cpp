@@ -64,10 +64,10 @@ bool clsWaterInhalationRisk::SetParameterAttributes(StringArray2& asParameterAtt
     return true;
 }
 
-PathwayCheck clsWaterInhalationRisk::Check(ResultKind kind, qint32 age) const
+PathwayCheck clsWaterInhalationRisk::Check(ResultKind kind, qint32 age, ResultUse use) const
 {
     if (Radionuclide() || volatile_)
-        return IRiskFunction::Check(kind, age);
+        return IRiskFunction::Check(kind, age, use);
     PathwayCheck check;
     check.key = Key();
     check.state = PathwayState::NotEvaluated;

@@ -270,7 +270,9 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
             const auto object = acolRiskFunctions->Item(RiskFunctionKey(alMediaId, alScenarioID, column.pathway));
             if (!object)
                 throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
-            const PathwayCheck check = object->Check(KindOf(column.kind), AgeOf(column.kind));
+            const bool goalRead = goal || !risk;
+            const PathwayCheck check =
+                object->Check(KindOf(column.kind), AgeOf(column.kind), goalRead ? ResultUse::Goal : ResultUse::Risk);
             const QString subject = PathwaySubject(check.key, profile->Name(), names);
             for (const NoteLine& line : PathwayCheckLines(check, profile->Name(), names, sets.missingTables))
                 tableNotes.Add(line, KindLabel(column.kind), line.subject == subject);
@@ -286,7 +288,7 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
                 evaluated[k] = true;
             } else if (state != PathwayState::Computed) {
                 text = StateCellText(state, goal);
-            } else if (goal || !risk) {
+            } else if (goalRead) {
                 const VariantResult value = Goal(*object, column.kind, adTargetRisk, adTargetIndex);
                 if (!IsFiniteNumber(value)) {
                     state = PathwayState::NotComputed;

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace reference::test {
@@ -397,6 +398,105 @@ TEST_F(ShippedResults, TheMeuseMetalsNotesNameTheColumnKindAndEveryMetal)
     }
     // The shipped profiles class copper and zinc as noncarcinogens only, so the case is met.
     EXPECT_GT(leftOutByClass, 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
+// Only the goals read the soil saturation limit, so a negative one, a mistake in the profile,
+// refuses the goals that take the cap and names it, never a risk. Arsenic, trichloroethylene and
+// benzene at 100 mg/kg, with a site's volatilization factors (the shipped table has none), for
+// ingestion and inhalation: each inhalation risk and hazard and each total is the number a limit
+// that caps nothing gives, trichloroethylene's 5.6164E-5 and 15.98 and benzene's 3.3704E-4, and
+// the model gives it too; the inhalation goals and the totals' goals are refused or not computed,
+// naming the limit.
+TEST_F(ShippedResults, ANegativeSaturationLimitRefusesTheGoalsItCapsAndNoRisk)
+{
+    const QStringList names{"Arsenic", "Trichloroethylene", "Benzene"};
+    SetProfile("Trichloroethylene", "VolatilizationFactor", 3000.0);
+    SetProfile("Benzene", "VolatilizationFactor", 3536.0);
+    const auto setLimit = [&](double limit) {
+        for (const QString& name : names)
+            SetProfile(name, "SoilSaturation", limit);
+    };
+    // The cells of the inhalation and "All" columns by contaminant, pathway and kind.
+    using Cells = std::map<std::string, std::string>;
+    const auto cellsOf = [&](qint32 display, Cells& numbers, QStringList& notes) {
+        const runtime::GridContents grid = WindowTable(display, names, display == humanhealth::kRiskTable
+                                                                          ? std::vector<double>{100, 100, 100}
+                                                                          : std::vector<double>{},
+                                                       "CarcinogenAndNoncarcinogen", {1, 2, 9}, notes);
+        QString pathway;
+        for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+            if (!grid.Text(0, c).isEmpty())
+                pathway = grid.Text(0, c);
+            if (pathway != "Inhalation" && pathway != "All")
+                continue;
+            for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+                const auto number = grid.Number(r, c);
+                numbers[(grid.Text(r, 0) + " " + pathway + " " + grid.Text(1, c)).toStdString()] =
+                    (number ? QString::number(*number, 'g', 17) : grid.Text(r, c)).toStdString();
+            }
+        }
+    };
+    const auto modelRisk = [&](const QString& name, qint32 choice) {
+        humanhealth::HumanHealthModel model;
+        model.setScenarioDatabase(scenarios);
+        EXPECT_TRUE(model.setTableOfToxicologicalProfiles(ProfileRows()));
+        runtime::Array1<double> risks;
+        model.ProduceSingleRiskValueForOneOrMoreContaminants(2, 1, 2, choice, 2, 2, runtime::Array1<qint32>(),
+                                                             runtime::Array1<long>{IndexOf(name)}, false,
+                                                             runtime::Array1<double>{100.0}, risks);
+        return risks.IsAllocated() ? risks(1) : -1.0;
+    };
+
+    setLimit(1E+5);
+    Cells capless, ignored;
+    QStringList notes;
+    cellsOf(humanhealth::kRiskTable, capless, notes);
+    setLimit(-1);
+    Cells risks;
+    cellsOf(humanhealth::kRiskTable, risks, notes);
+    EXPECT_EQ(risks, capless);
+    const QString riskNotes = notes.join("\n");
+    EXPECT_FALSE(riskNotes.contains("CSAT")) << riskNotes.toStdString();
+    int numbers = 0;
+    for (const auto& [cell, value] : risks) {
+        bool number = false;
+        QString::fromStdString(value).toDouble(&number);
+        numbers += number ? 1 : 0;
+    }
+    // Arsenic has no inhalation reference concentration: its inhalation hazard is not evaluated,
+    // every other cell and total of the two columns is a number.
+    EXPECT_EQ(numbers, 15) << riskNotes.toStdString();
+    // The quoted figures are rounded to four or five digits.
+    const auto near = [](double value, double quoted) { return std::abs(value - quoted) <= quoted * 5E-4; };
+    const auto cell = [&risks](const char* name) { return QString::fromStdString(risks[name]).toDouble(); };
+    EXPECT_PRED2(near, cell("Trichloroethylene Inhalation R"), 5.6164E-5);
+    EXPECT_PRED2(near, cell("Trichloroethylene Inhalation HQ"), 15.98);
+    EXPECT_PRED2(near, cell("Benzene Inhalation R"), 3.3704E-4);
+    EXPECT_EQ(modelRisk("Trichloroethylene", 1), cell("Trichloroethylene Inhalation R"));
+    EXPECT_EQ(modelRisk("Trichloroethylene", 2), cell("Trichloroethylene Inhalation HQ"));
+    EXPECT_EQ(modelRisk("Benzene", 1), cell("Benzene Inhalation R"));
+
+    Cells goals;
+    cellsOf(humanhealth::kGoalTable, goals, notes);
+    const QString goalNotes = notes.join("\n");
+    for (const auto& [cell, value] : goals) {
+        SCOPED_TRACE(cell);
+        if (cell == "Arsenic Inhalation HQ") {
+            EXPECT_EQ(value, "Not evaluated");
+            continue;
+        }
+        EXPECT_TRUE(value == "Refused" || value == "Not computed") << value;
+    }
+    for (const QString& name : names) {
+        const QString limit = "Soil Saturation Limit (CSAT) is -1 in the toxicological profile of " + name
+                              + "; a negative value is not allowed.";
+        EXPECT_TRUE(goalNotes.contains(name + ", Soil Residential Inhalation, ")) << goalNotes.toStdString();
+        EXPECT_TRUE(goalNotes.contains(limit)) << goalNotes.toStdString();
+    }
+    // A total whose inhalation has no model of the kind still takes the cap, and names it itself.
+    EXPECT_TRUE(goalNotes.contains("Arsenic, Soil Residential All, HQ: refused: Soil Saturation Limit (CSAT) is -1"))
+        << goalNotes.toStdString();
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 
