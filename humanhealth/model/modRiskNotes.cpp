@@ -41,6 +41,11 @@ QString InputName(const CheckedInput& input)
     return input.symbol.isEmpty() ? input.description : input.description + QStringLiteral(" (") + input.symbol + QLatin1Char(')');
 }
 
+QString InputWithValue(const CheckedInput& input)
+{
+    return InputName(input) + QStringLiteral(" = ") + runtime::GeneralNumberText(input.value);
+}
+
 QString SourceOf(const CheckedInput& input, const QString& contaminant, const QString& tables)
 {
     if (input.chemical)
@@ -49,14 +54,17 @@ QString SourceOf(const CheckedInput& input, const QString& contaminant, const QS
                                                     : QStringLiteral("the scenario table ") + tables;
 }
 
-// "A (x), B (y) missing in <source>; C (z) missing in <other source>".
+// "A (x), B (y) missing in <source>; C (z) missing in <other source>"; with values, "A (x) = 1"
+// for each, and the values given with the request first, without a source.
 QString GroupedBySource(const QList<CheckedInput>& inputs, const QString& contaminant, const QString& tables,
-                        const QString& verb)
+                        const QString& verb, bool withValues = false)
 {
-    QStringList scenario, chemical;
+    QStringList given, scenario, chemical;
     for (const CheckedInput& input : inputs)
-        (input.chemical ? chemical : scenario) << InputName(input);
+        (input.given ? given : input.chemical ? chemical : scenario) << (withValues ? InputWithValue(input) : InputName(input));
     QStringList parts;
+    if (!given.isEmpty())
+        parts << given.join(QStringLiteral(", "));
     if (!scenario.isEmpty())
         parts << scenario.join(QStringLiteral(", ")) + verb + SourceOf(CheckedInput{}, contaminant, tables);
     if (!chemical.isEmpty()) {
@@ -97,6 +105,11 @@ QString SimpleText(const PathwayCheck& check, const QString& contaminant, const 
     const QString head = StateWord(check.state) + QStringLiteral(": ");
     if (check.inputs.isEmpty())
         return head + check.detail + QLatin1Char('.');
+    // Present values whose result no double holds: the values, and what they did.
+    if (!check.detail.isEmpty())
+        return head + QStringLiteral("the result could not be computed from ")
+               + GroupedBySource(check.inputs, contaminant, tables, QStringLiteral(" in "), true) + QStringLiteral(": ")
+               + check.detail + QLatin1Char('.');
     switch (check.state) {
     case PathwayState::NotComputed: {
         for (const QString& table : missingTables)
@@ -104,12 +117,14 @@ QString SimpleText(const PathwayCheck& check, const QString& contaminant, const 
                 return head + QStringLiteral("the workspace has no scenario table ") + Quoted(table)
                        + QStringLiteral(", so its values are missing.");
         // A value the pathway takes 0 for no value is named as the user sees it in the table.
-        QList<CheckedInput> missing, zeroForNone;
+        QList<CheckedInput> missing, notANumber, zeroForNone;
         for (const CheckedInput& input : check.inputs)
-            (std::isnan(input.value) ? missing : zeroForNone) << input;
+            (IsNotANumber(input.value) ? notANumber : std::isnan(input.value) ? missing : zeroForNone) << input;
         QStringList said;
         if (!missing.isEmpty())
             said << GroupedBySource(missing, contaminant, tables, QStringLiteral(" missing in "));
+        if (!notANumber.isEmpty())
+            said << GroupedBySource(notANumber, contaminant, tables, QStringLiteral(" not a number in "));
         if (!zeroForNone.isEmpty())
             said << GroupedBySource(zeroForNone, contaminant, tables, QStringLiteral(" given as 0 (no value) in "));
         return head + said.join(QStringLiteral("; ")) + QLatin1Char('.');
@@ -123,8 +138,9 @@ QString SimpleText(const PathwayCheck& check, const QString& contaminant, const 
     }
     case PathwayState::NotEvaluated: {
         const CheckedInput& input = check.inputs.first();
-        return head + (std::isnan(input.value) ? QStringLiteral("no ") + InputName(input)
-                                                : InputName(input) + QStringLiteral(" is 0"))
+        return head + (IsNotANumber(input.value) ? InputName(input) + QStringLiteral(" is not a number")
+                       : std::isnan(input.value)  ? QStringLiteral("no ") + InputName(input)
+                                                  : InputName(input) + QStringLiteral(" is 0"))
                + QStringLiteral(" in ") + SourceOf(input, contaminant, tables)
                + QStringLiteral(", so the contaminant is not assessed by this route.");
     }
@@ -251,6 +267,20 @@ QString ClassViewNote(const clsToxicologicalProfile& profile, qint32 classView)
                             + (cancer ? QStringLiteral("cancer risk") : QStringLiteral("noncancer hazard"))
                             + QStringLiteral(" and has no row in this view.")};
     return line.Joined({cancer ? QStringLiteral("R") : QStringLiteral("HQ")});
+}
+
+PathwayCheck UncomputedResultCheck(const IRiskFunction& entry, ResultKind kind, qint32 age, ResultUse use,
+                                   std::optional<double> concentration)
+{
+    QList<CheckedInput> read = entry.InputsRead(kind, age, use);
+    if (concentration) {
+        CheckedInput given;
+        given.description = QStringLiteral("the concentration");
+        given.value = *concentration;
+        given.given = true;
+        read.prepend(given);
+    }
+    return UncomputableResult(entry.Key(), read);
 }
 
 QString StateCellText(PathwayState state, bool goal)

@@ -13,6 +13,12 @@
 
 namespace humanhealth {
 
+// A stored value that is no number (a text, an infinite number): not-a-number like an absent
+// value, so that no equation reads it, with a mark of its own so that it is named for what it
+// is. Copies keep the mark; arithmetic need not.
+double NotANumberValue();
+bool IsNotANumber(double value);
+
 enum class PathwayState { Computed, NoExposure, NotEvaluated, NotComputed, Refused };
 enum class ResultKind { Cancer, Hazard };
 // What a result is asked for: a risk at a concentration, or a goal (the concentration that meets
@@ -26,6 +32,8 @@ struct CheckedInput {
     QString symbol;
     double value = 0.0;
     bool chemical = false;
+    // Given with the request, from neither table (the concentration a risk is asked at).
+    bool given = false;
 };
 
 struct PathwayCheck {
@@ -36,8 +44,8 @@ struct PathwayCheck {
     // toxicity value that is absent or 0; no exposure: the exposure inputs that are 0; computed:
     // the inputs set to 0 whose routes count nothing in the number.
     QList<CheckedInput> inputs;
-    // A sentence when no input explains the state (no model for the contaminant's kind, a
-    // result that could not be computed from the values given).
+    // A sentence when no input explains the state (no model for the contaminant's kind), or that
+    // says what the inputs did (a result no double holds: the values that made it).
     QString detail;
     // A total: the checks of its components that are not computed (when it is not computed)
     // or that it leaves out (not evaluated or without exposure, when it is computed).
@@ -74,6 +82,13 @@ bool IsToxicityValueOf(const QString& symbol, ResultKind kind);
 bool IsOptionalInput(const QString& symbol);
 // A value that caps a goal and enters no risk: the saturation limit.
 bool IsGoalCap(const QString& symbol);
+// Of the values a result read, those that can have kept it from being a number although each is
+// one: a magnitude above 1E+100 or below 1E-100, which the products and quotients of an equation
+// take beyond what a double holds, and a shielding fraction of 1 or more, whose complement
+// divides; failing those, the values of the greatest magnitude.
+QList<CheckedInput> ValuesBeyondTheArithmetic(const QList<CheckedInput>& read);
+// The check of a result of present values that is no number: not computed, naming those values.
+PathwayCheck UncomputableResult(const QString& key, const QList<CheckedInput>& read);
 // A body weight.
 bool IsBodyWeight(const QString& symbol);
 // The lifetime: the time a chemical's cancer intake is averaged over.

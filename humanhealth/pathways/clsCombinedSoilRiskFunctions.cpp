@@ -6,7 +6,7 @@ namespace humanhealth {
 
 VariantResult clsCombinedSoilRiskFunctions::CarcinogenicPRG(double adTargetRisk) const
 {
-    const VariantResult goal = GoalFromTerm(CarcinogenicTerm(), adTargetRisk);
+    const VariantResult goal = GoalOrWide(CarcinogenicTerm(), adTargetRisk, ResultKind::Cancer, 0, !Radionuclide());
     if (Radionuclide())
         return goal;
     // The cancer goal of a chemical takes the saturation cap the hazard goal and the inhalation
@@ -28,7 +28,7 @@ PathwayCheck clsCombinedSoilRiskFunctions::Check(ResultKind kind, qint32 age, Re
 
 VariantResult clsCombinedSoilRiskFunctions::NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const
 {
-    const VariantResult goal = GoalFromTerm(NoncarcinogenicTermForAge(age), adTargetHealthIndex);
+    const VariantResult goal = GoalOrWide(NoncarcinogenicTermForAge(age), adTargetHealthIndex, ResultKind::Hazard, age, true);
     return CapGoal(CapAtLimit(goal, soilSaturationLimit_), kGoalCap);
 }
 

@@ -153,6 +153,25 @@ struct ShippedResults : ::testing::Test {
         return {grid.Text(grid.FixedRows(), grid.FixedCols()), notes};
     }
 
+    // A risk at the concentration or a goal (adult) of the residential land use, asked of the model
+    // as the program's bridge asks it for arsenic, with the notes it gives.
+    double concentration = 100.0;
+    std::pair<double, QStringList> ModelResult(qint32 medium, qint32 pathway, const runtime::Array1<qint32>& components,
+                                               qint32 choice, bool goal)
+    {
+        humanhealth::HumanHealthModel model;
+        model.setScenarioDatabase(scenarios);
+        EXPECT_TRUE(model.setTableOfToxicologicalProfiles(ProfileRows()));
+        const runtime::Array1<long> ids{IndexOf("Arsenic")};
+        runtime::Array1<double> results;
+        if (goal)
+            model.ProducePRGValues(medium, 1, 2, choice, 2, pathway, components, kTargetRisk, 1, ids, results);
+        else
+            model.ProduceSingleRiskValueForOneOrMoreContaminants(medium, 1, 2, choice, 2, pathway, components, ids, false,
+                                                                 runtime::Array1<double>{concentration}, results);
+        return {results.IsAllocated() ? results(1) : -1.0, model.ResultNotes()};
+    }
+
     // The same goal asked of the model, as the program's bridge asks it.
     std::pair<double, QStringList> ModelGoal(const QString& name)
     {
@@ -497,6 +516,119 @@ TEST_F(ShippedResults, ANegativeSaturationLimitRefusesTheGoalsItCapsAndNoRisk)
     // A total whose inhalation has no model of the kind still takes the cap, and names it itself.
     EXPECT_TRUE(goalNotes.contains("Arsenic, Soil Residential All, HQ: refused: Soil Saturation Limit (CSAT) is -1"))
         << goalNotes.toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
+// Values the editors take that no double carries through an equation. Where the result itself is
+// an ordinary number it is given: arsenic's adult soil ingestion hazard at an ingestion rate of
+// 1E+308 (2.28E+306), its inhalation hazard, total and goal when only its inhalation reference
+// concentration is 1E+300 (the total 2.556 and the goal 39.12 of the routes without it). Where it
+// is not, the note names the value; a text or an infinite number stored as a value is named as
+// not a number.
+TEST_F(ShippedResults, AResultBeyondTheArithmeticIsGivenOrNamesTheValueThatMadeIt)
+{
+    using Wide = long double;
+    const QString soil = "Residential Soil", water = "Residential Surfacewater";
+    const runtime::Array1<qint32> routes{1, 2, 3};
+    const auto nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(ShippedResults&)> change;
+        qint32 medium;
+        qint32 pathway;
+        qint32 choice;  // 1 cancer, 2 hazard
+        bool goal;
+        std::function<double(ShippedResults&)> hand;  // the number expected; not-a-number for none
+        QStringList noteParts;                        // what the notes name when there is none
+        double concentration = 100.0;
+    };
+    const auto scenario = [](QString table, int row, dao::Value value) {
+        return [table, row, value](ShippedResults& f) { f.SetScenario(table, row, value); };
+    };
+    const auto arsenic = [](const char* field, dao::Value value) {
+        return [field, value](ShippedResults& f) { f.SetProfile("Arsenic", field, value); };
+    };
+    const auto both = [](std::function<void(ShippedResults&)> a, std::function<void(ShippedResults&)> b) {
+        return [a, b](ShippedResults& f) {
+            a(f);
+            b(f);
+        };
+    };
+    const auto hugeRfC = both(arsenic("InhalationReferenceDoseSoil", 1E+300), scenario(soil, 5, 0.57));
+    // The adult hazard of soil ingestion at 100 mg/kg: the exposure duration cancels.
+    const auto ingestionHazard = [soil](ShippedResults& f) {
+        return double(Wide(100) * Wide(f.Scenario(soil, 4)) * 1E-6L * f.Scenario(soil, 9) * f.Scenario(soil, 10)
+                      / (Wide(f.Scenario(soil, 2)) * 365 * f.Profile("Arsenic", "OralReferenceDoseSoil")));
+    };
+    // The total of the routes without inhalation, as when arsenic has no inhalation reference
+    // concentration: the inhalation hazard adds less than a double resolves.
+    const auto totalWithoutInhalation = [&routes](ShippedResults& f, bool goal) {
+        f.SetProfile("Arsenic", "InhalationReferenceDoseSoil", dao::Value());
+        const auto [value, notes] = f.ModelResult(2, 9, routes, 2, goal);
+        f.SetProfile("Arsenic", "InhalationReferenceDoseSoil", 1E+300);
+        return value;
+    };
+    const Case cases[] = {
+        {"adult soil ingestion rate of 1E+308, hazard", scenario(soil, 4, 1E+308), 2, 1, 2, false, ingestionHazard, {}},
+        {"adult soil ingestion rate of 1E+308, adult hazard goal", scenario(soil, 4, 1E+308), 2, 1, 2, true,
+         [&](ShippedResults& f) { return 100.0 / ingestionHazard(f); }, {}},
+        {"inhalation reference concentration of 1E+300, inhalation hazard", hugeRfC, 2, 2, 2, false,
+         [soil](ShippedResults& f) {
+             return double(Wide(100) / f.Profile("Arsenic", "ParticulateEmissionFactor") * f.Scenario(soil, 9)
+                           / (365 * Wide(1E+300)));
+         },
+         {}},
+        {"inhalation reference concentration of 1E+300, total hazard", hugeRfC, 2, 9, 2, false,
+         [&](ShippedResults& f) { return totalWithoutInhalation(f, false); }, {}},
+        {"inhalation reference concentration of 1E+300, total goal", hugeRfC, 2, 9, 2, true,
+         [&](ShippedResults& f) { return totalWithoutInhalation(f, true); }, {}},
+        {"inhalation reference concentration of 1E+300, inhalation goal at the cap", hugeRfC, 2, 2, 2, true,
+         [](ShippedResults&) { return 1E+6; }, {}},
+        {"fish intake of 1E+308", both(both(scenario(water, 8, 1E+308), scenario(water, 11, 350.0)),
+                                       arsenic("FishBioaccumulationFactor", 44.0)),
+         1, 5, 2, false, [nan](ShippedResults&) { return nan; },
+         {"Ingestion Rate (IR) = 1E+308 in the scenario table \"Residential Surfacewater\"",
+          "no number the arithmetic holds carries it through the equation"}},
+        {"permeability constant of 1E+300, dermal hazard", both(scenario(water, 6, 1.0), arsenic("PermeabilityConstant", 1E+300)),
+         1, 3, 2, false,
+         [water](ShippedResults& f) {
+             return double(Wide(100) * f.Scenario(water, 2) * Wide(1E+300) * f.Scenario(water, 6) * f.Scenario(water, 5)
+                           * 10 / (Wide(f.Profile("Arsenic", "DermalReferenceDoseWater")) * f.Scenario(water, 1) * 365));
+         },
+         {}},
+        {"permeability constant of 1E+300 at a concentration of 1E+10",
+         both(scenario(water, 6, 1.0), arsenic("PermeabilityConstant", 1E+300)), 1, 3, 2, false,
+         [nan](ShippedResults&) { return nan; },
+         {"Permeability Constant (Kp) = 1E+300 in the toxicological profile of Arsenic"}, 1E+10},
+        {"exposure frequency stored as text", scenario(soil, 9, QString("often")), 2, 1, 1, false,
+         [nan](ShippedResults&) { return nan; },
+         {"Exposure Frequency (EF) not a number in the scenario table \"Residential Soil\""}},
+        {"oral slope factor stored as text", arsenic("OralSlopeFactorSoil", QString("n/a")), 2, 1, 1, false,
+         [nan](ShippedResults&) { return nan; },
+         {"not evaluated: Oral Slope Factor (SFo) is not a number in the toxicological profile of Arsenic"}},
+        {"oral reference dose stored as an infinite number",
+         arsenic("OralReferenceDoseSoil", std::numeric_limits<double>::infinity()), 2, 1, 2, false,
+         [nan](ShippedResults&) { return nan; },
+         {"Oral Reference Dose (RfDo) is not a number in the toxicological profile of Arsenic"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scenarios = WritableCopy(folder, kScenarioDatabaseFile);
+        toxicology = WritableCopy(folder, kToxicologicalDatabaseFile);
+        c.change(*this);
+        concentration = c.concentration;
+        const auto [value, notes] = ModelResult(c.medium, c.pathway, routes, c.choice, c.goal);
+        const double hand = c.hand(*this);
+        const QString said = notes.join("\n");
+        EXPECT_FALSE(said.contains("from the values given")) << said.toStdString();
+        if (std::isnan(hand)) {
+            EXPECT_TRUE(std::isnan(value)) << value;
+            for (const QString& part : c.noteParts)
+                EXPECT_TRUE(said.contains(part)) << said.toStdString() << "\n lacks " << part.toStdString();
+            continue;
+        }
+        EXPECT_NEAR(value, hand, std::abs(hand) * 1E-12) << said.toStdString();
+    }
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 
