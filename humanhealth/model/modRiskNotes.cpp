@@ -75,6 +75,21 @@ QString GroupedBySource(const QList<CheckedInput>& inputs, const QString& contam
     return parts.join(QStringLiteral("; "));
 }
 
+// "A (x) set to 0 in <source>" for the values that leave a route nothing to count: 0, or a
+// shielding fraction of 1 (what it shields is all of it).
+QString SetTo(const QList<CheckedInput>& inputs, const QString& contaminant, const QString& tables)
+{
+    QList<CheckedInput> zero, whole;
+    for (const CheckedInput& input : inputs)
+        (input.value == 0.0 ? zero : whole) << input;
+    QStringList said;
+    if (!zero.isEmpty())
+        said << GroupedBySource(zero, contaminant, tables, QStringLiteral(" set to 0 in "));
+    if (!whole.isEmpty())
+        said << GroupedBySource(whole, contaminant, tables, QStringLiteral(" set to 1 in "));
+    return said.join(QStringLiteral("; "));
+}
+
 QString TablesOfKey(const QString& key, const RiskNameTables& names)
 {
     return ScenarioTablesOfKey(key, names);
@@ -133,8 +148,9 @@ QString SimpleText(const PathwayCheck& check, const QString& contaminant, const 
         const CheckedInput& input = check.inputs.first();
         return head + InputName(input) + QStringLiteral(" is ") + runtime::GeneralNumberText(input.value)
                + QStringLiteral(" in ") + SourceOf(input, contaminant, tables)
-               + (input.value < 0.0 ? QStringLiteral("; a negative value is not allowed.")
-                                    : QStringLiteral("; it must be greater than 0."));
+               + (input.value < 0.0   ? QStringLiteral("; a negative value is not allowed.")
+                  : input.value > 1.0 ? QStringLiteral("; a fraction greater than 1 is not allowed.")
+                                      : QStringLiteral("; it must be greater than 0."));
     }
     case PathwayState::NotEvaluated: {
         const CheckedInput& input = check.inputs.first();
@@ -145,12 +161,9 @@ QString SimpleText(const PathwayCheck& check, const QString& contaminant, const 
                + QStringLiteral(", so the contaminant is not assessed by this route.");
     }
     case PathwayState::NoExposure:
-        return head + GroupedBySource(check.inputs, contaminant, tables, QStringLiteral(" set to 0 in "))
-               + QStringLiteral(" (risk 0).");
+        return head + SetTo(check.inputs, contaminant, tables) + QStringLiteral(" (risk 0).");
     case PathwayState::Computed:
-        return QStringLiteral("computed with ")
-               + GroupedBySource(check.inputs, contaminant, tables, QStringLiteral(" set to 0 in "))
-               + QLatin1Char('.');
+        return QStringLiteral("computed with ") + SetTo(check.inputs, contaminant, tables) + QLatin1Char('.');
     }
     return {};
 }

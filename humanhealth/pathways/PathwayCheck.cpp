@@ -166,7 +166,7 @@ QList<CheckedInput> ValuesBeyondTheArithmetic(const QList<CheckedInput>& read)
         if (!std::isfinite(input.value) || input.value == 0.0)
             continue;
         const double magnitude = std::abs(std::log10(std::abs(input.value)));
-        if (magnitude > kMagnitudeLimit || (input.symbol == QLatin1String("Se") && input.value >= 1.0)) {
+        if (magnitude > kMagnitudeLimit) {
             named << input;
             continue;
         }
@@ -186,6 +186,11 @@ PathwayCheck UncomputableResult(const QString& key, const QList<CheckedInput>& r
     return Stated(key, PathwayState::NotComputed, named,
                   named.size() == 1 ? QStringLiteral("no number the arithmetic holds carries it through the equation")
                                     : QStringLiteral("no number the arithmetic holds carries them through the equation"));
+}
+
+bool IsShieldingFraction(const QString& symbol)
+{
+    return symbol == QLatin1String("Se");
 }
 
 bool IsGoalCap(const QString& symbol)
@@ -299,10 +304,12 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
     for (const CheckedInput& input : toxicity)
         if (std::isnan(input.value) || input.value == 0.0)
             return Stated(Key(), PathwayState::NotEvaluated, {input});
-    // Then out of range: a negative value, or 0 where the equation divides by the value (a body
-    // weight, the lifetime), is a mistake to be named, even where another value is absent.
+    // Then out of range: a negative value, 0 where the equation divides by the value (a body
+    // weight, the lifetime), or a shielding fraction above 1, is a mistake to be named, even where
+    // another value is absent.
     for (const CheckedInput& input : used) {
-        if (input.value < 0.0 || (MustBePositive(input.symbol) && input.value == 0.0))
+        if (input.value < 0.0 || (MustBePositive(input.symbol) && input.value == 0.0)
+            || (IsShieldingFraction(input.symbol) && input.value > 1.0))
             return Stated(Key(), PathwayState::Refused, {input});
     }
 
@@ -318,7 +325,7 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
             continue;
         if (std::isnan(input.value) || (input.value == 0.0 && ZeroIsNoValue(input.symbol)))
             absent << input;
-        else if (input.value == 0.0)
+        else if (input.value == 0.0 || (IsShieldingFraction(input.symbol) && input.value == 1.0))
             zero << input;
     }
     // Every input the equation reads is looked at before its value is: a route whose input is

@@ -80,12 +80,14 @@ bool IsToxicityValueOf(const QString& symbol, ResultKind kind);
 // An input that may be absent without harm: subchronic doses (the chronic one stands in) and the
 // saturation limit (no cap).
 bool IsOptionalInput(const QString& symbol);
+// A fraction of the exposure shielded away, whose complement enters the equation: 1 shields all
+// of it (no exposure), more than 1 is out of range.
+bool IsShieldingFraction(const QString& symbol);
 // A value that caps a goal and enters no risk: the saturation limit.
 bool IsGoalCap(const QString& symbol);
 // Of the values a result read, those that can have kept it from being a number although each is
 // one: a magnitude above 1E+100 or below 1E-100, which the products and quotients of an equation
-// take beyond what a double holds, and a shielding fraction of 1 or more, whose complement
-// divides; failing those, the values of the greatest magnitude.
+// take beyond what a double holds; failing those, the values of the greatest magnitude.
 QList<CheckedInput> ValuesBeyondTheArithmetic(const QList<CheckedInput>& read);
 // The check of a result of present values that is no number: not computed, naming those values.
 PathwayCheck UncomputableResult(const QString& key, const QList<CheckedInput>& read);
