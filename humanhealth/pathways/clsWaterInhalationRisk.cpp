@@ -3,6 +3,8 @@
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/pathways/modPathwayRules.h"
 
+#include <limits>
+
 namespace humanhealth {
 
 namespace {
@@ -47,6 +49,27 @@ VariantResult clsWaterInhalationRisk::NonCarcinogenicDenominatorTerm() const
 VariantResult clsWaterInhalationRisk::NoncarcinogenicTermForAge(qint32) const
 {
     return VariantResult::Term(Quotient(exposureDuration_ * kDaysPerYear, NonCarcinogenicDenominatorTerm().Value()));
+}
+
+long double clsWaterInhalationRisk::WideTermForAge(ResultKind kind, qint32) const
+{
+    using Wide = long double;
+    const Wide exposure = Wide(exposureFrequency_) * Wide(exposureDuration_);
+    if (kind == ResultKind::Cancer) {
+        if (Radionuclide())
+            return WideQuotient(1.0L, Wide(inhalationSlopeFactor_) * exposure * Wide(radionuclideInhalationExposureFactor_)
+                                          / Wide(kWaterInhalationHoursPerDay) * Wide(inhalationRate_));
+        if (!volatile_)
+            return std::numeric_limits<Wide>::quiet_NaN();
+        return WideQuotient(Wide(lifeTime_) * Wide(kDaysPerYear),
+                            Wide(kWaterToAirFactor) * Wide(inhalationSlopeFactor_) * Wide(kMicrogramsPerMilligram) * exposure);
+    }
+    if (Radionuclide() || !volatile_)
+        return std::numeric_limits<Wide>::quiet_NaN();
+    const double concentration =
+        ReferenceDoseInForce(exposureDuration_, inhalationReferenceDose_, inhalationSubChronicReferenceDose_);
+    return WideQuotient(Wide(exposureDuration_) * Wide(kDaysPerYear) * Wide(concentration),
+                        Wide(kWaterToAirFactor) * exposure);
 }
 
 bool clsWaterInhalationRisk::SetParameterAttributes(StringArray2& asParameterAttributes) const

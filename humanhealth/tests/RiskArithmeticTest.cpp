@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace humanhealth {
 namespace {
@@ -105,6 +107,71 @@ TEST_F(OrdinaryValues, EveryResultStaysWhatItWasToTheBit)
     }
     EXPECT_EQ(numbers, 3000);
     EXPECT_EQ(digest.value, 15892073754535819825ULL);
+}
+
+// Every risk is proportional to its route's slope factor and every hazard quotient inversely to
+// its reference dose, totals included; a cattle chain's to its transfer coefficient and fish
+// ingestion's to its bioaccumulation factor. With those made 1E+300 times (the doses 1E-300
+// times) what they are, products in the equations leave what a double holds while the results,
+// 1E+300 times the ordinary ones, need not: where they do not, each must be that.
+TEST_F(OrdinaryValues, RisksBeyondWhatTheEquationsCarryAreStillProportional)
+{
+    constexpr double kScale = 1E+300;
+    const struct {
+        const char* what;
+        std::vector<int> multiplied;  // profile slots
+        std::vector<int> divided;
+        std::vector<qint32> pathways;  // those proportional to them
+    } scalings[] = {
+        {"toxicity values", {2, 4, 6, 8, 10, 12, 14, 15}, {1, 3, 5, 7, 9, 11, 13, 27, 28, 29, 30, 31, 32, 33},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"cattle transfer coefficients", {18, 19}, {}, {7, 8}},
+        {"fish bioaccumulation factor", {20}, {}, {5}},
+    };
+    const clsToxicologicalProfile profiles[] = {
+        Profile("Solvent", "Organics", "YES", 0),
+        Profile("Metal", "Inorganics", "NO", 3),
+        Profile("Isotope", "Radionuclides", "NO", 5),
+    };
+    for (const auto& scaling : scalings) {
+        SCOPED_TRACE(scaling.what);
+        int compared = 0;
+        for (qint32 medium = 1; medium <= 4; ++medium) {
+            ScenarioParameterSets sets;
+            ASSERT_TRUE(LoadScenarioTables(db, medium, sets));
+            for (const clsToxicologicalProfile& profile : profiles) {
+                clsToxicologicalProfile strong = profile;
+                runtime::Array1<double> values;
+                strong.ReturnToxicologicalInformationToAnArray(values);
+                for (int slot : scaling.multiplied)
+                    values(slot) *= kScale;
+                for (int slot : scaling.divided)
+                    values(slot) /= kScale;
+                strong.BuildToxicologicalInformationFromArray(values);
+                for (qint32 landUse = 1; landUse <= 5; ++landUse)
+                    for (qint32 pathway : scaling.pathways)
+                        for (qint32 choice = 1; choice <= 2; ++choice)
+                            for (qint32 age = 1; age <= 2; ++age) {
+                                const double ordinary = EvaluateRisk(landUse, medium, pathway, choice, age, sets,
+                                                                     profile, collection, false, everyComponent, 3.7)
+                                                            .value;
+                                // Only where the proportional risk is an ordinary number itself.
+                                if (!(std::isfinite(ordinary * kScale) && ordinary > 0.0))
+                                    continue;
+                                const RiskOutcome wide = EvaluateRisk(landUse, medium, pathway, choice, age, sets,
+                                                                      strong, collection, false, everyComponent, 3.7);
+                                const double expected = ordinary * kScale;
+                                SCOPED_TRACE(profile.Name().toStdString() + " " +
+                                             RiskFunctionKey(medium, landUse, pathway).toStdString() + " choice " +
+                                             std::to_string(choice) + " age " + std::to_string(age));
+                                EXPECT_NEAR(wide.value, expected, expected * 1E-12)
+                                    << wide.notes.join("\n").toStdString();
+                                ++compared;
+                            }
+            }
+        }
+        EXPECT_GT(compared, 20);
+    }
 }
 
 } // namespace
