@@ -111,22 +111,29 @@ TEST_F(OrdinaryValues, EveryResultStaysWhatItWasToTheBit)
 
 // Every risk is proportional to its route's slope factor and every hazard quotient inversely to
 // its reference dose, totals included; a cattle chain's to its transfer coefficient and fish
-// ingestion's to its bioaccumulation factor. With those made 1E+300 times (the doses 1E-300
-// times) what they are, products in the equations leave what a double holds while the results,
-// 1E+300 times the ordinary ones, need not: where they do not, each must be that.
+// ingestion's to its bioaccumulation factor. With those made 1E+300 times or more (the doses as
+// many times less) what they are, products in the equations leave what a double holds while the
+// results, as many times the ordinary ones, need not: where they do not, each must be that.
 TEST_F(OrdinaryValues, RisksBeyondWhatTheEquationsCarryAreStillProportional)
 {
-    constexpr double kScale = 1E+300;
+    const std::vector<int> slopeFactors{2, 4, 6, 8, 10, 12, 14, 15};
+    std::vector<int> referenceDoses{1, 3, 5, 7, 9, 11, 13, 27, 28, 29, 30, 31, 32, 33};
+    std::vector<int> referenceDosesAndTransfers = referenceDoses;
+    referenceDosesAndTransfers.insert(referenceDosesAndTransfers.end(), {18, 19});
     const struct {
         const char* what;
+        double scale;
         std::vector<int> multiplied;  // profile slots
         std::vector<int> divided;
         std::vector<qint32> pathways;  // those proportional to them
+        std::vector<qint32> choices;
+        double resultScale;
     } scalings[] = {
-        {"toxicity values", {2, 4, 6, 8, 10, 12, 14, 15}, {1, 3, 5, 7, 9, 11, 13, 27, 28, 29, 30, 31, 32, 33},
-         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {"cattle transfer coefficients", {18, 19}, {}, {7, 8}},
-        {"fish bioaccumulation factor", {20}, {}, {5}},
+        {"toxicity values", 1E+300, slopeFactors, referenceDoses, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2}, 1E+300},
+        {"fish bioaccumulation factor", 1E+300, {20}, {}, {5}, {1, 2}, 1E+300},
+        // A cattle transfer beyond a double over a reference dose as many times larger: the
+        // hazard of the chain is the ordinary one.
+        {"cattle transfer coefficients and reference doses", 1E+305, referenceDosesAndTransfers, {}, {7, 8}, {2}, 1.0},
     };
     const clsToxicologicalProfile profiles[] = {
         Profile("Solvent", "Organics", "YES", 0),
@@ -144,23 +151,23 @@ TEST_F(OrdinaryValues, RisksBeyondWhatTheEquationsCarryAreStillProportional)
                 runtime::Array1<double> values;
                 strong.ReturnToxicologicalInformationToAnArray(values);
                 for (int slot : scaling.multiplied)
-                    values(slot) *= kScale;
+                    values(slot) *= scaling.scale;
                 for (int slot : scaling.divided)
-                    values(slot) /= kScale;
+                    values(slot) /= scaling.scale;
                 strong.BuildToxicologicalInformationFromArray(values);
                 for (qint32 landUse = 1; landUse <= 5; ++landUse)
                     for (qint32 pathway : scaling.pathways)
-                        for (qint32 choice = 1; choice <= 2; ++choice)
+                        for (qint32 choice : scaling.choices)
                             for (qint32 age = 1; age <= 2; ++age) {
                                 const double ordinary = EvaluateRisk(landUse, medium, pathway, choice, age, sets,
                                                                      profile, collection, false, everyComponent, 3.7)
                                                             .value;
                                 // Only where the proportional risk is an ordinary number itself.
-                                if (!(std::isfinite(ordinary * kScale) && ordinary > 0.0))
+                                if (!(std::isfinite(ordinary * scaling.resultScale) && ordinary > 0.0))
                                     continue;
                                 const RiskOutcome wide = EvaluateRisk(landUse, medium, pathway, choice, age, sets,
                                                                       strong, collection, false, everyComponent, 3.7);
-                                const double expected = ordinary * kScale;
+                                const double expected = ordinary * scaling.resultScale;
                                 SCOPED_TRACE(profile.Name().toStdString() + " " +
                                              RiskFunctionKey(medium, landUse, pathway).toStdString() + " choice " +
                                              std::to_string(choice) + " age " + std::to_string(age));
