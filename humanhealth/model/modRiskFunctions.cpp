@@ -37,6 +37,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace humanhealth {
@@ -123,11 +124,12 @@ ResultKind KindOf(qint32 carcinogenicChoice)
     return carcinogenicChoice == 1 ? ResultKind::Cancer : ResultKind::Hazard;
 }
 
-// The check of the entry for the choice, and its notes for the contaminant.
+// The check of the entry for the choice and use, and its notes for the contaminant.
 RiskOutcome CheckedOutcome(const IRiskFunction& entry, qint32 medium, qint32 pathway, qint32 carcinogenicChoice,
-                           qint32 age, const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile)
+                           qint32 age, ResultUse use, const ScenarioParameterSets& sets,
+                           const clsToxicologicalProfile& profile)
 {
-    const PathwayCheck check = entry.Check(KindOf(carcinogenicChoice), TakesAge(medium, pathway) ? age : 0);
+    const PathwayCheck check = entry.Check(KindOf(carcinogenicChoice), TakesAge(medium, pathway) ? age : 0, use);
     RiskOutcome outcome;
     outcome.state = check.state;
     outcome.value = std::numeric_limits<double>::quiet_NaN();
@@ -135,9 +137,24 @@ RiskOutcome CheckedOutcome(const IRiskFunction& entry, qint32 medium, qint32 pat
     return outcome;
 }
 
-// A number the entry gave for a usable check: not-a-number (not computed, said why) when it is
-// not a finite number.
-void TakeValue(RiskOutcome& outcome, const VariantResult& result, const IRiskFunction& entry,
+// What a result is asked for and of: its kind, its age and use, and the concentration a risk is
+// asked at.
+struct Request {
+    ResultKind kind;
+    qint32 age;
+    ResultUse use;
+    std::optional<double> concentration;
+};
+
+Request RequestOf(qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age, ResultUse use,
+                  std::optional<double> concentration = std::nullopt)
+{
+    return {KindOf(carcinogenicChoice), TakesAge(medium, pathway) ? age : 0, use, concentration};
+}
+
+// A number the entry gave for a usable check: not-a-number (not computed, naming the values that
+// made it) when it is not a finite number.
+void TakeValue(RiskOutcome& outcome, const VariantResult& result, const IRiskFunction& entry, const Request& request,
                const clsToxicologicalProfile& profile)
 {
     if (result.IsNumber() && std::isfinite(result.Value())) {
@@ -146,8 +163,9 @@ void TakeValue(RiskOutcome& outcome, const VariantResult& result, const IRiskFun
     }
     outcome.state = PathwayState::NotComputed;
     outcome.value = std::numeric_limits<double>::quiet_NaN();
-    outcome.notes << profile.Name() + QStringLiteral(", ") + PathwayTitleOfKey(entry.Key(), StandardRiskNameTables())
-                         + QStringLiteral(": not computed: the result could not be computed from the values given.");
+    outcome.notes << DescribePathwayCheck(
+        UncomputedResultCheck(entry, request.kind, request.age, request.use, request.concentration), profile.Name(),
+        StandardRiskNameTables());
 }
 
 // The risk at one concentration from the entry's check, which no concentration changes: many
@@ -169,15 +187,16 @@ RiskOutcome RiskOfCheckedEntry(RiskOutcome outcome, const IRiskFunction& entry, 
         outcome.value = 0.0;
     if (outcome.state != PathwayState::Computed)
         return outcome;
+    const Request request = RequestOf(medium, pathway, carcinogenicChoice, age, ResultUse::Risk, concentration);
     if (carcinogenicChoice == 1) {
         TakeValue(outcome, correctedRisk ? entry.CorrectedCarcinogenicRisk(concentration)
                                          : entry.UnCorrectedCarcinogenicRisk(concentration),
-                  entry, profile);
+                  entry, request, profile);
     } else {
         qint32 entryAge = age;
         TakeValue(outcome, TakesAge(medium, pathway) ? entry.NonCarcinogenicRisk(concentration, entryAge)
                                                      : entry.NonCarcinogenicRisk(concentration),
-                  entry, profile);
+                  entry, request, profile);
     }
     return outcome;
 }
@@ -186,7 +205,9 @@ RiskOutcome RiskOfEntry(const IRiskFunction& entry, qint32 medium, qint32 pathwa
                         qint32 age, bool correctedRisk, double concentration, const ScenarioParameterSets& sets,
                         const clsToxicologicalProfile& profile)
 {
-    return RiskOfCheckedEntry(CheckedOutcome(entry, medium, pathway, carcinogenicChoice, age, sets, profile), entry,
+    return RiskOfCheckedEntry(CheckedOutcome(entry, medium, pathway, carcinogenicChoice, age, ResultUse::Risk, sets,
+                                             profile),
+                              entry,
                               medium, pathway, carcinogenicChoice, age, correctedRisk, concentration, profile);
 }
 
@@ -194,16 +215,17 @@ RiskOutcome GoalOfEntry(const IRiskFunction& entry, qint32 medium, qint32 pathwa
                         qint32 age, double targetRisk, double targetIndex, const ScenarioParameterSets& sets,
                         const clsToxicologicalProfile& profile)
 {
-    RiskOutcome outcome = CheckedOutcome(entry, medium, pathway, carcinogenicChoice, age, sets, profile);
+    RiskOutcome outcome = CheckedOutcome(entry, medium, pathway, carcinogenicChoice, age, ResultUse::Goal, sets, profile);
     if (outcome.state != PathwayState::Computed)
         return outcome;
+    const Request request = RequestOf(medium, pathway, carcinogenicChoice, age, ResultUse::Goal);
     if (carcinogenicChoice == 1) {
-        TakeValue(outcome, entry.CarcinogenicPRG(targetRisk), entry, profile);
+        TakeValue(outcome, entry.CarcinogenicPRG(targetRisk), entry, request, profile);
     } else {
         qint32 entryAge = age;
         TakeValue(outcome, TakesAge(medium, pathway) ? entry.NoncarcinogenicPRG(targetIndex, entryAge)
                                                      : entry.NoncarcinogenicPRG(targetIndex),
-                  entry, profile);
+                  entry, request, profile);
     }
     return outcome;
 }
@@ -444,7 +466,8 @@ void RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
     QSet<QString> said;
     if (notes)
         said = QSet<QString>(notes->cbegin(), notes->cend());
-    const RiskOutcome checked = CheckedOutcome(*entry, medium, pathway, carcinogenicChoice, age, sets, profile);
+    const RiskOutcome checked =
+        CheckedOutcome(*entry, medium, pathway, carcinogenicChoice, age, ResultUse::Risk, sets, profile);
     for (long i = std::max(1L, concentrations.LBound()); i <= n; ++i) {
         const RiskOutcome outcome = RiskOfCheckedEntry(checked, *entry, medium, pathway, carcinogenicChoice, age,
                                                        correctedRisk, concentrations(i), profile);

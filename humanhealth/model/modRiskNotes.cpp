@@ -41,6 +41,11 @@ QString InputName(const CheckedInput& input)
     return input.symbol.isEmpty() ? input.description : input.description + QStringLiteral(" (") + input.symbol + QLatin1Char(')');
 }
 
+QString InputWithValue(const CheckedInput& input)
+{
+    return InputName(input) + QStringLiteral(" = ") + runtime::GeneralNumberText(input.value);
+}
+
 QString SourceOf(const CheckedInput& input, const QString& contaminant, const QString& tables)
 {
     if (input.chemical)
@@ -49,14 +54,17 @@ QString SourceOf(const CheckedInput& input, const QString& contaminant, const QS
                                                     : QStringLiteral("the scenario table ") + tables;
 }
 
-// "A (x), B (y) missing in <source>; C (z) missing in <other source>".
+// "A (x), B (y) missing in <source>; C (z) missing in <other source>"; with values, "A (x) = 1"
+// for each, and the values given with the request first, without a source.
 QString GroupedBySource(const QList<CheckedInput>& inputs, const QString& contaminant, const QString& tables,
-                        const QString& verb)
+                        const QString& verb, bool withValues = false)
 {
-    QStringList scenario, chemical;
+    QStringList given, scenario, chemical;
     for (const CheckedInput& input : inputs)
-        (input.chemical ? chemical : scenario) << InputName(input);
+        (input.given ? given : input.chemical ? chemical : scenario) << (withValues ? InputWithValue(input) : InputName(input));
     QStringList parts;
+    if (!given.isEmpty())
+        parts << given.join(QStringLiteral(", "));
     if (!scenario.isEmpty())
         parts << scenario.join(QStringLiteral(", ")) + verb + SourceOf(CheckedInput{}, contaminant, tables);
     if (!chemical.isEmpty()) {
@@ -65,6 +73,21 @@ QString GroupedBySource(const QList<CheckedInput>& inputs, const QString& contam
         parts << chemical.join(QStringLiteral(", ")) + verb + SourceOf(c, contaminant, tables);
     }
     return parts.join(QStringLiteral("; "));
+}
+
+// "A (x) set to 0 in <source>" for the values that leave a route nothing to count: 0, or a
+// shielding fraction of 1 (what it shields is all of it).
+QString SetTo(const QList<CheckedInput>& inputs, const QString& contaminant, const QString& tables)
+{
+    QList<CheckedInput> zero, whole;
+    for (const CheckedInput& input : inputs)
+        (input.value == 0.0 ? zero : whole) << input;
+    QStringList said;
+    if (!zero.isEmpty())
+        said << GroupedBySource(zero, contaminant, tables, QStringLiteral(" set to 0 in "));
+    if (!whole.isEmpty())
+        said << GroupedBySource(whole, contaminant, tables, QStringLiteral(" set to 1 in "));
+    return said.join(QStringLiteral("; "));
 }
 
 QString TablesOfKey(const QString& key, const RiskNameTables& names)
@@ -97,6 +120,11 @@ QString SimpleText(const PathwayCheck& check, const QString& contaminant, const 
     const QString head = StateWord(check.state) + QStringLiteral(": ");
     if (check.inputs.isEmpty())
         return head + check.detail + QLatin1Char('.');
+    // Present values whose result no double holds: the values, and what they did.
+    if (!check.detail.isEmpty())
+        return head + QStringLiteral("the result could not be computed from ")
+               + GroupedBySource(check.inputs, contaminant, tables, QStringLiteral(" in "), true) + QStringLiteral(": ")
+               + check.detail + QLatin1Char('.');
     switch (check.state) {
     case PathwayState::NotComputed: {
         for (const QString& table : missingTables)
@@ -104,12 +132,14 @@ QString SimpleText(const PathwayCheck& check, const QString& contaminant, const 
                 return head + QStringLiteral("the workspace has no scenario table ") + Quoted(table)
                        + QStringLiteral(", so its values are missing.");
         // A value the pathway takes 0 for no value is named as the user sees it in the table.
-        QList<CheckedInput> missing, zeroForNone;
+        QList<CheckedInput> missing, notANumber, zeroForNone;
         for (const CheckedInput& input : check.inputs)
-            (std::isnan(input.value) ? missing : zeroForNone) << input;
+            (IsNotANumber(input.value) ? notANumber : std::isnan(input.value) ? missing : zeroForNone) << input;
         QStringList said;
         if (!missing.isEmpty())
             said << GroupedBySource(missing, contaminant, tables, QStringLiteral(" missing in "));
+        if (!notANumber.isEmpty())
+            said << GroupedBySource(notANumber, contaminant, tables, QStringLiteral(" not a number in "));
         if (!zeroForNone.isEmpty())
             said << GroupedBySource(zeroForNone, contaminant, tables, QStringLiteral(" given as 0 (no value) in "));
         return head + said.join(QStringLiteral("; ")) + QLatin1Char('.');
@@ -118,23 +148,22 @@ QString SimpleText(const PathwayCheck& check, const QString& contaminant, const 
         const CheckedInput& input = check.inputs.first();
         return head + InputName(input) + QStringLiteral(" is ") + runtime::GeneralNumberText(input.value)
                + QStringLiteral(" in ") + SourceOf(input, contaminant, tables)
-               + (input.value < 0.0 ? QStringLiteral("; a negative value is not allowed.")
-                                    : QStringLiteral("; it must be greater than 0."));
+               + (input.value < 0.0   ? QStringLiteral("; a negative value is not allowed.")
+                  : input.value > 1.0 ? QStringLiteral("; a fraction greater than 1 is not allowed.")
+                                      : QStringLiteral("; it must be greater than 0."));
     }
     case PathwayState::NotEvaluated: {
         const CheckedInput& input = check.inputs.first();
-        return head + (std::isnan(input.value) ? QStringLiteral("no ") + InputName(input)
-                                                : InputName(input) + QStringLiteral(" is 0"))
+        return head + (IsNotANumber(input.value) ? InputName(input) + QStringLiteral(" is not a number")
+                       : std::isnan(input.value)  ? QStringLiteral("no ") + InputName(input)
+                                                  : InputName(input) + QStringLiteral(" is 0"))
                + QStringLiteral(" in ") + SourceOf(input, contaminant, tables)
                + QStringLiteral(", so the contaminant is not assessed by this route.");
     }
     case PathwayState::NoExposure:
-        return head + GroupedBySource(check.inputs, contaminant, tables, QStringLiteral(" set to 0 in "))
-               + QStringLiteral(" (risk 0).");
+        return head + SetTo(check.inputs, contaminant, tables) + QStringLiteral(" (risk 0).");
     case PathwayState::Computed:
-        return QStringLiteral("computed with ")
-               + GroupedBySource(check.inputs, contaminant, tables, QStringLiteral(" set to 0 in "))
-               + QLatin1Char('.');
+        return QStringLiteral("computed with ") + SetTo(check.inputs, contaminant, tables) + QLatin1Char('.');
     }
     return {};
 }
@@ -202,6 +231,11 @@ std::vector<NoteLine> PathwayCheckLines(const PathwayCheck& check, const QString
             lines.push_back({subject, SimpleText(check, contaminant, names, missingTables)});
         return lines;
     }
+    // A total refused for a value of its own (the goals' cap) says it as a pathway does.
+    if (check.parts.empty() && !check.inputs.isEmpty()) {
+        lines.push_back({subject, SimpleText(check, contaminant, names, missingTables)});
+        return lines;
+    }
     QStringList partNames;
     for (const PathwayCheck& part : check.parts)
         partNames << PathwayNameOfKey(part.key, names) + QStringLiteral(" (") + StateWord(part.state) + QLatin1Char(')');
@@ -246,6 +280,20 @@ QString ClassViewNote(const clsToxicologicalProfile& profile, qint32 classView)
                             + (cancer ? QStringLiteral("cancer risk") : QStringLiteral("noncancer hazard"))
                             + QStringLiteral(" and has no row in this view.")};
     return line.Joined({cancer ? QStringLiteral("R") : QStringLiteral("HQ")});
+}
+
+PathwayCheck UncomputedResultCheck(const IRiskFunction& entry, ResultKind kind, qint32 age, ResultUse use,
+                                   std::optional<double> concentration)
+{
+    QList<CheckedInput> read = entry.InputsRead(kind, age, use);
+    if (concentration) {
+        CheckedInput given;
+        given.description = QStringLiteral("the concentration");
+        given.value = *concentration;
+        given.given = true;
+        read.prepend(given);
+    }
+    return UncomputableResult(entry.Key(), read);
 }
 
 QString StateCellText(PathwayState state, bool goal)

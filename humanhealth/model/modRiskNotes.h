@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace humanhealth::modRiskFunctions {
@@ -47,6 +48,11 @@ QStringList DescribePathwayCheck(const PathwayCheck& check, const QString& conta
 // profile does not class it so. The line names the kind of column it lacks ("R" or "HQ").
 // Empty when the view lists it.
 QString ClassViewNote(const clsToxicologicalProfile& profile, qint32 classView);
+
+// The check of a result the entry gave no number for although its check let it be computed: not
+// computed, naming the values it read (and the concentration a risk is asked at) that made it.
+PathwayCheck UncomputedResultCheck(const IRiskFunction& entry, ResultKind kind, qint32 age, ResultUse use,
+                                   std::optional<double> concentration = std::nullopt);
 
 // The short text a result cell shows for a state other than a number.
 QString StateCellText(PathwayState state, bool goal);

@@ -1,5 +1,6 @@
 #include "humanhealth/parameters/ScenarioParameterSet.h"
 
+#include "humanhealth/pathways/PathwayCheck.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/RuntimeFault.h"
 
@@ -60,15 +61,19 @@ double ScenarioParameterSet::NumberOfValueCell(const dao::Value& cell)
 {
     switch (cell.type()) {
     case dao::ValueType::Null:
-    case dao::ValueType::Date:
         return AbsentValue();
+    case dao::ValueType::Date:
+        return NotANumberValue();
     case dao::ValueType::Text: {
+        const QString text = cell.toString().trimmed();
+        if (text.isEmpty())
+            return AbsentValue();
         double number = 0.0;
-        return runtime::TryParseNumber(cell.toString().trimmed(), number) ? number : AbsentValue();
+        return runtime::TryParseNumber(text, number) && std::isfinite(number) ? number : NotANumberValue();
     }
     default: {
         const double number = cell.toDouble();
-        return std::isfinite(number) ? number : AbsentValue();
+        return std::isfinite(number) ? number : NotANumberValue();
     }
     }
 }

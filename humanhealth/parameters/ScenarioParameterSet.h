@@ -46,8 +46,9 @@ public:
     const QString& Attribute(int row, const QString& asInformationType) const;
     void SetAttribute(int row, const QString& asInformationType, const QString& text);
 
-    // The Value cell as a number: Null, blank text and a text that is not a number are absent
-    // (AbsentValue).
+    // The Value cell as a number: Null and blank text are absent (AbsentValue); a text that is
+    // not a number, a date or an infinite number is no number (NotANumberValue), which every
+    // equation takes as absent and the notes name as not a number.
     static double NumberOfValueCell(const dao::Value& cell);
     // What a set holds for a value that is absent, and the test for it.
     static double AbsentValue();

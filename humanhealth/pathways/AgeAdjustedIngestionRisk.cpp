@@ -3,6 +3,7 @@
 #include "humanhealth/pathways/modPathwayRules.h"
 
 #include <cmath>
+#include <limits>
 
 namespace humanhealth {
 
@@ -90,6 +91,35 @@ VariantResult AgeAdjustedIngestionRisk::NoncarcinogenicTermForAge(qint32 age) co
         return VariantResult::Term(
             NoncarcinogenicTermForPeriod(childBodyWeight_, childExposureDuration_, childIngestionRate_));
     return VariantResult::Term(0.0);
+}
+
+long double AgeAdjustedIngestionRisk::WideTermForAge(ResultKind kind, qint32 age) const
+{
+    using Wide = long double;
+    const Wide frequency = Wide(exposureFrequency_) * Wide(fractionIngested_);
+    if (kind == ResultKind::Cancer) {
+        if (Radionuclide())
+            return WideQuotient(1.0L, Wide(oralSlopeFactor_) * Wide(radionuclideFactor_) * frequency
+                                      * (Wide(adultIngestionRate_) * Wide(adultExposureDuration_)
+                                         + Wide(childIngestionRate_) * Wide(childExposureDuration_)));
+        const auto period = [](Wide rate, Wide duration, Wide bodyWeight) {
+            const Wide eaten = rate * duration;
+            return eaten == 0.0L ? 0.0L : eaten / bodyWeight;
+        };
+        const Wide ageAdjusted = period(adultIngestionRate_, adultExposureDuration_, adultBodyWeight_)
+                                 + period(childIngestionRate_, childExposureDuration_, childBodyWeight_);
+        return WideQuotient(Wide(lifeTime_) * Wide(kDaysPerYear),
+                        Wide(oralSlopeFactor_) * Wide(chemicalFactor_) * frequency * ageAdjusted);
+    }
+    if (Radionuclide() || (age != kAdultAge && age != kChildAge))
+        return std::numeric_limits<Wide>::quiet_NaN();
+    const bool adult = age == kAdultAge;
+    const Wide bodyWeight = adult ? adultBodyWeight_ : childBodyWeight_;
+    const Wide duration = adult ? adultExposureDuration_ : childExposureDuration_;
+    const Wide rate = adult ? adultIngestionRate_ : childIngestionRate_;
+    const Wide dose = ReferenceDoseInForce(double(duration), oralReferenceDose_, oralSubChronicReferenceDose_);
+    return WideQuotient(bodyWeight * duration * Wide(kDaysPerYear) * dose,
+                    Wide(chemicalFactor_) * duration * frequency * rate);
 }
 
 bool AgeAdjustedIngestionRisk::SetParameterAttributes(StringArray2& asParameterAttributes) const

@@ -63,6 +63,7 @@ protected:
     bool HasAgeTerms() const override { return true; }
     // Age 2 the adult term, 1 the child term, any other age 0.
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
+    long double WideTermForAge(ResultKind kind, qint32 age) const override;
 
 private:
     // (1 / RfD in force) x chemical factor x ED x EF x IR x FI of one period, the dose chosen by

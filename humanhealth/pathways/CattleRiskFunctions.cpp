@@ -18,6 +18,14 @@ double CattleSoilRiskFunction::NoncarcinogenicTransfer() const
     return CarcinogenicTransfer();
 }
 
+long double CattleSoilRiskFunction::WideTransfer(ResultKind) const
+{
+    using Wide = long double;
+    return CattleSoilTransfer(Wide(pastureIngested_), Wide(fractionOfYearOnSite_), Wide(fractionOfFeedFromSite_),
+                              Wide(soilToPlantUptake_), Wide(plantMassLoading_), Wide(soilIngested_),
+                              Wide(transferCoefficient_));
+}
+
 QList<ParameterAttributeRow> CattleSoilRiskFunction::ScenarioRows() const
 {
     return {
@@ -49,6 +57,12 @@ double CattleWaterRiskFunction::CarcinogenicTransfer() const
 double CattleWaterRiskFunction::NoncarcinogenicTransfer() const
 {
     return transferCoefficient_ * waterIngested_;
+}
+
+long double CattleWaterRiskFunction::WideTransfer(ResultKind kind) const
+{
+    const long double transfer = (long double)transferCoefficient_ * waterIngested_;
+    return kind == ResultKind::Cancer && Radionuclide() ? transfer * kCattleWaterRadionuclideFactor : transfer;
 }
 
 QList<ParameterAttributeRow> CattleWaterRiskFunction::ScenarioRows() const

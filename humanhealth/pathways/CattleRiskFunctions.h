@@ -17,6 +17,7 @@ protected:
     // (Qp x Fp x Fs x (BvDry + MLF) + Qs x Fp) x Fb, for chemicals and radionuclides alike.
     double CarcinogenicTransfer() const override;
     double NoncarcinogenicTransfer() const override;
+    long double WideTransfer(ResultKind kind) const override;
     QList<ParameterAttributeRow> ScenarioRows() const override;
     QList<ParameterAttributeRow> ToxicologicalRows() const override;
 
@@ -45,6 +46,7 @@ protected:
     double CarcinogenicTransfer() const override;
     // Fb x Qw: the noncarcinogenic terms have no radionuclide form.
     double NoncarcinogenicTransfer() const override;
+    long double WideTransfer(ResultKind kind) const override;
     QList<ParameterAttributeRow> ScenarioRows() const override;
     QList<ParameterAttributeRow> ToxicologicalRows() const override;
 

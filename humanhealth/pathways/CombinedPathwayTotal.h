@@ -40,7 +40,9 @@ public:
     // Not computed when a component is not computed or refused (its check among the parts);
     // computed, with the components left out among the parts, when at least one is computed;
     // else not evaluated (or no exposure when a component has none).
-    PathwayCheck Check(ResultKind kind, qint32 age = 0) const override;
+    PathwayCheck Check(ResultKind kind, qint32 age = 0, ResultUse use = ResultUse::Risk) const override;
+    // The inputs of the components it adds.
+    QList<CheckedInput> InputsRead(ResultKind kind, qint32 age = 0, ResultUse use = ResultUse::Risk) const override;
 
     VariantResult CarcinogenicDenominatorTerm() const override { return VariantResult::NotAvailable(); }
     // The combined carcinogenic term; the failure value when no component qualifies.
@@ -54,6 +56,8 @@ protected:
 
     // The combined noncarcinogenic term (components are asked without an age: adult terms).
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
+    // The combined term over the components' wide terms.
+    long double WideTermForAge(ResultKind kind, qint32 age) const override;
 
     // The goal capped at the limit when the goal is a number and the limit greater than 0.
     static VariantResult CapAtLimit(const VariantResult& goal, double limit);
@@ -65,6 +69,9 @@ private:
     static VariantResult CommonTermResult(const QList<double>& terms);
 
     VariantResult CombinedTerm(ResultKind kind) const;
+    // The reciprocal sum in a long double, each component's term or, where its term is beyond a
+    // double, its wide term; whether any component needed its wide term.
+    long double WideReciprocalSum(ResultKind kind, bool& widened) const;
     // The included components other than the total itself, in pathway order.
     std::vector<std::shared_ptr<IRiskFunction>> Components() const;
 

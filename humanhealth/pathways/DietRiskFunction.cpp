@@ -39,6 +39,15 @@ VariantResult DietRiskFunction::NoncarcinogenicTermForAge(qint32) const
         Quotient(bodyWeight_ * exposureDuration_ * kDaysPerYear, NonCarcinogenicDenominatorTerm().Value()));
 }
 
+long double DietRiskFunction::WideTermForAge(ResultKind kind, qint32) const
+{
+    const bool cancer = kind == ResultKind::Cancer;
+    const long double intake = (long double)ingestionRate_ * fractionIngested_ * exposureFrequency_ * exposureDuration_
+                               * (cancer && Radionuclide() ? kDietGramsPerKilogram : 1.0);
+    const double dose = ReferenceDoseInForce(exposureDuration_, oralReferenceDose_, subChronicOralReferenceDose_);
+    return WideIntakeTerm(cancer, {Radionuclide(), intake, oralSlopeFactor_, dose, bodyWeight_, lifeTime_, exposureDuration_});
+}
+
 bool DietRiskFunction::SetParameterAttributes(StringArray2& asParameterAttributes) const
 {
     WriteParameterAttributes(asParameterAttributes, QString::fromLatin1(kScenarioParametersHeader),

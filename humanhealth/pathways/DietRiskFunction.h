@@ -41,6 +41,7 @@ public:
     bool SetToxicologicalParameterAttributes(StringArray2& asParameterAttributes) const override;
 
 protected:
+    long double WideTermForAge(ResultKind kind, qint32 age) const override;
     explicit DietRiskFunction(const QString& defaultTitle) : IRiskFunction(defaultTitle) {}
 
     // Kilograms of the food eaten per day; each food names it after itself.

@@ -2,6 +2,9 @@
 
 #include "humanhealth/pathways/modPathwayRules.h"
 
+#include <cmath>
+#include <limits>
+
 namespace humanhealth {
 
 VariantResult FoodChainRiskFunction::CarcinogenicDenominatorTerm() const
@@ -28,6 +31,22 @@ VariantResult FoodChainRiskFunction::NoncarcinogenicTermForAge(qint32 age) const
     qint32 dietAge = age;
     return VariantResult::Term(
         Quotient(dietSide_->NoncarcinogenicTerm(dietAge).Value(), NonCarcinogenicDenominatorTerm().Value()));
+}
+
+long double FoodChainRiskFunction::WideTermForAge(ResultKind kind, qint32 age) const
+{
+    if (!dietSide_)
+        return std::numeric_limits<long double>::quiet_NaN();
+    qint32 dietAge = age;
+    const VariantResult diet =
+        kind == ResultKind::Cancer ? dietSide_->CarcinogenicTerm() : dietSide_->NoncarcinogenicTerm(dietAge);
+    const long double dietTerm = diet.Value() > 0.0 ? (long double)diet.Value() : dietSide_->WideTerm(kind, age);
+    return WideQuotient(dietTerm, WideTransfer(kind));
+}
+
+long double FoodChainRiskFunction::WideTransfer(ResultKind kind) const
+{
+    return kind == ResultKind::Cancer ? CarcinogenicTransfer() : NoncarcinogenicTransfer();
 }
 
 bool FoodChainRiskFunction::UsesInput(const QString& symbol, ResultKind kind, qint32 age) const
@@ -76,13 +95,32 @@ void AppendParameterAttributes(StringArray2& asParameterAttributes, const String
     }
 }
 
-double CattleSoilTransfer(double pastureIngested, double fractionOfYearOnSite, double fractionOfFeedFromSite,
-                          double soilToPlantUptake, double plantMassLoading, double soilIngested,
-                          double transferCoefficient)
+namespace {
+template <class Number>
+Number CattleSoilTransferOf(Number pastureIngested, Number fractionOfYearOnSite, Number fractionOfFeedFromSite,
+                            Number soilToPlantUptake, Number plantMassLoading, Number soilIngested,
+                            Number transferCoefficient)
 {
     return (pastureIngested * fractionOfYearOnSite * fractionOfFeedFromSite * (soilToPlantUptake + plantMassLoading)
             + soilIngested * fractionOfYearOnSite)
         * transferCoefficient;
+}
+} // namespace
+
+double CattleSoilTransfer(double pastureIngested, double fractionOfYearOnSite, double fractionOfFeedFromSite,
+                          double soilToPlantUptake, double plantMassLoading, double soilIngested,
+                          double transferCoefficient)
+{
+    return CattleSoilTransferOf(pastureIngested, fractionOfYearOnSite, fractionOfFeedFromSite, soilToPlantUptake,
+                                plantMassLoading, soilIngested, transferCoefficient);
+}
+
+long double CattleSoilTransfer(long double pastureIngested, long double fractionOfYearOnSite,
+                               long double fractionOfFeedFromSite, long double soilToPlantUptake,
+                               long double plantMassLoading, long double soilIngested, long double transferCoefficient)
+{
+    return CattleSoilTransferOf(pastureIngested, fractionOfYearOnSite, fractionOfFeedFromSite, soilToPlantUptake,
+                                plantMassLoading, soilIngested, transferCoefficient);
 }
 
 QString FoodIntakeImageName(const QString& medium, bool radionuclide, const QString& food)

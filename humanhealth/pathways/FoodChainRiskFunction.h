@@ -38,12 +38,17 @@ protected:
     // The two transfers; not-a-number or infinite when they cannot be computed.
     virtual double CarcinogenicTransfer() const = 0;
     virtual double NoncarcinogenicTransfer() const = 0;
+    // The transfer of a kind in a long double, for the wide term: the double one unless a class
+    // computes it wider.
+    virtual long double WideTransfer(ResultKind kind) const;
     // The rows this medium adds to the diet side's tables.
     virtual QList<ParameterAttributeRow> ScenarioRows() const = 0;
     virtual QList<ParameterAttributeRow> ToxicologicalRows() const = 0;
 
     // The diet side's noncarcinogenic term for the age / the transfer.
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
+    // The diet side's term, wide where a double does not hold it, / the transfer.
+    long double WideTermForAge(ResultKind kind, qint32 age) const override;
 
 private:
     std::shared_ptr<IRiskFunction> dietSide_;
@@ -61,6 +66,9 @@ void AppendParameterAttributes(StringArray2& asParameterAttributes, const String
 double CattleSoilTransfer(double pastureIngested, double fractionOfYearOnSite, double fractionOfFeedFromSite,
                           double soilToPlantUptake, double plantMassLoading, double soilIngested,
                           double transferCoefficient);
+long double CattleSoilTransfer(long double pastureIngested, long double fractionOfYearOnSite,
+                               long double fractionOfFeedFromSite, long double soilToPlantUptake,
+                               long double plantMassLoading, long double soilIngested, long double transferCoefficient);
 
 // "<medium>_<rad|nonrad>_ingestion_<food>.jpg", the intake picture of a food pathway.
 QString FoodIntakeImageName(const QString& medium, bool radionuclide, const QString& food);

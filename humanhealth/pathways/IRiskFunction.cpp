@@ -5,6 +5,7 @@
 #include "platform/runtime/NumberText.h"
 
 #include <cmath>
+#include <limits>
 
 namespace humanhealth {
 
@@ -22,8 +23,9 @@ void WriteParameterAttributes(StringArray2& asParameterAttributes, const QString
         asParameterAttributes(row, 2) = attribute.unit;
         asParameterAttributes(row, 3) = attribute.symbol;
         // A value the tables do not hold is shown as absent, never as a number it is not.
-        asParameterAttributes(row, 4) =
-            std::isfinite(attribute.value) ? runtime::GeneralNumberText(attribute.value) : QString::fromUtf16(kNoValueText);
+        asParameterAttributes(row, 4) = std::isfinite(attribute.value) ? runtime::GeneralNumberText(attribute.value)
+                                        : IsNotANumber(attribute.value) ? QString::fromUtf16(kNotANumberText)
+                                                                        : QString::fromUtf16(kNoValueText);
         ++row;
     }
 }
@@ -44,14 +46,56 @@ VariantResult IRiskFunction::NoncarcinogenicTerm(qint32& alAge) const
     return NoncarcinogenicTermForAge(HasAgeTerms() ? ResolveAge(alAge) : alAge);
 }
 
+long double IRiskFunction::WideTerm(ResultKind kind, qint32 age) const
+{
+    return WideTermForAge(kind, kind == ResultKind::Hazard && HasAgeTerms() ? ResolveAge(age) : age);
+}
+
+long double IRiskFunction::WideTermForAge(ResultKind, qint32) const
+{
+    return std::numeric_limits<long double>::quiet_NaN();
+}
+
+namespace {
+bool IsPositiveWide(long double value)
+{
+    return std::isfinite(value) && value > 0.0L;
+}
+} // namespace
+
+VariantResult IRiskFunction::RiskOrWide(double concentration, const VariantResult& term, ResultKind kind,
+                                        qint32 age) const
+{
+    const VariantResult risk = RiskFromTerm(concentration, term);
+    if (!risk.IsFailure() || term.Value() > 0.0 || !std::isfinite(concentration))
+        return risk;
+    const long double wide = WideTermForAge(kind, age);
+    return IsPositiveWide(wide) ? VariantResult::Of(double((long double)concentration / wide)) : risk;
+}
+
+VariantResult IRiskFunction::GoalOrWide(const VariantResult& term, double target, ResultKind kind, qint32 age,
+                                        bool capped) const
+{
+    const VariantResult goal = GoalFromTerm(term, target);
+    if (!goal.IsFailure() || term.Value() > 0.0 || !(target > 0.0) || !std::isfinite(target))
+        return goal;
+    const long double wide = WideTermForAge(kind, age);
+    if (!IsPositiveWide(wide))
+        return goal;
+    const long double widened = wide * (long double)target;
+    if (widened <= (long double)std::numeric_limits<double>::max())
+        return VariantResult::Of(double(widened));
+    return capped ? VariantResult::Of(std::numeric_limits<double>::max()) : goal;
+}
+
 VariantResult IRiskFunction::UnCorrectedCarcinogenicRisk(double adRepresentativeConcentration) const
 {
-    return RiskFromTerm(adRepresentativeConcentration, CarcinogenicTerm());
+    return RiskOrWide(adRepresentativeConcentration, CarcinogenicTerm(), ResultKind::Cancer, 0);
 }
 
 VariantResult IRiskFunction::CorrectedCarcinogenicRisk(double adRepresentativeConcentration) const
 {
-    return CorrectedRisk(RiskFromTerm(adRepresentativeConcentration, CarcinogenicTerm()));
+    return CorrectedRisk(RiskOrWide(adRepresentativeConcentration, CarcinogenicTerm(), ResultKind::Cancer, 0));
 }
 
 VariantResult IRiskFunction::NonCarcinogenicRisk(double adRepresentativeConcentration) const
@@ -67,7 +111,7 @@ VariantResult IRiskFunction::NonCarcinogenicRisk(double adRepresentativeConcentr
 
 VariantResult IRiskFunction::CarcinogenicPRG(double adTargetRisk) const
 {
-    const VariantResult goal = GoalFromTerm(CarcinogenicTerm(), adTargetRisk);
+    const VariantResult goal = GoalOrWide(CarcinogenicTerm(), adTargetRisk, ResultKind::Cancer, 0, !Radionuclide());
     return Radionuclide() ? goal : CapGoal(goal, kGoalCap);
 }
 
@@ -119,12 +163,13 @@ VariantResult IRiskFunction::NoncarcinogenicTermForAge(qint32) const
 
 VariantResult IRiskFunction::NonCarcinogenicRiskForAge(double adRepresentativeConcentration, qint32 age) const
 {
-    return RiskFromTerm(adRepresentativeConcentration, NoncarcinogenicTermForAge(age));
+    return RiskOrWide(adRepresentativeConcentration, NoncarcinogenicTermForAge(age), ResultKind::Hazard, age);
 }
 
 VariantResult IRiskFunction::NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const
 {
-    return CapGoal(GoalFromTerm(NoncarcinogenicTermForAge(age), adTargetHealthIndex), kGoalCap);
+    return CapGoal(GoalOrWide(NoncarcinogenicTermForAge(age), adTargetHealthIndex, ResultKind::Hazard, age, true),
+                   kGoalCap);
 }
 
 } // namespace humanhealth

@@ -19,9 +19,11 @@ struct ParameterAttributeRow {
 
 // Resizes the array to rows 0..rows.size() + 1 and columns 0..4 and fills it: row 1 the header
 // (header, "Units", "Symbol", "Value"), then one row per parameter with its value in the
-// general number form, or kNoValueText for a value that is missing (not a finite number). Row 0
-// and column 0 stay empty.
+// general number form, kNotANumberText for a stored value that is no number (IsNotANumber), or
+// kNoValueText for one that is missing (any other value that is not a finite number). Row 0 and
+// column 0 stay empty.
 inline constexpr const char16_t* kNoValueText = u"\u2014";
+inline constexpr const char16_t* kNotANumberText = u"not a number";
 void WriteParameterAttributes(StringArray2& asParameterAttributes, const QString& header,
                               const QList<ParameterAttributeRow>& rows);
 inline constexpr const char* kScenarioParametersHeader = "Scenario Parameters";
@@ -88,8 +90,13 @@ public:
     // for NoncarcinogenicTerm) can be used, and if not, why: read from the inputs the class
     // documents (SetParameterAttributes and SetToxicologicalParameterAttributes), those it reads
     // undocumented (UndocumentedInputs) and the term.
-    // Totals override it to combine their components' checks.
-    virtual PathwayCheck Check(ResultKind kind, qint32 age = 0) const;
+    // Totals override it to combine their components' checks. A goal's check (use Goal) also
+    // judges what only the goals read (IsGoalCap).
+    virtual PathwayCheck Check(ResultKind kind, qint32 age = 0, ResultUse use = ResultUse::Risk) const;
+    // The inputs the result of a kind, age and use reads (UsesInput, and of a chronic and a
+    // subchronic reference dose the one in force), with their values. Totals give those of their
+    // components.
+    virtual QList<CheckedInput> InputsRead(ResultKind kind, qint32 age = 0, ResultUse use = ResultUse::Risk) const;
     // The same for the dose-response denominator of a kind, as a sum over pathways reads it
     // (clsSummedRiskTerms): the sum brings its receptor's body weight and lifetime, so the
     // pathway's own take no part; a pathway with a result of the kind but no denominator of it
@@ -104,6 +111,12 @@ public:
     // Nothing is read for a contaminant the class has no formulas for (ModelsTheContaminant);
     // classes whose formulas read fewer inputs for some contaminants say which.
     virtual bool UsesInput(const QString& symbol, ResultKind kind, qint32 age) const;
+
+    // The term of a kind (the age as for NoncarcinogenicTerm) in the wider range and precision of
+    // a long double, for where the arithmetic of the term leaves the range of a double although a
+    // risk or goal from it need not: not-a-number where the class has no such form or the term is
+    // no positive number. The results of a term a double holds never read it.
+    long double WideTerm(ResultKind kind, qint32 age = 0) const;
 
     // The smaller of two numbers, the first when equal.
     VariantResult Min(const VariantResult& FirstNumber, const VariantResult& SecondNumber) const;
@@ -143,6 +156,15 @@ protected:
     // The noncarcinogenic term for an age (classes without ages ignore it). Not available by
     // default.
     virtual VariantResult NoncarcinogenicTermForAge(qint32 age) const;
+    // WideTerm for an age already resolved; not-a-number by default.
+    virtual long double WideTermForAge(ResultKind kind, qint32 age) const;
+    // concentration / term, or, where the term failed, concentration / the wide term when that
+    // gives a number a double holds.
+    VariantResult RiskOrWide(double concentration, const VariantResult& term, ResultKind kind, qint32 age) const;
+    // term x target, or, where the term failed, the wide term x target: the number where a double
+    // holds it; beyond that, for a goal that is capped (capped), the largest double, which every
+    // cap then takes the place of.
+    VariantResult GoalOrWide(const VariantResult& term, double target, ResultKind kind, qint32 age, bool capped) const;
     // The family's hazard quotient: concentration / NoncarcinogenicTermForAge(age).
     virtual VariantResult NonCarcinogenicRiskForAge(double adRepresentativeConcentration, qint32 age) const;
     // The family's noncarcinogenic goal: term x target, capped at 1E+6.
@@ -151,8 +173,11 @@ protected:
 private:
     // Check's rule over the documented inputs the result reads (UsesInput, and of a chronic and
     // a subchronic reference dose the one in force), judging value (the term, or a
-    // denominator); with receptorStandsIn the body weights and the lifetime are no inputs.
-    PathwayCheck CheckAgainst(ResultKind kind, qint32 age, const VariantResult& value, bool receptorStandsIn) const;
+    // denominator); with receptorStandsIn the body weights and the lifetime are no inputs; for a
+    // risk (use Risk) the goals' caps are none either.
+    PathwayCheck CheckAgainst(ResultKind kind, qint32 age, const VariantResult& value, bool receptorStandsIn,
+                              ResultUse use) const;
+    QList<CheckedInput> UsedInputs(ResultKind kind, qint32 age, bool receptorStandsIn, ResultUse use) const;
 
     QString key_;
     QString title_;

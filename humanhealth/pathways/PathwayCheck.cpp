@@ -4,12 +4,17 @@
 #include "humanhealth/pathways/modPathwayRules.h"
 #include "platform/runtime/NumberText.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace humanhealth {
 
 namespace {
+
+// A quiet not-a-number whose payload no arithmetic of ours gives.
+constexpr std::uint64_t kNotANumberBits = 0x7FF80000004E614EULL;
 
 const QStringList& CancerValues()
 {
@@ -25,6 +30,20 @@ const QStringList& HazardValues()
     return symbols;
 }
 
+} // namespace
+
+double NotANumberValue()
+{
+    return std::bit_cast<double>(kNotANumberBits);
+}
+
+bool IsNotANumber(double value)
+{
+    return std::bit_cast<std::uint64_t>(value) == kNotANumberBits;
+}
+
+namespace {
+
 // The rows of a documentation array (row 1 is its header): a blank value is absent.
 QList<CheckedInput> InputsOf(const StringArray2& table, bool chemical)
 {
@@ -38,9 +57,12 @@ QList<CheckedInput> InputsOf(const StringArray2& table, bool chemical)
         input.chemical = chemical;
         const QString text = table(row, 4).trimmed();
         double number = 0.0;
-        input.value = !text.isEmpty() && runtime::TryParseNumber(text, number)
-                          ? number
-                          : std::numeric_limits<double>::quiet_NaN();
+        if (text == QString::fromUtf16(kNotANumberText))
+            input.value = NotANumberValue();
+        else
+            input.value = !text.isEmpty() && runtime::TryParseNumber(text, number)
+                              ? number
+                              : std::numeric_limits<double>::quiet_NaN();
         inputs << input;
     }
     return inputs;
@@ -134,6 +156,48 @@ bool IsOptionalInput(const QString& symbol)
     return symbol.startsWith(QLatin1String("SRf")) || symbol == QLatin1String("CSAT");
 }
 
+QList<CheckedInput> ValuesBeyondTheArithmetic(const QList<CheckedInput>& read)
+{
+    constexpr double kMagnitudeLimit = 100.0;
+    QList<CheckedInput> named;
+    double greatest = -1.0;
+    QList<CheckedInput> greatestInputs;
+    for (const CheckedInput& input : read) {
+        if (!std::isfinite(input.value) || input.value == 0.0)
+            continue;
+        const double magnitude = std::abs(std::log10(std::abs(input.value)));
+        if (magnitude > kMagnitudeLimit) {
+            named << input;
+            continue;
+        }
+        if (magnitude > greatest) {
+            greatest = magnitude;
+            greatestInputs.clear();
+        }
+        if (magnitude == greatest)
+            greatestInputs << input;
+    }
+    return named.isEmpty() ? greatestInputs : named;
+}
+
+PathwayCheck UncomputableResult(const QString& key, const QList<CheckedInput>& read)
+{
+    const QList<CheckedInput> named = ValuesBeyondTheArithmetic(read);
+    return Stated(key, PathwayState::NotComputed, named,
+                  named.size() == 1 ? QStringLiteral("no number the arithmetic holds carries it through the equation")
+                                    : QStringLiteral("no number the arithmetic holds carries them through the equation"));
+}
+
+bool IsShieldingFraction(const QString& symbol)
+{
+    return symbol == QLatin1String("Se");
+}
+
+bool IsGoalCap(const QString& symbol)
+{
+    return symbol == QLatin1String("CSAT");
+}
+
 bool IsBodyWeight(const QString& symbol)
 {
     return symbol.startsWith(QLatin1String("BW"));
@@ -166,10 +230,17 @@ bool IRiskFunction::UsesInput(const QString& symbol, ResultKind kind, qint32) co
     return !(Radionuclide() && (IsBodyWeight(symbol) || lifetime));
 }
 
-PathwayCheck IRiskFunction::Check(ResultKind kind, qint32 age) const
+PathwayCheck IRiskFunction::Check(ResultKind kind, qint32 age, ResultUse use) const
 {
     qint32 termAge = age;
-    return CheckAgainst(kind, age, kind == ResultKind::Cancer ? CarcinogenicTerm() : NoncarcinogenicTerm(termAge), false);
+    VariantResult term = kind == ResultKind::Cancer ? CarcinogenicTerm() : NoncarcinogenicTerm(termAge);
+    // A term beyond what a double holds is still a term: its risks and capped goals are numbers.
+    if (term.IsAvailable() && !(term.Value() > 0.0)) {
+        const long double wide = WideTerm(kind, age);
+        if (std::isfinite(wide) && wide > 0.0L)
+            term = VariantResult::Of(std::numeric_limits<double>::max());
+    }
+    return CheckAgainst(kind, age, term, false, use);
 }
 
 PathwayCheck IRiskFunction::CheckOfDenominator(ResultKind kind) const
@@ -187,11 +258,15 @@ PathwayCheck IRiskFunction::CheckOfDenominator(ResultKind kind) const
     for (const CheckedInput& input : check.inputs)
         if (!IsReceptorDivisor(input.symbol))
             return check;
-    return CheckAgainst(kind, 0, denominator, true);
+    return CheckAgainst(kind, 0, denominator, true, ResultUse::Risk);
 }
 
-PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const VariantResult& value,
-                                         bool receptorStandsIn) const
+QList<CheckedInput> IRiskFunction::InputsRead(ResultKind kind, qint32 age, ResultUse use) const
+{
+    return UsedInputs(kind, age, false, use);
+}
+
+QList<CheckedInput> IRiskFunction::UsedInputs(ResultKind kind, qint32 age, bool receptorStandsIn, ResultUse use) const
 {
     QList<CheckedInput> inputs;
     StringArray2 table;
@@ -205,10 +280,20 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
     for (const CheckedInput& input : inputs) {
         if (receptorStandsIn && IsReceptorDivisor(input.symbol))
             continue;
+        // A risk never reads a goal's cap, so a cap out of range refuses the goals alone.
+        if (use == ResultUse::Risk && IsGoalCap(input.symbol))
+            continue;
         if (UsesInput(input.symbol, kind, age))
             used << input;
     }
     KeepTheDoseInForce(used);
+    return used;
+}
+
+PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const VariantResult& value,
+                                         bool receptorStandsIn, ResultUse use) const
+{
+    const QList<CheckedInput> used = UsedInputs(kind, age, receptorStandsIn, use);
 
     // A route without a toxicity value for the kind has no model of it: nothing it reads is
     // judged, so a value out of range there does not stand in the way of the routes that apply.
@@ -219,10 +304,12 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
     for (const CheckedInput& input : toxicity)
         if (std::isnan(input.value) || input.value == 0.0)
             return Stated(Key(), PathwayState::NotEvaluated, {input});
-    // Then out of range: a negative value, or 0 where the equation divides by the value (a body
-    // weight, the lifetime), is a mistake to be named, even where another value is absent.
+    // Then out of range: a negative value, 0 where the equation divides by the value (a body
+    // weight, the lifetime), or a shielding fraction above 1, is a mistake to be named, even where
+    // another value is absent.
     for (const CheckedInput& input : used) {
-        if (input.value < 0.0 || (MustBePositive(input.symbol) && input.value == 0.0))
+        if (input.value < 0.0 || (MustBePositive(input.symbol) && input.value == 0.0)
+            || (IsShieldingFraction(input.symbol) && input.value > 1.0))
             return Stated(Key(), PathwayState::Refused, {input});
     }
 
@@ -238,7 +325,7 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
             continue;
         if (std::isnan(input.value) || (input.value == 0.0 && ZeroIsNoValue(input.symbol)))
             absent << input;
-        else if (input.value == 0.0)
+        else if (input.value == 0.0 || (IsShieldingFraction(input.symbol) && input.value == 1.0))
             zero << input;
     }
     // Every input the equation reads is looked at before its value is: a route whose input is
@@ -253,8 +340,7 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
         return Stated(Key(), PathwayState::Computed, zero);
     if (!zero.isEmpty())
         return Stated(Key(), PathwayState::NoExposure, zero);
-    return Stated(Key(), PathwayState::NotComputed, {},
-                  QStringLiteral("the result could not be computed from the values given"));
+    return UncomputableResult(Key(), used);
 }
 
 } // namespace humanhealth

@@ -13,8 +13,17 @@
 
 namespace humanhealth {
 
+// A stored value that is no number (a text, an infinite number): not-a-number like an absent
+// value, so that no equation reads it, with a mark of its own so that it is named for what it
+// is. Copies keep the mark; arithmetic need not.
+double NotANumberValue();
+bool IsNotANumber(double value);
+
 enum class PathwayState { Computed, NoExposure, NotEvaluated, NotComputed, Refused };
 enum class ResultKind { Cancer, Hazard };
+// What a result is asked for: a risk at a concentration, or a goal (the concentration that meets
+// a target). A goal can read values no risk reads: the saturation limit caps goals alone.
+enum class ResultUse { Risk, Goal };
 
 // One input behind a state: as the pathway documents it, and whether it comes from the
 // toxicological profile (chemical) or from the scenario table (exposure).
@@ -23,6 +32,8 @@ struct CheckedInput {
     QString symbol;
     double value = 0.0;
     bool chemical = false;
+    // Given with the request, from neither table (the concentration a risk is asked at).
+    bool given = false;
 };
 
 struct PathwayCheck {
@@ -33,8 +44,8 @@ struct PathwayCheck {
     // toxicity value that is absent or 0; no exposure: the exposure inputs that are 0; computed:
     // the inputs set to 0 whose routes count nothing in the number.
     QList<CheckedInput> inputs;
-    // A sentence when no input explains the state (no model for the contaminant's kind, a
-    // result that could not be computed from the values given).
+    // A sentence when no input explains the state (no model for the contaminant's kind), or that
+    // says what the inputs did (a result no double holds: the values that made it).
     QString detail;
     // A total: the checks of its components that are not computed (when it is not computed)
     // or that it leaves out (not evaluated or without exposure, when it is computed).
@@ -69,6 +80,17 @@ bool IsToxicityValueOf(const QString& symbol, ResultKind kind);
 // An input that may be absent without harm: subchronic doses (the chronic one stands in) and the
 // saturation limit (no cap).
 bool IsOptionalInput(const QString& symbol);
+// A fraction of the exposure shielded away, whose complement enters the equation: 1 shields all
+// of it (no exposure), more than 1 is out of range.
+bool IsShieldingFraction(const QString& symbol);
+// A value that caps a goal and enters no risk: the saturation limit.
+bool IsGoalCap(const QString& symbol);
+// Of the values a result read, those that can have kept it from being a number although each is
+// one: a magnitude above 1E+100 or below 1E-100, which the products and quotients of an equation
+// take beyond what a double holds; failing those, the values of the greatest magnitude.
+QList<CheckedInput> ValuesBeyondTheArithmetic(const QList<CheckedInput>& read);
+// The check of a result of present values that is no number: not computed, naming those values.
+PathwayCheck UncomputableResult(const QString& key, const QList<CheckedInput>& read);
 // A body weight.
 bool IsBodyWeight(const QString& symbol);
 // The lifetime: the time a chemical's cancer intake is averaged over.

@@ -6,7 +6,7 @@ namespace humanhealth {
 
 VariantResult clsCombinedSoilRiskFunctions::CarcinogenicPRG(double adTargetRisk) const
 {
-    const VariantResult goal = GoalFromTerm(CarcinogenicTerm(), adTargetRisk);
+    const VariantResult goal = GoalOrWide(CarcinogenicTerm(), adTargetRisk, ResultKind::Cancer, 0, !Radionuclide());
     if (Radionuclide())
         return goal;
     // The cancer goal of a chemical takes the saturation cap the hazard goal and the inhalation
@@ -14,9 +14,21 @@ VariantResult clsCombinedSoilRiskFunctions::CarcinogenicPRG(double adTargetRisk)
     return CapGoal(CapAtLimit(goal, soilSaturationLimit_), kGoalCap);
 }
 
+PathwayCheck clsCombinedSoilRiskFunctions::Check(ResultKind kind, qint32 age, ResultUse use) const
+{
+    PathwayCheck check = CombinedPathwayTotal::Check(kind, age, use);
+    const bool capped = !(kind == ResultKind::Cancer && Radionuclide());
+    if (use != ResultUse::Goal || !capped || !(soilSaturationLimit_ < 0.0) || check.state != PathwayState::Computed)
+        return check;
+    check.state = PathwayState::Refused;
+    check.parts.clear();
+    check.inputs = {{QStringLiteral("Soil Saturation Limit"), QStringLiteral("CSAT"), soilSaturationLimit_, true}};
+    return check;
+}
+
 VariantResult clsCombinedSoilRiskFunctions::NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const
 {
-    const VariantResult goal = GoalFromTerm(NoncarcinogenicTermForAge(age), adTargetHealthIndex);
+    const VariantResult goal = GoalOrWide(NoncarcinogenicTermForAge(age), adTargetHealthIndex, ResultKind::Hazard, age, true);
     return CapGoal(CapAtLimit(goal, soilSaturationLimit_), kGoalCap);
 }
 

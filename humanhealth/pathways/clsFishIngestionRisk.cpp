@@ -3,6 +3,8 @@
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/pathways/modPathwayRules.h"
 
+#include <limits>
+
 namespace humanhealth {
 
 clsFishIngestionRisk::clsFishIngestionRisk() : IRiskFunction(QStringLiteral("Fish Ingestion")) {}
@@ -35,6 +37,16 @@ VariantResult clsFishIngestionRisk::NoncarcinogenicTermForAge(qint32) const
 {
     return VariantResult::Term(
         Quotient(bodyWeight_ * exposureDuration_ * kDaysPerYear, NonCarcinogenicDenominatorTerm().Value()));
+}
+
+long double clsFishIngestionRisk::WideTermForAge(ResultKind kind, qint32) const
+{
+    using Wide = long double;
+    const Wide intake = Wide(bioaccumulationFactor_) * Wide(fishExposureFrequency_) * Wide(exposureDuration_)
+                        * Wide(fractionIngested_) * Wide(fishIngestionRate_);
+    const double dose = ReferenceDoseInForce(exposureDuration_, oralReferenceDose_, subChronicOralReferenceDose_);
+    return WideIntakeTerm(kind == ResultKind::Cancer,
+                          {Radionuclide(), intake, oralSlopeFactor_, dose, bodyWeight_, lifeTime_, exposureDuration_});
 }
 
 bool clsFishIngestionRisk::SetParameterAttributes(StringArray2& asParameterAttributes) const

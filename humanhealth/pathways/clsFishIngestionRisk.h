@@ -42,6 +42,7 @@ public:
     static QList<EquationImage> EquationImages();
 
 protected:
+    long double WideTermForAge(ResultKind kind, qint32 age) const override;
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
 
 private:

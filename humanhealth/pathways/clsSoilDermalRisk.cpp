@@ -3,6 +3,8 @@
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/pathways/modPathwayRules.h"
 
+#include <limits>
+
 namespace humanhealth {
 
 namespace {
@@ -42,6 +44,18 @@ VariantResult clsSoilDermalRisk::NoncarcinogenicTermForAge(qint32) const
 {
     return VariantResult::Term(
         Quotient(bodyWeight_ * exposureDuration_ * kDaysPerYear, NonCarcinogenicDenominatorTerm().Value()));
+}
+
+long double clsSoilDermalRisk::WideTermForAge(ResultKind kind, qint32) const
+{
+    using Wide = long double;
+    if (Radionuclide())
+        return std::numeric_limits<Wide>::quiet_NaN();
+    const Wide skinSoil = Wide(kSoilDermalKilogramsFactor) * Wide(surfaceArea_) * Wide(adherenceFactor_)
+                          * Wide(absorptionFactor_) * Wide(exposureFrequency_) * Wide(exposureDuration_);
+    const double dose = ReferenceDoseInForce(exposureDuration_, dermalReferenceDose_, dermalSubchronicReferenceDose_);
+    return WideIntakeTerm(kind == ResultKind::Cancer,
+                          {false, skinSoil, dermalSlopeFactor_, dose, bodyWeight_, lifeTime_, exposureDuration_});
 }
 
 bool clsSoilDermalRisk::SetParameterAttributes(StringArray2& asParameterAttributes) const

@@ -44,6 +44,7 @@ public:
     static QList<EquationImage> EquationImages();
 
 protected:
+    long double WideTermForAge(ResultKind kind, qint32 age) const override;
     // Dermal absorption is modelled for chemicals only.
     bool ModelsTheContaminant() const override { return !Radionuclide(); }
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;

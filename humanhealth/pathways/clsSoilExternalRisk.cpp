@@ -3,6 +3,8 @@
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/pathways/modPathwayRules.h"
 
+#include <limits>
+
 namespace humanhealth {
 
 clsSoilExternalRisk::clsSoilExternalRisk() : IRiskFunction(QStringLiteral("External Exposure")) {}
@@ -23,7 +25,17 @@ VariantResult clsSoilExternalRisk::CarcinogenicTerm() const
 
 VariantResult clsSoilExternalRisk::CarcinogenicPRG(double adTargetRisk) const
 {
-    return GoalFromTerm(CarcinogenicTerm(), adTargetRisk);
+    return GoalOrWide(CarcinogenicTerm(), adTargetRisk, ResultKind::Cancer, 0, false);
+}
+
+long double clsSoilExternalRisk::WideTermForAge(ResultKind kind, qint32) const
+{
+    using Wide = long double;
+    if (kind != ResultKind::Cancer || !Radionuclide())
+        return std::numeric_limits<Wide>::quiet_NaN();
+    return WideQuotient(1.0L, Wide(externalSlopeFactor_) * Wide(exposureDuration_) * Wide(exposureFrequency_)
+                                  / Wide(kDaysPerYear) * (1.0L - Wide(gammaShieldingFactor_))
+                                  * Wide(gammaExposureFactor_));
 }
 
 bool clsSoilExternalRisk::SetParameterAttributes(StringArray2& asParameterAttributes) const

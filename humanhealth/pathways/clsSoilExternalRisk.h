@@ -34,6 +34,7 @@ public:
     static QList<EquationImage> EquationImages();
 
 protected:
+    long double WideTermForAge(ResultKind kind, qint32 age) const override;
     // External gamma exposure is modelled for radionuclides only.
     bool ModelsTheContaminant() const override { return Radionuclide(); }
 

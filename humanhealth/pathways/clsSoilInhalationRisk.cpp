@@ -119,6 +119,32 @@ VariantResult clsSoilInhalationRisk::NoncarcinogenicTermForAge(qint32) const
     return VariantResult::Term(Quotient(exposureDuration_ * kDaysPerYear, NonCarcinogenicDenominatorTerm().Value()));
 }
 
+long double clsSoilInhalationRisk::WideTermForAge(ResultKind kind, qint32) const
+{
+    using Wide = long double;
+    // The soil-to-air factor as SoilToAirFactor takes it, each route's share in the wider range.
+    const bool bothRoutes = kind == ResultKind::Cancer || volatile_;
+    const Routes routes = RoutesRead(bothRoutes);
+    const Wide none = std::numeric_limits<Wide>::quiet_NaN();
+    const auto share = [none](double factor) { return factor == 0.0 ? 0.0L : factor > 0.0 ? 1.0L / Wide(factor) : none; };
+    const Wide vapour = routes.vapour ? (std::isnan(VapourShare()) ? none : share(volatilizationFactor_)) : 0.0L;
+    const Wide dust = routes.dust ? share(particulateEmissionFactor_) : 0.0L;
+    const Wide factor = bothRoutes ? vapour + dust : routes.dust ? dust : vapour;
+    const Wide exposure = Wide(exposureFrequency_) * Wide(exposureDuration_);
+    if (kind == ResultKind::Cancer) {
+        if (Radionuclide())
+            return WideQuotient(1.0L, factor * Wide(inhalationSlopeFactor_) * exposure
+                                      * Wide(kSoilInhalationRadionuclideFactor) * Wide(inhalationRate_));
+        return WideQuotient(Wide(lifeTime_) * Wide(kDaysPerYear),
+                        factor * Wide(inhalationSlopeFactor_) * Wide(kMicrogramsPerMilligram) * exposure);
+    }
+    if (Radionuclide())
+        return std::numeric_limits<Wide>::quiet_NaN();
+    const Wide concentration =
+        ReferenceDoseInForce(exposureDuration_, inhalationReferenceDose_, inhalationSubChronicReferenceDose_);
+    return WideQuotient(Wide(exposureDuration_) * Wide(kDaysPerYear) * concentration, factor * exposure);
+}
+
 VariantResult clsSoilInhalationRisk::CapAtSaturation(const VariantResult& goal) const
 {
     VariantResult capped = goal;
@@ -129,13 +155,13 @@ VariantResult clsSoilInhalationRisk::CapAtSaturation(const VariantResult& goal) 
 
 VariantResult clsSoilInhalationRisk::CarcinogenicPRG(double adTargetRisk) const
 {
-    const VariantResult goal = GoalFromTerm(CarcinogenicTerm(), adTargetRisk);
+    const VariantResult goal = GoalOrWide(CarcinogenicTerm(), adTargetRisk, ResultKind::Cancer, 0, !Radionuclide());
     return Radionuclide() ? goal : CapAtSaturation(goal);
 }
 
 VariantResult clsSoilInhalationRisk::NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const
 {
-    return CapAtSaturation(GoalFromTerm(NoncarcinogenicTermForAge(age), adTargetHealthIndex));
+    return CapAtSaturation(GoalOrWide(NoncarcinogenicTermForAge(age), adTargetHealthIndex, ResultKind::Hazard, age, true));
 }
 
 bool clsSoilInhalationRisk::SetParameterAttributes(StringArray2& asParameterAttributes) const

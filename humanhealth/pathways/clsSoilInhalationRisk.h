@@ -59,6 +59,7 @@ protected:
     bool ZeroIsNoValue(const QString& symbol) const override;
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
     VariantResult NoncarcinogenicPRGForAge(double adTargetHealthIndex, qint32 age) const override;
+    long double WideTermForAge(ResultKind kind, qint32 age) const override;
 
 private:
     // The routes a soil-to-air factor reads: vapour (VF) and dust (PEF). Both routes are the

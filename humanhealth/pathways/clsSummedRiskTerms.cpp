@@ -49,6 +49,7 @@ clsSummedRiskTerms::Sum clsSummedRiskTerms::Summed(ResultKind kind) const
     }
 
     PartsCheck parts;
+    QList<CheckedInput> read = receptor;
     double denominators = 0.0;
     for (const std::shared_ptr<IRiskFunction>& pathway : *collection_) {
         if (dynamic_cast<const CombinedPathwayTotal*>(pathway.get()))
@@ -56,10 +57,14 @@ clsSummedRiskTerms::Sum clsSummedRiskTerms::Summed(ResultKind kind) const
         PathwayCheck check = pathway->CheckOfDenominator(kind);
         if (check.key.isEmpty())
             check.key = pathway->Key();
-        if (parts.Add(std::move(check)))
+        if (parts.Add(std::move(check))) {
+            for (const CheckedInput& input : pathway->InputsRead(kind))
+                if (!IsReceptorDivisor(input.symbol))
+                    read << input;
             denominators += (kind == ResultKind::Cancer ? pathway->CarcinogenicDenominatorTerm()
                                                         : pathway->NonCarcinogenicDenominatorTerm())
                                 .Value();
+        }
     }
     sum.check = parts.Result(QString(), QStringLiteral("no pathway of the sum applies"));
     if (sum.check.state != PathwayState::Computed)
@@ -69,8 +74,7 @@ clsSummedRiskTerms::Sum clsSummedRiskTerms::Summed(ResultKind kind) const
         kind == ResultKind::Cancer && radionuclide_ ? 1.0 : bodyWeight_ * lifeTime_ * kDaysPerYear;
     const double term = Quotient(numerator, denominators);
     if (!std::isfinite(term) || !(term > 0.0)) {
-        sum.check = Stated(PathwayState::NotComputed, {},
-                           QStringLiteral("the result could not be computed from the values given"));
+        sum.check = UncomputableResult(QString(), read);
         return sum;
     }
     sum.value = term;

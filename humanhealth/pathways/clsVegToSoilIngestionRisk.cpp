@@ -14,6 +14,11 @@ double clsVegToSoilIngestionRisk::NoncarcinogenicTransfer() const
     return CarcinogenicTransfer();
 }
 
+long double clsVegToSoilIngestionRisk::WideTransfer(ResultKind) const
+{
+    return (long double)plantMassLoading_ + soilToPlantUptake_;
+}
+
 QList<ParameterAttributeRow> clsVegToSoilIngestionRisk::ScenarioRows() const
 {
     return {{QStringLiteral("Plant Mass Loading Factor"), QStringLiteral("unitless"), QStringLiteral("MLF"),

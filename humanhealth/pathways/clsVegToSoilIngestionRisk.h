@@ -39,6 +39,7 @@ protected:
     // MLF + BvWet, for chemicals and radionuclides alike.
     double CarcinogenicTransfer() const override;
     double NoncarcinogenicTransfer() const override;
+    long double WideTransfer(ResultKind kind) const override;
     QList<ParameterAttributeRow> ScenarioRows() const override;
     QList<ParameterAttributeRow> ToxicologicalRows() const override;
 

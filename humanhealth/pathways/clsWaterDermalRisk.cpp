@@ -3,6 +3,8 @@
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/pathways/modPathwayRules.h"
 
+#include <limits>
+
 namespace humanhealth {
 
 double clsWaterDermalRisk::DermalContactFactor() const
@@ -38,6 +40,18 @@ VariantResult clsWaterDermalRisk::NoncarcinogenicTermForAge(qint32) const
 {
     return VariantResult::Of(
         Quotient(bodyWeight_ * exposureDuration_ * kDaysPerYear, NonCarcinogenicDenominatorTerm().Value()));
+}
+
+long double clsWaterDermalRisk::WideTermForAge(ResultKind kind, qint32) const
+{
+    using Wide = long double;
+    if (Radionuclide())
+        return std::numeric_limits<Wide>::quiet_NaN();
+    const Wide contact = Wide(surfaceArea_) * Wide(permeabilityConstant_) * Wide(exposureTime_)
+                         * Wide(exposureFrequency_) * Wide(exposureDuration_) * Wide(kDermalUnitFactor);
+    const double dose = ReferenceDoseInForce(exposureDuration_, dermalReferenceDose_, dermalSubchronicReferenceDose_);
+    return WideIntakeTerm(kind == ResultKind::Cancer,
+                          {false, contact, dermalSlopeFactor_, dose, bodyWeight_, lifeTime_, exposureDuration_});
 }
 
 bool clsWaterDermalRisk::SetParameterAttributes(StringArray2& asParameterAttributes) const

@@ -53,6 +53,7 @@ public:
     static QList<EquationImage> EquationImages();
 
 protected:
+    long double WideTermForAge(ResultKind kind, qint32 age) const override;
     // Dermal absorption is modelled for chemicals only.
     bool ModelsTheContaminant() const override { return !Radionuclide(); }
     // BW x ED x 365 / noncarcinogenic denominator, or the failure value.

@@ -3,6 +3,8 @@
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/pathways/modPathwayRules.h"
 
+#include <limits>
+
 namespace humanhealth {
 
 VariantResult clsWaterIngestionRisk::CarcinogenicDenominatorTerm() const
@@ -34,6 +36,15 @@ VariantResult clsWaterIngestionRisk::NoncarcinogenicTermForAge(qint32) const
 {
     return VariantResult::Term(
         Quotient(bodyWeight_ * exposureDuration_ * kDaysPerYear, NonCarcinogenicDenominatorTerm().Value()));
+}
+
+long double clsWaterIngestionRisk::WideTermForAge(ResultKind kind, qint32) const
+{
+    using Wide = long double;
+    const Wide intake = Wide(waterIngestionRate_) * Wide(exposureFrequency_) * Wide(exposureDuration_);
+    const double dose = ReferenceDoseInForce(exposureDuration_, oralReferenceDose_, subChronicOralReferenceDose_);
+    return WideIntakeTerm(kind == ResultKind::Cancer,
+                          {Radionuclide(), intake, oralSlopeFactor_, dose, bodyWeight_, lifeTime_, exposureDuration_});
 }
 
 bool clsWaterIngestionRisk::SetParameterAttributes(StringArray2& asParameterAttributes) const

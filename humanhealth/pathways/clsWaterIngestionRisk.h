@@ -46,6 +46,7 @@ public:
     static QList<EquationImage> EquationImages();
 
 protected:
+    long double WideTermForAge(ResultKind kind, qint32 age) const override;
     // BW x ED x 365 / noncarcinogenic denominator.
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
 

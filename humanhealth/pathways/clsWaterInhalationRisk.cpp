@@ -3,6 +3,8 @@
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/pathways/modPathwayRules.h"
 
+#include <limits>
+
 namespace humanhealth {
 
 namespace {
@@ -49,6 +51,27 @@ VariantResult clsWaterInhalationRisk::NoncarcinogenicTermForAge(qint32) const
     return VariantResult::Term(Quotient(exposureDuration_ * kDaysPerYear, NonCarcinogenicDenominatorTerm().Value()));
 }
 
+long double clsWaterInhalationRisk::WideTermForAge(ResultKind kind, qint32) const
+{
+    using Wide = long double;
+    const Wide exposure = Wide(exposureFrequency_) * Wide(exposureDuration_);
+    if (kind == ResultKind::Cancer) {
+        if (Radionuclide())
+            return WideQuotient(1.0L, Wide(inhalationSlopeFactor_) * exposure * Wide(radionuclideInhalationExposureFactor_)
+                                          / Wide(kWaterInhalationHoursPerDay) * Wide(inhalationRate_));
+        if (!volatile_)
+            return std::numeric_limits<Wide>::quiet_NaN();
+        return WideQuotient(Wide(lifeTime_) * Wide(kDaysPerYear),
+                            Wide(kWaterToAirFactor) * Wide(inhalationSlopeFactor_) * Wide(kMicrogramsPerMilligram) * exposure);
+    }
+    if (Radionuclide() || !volatile_)
+        return std::numeric_limits<Wide>::quiet_NaN();
+    const double concentration =
+        ReferenceDoseInForce(exposureDuration_, inhalationReferenceDose_, inhalationSubChronicReferenceDose_);
+    return WideQuotient(Wide(exposureDuration_) * Wide(kDaysPerYear) * Wide(concentration),
+                        Wide(kWaterToAirFactor) * exposure);
+}
+
 bool clsWaterInhalationRisk::SetParameterAttributes(StringArray2& asParameterAttributes) const
 {
     WriteParameterAttributes(asParameterAttributes, QString::fromLatin1(kScenarioParametersHeader),
@@ -64,10 +87,10 @@ bool clsWaterInhalationRisk::SetParameterAttributes(StringArray2& asParameterAtt
     return true;
 }
 
-PathwayCheck clsWaterInhalationRisk::Check(ResultKind kind, qint32 age) const
+PathwayCheck clsWaterInhalationRisk::Check(ResultKind kind, qint32 age, ResultUse use) const
 {
     if (Radionuclide() || volatile_)
-        return IRiskFunction::Check(kind, age);
+        return IRiskFunction::Check(kind, age, use);
     PathwayCheck check;
     check.key = Key();
     check.state = PathwayState::NotEvaluated;

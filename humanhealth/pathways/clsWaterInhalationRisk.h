@@ -18,7 +18,7 @@ public:
     clsWaterInhalationRisk() : IRiskFunction(QStringLiteral("Inhalation")) {}
 
     // A chemical that is not volatile is not evaluated by this pathway.
-    PathwayCheck Check(ResultKind kind, qint32 age = 0) const override;
+    PathwayCheck Check(ResultKind kind, qint32 age = 0, ResultUse use = ResultUse::Risk) const override;
     // The inhalation rate is read by the radionuclide form alone.
     bool UsesInput(const QString& symbol, ResultKind kind, qint32 age) const override;
 
@@ -59,6 +59,7 @@ public:
     static QList<EquationImage> EquationImages();
 
 protected:
+    long double WideTermForAge(ResultKind kind, qint32 age) const override;
     // ED x 365 / noncarcinogenic denominator.
     VariantResult NoncarcinogenicTermForAge(qint32 age) const override;
 

@@ -22,6 +22,23 @@ double Quotient(double numerator, double divisor)
     return numerator / divisor;
 }
 
+long double WideQuotient(long double numerator, long double divisor)
+{
+    const long double quotient = divisor != 0.0L ? numerator / divisor : std::numeric_limits<long double>::quiet_NaN();
+    return std::isfinite(quotient) && quotient > 0.0L ? quotient : std::numeric_limits<long double>::quiet_NaN();
+}
+
+long double WideIntakeTerm(bool cancer, const WideIntake& i)
+{
+    using Wide = long double;
+    if (cancer)
+        return WideQuotient(i.radionuclide ? 1.0L : Wide(i.bodyWeight) * Wide(i.lifeTime) * Wide(kDaysPerYear),
+                            Wide(i.slopeFactor) * i.intake);
+    if (i.radionuclide)
+        return std::numeric_limits<Wide>::quiet_NaN();
+    return WideQuotient(Wide(i.bodyWeight) * Wide(i.exposureDuration) * Wide(kDaysPerYear) * Wide(i.dose), i.intake);
+}
+
 VariantResult Min(const VariantResult& FirstNumber, const VariantResult& SecondNumber)
 {
     if (!FirstNumber.IsAvailable() || !SecondNumber.IsAvailable())

@@ -26,6 +26,24 @@ inline constexpr qint32 kAdultAge = 2;
 // A member turns a not-a-number outcome into its failure result (VariantResult::Of or ::Term).
 double Quotient(double numerator, double divisor);
 
+// numerator / divisor in a long double, whose range is far wider than a double's: the number when
+// it is positive and finite, else not-a-number. For the wide forms of the terms.
+long double WideQuotient(long double numerator, long double divisor);
+// The wide term of a pathway whose intake per unit concentration (intake, the toxicity value
+// apart) is divided by the receptor: the cancer term (1 for a radionuclide, else BW x LT x 365)
+// over slope factor x intake, the hazard term BW x ED x 365 x dose over the intake (none for a
+// radionuclide).
+struct WideIntake {
+    bool radionuclide;
+    long double intake;
+    double slopeFactor;
+    double dose;
+    double bodyWeight;
+    double lifeTime;
+    double exposureDuration;
+};
+long double WideIntakeTerm(bool cancer, const WideIntake& intake);
+
 // The smaller of two numbers, the first when they are equal. A failure value compares as 0 and
 // comes back as the failure value when it is the smaller; "not available" in either gives
 // "not available".

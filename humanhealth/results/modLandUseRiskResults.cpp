@@ -270,7 +270,9 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
             const auto object = acolRiskFunctions->Item(RiskFunctionKey(alMediaId, alScenarioID, column.pathway));
             if (!object)
                 throw RuntimeFault::Standard(RuntimeFault::ObjectNotSet);
-            const PathwayCheck check = object->Check(KindOf(column.kind), AgeOf(column.kind));
+            const bool goalRead = goal || !risk;
+            const PathwayCheck check =
+                object->Check(KindOf(column.kind), AgeOf(column.kind), goalRead ? ResultUse::Goal : ResultUse::Risk);
             const QString subject = PathwaySubject(check.key, profile->Name(), names);
             for (const NoteLine& line : PathwayCheckLines(check, profile->Name(), names, sets.missingTables))
                 tableNotes.Add(line, KindLabel(column.kind), line.subject == subject);
@@ -278,6 +280,14 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
             // The full value behind a rounded goal or risk, for a workbook of the table.
             std::optional<double> number;
             PathwayState state = check.state;
+            // A result its check let be computed that is no number: the values that made it.
+            const auto sayUncomputed = [&](std::optional<double> concentration) {
+                const PathwayCheck uncomputed =
+                    UncomputedResultCheck(*object, KindOf(column.kind), AgeOf(column.kind),
+                                          goalRead ? ResultUse::Goal : ResultUse::Risk, concentration);
+                for (const NoteLine& line : PathwayCheckLines(uncomputed, profile->Name(), names))
+                    tableNotes.Add(line, KindLabel(column.kind), line.subject == subject);
+            };
             if (!goal && !concentrationProblem.isEmpty()) {
                 state = c < 0.0 && !IsUnsetMarker(c) ? PathwayState::Refused : PathwayState::NotComputed;
                 text = c < 0.0 && !IsUnsetMarker(c) ? StateCellText(state, false) : QString();
@@ -286,11 +296,12 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
                 evaluated[k] = true;
             } else if (state != PathwayState::Computed) {
                 text = StateCellText(state, goal);
-            } else if (goal || !risk) {
+            } else if (goalRead) {
                 const VariantResult value = Goal(*object, column.kind, adTargetRisk, adTargetIndex);
                 if (!IsFiniteNumber(value)) {
                     state = PathwayState::NotComputed;
                     text = StateCellText(state, goal);
+                    sayUncomputed(goal ? std::nullopt : std::optional<double>(c));
                 } else {
                     text = goal ? Formatted(value.Value()) : ScreeningComparison(c, value.Value());
                     if (goal)
@@ -302,6 +313,7 @@ void BuildLandUseRiskResultsIntoMSFlexGrid(qint32 alScenarioID, qint32 alMediaId
                 if (!IsFiniteNumber(value)) {
                     state = PathwayState::NotComputed;
                     text = StateCellText(state, goal);
+                    sayUncomputed(c);
                 } else {
                     text = value.Value() == 0.0 ? QStringLiteral("0") : Formatted(value.Value());
                     number = value.Value();

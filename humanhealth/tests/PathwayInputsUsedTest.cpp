@@ -158,6 +158,7 @@ struct InputsCase {
     std::map<QString, double> values;  // by symbol: kAbsent for a missing value
     PathwayState state;
     QStringList named;  // the symbols the check (and so its note) names, in the tables' order
+    ResultUse use = ResultUse::Risk;
 };
 
 void PrintTo(const InputsCase& c, std::ostream* os)
@@ -171,7 +172,7 @@ TEST_P(PathwayInputsUsed, TheReasonNamesOnlyWhatTheEquationReads)
 {
     const InputsCase& c = GetParam();
     const std::shared_ptr<IRiskFunction> pathway = c.pathway(c.contaminant, c.values);
-    const PathwayCheck check = pathway->Check(c.kind, c.age);
+    const PathwayCheck check = pathway->Check(c.kind, c.age, c.use);
     EXPECT_EQ(int(check.state), int(c.state));
     QStringList named;
     for (const CheckedInput& input : check.inputs)
@@ -265,7 +266,14 @@ INSTANTIATE_TEST_SUITE_P(
         InputsCase{"NoDermalSlopeFactorIsNotEvaluatedWhateverTheBodyWeight", SoilDermal, NotVolatile, kCancer, 0,
                    {{"SFad", 0}, {"BW", 0}}, kNotEvaluated, {"SFad"}},
         InputsCase{"WithASlopeFactorABodyWeightOfZeroIsRefused", SoilDermal, NotVolatile, kCancer, 0, {{"BW", 0}},
-                   kRefused, {"BW"}}),
+                   kRefused, {"BW"}},
+        // The saturation limit caps the goals and enters no risk: a negative one refuses the
+        // goals alone.
+        InputsCase{"ARiskReadsNoSaturationLimit", SoilInhalation, Volatile, kCancer, 0, {{"CSAT", -1}}, kComputed, {}},
+        InputsCase{"AHazardReadsNoSaturationLimit", SoilInhalation, Volatile, kHazard, 0, {{"CSAT", -1}}, kComputed,
+                   {}},
+        InputsCase{"AGoalReadsTheSaturationLimit", SoilInhalation, Volatile, kHazard, 0, {{"CSAT", -1}}, kRefused,
+                   {"CSAT"}, ResultUse::Goal}),
     [](const ::testing::TestParamInfo<InputsCase>& info) { return std::string(info.param.name); });
 
 } // namespace inputsused

@@ -1,6 +1,7 @@
 #include "humanhealth/pathways/ComponentFolder.h"
 #include "humanhealth/pathways/clsSoilExternalRisk.h"
 #include "PathwayTable.h"
+#include "humanhealth/model/modRiskNotes.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,38 @@ TEST(SoilExternalRisk, RadionuclideTermsRisksAndUncappedGoals)
                 [](const X& x) { return x.CarcinogenicTerm(); }, 0},
         });
     EXPECT_NEAR(ExternalRadionuclide().CorrectedCarcinogenicRisk(1E+5).Value(), 0.89988, 1E-5);
+}
+
+// The shielding fraction's complement is what reaches the receptor: a fraction of 1 shields it
+// all (risk 0, said so), one above 1 is a mistake refused by name, never a result that "could
+// not be computed".
+TEST(SoilExternalRisk, AShieldingFractionOfOneIsNoExposureAndAboveOneIsRefused)
+{
+    const struct {
+        double shielding;
+        PathwayState state;
+        const char* note;
+    } cases[] = {
+        {0.2, PathwayState::Computed, ""},
+        {1.0, PathwayState::NoExposure,
+         "Cesium-137, Soil Residential External: no exposure: Gamma Shielding Factor (Se) set to 1 in the scenario "
+         "table \"Residential Soil\" (risk 0)."},
+        {1.5, PathwayState::Refused,
+         "Cesium-137, Soil Residential External: refused: Gamma Shielding Factor (Se) is 1.5 in the scenario table "
+         "\"Residential Soil\"; a fraction greater than 1 is not allowed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shielding);
+        X x = ExternalRadionuclide();
+        x.setKey("214");
+        x.setGammaShieldingFactor(c.shielding);
+        const PathwayCheck check = x.Check(ResultKind::Cancer);
+        EXPECT_EQ(int(check.state), int(c.state));
+        EXPECT_EQ(modRiskFunctions::DescribePathwayCheck(check, "Cesium-137", modRiskFunctions::StandardRiskNameTables())
+                      .join("\n")
+                      .toStdString(),
+                  c.note);
+    }
 }
 
 TEST(SoilExternalRisk, AChemicalOrAnObjectNeverFilledGivesZero)

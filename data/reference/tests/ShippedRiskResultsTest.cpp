@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace reference::test {
@@ -150,6 +151,25 @@ struct ShippedResults : ::testing::Test {
         const runtime::GridContents grid =
             WindowTable(humanhealth::kGoalTable, {name}, {}, QStringLiteral("Carcinogen"), {1}, notes);
         return {grid.Text(grid.FixedRows(), grid.FixedCols()), notes};
+    }
+
+    // A risk at the concentration or a goal (adult) of the residential land use, asked of the model
+    // as the program's bridge asks it for arsenic, with the notes it gives.
+    double concentration = 100.0;
+    std::pair<double, QStringList> ModelResult(qint32 medium, qint32 pathway, const runtime::Array1<qint32>& components,
+                                               qint32 choice, bool goal)
+    {
+        humanhealth::HumanHealthModel model;
+        model.setScenarioDatabase(scenarios);
+        EXPECT_TRUE(model.setTableOfToxicologicalProfiles(ProfileRows()));
+        const runtime::Array1<long> ids{IndexOf("Arsenic")};
+        runtime::Array1<double> results;
+        if (goal)
+            model.ProducePRGValues(medium, 1, 2, choice, 2, pathway, components, kTargetRisk, 1, ids, results);
+        else
+            model.ProduceSingleRiskValueForOneOrMoreContaminants(medium, 1, 2, choice, 2, pathway, components, ids, false,
+                                                                 runtime::Array1<double>{concentration}, results);
+        return {results.IsAllocated() ? results(1) : -1.0, model.ResultNotes()};
     }
 
     // The same goal asked of the model, as the program's bridge asks it.
@@ -397,6 +417,218 @@ TEST_F(ShippedResults, TheMeuseMetalsNotesNameTheColumnKindAndEveryMetal)
     }
     // The shipped profiles class copper and zinc as noncarcinogens only, so the case is met.
     EXPECT_GT(leftOutByClass, 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
+// Only the goals read the soil saturation limit, so a negative one, a mistake in the profile,
+// refuses the goals that take the cap and names it, never a risk. Arsenic, trichloroethylene and
+// benzene at 100 mg/kg, with a site's volatilization factors (the shipped table has none), for
+// ingestion and inhalation: each inhalation risk and hazard and each total is the number a limit
+// that caps nothing gives, trichloroethylene's 5.6164E-5 and 15.98 and benzene's 3.3704E-4, and
+// the model gives it too; the inhalation goals and the totals' goals are refused or not computed,
+// naming the limit.
+TEST_F(ShippedResults, ANegativeSaturationLimitRefusesTheGoalsItCapsAndNoRisk)
+{
+    const QStringList names{"Arsenic", "Trichloroethylene", "Benzene"};
+    SetProfile("Trichloroethylene", "VolatilizationFactor", 3000.0);
+    SetProfile("Benzene", "VolatilizationFactor", 3536.0);
+    const auto setLimit = [&](double limit) {
+        for (const QString& name : names)
+            SetProfile(name, "SoilSaturation", limit);
+    };
+    // The cells of the inhalation and "All" columns by contaminant, pathway and kind.
+    using Cells = std::map<std::string, std::string>;
+    const auto cellsOf = [&](qint32 display, Cells& numbers, QStringList& notes) {
+        const runtime::GridContents grid = WindowTable(display, names, display == humanhealth::kRiskTable
+                                                                          ? std::vector<double>{100, 100, 100}
+                                                                          : std::vector<double>{},
+                                                       "CarcinogenAndNoncarcinogen", {1, 2, 9}, notes);
+        QString pathway;
+        for (int c = grid.FixedCols(); c < grid.Cols(); ++c) {
+            if (!grid.Text(0, c).isEmpty())
+                pathway = grid.Text(0, c);
+            if (pathway != "Inhalation" && pathway != "All")
+                continue;
+            for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+                const auto number = grid.Number(r, c);
+                numbers[(grid.Text(r, 0) + " " + pathway + " " + grid.Text(1, c)).toStdString()] =
+                    (number ? QString::number(*number, 'g', 17) : grid.Text(r, c)).toStdString();
+            }
+        }
+    };
+    const auto modelRisk = [&](const QString& name, qint32 choice) {
+        humanhealth::HumanHealthModel model;
+        model.setScenarioDatabase(scenarios);
+        EXPECT_TRUE(model.setTableOfToxicologicalProfiles(ProfileRows()));
+        runtime::Array1<double> risks;
+        model.ProduceSingleRiskValueForOneOrMoreContaminants(2, 1, 2, choice, 2, 2, runtime::Array1<qint32>(),
+                                                             runtime::Array1<long>{IndexOf(name)}, false,
+                                                             runtime::Array1<double>{100.0}, risks);
+        return risks.IsAllocated() ? risks(1) : -1.0;
+    };
+
+    setLimit(1E+5);
+    Cells capless, ignored;
+    QStringList notes;
+    cellsOf(humanhealth::kRiskTable, capless, notes);
+    setLimit(-1);
+    Cells risks;
+    cellsOf(humanhealth::kRiskTable, risks, notes);
+    EXPECT_EQ(risks, capless);
+    const QString riskNotes = notes.join("\n");
+    EXPECT_FALSE(riskNotes.contains("CSAT")) << riskNotes.toStdString();
+    int numbers = 0;
+    for (const auto& [cell, value] : risks) {
+        bool number = false;
+        QString::fromStdString(value).toDouble(&number);
+        numbers += number ? 1 : 0;
+    }
+    // Arsenic has no inhalation reference concentration: its inhalation hazard is not evaluated,
+    // every other cell and total of the two columns is a number.
+    EXPECT_EQ(numbers, 15) << riskNotes.toStdString();
+    // The quoted figures are rounded to four or five digits.
+    const auto near = [](double value, double quoted) { return std::abs(value - quoted) <= quoted * 5E-4; };
+    const auto cell = [&risks](const char* name) { return QString::fromStdString(risks[name]).toDouble(); };
+    EXPECT_PRED2(near, cell("Trichloroethylene Inhalation R"), 5.6164E-5);
+    EXPECT_PRED2(near, cell("Trichloroethylene Inhalation HQ"), 15.98);
+    EXPECT_PRED2(near, cell("Benzene Inhalation R"), 3.3704E-4);
+    EXPECT_EQ(modelRisk("Trichloroethylene", 1), cell("Trichloroethylene Inhalation R"));
+    EXPECT_EQ(modelRisk("Trichloroethylene", 2), cell("Trichloroethylene Inhalation HQ"));
+    EXPECT_EQ(modelRisk("Benzene", 1), cell("Benzene Inhalation R"));
+
+    Cells goals;
+    cellsOf(humanhealth::kGoalTable, goals, notes);
+    const QString goalNotes = notes.join("\n");
+    for (const auto& [cell, value] : goals) {
+        SCOPED_TRACE(cell);
+        if (cell == "Arsenic Inhalation HQ") {
+            EXPECT_EQ(value, "Not evaluated");
+            continue;
+        }
+        EXPECT_TRUE(value == "Refused" || value == "Not computed") << value;
+    }
+    for (const QString& name : names) {
+        const QString limit = "Soil Saturation Limit (CSAT) is -1 in the toxicological profile of " + name
+                              + "; a negative value is not allowed.";
+        EXPECT_TRUE(goalNotes.contains(name + ", Soil Residential Inhalation, ")) << goalNotes.toStdString();
+        EXPECT_TRUE(goalNotes.contains(limit)) << goalNotes.toStdString();
+    }
+    // A total whose inhalation has no model of the kind still takes the cap, and names it itself.
+    EXPECT_TRUE(goalNotes.contains("Arsenic, Soil Residential All, HQ: refused: Soil Saturation Limit (CSAT) is -1"))
+        << goalNotes.toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
+// Values the editors take that no double carries through an equation. Where the result itself is
+// an ordinary number it is given: arsenic's adult soil ingestion hazard at an ingestion rate of
+// 1E+308 (2.28E+306), its inhalation hazard, total and goal when only its inhalation reference
+// concentration is 1E+300 (the total 2.556 and the goal 39.12 of the routes without it). Where it
+// is not, the note names the value; a text or an infinite number stored as a value is named as
+// not a number.
+TEST_F(ShippedResults, AResultBeyondTheArithmeticIsGivenOrNamesTheValueThatMadeIt)
+{
+    using Wide = long double;
+    const QString soil = "Residential Soil", water = "Residential Surfacewater";
+    const runtime::Array1<qint32> routes{1, 2, 3};
+    const auto nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void(ShippedResults&)> change;
+        qint32 medium;
+        qint32 pathway;
+        qint32 choice;  // 1 cancer, 2 hazard
+        bool goal;
+        std::function<double(ShippedResults&)> hand;  // the number expected; not-a-number for none
+        QStringList noteParts;                        // what the notes name when there is none
+        double concentration = 100.0;
+    };
+    const auto scenario = [](QString table, int row, dao::Value value) {
+        return [table, row, value](ShippedResults& f) { f.SetScenario(table, row, value); };
+    };
+    const auto arsenic = [](const char* field, dao::Value value) {
+        return [field, value](ShippedResults& f) { f.SetProfile("Arsenic", field, value); };
+    };
+    const auto both = [](std::function<void(ShippedResults&)> a, std::function<void(ShippedResults&)> b) {
+        return [a, b](ShippedResults& f) {
+            a(f);
+            b(f);
+        };
+    };
+    const auto hugeRfC = both(arsenic("InhalationReferenceDoseSoil", 1E+300), scenario(soil, 5, 0.57));
+    // The adult hazard of soil ingestion at 100 mg/kg: the exposure duration cancels.
+    const auto ingestionHazard = [soil](ShippedResults& f) {
+        return double(Wide(100) * Wide(f.Scenario(soil, 4)) * 1E-6L * f.Scenario(soil, 9) * f.Scenario(soil, 10)
+                      / (Wide(f.Scenario(soil, 2)) * 365 * f.Profile("Arsenic", "OralReferenceDoseSoil")));
+    };
+    // The total of the routes without inhalation, as when arsenic has no inhalation reference
+    // concentration: the inhalation hazard adds less than a double resolves.
+    const auto totalWithoutInhalation = [&routes](ShippedResults& f, bool goal) {
+        f.SetProfile("Arsenic", "InhalationReferenceDoseSoil", dao::Value());
+        const auto [value, notes] = f.ModelResult(2, 9, routes, 2, goal);
+        f.SetProfile("Arsenic", "InhalationReferenceDoseSoil", 1E+300);
+        return value;
+    };
+    const Case cases[] = {
+        {"adult soil ingestion rate of 1E+308, hazard", scenario(soil, 4, 1E+308), 2, 1, 2, false, ingestionHazard, {}},
+        {"adult soil ingestion rate of 1E+308, adult hazard goal", scenario(soil, 4, 1E+308), 2, 1, 2, true,
+         [&](ShippedResults& f) { return 100.0 / ingestionHazard(f); }, {}},
+        {"inhalation reference concentration of 1E+300, inhalation hazard", hugeRfC, 2, 2, 2, false,
+         [soil](ShippedResults& f) {
+             return double(Wide(100) / f.Profile("Arsenic", "ParticulateEmissionFactor") * f.Scenario(soil, 9)
+                           / (365 * Wide(1E+300)));
+         },
+         {}},
+        {"inhalation reference concentration of 1E+300, total hazard", hugeRfC, 2, 9, 2, false,
+         [&](ShippedResults& f) { return totalWithoutInhalation(f, false); }, {}},
+        {"inhalation reference concentration of 1E+300, total goal", hugeRfC, 2, 9, 2, true,
+         [&](ShippedResults& f) { return totalWithoutInhalation(f, true); }, {}},
+        {"inhalation reference concentration of 1E+300, inhalation goal at the cap", hugeRfC, 2, 2, 2, true,
+         [](ShippedResults&) { return 1E+6; }, {}},
+        {"fish intake of 1E+308", both(both(scenario(water, 8, 1E+308), scenario(water, 11, 350.0)),
+                                       arsenic("FishBioaccumulationFactor", 44.0)),
+         1, 5, 2, false, [nan](ShippedResults&) { return nan; },
+         {"Ingestion Rate (IR) = 1E+308 in the scenario table \"Residential Surfacewater\"",
+          "no number the arithmetic holds carries it through the equation"}},
+        {"permeability constant of 1E+300, dermal hazard", both(scenario(water, 6, 1.0), arsenic("PermeabilityConstant", 1E+300)),
+         1, 3, 2, false,
+         [water](ShippedResults& f) {
+             return double(Wide(100) * f.Scenario(water, 2) * Wide(1E+300) * f.Scenario(water, 6) * f.Scenario(water, 5)
+                           * 10 / (Wide(f.Profile("Arsenic", "DermalReferenceDoseWater")) * f.Scenario(water, 1) * 365));
+         },
+         {}},
+        {"permeability constant of 1E+300 at a concentration of 1E+10",
+         both(scenario(water, 6, 1.0), arsenic("PermeabilityConstant", 1E+300)), 1, 3, 2, false,
+         [nan](ShippedResults&) { return nan; },
+         {"Permeability Constant (Kp) = 1E+300 in the toxicological profile of Arsenic"}, 1E+10},
+        {"exposure frequency stored as text", scenario(soil, 9, QString("often")), 2, 1, 1, false,
+         [nan](ShippedResults&) { return nan; },
+         {"Exposure Frequency (EF) not a number in the scenario table \"Residential Soil\""}},
+        {"oral slope factor stored as text", arsenic("OralSlopeFactorSoil", QString("n/a")), 2, 1, 1, false,
+         [nan](ShippedResults&) { return nan; },
+         {"not evaluated: Oral Slope Factor (SFo) is not a number in the toxicological profile of Arsenic"}},
+        {"oral reference dose stored as an infinite number",
+         arsenic("OralReferenceDoseSoil", std::numeric_limits<double>::infinity()), 2, 1, 2, false,
+         [nan](ShippedResults&) { return nan; },
+         {"Oral Reference Dose (RfDo) is not a number in the toxicological profile of Arsenic"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scenarios = WritableCopy(folder, kScenarioDatabaseFile);
+        toxicology = WritableCopy(folder, kToxicologicalDatabaseFile);
+        c.change(*this);
+        concentration = c.concentration;
+        const auto [value, notes] = ModelResult(c.medium, c.pathway, routes, c.choice, c.goal);
+        const double hand = c.hand(*this);
+        const QString said = notes.join("\n");
+        EXPECT_FALSE(said.contains("from the values given")) << said.toStdString();
+        if (std::isnan(hand)) {
+            EXPECT_TRUE(std::isnan(value)) << value;
+            for (const QString& part : c.noteParts)
+                EXPECT_TRUE(said.contains(part)) << said.toStdString() << "\n lacks " << part.toStdString();
+            continue;
+        }
+        EXPECT_NEAR(value, hand, std::abs(hand) * 1E-12) << said.toStdString();
+    }
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 
