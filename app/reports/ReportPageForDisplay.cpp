@@ -1,5 +1,7 @@
 #include "app/reports/ReportPageForDisplay.h"
 
+#include "platform/runtime/Progress.h"
+
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
@@ -131,6 +133,8 @@ DisplayPage PageForDisplay(const QString& html, const QUrl& wholePage, const Dis
 
     qsizetype at = 0;
     while (at < text.size()) {
+        // A page of tens of megabytes takes a moment to pass over.
+        runtime::Pulse();
         const qsizetype open = text.indexOf(u'<', at);
         if (open < 0) {
             keep(text.mid(at));

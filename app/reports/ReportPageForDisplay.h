@@ -15,8 +15,8 @@ namespace reports {
 // page together, and the bytes of their HTML. A table met once the budget is spent still
 // shows its first row (its heading).
 struct DisplayBudget {
-    long tableRows = 4000;
-    qsizetype tableBytes = 400'000;
+    long tableRows = 2000;
+    qsizetype tableBytes = 200'000;
 };
 
 struct DisplayPage {
