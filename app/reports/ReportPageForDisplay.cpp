@@ -54,7 +54,8 @@ TagAt ReadTag(QStringView text, qsizetype at)
 }
 
 // A cell holding one word and nothing else: its text runs from the cell's tag to its end tag
-// (or to the next cell, row or table end, where the end tag is left out) without a space.
+// (or to the next cell, row or table end, where the end tag is left out) without a space, a
+// line end among them.
 bool HoldsOneWord(QStringView text, qsizetype contentStart)
 {
     const qsizetype next = text.indexOf(u'<', contentStart);
@@ -63,7 +64,7 @@ bool HoldsOneWord(QStringView text, qsizetype contentStart)
     const Tag after = ReadTag(text, next).kind;
     if (after != Tag::CellEnd && after != Tag::Cell && after != Tag::Row && after != Tag::TableEnd)
         return false;
-    const QStringView content = text.mid(contentStart, next - contentStart).trimmed();
+    const QStringView content = text.mid(contentStart, next - contentStart);
     if (content.isEmpty())
         return false;
     for (QChar c : content)
@@ -174,10 +175,12 @@ DisplayPage PageForDisplay(const QString& html, const QUrl& wholePage, const Dis
             }
             break;
         case Tag::Cell:
+            // The viewer breaks a line after a point followed by a digit ("3.|7E+0"), and a cell's
+            // nowrap does not stop it: its text is kept as it stands, which a word is.
             if (!leavingOutAt && HoldsOneWord(text, tag.end) && tagText.endsWith(u'>')
-                && !tagText.contains(QLatin1StringView("nowrap"), Qt::CaseInsensitive)) {
+                && !tagText.contains(QLatin1StringView("style"), Qt::CaseInsensitive)) {
                 keep(tagText.chopped(1));
-                keep(u" nowrap>");
+                out += u" style=\"white-space:pre\">";
             } else {
                 keep(tagText);
             }

@@ -87,10 +87,10 @@ TEST(ReportPageForDisplay, CutsTheRowsBeyondTheBudgetAndNamesThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QString html = c.html;
-        // The one-word cells' nowrap is checked on its own below.
+        // The one-word cells' style is checked on its own below.
         const reports::DisplayPage page = PageForDisplay(html, whole, c.budget);
         QString shown = page.html;
-        shown.replace(QStringLiteral(" nowrap>"), QStringLiteral(">"));
+        shown.replace(QStringLiteral(" style=\"white-space:pre\">"), QStringLiteral(">"));
         QStringList notes;
         for (qsizetype at = shown.indexOf(QStringLiteral("<p><b>")); at >= 0; at = shown.indexOf(QStringLiteral("<p><b>"))) {
             const qsizetype end = shown.indexOf(QStringLiteral("</b></p>"), at) + 8;
@@ -146,14 +146,15 @@ TEST(ReportPageForDisplay, OneWordCellsKeepToOneLine)
         const char* shown;
     };
     const Case cases[] = {
-        {"<td>3.7E+0</td>", "<td nowrap>3.7E+0</td>"},
-        {"<TD align=right>Cadmium\n</TD>", "<TD align=right nowrap>Cadmium\n</TD>"},
+        {"<td>3.7E+0</td>", "<td style=\"white-space:pre\">3.7E+0</td>"},
+        {"<TD align=right>Cadmium</TD>", "<TD align=right style=\"white-space:pre\">Cadmium</TD>"},
+        {"<td>Cadmium\n</td>", "<td>Cadmium\n</td>"},
         {"<td>Not evaluated</td>", "<td>Not evaluated</td>"},
-        {"<td>&nbsp</td>", "<td nowrap>&nbsp;</td>"},
-        {"<td>Lead&nbsp;&lt;Pb&gt;</td>", "<td nowrap>Lead&nbsp;&lt;Pb&gt;</td>"},
+        {"<td>&nbsp</td>", "<td style=\"white-space:pre\">&nbsp;</td>"},
+        {"<td>Lead&nbsp;&lt;Pb&gt;</td>", "<td style=\"white-space:pre\">Lead&nbsp;&lt;Pb&gt;</td>"},
         {"<td><b>bold</b></td>", "<td><b>bold</b></td>"},
-        {"<td nowrap>12</td>", "<td nowrap>12</td>"},
-        {"<td>a<td>b</td>", "<td nowrap>a<td nowrap>b</td>"},
+        {"<td style=\"color:red\">12</td>", "<td style=\"color:red\">12</td>"},
+        {"<td>a<td>b</td>", "<td style=\"white-space:pre\">a<td style=\"white-space:pre\">b</td>"},
         {"<td></td>", "<td></td>"},
         {"<p>x&nbsp y&nbsp;z &nbspx</p>", "<p>x&nbsp; y&nbsp;z &nbspx</p>"},
     };

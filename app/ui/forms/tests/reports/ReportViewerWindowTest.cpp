@@ -404,11 +404,16 @@ QTextTable* FirstTable(QTextDocument* document)
 }
 
 // The lines the viewer lays the text of a table cell out on.
-int LinesOfCell(QTextBrowser* page, QTextTable* table, int row, int column)
+QStringList LinesOfCell(QTextBrowser* page, QTextTable* table, int row, int column)
 {
     page->document()->documentLayout()->documentSize(); // lays the page out
     const QTextBlock block = table->cellAt(row, column).firstCursorPosition().block();
-    return block.layout()->lineCount();
+    QStringList lines;
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        const QTextLine line = block.layout()->lineAt(i);
+        lines << block.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    return lines;
 }
 
 } // namespace
@@ -418,13 +423,14 @@ int LinesOfCell(QTextBrowser* page, QTextTable* table, int row, int column)
 TEST_F(ReportViewerWindow, WordsInNarrowColumnsStayWhole)
 {
     QByteArray html = "<html>\r\n<body>\r\n<table width=900 border=1>\r\n<tr>\r\n";
-    const QList<QByteArray> headings{"Statistic", "Cadmium", "Copper", "Lead", "Zinc", "Elevation", "Distance",
-                                     "Organic", "Flooding", "Soil", "Lime", "Landuse", "Dist.m", "Not evaluated"};
+    const QList<QByteArray> headings{"Statistic", "Cadmium",   "Copper",  "Lead",       "Zinc",
+                                     "Not evaluated", "3.7E+0", "Elevation", "Distance", "Organic matter",
+                                     "Flooding frequency", "Soil type", "Lime", "Land use", "Distance to river"};
     for (const QByteArray& heading : headings)
         html += "<td>" + heading + "</td>\r\n";
     html += "</tr>\r\n<tr>\r\n";
     for (int c = 0; c < headings.size(); ++c)
-        html += "<td>3.7E+0</td>\r\n";
+        html += "<td>1.234567E+02</td>\r\n";
     html += "</tr>\r\n</table>\r\n";
     const QString report = Open("meuse", "meuse.html", html);
     main->show();
@@ -432,11 +438,14 @@ TEST_F(ReportViewerWindow, WordsInNarrowColumnsStayWhole)
     QTextBrowser* page = Viewer()->ReportViewer();
     QTextTable* table = FirstTable(page->document());
     ASSERT_NE(table, nullptr);
-    for (int c = 0; c < headings.size() - 1; ++c) {
-        EXPECT_EQ(LinesOfCell(page, table, 0, c), 1) << headings[c].constData();
-        EXPECT_EQ(LinesOfCell(page, table, 1, c), 1) << c;
+    // A cell of one word keeps to one line; one of several may wrap only between them.
+    for (int c = 0; c < headings.size(); ++c) {
+        const QString heading = QString::fromLatin1(headings[c]);
+        EXPECT_EQ(LinesOfCell(page, table, 0, c).join(' '), heading);
+        if (!heading.contains(' '))
+            EXPECT_EQ(LinesOfCell(page, table, 0, c).size(), 1) << headings[c].constData();
+        EXPECT_EQ(LinesOfCell(page, table, 1, c), QStringList{"1.234567E+02"}) << c;
     }
-    EXPECT_TRUE(page->toPlainText().contains("Not evaluated"));
     EXPECT_GT(page->horizontalScrollBar()->maximum(), 0);
     Keep(Viewer()->parentWidget(), "report_viewer_whole_words");
     // The file keeps what the writer wrote.
