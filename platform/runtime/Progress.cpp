@@ -35,6 +35,7 @@ using PulseClock = std::chrono::steady_clock;
 // A pulse runs at most this often.
 constexpr auto kPulseInterval = std::chrono::milliseconds(150);
 
+// The actions that live; the user-interface thread's own.
 std::vector<std::shared_ptr<std::function<void()>>>& PulseActions()
 {
     static std::vector<std::shared_ptr<std::function<void()>>> actions;
@@ -82,13 +83,17 @@ void Pulse()
 }
 
 ScopedPulseAction::ScopedPulseAction(std::function<void()> action)
-    : m_action(std::make_shared<std::function<void()>>(std::move(action)))
 {
+    if (!OnTheApplicationThread())
+        return;
+    m_action = std::make_shared<std::function<void()>>(std::move(action));
     PulseActions().push_back(m_action);
 }
 
 ScopedPulseAction::~ScopedPulseAction()
 {
+    if (!m_action)
+        return;
     auto& actions = PulseActions();
     actions.erase(std::remove(actions.begin(), actions.end(), m_action), actions.end());
 }

@@ -53,6 +53,7 @@ private:
 void Pulse();
 
 // An action every pulse runs while the object lives (a status text that shows the time gone).
+// Made on another thread than the user-interface thread, it does nothing.
 class ScopedPulseAction {
 public:
     explicit ScopedPulseAction(std::function<void()> action);
