@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -70,14 +69,6 @@ bool ReadReportText(const QString& path, QString& text, QString* cause)
     return true;
 }
 
-QString PageForDisplay(const QString& html)
-{
-    static const QRegularExpression bareSpace(QStringLiteral("&nbsp(?![;A-Za-z0-9])"));
-    QString page = html;
-    page.replace(bareSpace, QStringLiteral("&nbsp;"));
-    return page;
-}
-
 ReportViewerCommands::ReportViewerCommands(ReportViewerView& view, ProgramState& state) : m_view(view), m_state(state)
 {
 }
@@ -128,7 +119,7 @@ bool ReportViewerCommands::LoadPage(QString* cause)
     QString text;
     if (!HasCurrentReport() || !ReadReportText(list.asTemporaryHTMLFiles(list.alReportId), text, cause))
         return false;
-    m_view.ShowPage(text, list.asHTMLReportDirectories(list.alReportId));
+    m_view.ShowPage(text, list.asHTMLReportDirectories(list.alReportId), list.asTemporaryHTMLFiles(list.alReportId));
     return true;
 }
 
@@ -153,7 +144,7 @@ void ReportViewerCommands::LoadTheFile(bool& abOk)
     const bool read = ReadReportText(list.asTemporaryHTMLFiles(k), text, &cause);
     if (read) {
         m_view.SetSourceText(text);
-        m_view.ShowPage(text, list.asHTMLReportDirectories(k));
+        m_view.ShowPage(text, list.asHTMLReportDirectories(k), list.asTemporaryHTMLFiles(k));
     }
     m_view.EndLoading();
     if (!read) {
@@ -173,7 +164,7 @@ void ReportViewerCommands::ReloadReport(long report)
     QString text;
     if (!ReadReportText(list.asTemporaryHTMLFiles(report), text))
         return;
-    m_view.ShowPage(text, list.asHTMLReportDirectories(report));
+    m_view.ShowPage(text, list.asHTMLReportDirectories(report), list.asTemporaryHTMLFiles(report));
     m_view.SetSourceText(text);
 }
 

@@ -27,8 +27,9 @@ class ReportViewerView : public modHTMLDocumenter::HTMLSourceBox {
 public:
     // The source box shows the text; a load, not an edit of the user's.
     virtual void SetSourceText(const QString& text) = 0;
-    // The page shows the document; relative picture names resolve in baseFolder.
-    virtual void ShowPage(const QString& html, const QString& baseFolder) = 0;
+    // The page shows the document; relative picture names resolve in baseFolder. file holds
+    // the document whole, for a page too large to show whole.
+    virtual void ShowPage(const QString& html, const QString& baseFolder, const QString& file) = 0;
     // The page shows nothing and resolves nothing.
     virtual void ResetPage() = 0;
     virtual void SetCaption(const QString& caption) = 0;
@@ -70,11 +71,6 @@ ReportViewerPlacement PlaceReportViewer(const QSize& inner, int toolbarHeight, b
 // The text of a report file as the viewer reads it: its bytes as ISO-8859-1. False, with the
 // cause, when the file cannot be read.
 bool ReadReportText(const QString& path, QString& text, QString* cause = nullptr);
-
-// The page as the viewer renders it: the empty cells the report writer marks with "&nbsp"
-// (no semicolon, which browsers accept) get the semicolon the viewer's parser needs. The
-// source box and the file keep the text as written.
-QString PageForDisplay(const QString& html);
 
 class ReportViewerCommands {
 public:

@@ -12,6 +12,7 @@
 #include "app/workspace/maps/modMapProductsOfState.h"
 #include "app/workspace/query/modDataQuery.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Progress.h"
 #include "platform/ui/UiServices.h"
 
 #include <algorithm>
@@ -307,6 +308,7 @@ void BuildPooledDataTable(const ContaminantList& pooled, TextTable& table, Progr
         table(1, 3) = names.Depth;
     std::vector<SampleLocationIndex::Location> locations;
     for (int r = 0; r < int(rows.size()); ++r) {
+        runtime::Pulse();
         const long i = rows[size_t(r)];
         locations.push_back({ElementOr(s.DataX, i, 0.0), ElementOr(s.DataY, i, 0.0), ElementOr(s.DataZ, i, 0.0)});
         const SampleLocationIndex::Location& at = locations.back();
@@ -326,6 +328,7 @@ void BuildPooledDataTable(const ContaminantList& pooled, TextTable& table, Progr
             const SampleSet& samples = included.Samples;
             // A later sample at a row's place overwrites an earlier one.
             for (long k = 1; k <= included.Count; ++k) {
+                runtime::Pulse();
                 const double depth = threeD ? ElementOr(samples.Depths, k, 0.0) : 0.0;
                 for (const SampleLocationIndex::Entry& row : rowsAt.At(samples.Eastings(k), samples.Northings(k), depth))
                     table(int(row.Number) + 1, column) = Number(samples.Values(k));

@@ -4,6 +4,7 @@
 #include "platform/draw/painter/JpegPicture.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Progress.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 
@@ -50,8 +51,10 @@ bool WriteLines(const QString& file, const QStringList& lines, bool truncate, QS
     if (!out.open(mode))
         return fail(out.errorString());
     QByteArray bytes;
-    for (const QString& line : lines)
+    for (const QString& line : lines) {
+        runtime::Pulse();
         bytes.append(EncodeLine(line));
+    }
     if (out.write(bytes) != bytes.size())
         return fail(out.errorString());
     out.close();
@@ -138,6 +141,7 @@ bool Quillet::MakeTableFromArray(const QString& asFilename, const QString& asTab
     QStringList lines{TitleLine(asTableTitle),
                       QStringLiteral("<table width=%1 border=1>").arg(TableWidth(asArray.UpperCol()))};
     for (int r = 1; r <= asArray.UpperRow(); ++r) {
+        runtime::Pulse();
         lines << QStringLiteral("<tr>");
         for (int c = 1; c <= asArray.UpperCol(); ++c) {
             const QString& cell = asArray(r, c);
@@ -168,6 +172,7 @@ bool Quillet::MakeTableFromDoubleArray(const QString& asFilename, const QString&
         lines << QStringLiteral("<td>") + EscapeHtml(asColumnHeaders[c - 1]) + QStringLiteral("</td>");
     lines << QStringLiteral("</tr>");
     for (int r = 1; r <= adArray.UpperRow(); ++r) {
+        runtime::Pulse();
         lines << QStringLiteral("<tr>");
         for (int c = 1; c <= columns; ++c) {
             const double value = adArray(r, c);
@@ -194,6 +199,7 @@ bool Quillet::MakeTableFromMSFlexGrid(const QString& asFilename, const QString& 
     const int cols = grid->Cols();
     QStringList lines{TitleLine(asTableTitle), QStringLiteral("<table width= %1 border= 1 > ").arg(TableWidth(cols))};
     for (int r = 0; r < rows; ++r) {
+        runtime::Pulse();
         lines << QStringLiteral("<tr>");
         for (int c = 0; c < cols; ++c)
             lines << QStringLiteral("<td>") + EscapeHtml(grid->TextMatrix(r, c)) + QStringLiteral("</td>");

@@ -3,6 +3,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Schema.h"
+#include "platform/runtime/Progress.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -234,6 +235,8 @@ void Statement::bindAll(const std::vector<Value>& values, int firstPosition)
 
 bool Statement::step()
 {
+    // Between two steps, never inside one: a long retrieval keeps the windows painted.
+    runtime::Pulse();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;

@@ -3,8 +3,15 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <exception>
+#include <future>
 #include <utility>
 
 namespace runtime {
@@ -24,7 +31,84 @@ std::shared_ptr<ProgressSink>& Installed()
     return installed;
 }
 
+using PulseClock = std::chrono::steady_clock;
+// A pulse runs at most this often.
+constexpr auto kPulseInterval = std::chrono::milliseconds(150);
+
+// The actions that live; the user-interface thread's own.
+std::vector<std::shared_ptr<std::function<void()>>>& PulseActions()
+{
+    static std::vector<std::shared_ptr<std::function<void()>>> actions;
+    return actions;
+}
+
+bool OnTheApplicationThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+// A pulse when the last one is long enough ago.
+void PulseWhenDue()
+{
+    static std::atomic<PulseClock::rep> last{0};
+    const PulseClock::rep now = PulseClock::now().time_since_epoch().count();
+    const PulseClock::rep interval = std::chrono::duration_cast<PulseClock::duration>(kPulseInterval).count();
+    if (now - last.load(std::memory_order_relaxed) < interval || !OnTheApplicationThread())
+        return;
+    // The windows' painting may run work that pulses in turn.
+    static bool pulsing = false;
+    if (pulsing)
+        return;
+    last.store(now, std::memory_order_relaxed);
+    struct Within {
+        Within() { pulsing = true; }
+        ~Within() { pulsing = false; }
+    } within;
+    // An action may end (and drop itself) while the windows paint.
+    const auto actions = PulseActions();
+    for (const auto& action : actions)
+        (*action)();
+    CurrentProgress().KeepPainting();
+}
+
 } // namespace
+
+void Pulse()
+{
+    // The clock is read on every sixteenth call only: a database step calls this.
+    thread_local unsigned calls = 0;
+    if ((++calls & 15u) == 0)
+        PulseWhenDue();
+}
+
+ScopedPulseAction::ScopedPulseAction(std::function<void()> action)
+{
+    if (!OnTheApplicationThread())
+        return;
+    m_action = std::make_shared<std::function<void()>>(std::move(action));
+    PulseActions().push_back(m_action);
+}
+
+ScopedPulseAction::~ScopedPulseAction()
+{
+    if (!m_action)
+        return;
+    auto& actions = PulseActions();
+    actions.erase(std::remove(actions.begin(), actions.end(), m_action), actions.end());
+}
+
+void RunWhilePulsing(const std::function<void()>& work)
+{
+    if (!OnTheApplicationThread()) {
+        work();
+        return;
+    }
+    std::future<void> done = std::async(std::launch::async, work);
+    while (done.wait_for(kPulseInterval) != std::future_status::ready)
+        PulseWhenDue();
+    done.get();
+}
 
 double HeldPercent(double percent)
 {

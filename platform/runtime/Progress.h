@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     virtual void SetPercent(double percent) = 0;
     // The work has ended: the percentage is no longer shown.
     virtual void EndProgress() = 0;
+    // The windows repaint what they must, without taking user input; nothing where the sink
+    // shows no window.
+    virtual void KeepPainting() {}
 };
 
 // A percentage held to 0..100 (NaN reads as 0), as every sink shows it.
@@ -42,6 +46,30 @@ private:
     std::shared_ptr<ProgressSink> m_previous;
 };
 
+// Work that takes long on the user-interface thread calls Pulse often (it costs a glance at a
+// clock): a few times a second it runs the pulse actions (the clocks of the status bar) and
+// lets the sink keep the windows painted. Calls from another thread, and calls within a pulse,
+// do nothing.
+void Pulse();
+
+// An action every pulse runs while the object lives (a status text that shows the time gone).
+// Made on another thread than the user-interface thread, it does nothing.
+class ScopedPulseAction {
+public:
+    explicit ScopedPulseAction(std::function<void()> action);
+    ~ScopedPulseAction();
+    ScopedPulseAction(const ScopedPulseAction&) = delete;
+    ScopedPulseAction& operator=(const ScopedPulseAction&) = delete;
+
+private:
+    std::shared_ptr<std::function<void()>> m_action;
+};
+
+// Runs work that touches no window and no database on a thread of its own while this thread
+// pulses, when this is the user-interface thread of a running application; runs it here
+// otherwise. An exception of the work comes out here.
+void RunWhilePulsing(const std::function<void()>& work);
+
 // Keeps every report in order, for tests.
 class RecordingProgressSink final : public ProgressSink {
 public:
@@ -55,8 +83,11 @@ public:
     void SetStatusText(const QString& text, int panel = 1) override;
     void SetPercent(double percent) override;
     void EndProgress() override;
+    void KeepPainting() override { ++m_paints; }
 
     const std::vector<Report>& Reports() const { return m_reports; }
+    // How often the windows were kept painted.
+    int Paints() const { return m_paints; }
     // The status texts of every panel, in order.
     QStringList StatusTexts() const;
     // The status texts of one panel, in order.
@@ -67,6 +98,7 @@ public:
 
 private:
     std::vector<Report> m_reports;
+    int m_paints = 0;
 };
 
 // A null-safe handle on a sink for procedures that report a phrase and a percentage: a

@@ -1,7 +1,7 @@
 #include "platform/ui/EditableGrid.h"
 
 #include "platform/runtime/GridText.h"
-
+#include "platform/runtime/Progress.h"
 #include "platform/runtime/TextColumn.h"
 
 #include <QAbstractTableModel>
@@ -281,6 +281,8 @@ QString EditableGrid::TextMatrix(int row, int col) const
 
 void EditableGrid::SetTextMatrix(int row, int col, const QString& text)
 {
+    // Filling the cells of a long list keeps the windows painted.
+    runtime::Pulse();
     m_cells->SetText(row, col, text);
 }
 

@@ -12,7 +12,7 @@ namespace ui {
 namespace {
 
 // Lets the windows repaint while the work goes on, without taking user input.
-void KeepPainting() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void PaintWindows() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 } // namespace
 
@@ -35,7 +35,7 @@ void WidgetProgressSink::SetStatusText(const QString& text, int panel)
         if (m_label)
             m_label->setText(text);
     }
-    KeepPainting();
+    PaintWindows();
 }
 
 void WidgetProgressSink::SetPercent(double percent)
@@ -44,7 +44,7 @@ void WidgetProgressSink::SetPercent(double percent)
         m_progressBar->setVisible(true);
         m_progressBar->setValue(int(std::lround(runtime::HeldPercent(percent))));
     }
-    KeepPainting();
+    PaintWindows();
 }
 
 void WidgetProgressSink::EndProgress()
@@ -53,7 +53,9 @@ void WidgetProgressSink::EndProgress()
         m_progressBar->reset();
         m_progressBar->setVisible(false);
     }
-    KeepPainting();
+    PaintWindows();
 }
+
+void WidgetProgressSink::KeepPainting() { PaintWindows(); }
 
 } // namespace ui

@@ -23,6 +23,7 @@ public:
     void SetStatusText(const QString& text, int panel = 1) override;
     void SetPercent(double percent) override;
     void EndProgress() override;
+    void KeepPainting() override;
 
 private:
     QPointer<QStatusBar> m_statusBar;

@@ -1,5 +1,6 @@
 #include "app/modelling/designs/modPooledRiskMap.h"
 
+#include "platform/runtime/Progress.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/interpolation/modInterpolationDataFile.h"
 #include "app/modelling/interpolation/modInterpolationDispatch.h"
@@ -167,6 +168,8 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
     auto& services = *inputs.Services;
     auto elapsed = [&] { return ElapsedTimeText(clock.elapsed() / 1000); };
     auto showElapsed = [&] { services.SetStatusText(2, QStringLiteral("Time Expired: ") + elapsed()); };
+    // The time goes on showing while a contaminant's map is worked out.
+    const runtime::ScopedPulseAction ticking(showElapsed);
 
     const bool finished = RunUnderErrorTrail(report, QStringLiteral("PooledRiskMap"), [&] {
         const clsGeospatialParameters& grid =

@@ -5,6 +5,7 @@
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "platform/gis/GisRoutines.h"
 #include "platform/nubrel/nngridr1.h"
+#include "platform/runtime/Progress.h"
 
 namespace modOutsideRoutines {
 
@@ -30,38 +31,56 @@ void Check(const numerics::GridRunStatus& status)
         modInterpolationRuns::RaiseOutsideRoutineFault(FaultNumber(status.fault), status.message);
 }
 
+// A gridding run reads and writes its exchange files only, and may take minutes: it runs while
+// the windows keep painting and the clocks of the status bar go on.
+template <class Run>
+void RunAndCheck(Run run)
+{
+    numerics::GridRunStatus status;
+    runtime::RunWhilePulsing([&] { status = run(); });
+    Check(status);
+}
+
 }  // namespace
 
 void DoInvDist()
 {
-    Check(gis::DoInvDist(modWorkFolder::WorkFolderPath()));
+    const auto folder = modWorkFolder::WorkFolderPath();
+    RunAndCheck([&] { return gis::DoInvDist(folder); });
 }
 
 void DoKrig()
 {
-    Check(gis::DoKrig(modWorkFolder::WorkFolderPath()));
+    const auto folder = modWorkFolder::WorkFolderPath();
+    RunAndCheck([&] { return gis::DoKrig(folder); });
 }
 
 void DoIK()
 {
-    Check(gis::DoIK(modWorkFolder::WorkFolderPath()));
+    const auto folder = modWorkFolder::WorkFolderPath();
+    RunAndCheck([&] { return gis::DoIK(folder); });
 }
 
 void DoPostIK()
 {
-    Check(gis::DoPostIK(modWorkFolder::WorkFolderPath()));
+    const auto folder = modWorkFolder::WorkFolderPath();
+    RunAndCheck([&] { return gis::DoPostIK(folder); });
 }
 
 void DoNearNeighbor()
 {
-    Check(gis::DoNearNeighbor(modWorkFolder::WorkFolderPath()));
+    const auto folder = modWorkFolder::WorkFolderPath();
+    RunAndCheck([&] { return gis::DoNearNeighbor(folder); });
 }
 
 void nngridr1(const char* dataFile, const char* outFile, double xmin, double xmax, double xstep, double ymin,
               double ymax, double ystep, std::int32_t option1, std::int32_t option2, std::int32_t option3)
 {
-    Check(nubrel::nngridr1(modWorkFolder::WorkFolderPath(), dataFile, outFile, xmin, xmax, xstep, ymin, ymax, ystep,
-                           option1, option2, option3));
+    const auto folder = modWorkFolder::WorkFolderPath();
+    RunAndCheck([&] {
+        return nubrel::nngridr1(folder, dataFile, outFile, xmin, xmax, xstep, ymin, ymax, ystep, option1, option2,
+                                option3);
+    });
 }
 
 }  // namespace modOutsideRoutines

@@ -32,6 +32,7 @@ struct FakeView : reports::ReportViewerView {
     QString source;
     QString page;
     QString base;
+    QString wholePage;
     QString caption;
     bool controlsEnabled = true;
     bool closeButton = true;
@@ -47,10 +48,11 @@ struct FakeView : reports::ReportViewerView {
 
     QString PlainText() const override { return source; }
     void SetSourceText(const QString& text) override { source = text; }
-    void ShowPage(const QString& html, const QString& folder) override
+    void ShowPage(const QString& html, const QString& folder, const QString& file) override
     {
         page = html;
         base = folder;
+        wholePage = file;
     }
     void ResetPage() override
     {
@@ -143,6 +145,7 @@ TEST_F(ReportViewerLogic, LoadingShowsTheFirstReportWithItsFolderAsBase)
     EXPECT_EQ(view.source, QString::fromUtf8("<p>one \u00e9</p>"));
     EXPECT_EQ(view.page, view.source);
     EXPECT_EQ(view.base, folder.file("one"));
+    EXPECT_EQ(view.wholePage, List().asTemporaryHTMLFiles(1));
     EXPECT_EQ(view.caption, "Report - " + QDir::toNativeSeparators(ReportFile(1)) + ".");
     EXPECT_TRUE(view.closeButton);
     EXPECT_TRUE(view.otherButtons);

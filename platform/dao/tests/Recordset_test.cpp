@@ -1,5 +1,10 @@
 #include "DaoFixture.h"
 
+#include "platform/runtime/Progress.h"
+
+#include <chrono>
+#include <thread>
+
 using dao::Field;
 using dao::FieldType;
 using dao::Index;
@@ -113,6 +118,25 @@ TEST_F(RecordsetTest, WalkEndsAtEofAndMovingPastItRaises)
     rs.MovePrevious();
     rs.MovePrevious();
     EXPECT_TRUE(rs.IsBOF());
+}
+
+// A retrieval keeps the windows painted between its steps, a few times a second at most.
+TEST_F(RecordsetTest, StepsOfARetrievalKeepTheWindowsPainted)
+{
+    db.TableDefs().Append(indexedTable("Version", {text("Version")}));
+    const std::vector<std::vector<std::pair<QString, Value>>> rows(40, {{"Version", Value("a")}});
+    addRows("Version", rows);
+    auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink scope(sink);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto rs = db.OpenRecordset("SELECT * FROM Version;");
+    long count = 0;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ++count;
+    EXPECT_EQ(count, 40);
+    EXPECT_EQ(sink->Paints(), 1);
+    db.OpenRecordset("SELECT * FROM Version;");
+    EXPECT_EQ(sink->Paints(), 1);
 }
 
 TEST_F(RecordsetTest, AddNewKeepsTheCurrentRecordAndNumbersRows)

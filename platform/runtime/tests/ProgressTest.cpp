@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
 namespace {
 
 TEST(Progress, RecordingSinkKeepsReportsInOrder)
@@ -22,6 +29,79 @@ TEST(Progress, RecordingSinkKeepsReportsInOrder)
     // Outside the scope the silent sink takes the reports.
     runtime::CurrentProgress().SetStatusText("elsewhere");
     EXPECT_EQ(sink->Reports().size(), 5u);
+}
+
+using namespace std::chrono_literals;
+
+// The application whose thread is the user-interface thread, for as long as a test needs one.
+struct Application {
+    int argc = 1;
+    char name[14] = "runtime_tests";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app =
+        QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
+};
+
+// Calls Pulse as a tight loop of long work does, for the time given.
+void PulseFor(std::chrono::milliseconds time)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < time)
+        runtime::Pulse();
+}
+
+// However often long work pulses, the windows are painted a few times a second, and the
+// actions run with each painting while they live; a pulse from another thread paints nothing.
+TEST(Progress, PulsesPaintAFewTimesASecondAndRunTheActionsThatLive)
+{
+    const Application application;
+    auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink scope(sink);
+    std::this_thread::sleep_for(200ms);
+    int ticks = 0;
+    {
+        const runtime::ScopedPulseAction tick([&] { ++ticks; });
+        PulseFor(1000ms);
+    }
+    EXPECT_GE(sink->Paints(), 3);
+    EXPECT_LE(sink->Paints(), 8);
+    EXPECT_EQ(ticks, sink->Paints());
+
+    const int paints = sink->Paints();
+    PulseFor(400ms);
+    EXPECT_GT(sink->Paints(), paints);
+    EXPECT_EQ(ticks, paints);
+
+    std::this_thread::sleep_for(200ms);
+    const int before = sink->Paints();
+    std::thread([] { PulseFor(400ms); }).join();
+    EXPECT_EQ(sink->Paints(), before);
+}
+
+// Work run while pulsing goes on a thread of its own while this one keeps the windows painted;
+// its failure comes out here. Off the application's thread it runs where it is called.
+TEST(Progress, WorkRunWhilePulsingGoesOnAThreadOfItsOwn)
+{
+    const Application application;
+    auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink scope(sink);
+    std::thread::id worker;
+    runtime::RunWhilePulsing([&] {
+        worker = std::this_thread::get_id();
+        std::this_thread::sleep_for(700ms);
+    });
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_GE(sink->Paints(), 3);
+
+    EXPECT_THROW(runtime::RunWhilePulsing([] { throw std::runtime_error("the grid could not be written"); }),
+                 std::runtime_error);
+
+    std::thread::id caller, inner;
+    std::thread([&] {
+        caller = std::this_thread::get_id();
+        runtime::RunWhilePulsing([&] { inner = std::this_thread::get_id(); });
+    }).join();
+    EXPECT_EQ(inner, caller);
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "platform/ui/EditableGrid.h"
 
+#include "platform/runtime/Progress.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +34,22 @@ struct HeadedGrid : ::testing::Test {
 Qt::ItemFlags Flags(const ui::EditableGrid& grid, int row, int col)
 {
     return grid.model()->flags(grid.model()->index(row, col));
+}
+
+// Filling a long list keeps the windows painted, a few times a second at most.
+TEST(EditableGrid, FillingTheCellsKeepsTheWindowsPainted)
+{
+    ui::EditableGrid grid;
+    grid.SetCols(4);
+    grid.SetRows(20);
+    auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink scope(sink);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 4; ++c)
+            grid.SetTextMatrix(r, c, QString::number(r * c));
+    EXPECT_EQ(sink->Paints(), 1);
+    EXPECT_EQ(grid.TextMatrix(19, 3), "57");
 }
 
 TEST_F(HeadedGrid, HeadingCellsAreNeverEditableOrSelectable)

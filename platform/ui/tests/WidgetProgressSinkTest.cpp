@@ -1,9 +1,13 @@
 #include "platform/ui/WidgetProgressSink.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -43,6 +47,31 @@ TEST(Progress, WidgetSinkShowsTheSecondPanelInItsLabel)
     sink.SetStatusText("Cleanup goal 5/Blocks: 2 x 2 x 1=4", 2);
     EXPECT_EQ(panel2.text(), "Cleanup goal 5/Blocks: 2 x 2 x 1=4");
     EXPECT_EQ(statusBar.currentMessage(), "Ready");
+}
+
+// Long work that pulses lets a window repaint what waits to be painted, with no report of its
+// own to the sink.
+TEST(Progress, WidgetSinkRepaintsWhileLongWorkPulses)
+{
+    struct Counting : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } window;
+    window.resize(120, 80);
+    window.show();
+    for (int i = 0; i < 20 && window.paints == 0; ++i) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GT(window.paints, 0);
+    QStatusBar statusBar;
+    const runtime::ScopedProgressSink scope(std::make_shared<ui::WidgetProgressSink>(&statusBar));
+    const int before = window.paints;
+    window.update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int i = 0; i < 64; ++i)
+        runtime::Pulse();
+    EXPECT_GT(window.paints, before);
 }
 
 } // namespace

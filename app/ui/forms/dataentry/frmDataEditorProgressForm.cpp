@@ -34,6 +34,7 @@ public:
             m_form->Progress()->setValue(int(runtime::HeldPercent(percent)));
     }
     void EndProgress() override {}
+    void KeepPainting() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 private:
     QPointer<frmDataEditorProgressForm> m_form;

@@ -6,6 +6,7 @@
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,23 +33,6 @@ QString& DialogFolderValue()
     static QString folder;
     return folder;
 }
-
-// The hourglass for the length of a scope, whatever way it is left.
-class WaitCursor {
-public:
-    WaitCursor()
-    {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -110,7 +94,7 @@ void SetMainWindowHooks(MainWindowHooks hooks) { Hooks() = std::move(hooks); }
 
 void ResetWorkspaceState()
 {
-    WaitCursor hourglass;
+    const ui::ScopedWaitCursor hourglass;
     modGlobalVariables::ReleaseGlobalVariables();
     Run(Hooks().ClearForReset);
     HideAnalyteInformationForm();

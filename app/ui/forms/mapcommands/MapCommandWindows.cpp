@@ -9,6 +9,7 @@
 #include "app/workspace/ProgramState.h"
 #include "platform/runtime/Progress.h"
 #include "platform/ui/UiServices.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -34,6 +35,8 @@ MapCommandWindows::~MapCommandWindows() = default;
 
 void MapCommandWindows::Press(const QString& key)
 {
+    // Any key may start minutes of work; its road puts the default pointer back at its end.
+    const ui::ScopedWaitCursor hourglass;
     frmControlPanel* panel = m_main.ControlPanel();
     uilogic::StepCheckServices checks{m_calls, m_risk, m_data};
     uilogic::PanelStepCalls steps(panel->Model(), checks);

@@ -1,5 +1,6 @@
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
 
+#include "app/reports/ReportPageForDisplay.h"
 #include "app/ui/forms/reports/frmAddNewReport.h"
 #include "app/ui/forms/dialogs/frmGeneralMessageForm.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
@@ -107,6 +108,10 @@ frmEditHTMLReport::frmEditHTMLReport(QWidget* parent) : QWidget(parent), m_comma
     m_viewer->setObjectName(QStringLiteral("ReportViewer"));
     // A link in a report must not replace the report in the window the source box belongs to.
     m_viewer->setOpenLinks(false);
+    // Words stay whole, as a browser keeps them: a column too narrow for its longest word
+    // widens and the page scrolls.
+    m_viewer->setWordWrapMode(QTextOption::WordWrap);
+    connect(m_viewer, &QTextBrowser::anchorClicked, this, &frmEditHTMLReport::OpenWholePage);
 
     m_source = new QPlainTextEdit(this);
     m_source->setObjectName(QStringLiteral("HTMLSourceCodeBox"));
@@ -115,6 +120,8 @@ frmEditHTMLReport::frmEditHTMLReport(QWidget* parent) : QWidget(parent), m_comma
     connect(m_source->document(), &QTextDocument::contentsChanged, this, [this] {
         if (m_settingSource)
             return;
+        // What the box holds is the source from now on.
+        m_sourceToFill = false;
         m_sourceEdited = true;
         m_commands.SourceEdited();
     });
@@ -198,24 +205,62 @@ QString frmEditHTMLReport::PlainText() const
 
 void frmEditHTMLReport::SetSourceText(const QString& text)
 {
-    m_settingSource = true;
-    m_source->setPlainText(text);
-    m_settingSource = false;
     m_loadedSource = text;
     m_sourceEdited = false;
+    // The box lays out every line of the source, seconds and hundreds of megabytes for a large
+    // report: it is filled when it is shown (or asked for), and until then the loaded text is
+    // the source.
+    m_sourceToFill = true;
+    if (m_source->isVisible()) {
+        FillSourceBox();
+    } else if (!m_source->document()->isEmpty()) {
+        m_settingSource = true;
+        m_source->clear();
+        m_settingSource = false;
+    }
 }
 
-void frmEditHTMLReport::ShowPage(const QString& html, const QString& baseFolder)
+void frmEditHTMLReport::FillSourceBox() const
+{
+    if (!m_sourceToFill)
+        return;
+    m_sourceToFill = false;
+    m_settingSource = true;
+    m_source->setPlainText(m_loadedSource);
+    m_settingSource = false;
+}
+
+QPlainTextEdit* frmEditHTMLReport::HTMLSourceCodeBox() const
+{
+    FillSourceBox();
+    return m_source;
+}
+
+void frmEditHTMLReport::ShowPage(const QString& html, const QString& baseFolder, const QString& file)
 {
     QString folder = QDir::fromNativeSeparators(baseFolder);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
+    m_wholePage = file.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
     m_viewer->document()->setBaseUrl(QUrl::fromLocalFile(folder));
-    m_viewer->setHtml(reports::PageForDisplay(html));
+    m_viewer->setHtml(reports::PageForDisplay(html, m_wholePage).html);
+}
+
+void frmEditHTMLReport::OpenWholePage(const QUrl& link)
+{
+    // Every other link stays where it is, as before: the page must not be replaced under the
+    // source box.
+    if (m_wholePage.isEmpty() || link != m_wholePage)
+        return;
+    if (ui::OpenDocument(m_wholePage))
+        return;
+    ui::MsgBox("No web browser could be started to show the report.  Its page is " +
+               QDir::toNativeSeparators(m_wholePage.toLocalFile()) + "; open it in a web browser to see it whole.");
 }
 
 void frmEditHTMLReport::ResetPage()
 {
+    m_wholePage.clear();
     m_viewer->clear();
     m_viewer->document()->setBaseUrl(QUrl());
 }
@@ -246,6 +291,8 @@ void frmEditHTMLReport::SetWindowSizes()
     const reports::ReportViewerPlacement place =
         reports::PlaceReportViewer(size(), toolbarHeight, m_commands.ShowHTMLSource());
     m_viewer->setGeometry(place.page);
+    if (place.sourceVisible)
+        FillSourceBox();
     m_source->setVisible(place.sourceVisible);
     if (place.sourceVisible)
         m_source->setGeometry(place.source);
@@ -345,7 +392,7 @@ void frmEditHTMLReport::LoadReportPage(const QString& file)
 {
     QString text;
     if (reports::ReadReportText(file, text))
-        ShowPage(text, QFileInfo(file).absolutePath());
+        ShowPage(text, QFileInfo(file).absolutePath(), file);
 }
 
 void frmEditHTMLReport::LoadHtmlSource(const QString& file)

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -38,7 +39,8 @@ public:
     // The toolbar button of the key ("CloseViewer", "SaveHTML", "Print", "ViewHTML", "Update").
     QAction* ToolbarButton(const QString& key) const;
     QTextBrowser* ReportViewer() const { return m_viewer; }
-    QPlainTextEdit* HTMLSourceCodeBox() const { return m_source; }
+    // The source box, filled with the source loaded last.
+    QPlainTextEdit* HTMLSourceCodeBox() const;
     reports::ReportViewerCommands& Commands() { return m_commands; }
 
     // The window has been created: the first report of the list is shown.
@@ -65,7 +67,7 @@ public:
     // The page and the source box as the commands see them.
     QString PlainText() const override;
     void SetSourceText(const QString& text) override;
-    void ShowPage(const QString& html, const QString& baseFolder) override;
+    void ShowPage(const QString& html, const QString& baseFolder, const QString& file) override;
     void ResetPage() override;
     void SetCaption(const QString& caption) override;
     void SetControlsEnabled(bool enabled) override;
@@ -92,6 +94,9 @@ protected:
 
 private:
     QWidget* Frame();
+    // The page's link to its whole report opens it in the web browser.
+    void OpenWholePage(const QUrl& link);
+    void FillSourceBox() const;
 
     QToolBar* m_toolbar = nullptr;
     QTextBrowser* m_viewer = nullptr;
@@ -101,8 +106,12 @@ private:
     ProgramState* m_heldBy = nullptr;
     // The source as loaded; saved as it stands until the user edits it.
     QString m_loadedSource;
+    // The file of the page shown, which holds every row the page may leave out.
+    QUrl m_wholePage;
     bool m_sourceEdited = false;
-    bool m_settingSource = false;
+    mutable bool m_settingSource = false;
+    // The box has not been given the source loaded last.
+    mutable bool m_sourceToFill = false;
     bool mbFormHasBeenPainted = false;
     bool mbUnloadAllowed = false;
     bool m_releasing = false;

@@ -18,7 +18,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <QAbstractTextDocumentLayout>
+#include <QLocale>
 #include <QToolBar>
 
 namespace {
@@ -371,4 +379,124 @@ TEST_F(ReportsMenu, AddToReportAppendsTheDataMapToTheReportAndShowsIt)
     ASSERT_NE(Viewer(), nullptr);
     EXPECT_TRUE(Viewer()->isVisible());
     EXPECT_TRUE(Viewer()->HTMLSourceCodeBox()->toPlainText().contains("Figure: "));
+}
+
+namespace {
+
+// A report of a heading and rows rows of six cells, as the report writer writes a data table.
+QByteArray DataTableReport(int rows)
+{
+    QByteArray html = "<html>\r\n<body>\r\n<b>Data</b>\r\n<table width=600 border=1>\r\n<tr>\r\n<td>Easting</td>\r\n"
+                      "<td>Northing</td>\r\n<td>Depth</td>\r\n<td>Contaminant</td>\r\n<td>Value</td>\r\n"
+                      "<td>Status</td>\r\n</tr>\r\n";
+    for (int r = 1; r <= rows; ++r)
+        html += "<tr>\r\n<td>" + QByteArray::number(181000 + r) + "</td>\r\n<td>333611</td>\r\n<td>0</td>\r\n"
+                "<td>Lead &lt;Pb&gt;</td>\r\n<td>3.7E+0</td>\r\n<td>" + QByteArray::number(r) + "</td>\r\n</tr>\r\n";
+    return html + "</table>\r\n<p>The end.</p>\r\n";
+}
+
+QTextTable* FirstTable(QTextDocument* document)
+{
+    for (QTextFrame* frame : document->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            return table;
+    return nullptr;
+}
+
+// The lines the viewer lays the text of a table cell out on.
+QStringList LinesOfCell(QTextBrowser* page, QTextTable* table, int row, int column)
+{
+    page->document()->documentLayout()->documentSize(); // lays the page out
+    const QTextBlock block = table->cellAt(row, column).firstCursorPosition().block();
+    QStringList lines;
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        const QTextLine line = block.layout()->lineAt(i);
+        lines << block.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    return lines;
+}
+
+} // namespace
+
+// A table of many columns in the report writer's fixed width: the viewer keeps every word whole
+// and widens the table, where it used to split "Cadmium" and "3.7E+0" inside the word.
+TEST_F(ReportViewerWindow, WordsInNarrowColumnsStayWhole)
+{
+    QByteArray html = "<html>\r\n<body>\r\n<table width=900 border=1>\r\n<tr>\r\n";
+    const QList<QByteArray> headings{"Statistic", "Cadmium",   "Copper",  "Lead",       "Zinc",
+                                     "Not evaluated", "3.7E+0", "Elevation", "Distance", "Organic matter",
+                                     "Flooding frequency", "Soil type", "Lime", "Land use", "Distance to river"};
+    for (const QByteArray& heading : headings)
+        html += "<td>" + heading + "</td>\r\n";
+    html += "</tr>\r\n<tr>\r\n";
+    for (int c = 0; c < headings.size(); ++c)
+        html += "<td>1.234567E+02</td>\r\n";
+    html += "</tr>\r\n</table>\r\n";
+    const QString report = Open("meuse", "meuse.html", html);
+    main->show();
+    main->ShowTheReportViewer();
+    QTextBrowser* page = Viewer()->ReportViewer();
+    QTextTable* table = FirstTable(page->document());
+    ASSERT_NE(table, nullptr);
+    // A cell of one word keeps to one line; one of several may wrap only between them.
+    for (int c = 0; c < headings.size(); ++c) {
+        const QString heading = QString::fromLatin1(headings[c]);
+        EXPECT_EQ(LinesOfCell(page, table, 0, c).join(' '), heading);
+        if (!heading.contains(' '))
+            EXPECT_EQ(LinesOfCell(page, table, 0, c).size(), 1) << headings[c].constData();
+        EXPECT_EQ(LinesOfCell(page, table, 1, c), QStringList{"1.234567E+02"}) << c;
+    }
+    EXPECT_GT(page->horizontalScrollBar()->maximum(), 0);
+    Keep(Viewer()->parentWidget(), "report_viewer_whole_words");
+    // The file keeps what the writer wrote.
+    Viewer()->ToolbarButton("SaveHTML")->trigger();
+    EXPECT_EQ(testsupport::FileBytes(report), html);
+}
+
+// A data table far beyond what the viewer lays out quickly: the page shows its first rows and
+// says where the rest stands, its link opens the whole report in the web browser, and the file
+// and the source box keep every row.
+TEST_F(ReportViewerWindow, ALargeTableIsShownAsFarAsTheViewerLaysItOutQuickly)
+{
+    const int rows = 12'000;
+    const QByteArray html = DataTableReport(rows);
+    const QString report = Open("large", "large.html", html);
+    main->show();
+    main->ShowTheReportViewer();
+    frmEditHTMLReport* viewer = Viewer();
+    QTextBrowser* page = viewer->ReportViewer();
+    QTextTable* table = FirstTable(page->document());
+    ASSERT_NE(table, nullptr);
+    EXPECT_GT(table->rows(), 1000);
+    EXPECT_LT(table->rows(), rows / 2);
+    const int shown = table->rows();
+    EXPECT_EQ(table->cellAt(shown - 1, 5).firstCursorPosition().block().text(), QString::number(shown - 1));
+    const QString text = page->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Rows %1 to 12,001 of this table").arg(QLocale(QLocale::English).toString(shown + 1))))
+        << text.right(600).toStdString();
+    EXPECT_TRUE(text.trimmed().endsWith("The end.")) << text.right(100).toStdString();
+    EXPECT_EQ(viewer->HTMLSourceCodeBox()->toPlainText().count("<tr>"), rows + 1);
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum() - page->height() / 2);
+    Keep(viewer->parentWidget(), "report_viewer_large_table");
+
+    // The link opens the working copy, which sits beside the report and holds every row.
+    const QString copy = List().asTemporaryHTMLFiles(1);
+    EXPECT_EQ(QFileInfo(copy).absolutePath(), QFileInfo(report).absolutePath());
+    answers->AnswerOpenDocument(true);
+    emit page->anchorClicked(QUrl::fromLocalFile(QFileInfo(copy).absoluteFilePath()));
+    EXPECT_EQ(answers->Questions().back().kind, ui::QuestionKind::OpenDocument);
+    EXPECT_EQ(answers->Questions().back().text, QUrl::fromLocalFile(QFileInfo(copy).absoluteFilePath()).toString());
+    EXPECT_EQ(testsupport::FileBytes(copy), html);
+    // Without a browser the user learns where the page is.
+    answers->AnswerOpenDocument(false);
+    answers->AnswerMessage(MsgResult::Ok, "No web browser could be started to show the report.  Its page is " +
+                                              QDir::toNativeSeparators(QFileInfo(copy).absoluteFilePath()) + ";");
+    emit page->anchorClicked(QUrl::fromLocalFile(QFileInfo(copy).absoluteFilePath()));
+    // Any other link does nothing, as before.
+    const std::size_t questions = answers->Questions().size();
+    emit page->anchorClicked(QUrl("other.html"));
+    EXPECT_EQ(answers->Questions().size(), questions);
+
+    viewer->ToolbarButton("SaveHTML")->trigger();
+    EXPECT_EQ(testsupport::FileBytes(report), html);
 }

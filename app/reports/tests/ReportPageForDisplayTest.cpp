@@ -1,0 +1,169 @@
+#include "app/reports/ReportPageForDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace {
+
+using reports::DisplayBudget;
+using reports::PageForDisplay;
+
+// A table of rows rows (the first its heading) of two cells: "r<i>" and "<i>.5".
+QString Table(int rows, const QString& open = QStringLiteral("<table width=200 border=1>"))
+{
+    QString html = open + QStringLiteral("\n");
+    for (int r = 1; r <= rows; ++r)
+        html += QStringLiteral("<tr>\n<td>r%1</td>\n<td>%1.5</td>\n</tr>\n").arg(r);
+    return html + QStringLiteral("</table>\n");
+}
+
+TEST(ReportPageForDisplay, CutsTheRowsBeyondTheBudgetAndNamesThem)
+{
+    const QString picture = QStringLiteral("<p>\n<img src = \"PlexaPic1.jpg\">\n</p>\n");
+    struct Case {
+        const char* name;
+        QString html;
+        DisplayBudget budget;
+        QString expected; // the page, the note left aside
+        long rowsLeftOut;
+        QStringList notes;
+    };
+    const QString note = QStringLiteral("NOTE");
+    const Case cases[] = {
+        {"a page within the budget keeps every row", picture + Table(3), {10, 10000}, picture + Table(3), 0, {}},
+        {"the rows beyond the budget go, the picture after the table stays",
+         Table(5) + picture,
+         {2, 10000},
+         QStringLiteral("<table width=200 border=1>\n<tr>\n<td>r1</td>\n<td>1.5</td>\n</tr>\n"
+                        "<tr>\n<td>r2</td>\n<td>2.5</td>\n</tr>\n</table>\n")
+             + note + "\n" + picture,
+         3,
+         {"Rows 3 to 5 of this table (3 rows) are not shown here"}},
+        {"a table met once the budget is spent keeps its heading",
+         Table(2) + Table(3),
+         {2, 10000},
+         Table(2) + QStringLiteral("<table width=200 border=1>\n<tr>\n<td>r1</td>\n<td>1.5</td>\n</tr>\n</table>\n")
+             + note + "\n",
+         2,
+         {"Rows 2 to 3 of this table (2 rows)"}},
+        {"the byte budget cuts as the row budget does",
+         Table(4),
+         {100, 60},
+         QStringLiteral("<table width=200 border=1>\n<tr>\n<td>r1</td>\n<td>1.5</td>\n</tr>\n"
+                        "<tr>\n<td>r2</td>\n<td>2.5</td>\n</tr>\n</table>\n")
+             + note + "\n",
+         2,
+         {"Rows 3 to 4 of this table (2 rows)"}},
+        {"one row left out",
+         Table(2),
+         {1, 10000},
+         QStringLiteral("<table width=200 border=1>\n<tr>\n<td>r1</td>\n<td>1.5</td>\n</tr>\n</table>\n") + note + "\n",
+         1,
+         {"Row 2 of this table is not shown here"}},
+        {"a table the report never closes is closed after its last row shown",
+         QStringLiteral("<TABLE border=1><TR class=a><TD>a</TD></TR><TR><TD>b</TD></TR><TR><TD>c</TD></TR>"),
+         {2, 10000},
+         QStringLiteral("<TABLE border=1><TR class=a><TD>a</TD></TR><TR><TD>b</TD></TR></table>\n") + note,
+         1,
+         {"Row 3 of this table"}},
+        {"neither a comment nor a tag that only begins like a row counts",
+         QStringLiteral("<table><tr><td>a</td></tr><!-- <tr> --><track><tr><td>b</td></tr></table>"),
+         {2, 10000},
+         QStringLiteral("<table><tr><td>a</td></tr><!-- <tr> --><track><tr><td>b</td></tr></table>"),
+         0,
+         {}},
+        {"the rows of a table inside a row left out go with it",
+         QStringLiteral("<table><tr><td>a</td></tr><tr><td><table><tr><td>x</td></tr></table></td></tr>"
+                        "<tr><td>b</td></tr></table><p>after</p>"),
+         {1, 10000},
+         QStringLiteral("<table><tr><td>a</td></tr></table>\n") + note + QStringLiteral("<p>after</p>"),
+         2,
+         {"Rows 2 to 3 of this table (2 rows)"}},
+    };
+    const QUrl whole = QUrl::fromLocalFile(QStringLiteral("/reports/site/tmp7_1.html"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString html = c.html;
+        // The one-word cells' style is checked on its own below.
+        const reports::DisplayPage page = PageForDisplay(html, whole, c.budget);
+        QString shown = page.html;
+        shown.replace(QStringLiteral(" style=\"white-space:pre\">"), QStringLiteral(">"));
+        QStringList notes;
+        for (qsizetype at = shown.indexOf(QStringLiteral("<p><b>")); at >= 0; at = shown.indexOf(QStringLiteral("<p><b>"))) {
+            const qsizetype end = shown.indexOf(QStringLiteral("</b></p>"), at) + 8;
+            const QString text = shown.mid(at, end - at);
+            EXPECT_TRUE(text.contains(QStringLiteral("<a href=\"file:///reports/site/tmp7_1.html\">")
+                                      + QStringLiteral("open the whole report in the web browser</a>")))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("The report keeps every row"))) << text.toStdString();
+            notes << text;
+            shown.replace(at, end - at, note);
+        }
+        EXPECT_EQ(shown.toStdString(), c.expected.toStdString());
+        EXPECT_EQ(page.rowsLeftOut, c.rowsLeftOut);
+        ASSERT_EQ(notes.size(), c.notes.size());
+        for (int i = 0; i < notes.size(); ++i)
+            EXPECT_TRUE(notes[i].contains(c.notes[i])) << notes[i].toStdString();
+    }
+}
+
+// What the viewer's own parser makes of a page cut mid-table: the table closed after the rows
+// kept, the note and the picture after it, the number of the last row shown in its last cell.
+TEST(ReportPageForDisplay, APageCutMidTableLaysOutAsATableFollowedByTheNote)
+{
+    const QString html = QStringLiteral("<html><body><p>Data</p>") + Table(250) + QStringLiteral("<p><img src=\"pic.jpg\"></p>")
+                         + Table(40) + QStringLiteral("</body></html>");
+    const reports::DisplayPage page = PageForDisplay(html, {}, {100, 1'000'000});
+    EXPECT_EQ(page.rowsLeftOut, 150 + 39);
+    QTextDocument document;
+    document.setHtml(page.html);
+    std::vector<QTextTable*> tables;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            tables.push_back(table);
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0]->rows(), 100);
+    EXPECT_EQ(tables[0]->columns(), 2);
+    EXPECT_EQ(tables[0]->cellAt(99, 1).firstCursorPosition().block().text(), "100.5");
+    EXPECT_EQ(tables[1]->rows(), 1);
+    const QString text = document.toPlainText();
+    const qsizetype note = text.indexOf("Rows 101 to 250 of this table (150 rows) are not shown here");
+    ASSERT_GE(note, 0);
+    EXPECT_TRUE(text.mid(note).contains(QStringLiteral("open the report file in a web browser")));
+    EXPECT_GE(text.indexOf("Rows 2 to 40 of this table (39 rows)"), note);
+    EXPECT_TRUE(page.html.contains("<img src=\"pic.jpg\">"));
+}
+
+// A cell of one word is kept whole; the empty cells' bare "&nbsp" gets its semicolon; a cell of
+// several words may still wrap between them.
+TEST(ReportPageForDisplay, OneWordCellsKeepToOneLine)
+{
+    struct Case {
+        const char* html;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"<td>3.7E+0</td>", "<td style=\"white-space:pre\">3.7E+0</td>"},
+        {"<TD align=right>Cadmium</TD>", "<TD align=right style=\"white-space:pre\">Cadmium</TD>"},
+        {"<td>Cadmium\n</td>", "<td>Cadmium\n</td>"},
+        {"<td>Not evaluated</td>", "<td>Not evaluated</td>"},
+        {"<td>&nbsp</td>", "<td style=\"white-space:pre\">&nbsp;</td>"},
+        {"<td>Lead&nbsp;&lt;Pb&gt;</td>", "<td style=\"white-space:pre\">Lead&nbsp;&lt;Pb&gt;</td>"},
+        {"<td><b>bold</b></td>", "<td><b>bold</b></td>"},
+        {"<td style=\"color:red\">12</td>", "<td style=\"color:red\">12</td>"},
+        {"<td>a<td>b</td>", "<td style=\"white-space:pre\">a<td style=\"white-space:pre\">b</td>"},
+        {"<td></td>", "<td></td>"},
+        {"<p>x&nbsp y&nbsp;z &nbspx</p>", "<p>x&nbsp; y&nbsp;z &nbspx</p>"},
+    };
+    for (const Case& c : cases) {
+        const QString html = QStringLiteral("<table><tr>") + QString::fromLatin1(c.html) + QStringLiteral("</tr></table>");
+        EXPECT_EQ(PageForDisplay(html).html,
+                  QStringLiteral("<table><tr>") + QString::fromLatin1(c.shown) + QStringLiteral("</tr></table>"))
+            << c.html;
+    }
+}
+
+} // namespace
