@@ -8,6 +8,7 @@
 #include "app/workspace/tables/modProfessionalJudgmentDefinitions.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/RowReader.h"
 #include "platform/runtime/Dates.h"
 
 #include <algorithm>
@@ -63,16 +64,19 @@ RetrievedSamples RetrievePooledLocations(dao::Database& db, const DataQueryCrite
     QString columns = layout.QualifiedColumn(R::EastingRole) + ", " + layout.QualifiedColumn(R::NorthingRole);
     if (withDepth)
         columns += ", " + layout.QualifiedColumn(R::DepthRole);
-    auto rs = db.OpenRecordset("SELECT DISTINCT " + columns + criteria.FromWhere() + " ORDER BY " + columns,
-                               dao::RecordsetType::Snapshot, criteria.Parameters);
     struct Location {
         double x, y, z;
     };
     std::vector<Location> locations;
-    if (!rs.IsEOF())
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-            locations.push_back({rs.Fields(0).Value().toDouble(), rs.Fields(1).Value().toDouble(),
-                                 withDepth ? rs.Fields(2).Value().toDouble() : 0.0});
+    {
+        // The statement picks the distinct places of every contaminant's rows: read as it steps,
+        // its pages and sort held to a few megabytes.
+        const dao::BoundedMemoryScope bounded(db);
+        dao::RowReader rs(db, "SELECT DISTINCT " + columns + criteria.FromWhere() + " ORDER BY " + columns,
+                          criteria.Parameters);
+        while (rs.Next())
+            locations.push_back({rs.Double(0), rs.Double(1), withDepth ? rs.Double(2) : 0.0});
+    }
     RetrievedSamples samples;
     if (locations.empty())
         return samples;
