@@ -304,8 +304,14 @@ dao::Recordset OpenSelectedDataRecordset(dao::Database& db, const clsMediaData& 
                                          const SelectedDataLayout& layout, dao::RecordsetType type)
 {
     const DataQueryCriteria c = BuildDataQueryCriteria(media, numberOfContaminants, chemicalId, query, layout);
+    return db.OpenRecordset(SelectedDataQuery(numberOfContaminants, chemicalId, c, layout), type, c.Parameters);
+}
+
+QString SelectedDataQuery(long numberOfContaminants, long chemicalId, const DataQueryCriteria& criteria,
+                          const SelectedDataLayout& layout)
+{
     const QString order = IsPooled(numberOfContaminants, chemicalId) ? layout.QualifiedColumn(R::NameRole) : kTableIndexer;
-    return db.OpenRecordset("SELECT [Selected Data].*" + c.FromWhere() + " ORDER BY " + order, type, c.Parameters);
+    return "SELECT [Selected Data].*" + criteria.FromWhere() + " ORDER BY " + order;
 }
 
 dao::Recordset OpenSelectedDataRecord(dao::Database& db, const clsMediaData& media, long numberOfContaminants,

@@ -85,6 +85,11 @@ dao::Recordset OpenSelectedDataRecordset(dao::Database& db, const clsMediaData& 
                                          const SelectedDataLayout& layout,
                                          dao::RecordsetType type = dao::RecordsetType::Dynaset);
 
+// The statement OpenSelectedDataRecordset opens, over the item's criteria (its parameters
+// are the criteria's): for a reader of its own.
+QString SelectedDataQuery(long numberOfContaminants, long chemicalId, const DataQueryCriteria& criteria,
+                          const SelectedDataLayout& layout);
+
 // The row with that TableIndexer, when it also satisfies the query (else an empty recordset).
 dao::Recordset OpenSelectedDataRecord(dao::Database& db, const clsMediaData& media, long numberOfContaminants,
                                       long chemicalId, long tableIndexer, const clsQueryParameters& query,

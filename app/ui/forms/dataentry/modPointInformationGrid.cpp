@@ -9,6 +9,7 @@
 #include "app/modelling/SampleLocationIndex.h"
 #include "app/workspace/import/modImportStaging.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/TableDef.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/EditableGrid.h"
@@ -19,6 +20,10 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace modPointInformationGrid {
@@ -41,56 +46,114 @@ struct RowsAtPickedLocations {
     std::vector<long> rowOfPoint;  // per picked point, its row here; -1 when none
 
     long Rows() const { return long(rowStart.size()); }
-    void Add(const QStringList& cells, long duplicateId)
+    void Add(const std::vector<QByteArrayView>& cells, long duplicateId)
     {
         rowStart.push_back(bytes.size());
-        for (const QString& cell : cells) {
-            const QByteArray utf8 = cell.toUtf8();
-            const auto length = std::uint32_t(utf8.size());
+        for (const QByteArrayView cell : cells) {
+            const auto length = std::uint32_t(cell.size());
             const char* size = reinterpret_cast<const char*>(&length);
             bytes.insert(bytes.end(), size, size + sizeof length);
-            bytes.insert(bytes.end(), utf8.cbegin(), utf8.cend());
+            bytes.insert(bytes.end(), cell.begin(), cell.end());
         }
         duplicateIds.push_back(duplicateId);
     }
-    // Each of the row's first `count` texts in turn.
-    template <class Take>
-    void Read(long row, int count, Take take) const
+    // The row's first `count` texts (fewer when it has fewer), viewed where they lie.
+    void Read(long row, int count, std::vector<QByteArrayView>& cells) const
     {
+        cells.clear();
         std::size_t at = rowStart[std::size_t(row)];
         const std::size_t end = row + 1 < Rows() ? rowStart[std::size_t(row) + 1] : bytes.size();
         for (int cell = 0; cell < count && at < end; ++cell) {
             std::uint32_t length = 0;
             std::memcpy(&length, bytes.data() + at, sizeof length);
             at += sizeof length;
-            take(cell, QString::fromUtf8(bytes.data() + at, qsizetype(length)));
+            cells.emplace_back(bytes.data() + at, qsizetype(length));
             at += length;
         }
     }
 };
 
+// A field's text as a recordset's value gives it (Value::toString), in UTF-8: a stored text as
+// it lies, anything else converted, the few distinct dates of a table each once. A column's
+// text stays put until the reader moves on or the column is asked again.
+class FieldTexts {
+public:
+    explicit FieldTexts(const dao::RowReader& rows, int columns)
+        : rows_(rows), dates_(std::size_t(std::max(columns, 0))), converted_(std::size_t(std::max(columns, 0)))
+    {
+    }
+
+    QByteArrayView Of(int column)
+    {
+        using Storage = dao::RowReader::Storage;
+        const Storage storage = rows_.StorageOf(column);
+        if (storage == Storage::Null)
+            return {};
+        const std::optional<dao::FieldType> type = rows_.DeclaredType(column);
+        if (storage == Storage::Text && type == dao::FieldType::Text) {
+            const std::string_view text = rows_.Text(column);
+            const QByteArrayView utf8(text.data(), qsizetype(text.size()));
+            // What QString would not keep as it is goes the long way.
+            if (utf8.isValidUtf8() && !utf8.startsWith("\xEF\xBB\xBF"))
+                return utf8;
+        } else if (type == dao::FieldType::Date) {
+            auto& known = dates_[std::size_t(column)];
+            std::string key(1, char(storage));
+            if (storage == Storage::Text || storage == Storage::Blob) {
+                key += rows_.Text(column);
+            } else {
+                const double number = storage == Storage::Double ? rows_.Double(column) : double(rows_.Integer(column));
+                const qint64 integer = rows_.Integer(column);
+                key.append(reinterpret_cast<const char*>(&number), sizeof number);
+                key.append(reinterpret_cast<const char*>(&integer), sizeof integer);
+            }
+            if (const auto found = known.find(key); found != known.end())
+                return found->second;
+            QByteArray& text = converted_[std::size_t(column)];
+            text = rows_.Value(column).toString().toUtf8();
+            if (known.size() < kDatesKept)
+                return known.emplace(std::move(key), text).first->second;
+            return text;
+        }
+        QByteArray& text = converted_[std::size_t(column)];
+        text = rows_.Value(column).toString().toUtf8();
+        return text;
+    }
+
+private:
+    static constexpr std::size_t kDatesKept = 4096;
+    const dao::RowReader& rows_;
+    std::vector<std::unordered_map<std::string, QByteArray>> dates_;
+    std::vector<QByteArray> converted_;  // by column, until it is asked again
+};
+
 // One pass over the contaminant's rows, each looked up among the picked locations.
-RowsAtPickedLocations ReadRowsAtPickedLocations(dao::Recordset& rows, const SelectedDataLayout& layout,
+RowsAtPickedLocations ReadRowsAtPickedLocations(dao::RowReader& rows, const SelectedDataLayout& layout,
                                                 bool threeDimensional, const SampleLocationIndex& picked,
                                                 long pointCount)
 {
     RowsAtPickedLocations found;
     found.rowOfPoint.assign(std::size_t(pointCount + 1), -1);
-    if (rows.IsEOF())
-        return found;
-    const int shown = rows.FieldCount() - kProgramFields;
-    QStringList cells;
+    const int shown = rows.ColumnCount() - kProgramFields;
+    const int duplicateId = shown;  // the first of the program's fields
     const int easting = int(layout.PrimaryDataColumns(R::EastingRole) - 1);
     const int northing = int(layout.PrimaryDataColumns(R::NorthingRole) - 1);
     const int depth = int(layout.PrimaryDataColumns(R::DepthRole) - 1);
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        const dao::Value x = rows.Fields(easting).Value();
-        const dao::Value y = rows.Fields(northing).Value();
-        const dao::Value z = threeDimensional ? rows.Fields(depth).Value() : dao::Value(0.0);
-        if (x.isNull() || y.isNull() || z.isNull())
+    const auto coordinate = [&](int column) {
+        using Storage = dao::RowReader::Storage;
+        const Storage storage = rows.StorageOf(column);
+        return storage == Storage::Double || storage == Storage::Integer ? rows.Double(column)
+                                                                         : rows.Value(column).toDouble();
+    };
+    FieldTexts texts(rows, shown);
+    std::vector<QByteArrayView> cells;
+    while (rows.Next()) {
+        if (rows.IsNull(easting) || rows.IsNull(northing) || (threeDimensional && rows.IsNull(depth)))
             continue;
+        const double x = coordinate(easting), y = coordinate(northing);
+        const double z = threeDimensional ? coordinate(depth) : 0.0;
         long row = -1;
-        for (const SampleLocationIndex::Entry& point : picked.At(x.toDouble(), y.toDouble(), z.toDouble())) {
+        for (const SampleLocationIndex::Entry& point : picked.At(x, y, z)) {
             long& of = found.rowOfPoint[std::size_t(point.Number)];
             if (of >= 0)
                 continue;  // the location's first row is the one shown
@@ -98,9 +161,8 @@ RowsAtPickedLocations ReadRowsAtPickedLocations(dao::Recordset& rows, const Sele
                 row = found.Rows();
                 cells.clear();
                 for (int f = 0; f < shown; ++f)
-                    cells << rows.Fields(f).Value().toString();
-                const dao::Value id = rows.Fields(QStringLiteral("DuplicateID")).Value();
-                found.Add(cells, id.isNull() ? 0 : long(id.toLong()));
+                    cells.push_back(texts.Of(f));
+                found.Add(cells, rows.IsNull(duplicateId) ? 0 : long(rows.Integer(duplicateId)));
             }
             of = row;
         }
@@ -199,15 +261,17 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
     duplicates.setNumberOfData(qint32(capacity));
 
     const int shownColumns = grid.Cols();
+    std::vector<QByteArrayView> cells;
     long r = -1;
     for (const long c : contaminants) {
         const modDataQuery::DataQueryCriteria criteria = modDataQuery::BuildDataQueryCriteria(
             context.MediaData, context.NumberOfContaminants, c, context.QueryParameters, layout);
         RowsAtPickedLocations rows;
         {
-            dao::Recordset found =
-                modDataQuery::OpenSelectedDataRecordset(db, context.MediaData, context.NumberOfContaminants, c,
-                                                        context.QueryParameters, layout, dao::RecordsetType::ForwardOnly);
+            // The contaminant's rows sorted by key: with the sort held to a few megabytes.
+            const dao::BoundedMemoryScope bounded(db);
+            dao::RowReader found(db, modDataQuery::SelectedDataQuery(context.NumberOfContaminants, c, criteria, layout),
+                                 criteria.Parameters);
             rows = ReadRowsAtPickedLocations(found, layout, context.ThreeDimensional, pickedLocations, picked.Count);
         }
         if (rows.duplicateIds.empty())
@@ -237,8 +301,8 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
             const long groupId = rows.duplicateIds[std::size_t(row)];
 
             if (groupId == 0) {
-                rows.Read(row, shownColumns,
-                          [&](int col, const QString& text) { grid.SetTextMatrix(gridRow, col, text); });
+                rows.Read(row, shownColumns, cells);
+                grid.SetRowTextsUtf8(gridRow, 0, cells);
                 continue;
             }
 
