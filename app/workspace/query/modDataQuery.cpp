@@ -228,14 +228,34 @@ DataQueryCriteria BuildDataQueryCriteria(const clsMediaData& media, long numberO
     return RestrictedByQuery(std::move(c), query, layout);
 }
 
-DataQueryCriteria BuildContaminantRangeCriteria(long firstContaminant, long lastContaminant,
-                                                const clsQueryParameters& query, const SelectedDataLayout& layout)
+namespace {
+
+// Contaminants first..last by the chemical column as the condition names it.
+DataQueryCriteria ContaminantRange(const QString& chemical, long firstContaminant, long lastContaminant,
+                                   const clsQueryParameters& query, const SelectedDataLayout& layout)
 {
     DataQueryCriteria c;
     c.Source = kSelectedData;
-    c.Condition = QStringLiteral("[Selected Data].[ChemicalId] >= ? AND [Selected Data].[ChemicalId] <= ?");
+    c.Condition = chemical + " >= ? AND " + chemical + " <= ?";
     c.Parameters = {dao::Value(qint32(firstContaminant)), dao::Value(qint32(lastContaminant))};
     return RestrictedByQuery(std::move(c), query, layout);
+}
+
+} // namespace
+
+DataQueryCriteria BuildContaminantRangeCriteria(long firstContaminant, long lastContaminant,
+                                                const clsQueryParameters& query, const SelectedDataLayout& layout)
+{
+    return ContaminantRange(QStringLiteral("[Selected Data].[ChemicalId]"), firstContaminant, lastContaminant, query,
+                            layout);
+}
+
+DataQueryCriteria BuildContaminantRangeScanCriteria(long firstContaminant, long lastContaminant,
+                                                    const clsQueryParameters& query, const SelectedDataLayout& layout)
+{
+    // The unary plus keeps the planner off the index.
+    return ContaminantRange(QStringLiteral("+[Selected Data].[ChemicalId]"), firstContaminant, lastContaminant, query,
+                            layout);
 }
 
 void IndexSelectedDataForQueries(dao::Database& db)

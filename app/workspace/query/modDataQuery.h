@@ -31,6 +31,11 @@ DataQueryCriteria BuildDataQueryCriteria(const clsMediaData& media, long numberO
 // box, as BuildDataQueryCriteria restricts each of them: one statement for many contaminants.
 DataQueryCriteria BuildContaminantRangeCriteria(long firstContaminant, long lastContaminant,
                                                 const clsQueryParameters& query, const SelectedDataLayout& layout);
+// The same rows, for a reader that passes over most of the table once in its own order: the
+// index on the contaminant, which would fetch each row by its key, is not used.
+DataQueryCriteria BuildContaminantRangeScanCriteria(long firstContaminant, long lastContaminant,
+                                                    const clsQueryParameters& query,
+                                                    const SelectedDataLayout& layout);
 
 // The samples of one retrieval, elements 1..Count of each array (no elements when Count is
 // 0). Depth is filled only when depths are read. Pooled retrievals give the distinct

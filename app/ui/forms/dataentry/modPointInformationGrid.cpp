@@ -8,6 +8,7 @@
 #include "app/workspace/query/modDuplicates.h"
 #include "app/modelling/SampleLocationIndex.h"
 #include "app/workspace/import/modImportStaging.h"
+#include "platform/dao/JetSql.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/TableDef.h"
@@ -16,11 +17,13 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,18 +38,15 @@ using R = SelectedDataLayout;
 // DuplicateID, ChemicalId, ContaminantIsIncluded and TableIndexer follow the import columns.
 constexpr int kProgramFields = 4;
 
-// The first row of a contaminant at each picked location that has one (rows under the query
-// with an empty coordinate match none): its shown fields as stored and its duplicate group.
-// The rows arrive in the table's order and leave in the points' order, so each row's texts are
-// kept together, as UTF-8 each behind its length: a row is read back from one place.
-struct RowsAtPickedLocations {
+// The shown texts of rows read in the table's order and written to the grid in the points'
+// order: each row's texts kept together, as UTF-8 each behind its length, so that a row is
+// read back from one place.
+struct StoredRows {
     std::vector<char> bytes;
     std::vector<std::size_t> rowStart;
-    std::vector<long> duplicateIds;
-    std::vector<long> rowOfPoint;  // per picked point, its row here; -1 when none
 
     long Rows() const { return long(rowStart.size()); }
-    void Add(const std::vector<QByteArrayView>& cells, long duplicateId)
+    void Add(const std::vector<QByteArrayView>& cells)
     {
         rowStart.push_back(bytes.size());
         for (const QByteArrayView cell : cells) {
@@ -55,15 +55,14 @@ struct RowsAtPickedLocations {
             bytes.insert(bytes.end(), size, size + sizeof length);
             bytes.insert(bytes.end(), cell.begin(), cell.end());
         }
-        duplicateIds.push_back(duplicateId);
     }
-    // The row's first `count` texts (fewer when it has fewer), viewed where they lie.
-    void Read(long row, int count, std::vector<QByteArrayView>& cells) const
+    // The row's texts, viewed where they lie.
+    void Read(long row, std::vector<QByteArrayView>& cells) const
     {
         cells.clear();
         std::size_t at = rowStart[std::size_t(row)];
         const std::size_t end = row + 1 < Rows() ? rowStart[std::size_t(row) + 1] : bytes.size();
-        for (int cell = 0; cell < count && at < end; ++cell) {
+        while (at < end) {
             std::uint32_t length = 0;
             std::memcpy(&length, bytes.data() + at, sizeof length);
             at += sizeof length;
@@ -126,49 +125,6 @@ private:
     std::vector<std::unordered_map<std::string, QByteArray>> dates_;
     std::vector<QByteArray> converted_;  // by column, until it is asked again
 };
-
-// One pass over the contaminant's rows, each looked up among the picked locations.
-RowsAtPickedLocations ReadRowsAtPickedLocations(dao::RowReader& rows, const SelectedDataLayout& layout,
-                                                bool threeDimensional, const SampleLocationIndex& picked,
-                                                long pointCount)
-{
-    RowsAtPickedLocations found;
-    found.rowOfPoint.assign(std::size_t(pointCount + 1), -1);
-    const int shown = rows.ColumnCount() - kProgramFields;
-    const int duplicateId = shown;  // the first of the program's fields
-    const int easting = int(layout.PrimaryDataColumns(R::EastingRole) - 1);
-    const int northing = int(layout.PrimaryDataColumns(R::NorthingRole) - 1);
-    const int depth = int(layout.PrimaryDataColumns(R::DepthRole) - 1);
-    const auto coordinate = [&](int column) {
-        using Storage = dao::RowReader::Storage;
-        const Storage storage = rows.StorageOf(column);
-        return storage == Storage::Double || storage == Storage::Integer ? rows.Double(column)
-                                                                         : rows.Value(column).toDouble();
-    };
-    FieldTexts texts(rows, shown);
-    std::vector<QByteArrayView> cells;
-    while (rows.Next()) {
-        if (rows.IsNull(easting) || rows.IsNull(northing) || (threeDimensional && rows.IsNull(depth)))
-            continue;
-        const double x = coordinate(easting), y = coordinate(northing);
-        const double z = threeDimensional ? coordinate(depth) : 0.0;
-        long row = -1;
-        for (const SampleLocationIndex::Entry& point : picked.At(x, y, z)) {
-            long& of = found.rowOfPoint[std::size_t(point.Number)];
-            if (of >= 0)
-                continue;  // the location's first row is the one shown
-            if (row < 0) {
-                row = found.Rows();
-                cells.clear();
-                for (int f = 0; f < shown; ++f)
-                    cells.push_back(texts.Of(f));
-                found.Add(cells, rows.IsNull(duplicateId) ? 0 : long(rows.Integer(duplicateId)));
-            }
-            of = row;
-        }
-    }
-    return found;
-}
 
 void WriteRoleCell(ui::EditableGrid& grid, int row, const SelectedDataLayout& layout, R::Role role, const QString& text)
 {
@@ -261,60 +217,159 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
     duplicates.setNumberOfData(qint32(capacity));
 
     const int shownColumns = grid.Cols();
-    std::vector<QByteArrayView> cells;
-    long r = -1;
-    for (const long c : contaminants) {
-        const modDataQuery::DataQueryCriteria criteria = modDataQuery::BuildDataQueryCriteria(
-            context.MediaData, context.NumberOfContaminants, c, context.QueryParameters, layout);
-        RowsAtPickedLocations rows;
-        {
-            // The contaminant's rows sorted by key: with the sort held to a few megabytes.
-            const dao::BoundedMemoryScope bounded(db);
-            dao::RowReader found(db, modDataQuery::SelectedDataQuery(context.NumberOfContaminants, c, criteria, layout),
-                                 criteria.Parameters);
-            rows = ReadRowsAtPickedLocations(found, layout, context.ThreeDimensional, pickedLocations, picked.Count);
-        }
-        if (rows.duplicateIds.empty())
-            continue;
-        // The contaminant's rows, in the order of the points, added to the grid at once.
-        long hits = 0;
-        bool grouped = false;
-        for (const long j : points)
-            if (const long row = rows.rowOfPoint[std::size_t(j)]; row >= 0) {
-                ++hits;
-                grouped = grouped || rows.duplicateIds[std::size_t(row)] != 0;
+    // The program's four fields follow the shown ones, TableIndexer last.
+    const int duplicateField = shownColumns, chemicalField = shownColumns + 1, keyField = shownColumns + 3;
+    std::vector<int> slotOf;  // by ChemicalId, the contaminant's place in the list; -1 for others
+    for (std::size_t k = 0; k < contaminants.size(); ++k) {
+        const long c = contaminants[k];
+        if (c >= long(slotOf.size()))
+            slotOf.resize(std::size_t(c) + 1, -1);
+        slotOf[std::size_t(c)] = int(k);
+    }
+    if (contaminants.empty() || points.empty())
+        return;
+    // Each pass reads most of the table once: its pages are not kept.
+    const dao::BoundedMemoryScope bounded(db);
+
+    // First pass, over the included contaminants' rows under the query in the table's order: a
+    // location's first row for each contaminant is the first met there (rows with an empty
+    // coordinate match none).
+    const long firstContaminant = *std::min_element(contaminants.begin(), contaminants.end());
+    const long lastContaminant = *std::max_element(contaminants.begin(), contaminants.end());
+    std::vector<std::vector<qint32>> firstRow(contaminants.size(), std::vector<qint32>(std::size_t(picked.Count + 1), -1));
+    {
+        const modDataQuery::DataQueryCriteria range = modDataQuery::BuildContaminantRangeScanCriteria(
+            firstContaminant, lastContaminant, context.QueryParameters, layout);
+        dao::RowReader rows(db, "SELECT [Selected Data].*" + range.FromWhere(), range.Parameters);
+        const int easting = int(layout.PrimaryDataColumns(R::EastingRole) - 1);
+        const int northing = int(layout.PrimaryDataColumns(R::NorthingRole) - 1);
+        const int depth = int(layout.PrimaryDataColumns(R::DepthRole) - 1);
+        const auto coordinate = [&](int column) {
+            using Storage = dao::RowReader::Storage;
+            const Storage storage = rows.StorageOf(column);
+            return storage == Storage::Double || storage == Storage::Integer ? rows.Double(column)
+                                                                             : rows.Value(column).toDouble();
+        };
+        // Rows of one place often follow each other (a location's contaminants, a group): the
+        // last place's points serve again.
+        double lastX = std::nan(""), lastY = lastX, lastZ = lastX;
+        std::span<const SampleLocationIndex::Entry> atLast;
+        while (rows.Next()) {
+            const qint64 c = rows.Integer(chemicalField);
+            if (c < 0 || c >= qint64(slotOf.size()) || slotOf[std::size_t(c)] < 0)
+                continue;
+            if (rows.IsNull(easting) || rows.IsNull(northing)
+                || (context.ThreeDimensional && rows.IsNull(depth)))
+                continue;
+            const double x = coordinate(easting), y = coordinate(northing);
+            const double z = context.ThreeDimensional ? coordinate(depth) : 0.0;
+            std::vector<qint32>& first = firstRow[std::size_t(slotOf[std::size_t(c)])];
+            const auto key = qint32(rows.Integer(keyField));
+            if (!(x == lastX && y == lastY && z == lastZ)) {
+                atLast = pickedLocations.At(x, y, z);
+                lastX = x;
+                lastY = y;
+                lastZ = z;
             }
-        grid.SetRows(int(r + 1 + hits) + grid.FixedRows());
+            for (const SampleLocationIndex::Entry& point : atLast) {
+                qint32& of = first[std::size_t(point.Number)];
+                if (of < 0 || key < of)
+                    of = key;
+            }
+        }
+    }
+
+    // The grid's rows: each contaminant's in the order of the points.
+    struct Wanted {
+        qint32 key;
+        qint32 r;
+        qint32 point;
+        qint32 stored = -1;  // its texts' row, for a plain sample
+        qint32 groupId = 0;
+    };
+    std::vector<std::vector<Wanted>> wanted(contaminants.size());
+    long r = -1;
+    for (std::size_t k = 0; k < contaminants.size(); ++k)
+        for (const long j : points)
+            if (const qint32 key = firstRow[k][std::size_t(j)]; key >= 0) {
+                ++r;
+                rowContaminants(r) = contaminants[k];
+                wanted[k].push_back({qint32(key), qint32(r), qint32(j)});
+            }
+    std::vector<std::vector<qint32>>().swap(firstRow);
+    if (r < 0)
+        return;
+    grid.SetRows(int(r + 1) + grid.FixedRows());
+
+    const QString table = dao::JetSql::bracket(QStringLiteral("Selected Data"));
+    const QString keyColumn = table + QStringLiteral(".") + dao::JetSql::bracket(QStringLiteral("TableIndexer"));
+    const QString byKey = QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN ? AND ? ORDER BY %2").arg(table, keyColumn);
+    std::vector<QByteArrayView> cells;
+    for (std::size_t k = 0; k < contaminants.size(); ++k) {
+        std::vector<Wanted>& rowsOf = wanted[k];
+        if (rowsOf.empty())
+            continue;
+        const long c = contaminants[k];
+        // The contaminant's rows by key, each read once however many points share it: a plain
+        // sample's texts as stored.
+        std::vector<Wanted*> byKeyOrder;
+        for (Wanted& w : rowsOf)
+            byKeyOrder.push_back(&w);
+        std::stable_sort(byKeyOrder.begin(), byKeyOrder.end(),
+                         [](const Wanted* a, const Wanted* b) { return a->key < b->key; });
+        StoredRows stored;
+        bool grouped = false;
+        {
+            dao::RowReader rows(db, byKey,
+                                {dao::Value(qint32(byKeyOrder.front()->key)), dao::Value(qint32(byKeyOrder.back()->key))});
+            FieldTexts texts(rows, shownColumns);
+            auto next = byKeyOrder.cbegin();
+            while (next != byKeyOrder.cend() && rows.Next()) {
+                const qint64 at = rows.Integer(keyField);
+                while (next != byKeyOrder.cend() && (*next)->key < at)
+                    ++next;
+                if (next == byKeyOrder.cend() || (*next)->key != at)
+                    continue;
+                const qint32 groupId = rows.IsNull(duplicateField) ? 0 : qint32(rows.Integer(duplicateField));
+                if (groupId == 0) {
+                    cells.clear();
+                    for (int f = 0; f < shownColumns; ++f)
+                        cells.push_back(texts.Of(f));
+                    stored.Add(cells);
+                }
+                grouped = grouped || groupId != 0;
+                for (; next != byKeyOrder.cend() && (*next)->key == at; ++next) {
+                    (*next)->groupId = groupId;
+                    (*next)->stored = qint32(stored.Rows() - 1);
+                }
+            }
+        }
         // Every group of the contaminant from one statement, as the retrieval reads them.
         std::map<long, std::vector<modDuplicates::DuplicateGroupRow>> groups;
-        if (grouped)
+        if (grouped) {
+            const modDataQuery::DataQueryCriteria criteria = modDataQuery::BuildDataQueryCriteria(
+                context.MediaData, context.NumberOfContaminants, c, context.QueryParameters, layout);
             for (auto& [id, members] : modDuplicates::ReadDuplicateGroups(db, criteria, layout))
                 groups.emplace(id, std::move(members));
+        }
 
-        for (const long j : points) {
-            const long row = rows.rowOfPoint[std::size_t(j)];
-            if (row < 0)
-                continue;
-            ++r;
-            const int gridRow = int(r) + grid.FixedRows();
-            rowContaminants(r) = c;
-            const long groupId = rows.duplicateIds[std::size_t(row)];
-
-            if (groupId == 0) {
-                rows.Read(row, shownColumns, cells);
+        for (const Wanted& row : rowsOf) {
+            const int gridRow = int(row.r) + grid.FixedRows();
+            if (row.groupId == 0) {
+                stored.Read(row.stored, cells);
                 grid.SetRowTextsUtf8(gridRow, 0, cells);
                 continue;
             }
-
+            const long j = row.point;
             // The group as the analyses of this contaminant see it at this location.
-            const auto members = groups.find(groupId);
+            const auto members = groups.find(row.groupId);
             const modDuplicates::DuplicateGroupSelection selection = modDuplicates::ChooseDuplicateGroupRows(
                 members != groups.end() ? members->second : std::vector<modDuplicates::DuplicateGroupRow>(),
                 duplicates.DuplicateReductionOption());
             const modDuplicates::ReducedSample group =
                 modDuplicates::ReduceDuplicateGroup(selection, duplicates.ValueOption(), nondetectOption);
-            duplicates.setDuplicateID(qint32(r), qint32(groupId));
-            duplicates.setDuplicateResolvementID(qint32(r), selection.AppliedOption);
+            duplicates.setDuplicateID(qint32(row.r), qint32(row.groupId));
+            duplicates.setDuplicateResolvementID(qint32(row.r), selection.AppliedOption);
 
             for (int col = 0; col < shownColumns; ++col) {
                 grid.SetTextMatrix(gridRow, col, GroupPlaceholder());
