@@ -303,7 +303,10 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
 
     const QString table = dao::JetSql::bracket(QStringLiteral("Selected Data"));
     const QString keyColumn = table + QStringLiteral(".") + dao::JetSql::bracket(QStringLiteral("TableIndexer"));
-    const QString byKey = QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN ? AND ? ORDER BY %2").arg(table, keyColumn);
+    // The contaminant's own rows between its first and last wanted key, in key order.
+    const QString chemical = table + QStringLiteral(".") + dao::JetSql::bracket(QStringLiteral("ChemicalId"));
+    const QString byKey = QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN ? AND ? AND +%3 = ? ORDER BY %2")
+                              .arg(table, keyColumn, chemical);
     std::vector<QByteArrayView> cells;
     for (std::size_t k = 0; k < contaminants.size(); ++k) {
         std::vector<Wanted>& rowsOf = wanted[k];
@@ -321,7 +324,8 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
         bool grouped = false;
         {
             dao::RowReader rows(db, byKey,
-                                {dao::Value(qint32(byKeyOrder.front()->key)), dao::Value(qint32(byKeyOrder.back()->key))});
+                                {dao::Value(qint32(byKeyOrder.front()->key)), dao::Value(qint32(byKeyOrder.back()->key)),
+                                 dao::Value(qint32(c))});
             FieldTexts texts(rows, shownColumns);
             auto next = byKeyOrder.cbegin();
             while (next != byKeyOrder.cend() && rows.Next()) {
