@@ -506,6 +506,44 @@ void Database::SetSynchronousWrites(bool on)
 
 namespace {
 
+qint64 PragmaValue(Connection& conn, const QString& pragma)
+{
+    detail::Statement read(conn, QStringLiteral("PRAGMA ") + pragma);
+    return read.step() ? read.columnInt64(0) : 0;
+}
+
+}  // namespace
+
+BoundedMemoryScope::BoundedMemoryScope(const Database& db) : conn_(db.conn_)
+{
+    Connection& conn = db.connection();
+    cacheSize_ = PragmaValue(conn, QStringLiteral("cache_size"));
+    // A change of the temporary store is refused inside a transaction.
+    if (sqlite3_get_autocommit(conn.db())) {
+        tempStore_ = PragmaValue(conn, QStringLiteral("temp_store"));
+        if (tempStore_ != 1)
+            conn.exec(QStringLiteral("PRAGMA temp_store = FILE"));
+        else
+            tempStore_ = -1;
+    }
+    conn.exec(QStringLiteral("PRAGMA cache_size = -16384"));
+}
+
+BoundedMemoryScope::~BoundedMemoryScope()
+{
+    try {
+        Connection& conn = *conn_;
+        if (!conn.isOpen())
+            return;
+        conn.exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(cacheSize_));
+        if (tempStore_ >= 0 && sqlite3_get_autocommit(conn.db()))
+            conn.exec(QStringLiteral("PRAGMA temp_store = ") + QString::number(tempStore_));
+    } catch (const DaoError&) {
+    }
+}
+
+namespace {
+
 // The lines of a check pragma other than its "ok".
 QStringList checkProblems(Connection& conn, const QString& pragma)
 {

@@ -180,6 +180,7 @@ public:
 
 private:
     friend class DbEngine;
+    friend class BoundedMemoryScope;
     friend class Transaction;
     friend class RowReader;
     friend class RowWriter;
@@ -187,6 +188,24 @@ private:
     explicit Database(std::shared_ptr<detail::Connection> conn);
     detail::Connection& connection() const;
     std::shared_ptr<detail::Connection> conn_;
+};
+
+// While it lives, the database keeps a page cache of a few megabytes, which also bounds what a
+// sort holds in memory before it goes on in files, and (outside a transaction) its temporary
+// tables in files too; then it takes back its own settings. For one statement that sorts or
+// picks the distinct rows of most of a large table, which would otherwise hold them in memory
+// beside the working copy's cache of up to 256 MB. The pages it read are not kept after it.
+class BoundedMemoryScope {
+public:
+    explicit BoundedMemoryScope(const Database& db);
+    ~BoundedMemoryScope();
+    BoundedMemoryScope(const BoundedMemoryScope&) = delete;
+    BoundedMemoryScope& operator=(const BoundedMemoryScope&) = delete;
+
+private:
+    std::shared_ptr<detail::Connection> conn_;
+    qint64 cacheSize_ = 0;
+    qint64 tempStore_ = -1;  // -1 when left as it was
 };
 
 class DbEngine {

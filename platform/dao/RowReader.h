@@ -36,6 +36,8 @@ public:
     bool Next();
 
     int ColumnCount() const;
+    // The type the column's field was declared with; none for an expression.
+    std::optional<FieldType> DeclaredType(int column) const { return types_.at(std::size_t(column)); }
     Storage StorageOf(int column) const;
     bool IsNull(int column) const { return StorageOf(column) == Storage::Null; }
     qint64 Integer(int column) const;

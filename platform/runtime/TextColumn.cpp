@@ -163,6 +163,15 @@ void TextColumn::SetText(int row, const QString& text)
     block.Replace(i, utf8.constData(), std::uint32_t(utf8.size()));
 }
 
+void TextColumn::SetUtf8(int row, QByteArrayView utf8)
+{
+    if (!Inside(row))
+        return;
+    if (std::size_t(utf8.size()) > std::numeric_limits<std::uint32_t>::max())
+        throw std::bad_alloc();
+    blocks_[std::size_t(row / kBlockRows)].Replace(row % kBlockRows, utf8.data(), std::uint32_t(utf8.size()));
+}
+
 void TextColumn::InsertEmptyRow(int row)
 {
     if (rows_ % kBlockRows == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstddef>
@@ -29,6 +30,8 @@ public:
     bool IsEmpty(int row) const;
     // Ignored outside the column.
     void SetText(int row, const QString& text);
+    // Text already in UTF-8, copied as it is.
+    void SetUtf8(int row, QByteArrayView utf8);
 
     // count empty rows before row (at the end when row is the count); ignored out of range.
     void InsertRows(int row, int count = 1);

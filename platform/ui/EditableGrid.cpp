@@ -50,6 +50,15 @@ public:
         const QModelIndex cell = index(row, col);
         emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
     }
+    void SetRowUtf8(int row, int col, const std::vector<QByteArrayView>& texts)
+    {
+        const int last = std::min(col + int(texts.size()), Cols()) - 1;
+        if (!Inside(row, col) || last < col)
+            return;
+        for (int c = col; c <= last; ++c)
+            m_columns[std::size_t(c)].SetUtf8(row, texts[std::size_t(c - col)]);
+        emit dataChanged(index(row, col), index(row, last), {Qt::DisplayRole, Qt::EditRole});
+    }
     const Extras* ExtrasOf(int row, int col) const
     {
         const auto found = m_extras.find({row, col});
@@ -284,6 +293,11 @@ void EditableGrid::SetTextMatrix(int row, int col, const QString& text)
     // Filling the cells of a long list keeps the windows painted.
     runtime::Pulse();
     m_cells->SetText(row, col, text);
+}
+
+void EditableGrid::SetRowTextsUtf8(int row, int col, const std::vector<QByteArrayView>& texts)
+{
+    m_cells->SetRowUtf8(row, col, texts);
 }
 
 void EditableGrid::Clear()

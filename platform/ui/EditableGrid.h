@@ -2,11 +2,13 @@
 
 #include "platform/runtime/GridContents.h"
 
+#include <QByteArrayView>
 #include <QColor>
 #include <QString>
 #include <QTableView>
 
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -49,6 +51,9 @@ public:
     // ignored when written.
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
+    // Texts already in UTF-8 written into one row's cells from col on (those inside the grid),
+    // as SetTextMatrix writes each: for a window that fills many rows from stored texts.
+    void SetRowTextsUtf8(int row, int col, const std::vector<QByteArrayView>& texts);
 
     // Every cell's text emptied, colours reset; rows, columns and sizes kept.
     void Clear();

@@ -53,63 +53,77 @@ void SelectContaminantsForPooledRisk(const clsRiskParameters& riskParameters, co
     n = qint32(list.Count());
 }
 
-void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const PooledCandidates& candidates,
-                                  const PooledSamples& samples,
-                                  const modSampleNodeQualification::SpatialSelection& polygon,
-                                  const clsGeospatialParameters& grid, RiskBridge& risk,
-                                  PooledRiskServices& services, runtime::Array1<double>& pointValues,
-                                  runtime::Array1<bool>& pointFlags, bool& ok, QString& failure)
+PointRiskSum::PointRiskSum(const PooledSamples& samples) : samples_(samples)
+{
+    values_.ReDim(1, samples.NumberOfSamples);
+    for (double& v : values_)
+        v = modModeling::NoValueMarker;
+}
+
+bool PointRiskSum::Add(qint32 c, const ContaminantSamples& data, RiskBridge& risk)
+{
+    if (failed_)
+        return false;
+    clsErrorReport own;
+    RunUnderErrorTrail(own, QStringLiteral("SumPointRiskOverContaminants"), [&] {
+        runtime::Array1<double> risks;
+        QString refusal;
+        if (!risk.CalculateRiskValuesForOneContaminant(c, false, data.Values, risks, refusal)) {
+            own.Stop(refusal);
+            return;
+        }
+        if (data.Count < 1)
+            return;
+        // Each pooled sample takes the contaminant's first sample at its place.
+        const SampleLocationIndex places(data.Count, data.ThreeDimensional, [&](long k) {
+            return SampleLocationIndex::Location{data.Eastings(k), data.Northings(k),
+                                                 data.ThreeDimensional ? data.Depths(k) : 0.0};
+        });
+        for (qint32 i = 1; i <= samples_.NumberOfSamples; ++i) {
+            const long k = places.First((*samples_.Eastings)(i), (*samples_.Northings)(i),
+                                        [&] { return (*samples_.Depths)(i); });
+            if (k == 0)
+                continue;
+            if (values_(i) == modModeling::NoValueMarker)
+                values_(i) = 0;
+            values_(i) += risks(k);
+        }
+    });
+    if (own.ErrorID() != 0)
+        Stop(own.ErrorDescription());
+    return !failed_;
+}
+
+void PointRiskSum::Stop(const QString& cause)
+{
+    if (failed_)
+        return;
+    failed_ = true;
+    failure_ = cause;
+}
+
+void PointRiskSum::Finish(const clsRiskParameters& riskParameters,
+                          const modSampleNodeQualification::SpatialSelection& polygon,
+                          const clsGeospatialParameters& grid, runtime::Array1<double>& pointValues,
+                          runtime::Array1<bool>& pointFlags, bool& ok, QString& failure)
 {
     ok = false;
     failure.clear();
+    pointValues = std::move(values_);
+    if (failed_) {
+        failure = failure_;
+        return;
+    }
     clsErrorReport own;
     RunUnderErrorTrail(own, QStringLiteral("SumPointRiskOverContaminants"), [&] {
-        const qint32 count = samples.NumberOfSamples;
-        pointValues.ReDim(1, count);
-        for (double& v : pointValues)
-            v = modModeling::NoValueMarker;
-        qint32 n = 0;
-        runtime::Array1<qint32> list;
-        SelectContaminantsForPooledRisk(riskParameters, candidates, risk, n, list, own);
-        if (own.ErrorID() != 0)
-            return;
-        for (qint32 j = 1; j <= n; ++j) {
-            const qint32 c = list(j);
-            ContaminantSamples data;
-            QString refusal;
-            if (!services.RetrieveDataArraysForAnalysis(c, data, refusal)) {
-                own.Stop(refusal);
-                return;
-            }
-            runtime::Array1<double> risks;
-            if (!risk.CalculateRiskValuesForOneContaminant(c, false, data.Values, risks, refusal)) {
-                own.Stop(refusal);
-                return;
-            }
-            if (data.Count < 1)
-                continue;
-            // Each pooled sample takes the contaminant's first sample at its place.
-            const SampleLocationIndex places(data.Count, data.ThreeDimensional, [&](long k) {
-                return SampleLocationIndex::Location{data.Eastings(k), data.Northings(k),
-                                                     data.ThreeDimensional ? data.Depths(k) : 0.0};
-            });
-            for (qint32 i = 1; i <= count; ++i) {
-                const long k = places.First((*samples.Eastings)(i), (*samples.Northings)(i),
-                                            [&] { return (*samples.Depths)(i); });
-                if (k == 0)
-                    continue;
-                if (pointValues(i) == modModeling::NoValueMarker)
-                    pointValues(i) = 0;
-                pointValues(i) += risks(k);
-            }
-        }
+        const qint32 count = samples_.NumberOfSamples;
         if (riskParameters.CarcId() == 1)
             CorrectHighRiskValues(pointValues);
         pointFlags.ReDim(1, count);
         if (polygon.Active) {
             clsErrorReport inclusion;
             modInterpolationInclusion::DetermineDataInclusion(
-                count, *samples.Eastings, *samples.Northings, *samples.Depths, samples.ThreeDimensional,
+                count, *samples_.Eastings, *samples_.Northings, *samples_.Depths, samples_.ThreeDimensional,
                 PointRiskPictureContent, pointFlags, *polygon.LevelBoundaryCounts, *polygon.DepthLevels,
                 *polygon.LineCounts, *polygon.Lines, grid, inclusion);
         } else {
@@ -123,6 +137,39 @@ void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const
     });
     if (!ok)
         failure = own.ErrorDescription();
+}
+
+void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const PooledCandidates& candidates,
+                                  const PooledSamples& samples,
+                                  const modSampleNodeQualification::SpatialSelection& polygon,
+                                  const clsGeospatialParameters& grid, RiskBridge& risk,
+                                  PooledRiskServices& services, runtime::Array1<double>& pointValues,
+                                  runtime::Array1<bool>& pointFlags, bool& ok, QString& failure)
+{
+    ok = false;
+    failure.clear();
+    clsErrorReport own;
+    PointRiskSum sum(samples);
+    const bool listed = RunUnderErrorTrail(own, QStringLiteral("SumPointRiskOverContaminants"), [&] {
+        qint32 n = 0;
+        runtime::Array1<qint32> list;
+        SelectContaminantsForPooledRisk(riskParameters, candidates, risk, n, list, own);
+        if (own.ErrorID() != 0)
+            return;
+        for (qint32 j = 1; j <= n; ++j) {
+            ContaminantSamples data;
+            QString refusal;
+            if (!services.RetrieveDataArraysForAnalysis(list(j), data, refusal)) {
+                own.Stop(refusal);
+                return;
+            }
+            if (!sum.Add(list(j), data, risk))
+                return;
+        }
+    });
+    if (!listed)
+        sum.Stop(own.ErrorDescription());
+    sum.Finish(riskParameters, polygon, grid, pointValues, pointFlags, ok, failure);
 }
 
 }  // namespace modPooledContaminantSelection

@@ -85,6 +85,32 @@ struct PooledSamples {
     bool ThreeDimensional = false;
 };
 
+// The summed point risk (as SumPointRiskOverContaminants gives it) built up one contaminant at
+// a time from samples the caller retrieved for a use of its own, so that a map that retrieves
+// every contaminant anyway does not retrieve it again for its point sums.
+class PointRiskSum {
+public:
+    explicit PointRiskSum(const PooledSamples& samples);
+
+    // Adds contaminant c's risks at its first sample at each pooled sample's place. After a
+    // failure (false) it adds nothing more, and Finish gives the failure.
+    bool Add(qint32 c, const ContaminantSamples& data, RiskBridge& risk);
+    // Ends the sum with the caller's own failure (a retrieval that failed), unless one came first.
+    void Stop(const QString& cause);
+
+    // The sums after the contaminants added, in the order added: corrected once for carcinogens
+    // and flagged. ok false with the failure when an Add failed (the values as far as they got).
+    void Finish(const clsRiskParameters& riskParameters, const modSampleNodeQualification::SpatialSelection& polygon,
+                const clsGeospatialParameters& grid, runtime::Array1<double>& pointValues,
+                runtime::Array1<bool>& pointFlags, bool& ok, QString& failure);
+
+private:
+    const PooledSamples& samples_;
+    runtime::Array1<double> values_;
+    bool failed_ = false;
+    QString failure_;
+};
+
 // The summed plain risk of the selected contaminants at the pooled item's samples: a
 // contaminant adds the risk of its first sample at exactly the same place (depth too for
 // three-dimensional data); corrected once for carcinogens; a sample nobody measured keeps

@@ -9,6 +9,8 @@
 #include "app/modelling/modModellingMessages.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "platform/gis/ExchangeFiles.h"
+#include "platform/dao/RowWriter.h"
+#include "platform/dao/Transaction.h"
 
 #include <QElapsedTimer>
 
@@ -20,6 +22,7 @@
 namespace modPooledRiskMap {
 
 using modPooledContaminantSelection::ContaminantSamples;
+using modPooledContaminantSelection::PointRiskSum;
 
 void PointValueTable::ReDim(qint32 rows, qint32 columns)
 {
@@ -111,6 +114,29 @@ void JoinAddedPoints(const AddedPoints& added, qint32 j, runtime::Array1<double>
     }
 }
 
+// Writes every block's row, 1..blocks in order: TableIndexer and the n estimates of the row,
+// none where the contaminant has none.
+void WriteResultsTable(dao::Database& db, qint32 n, qint64 blocks, const std::vector<double>& table)
+{
+    QStringList fields;
+    for (qint32 j = 1; j <= n; ++j)
+        fields << QString::number(j);
+    fields << QStringLiteral("TableIndexer");
+    dao::Transaction transaction(db);
+    dao::RowWriter rows(db, QStringLiteral("Results Table"), fields);
+    const double* value = table.data();
+    for (qint64 b = 1; b <= blocks; ++b) {
+        for (qint32 j = 0; j < n; ++j, ++value)
+            if (*value == modModeling::NoValueMarker)
+                rows.SetNull(j);
+            else
+                rows.SetDouble(j, *value);
+        rows.SetInteger(n, b);
+        rows.Insert();
+    }
+    transaction.Commit();
+}
+
 }  // namespace
 
 void CopySearchNeighbourhood(const clsGeospatialParameters& from, clsGeospatialParameters& to)
@@ -196,150 +222,135 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
             report.Stop(refusal);
             return;
         }
-        const QString resultsTable = QStringLiteral("Results Table");
-        const QString indexer = QStringLiteral("TableIndexer");
-        db.BeginTrans();
-        try {
-            dao::Recordset rows = db.OpenRecordset(resultsTable, dao::RecordsetType::Table);
-            for (qint64 b = 1; b <= blocks; ++b) {
-                rows.AddNew();
-                rows.SetField(indexer, dao::Value(static_cast<long long>(b)));
-                rows.Update();
-            }
-            rows.Close();
-            db.CommitTrans();
-        } catch (...) {
-            db.Rollback();
-            throw;
-        }
+        // Every block's row, its estimates in the order of the selected contaminants (none where a
+        // contaminant has none), kept here and written at once when the estimations end, however
+        // they end.
+        std::vector<double> table(std::size_t(blocks) * std::size_t(n), modModeling::NoValueMarker);
+        const auto writeTable = [&] { WriteResultsTable(db, n, blocks, table); };
+        PointRiskSum pointSum(inputs.Samples);
 
         // A failed estimation does not stop the map: the contaminant is named in the summary and the
         // map fails only when no contaminant contributed.
         clsErrorReport firstFailure;
         std::vector<QString> skipped(std::size_t(n) + 1);
         qint32 contributed = 0;
-        for (qint32 j = 1; j <= n; ++j) {
-            const qint32 c = list(j);
-            const QString key = QString::number(c);
-            results.Success = false;
-            ContaminantSamples data;
-            QString failure;
-            if (!services.RetrieveDataArraysForAnalysis(c, data, failure)) {
-                report.Stop(failure);
-                return;
-            }
-            runtime::Array1<bool> sampleFlags(1, data.Count);
-            if (inputs.Polygon.Active) {
-                modInterpolationInclusion::DetermineDataInclusion(
-                    data.Count, data.Eastings, data.Northings, data.Depths, data.ThreeDimensional,
-                    inputs.PictureContent, sampleFlags, *inputs.Polygon.LevelBoundaryCounts,
-                    *inputs.Polygon.DepthLevels, *inputs.Polygon.LineCounts, *inputs.Polygon.Lines, grid, report);
+        const auto estimateEach = [&]() -> bool {
+            for (qint32 j = 1; j <= n; ++j) {
+                const qint32 c = list(j);
+                const QString key = QString::number(c);
+                results.Success = false;
+                ContaminantSamples data;
+                QString failure;
+                if (!services.RetrieveDataArraysForAnalysis(c, data, failure)) {
+                    report.Stop(failure);
+                    return false;
+                }
+                if (inputs.SumPointRisk)
+                    pointSum.Add(c, data, *inputs.Risk);
+                runtime::Array1<bool> sampleFlags(1, data.Count);
+                if (inputs.Polygon.Active) {
+                    modInterpolationInclusion::DetermineDataInclusion(
+                        data.Count, data.Eastings, data.Northings, data.Depths, data.ThreeDimensional,
+                        inputs.PictureContent, sampleFlags, *inputs.Polygon.LevelBoundaryCounts,
+                        *inputs.Polygon.DepthLevels, *inputs.Polygon.LineCounts, *inputs.Polygon.Lines, grid, report);
+                    if (report.ErrorID() != 0)
+                        return false;
+                } else {
+                    for (bool& f : sampleFlags)
+                        f = true;
+                }
+
+                const clsGeospatialParameters& own = *inputs.GeospatialParameters->Item(key);
+                clsGeospatialParameters sub;
+                CopySearchNeighbourhood(own, sub);
+                double xmin = data.EastingMinimum, xmax = data.EastingMaximum;
+                double ymin = data.NorthingMinimum, ymax = data.NorthingMaximum;
+                double zmin = data.VerticalMinimum, zmax = data.VerticalMaximum;
+                if (inputs.Polygon.Active)
+                    PolygonBox(inputs.Polygon, grid, xmin, xmax, ymin, ymax, zmin, zmax);
+                qint32 fx = 0, fy = 0, fz = 0, lx = 0, ly = 0, lz = 0;
+                bool fitted = false;
+                FitGridToBox(grid, xmin, xmax, ymin, ymax, zmin, zmax, fx, fy, fz, lx, ly, lz, sub, fitted);
+                const qint32 nxs = sub.NumberOfX(), nys = sub.NumberOfY(), nzs = sub.NumberOfZ();
+                const qint64 subBlocks = qint64(nxs) * nys * nzs;
+
+                runtime::Array1<bool> blockFlags(1, subBlocks);
+                if (inputs.Polygon.Active && subBlocks > 0)
+                    modInterpolationInclusion::DetermineBlocksInsidePolygons(
+                        nxs, sub.XSize(), sub.XBegin(), nys, sub.YSize(), sub.yBegin(), nzs, sub.ZSize(), sub.ZBegin(),
+                        blockFlags, *inputs.Polygon.LineCounts, *inputs.Polygon.Lines);
+                else
+                    for (bool& f : blockFlags)
+                        f = true;
+
+                services.SetStatusText(2, QStringLiteral("Time Expired: ") + elapsed());
+                services.SetStatusText(1, QStringLiteral("Processing ") + QString::number(j) + QStringLiteral(" out of ")
+                                              + QString::number(n) + QStringLiteral(" (")
+                                              + (*inputs.Candidates.ContaminantNames)(c) + QStringLiteral(")."));
+                showElapsed();
+                results.Success = true;
+
+                runtime::Array1<double> values, eastings, northings, depths;
+                qint32 included = 0;
+                modInterpolationDataFile::ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
+                    data.Values, data.Eastings, data.Northings, data.Depths, sampleFlags, data.ThreeDimensional, values,
+                    eastings, northings, depths, inputs.UseOnlySelectedData, included, report);
                 if (report.ErrorID() != 0)
-                    return;
-            } else {
-                for (bool& f : sampleFlags)
-                    f = true;
-            }
+                    return false;
+                if (included == 0) {
+                    report.Stop(QStringLiteral("No data points were available to complete the map."));
+                    return false;
+                }
+                if (inputs.Added.Active)
+                    JoinAddedPoints(inputs.Added, j, values, eastings, northings, depths, data.ThreeDimensional, included);
+                const bool logNormal = (*inputs.AssumeLogNormal)(c);
+                const bool logFile = logNormal && own.ChosenInterpolationScheme() == clsGeospatialParameters::OrdinaryKriging;
+                modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, logFile,
+                                                                    data.ThreeDimensional, own, report);
+                if (report.ErrorID() != 0)
+                    return false;
+                if (!fitted || subBlocks < 1)
+                    continue;
 
-            const clsGeospatialParameters& own = *inputs.GeospatialParameters->Item(key);
-            clsGeospatialParameters sub;
-            CopySearchNeighbourhood(own, sub);
-            double xmin = data.EastingMinimum, xmax = data.EastingMaximum;
-            double ymin = data.NorthingMinimum, ymax = data.NorthingMaximum;
-            double zmin = data.VerticalMinimum, zmax = data.VerticalMaximum;
-            if (inputs.Polygon.Active)
-                PolygonBox(inputs.Polygon, grid, xmin, xmax, ymin, ymax, zmin, zmax);
-            qint32 fx = 0, fy = 0, fz = 0, lx = 0, ly = 0, lz = 0;
-            bool fitted = false;
-            FitGridToBox(grid, xmin, xmax, ymin, ymax, zmin, zmax, fx, fy, fz, lx, ly, lz, sub, fitted);
-            const qint32 nxs = sub.NumberOfX(), nys = sub.NumberOfY(), nzs = sub.NumberOfZ();
-            const qint64 subBlocks = qint64(nxs) * nys * nzs;
+                clsErrorReport run;
+                run.setErrorLocation(report.ErrorLocation());
+                const SampleSet samples{values, eastings, northings, depths, data.ThreeDimensional, {}};
+                GridRunResult gridRun;
+                modInterpolationDispatch::ProduceRawContourMap(
+                    sub, blockFlags, inputs.StructuralModels->Item(key)->BasicCorrelationModels(),
+                    *inputs.IndicatorCutoffs->Item(key), logNormal, 1, 1.0, false, false, samples, gridRun, run);
+                const runtime::Array1<double>& estimates = gridRun.Estimates;
+                if (run.ErrorID() != 0 && firstFailure.ErrorID() == 0)
+                    firstFailure = run;
+                results.Success = gridRun.Success && run.ErrorID() == 0;
+                showElapsed();
+                if (!results.Success) {
+                    skipped[std::size_t(j)] = run.ErrorDescription().isEmpty() ? QStringLiteral("the estimation failed")
+                                                                               : run.ErrorDescription();
+                    continue;
+                }
+                ++contributed;
 
-            runtime::Array1<bool> blockFlags(1, subBlocks);
-            if (inputs.Polygon.Active && subBlocks > 0)
-                modInterpolationInclusion::DetermineBlocksInsidePolygons(
-                    nxs, sub.XSize(), sub.XBegin(), nys, sub.YSize(), sub.yBegin(), nzs, sub.ZSize(), sub.ZBegin(),
-                    blockFlags, *inputs.Polygon.LineCounts, *inputs.Polygon.Lines);
-            else
-                for (bool& f : blockFlags)
-                    f = true;
-
-            services.SetStatusText(2, QStringLiteral("Time Expired: ") + elapsed());
-            services.SetStatusText(1, QStringLiteral("Processing ") + QString::number(j) + QStringLiteral(" out of ")
-                                          + QString::number(n) + QStringLiteral(" (")
-                                          + (*inputs.Candidates.ContaminantNames)(c) + QStringLiteral(")."));
-            showElapsed();
-            results.Success = true;
-
-            runtime::Array1<double> values, eastings, northings, depths;
-            qint32 included = 0;
-            modInterpolationDataFile::ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
-                data.Values, data.Eastings, data.Northings, data.Depths, sampleFlags, data.ThreeDimensional, values,
-                eastings, northings, depths, inputs.UseOnlySelectedData, included, report);
-            if (report.ErrorID() != 0)
-                return;
-            if (included == 0) {
-                report.Stop(QStringLiteral("No data points were available to complete the map."));
-                return;
-            }
-            if (inputs.Added.Active)
-                JoinAddedPoints(inputs.Added, j, values, eastings, northings, depths, data.ThreeDimensional, included);
-            const bool logNormal = (*inputs.AssumeLogNormal)(c);
-            const bool logFile = logNormal && own.ChosenInterpolationScheme() == clsGeospatialParameters::OrdinaryKriging;
-            modInterpolationDataFile::SetupTheTemporaryDataFile(values, eastings, northings, depths, logFile,
-                                                                data.ThreeDimensional, own, report);
-            if (report.ErrorID() != 0)
-                return;
-            if (!fitted || subBlocks < 1)
-                continue;
-
-            clsErrorReport run;
-            run.setErrorLocation(report.ErrorLocation());
-            const SampleSet samples{values, eastings, northings, depths, data.ThreeDimensional, {}};
-            GridRunResult gridRun;
-            modInterpolationDispatch::ProduceRawContourMap(
-                sub, blockFlags, inputs.StructuralModels->Item(key)->BasicCorrelationModels(),
-                *inputs.IndicatorCutoffs->Item(key), logNormal, 1, 1.0, false, false, samples, gridRun, run);
-            const runtime::Array1<double>& estimates = gridRun.Estimates;
-            if (run.ErrorID() != 0 && firstFailure.ErrorID() == 0)
-                firstFailure = run;
-            results.Success = gridRun.Success && run.ErrorID() == 0;
-            showElapsed();
-            if (!results.Success) {
-                skipped[std::size_t(j)] = run.ErrorDescription().isEmpty() ? QStringLiteral("the estimation failed")
-                                                                           : run.ErrorDescription();
-                continue;
-            }
-            ++contributed;
-
-            runtime::Array1<double> risks;
-            if (!inputs.Risk->CalculateRiskValuesForOneContaminant(c, false, estimates, risks, failure)) {
-                report.Stop(failure);
-                return;
-            }
-            double criterionRisk = 0;
-            if (inputs.PictureContent == AreaOfConcernPictureContent
-                && !inputs.Risk->CalculateSingleRiskValue(c, false, (*inputs.CriterionConcentrations)(c), criterionRisk,
-                                                          failure)) {
-                report.Stop(failure);
-                return;
-            }
-            bool zero = true;
-            const QString column = QString::number(j);
-            db.BeginTrans();
-            try {
-                dao::Recordset table = db.OpenRecordset(resultsTable, dao::RecordsetType::Table);
-                table.SetIndex(indexer);
+                runtime::Array1<double> risks;
+                if (!inputs.Risk->CalculateRiskValuesForOneContaminant(c, false, estimates, risks, failure)) {
+                    report.Stop(failure);
+                    return false;
+                }
+                double criterionRisk = 0;
+                if (inputs.PictureContent == AreaOfConcernPictureContent
+                    && !inputs.Risk->CalculateSingleRiskValue(c, false, (*inputs.CriterionConcentrations)(c), criterionRisk,
+                                                              failure)) {
+                    report.Stop(failure);
+                    return false;
+                }
+                bool zero = true;
                 for (qint32 k = fz; k <= lz; ++k)
                     for (qint32 y = fy; y <= ly; ++y)
                         for (qint32 x = fx; x <= lx; ++x) {
                             const qint64 b = qint64(k - 1) * nx * ny + qint64(y - 1) * nx + x;
                             const qint64 l = (qint64(k - fz) * nys + (y - fy)) * nxs + (x - fx) + 1;
                             if (estimates(l) != modModeling::NoValueMarker) {
-                                table.Seek(QStringLiteral("="), {dao::Value(static_cast<long long>(b))});
-                                table.Edit();
-                                table.SetField(column, dao::Value(estimates(l)));
-                                table.Update();
+                                table.at(std::size_t(b - 1) * std::size_t(n) + std::size_t(j - 1)) = estimates(l);
                                 results.BlockSums(b) += risks(l);
                                 results.CriterionRiskSums(b) += criterionRisk;
                                 if (risks(l) != 0)
@@ -348,15 +359,25 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
                                 ++unestimated[std::size_t(j)];
                             }
                         }
-                table.Close();
-                db.CommitTrans();
-            } catch (...) {
-                db.Rollback();
-                throw;
+                allZero[std::size_t(j)] = zero;
+                showElapsed();
             }
-            allZero[std::size_t(j)] = zero;
-            showElapsed();
+            return true;
+        };
+        bool estimated = false;
+        try {
+            estimated = estimateEach();
+        } catch (...) {
+            // The estimates made so far reach the table as they did when each was written at once.
+            try {
+                writeTable();
+            } catch (...) {
+            }
+            throw;
         }
+        writeTable();
+        if (!estimated)
+            return;
 
         if (inputs.RiskParameters->CarcId() == 1) {
             CorrectHighRiskValues(results.BlockSums);
@@ -365,9 +386,8 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
         bool pointsOk = !inputs.SumPointRisk;
         QString pointsFailure;
         if (inputs.SumPointRisk)
-            SumPointRiskOverContaminants(*inputs.RiskParameters, inputs.Candidates, inputs.Samples, inputs.Polygon,
-                                         grid, *inputs.Risk, services, results.PointSums, results.PointFlags,
-                                         pointsOk, pointsFailure);
+            pointSum.Finish(*inputs.RiskParameters, inputs.Polygon, grid, results.PointSums, results.PointFlags,
+                            pointsOk, pointsFailure);
         services.SetStatusText(1, QStringLiteral("Calculating statistics . . . "));
         showElapsed();
         services.SetStatusText(1, services.ReadyStatusText());

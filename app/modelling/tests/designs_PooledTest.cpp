@@ -3,6 +3,7 @@
 #include "app/modelling/tests/designs_TestSupport.h"
 
 #include "app/modelling/interpolation/modWorkFolder.h"
+#include "platform/dao/RowReader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,12 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 
@@ -28,6 +33,7 @@ public:
     // Retrievals from this call on fail (0: never).
     int failFrom = 0;
     int calls = 0;
+    std::function<void(qint32 c)> onRetrieval;
 
     void Add(qint32 c, std::vector<double> e, std::vector<double> n, std::vector<double> v)
     {
@@ -48,6 +54,8 @@ public:
             failure = QStringLiteral("unreadable");
             return false;
         }
+        if (onRetrieval)
+            onRetrieval(c);
         samples = data.at(c);
         return true;
     }
@@ -120,6 +128,73 @@ struct PooledWorkspace {
     }
 };
 
+// Where one contaminant's samples lie.
+struct Box {
+    double x0, x1, y0, y1;
+};
+
+// Three contaminants by inverse distance (radius 35, at most 6 data) and the pooled item 4 on
+// a 12 x 10 grid of 10 m blocks: each contaminant sampled at its box's corners, then at 40
+// places inside it; every third sample of each is a pooled sample.
+void SpreadSamplesOfThreeContaminants(PooledWorkspace& w, const std::array<Box, 3>& boxes)
+{
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> place(0.0, 1.0);
+    std::lognormal_distribution<double> value(1.0, 1.0);
+    runtime::Array1<double> pooledE, pooledN;
+    for (qint32 c = 1; c <= 3; ++c) {
+        clsGeospatialParameters& g = *w.grids.Item(QString::number(c));
+        g = driverstest::Grid(12, 10, 0, 0, 10, clsGeospatialParameters::InverseDistance);
+        g.setSearchRadiusAlongMajorAxis(35);
+        g.setSearchRadiusAlongMinorAxis(35);
+        g.setMaximumData(6);
+        const Box& b = boxes[std::size_t(c - 1)];
+        std::vector<double> e{b.x0, b.x1, b.x0, b.x1}, n{b.y0, b.y0, b.y1, b.y1}, v{1, 2, 3, 4};
+        for (int i = 0; i < 40; ++i) {
+            e.push_back(std::round(b.x0 + (b.x1 - b.x0) * place(random)));
+            n.push_back(std::round(b.y0 + (b.y1 - b.y0) * place(random)));
+            v.push_back(std::round(value(random) * 100) / 100);
+        }
+        w.services.Add(c, e, n, v);
+        for (std::size_t i = 0; i < e.size(); i += 3) {
+            pooledE.Append(e[i]);
+            pooledN.Append(n[i]);
+        }
+    }
+    auto pooledGrid = std::make_shared<clsGeospatialParameters>(
+        driverstest::Grid(12, 10, 0, 0, 10, clsGeospatialParameters::InverseDistance));
+    w.grids.Add(QStringLiteral("4"), pooledGrid);
+    w.structural.Add(QStringLiteral("4"));
+    w.cutoffs.Add(QStringLiteral("4"), std::make_shared<clsIndicatorCutoffs>());
+    w.logNormal = runtime::Array1<bool>(0, 4);
+    w.flags = runtime::Array1<bool>{true, true, true, true};
+    w.analysisIndexes = runtime::Array1<long>{11, 12, 13, 0};
+    w.names = runtime::Array1<QString>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QString()};
+    w.risk.factor = {{1, 0.001}, {2, 0.0003}, {3, 0.002}};
+    w.inputs.PooledItemIndex = 4;
+    w.inputs.Candidates.MediumContaminants = runtime::Array1<qint32>{1, 2, 3};
+    w.sampleE = pooledE;
+    w.sampleN = pooledN;
+    w.inputs.Samples = {&w.sampleE, &w.sampleN, &w.sampleD, qint32(pooledE.Count()), false};
+}
+
+// FNV-1a over bytes.
+struct Digest {
+    std::uint64_t value = 14695981039346656037ull;
+    void Add(const void* data, std::size_t size)
+    {
+        for (std::size_t i = 0; i < size; ++i) {
+            value ^= static_cast<const unsigned char*>(data)[i];
+            value *= 1099511628211ull;
+        }
+    }
+    template <class T>
+    void Add(const T& item)
+    {
+        Add(&item, sizeof item);
+    }
+};
+
 using PooledTest = DriversTest;
 
 TEST_F(PooledTest, PooledRiskMapSumsRisksOverEachContaminantsOwnPartOfTheGrid)
@@ -164,8 +239,8 @@ TEST_F(PooledTest, AFailedContaminantIsNamedAndOnlyAMapWithoutAnyContributionFai
     const std::vector<Case> cases = {
         {{1}, 0, false, {}},
         {{1, 2}, 0, true, {}},  // the first estimation's failure stays on the trail
-        // The point sums' own retrieval fails.
-        {{}, 3, true, QStringLiteral("An error occured summing the total point risk.\nunreadable")},
+        // B's samples cannot be read: the map stops with the reason.
+        {{}, 2, true, QStringLiteral("unreadable")},
         // A's blocks were not estimated, so its risk is first asked at its points: the stop
         // names the contaminant, the pathway and the missing value.
         {{1}, 0, true,
@@ -198,6 +273,18 @@ TEST_F(PooledTest, AFailedContaminantIsNamedAndOnlyAMapWithoutAnyContributionFai
                 EXPECT_EQ(report.ErrorDescription().toStdString(), c.stop.toStdString());
             }
             EXPECT_FALSE(r.Success);
+        }
+        if (c.failRetrievalFrom == 2) {
+            // A's estimates stay in the table, every block's row there.
+            long rows = 0, estimates = 0;
+            dao::RowReader t(w.db, QStringLiteral("SELECT [1], [2] FROM [Results Table]"));
+            while (t.Next()) {
+                ++rows;
+                estimates += t.IsNull(0) ? 0 : 1;
+                EXPECT_TRUE(t.IsNull(1));
+            }
+            EXPECT_EQ(rows, 12);
+            EXPECT_EQ(estimates, 6);
         }
     }
 }
@@ -336,6 +423,65 @@ TEST_F(PooledTest, PooledDesignReadsBackTheChosenBlocksRow)
     EXPECT_EQ(table(1, 2), b);
 }
 
+// The map over three contaminants whose samples cover different parts of the site (so that each
+// leaves blocks of the table empty where another has estimates, and blocks inside its part that
+// no datum reaches): the results table as it has always been written, row by row in its stored
+// order with each field's kind and bits, the block and criterion sums, the point sums, and each
+// contaminant's samples asked of the workspace once.
+TEST_F(PooledTest, PooledRiskMapWritesTheResultsTableItAlwaysHasAndRetrievesEachContaminantOnce)
+{
+    PooledWorkspace w(folder.path());
+    SpreadSamplesOfThreeContaminants(w, {Box{0, 60, 0, 100}, Box{20, 120, 10, 90}, Box{0, 120, 50, 100}});
+    // B's data reach only the blocks near them.
+    w.grids.Item(QStringLiteral("2"))->setSearchRadiusAlongMajorAxis(9);
+    w.grids.Item(QStringLiteral("2"))->setSearchRadiusAlongMinorAxis(9);
+    std::map<qint32, int> retrievals;
+    w.services.onRetrieval = [&](qint32 c) { ++retrievals[c]; };
+    w.inputs.PictureContent = modPooledRiskMap::AreaOfConcernPictureContent;
+    runtime::Array1<double> criteria = driverstest::Values({5, 7, 11, 0});
+    w.inputs.CriterionConcentrations = &criteria;
+    modPooledRiskMap::PooledRiskResults r;
+    clsErrorReport report;
+    modPooledRiskMap::PooledRiskMap(w.inputs, r, report);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    ASSERT_TRUE(r.Success);
+
+    Digest table;
+    long rows = 0, nulls = 0;
+    dao::RowReader stored(w.db, QStringLiteral("SELECT * FROM [Results Table]"));
+    ASSERT_EQ(stored.ColumnCount(), 4);
+    while (stored.Next()) {
+        ++rows;
+        for (int k = 0; k < stored.ColumnCount(); ++k) {
+            const dao::RowReader::Storage kind = stored.StorageOf(k);
+            table.Add(kind);
+            if (kind == dao::RowReader::Storage::Double)
+                table.Add(stored.Double(k));
+            else if (kind == dao::RowReader::Storage::Integer)
+                table.Add(stored.Integer(k));
+            else
+                ++nulls;
+        }
+    }
+    EXPECT_EQ(rows, 120);
+    EXPECT_EQ(nulls, 154);
+    EXPECT_EQ(table.value, 4300531691156720146ull);
+
+    Digest sums;
+    for (const runtime::Array1<double>* values : {&r.BlockSums, &r.CriterionRiskSums, &r.PointSums})
+        for (double v : *values)
+            sums.Add(v);
+    for (bool f : r.PointFlags)
+        sums.Add(f);
+    EXPECT_EQ(sums.value, 12574829649596380795ull);
+    ASSERT_EQ(w.services.reports.size(), 1u);
+    std::vector<QString> unestimated;
+    for (const auto& row : w.services.reports[0])
+        unestimated.push_back(row[1]);
+    EXPECT_EQ(unestimated, (std::vector<QString>{QStringLiteral("0"), QStringLiteral("46"), QStringLiteral("0")}));
+    EXPECT_EQ(retrievals, (std::map<qint32, int>{{1, 1}, {2, 1}, {3, 1}}));
+}
+
 // Three contaminants gridded by inverse distance on a 12 x 10 grid of 10 m blocks, each over
 // samples of its own spread over the site, and four new samples placed one after the other,
 // each new sample's estimates joining the next ranking: the places the design has always
@@ -343,49 +489,12 @@ TEST_F(PooledTest, PooledDesignReadsBackTheChosenBlocksRow)
 TEST_F(PooledTest, PooledDesignByInverseDistancePlacesItsSamplesWhereItAlwaysHas)
 {
     PooledWorkspace w(folder.path());
-    std::mt19937 random(23);
-    std::uniform_real_distribution<double> place(0.0, 1.0);
-    std::lognormal_distribution<double> value(1.0, 1.0);
-    runtime::Array1<double> pooledE, pooledN;
-    for (qint32 c = 1; c <= 3; ++c) {
-        clsGeospatialParameters& g = *w.grids.Item(QString::number(c));
-        g = driverstest::Grid(12, 10, 0, 0, 10, clsGeospatialParameters::InverseDistance);
-        g.setSearchRadiusAlongMajorAxis(35);
-        g.setSearchRadiusAlongMinorAxis(35);
-        g.setMaximumData(6);
-        // The site's corners, then samples anywhere on it.
-        std::vector<double> e{0, 120, 0, 120}, n{0, 0, 100, 100}, v{1, 2, 3, 4};
-        for (int i = 0; i < 40; ++i) {
-            e.push_back(std::round(120 * place(random)));
-            n.push_back(std::round(100 * place(random)));
-            v.push_back(std::round(value(random) * 100) / 100);
-        }
-        w.services.Add(c, e, n, v);
-        for (std::size_t i = 0; i < e.size(); i += 3) {
-            pooledE.Append(e[i]);
-            pooledN.Append(n[i]);
-        }
-    }
-    auto pooledGrid = std::make_shared<clsGeospatialParameters>(
-        driverstest::Grid(12, 10, 0, 0, 10, clsGeospatialParameters::InverseDistance));
-    w.grids.Add(QStringLiteral("4"), pooledGrid);
-    w.structural.Add(QStringLiteral("4"));
-    w.cutoffs.Add(QStringLiteral("4"), std::make_shared<clsIndicatorCutoffs>());
-    w.logNormal = runtime::Array1<bool>(0, 4);
-    w.flags = runtime::Array1<bool>{true, true, true, true};
-    w.analysisIndexes = runtime::Array1<long>{11, 12, 13, 0};
-    w.names = runtime::Array1<QString>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QString()};
-    w.risk.factor = {{1, 0.001}, {2, 0.0003}, {3, 0.002}};
-    w.inputs.PooledItemIndex = 4;
-    w.inputs.Candidates.MediumContaminants = runtime::Array1<qint32>{1, 2, 3};
-    w.sampleE = pooledE;
-    w.sampleN = pooledN;
-    w.inputs.Samples = {&w.sampleE, &w.sampleN, &w.sampleD, qint32(pooledE.Count()), false};
+    SpreadSamplesOfThreeContaminants(w, {Box{0, 120, 0, 100}, Box{0, 120, 0, 100}, Box{0, 120, 0, 100}});
 
     DesignSamples pooledData;
-    runtime::Array1<bool> included = driverstest::AllIncluded(pooledE.Count());
-    runtime::Array1<double> pooledValues(1, pooledE.Count()), noDepths;
-    pooledData.DataCount = qint32(pooledE.Count());
+    runtime::Array1<bool> included = driverstest::AllIncluded(w.sampleE.Count());
+    runtime::Array1<double> pooledValues(1, w.sampleE.Count()), noDepths;
+    pooledData.DataCount = qint32(w.sampleE.Count());
     pooledData.DataEasting = &w.sampleE;
     pooledData.DataNorthing = &w.sampleN;
     pooledData.DataDepth = &noDepths;

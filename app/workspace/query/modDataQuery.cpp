@@ -8,6 +8,7 @@
 #include "app/workspace/tables/modProfessionalJudgmentDefinitions.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/RowReader.h"
 #include "platform/runtime/Dates.h"
 
 #include <algorithm>
@@ -63,16 +64,19 @@ RetrievedSamples RetrievePooledLocations(dao::Database& db, const DataQueryCrite
     QString columns = layout.QualifiedColumn(R::EastingRole) + ", " + layout.QualifiedColumn(R::NorthingRole);
     if (withDepth)
         columns += ", " + layout.QualifiedColumn(R::DepthRole);
-    auto rs = db.OpenRecordset("SELECT DISTINCT " + columns + criteria.FromWhere() + " ORDER BY " + columns,
-                               dao::RecordsetType::Snapshot, criteria.Parameters);
     struct Location {
         double x, y, z;
     };
     std::vector<Location> locations;
-    if (!rs.IsEOF())
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-            locations.push_back({rs.Fields(0).Value().toDouble(), rs.Fields(1).Value().toDouble(),
-                                 withDepth ? rs.Fields(2).Value().toDouble() : 0.0});
+    {
+        // The statement picks the distinct places of every contaminant's rows: read as it steps,
+        // its pages and sort held to a few megabytes.
+        const dao::BoundedMemoryScope bounded(db);
+        dao::RowReader rs(db, "SELECT DISTINCT " + columns + criteria.FromWhere() + " ORDER BY " + columns,
+                          criteria.Parameters);
+        while (rs.Next())
+            locations.push_back({rs.Double(0), rs.Double(1), withDepth ? rs.Double(2) : 0.0});
+    }
     RetrievedSamples samples;
     if (locations.empty())
         return samples;
@@ -224,14 +228,34 @@ DataQueryCriteria BuildDataQueryCriteria(const clsMediaData& media, long numberO
     return RestrictedByQuery(std::move(c), query, layout);
 }
 
-DataQueryCriteria BuildContaminantRangeCriteria(long firstContaminant, long lastContaminant,
-                                                const clsQueryParameters& query, const SelectedDataLayout& layout)
+namespace {
+
+// Contaminants first..last by the chemical column as the condition names it.
+DataQueryCriteria ContaminantRange(const QString& chemical, long firstContaminant, long lastContaminant,
+                                   const clsQueryParameters& query, const SelectedDataLayout& layout)
 {
     DataQueryCriteria c;
     c.Source = kSelectedData;
-    c.Condition = QStringLiteral("[Selected Data].[ChemicalId] >= ? AND [Selected Data].[ChemicalId] <= ?");
+    c.Condition = chemical + " >= ? AND " + chemical + " <= ?";
     c.Parameters = {dao::Value(qint32(firstContaminant)), dao::Value(qint32(lastContaminant))};
     return RestrictedByQuery(std::move(c), query, layout);
+}
+
+} // namespace
+
+DataQueryCriteria BuildContaminantRangeCriteria(long firstContaminant, long lastContaminant,
+                                                const clsQueryParameters& query, const SelectedDataLayout& layout)
+{
+    return ContaminantRange(QStringLiteral("[Selected Data].[ChemicalId]"), firstContaminant, lastContaminant, query,
+                            layout);
+}
+
+DataQueryCriteria BuildContaminantRangeScanCriteria(long firstContaminant, long lastContaminant,
+                                                    const clsQueryParameters& query, const SelectedDataLayout& layout)
+{
+    // The unary plus keeps the planner off the index.
+    return ContaminantRange(QStringLiteral("+[Selected Data].[ChemicalId]"), firstContaminant, lastContaminant, query,
+                            layout);
 }
 
 void IndexSelectedDataForQueries(dao::Database& db)
@@ -300,8 +324,14 @@ dao::Recordset OpenSelectedDataRecordset(dao::Database& db, const clsMediaData& 
                                          const SelectedDataLayout& layout, dao::RecordsetType type)
 {
     const DataQueryCriteria c = BuildDataQueryCriteria(media, numberOfContaminants, chemicalId, query, layout);
+    return db.OpenRecordset(SelectedDataQuery(numberOfContaminants, chemicalId, c, layout), type, c.Parameters);
+}
+
+QString SelectedDataQuery(long numberOfContaminants, long chemicalId, const DataQueryCriteria& criteria,
+                          const SelectedDataLayout& layout)
+{
     const QString order = IsPooled(numberOfContaminants, chemicalId) ? layout.QualifiedColumn(R::NameRole) : kTableIndexer;
-    return db.OpenRecordset("SELECT [Selected Data].*" + c.FromWhere() + " ORDER BY " + order, type, c.Parameters);
+    return "SELECT [Selected Data].*" + criteria.FromWhere() + " ORDER BY " + order;
 }
 
 dao::Recordset OpenSelectedDataRecord(dao::Database& db, const clsMediaData& media, long numberOfContaminants,

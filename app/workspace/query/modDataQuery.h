@@ -31,6 +31,11 @@ DataQueryCriteria BuildDataQueryCriteria(const clsMediaData& media, long numberO
 // box, as BuildDataQueryCriteria restricts each of them: one statement for many contaminants.
 DataQueryCriteria BuildContaminantRangeCriteria(long firstContaminant, long lastContaminant,
                                                 const clsQueryParameters& query, const SelectedDataLayout& layout);
+// The same rows, for a reader that passes over most of the table once in its own order: the
+// index on the contaminant, which would fetch each row by its key, is not used.
+DataQueryCriteria BuildContaminantRangeScanCriteria(long firstContaminant, long lastContaminant,
+                                                    const clsQueryParameters& query,
+                                                    const SelectedDataLayout& layout);
 
 // The samples of one retrieval, elements 1..Count of each array (no elements when Count is
 // 0). Depth is filled only when depths are read. Pooled retrievals give the distinct
@@ -84,6 +89,11 @@ dao::Recordset OpenSelectedDataRecordset(dao::Database& db, const clsMediaData& 
                                          long chemicalId, const clsQueryParameters& query,
                                          const SelectedDataLayout& layout,
                                          dao::RecordsetType type = dao::RecordsetType::Dynaset);
+
+// The statement OpenSelectedDataRecordset opens, over the item's criteria (its parameters
+// are the criteria's): for a reader of its own.
+QString SelectedDataQuery(long numberOfContaminants, long chemicalId, const DataQueryCriteria& criteria,
+                          const SelectedDataLayout& layout);
 
 // The row with that TableIndexer, when it also satisfies the query (else an empty recordset).
 dao::Recordset OpenSelectedDataRecord(dao::Database& db, const clsMediaData& media, long numberOfContaminants,

@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
+#include <set>
+#include <tuple>
+#include <vector>
 
 using namespace modDataQuery;
 using queryfixture::Sample;
@@ -217,6 +221,44 @@ TEST(QueryRetrieval, PooledItemGivesDistinctLocationsOfIncludedContaminants)
     EXPECT_EQ(s.Value(1), 0);
     EXPECT_EQ(s.TableIndexer(2), 0);
     EXPECT_EQ(w.duplicates.NumberOfData(), 7) << "a pooled retrieval leaves the duplicate rows alone";
+}
+
+// Many rows over few places, so that places repeat within and across contaminants, coordinates
+// tie on the easting or the northing alone, and whole, negative and fractional values mix; some
+// rows lie outside the query's box, in another medium or belong to an excluded contaminant:
+// every distinct place of the included contaminants' soil rows inside the box, once each, in
+// the order of easting, northing and depth.
+TEST(QueryRetrieval, PooledItemGivesEveryDistinctPlaceOnceInCoordinateOrder)
+{
+    Workspace w;
+    dao::TableDef t("Contaminants Currently Included");
+    t.AppendField(dao::Field("Included", dao::FieldType::Integer));
+    t.AppendField(dao::Field("ChemicalID", dao::FieldType::Long));
+    w.db.TableDefs().Append(t);
+    for (int id = 1; id <= 4; ++id)
+        w.db.Execute("INSERT INTO [Contaminants Currently Included] VALUES (?, ?)",
+                     {qint16(id == 3 ? 0 : -1), qint32(id)});
+    w.query.setBeginningX(-40);
+    w.query.setEndingX(40);
+    std::mt19937 random(7);
+    const std::vector<double> coordinates = {-50, -12.5, -3, 0, 0.25, 1, 7.75, 12, 39.5, 45};
+    std::uniform_int_distribution<std::size_t> pick(0, coordinates.size() - 1);
+    std::uniform_int_distribution<int> chemical(1, 4), medium(0, 9);
+    std::set<std::tuple<double, double, double>> expected;  // in coordinate order
+    for (int i = 0; i < 600; ++i) {
+        const Sample s(chemical(random), coordinates[pick(random)], coordinates[pick(random)],
+                       coordinates[pick(random)] / 10, "1", "1", medium(random) == 0 ? "SW" : "SO");
+        w.Add(s);
+        if (s.chemical != 3 && s.media == "SO" && s.x >= -40 && s.x <= 40)
+            expected.insert({s.x, s.y, s.z});
+    }
+    const auto pooled = Retrieve(w, 4 + 1, 4);
+    using Place = std::tuple<double, double, double>;
+    std::vector<Place> places;
+    for (long k = 1; k <= pooled.Count; ++k)
+        places.emplace_back(pooled.Easting(k), pooled.Northing(k), pooled.Depth(k));
+    EXPECT_EQ(places, std::vector<Place>(expected.begin(), expected.end()));
+    EXPECT_GT(places.size(), 200u);
 }
 
 TEST(QueryRetrieval, EmptyResultAndTheAnalysisDataSet)

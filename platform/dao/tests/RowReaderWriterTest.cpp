@@ -141,6 +141,44 @@ private:
 // Appended rows read back as the writer would have stored them; what the source raises
 // reaches the caller as raised and leaves none of the statement's rows; the next append
 // works as the first.
+// A bounded scope over a working copy's settings (a large cache, temporary tables in memory),
+// outside and inside a transaction: the rows of a sort are the same in it, and the settings are
+// the database's own again after it.
+TEST_F(RowReaderWriterTest, ABoundedScopeSortsAlikeAndGivesTheSettingsBack)
+{
+    for (int k = 0; k < 500; ++k)
+        db.Execute("INSERT INTO Samples (Name, Easting, ChemicalId) VALUES (?, ?, ?)",
+                   {Value(QString("S%1").arg(k % 37)), Value(double((k * 7919) % 211) / 4), Value(qint32(k % 3))});
+    db.SetSynchronousWrites(false);
+    const QString sorted = "SELECT DISTINCT Easting, Name FROM Samples WHERE ChemicalId <> ? ORDER BY Easting, Name";
+    auto rows = [&] {
+        std::vector<std::pair<double, QString>> read;
+        dao::RowReader r(db, sorted, {Value(qint32(1))});
+        while (r.Next())
+            read.emplace_back(r.Double(0), QString::fromUtf8(r.Text(1)));
+        return read;
+    };
+    auto setting = [&](const char* pragma) {
+        dao::RowReader r(db, QString("SELECT * FROM pragma_%1").arg(pragma));
+        return r.Next() ? r.Integer(0) : -1;
+    };
+    const auto expected = rows();
+    ASSERT_GT(expected.size(), 100u);
+    for (const bool inTransaction : {false, true}) {
+        dao::Transaction t(db);
+        if (!inTransaction)
+            t.Commit();
+        {
+            const dao::BoundedMemoryScope bounded(db);
+            EXPECT_EQ(setting("cache_size"), -16384);
+            EXPECT_EQ(setting("temp_store"), inTransaction ? 2 : 1);
+            EXPECT_EQ(rows(), expected) << inTransaction;
+        }
+        EXPECT_EQ(setting("cache_size"), -262144) << inTransaction;
+        EXPECT_EQ(setting("temp_store"), 2) << inTransaction;
+    }
+}
+
 TEST_F(RowReaderWriterTest, AppendedRowsAreStoredAsGivenOrNotAtAll)
 {
     const QStringList fields{"Name", "Easting", "Sampled", "ChemicalId", "TableIndexer"};

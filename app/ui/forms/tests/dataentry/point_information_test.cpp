@@ -5,11 +5,16 @@
 #include "app/ui/forms/dataentry/modPointInformationGrid.h"
 #include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 #include "platform/dao/TableDef.h"
+#include "platform/dao/Transaction.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
+
+#include <cstdint>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -212,6 +217,94 @@ TEST_F(PointInformation, PooledPointWindowOpensTheGroupOfAClickedRow)
     EXPECT_EQ(explanation, "Only detected duplicate values were considered. "
                            "If more than one was available, the maximum value was chosen.");
     EXPECT_EQ(listed, QStringList{"Lead,100,200,0,10,1,SO,1/5/2003"});
+}
+
+// Many rows over few places beside the fixture's: places repeat within and across contaminants
+// (a place's first row is the one shown), coordinates whole, fractional and negative, texts
+// empty, Null or not ASCII, dates Null or with a time; picked places listed twice, unflagged
+// or without samples, matched with and without depth. Every cell's text and colour, the row
+// contaminants and the groups shown, as the grid has always been filled.
+TEST_F(PointInformation, ManyRowsFillTheGridAsTheyAlwaysHave)
+{
+    std::mt19937 random(11);
+    const std::vector<double> axis = {-12.5, 0, 0.1, 3, 1e-7, 250.125, 123456789.5, 1e15};
+    std::uniform_int_distribution<std::size_t> pick(0, axis.size() - 1);
+    std::uniform_int_distribution<int> chemical(1, 3), depth(0, 2), kind(0, 9), day(1, 28);
+    const QStringList values = {"", "12.5", "ND", QString::fromUtf8("\xc2\xb5g 3"), "0.001"};
+    dao::Transaction added(db);
+    for (int i = 0; i < 400; ++i) {
+        const long c = chemical(random);
+        const double x = axis[pick(random)], y = axis[pick(random)], z = 0.5 * depth(random);
+        const int k = kind(random);
+        const dao::Value value = k == 0 ? dao::Value() : dao::Value(values[k % values.size()]);
+        const dao::Value date = k == 1 ? dao::Value()
+                                       : dao::Value(QDateTime(QDate(2001 + k % 3, 1 + k, day(random)),
+                                                              k == 2 ? QTime(13, 5, 9) : QTime(0, 0)));
+        db.Execute("INSERT INTO [Selected Data] ([Name], [Easting], [Northing], [Depth], [Value], [Detect], [Media], "
+                   "[SampleDate], [DuplicateID], [ChemicalId], [ContaminantIsIncluded], [TableIndexer]) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {context.ContaminantNames(c), x, y, z, value, QString(k % 2 ? "1" : "0"), QString("SO"), date,
+                    qint32(0), qint32(c), true, qint32(++rows)});
+    }
+    added.Commit();
+    PickedPoints points;
+    std::vector<double> e{0}, n{0}, d{0};
+    std::vector<bool> f{false};
+    for (double x : axis)
+        for (double y : axis)
+            for (int k = 0; k < 3; ++k) {
+                e.push_back(x);
+                n.push_back(y);
+                d.push_back(0.5 * k);
+                f.push_back(kind(random) != 0);
+            }
+    for (int k = 0; k < 40; ++k) {  // places listed again
+        const std::size_t again = 1 + std::size_t(kind(random) * 19 + k) % (e.size() - 1);
+        e.push_back(e[again]);
+        n.push_back(n[again]);
+        d.push_back(d[again]);
+        f.push_back(true);
+    }
+    e.push_back(100);  // the fixture's group
+    n.push_back(200);
+    d.push_back(0);
+    f.push_back(true);
+    points.Count = long(e.size()) - 1;
+    points.Eastings = runtime::Array1<double>::FromVector(e, 0);
+    points.Northings = runtime::Array1<double>::FromVector(n, 0);
+    points.Depths = runtime::Array1<double>::FromVector(d, 0);
+    points.Flags = runtime::Array1<bool>::FromVector(f, 0);
+
+    struct Case {
+        bool threeDimensional;
+        int rows;
+        quint64 digest;
+    } cases[] = {{true, 206, 14119749197979731931ull}, {false, 380, 1903705931876231984ull}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threeDimensional);
+        context.ThreeDimensional = c.threeDimensional;
+        clsDuplicatesData duplicates;
+        runtime::Array1<long> rowContaminants;
+        ui::EditableGrid grid;
+        modPointInformationGrid::PrepareGridColumns(db, grid);
+        modPointInformationGrid::FillPointInformationGrid(db, context, points, duplicates, rowContaminants, grid);
+        QByteArray all;
+        for (int row = 0; row < grid.Rows(); ++row) {
+            all += RowTexts(grid, row).join(QChar(0x1f)).toUtf8() + '\n';
+            for (int col = 0; col < grid.Cols(); ++col)
+                all += grid.CellForeColor(row, col).name().toLatin1();
+        }
+        for (long r = 0; r <= rowContaminants.UBound(); ++r)
+            all += QByteArray::number(rowContaminants(r)) + ',' + QByteArray::number(duplicates.DuplicateID(qint32(r)))
+                   + ',' + QByteArray::number(duplicates.DuplicateResolvementID(qint32(r))) + ';';
+        std::uint64_t digest = 14695981039346656037ull;
+        for (const char b : all) {
+            digest ^= static_cast<unsigned char>(b);
+            digest *= 1099511628211ull;
+        }
+        EXPECT_EQ(grid.Rows(), c.rows);
+        EXPECT_EQ(digest, c.digest);
+    }
 }
 
 // The window lists the members the reduction used: a most-recent-detected group without a
