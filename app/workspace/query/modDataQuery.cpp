@@ -34,14 +34,6 @@ QDateTime QueryDate(const QString& text)
     return dao::wallClock(date, QTime(0, 0));
 }
 
-long CountRows(dao::Database& db, const DataQueryCriteria& criteria)
-{
-    auto rs = db.OpenRecordset("SELECT Count(*) AS RowCount" + criteria.FromWhere(), dao::RecordsetType::Snapshot,
-                               criteria.Parameters);
-    rs.MoveFirst();
-    return rs.Fields(0).Value().toLong();
-}
-
 bool IsPooled(long numberOfContaminants, long chemicalId)
 {
     return chemicalId > numberOfContaminants;
@@ -96,11 +88,6 @@ RetrievedSamples RetrieveContaminant(dao::Database& db, clsDuplicatesData& dupli
                                      const SelectedDataLayout& layout, bool withDepth, qint32 nondetectOption)
 {
     RetrievedSamples samples;
-    if (CountRows(db, criteria) <= 0)
-        return samples;
-
-    const runtime::Array1<long> groupIds = modDuplicates::ListDuplicateGroupIDs(db, criteria);
-    const long g = groupIds.UBound();
     const DataQueryCriteria plain = criteria.And(kDuplicateId + " = ?", {dao::Value(qint32(0))});
 
     const bool hasDetect = layout.HasColumn(R::DetectRole);
@@ -135,6 +122,20 @@ RetrievedSamples RetrieveContaminant(dao::Database& db, clsDuplicatesData& dupli
         }
         rs.Close();
     }
+    // Every group of the retrieval comes from one statement, the groups in ascending number,
+    // instead of a statement or three per group.
+    const auto groups = modDuplicates::ReadDuplicateGroups(db, criteria, layout);
+    if (plainRows.empty() && groups.empty())
+        return samples;
+    // The rows' duplicate numbers, each once and ascending: every group's, and 0 where rows
+    // outside every group were read.
+    std::vector<long> groupIds;
+    groupIds.reserve(groups.size() + 1);
+    for (const auto& group : groups)
+        groupIds.push_back(group.first);
+    if (!plainRows.empty())
+        groupIds.insert(std::lower_bound(groupIds.begin(), groupIds.end(), 0L), 0L);
+    const long g = long(groupIds.size());
     const long p = long(plainRows.size());
     const long total = p > 0 ? p + g - 1 : g;
 
@@ -155,12 +156,8 @@ RetrievedSamples RetrieveContaminant(dao::Database& db, clsDuplicatesData& dupli
     }
     std::vector<PlainRow>().swap(plainRows);
 
-    // Every group of the retrieval comes from one statement (the groups in ascending number,
-    // as the list is), instead of a statement or three per group.
-    const auto groups = modDuplicates::ReadDuplicateGroups(db, criteria, layout);
     auto group = groups.begin();
-    for (long i = 1; i <= g; ++i) {
-        const long id = groupIds(i);
+    for (const long id : groupIds) {
         if (id == 0)
             continue;
         while (group != groups.end() && group->first < id)
