@@ -20,6 +20,7 @@
 #include "../BenchMemory.h"
 
 #include "app/modelling/designs/modNewSampleDesign.h"
+#include "app/modelling/interpolation/modGridSpecification.h"
 #include "app/modelling/interpolation/modInterpolationDispatch.h"
 #include "app/modelling/maps/modDecisionMaps.h"
 #include "app/modelling/modModellingMessages.h"
@@ -149,6 +150,9 @@ const std::vector<Command>& Commands()
          "Maps > Risk of the pooled item on N blocks, each contaminant by inverse distance, about 48 samples searched"},
         {"pooled-risk-map-default", {"pooled-risk-map-default"},
          "Maps > Risk of the pooled item on N blocks, each contaminant by inverse distance, a new workspace's search"},
+        {"pooled-risk-map-default-grid", {"pooled-risk-map-default-grid"},
+         "Maps > Risk of the pooled item on the grid and search a new workspace gets, each contaminant by inverse "
+         "distance (--default-grid-side: that many blocks a side instead)"},
         {"pooled-report", {"pooled-report-add", "pooled-report-show"},
          "Add to Report of the pooled data map with Data ticked: the report written, then shown in the viewer"},
         {"pooled-design", {"pooled-design"},
@@ -864,25 +868,57 @@ void RunPooledPointRisk()
     Note(QStringLiteral("%1 locations, summed risk %2").arg(s.NumberOfData).arg(sum, 0, 'g', 8));
 }
 
-// Maps > Risk (contoured) of the pooled item under the human-health analysis on about N blocks,
-// every contaminant by inverse distance: the search of about 48 samples, or the one the workspace
-// was created with.
-void RunPooledRiskMap(long n, bool workspaceSearch, const char* row)
+// The environment variable by which the bench hands --default-grid-side to a command's process.
+constexpr char kDefaultGridSideVariable[] = "PLEXA_BENCH_DEFAULT_GRID_SIDE";
+
+// How the pooled risk map's blocks are laid: about N of them, or as a new workspace lays them.
+enum class PooledGrid { AboutN, WorkspaceDefault };
+
+// The grid derived over the current item's extent as the estimation step derives it, from the
+// block size the workspace was created with; or, given a side, from the block size that lays
+// about that many blocks a side over the site.
+void DeriveWorkspaceGrid(clsGeospatialParameters& grid, long side)
+{
+    ProgramState& s = State();
+    if (side > 0) {
+        grid.setXSize(kSite / double(side));
+        grid.setYSize(kSite / double(side));
+    }
+    const clsDataSpatialExtent& e = *s.DataSpatialExtent;
+    double farX = 0, farY = 0, farZ = 0;
+    bool changed = false, succeeded = false;
+    modGridSpecification::CalculateGridSpecifications(e.EastingMinimum(), e.EastingMaximum(), e.NorthingMinimum(),
+                                                      e.NorthingMaximum(), e.VerticalMinimum(), e.VerticalMaximum(),
+                                                      grid, s.StartEstimationAtDepthZero, farX, farY, farZ, changed,
+                                                      succeeded);
+    if (!succeeded)
+        Fail(QStringLiteral("the grid could not be derived"));
+}
+
+// Maps > Risk (contoured) of the pooled item under the human-health analysis, every contaminant
+// by inverse distance: on about N blocks with the search of about 48 samples or the one the
+// workspace was created with, or on the grid and with the search the workspace was created with.
+void RunPooledRiskMap(long n, bool workspaceSearch, const char* row, PooledGrid layout = PooledGrid::AboutN)
 {
     ProgramState& s = State();
     RegisterForHumanHealth();
     s.AnalysisTypes->setSelectedAnalysis(2);
     const long pooled = PooledItemOfSoil(s);
     SelectItem(pooled);
+    const long forcedSide = qEnvironmentVariableIntValue(kDefaultGridSideVariable);
     for (long c = 1; c <= s.NumberOfContaminants; ++c) {
         clsGeospatialParameters& grid = GridOf(c);
-        SetGrid(grid, BlocksPerSide(n));
+        if (layout == PooledGrid::AboutN)
+            SetGrid(grid, BlocksPerSide(n));
         if (workspaceSearch)
             grid.setChosenInterpolationScheme(clsGeospatialParameters::InverseDistance);
         else
             SetSearch(grid, n, clsGeospatialParameters::InverseDistance);
     }
-    SetGrid(GridOf(pooled), BlocksPerSide(n));
+    if (layout == PooledGrid::AboutN)
+        SetGrid(GridOf(pooled), BlocksPerSide(n));
+    else
+        DeriveWorkspaceGrid(GridOf(pooled), forcedSide);
     GridOf(pooled).setChosenInterpolationScheme(clsGeospatialParameters::InverseDistance);
     const QString search = SearchText(GridOf(1));
     ProgramRiskBridge bridge(&s);
@@ -900,9 +936,12 @@ void RunPooledRiskMap(long n, bool workspaceSearch, const char* row)
     double sum = 0;
     for (long b = s.ResultValues.LBound(); s.ResultValues.IsAllocated() && b <= s.ResultValues.UBound(); ++b)
         sum += s.ResultValues(b);
-    Note(QStringLiteral("%1 locations, %2 x %2 blocks, %3, %4 contaminants summed, block risk summed %5, digests %6 %7")
+    Note(QStringLiteral("%1 locations, %2 x %3 blocks%4, %5, %6 contaminants summed, block risk summed %7, digests %8 %9")
              .arg(s.NumberOfData)
-             .arg(BlocksPerSide(n))
+             .arg(GridOf(pooled).NumberOfX())
+             .arg(GridOf(pooled).NumberOfY())
+             .arg(layout == PooledGrid::AboutN ? QString()
+                                               : QStringLiteral(" of %1 m").arg(GridOf(pooled).XSize(), 0, 'g', 6))
              .arg(search)
              .arg(summaryRows)
              .arg(sum, 0, 'g', 10)
@@ -1053,6 +1092,8 @@ int RunCommand(const QString& name, const QString& csv, const QString& workspace
             RunPooledRiskMap(n, false, "pooled-risk-map");
         else if (name == QLatin1String("pooled-risk-map-default"))
             RunPooledRiskMap(n, true, "pooled-risk-map-default");
+        else if (name == QLatin1String("pooled-risk-map-default-grid"))
+            RunPooledRiskMap(n, true, "pooled-risk-map-default-grid", PooledGrid::WorkspaceDefault);
         else if (name == QLatin1String("pooled-report"))
             RunPooledReport(workspace);
         else if (name == QLatin1String("risk-notes"))
@@ -1088,6 +1129,7 @@ struct Options {
     std::vector<QString> only;
     int threads = 4;
     double limit = 120;
+    long defaultGridSide = 0;  // 0: the block size the workspace was created with
 };
 
 struct Outcome {
@@ -1132,6 +1174,8 @@ Outcome RunChild(const Options& options, const Command& command, const QString& 
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), programFolder + QStringLiteral("/runtime"));
     }
+    if (options.defaultGridSide > 0)
+        environment.insert(QLatin1String(kDefaultGridSideVariable), QString::number(options.defaultGridSide));
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
@@ -1329,6 +1373,13 @@ bool ParseOptions(int argc, char** argv, Options& options)
                 std::fprintf(stderr, "--limit-seconds takes a positive number\n");
                 return false;
             }
+        } else if (option == QLatin1String("--default-grid-side")) {
+            bool ok = false;
+            options.defaultGridSide = value.toLong(&ok);
+            if (!ok || options.defaultGridSide < 1 || options.defaultGridSide > 100000) {
+                std::fprintf(stderr, "--default-grid-side takes a count of blocks from 1\n");
+                return false;
+            }
         } else {
             std::fprintf(stderr, "unknown option %s\n", argv[i - 1]);
             return false;
@@ -1357,7 +1408,7 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: scale_bench [--sizes 10000,50000,250000] [--only name,...] [--threads 4] "
-                             "[--limit-seconds 120] [--list]\n");
+                             "[--limit-seconds 120] [--default-grid-side 2000] [--list]\n");
         return 2;
     }
     return RunAll(options);

@@ -8,9 +8,12 @@
 #include "numerics/numbertext/NumberTextCore.h"
 #include "numerics/varrow/InverseDistanceEstimate.h"
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 namespace varrow {
 
@@ -202,6 +205,39 @@ GridRunStatus ReadInverseDistanceData(const std::filesystem::path& folder, const
 
 namespace {
 
+// A thread's own buffers, each on cache lines of its own: the count of examined data changes
+// at every node.
+struct alignas(64) NodeWorker {
+    SuperBlockSearch::Scratch scratch;
+    std::vector<SelectedDatum> selected;
+};
+
+// Node `index` of the grid of `p` (from 0, x fastest, then y, then z) searched in `search`
+// and estimated.
+NodeResult EstimateNode(const InverseDistanceParameters& p, const RotationMatrix& matrix,
+                        const SuperBlockSearch& search, std::int64_t index, NodeWorker& worker)
+{
+    const auto& [gx, gy, gz] = p.grid;
+    const std::int64_t perLayer = static_cast<std::int64_t>(gx.count) * gy.count;
+    const auto ix = static_cast<std::int32_t>(index % gx.count);
+    const auto iy = static_cast<std::int32_t>(index % perLayer / gx.count);
+    const auto iz = static_cast<std::int32_t>(index / perLayer);
+    NodeResult node;
+    node.x = gx.first + static_cast<float>(ix) * gx.spacing;
+    node.y = gy.first + static_cast<float>(iy) * gy.spacing;
+    node.z = gz.first + static_cast<float>(iz) * gz.spacing;
+    search.SearchSuperBlocks(node.x, node.y, node.z, p.limits, worker.selected, worker.scratch);
+    node.tooFewData = static_cast<std::int64_t>(worker.selected.size()) < p.limits.minimumData;
+    node.estimate = node.tooFewData ? kTooFewDataMarker
+                                    : EstimateInverseDistanceAtNode(worker.selected, matrix, p.radius, p.power);
+    return node;
+}
+
+std::int64_t NodeCount(const InverseDistanceParameters& p)
+{
+    return static_cast<std::int64_t>(p.grid[0].count) * p.grid[1].count * p.grid[2].count;
+}
+
 // What a run shares among its threads: the search and the parameters behind each node.
 class GridEstimator {
 public:
@@ -216,35 +252,13 @@ public:
     {
     }
 
-    // A thread's own buffers, each on cache lines of its own: the count of examined data
-    // changes at every node.
-    struct alignas(64) Worker {
-        SuperBlockSearch::Scratch scratch;
-        std::vector<SelectedDatum> selected;
-    };
+    using Worker = NodeWorker;
 
-    std::int64_t nodeCount() const
-    {
-        return static_cast<std::int64_t>(p_.grid[0].count) * p_.grid[1].count * p_.grid[2].count;
-    }
+    std::int64_t nodeCount() const { return NodeCount(p_); }
 
-    // Node `index` counts from 0, x fastest, then y, then z.
     NodeResult estimate(std::int64_t index, Worker& worker) const
     {
-        const auto& [gx, gy, gz] = p_.grid;
-        const std::int64_t perLayer = static_cast<std::int64_t>(gx.count) * gy.count;
-        const auto ix = static_cast<std::int32_t>(index % gx.count);
-        const auto iy = static_cast<std::int32_t>(index % perLayer / gx.count);
-        const auto iz = static_cast<std::int32_t>(index / perLayer);
-        NodeResult node;
-        node.x = gx.first + static_cast<float>(ix) * gx.spacing;
-        node.y = gy.first + static_cast<float>(iy) * gy.spacing;
-        node.z = gz.first + static_cast<float>(iz) * gz.spacing;
-        search_.SearchSuperBlocks(node.x, node.y, node.z, p_.limits, worker.selected, worker.scratch);
-        node.tooFewData = static_cast<std::int64_t>(worker.selected.size()) < p_.limits.minimumData;
-        node.estimate = node.tooFewData ? kTooFewDataMarker
-                                        : EstimateInverseDistanceAtNode(worker.selected, matrix_, p_.radius, p_.power);
-        return node;
+        return EstimateNode(p_, matrix_, search_, index, worker);
     }
 
     // The search, with the work of `workers` counted in.
@@ -291,6 +305,104 @@ SuperBlockSearch WriteInverseDistanceGrid(const InverseDistanceParameters& p, co
 
 namespace {
 
+// Whether two tiles' runs differ in nothing but their grids.
+bool SameRunBesidesGrid(const InverseDistanceParameters& a, const InverseDistanceParameters& b)
+{
+    return a.dataFile == b.dataFile && ReadingOf(a) == ReadingOf(b) && a.limits.minimumData == b.limits.minimumData
+           && a.limits.maximumData == b.limits.maximumData && a.limits.octantLimit == b.limits.octantLimit
+           && std::bit_cast<std::uint32_t>(a.radius) == std::bit_cast<std::uint32_t>(b.radius)
+           && std::bit_cast<std::uint32_t>(a.azimuth) == std::bit_cast<std::uint32_t>(b.azimuth)
+           && std::bit_cast<std::uint32_t>(a.dip) == std::bit_cast<std::uint32_t>(b.dip)
+           && std::bit_cast<std::uint32_t>(a.rotation) == std::bit_cast<std::uint32_t>(b.rotation)
+           && std::bit_cast<std::uint32_t>(a.horizontalAnisotropy) == std::bit_cast<std::uint32_t>(b.horizontalAnisotropy)
+           && std::bit_cast<std::uint32_t>(a.verticalAnisotropy) == std::bit_cast<std::uint32_t>(b.verticalAnisotropy)
+           && std::bit_cast<std::uint64_t>(a.power) == std::bit_cast<std::uint64_t>(b.power);
+}
+
+// An axis over the nodes of every tile along it, with a node to spare on each side of an axis
+// the tiles lay differently: the data reaching it hold those reaching any tile's node however
+// the tile's coordinates were rounded. Only which data the search holds and how it buckets
+// them follow from it, neither of which changes what a node selects.
+GridAxis AxisOverTiles(const std::vector<InverseDistanceParameters>& tiles, int axis)
+{
+    const GridAxis& first = tiles.front().grid[axis];
+    bool same = true;
+    double low = first.first, high = first.first;
+    for (const InverseDistanceParameters& t : tiles) {
+        const GridAxis& g = t.grid[axis];
+        same = same && g.count == first.count && std::bit_cast<std::uint32_t>(g.first) == std::bit_cast<std::uint32_t>(first.first);
+        const double a = g.first;
+        const double b = g.first + static_cast<float>(std::max(g.count - 1, 0)) * g.spacing;
+        low = std::min({low, a, b});
+        high = std::max({high, a, b});
+    }
+    if (same)
+        return first;
+    const double spacing = std::fabs(static_cast<double>(first.spacing));
+    GridAxis over;
+    over.spacing = static_cast<float>(spacing);
+    over.first = static_cast<float>(low - spacing);
+    over.count = static_cast<std::int32_t>(std::ceil((high - low) / spacing)) + 3;
+    return over;
+}
+
+}  // namespace
+
+bool EstimateInverseDistanceTiles(const std::vector<InverseDistanceParameters>& tiles, const DataColumns& data,
+                                  unsigned threads, std::vector<std::vector<double>>& written,
+                                  numerics::GridRunStatus& status)
+{
+    status = {};
+    written.assign(tiles.size(), {});
+    if (tiles.empty())
+        return true;
+    for (const InverseDistanceParameters& t : tiles)
+        if (!SameRunBesidesGrid(t, tiles.front()) || t.grid[0].spacing != tiles.front().grid[0].spacing
+            || t.grid[1].spacing != tiles.front().grid[1].spacing || t.grid[2].spacing != tiles.front().grid[2].spacing)
+            return false;
+    const InverseDistanceParameters& p = tiles.front();
+    const std::array<GridAxis, 3> map{AxisOverTiles(tiles, 0), AxisOverTiles(tiles, 1), AxisOverTiles(tiles, 2)};
+    const RotationMatrix matrix =
+        BuildSearchRotationMatrix(p.azimuth, p.dip, p.rotation, p.horizontalAnisotropy, p.verticalAnisotropy);
+    const float squaredRadius = p.radius * p.radius;
+    const SuperBlockSearch search(map, DataReachingGrid(map, data, matrix, squaredRadius), matrix, squaredRadius,
+                                  SuperBlockSizing::ByDataOverMap);
+
+    // The tiles go to the threads one at a time; each tile's values land in its own vector.
+    std::atomic<std::size_t> nextTile{0};
+    std::atomic<bool> unreadable{false};
+    const auto work = [&] {
+        NodeWorker worker;
+        for (std::size_t t = nextTile++; t < tiles.size() && !unreadable; t = nextTile++) {
+            const std::int64_t count = NodeCount(tiles[t]);
+            std::vector<double>& values = written[t];
+            values.resize(static_cast<std::size_t>(count));
+            for (std::int64_t index = 0; index < count; ++index) {
+                const std::optional<double> value =
+                    WrittenEstimate(EstimateNode(tiles[t], matrix, search, index, worker));
+                if (!value) {
+                    unreadable = true;
+                    return;
+                }
+                values[static_cast<std::size_t>(index)] = *value;
+            }
+        }
+    };
+    const unsigned count = std::min<unsigned>(numerics::ResolveThreadCount(threads),
+                                              static_cast<unsigned>(std::min<std::size_t>(tiles.size(), 1024)));
+    std::vector<std::thread> pool;
+    for (unsigned k = 1; k < count; ++k)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    if (unreadable)
+        status = gridRunFailure(GridRunFault::BadValue, p.outputFile, 0, "an estimate cannot be read back");
+    return true;
+}
+
+namespace {
+
 void AppendFields(std::string& text, const NodeResult& node)
 {
     numbertext::AppendSingleField(text, node.x);
@@ -312,6 +424,32 @@ std::string InverseDistanceOutputLine(const NodeResult& node)
     std::string line;
     AppendFields(line, node);
     return line;
+}
+
+std::optional<double> WrittenEstimate(const NodeResult& node)
+{
+    // The field as it stands in the file, then as its reader takes a number: its blanks
+    // dropped, upper case, a "D" exponent read as "E".
+    std::string field;
+    field.reserve(32);
+    if (node.tooFewData)
+        numbertext::AppendSingleField(field, static_cast<float>(node.estimate));
+    else
+        numbertext::AppendDoubleField(field, node.estimate);
+    std::size_t begin = 0, end = field.size();
+    while (begin < end && (field[begin] == ' ' || field[begin] == '\t'))
+        ++begin;
+    while (end > begin && (field[end - 1] == ' ' || field[end - 1] == '\t'))
+        --end;
+    for (std::size_t c = begin; c < end; ++c) {
+        char ch = field[c];
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+        if (ch == 'D')
+            ch = 'E';
+        field[c] = ch;
+    }
+    return numbertext::WholeNumber(std::string_view(field).substr(begin, end - begin));
 }
 
 void AppendInverseDistanceOutputLine(std::string& text, const NodeResult& node)

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace varrow {
 
@@ -60,6 +62,20 @@ SuperBlockSearch EstimateInverseDistanceGrid(const InverseDistanceParameters& pa
 // for any number of threads. Returns the search so callers can inspect its work.
 SuperBlockSearch WriteInverseDistanceGrid(const InverseDistanceParameters& parameters, const DataColumns& data,
                                           unsigned threads, const std::function<void(const std::string&)>& write);
+
+// The estimates of a map run as tiles, each tile with its own parameters (of one data file,
+// read the same way, and one search): every tile's nodes, in its order, as the run of its
+// parameters alone would write them to its output file and a reader of that file would read
+// them back (the value field's text parsed), estimated on `threads` threads (every core for
+// 0) on one search over the data reaching the whole map. The data a node selects, and their
+// order, are those its tile's own run selects. False when the tiles differ in anything but
+// their grids: each then needs a run of its own.
+bool EstimateInverseDistanceTiles(const std::vector<InverseDistanceParameters>& tiles, const DataColumns& data,
+                                  unsigned threads, std::vector<std::vector<double>>& written,
+                                  numerics::GridRunStatus& status);
+
+// The value field of a node's output line as a reader of the file reads it back.
+std::optional<double> WrittenEstimate(const NodeResult& node);
 
 // The output line of one node: x, y and z in single fields of 16, the value in a double
 // field of 25 (or a single field of 16 for too few data), separated by commas.

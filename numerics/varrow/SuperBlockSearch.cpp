@@ -93,7 +93,8 @@ SuperBlockSearch::SuperBlockSearch(const std::array<GridAxis, 3>& grid, DataColu
 void SuperBlockSearch::ChooseSuperBlocks(SuperBlockSizing sizing)
 {
     for (int axis = 0; axis < 3; ++axis)
-        blocks_[axis] = std::min(grid_[axis].count, kMaxSuperBlocksPerAxis);
+        blocks_[axis] = sizing == SuperBlockSizing::ByDataOverMap ? std::max(grid_[axis].count, 1)
+                                                                   : std::min(grid_[axis].count, kMaxSuperBlocksPerAxis);
     if (sizing == SuperBlockSizing::ByGrid)
         return;
     // Cubes of equal volume over the axes that have more than one node, as many as give

@@ -62,7 +62,8 @@ struct SearchLimits {
 // How many super-blocks an axis gets.
 enum class SuperBlockSizing {
     ByData,  // about kDataPerSuperBlock data per super-block, never more blocks than ByGrid
-    ByGrid   // one per node up to 100 per axis: one node wide on small 3-D tiles; kept for comparison
+    ByGrid,  // one per node up to 100 per axis: one node wide on small 3-D tiles; kept for comparison
+    ByDataOverMap  // as ByData, up to one per node along an axis: a whole map's nodes searched at once
 };
 
 // The data bucketed into a coarse grid of super-blocks over the node grid, so a node

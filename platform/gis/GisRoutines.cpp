@@ -28,6 +28,13 @@ GridRunStatus DoInvDist(const std::filesystem::path& folder, unsigned threads)
     return varrow::RunInverseDistance(folder, threads);
 }
 
+GridRunStatus DoInvDistTiles(const std::filesystem::path& folder, std::size_t tiles,
+                             const std::function<bool(std::size_t)>& writeParameters,
+                             std::vector<std::vector<double>>& estimates, unsigned threads)
+{
+    return varrow::RunInverseDistanceTiles(folder, tiles, writeParameters, estimates, threads);
+}
+
 GridRunStatus DoNearNeighbor(const std::filesystem::path& folder)
 {
     return glenmor::RunNearNeighbor(folder);

@@ -2,7 +2,10 @@
 
 #include "numerics/common/GridRunStatus.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 // The gridding routines the interpolation drivers call once per tile. Each reads its
 // parameter file and the data file it names from the work folder `folder`, writes its
@@ -29,6 +32,13 @@ GridRunStatus DoPostIK(const std::filesystem::path& folder);
 
 // Inverse distance: "id.par" -> "id.out".
 GridRunStatus DoInvDist(const std::filesystem::path& folder, unsigned threads = 0);
+
+// Inverse distance of a map's tiles at once: `writeParameters(t)` writes tile t's "id.par",
+// the data file is read once and `estimates[t]` gets tile t's values as its own "id.out"
+// would carry them (see varrow::RunInverseDistanceTiles).
+GridRunStatus DoInvDistTiles(const std::filesystem::path& folder, std::size_t tiles,
+                             const std::function<bool(std::size_t)>& writeParameters,
+                             std::vector<std::vector<double>>& estimates, unsigned threads = 0);
 
 // Nearest neighbour: "nn.dat" -> "nn.out".
 GridRunStatus DoNearNeighbor(const std::filesystem::path& folder);

@@ -8,8 +8,10 @@
 
 #include <QtGlobal>
 
-// Interpolation scheme 2: inverse distance, one run of the routine per tile ("id.par" in,
-// "id.out" back, in the work folder).
+#include <vector>
+
+// Interpolation scheme 2: inverse distance, a parameter file per tile ("id.par", in the work
+// folder) and the tiles' values as the routine's output file ("id.out") carries them.
 namespace modInterpolationInverseDistance {
 
 // Grids the samples (values, eastings, northings, depths 1..n; depths read only for
@@ -27,6 +29,13 @@ void InverseDistanceMethod(const clsGeospatialParameters& grid, const runtime::A
 void CalculateInverseDistanceValues(bool threeDimensional, const modInterpolationTiles::GridTile& tile,
                                     const clsGeospatialParameters& grid, runtime::Array1<double>& estimates,
                                     clsErrorReport& report);
+
+// Every tile of the map at once: each tile's "id.par" written as for its own run, the data
+// read and searched once, each tile's nodes given the values its "id.out" would carry (-999
+// becomes -1E+20). Trail "\CalculateInverseDistanceValues".
+void CalculateInverseDistanceTiles(bool threeDimensional, const std::vector<modInterpolationTiles::GridTile>& tiles,
+                                   const clsGeospatialParameters& grid, runtime::Array1<double>& estimates,
+                                   clsErrorReport& report);
 
 // Reads "id.out" of one tile into the estimates.
 void ReadInverseDistanceResults(const modInterpolationTiles::GridTile& tile, const clsGeospatialParameters& grid,

@@ -49,6 +49,13 @@ void DoInvDist()
     RunAndCheck([&] { return gis::DoInvDist(folder); });
 }
 
+void DoInvDistTiles(std::size_t tiles, const std::function<bool(std::size_t)>& writeParameters,
+                    std::vector<std::vector<double>>& estimates)
+{
+    const auto folder = modWorkFolder::WorkFolderPath();
+    RunAndCheck([&] { return gis::DoInvDistTiles(folder, tiles, writeParameters, estimates); });
+}
+
 void DoKrig()
 {
     const auto folder = modWorkFolder::WorkFolderPath();

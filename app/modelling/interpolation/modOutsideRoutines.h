@@ -2,7 +2,10 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 // The outside gridding routines as the drivers call them: each runs on the files of this
 // process's work folder, and a failure it reports is raised as the run-time fault the
@@ -11,6 +14,11 @@
 namespace modOutsideRoutines {
 
 void DoInvDist();
+// Inverse distance of a map's tiles at once: writeParameters(t) writes tile t's parameter
+// file (false stops the run); estimates[t] gets tile t's values as its output file would
+// carry them.
+void DoInvDistTiles(std::size_t tiles, const std::function<bool(std::size_t)>& writeParameters,
+                    std::vector<std::vector<double>>& estimates);
 void DoKrig();
 void DoIK();
 void DoPostIK();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace modDataQuery {
 
@@ -31,14 +32,6 @@ QDateTime QueryDate(const QString& text)
     if (!runtime::TryParseDate(text, date))
         throw dao::DaoError(dao::err::TypeConversion, QStringLiteral("The query date \"%1\" is not a date.").arg(text));
     return dao::wallClock(date, QTime(0, 0));
-}
-
-long CountRows(dao::Database& db, const DataQueryCriteria& criteria)
-{
-    auto rs = db.OpenRecordset("SELECT Count(*) AS RowCount" + criteria.FromWhere(), dao::RecordsetType::Snapshot,
-                               criteria.Parameters);
-    rs.MoveFirst();
-    return rs.Fields(0).Value().toLong();
 }
 
 bool IsPooled(long numberOfContaminants, long chemicalId)
@@ -95,17 +88,7 @@ RetrievedSamples RetrieveContaminant(dao::Database& db, clsDuplicatesData& dupli
                                      const SelectedDataLayout& layout, bool withDepth, qint32 nondetectOption)
 {
     RetrievedSamples samples;
-    if (CountRows(db, criteria) <= 0)
-        return samples;
-
-    const runtime::Array1<long> groupIds = modDuplicates::ListDuplicateGroupIDs(db, criteria);
-    const long g = groupIds.UBound();
     const DataQueryCriteria plain = criteria.And(kDuplicateId + " = ?", {dao::Value(qint32(0))});
-    const long p = CountRows(db, plain);
-    const long total = p > 0 ? p + g - 1 : g;
-
-    DimensionSamples(samples, total, withDepth);
-    duplicates.setNumberOfData(qint32(total));
 
     const bool hasDetect = layout.HasColumn(R::DetectRole);
     QString columns = kTableIndexer + ", " + layout.QualifiedColumn(R::EastingRole) + ", "
@@ -113,35 +96,68 @@ RetrievedSamples RetrieveContaminant(dao::Database& db, clsDuplicatesData& dupli
                       + layout.QualifiedColumn(R::ValueRole);
     if (hasDetect)
         columns += ", " + layout.QualifiedColumn(R::DetectRole);
-    // Read as the statement steps: a copy of every row first would take several times the
-    // arrays it fills.
-    auto rs = db.OpenRecordset("SELECT " + columns + plain.FromWhere() + " ORDER BY " + kTableIndexer,
-                               dao::RecordsetType::ForwardOnly, plain.Parameters);
-    long k = 0;
-    if (!rs.IsEOF()) {
-        for (; !rs.IsEOF() && k < p; rs.MoveNext()) {
-            ++k;
-            samples.TableIndexer(k) = rs.Fields(0).Value().toLong();
-            samples.Easting(k) = rs.Fields(1).Value().toDouble();
-            samples.Northing(k) = rs.Fields(2).Value().toDouble();
+    // The rows outside every duplicate group, read as the statement steps into their numbers
+    // alone (a copy of every row's values would take several times the arrays they fill); the
+    // rows read are the ones a count of them finds.
+    struct PlainRow {
+        long indexer;
+        double easting, northing, depth, value;
+        bool detected;
+    };
+    std::vector<PlainRow> plainRows;
+    {
+        auto rs = db.OpenRecordset("SELECT " + columns + plain.FromWhere() + " ORDER BY " + kTableIndexer,
+                                   dao::RecordsetType::ForwardOnly, plain.Parameters);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            PlainRow row{};
+            row.indexer = rs.Fields(0).Value().toLong();
+            row.easting = rs.Fields(1).Value().toDouble();
+            row.northing = rs.Fields(2).Value().toDouble();
             if (withDepth)
-                samples.Depth(k) = rs.Fields(3).Value().toDouble();
-            const bool detected = !hasDetect || DetectQualifierIsDetected(rs.Fields(5).Value());
-            samples.Detected(k) = detected;
-            samples.Value(k) =
-                modDuplicates::ApplyNondetectOption(rs.Fields(4).Value().toDouble(), detected, nondetectOption);
-            duplicates.setDuplicateID(qint32(k), 0);
-            duplicates.setDuplicateResolvementID(qint32(k), 0);
+                row.depth = rs.Fields(3).Value().toDouble();
+            row.detected = !hasDetect || DetectQualifierIsDetected(rs.Fields(5).Value());
+            row.value = modDuplicates::ApplyNondetectOption(rs.Fields(4).Value().toDouble(), row.detected,
+                                                            nondetectOption);
+            plainRows.push_back(row);
         }
+        rs.Close();
     }
-    rs.Close();
-
-    // Every group of the retrieval comes from one statement (the groups in ascending number,
-    // as the list is), instead of a statement or three per group.
+    // Every group of the retrieval comes from one statement, the groups in ascending number,
+    // instead of a statement or three per group.
     const auto groups = modDuplicates::ReadDuplicateGroups(db, criteria, layout);
+    if (plainRows.empty() && groups.empty())
+        return samples;
+    // The rows' duplicate numbers, each once and ascending: every group's, and 0 where rows
+    // outside every group were read.
+    std::vector<long> groupIds;
+    groupIds.reserve(groups.size() + 1);
+    for (const auto& group : groups)
+        groupIds.push_back(group.first);
+    if (!plainRows.empty())
+        groupIds.insert(std::lower_bound(groupIds.begin(), groupIds.end(), 0L), 0L);
+    const long g = long(groupIds.size());
+    const long p = long(plainRows.size());
+    const long total = p > 0 ? p + g - 1 : g;
+
+    DimensionSamples(samples, total, withDepth);
+    duplicates.setNumberOfData(qint32(total));
+    long k = 0;
+    for (const PlainRow& row : plainRows) {
+        ++k;
+        samples.TableIndexer(k) = row.indexer;
+        samples.Easting(k) = row.easting;
+        samples.Northing(k) = row.northing;
+        if (withDepth)
+            samples.Depth(k) = row.depth;
+        samples.Detected(k) = row.detected;
+        samples.Value(k) = row.value;
+        duplicates.setDuplicateID(qint32(k), 0);
+        duplicates.setDuplicateResolvementID(qint32(k), 0);
+    }
+    std::vector<PlainRow>().swap(plainRows);
+
     auto group = groups.begin();
-    for (long i = 1; i <= g; ++i) {
-        const long id = groupIds(i);
+    for (const long id : groupIds) {
         if (id == 0)
             continue;
         while (group != groups.end() && group->first < id)

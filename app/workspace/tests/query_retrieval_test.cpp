@@ -131,6 +131,54 @@ TEST(QueryRetrieval, GroupsFollowPlainSamples)
     EXPECT_EQ(Retrieve(only, 1).Count, 1) << "only groups: the count is the number of groups";
 }
 
+TEST(QueryRetrieval, GroupsComeInAscendingNumberOnceEachWhateverTheirRowsOrderOrTheQueryLeaves)
+{
+    // Group 9's rows lie before group 4's in the table, group 6 lies wholly outside the
+    // query's box and group 4 partly; the plain rows keep their order.
+    struct Case {
+        const char* name;
+        double endingX;
+        long count;
+        std::vector<long> duplicateIds;  // of samples 1..count
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        {"plain rows and groups", 50, 5, {0, 0, 0, 4, 9}, {1, 2, 3, 5, 8}},
+        {"groups alone", 50, 2, {4, 9}, {5, 8}},
+        {"nothing in the box", -1, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workspace w;
+        w.duplicates.setDuplicateReductionOption(0);
+        w.SetNondetect(2);
+        const bool plain = c.count == 5;
+        w.Add({1, 20, 20, 0, "7", "1", "SO", {}, 9});
+        if (plain)
+            w.Add({1, 1, 1, 0, "1"});
+        w.Add({1, 20, 20, 0, "8", "1", "SO", {}, 9});
+        w.Add({1, 60, 60, 0, "4", "1", "SO", {}, 6});
+        w.Add({1, 10, 10, 0, "5", "1", "SO", {}, 4});
+        if (plain)
+            w.Add({1, 2, 2, 0, "2"});
+        w.Add({1, 60, 60, 0, "4", "1", "SO", {}, 6});
+        w.Add({1, 10, 10, 0, "3", "1", "SO", {}, 4});
+        w.Add({1, 70, 10, 0, "9", "1", "SO", {}, 4});
+        if (plain)
+            w.Add({1, 3, 3, 0, "3"});
+        w.Add({2, 30, 30, 0, "6", "1", "SO", {}, 5});
+        w.query.setBeginningX(0);
+        w.query.setEndingX(c.endingX);
+        const auto s = Retrieve(w, 1);
+        ASSERT_EQ(s.Count, c.count);
+        for (long k = 1; k <= c.count; ++k) {
+            EXPECT_EQ(w.duplicates.DuplicateID(qint32(k)), c.duplicateIds[std::size_t(k - 1)]) << k;
+            EXPECT_EQ(s.Value(k), c.values[std::size_t(k - 1)]) << k;
+            EXPECT_EQ(s.TableIndexer(k) == 0, c.duplicateIds[std::size_t(k - 1)] != 0) << k;
+        }
+    }
+}
+
 TEST(QueryRetrieval, GroupOfDetectedThreeAndNondetectedFive)
 {
     struct Case {

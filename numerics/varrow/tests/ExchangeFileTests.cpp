@@ -1,14 +1,20 @@
 #include "numerics/varrow/varrow.h"
 
 #include "numerics/common/tests/ExchangeFolder.h"
+#include "numerics/numbertext/NumberTextCore.h"
 #include "numerics/varrow/InverseDistanceRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -292,6 +298,115 @@ TEST_F(InverseDistanceRun, ReportsTheFileAndLineThatFailedAndWritesNothing)
 
     fs::remove(path("id.par"));
     expectFailure(varrow::RunInverseDistance(folder()), GridRunFault::CannotOpen, "id.par", 0, "id.out");
+}
+
+// A map run as tiles at once gives every node the value its tile's own run writes, as the
+// driver reads it back: tiles whose first nodes round apart in single precision, remainder
+// tiles, data at equal distances, data far beyond the map, nodes short of data, octants and
+// anisotropy, and tiles that differ in their search as well.
+TEST_F(InverseDistanceRun, TilesRunAtOnceGiveTheValuesOfTheirOwnRuns)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::array<std::string, 3>> tiles;  // the x, y and z lines of each tile
+        std::string minMax, octant, radius, angles;
+        std::vector<std::string> radii;  // a radius per tile, where they differ
+        bool threeDimensional;
+    };
+    const std::vector<Case> cases{
+        {"a 2-D map in tiles of 9 x 9 and its remainders, half the data in reach",
+         {{"9 .15 .3", "9 .15 .3", "1 0 1"}, {"9 2.85 .3", "9 .15 .3", "1 0 1"}, {"4 5.55 .3", "9 .15 .3", "1 0 1"},
+          {"9 .15 .3", "9 2.85 .3", "1 0 1"}, {"9 2.85 .3", "9 2.85 .3", "1 0 1"}, {"4 5.55 .3", "9 2.85 .3", "1 0 1"},
+          {"9 .15 .3", "3 5.55 .3", "1 0 1"}, {"9 2.85 .3", "3 5.55 .3", "1 0 1"}, {"4 5.55 .3", "3 5.55 .3", "1 0 1"}},
+         "2 20", "0", "3.5", "0 0 0 1 1", {}, false},
+        {"3-D tiles with octants, anisotropy and nodes short of data",
+         {{"6 .25 .5", "6 .25 .5", "4 .25 .5"}, {"6 3.25 .5", "6 .25 .5", "4 .25 .5"},
+          {"6 .25 .5", "6 3.25 .5", "4 .25 .5"}, {"6 3.25 .5", "6 3.25 .5", "4 .25 .5"}},
+         "4 12", "2", "1.2", "30 10 0 .7 .5", {}, true},
+        {"tiles that differ in their radius",
+         {{"5 .5 1", "5 .5 1", "1 0 1"}, {"5 5.5 1", "5 .5 1", "1 0 1"}},
+         "1 8", "0", "2", "0 0 0 1 1", {"2", "3.5"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(23);
+        std::uniform_real_distribution<float> coordinate(-2.0f, 8.0f), value(0.0f, 50.0f);
+        std::ostringstream data;
+        data.precision(9);
+        for (int i = 0; i < 600; ++i) {
+            // Every fifth datum on a tenth of a unit, so that several lie at equal distances.
+            const float x = i % 5 == 0 ? std::round(coordinate(random) * 10) / 10 : coordinate(random);
+            const float y = i % 5 == 0 ? std::round(coordinate(random) * 10) / 10 : coordinate(random);
+            const float z = c.threeDimensional ? coordinate(random) / 4 + 0.5f : 0.0f;
+            data << x << ' ' << y << ' ' << z << ' ' << value(random) << '\n';
+        }
+        data << "400 400 0 7\n-300 2 0 9\n";
+        write("temp.dat", data.str());
+        const auto writeTile = [&](std::size_t t) {
+            IdPar par;
+            par.x = c.tiles[t][0];
+            par.y = c.tiles[t][1];
+            par.z = c.tiles[t][2];
+            par.minMax = c.minMax;
+            par.octant = c.octant;
+            par.radius = c.radii.empty() ? c.radius : c.radii[t];
+            par.angles = c.angles;
+            write("id.par", par.text());
+            return true;
+        };
+        std::vector<std::vector<double>> own;
+        for (std::size_t t = 0; t < c.tiles.size(); ++t) {
+            writeTile(t);
+            ASSERT_TRUE(varrow::RunInverseDistance(folder()).ok());
+            std::vector<double> tile;
+            for (const std::string& field : values()) {
+                const std::optional<double> v = numbertext::WholeNumber(field.substr(field.find_first_not_of(' ')));
+                ASSERT_TRUE(v.has_value()) << field;
+                tile.push_back(*v);
+            }
+            own.push_back(tile);
+        }
+        std::size_t shortOfData = 0;
+        for (const std::vector<double>& tile : own)
+            shortOfData += std::size_t(std::count(tile.begin(), tile.end(), -999.0));
+        if (c.threeDimensional)
+            EXPECT_GT(shortOfData, 0u);
+        for (const unsigned threads : {1u, 3u}) {
+            SCOPED_TRACE(::testing::Message() << threads << " threads");
+            std::vector<std::vector<double>> atOnce;
+            ASSERT_TRUE(varrow::RunInverseDistanceTiles(folder(), c.tiles.size(), writeTile, atOnce, threads).ok());
+            ASSERT_EQ(atOnce.size(), own.size());
+            for (std::size_t t = 0; t < own.size(); ++t) {
+                ASSERT_EQ(atOnce[t].size(), own[t].size()) << "tile " << t;
+                for (std::size_t n = 0; n < own[t].size(); ++n)
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(atOnce[t][n]), std::bit_cast<std::uint64_t>(own[t][n]))
+                        << "tile " << t << " node " << n << ": " << atOnce[t][n] << " against " << own[t][n];
+            }
+        }
+    }
+}
+
+// A tile whose parameters cannot be read stops the run at once with the file and line.
+TEST_F(InverseDistanceRun, TilesRunAtOnceStopAtATileThatCannotBeRead)
+{
+    write("temp.dat", "1 1 0 4\n2 2 0 5\n");
+    std::vector<std::vector<double>> estimates;
+    std::size_t written = 0;
+    const varrow::GridRunStatus status = varrow::RunInverseDistanceTiles(
+        folder(), 3,
+        [&](std::size_t t) {
+            IdPar par;
+            if (t == 1)
+                par.x = "0 10.5 1";
+            write("id.par", par.text());
+            ++written;
+            return true;
+        },
+        estimates);
+    EXPECT_EQ(status.fault, GridRunFault::BadGrid);
+    EXPECT_EQ(status.file, "id.par");
+    EXPECT_EQ(written, 2u);
+    EXPECT_TRUE(estimates.empty());
 }
 
 TEST_F(InverseDistanceRun, ExportedFormWorksInTheCurrentDirectory)
