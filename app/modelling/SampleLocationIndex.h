@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
 
-// Numbered locations found again by their coordinates, in logarithmic time instead of a pass
-// over every location. Two locations are the same when their coordinates compare equal as
+// Numbered locations found again by their coordinates, in constant time (a hash of each
+// place's easting and northing) instead of a pass over every location. Two locations are the same when their coordinates compare equal as
 // doubles do: -0 is 0, and a NaN coordinate equals nothing. Depths take part only when the
 // index is built to compare them.
 class SampleLocationIndex {
@@ -53,7 +54,18 @@ private:
     std::span<const Entry> Column(double easting, double northing) const;
     static std::span<const Entry> Depth(std::span<const Entry> column, double depth);
 
+    static std::uint64_t PlaceHash(double easting, double northing);
+
     bool compareDepth_;
     // Sorted by easting, northing, (depth,) number; locations with a NaN coordinate left out.
     std::vector<Entry> entries_;
+    // Open addressing over the places (runs of one easting and northing in entries_): each
+    // slot the place and its run's first entry and one past its last (to 0 when free), so
+    // that a search reads one slot where it finds the place.
+    struct Place {
+        double easting = 0, northing = 0;
+        std::uint32_t from = 0, to = 0;
+    };
+    std::vector<Place> places_;
+    std::uint64_t placeMask_ = 0;
 };
