@@ -24,21 +24,23 @@ SampleLocationIndex::SampleLocationIndex(long count, bool compareDepth,
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.Easting, a.Northing, a.Depth, a.Number) < std::tie(b.Easting, b.Northing, b.Depth, b.Number);
     });
-    if (entries_.size() >= std::numeric_limits<std::uint32_t>::max())
+    if (entries_.size() >= std::numeric_limits<std::uint32_t>::max() / 2)
         throw std::length_error("too many sample locations");
-    // Twice as many slots as entries at least: the probes stay short.
-    const std::size_t slotCount = std::bit_ceil(std::max<std::size_t>(2 * entries_.size(), 16));
-    places_.assign(slotCount, Place{});
-    placeMask_ = slotCount - 1;
+    std::size_t placeCount = 0;
+    for (std::size_t k = 0; k < entries_.size(); ++k)
+        placeCount += k == 0 || entries_[k].Easting != entries_[k - 1].Easting
+                      || entries_[k].Northing != entries_[k - 1].Northing;
+    // Half as many slots again as places: the probes stay short.
+    places_.assign(placeCount + placeCount / 2 + 16, Place{});
     for (std::size_t from = 0; from < entries_.size();) {
         std::size_t to = from + 1;
         while (to < entries_.size() && entries_[to].Easting == entries_[from].Easting
                && entries_[to].Northing == entries_[from].Northing)
             ++to;
-        std::uint64_t slot = PlaceHash(entries_[from].Easting, entries_[from].Northing) & placeMask_;
+        std::size_t slot = SlotOf(entries_[from].Easting, entries_[from].Northing);
         while (places_[slot].to != 0)
-            slot = (slot + 1) & placeMask_;
-        places_[slot] = {entries_[from].Easting, entries_[from].Northing, std::uint32_t(from), std::uint32_t(to)};
+            slot = slot + 1 == places_.size() ? 0 : slot + 1;
+        places_[slot] = {entries_[from], std::uint32_t(from), std::uint32_t(to)};
         from = to;
     }
 }
@@ -56,16 +58,23 @@ std::uint64_t SampleLocationIndex::PlaceHash(double easting, double northing)
     return mix(e ^ mix(n));
 }
 
+std::size_t SampleLocationIndex::SlotOf(double easting, double northing) const
+{
+    // The hash's high half scaled to the slots (fewer than 2^32).
+    return std::size_t(((PlaceHash(easting, northing) >> 32) * std::uint64_t(places_.size())) >> 32);
+}
+
 std::span<const SampleLocationIndex::Entry> SampleLocationIndex::Column(double easting, double northing) const
 {
     if (std::isnan(easting) || std::isnan(northing))
         return {};
-    for (std::uint64_t slot = PlaceHash(easting, northing) & placeMask_;; slot = (slot + 1) & placeMask_) {
+    for (std::size_t slot = SlotOf(easting, northing);; slot = slot + 1 == places_.size() ? 0 : slot + 1) {
         const Place& place = places_[slot];
         if (place.to == 0)
             return {};
-        if (place.easting == easting && place.northing == northing)
-            return {entries_.data() + place.from, entries_.data() + place.to};
+        if (place.first.Easting == easting && place.first.Northing == northing)
+            return place.to - place.from == 1 ? std::span<const Entry>(&place.first, 1)
+                                              : std::span<const Entry>(entries_.data() + place.from, place.to - place.from);
     }
 }
 

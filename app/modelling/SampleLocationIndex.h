@@ -60,12 +60,12 @@ private:
     // Sorted by easting, northing, (depth,) number; locations with a NaN coordinate left out.
     std::vector<Entry> entries_;
     // Open addressing over the places (runs of one easting and northing in entries_): each
-    // slot the place and its run's first entry and one past its last (to 0 when free), so
-    // that a search reads one slot where it finds the place.
+    // slot the run's first entry and one past its last (to 0 when free) and a copy of its
+    // first entry, so that a search for a place of one entry reads one slot only.
     struct Place {
-        double easting = 0, northing = 0;
+        Entry first{};
         std::uint32_t from = 0, to = 0;
     };
+    std::size_t SlotOf(double easting, double northing) const;
     std::vector<Place> places_;
-    std::uint64_t placeMask_ = 0;
 };

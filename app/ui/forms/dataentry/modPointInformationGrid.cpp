@@ -323,11 +323,6 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
     for (long j = 1; j <= picked.Count; ++j)
         if (picked.Flags(j))
             points.push_back(j);
-    // The listed locations, found again by their coordinates as each contaminant's rows pass.
-    const SampleLocationIndex pickedLocations(picked.Count, context.ThreeDimensional, [&](long j) {
-        return picked.Flags(j) ? SampleLocationIndex::Location{picked.Eastings(j), picked.Northings(j), depthOf(j)}
-                               : SampleLocationIndex::Location{std::nan(""), std::nan(""), 0.0};
-    });
 
     const long capacity = long(contaminants.size() * points.size());
     rowContaminants.ReDim(0, capacity);
@@ -345,6 +340,7 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
     }
     if (contaminants.empty() || points.empty())
         return;
+    const QString table = dao::JetSql::bracket(QStringLiteral("Selected Data"));
     // Each pass reads most of the table once: its pages are not kept.
     const dao::BoundedMemoryScope bounded(db);
 
@@ -355,12 +351,31 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
     const long lastContaminant = *std::max_element(contaminants.begin(), contaminants.end());
     std::vector<std::vector<qint32>> firstRow(contaminants.size(), std::vector<qint32>(std::size_t(picked.Count + 1), -1));
     {
+        // The listed locations, found again by their coordinates as each contaminant's rows pass.
+        const SampleLocationIndex pickedLocations(picked.Count, context.ThreeDimensional, [&](long j) {
+            return picked.Flags(j) ? SampleLocationIndex::Location{picked.Eastings(j), picked.Northings(j), depthOf(j)}
+                                   : SampleLocationIndex::Location{std::nan(""), std::nan(""), 0.0};
+        });
         const modDataQuery::DataQueryCriteria range = modDataQuery::BuildContaminantRangeScanCriteria(
             firstContaminant, lastContaminant, context.QueryParameters, layout);
-        dao::RowReader rows(db, "SELECT [Selected Data].*" + range.FromWhere(), range.Parameters);
-        const int easting = int(layout.PrimaryDataColumns(R::EastingRole) - 1);
-        const int northing = int(layout.PrimaryDataColumns(R::NorthingRole) - 1);
-        const int depth = int(layout.PrimaryDataColumns(R::DepthRole) - 1);
+        // Only the fields the pass reads, which saves the engine most of each row.
+        int easting = int(layout.PrimaryDataColumns(R::EastingRole) - 1);
+        int northing = int(layout.PrimaryDataColumns(R::NorthingRole) - 1);
+        int depth = int(layout.PrimaryDataColumns(R::DepthRole) - 1);
+        int chemicalAt = chemicalField, keyAt = keyField;
+        QString fieldList = QStringLiteral("[Selected Data].*");
+        const std::vector<dao::Field> fields = db.TableDefs().Item(QStringLiteral("Selected Data")).Fields();
+        const auto inside = [&](int f) { return f >= 0 && f < int(fields.size()); };
+        if (inside(easting) && inside(northing) && (!context.ThreeDimensional || inside(depth)) && inside(keyField)) {
+            QStringList names;
+            for (const int f : {easting, northing, chemicalField, keyField})
+                names << table + QStringLiteral(".") + dao::JetSql::bracket(fields[std::size_t(f)].Name());
+            if (context.ThreeDimensional)
+                names << table + QStringLiteral(".") + dao::JetSql::bracket(fields[std::size_t(depth)].Name());
+            fieldList = names.join(QStringLiteral(", "));
+            easting = 0, northing = 1, chemicalAt = 2, keyAt = 3, depth = 4;
+        }
+        dao::RowReader rows(db, "SELECT " + fieldList + range.FromWhere(), range.Parameters);
         const auto coordinate = [&](int column) {
             using Storage = dao::RowReader::Storage;
             const Storage storage = rows.StorageOf(column);
@@ -372,7 +387,7 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
         double lastX = std::nan(""), lastY = lastX, lastZ = lastX;
         std::span<const SampleLocationIndex::Entry> atLast;
         while (rows.Next()) {
-            const qint64 c = rows.Integer(chemicalField);
+            const qint64 c = rows.Integer(chemicalAt);
             if (c < 0 || c >= qint64(slotOf.size()) || slotOf[std::size_t(c)] < 0)
                 continue;
             if (rows.IsNull(easting) || rows.IsNull(northing)
@@ -381,7 +396,7 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
             const double x = coordinate(easting), y = coordinate(northing);
             const double z = context.ThreeDimensional ? coordinate(depth) : 0.0;
             std::vector<qint32>& first = firstRow[std::size_t(slotOf[std::size_t(c)])];
-            const auto key = qint32(rows.Integer(keyField));
+            const auto key = qint32(rows.Integer(keyAt));
             if (!(x == lastX && y == lastY && z == lastZ)) {
                 atLast = pickedLocations.At(x, y, z);
                 lastX = x;
@@ -418,7 +433,6 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
         return;
     grid.SetRows(int(r + 1) + grid.FixedRows());
 
-    const QString table = dao::JetSql::bracket(QStringLiteral("Selected Data"));
     const QString keyColumn = table + QStringLiteral(".") + dao::JetSql::bracket(QStringLiteral("TableIndexer"));
     // The contaminant's own rows between its first and last wanted key, in key order.
     const QString chemical = table + QStringLiteral(".") + dao::JetSql::bracket(QStringLiteral("ChemicalId"));
