@@ -64,6 +64,17 @@ std::size_t SampleLocationIndex::SlotOf(double easting, double northing) const
     return std::size_t(((PlaceHash(easting, northing) >> 32) * std::uint64_t(places_.size())) >> 32);
 }
 
+void SampleLocationIndex::FetchAhead(double easting, double northing) const
+{
+#if defined(__GNUC__) || defined(__clang__)
+    if (!std::isnan(easting) && !std::isnan(northing))
+        __builtin_prefetch(&places_[SlotOf(easting, northing)]);
+#else
+    (void)easting;
+    (void)northing;
+#endif
+}
+
 std::span<const SampleLocationIndex::Entry> SampleLocationIndex::Column(double easting, double northing) const
 {
     if (std::isnan(easting) || std::isnan(northing))

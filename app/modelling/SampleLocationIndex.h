@@ -42,6 +42,10 @@ public:
         return At(easting, northing, [depth] { return depth; });
     }
 
+    // Asks the memory for where At() looks for (easting, northing), for a walk over many
+    // places that asks a few places ahead of the one it looks up.
+    void FetchAhead(double easting, double northing) const;
+
     // The lowest number at the location, 0 when there is none.
     template <std::invocable DepthOf>
     long First(double easting, double northing, DepthOf depthOf) const

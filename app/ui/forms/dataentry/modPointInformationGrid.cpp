@@ -383,9 +383,49 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
                                                                              : rows.Value(column).toDouble();
         };
         // Rows of one place often follow each other (a location's contaminants, a group): the
-        // last place's points serve again.
+        // last place's points serve again. A row's place is looked up a few rows after it is
+        // read and its first rows are updated a few after that, each asked of the memory
+        // ahead: the first row is the lowest key, whatever the order the rows are taken in.
         double lastX = std::nan(""), lastY = lastX, lastZ = lastX;
         std::span<const SampleLocationIndex::Entry> atLast;
+        struct Read {
+            double x, y, z;
+            qint32 key;
+            std::vector<qint32>* first;
+        };
+        struct Update {
+            qint32* of;
+            qint32 key;
+        };
+        constexpr std::size_t kAhead = 8;
+        std::vector<Read> reads;
+        std::vector<Update> updates;
+        std::size_t readsDone = 0, updatesDone = 0;
+        // All but the keep latest updates made.
+        const auto update = [&](std::size_t keep) {
+            for (; updates.size() - updatesDone > keep; ++updatesDone) {
+                qint32& of = *updates[updatesDone].of;
+                if (of < 0 || updates[updatesDone].key < of)
+                    of = updates[updatesDone].key;
+            }
+            if (updatesDone == updates.size() || updatesDone >= 64 * kAhead) {
+                updates.erase(updates.begin(), updates.begin() + std::ptrdiff_t(updatesDone));
+                updatesDone = 0;
+            }
+        };
+        const auto lookUp = [&](const Read& read) {
+            if (!(read.x == lastX && read.y == lastY && read.z == lastZ)) {
+                atLast = pickedLocations.At(read.x, read.y, read.z);
+                lastX = read.x;
+                lastY = read.y;
+                lastZ = read.z;
+            }
+            for (const SampleLocationIndex::Entry& point : atLast) {
+                qint32* of = read.first->data() + point.Number;
+                FetchAhead(of);
+                updates.push_back({of, read.key});
+            }
+        };
         while (rows.Next()) {
             const qint64 c = rows.Integer(chemicalAt);
             if (c < 0 || c >= qint64(slotOf.size()) || slotOf[std::size_t(c)] < 0)
@@ -395,20 +435,20 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
                 continue;
             const double x = coordinate(easting), y = coordinate(northing);
             const double z = context.ThreeDimensional ? coordinate(depth) : 0.0;
-            std::vector<qint32>& first = firstRow[std::size_t(slotOf[std::size_t(c)])];
-            const auto key = qint32(rows.Integer(keyAt));
-            if (!(x == lastX && y == lastY && z == lastZ)) {
-                atLast = pickedLocations.At(x, y, z);
-                lastX = x;
-                lastY = y;
-                lastZ = z;
+            pickedLocations.FetchAhead(x, y);
+            reads.push_back({x, y, z, qint32(rows.Integer(keyAt)), &firstRow[std::size_t(slotOf[std::size_t(c)])]});
+            if (reads.size() - readsDone > kAhead) {
+                lookUp(reads[readsDone++]);
+                update(kAhead);
             }
-            for (const SampleLocationIndex::Entry& point : atLast) {
-                qint32& of = first[std::size_t(point.Number)];
-                if (of < 0 || key < of)
-                    of = key;
+            if (readsDone == reads.size() || reads.size() >= 64 * kAhead) {
+                reads.erase(reads.begin(), reads.begin() + std::ptrdiff_t(readsDone));
+                readsDone = 0;
             }
         }
+        for (; readsDone < reads.size(); ++readsDone)
+            lookUp(reads[readsDone]);
+        update(0);
     }
 
     // The grid's rows: each contaminant's in the order of the points.
