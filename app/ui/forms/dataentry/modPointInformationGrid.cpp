@@ -40,6 +40,16 @@ using R = SelectedDataLayout;
 // DuplicateID, ChemicalId, ContaminantIsIncluded and TableIndexer follow the import columns.
 constexpr int kProgramFields = 4;
 
+// Asks the memory for what is read soon, where the compiler can.
+inline void FetchAhead(const void* at)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(at);
+#else
+    (void)at;
+#endif
+}
+
 // The shown texts of rows read in the table's order and written to the grid in the points'
 // order: each row's texts kept together, as UTF-8 each behind its length (one byte below 255),
 // in chunks that never move, so that a row is read back from one place and the store grows
@@ -123,8 +133,29 @@ public:
 
     // Before the reader's first row.
     void ReadFrom(const dao::RowReader& rows) { rows_ = &rows; }
-    // Before a row's fields are asked: the doubles' texts of the row before may move.
-    void NextRow() { doubles_.MakeRoom(); }
+    // The texts of the row's first count fields. The stored doubles' are looked up last, their
+    // places asked of the memory first.
+    void Row(int count, std::vector<QByteArrayView>& cells)
+    {
+        // The doubles' texts of the row before may move.
+        doubles_.MakeRoom();
+        cells.assign(std::size_t(std::max(count, 0)), QByteArrayView());
+        doubleColumns_.clear();
+        for (int f = 0; f < count; ++f)
+            if (rows_->StorageOf(f) == dao::RowReader::Storage::Double && rows_->DeclaredType(f) == dao::FieldType::Double) {
+                doubles_.FetchAhead(rows_->Double(f));
+                doubleColumns_.push_back(f);
+            }
+        for (int f = 0, next = 0; f < count; ++f) {
+            if (next < int(doubleColumns_.size()) && doubleColumns_[std::size_t(next)] == f) {
+                ++next;
+                continue;
+            }
+            cells[std::size_t(f)] = Of(f);
+        }
+        for (const int f : doubleColumns_)
+            cells[std::size_t(f)] = Of(f);
+    }
 
     QByteArrayView Of(int column)
     {
@@ -193,6 +224,7 @@ private:
                 return {at.text, qsizetype(at.length)};
             }
         }
+        void FetchAhead(double value) const { modPointInformationGrid::FetchAhead(&slots_[SlotOf(std::bit_cast<std::uint64_t>(value))]); }
         // Grows the table once half full, up to its bound; between rows only, as it moves
         // the texts.
         void MakeRoom()
@@ -236,18 +268,9 @@ private:
     std::vector<std::unordered_map<std::string, QByteArray>> dates_;
     std::vector<QByteArray> converted_;  // by column, until it is asked again
     std::string key_;
+    std::vector<int> doubleColumns_;  // of the row
     DoubleTexts doubles_;
 };
-
-// Asks the memory for what is read soon, where the compiler can.
-inline void FetchAhead(const void* at)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(at);
-#else
-    (void)at;
-#endif
-}
 
 } // namespace
 
@@ -521,10 +544,7 @@ void FillPointInformationGrid(dao::Database& db, const PointInformationContext& 
                     continue;
                 const qint32 groupId = rows.IsNull(duplicateField) ? 0 : qint32(rows.Integer(duplicateField));
                 if (groupId == 0) {
-                    texts.NextRow();
-                    cells.clear();
-                    for (int f = 0; f < shownColumns; ++f)
-                        cells.push_back(texts.Of(f));
+                    texts.Row(shownColumns, cells);
                     stored.Add(cells);
                 }
                 grouped = grouped || groupId != 0;
