@@ -32,6 +32,8 @@ SampleLocationIndex::SampleLocationIndex(long count, bool compareDepth,
                       || entries_[k].Northing != entries_[k - 1].Northing;
     // Half as many slots again as places: the probes stay short.
     places_.assign(placeCount + placeCount / 2 + 16, Place{});
+    // A place of one entry is all in its slot; the runs of the others are kept beside.
+    std::vector<Entry> runs;
     for (std::size_t from = 0; from < entries_.size();) {
         std::size_t to = from + 1;
         while (to < entries_.size() && entries_[to].Easting == entries_[from].Easting
@@ -40,9 +42,15 @@ SampleLocationIndex::SampleLocationIndex(long count, bool compareDepth,
         std::size_t slot = SlotOf(entries_[from].Easting, entries_[from].Northing);
         while (places_[slot].to != 0)
             slot = slot + 1 == places_.size() ? 0 : slot + 1;
-        places_[slot] = {entries_[from], std::uint32_t(from), std::uint32_t(to)};
+        if (to - from == 1) {
+            places_[slot] = {entries_[from], 0, 1};
+        } else {
+            places_[slot] = {entries_[from], std::uint32_t(runs.size()), std::uint32_t(runs.size() + (to - from))};
+            runs.insert(runs.end(), entries_.begin() + std::ptrdiff_t(from), entries_.begin() + std::ptrdiff_t(to));
+        }
         from = to;
     }
+    entries_ = std::move(runs);
 }
 
 std::uint64_t SampleLocationIndex::PlaceHash(double easting, double northing)

@@ -61,11 +61,12 @@ private:
     static std::uint64_t PlaceHash(double easting, double northing);
 
     bool compareDepth_;
-    // Sorted by easting, northing, (depth,) number; locations with a NaN coordinate left out.
+    // The places of more than one entry, each a run sorted by (depth,) number; locations with a
+    // NaN coordinate left out.
     std::vector<Entry> entries_;
-    // Open addressing over the places (runs of one easting and northing in entries_): each
-    // slot the run's first entry and one past its last (to 0 when free) and a copy of its
-    // first entry, so that a search for a place of one entry reads one slot only.
+    // Open addressing over the places: each slot the place's first entry (of the smallest
+    // depth and number) and its run in entries_ (to 0 when free; from 0 and to 1 for a place
+    // of one entry, found in its slot alone).
     struct Place {
         Entry first{};
         std::uint32_t from = 0, to = 0;
