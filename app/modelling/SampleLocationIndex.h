@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
 
-// Numbered locations found again by their coordinates, in logarithmic time instead of a pass
-// over every location. Two locations are the same when their coordinates compare equal as
+// Numbered locations found again by their coordinates, in constant time (a hash of each
+// place's easting and northing) instead of a pass over every location. Two locations are the same when their coordinates compare equal as
 // doubles do: -0 is 0, and a NaN coordinate equals nothing. Depths take part only when the
 // index is built to compare them.
 class SampleLocationIndex {
@@ -41,6 +42,10 @@ public:
         return At(easting, northing, [depth] { return depth; });
     }
 
+    // Asks the memory for where At() looks for (easting, northing), for a walk over many
+    // places that asks a few places ahead of the one it looks up.
+    void FetchAhead(double easting, double northing) const;
+
     // The lowest number at the location, 0 when there is none.
     template <std::invocable DepthOf>
     long First(double easting, double northing, DepthOf depthOf) const
@@ -53,7 +58,19 @@ private:
     std::span<const Entry> Column(double easting, double northing) const;
     static std::span<const Entry> Depth(std::span<const Entry> column, double depth);
 
+    static std::uint64_t PlaceHash(double easting, double northing);
+
     bool compareDepth_;
-    // Sorted by easting, northing, (depth,) number; locations with a NaN coordinate left out.
+    // The places of more than one entry, each a run sorted by (depth,) number; locations with a
+    // NaN coordinate left out.
     std::vector<Entry> entries_;
+    // Open addressing over the places: each slot the place's first entry (of the smallest
+    // depth and number) and its run in entries_ (to 0 when free; from 0 and to 1 for a place
+    // of one entry, found in its slot alone).
+    struct Place {
+        Entry first{};
+        std::uint32_t from = 0, to = 0;
+    };
+    std::size_t SlotOf(double easting, double northing) const;
+    std::vector<Place> places_;
 };

@@ -1045,7 +1045,24 @@ void RunInformation(long item, const char* row)
     const auto start = Clock::now();
     window.InformationRetrieval();
     Report(row, SecondsSince(start));
-    Note(QStringLiteral("%1 grid rows").arg(window.Grid()->Rows()));
+    // The cells' texts and colours folded into a digest, to compare between builds.
+    const ui::EditableGrid& grid = *window.Grid();
+    std::uint64_t digest = kDigestStart;
+    const auto fold = [&digest](QByteArrayView bytes) {
+        for (const char b : bytes) {
+            digest ^= std::uint8_t(b);
+            digest *= 1099511628211ull;
+        }
+        digest ^= 0xffu;
+        digest *= 1099511628211ull;
+    };
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c) {
+            fold(grid.TextMatrix(r, c).toUtf8());
+            const QRgb colour = grid.CellForeColor(r, c).rgba();
+            fold(QByteArrayView(reinterpret_cast<const char*>(&colour), sizeof colour));
+        }
+    Note(QStringLiteral("%1 grid rows, digest %2").arg(grid.Rows()).arg(digest, 16, 16, QLatin1Char('0')));
 }
 
 int RunCommand(const QString& name, const QString& csv, const QString& workspace, long n, int threads)

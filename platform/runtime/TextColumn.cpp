@@ -172,6 +172,47 @@ void TextColumn::SetUtf8(int row, QByteArrayView utf8)
     blocks_[std::size_t(row / kBlockRows)].Replace(row % kBlockRows, utf8.data(), std::uint32_t(utf8.size()));
 }
 
+void TextColumn::SetUtf8Rows(int row, int count, const QByteArrayView* texts, std::ptrdiff_t stride)
+{
+    if (count <= 0)
+        return;
+    if (row < 0) {
+        texts += std::ptrdiff_t(-row) * stride;
+        count += row;
+        row = 0;
+    }
+    count = std::min(count, rows_ - row);
+    while (count > 0) {
+        Block& block = blocks_[std::size_t(row / kBlockRows)];
+        const int first = row % kBlockRows;
+        const int n = std::min(count, block.count - first);
+        if (first == 0 && n == block.count) {
+            std::size_t total = 0;
+            for (int i = 0; i < n; ++i)
+                total += std::size_t(texts[std::ptrdiff_t(i) * stride].size());
+            if (total > std::numeric_limits<std::uint32_t>::max())
+                throw std::bad_alloc();
+            std::unique_ptr<char[]> bytes(total > 0 ? new char[total] : nullptr);
+            std::uint32_t at = 0;
+            for (int i = 0; i < n; ++i) {
+                const QByteArrayView text = texts[std::ptrdiff_t(i) * stride];
+                if (!text.isEmpty())
+                    std::memcpy(bytes.get() + at, text.data(), std::size_t(text.size()));
+                at += std::uint32_t(text.size());
+                block.ends[i] = at;
+            }
+            block.bytes = std::move(bytes);
+            block.size = block.capacity = at;
+        } else {
+            for (int i = 0; i < n; ++i)
+                SetUtf8(row + i, texts[std::ptrdiff_t(i) * stride]);
+        }
+        texts += std::ptrdiff_t(n) * stride;
+        row += n;
+        count -= n;
+    }
+}
+
 void TextColumn::InsertEmptyRow(int row)
 {
     if (rows_ % kBlockRows == 0)

@@ -32,6 +32,9 @@ public:
     void SetText(int row, const QString& text);
     // Text already in UTF-8, copied as it is.
     void SetUtf8(int row, QByteArrayView utf8);
+    // count texts in UTF-8 into the rows from row on (those inside the column), the k-th at
+    // texts[k * stride]: a block they cover whole is made once, to its exact size.
+    void SetUtf8Rows(int row, int count, const QByteArrayView* texts, std::ptrdiff_t stride);
 
     // count empty rows before row (at the end when row is the count); ignored out of range.
     void InsertRows(int row, int count = 1);

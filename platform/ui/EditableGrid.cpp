@@ -50,14 +50,16 @@ public:
         const QModelIndex cell = index(row, col);
         emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
     }
-    void SetRowUtf8(int row, int col, const std::vector<QByteArrayView>& texts)
+    void SetTextsUtf8(int row, int col, int rows, int cols, std::span<const QByteArrayView> texts)
     {
-        const int last = std::min(col + int(texts.size()), Cols()) - 1;
-        if (!Inside(row, col) || last < col)
+        rows = std::min(rows, cols > 0 ? int(texts.size() / std::size_t(cols)) : 0);
+        const int firstRow = std::max(row, 0), lastRow = std::min(row + rows, m_rows) - 1;
+        const int firstCol = std::max(col, 0), lastCol = std::min(col + cols, Cols()) - 1;
+        if (firstRow > lastRow || firstCol > lastCol)
             return;
-        for (int c = col; c <= last; ++c)
-            m_columns[std::size_t(c)].SetUtf8(row, texts[std::size_t(c - col)]);
-        emit dataChanged(index(row, col), index(row, last), {Qt::DisplayRole, Qt::EditRole});
+        for (int c = firstCol; c <= lastCol; ++c)
+            m_columns[std::size_t(c)].SetUtf8Rows(row, rows, texts.data() + (c - col), cols);
+        emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol), {Qt::DisplayRole, Qt::EditRole});
     }
     const Extras* ExtrasOf(int row, int col) const
     {
@@ -295,9 +297,10 @@ void EditableGrid::SetTextMatrix(int row, int col, const QString& text)
     m_cells->SetText(row, col, text);
 }
 
-void EditableGrid::SetRowTextsUtf8(int row, int col, const std::vector<QByteArrayView>& texts)
+void EditableGrid::SetTextsUtf8(int row, int col, int rows, int cols, std::span<const QByteArrayView> texts)
 {
-    m_cells->SetRowUtf8(row, col, texts);
+    runtime::Pulse();
+    m_cells->SetTextsUtf8(row, col, rows, cols, texts);
 }
 
 void EditableGrid::Clear()

@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ui {
@@ -51,9 +52,10 @@ public:
     // ignored when written.
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
-    // Texts already in UTF-8 written into one row's cells from col on (those inside the grid),
-    // as SetTextMatrix writes each: for a window that fills many rows from stored texts.
-    void SetRowTextsUtf8(int row, int col, const std::vector<QByteArrayView>& texts);
+    // Texts already in UTF-8 written into the cells of rows x cols from (row, col) on (those
+    // inside the grid), as SetTextMatrix writes each, texts row after row: for a window that
+    // fills many rows from stored texts, a block of rows at a time.
+    void SetTextsUtf8(int row, int col, int rows, int cols, std::span<const QByteArrayView> texts);
 
     // Every cell's text emptied, colours reset; rows, columns and sizes kept.
     void Clear();

@@ -63,6 +63,33 @@ TEST(SampleLocationIndex, FindsWhatAPassOverEveryPlaceFinds)
     EXPECT_EQ(deep.First(7, 8, [] { return kNaN; }), 0);
 }
 
+// Many places on whole metres and on centimetres, whose doubles differ in few bits, a tenth of
+// them repeated: each found with its repeats and nothing else, and places near them not found.
+TEST(SampleLocationIndex, FindsEachOfManyNearbyPlaces)
+{
+    std::vector<Location> places;
+    for (int i = 0; i < 3000; ++i) {
+        const double step = i % 2 == 0 ? 1.0 : 0.01;
+        places.push_back({step * (i % 60), step * (i / 60), 0});
+        if (i % 10 == 0)
+            places.push_back(places.back());
+    }
+    const SampleLocationIndex index(long(places.size()), false, [&](long j) { return places[size_t(j - 1)]; });
+    for (long j = 1; j <= long(places.size()); ++j) {
+        const Location& p = places[size_t(j - 1)];
+        std::vector<long> expected;
+        for (long k = 1; k <= long(places.size()); ++k)
+            if (places[size_t(k - 1)].Easting == p.Easting && places[size_t(k - 1)].Northing == p.Northing)
+                expected.push_back(k);
+        std::vector<long> found;
+        for (const auto& entry : index.At(p.Easting, p.Northing, 0.0))
+            found.push_back(entry.Number);
+        ASSERT_EQ(found, expected) << "place " << j;
+        EXPECT_TRUE(index.At(std::nextafter(p.Easting, kInf), p.Northing, 0.0).empty()) << "place " << j;
+        EXPECT_TRUE(index.At(p.Easting, p.Northing + 0.005, 0.0).empty()) << "place " << j;
+    }
+}
+
 TEST(SampleLocationIndex, ReadsTheDepthAskedForOnlyWhenThePlaceIsInItsColumn)
 {
     const SampleLocationIndex deep(long(kPlaces.size()), true, [](long j) { return kPlaces[size_t(j - 1)]; });

@@ -9,8 +9,9 @@
 
 namespace {
 
-// The column against a plain list of texts through a long seeded run of writes, inserts and
-// removals across block boundaries (texts of every length, none, and beyond ASCII).
+// The column against a plain list of texts through a long seeded run of writes (one at a time
+// and many rows at once, from before the first row to past the last), inserts and removals
+// across block boundaries (texts of every length, none, and beyond ASCII).
 TEST(TextColumn, KeepsEveryTextThroughWritesInsertsAndRemovals)
 {
     runtime::TextColumn column;
@@ -26,7 +27,7 @@ TEST(TextColumn, KeepsEveryTextThroughWritesInsertsAndRemovals)
     };
     for (int step = 0; step < 3000; ++step) {
         const int rows = int(expected.size());
-        switch (pick(9)) {
+        switch (pick(10)) {
         case 0: {  // grow or shrink at the end
             const int to = pick(300);
             column.SetRows(to);
@@ -48,6 +49,23 @@ TEST(TextColumn, KeepsEveryTextThroughWritesInsertsAndRemovals)
                 expected.erase(expected.begin() + at, expected.begin() + std::min(rows, at + count));
             }
             break;
+        case 3: {  // many rows at once, each text beside one that is not to be written
+            const int at = pick(rows + 20) - 10;
+            const int count = pick(200);
+            std::vector<QByteArray> utf8;
+            for (int k = 0; k < count; ++k)
+                utf8.push_back(samples[pick(int(samples.size()) - 1)].toUtf8());
+            std::vector<QByteArrayView> texts;
+            for (const QByteArray& text : utf8) {
+                texts.emplace_back(text);
+                texts.emplace_back("not written");
+            }
+            column.SetUtf8Rows(at, count, texts.data(), 2);
+            for (int k = 0; k < count; ++k)
+                if (at + k >= 0 && at + k < rows)
+                    expected[std::size_t(at + k)] = QString::fromUtf8(utf8[std::size_t(k)]);
+            break;
+        }
         default:
             if (rows > 0) {
                 const int at = pick(rows - 1);
