@@ -157,8 +157,14 @@ TEST_F(MapWindowOnScreen, LegendHoverDropAndRightPress)
     map->Host().setColorLegendTop(80);
     const QPoint start = legend->pos();
 
+    // The moves go to the widget itself: the tests share one display, where the pointer may lie
+    // over another program's window.
+    const auto hover = [](QWidget* widget, QPointF at) {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(widget, &move);
+    };
     // Hover gives the border and the grab point; the drop moves the box by the pointer's travel.
-    QTest::mouseMove(legend, QPoint(10, 20));
+    hover(legend, QPointF(10, 20));
     EXPECT_TRUE(legend->findChild<QFrame*>("LegendBorder")->isVisible());
     QTest::mousePress(legend, Qt::LeftButton, {}, QPoint(10, 20));
     QMouseEvent move(QEvent::MouseMove, QPointF(40, 50), legend->mapToGlobal(QPointF(40, 50)), Qt::NoButton,
@@ -172,7 +178,7 @@ TEST_F(MapWindowOnScreen, LegendHoverDropAndRightPress)
     EXPECT_NEAR(own.ScaleHeight(), -map->Host().ColorLegendHeight(), 1e-9);
 
     // The picture's own pointer moves take the border off.
-    QTest::mouseMove(picture, QPoint(5, 5));
+    hover(picture, QPointF(5, 5));
     EXPECT_FALSE(legend->findChild<QFrame*>("LegendBorder")->isVisible());
 
     QAction* manager = main->MenuItem("mnuLegendManager");
