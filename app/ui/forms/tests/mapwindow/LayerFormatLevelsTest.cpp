@@ -236,8 +236,13 @@ TEST_F(LayerFormatLevels, TheLevelBarsTakeADragATypedLevelAndHandTheListsBack)
         const QPoint from = view->LabelRect(0, 1).center().toPoint();
         const QPoint to = from + (view->ToPixels(0, 500) - view->ToPixels(0, 300)).toPoint();
         QTest::mousePress(view, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(view, from + (to - from) * step / 4);
+        // The drag's moves go to the view itself: the tests share one display, where the
+        // pointer may lie over another program's window.
+        for (int step = 1; step <= 4; ++step) {
+            const QPointF at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(view, &move);
+        }
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
         EXPECT_NEAR(form->XDataLevels(2), 50, 100.0 / 800 * 1050 / view->height() * 2);
         Keep(form, "data-layers");
