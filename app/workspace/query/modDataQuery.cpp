@@ -124,20 +124,11 @@ RetrievedSamples RetrieveContaminant(dao::Database& db, clsDuplicatesData& dupli
     }
     // Every group of the retrieval comes from one statement, the groups in ascending number,
     // instead of a statement or three per group.
-    const auto groups = modDuplicates::ReadDuplicateGroups(db, criteria, layout);
+    auto groups = modDuplicates::ReadDuplicateGroups(db, criteria, layout);
     if (plainRows.empty() && groups.empty())
         return samples;
-    // The rows' duplicate numbers, each once and ascending: every group's, and 0 where rows
-    // outside every group were read.
-    std::vector<long> groupIds;
-    groupIds.reserve(groups.size() + 1);
-    for (const auto& group : groups)
-        groupIds.push_back(group.first);
-    if (!plainRows.empty())
-        groupIds.insert(std::lower_bound(groupIds.begin(), groupIds.end(), 0L), 0L);
-    const long g = long(groupIds.size());
-    const long p = long(plainRows.size());
-    const long total = p > 0 ? p + g - 1 : g;
+    // A sample per row outside every group, then one per group (none of which is numbered 0).
+    const long total = long(plainRows.size() + groups.size());
 
     DimensionSamples(samples, total, withDepth);
     duplicates.setNumberOfData(qint32(total));
@@ -156,15 +147,7 @@ RetrievedSamples RetrieveContaminant(dao::Database& db, clsDuplicatesData& dupli
     }
     std::vector<PlainRow>().swap(plainRows);
 
-    auto group = groups.begin();
-    for (const long id : groupIds) {
-        if (id == 0)
-            continue;
-        while (group != groups.end() && group->first < id)
-            ++group;
-        std::vector<modDuplicates::DuplicateGroupRow> rows;
-        if (group != groups.end() && group->first == id)
-            rows = group->second;
+    for (auto& [id, rows] : groups) {
         const auto selection =
             modDuplicates::ChooseDuplicateGroupRows(std::move(rows), duplicates.DuplicateReductionOption());
         const auto reduced = modDuplicates::ReduceDuplicateGroup(selection, duplicates.ValueOption(), nondetectOption);
