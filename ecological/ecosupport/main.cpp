@@ -3,7 +3,7 @@
 // editor needs some picture under each of those names. Run by the build under Qt's offscreen
 // platform.
 
-#include "ecological/terrestrial/SpeciesEditorLogic.h"
+#include "ecological/terrestrial/TerrSpeciesEditorLogic.h"
 
 #include <QDir>
 #include <QFont>

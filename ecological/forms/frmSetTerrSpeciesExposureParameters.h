@@ -6,7 +6,7 @@
 // toolbar acts on a summary of the fifteen values that is never shown.
 
 #include "ecological/forms/ParameterTableWindow.h"
-#include "ecological/terrestrial/SpeciesEditorLogic.h"
+#include "ecological/terrestrial/TerrSpeciesEditorLogic.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Array1.h"
 

@@ -1,6 +1,6 @@
 #include "ecological/EcologicalComponent.h"
 #include "ecological/data/modDatabaseRoutines.h"
-#include "ecological/terrestrial/SpeciesEditorLogic.h"
+#include "ecological/terrestrial/TerrSpeciesEditorLogic.h"
 #include "ecological/tests/EcoTestSupport.h"
 #include "ecological/tests/EcoWorkspace.h"
 #include "platform/runtime/NumberText.h"
