@@ -21,6 +21,7 @@
 #include <cstring>
 #include <mutex>
 
+#include <locale.h>
 #include <unistd.h>
 
 namespace xlsx {
@@ -129,6 +130,41 @@ bool SpellsOrShowsANumber(const QString& text)
     return spelling.match(text).hasMatch() || runtime::TryParseNumber(text, value);
 }
 
+// libxlsxwriter writes every number of the file (the cells, the page margins) through the C
+// library's printf, which follows the locale: the program runs in the user's, and under a
+// decimal-comma one the cells would read "154,972", which spreadsheet programs refuse or
+// "repair". The "C" numeric form is held while the library works, on this thread alone (the
+// process's locale, which other threads read meanwhile, is not touched), and the caller's
+// form is back however the writing ends.
+class CNumericForm {
+public:
+    CNumericForm()
+    {
+        if (const locale_t base = duplocale(uselocale(locale_t(0)))) {
+            held_ = newlocale(LC_NUMERIC_MASK, "C", base);
+            if (!held_)
+                freelocale(base);
+        }
+        if (held_)
+            previous_ = uselocale(held_);
+    }
+    ~CNumericForm()
+    {
+        if (held_) {
+            uselocale(previous_);
+            freelocale(held_);
+        }
+    }
+    CNumericForm(const CNumericForm&) = delete;
+    CNumericForm& operator=(const CNumericForm&) = delete;
+
+    bool Held() const { return held_ != locale_t(0); }
+
+private:
+    locale_t held_ = locale_t(0);
+    locale_t previous_ = locale_t(0);
+};
+
 // One number format object per format text, as the library wants them shared.
 class Formats {
 public:
@@ -232,29 +268,38 @@ bool WriteWorkbook(const Cells& rows, const QString& path, QString& error)
     }
     made.close();
     const QByteArray fileName = QFile::encodeName(made.fileName());
-    lxw_workbook* book = workbook_new(fileName.constData());
-    if (!book) {
-        error = QStringLiteral("the workbook \"%1\" could not be started").arg(shown);
-        return false;
-    }
-    Formats formats(book);
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    lxw_error failure = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
-    for (int r = 0; r < rows.size() && failure == LXW_NO_ERROR; ++r) {
-        for (int c = 0; c < rows[r].size() && failure == LXW_NO_ERROR; ++c) {
-            const Cell& cell = rows[r][c];
-            const std::optional<double> number = NumberOf(cell);
-            if (number && std::isfinite(*number))
-                failure = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), *number,
-                                                 formats.For(DisplayedNumberFormat(cell.text)));
-            else if (!cell.text.isEmpty() && (!number || (cell.number && !SpellsOrShowsANumber(cell.text))))
-                failure = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), CellText(cell.text).constData(),
-                                                 nullptr);
+    lxw_error failure = LXW_NO_ERROR;
+    {
+        const CNumericForm numbersWithAPoint;
+        if (!numbersWithAPoint.Held()) {
+            error = QStringLiteral("the workbook \"%1\" could not be started: %2")
+                        .arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
         }
+        lxw_workbook* book = workbook_new(fileName.constData());
+        if (!book) {
+            error = QStringLiteral("the workbook \"%1\" could not be started").arg(shown);
+            return false;
+        }
+        Formats formats(book);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+        failure = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
+        for (int r = 0; r < rows.size() && failure == LXW_NO_ERROR; ++r) {
+            for (int c = 0; c < rows[r].size() && failure == LXW_NO_ERROR; ++c) {
+                const Cell& cell = rows[r][c];
+                const std::optional<double> number = NumberOf(cell);
+                if (number && std::isfinite(*number))
+                    failure = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), *number,
+                                                     formats.For(DisplayedNumberFormat(cell.text)));
+                else if (!cell.text.isEmpty() && (!number || (cell.number && !SpellsOrShowsANumber(cell.text))))
+                    failure = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c),
+                                                     CellText(cell.text).constData(), nullptr);
+            }
+        }
+        const lxw_error closing = workbook_close(book);
+        if (failure == LXW_NO_ERROR)
+            failure = closing;
     }
-    const lxw_error closing = workbook_close(book);
-    if (failure == LXW_NO_ERROR)
-        failure = closing;
     if (failure != LXW_NO_ERROR) {
         error = QStringLiteral("the workbook \"%1\" could not be written: %2")
                     .arg(shown, QString::fromUtf8(lxw_strerror(failure)));

@@ -2,7 +2,8 @@
 
 // Cells handed to the user's spreadsheet program: a workbook of one sheet, saved where the user
 // says, then opened with the desktop's application for it. A number is stored at its full
-// value and shown as the grid showed it (the text's shape becomes the cell's number format);
+// value, with a decimal point whatever locale the process runs in, and shown as the grid
+// showed it (the text's shape becomes the cell's number format);
 // any other text is stored as text, whatever it spells ("INF" may name a sampling location);
 // empty cells are left empty, and so are the cells of a number that is not finite (NaN or an
 // infinity, and the text shown for it unless it is a note of its own). Text is made fit for the

@@ -12,10 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <limits>
+#include <string>
 #include <thread>
 
+#include <locale.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +57,100 @@ TEST(Workbook, NumbersAreStoredWholeAndShownAsTheGridShowedThem)
     EXPECT_FALSE(sheet.contains(R"(r="B2")"));
     for (const char* text : {"Name", "Value", "Lead &amp; zinc", "7439-92-1"})
         EXPECT_TRUE(strings.contains(text)) << text;
+}
+
+// The process in a decimal-comma locale, as the program is under LC_ALL=de_DE.UTF-8 (its
+// start-up hands the environment's locale to the C library), for the object's lifetime. The
+// locale is the one the build makes, so no machine needs it installed.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale()
+        : saved_(std::setlocale(LC_ALL, nullptr)), path_(qgetenv("LOCPATH")), hadPath_(qEnvironmentVariableIsSet("LOCPATH"))
+    {
+        qputenv("LOCPATH", PLEXA_TEST_LOCALES);
+        held_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr && std::string(localeconv()->decimal_point) == ",";
+    }
+    ~DecimalCommaLocale()
+    {
+        // The path first: the locale there was is found only where it was found before.
+        if (hadPath_)
+            qputenv("LOCPATH", path_);
+        else
+            qunsetenv("LOCPATH");
+        std::setlocale(LC_ALL, saved_.c_str());
+    }
+    DecimalCommaLocale(const DecimalCommaLocale&) = delete;
+    DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    std::string saved_;
+    QByteArray path_;
+    bool hadPath_;
+    bool held_ = false;
+};
+
+// What the C library makes of a number, in the locale of the moment.
+std::string Printed(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// The parts of the workbook that could hold a number (not its creation time).
+QStringList Members(const QString& path)
+{
+    QStringList members;
+    for (const char* member : {"_rels/.rels", "xl/_rels/workbook.xml.rels", "xl/workbook.xml", "xl/worksheets/sheet1.xml",
+                               "xl/styles.xml", "xl/sharedStrings.xml", "xl/theme/theme1.xml", "docProps/app.xml"})
+        members << Unzipped(path, member);
+    return members;
+}
+
+// Spreadsheet programs read a decimal point only: a workbook written while the process runs in
+// a decimal-comma locale is the workbook written in the "C" one, its cells and page margins
+// with points, and the caller's locale is still in place afterwards, also when the writing
+// failed.
+TEST(Workbook, NumbersAreWrittenWithAPointWhateverTheLocale)
+{
+    const struct {
+        double value;
+        const char* written;
+    } cases[] = {
+        {154.972, "154.972"}, {-0.0338160381384454, "-0.0338160381384454"}, {1.5E-07, "1.5E-07"},
+        {-1E+20, "-1E+20"},   {75, "75"},
+    };
+    xlsx::Cells rows;
+    for (const auto& c : cases)
+        rows << xlsx::Row{"Lead", xlsx::Cell("0.00", c.value)};
+    testsupport::TempFolder folder;
+    const QString inC = folder.file("c.xlsx");
+    const QString inComma = folder.file("comma.xlsx");
+    const QString refused = folder.file("refused.xlsx");
+    QString error;
+    ASSERT_TRUE(xlsx::WriteWorkbook(rows, inC, error)) << error.toStdString();
+    {
+        DecimalCommaLocale comma;
+        ASSERT_TRUE(comma.held()) << "the locale built in " PLEXA_TEST_LOCALES " could not be set";
+        ASSERT_TRUE(xlsx::WriteWorkbook(rows, inComma, error)) << error.toStdString();
+        EXPECT_EQ(Printed(2.5), "2,5");
+        // More than a cell holds: the library refuses it half way through.
+        EXPECT_FALSE(xlsx::WriteWorkbook({{QString(40000, QLatin1Char('x'))}}, refused, error));
+        EXPECT_TRUE(error.contains("could not be written")) << error.toStdString();
+        EXPECT_EQ(Printed(2.5), "2,5");
+        EXPECT_EQ(uselocale(locale_t(0)), LC_GLOBAL_LOCALE);
+    }
+    const QString sheet = Unzipped(inComma, "xl/worksheets/sheet1.xml");
+    for (int r = 0; r < int(std::size(cases)); ++r)
+        EXPECT_TRUE(sheet.contains(QString(R"(<c r="B%1" s="1"><v>%2</v></c>)").arg(r + 1).arg(cases[r].written)))
+            << cases[r].written << "\n" << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(R"(<pageMargins left="0.7" right="0.7" top="0.75" bottom="0.75" header="0.3" footer="0.3"/>)"))
+        << sheet.toStdString();
+    const QStringList expected = Members(inC), written = Members(inComma);
+    for (qsizetype k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(written[k].toStdString(), expected[k].toStdString());
 }
 
 // A number that is not finite leaves its cell empty, with the text shown for it; a note shown
