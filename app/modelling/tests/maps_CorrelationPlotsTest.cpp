@@ -1,10 +1,12 @@
 #include "app/modelling/maps/modCorrelationPlots.h"
 #include "app/modelling/modModellingMessages.h"
+#include "platform/runtime/Progress.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -292,4 +294,49 @@ TEST(CorrelationPlots, LagsOfVariedDataAreTheOnesPinned)
             }
         }
     }
+}
+
+// The pairs are counted off the user-interface thread while it pulses: the clocks of the status
+// bar tick while the plot is computed (the counting itself never pulses). The data grow until a
+// computation lasts long enough for a pulse to be due.
+TEST(CorrelationPlots, TheWindowsPulseWhileThePairsAreCounted)
+{
+    int ticks = 0;
+    const runtime::ScopedPulseAction tick([&] { ++ticks; });
+    for (qint32 n = 2000;; n *= 2) {
+        SCOPED_TRACE(n);
+        const VariedSamples data(n);
+        clsVariographyParameters parameters;
+        SetMajor(parameters, {10, 10, 5, 0, 90, 1e6, 0, 90, 1e6});
+        const modMapProducts::MapSamples samples{n, &data.x, &data.y, &data.z, &data.v, false};
+        modVariogram::VariogramResultTables tables;
+        runtime::Array1<bool> flags;
+        bool success = true;
+        clsErrorReport report;
+        ticks = 0;
+        const auto start = std::chrono::steady_clock::now();
+        DevelopCorrelationPlot({}, {}, samples, 0, clsGeospatialParameters{}, clsIndicatorCutoffs{}, false, flags,
+                               {&parameters, false, false, false, false}, tables, success, report);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        ASSERT_EQ(tables.VariogramLagCount[1][0], 11);
+        if (ticks > 0)
+            return;
+        // A pulse is due every few tenths of a second.
+        ASSERT_LT(took.count(), 1.0) << "no pulse while " << n << " samples took " << took.count() << " s";
+    }
+}
+
+// A fault of the counting comes back to the caller's trap as before: the routine's own
+// message under the number of an invalid call, the tables as they were.
+TEST(CorrelationPlots, AFaultOfTheCountingEndsOnTheTrail)
+{
+    PlotFixture f;
+    f.parameters.setMajorDirectionLagLength(0);
+    f.plot(4);
+    EXPECT_EQ(f.report.ErrorID(), 5);
+    EXPECT_EQ(f.report.ErrorDescription(), "the lag length is not a positive number");
+    EXPECT_EQ(f.report.ErrorLocation(), "\\DevelopCorrelationPlot");
+    EXPECT_FALSE(f.success);
+    EXPECT_EQ(f.tables.VariogramLagCount[1][0], 0);
 }
