@@ -38,6 +38,7 @@
 #include "app/ui/logic/dataentry/StatisticsDisplayRules.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/maps/StatePooledRiskServices.h"
+#include "app/workspace/maps/modCorrelationPlotsOfState.h"
 #include "app/workspace/maps/modDecisionMapsOfState.h"
 #include "app/workspace/maps/modMapProductsOfState.h"
 #include "app/workspace/maps/modRiskMapsOfState.h"
@@ -54,6 +55,7 @@
 #include "platform/com/ComRegistry.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/HeapPages.h"
+#include "platform/runtime/Progress.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/EditableGridView.h"
 #include "platform/ui/ScriptedAnswerer.h"
@@ -136,6 +138,9 @@ const std::vector<Command>& Commands()
         {"nearest-neighbour", {"nearest-neighbour"}, "nearest-neighbour gridding of one contaminant on N blocks"},
         {"variogram", {"variogram"},
          "the experimental variogram of one contaminant, ten lags spanning a tenth of the site"},
+        {"variogram-window", {"variogram-window"},
+         "Maps > Variography of one contaminant, 15 lags of a hundredth of the site north and east, and the longest "
+         "stretch without a pulse"},
         {"site-decision", {"site-decision"}, "the site-scale Area of Concern decision over N block estimates"},
         {"adaptive-fill", {"adaptive-fill"}, "the adaptive-fill design of 5 new samples, 100 x 100 nodes"},
         {"adaptive-fill-growing", {"adaptive-fill-growing"},
@@ -723,6 +728,95 @@ void RunVariogram(int threads)
              .arg(runs));
 }
 
+// Takes the time of every pulse that paints: the windows of a command are painted from these.
+class PulseClock final : public runtime::ProgressSink {
+public:
+    void SetStatusText(const QString&, int) override {}
+    void SetPercent(double) override {}
+    void EndProgress() override {}
+    void KeepPainting() override { pulses.push_back(Clock::now()); }
+
+    std::vector<Clock::time_point> pulses;
+
+    // The longest time from `start` to `end` in which no pulse came.
+    double LongestStretch(Clock::time_point start, Clock::time_point end) const
+    {
+        double longest = 0;
+        Clock::time_point last = start;
+        for (const Clock::time_point pulse : pulses) {
+            longest = std::max(longest, std::chrono::duration<double>(pulse - last).count());
+            last = pulse;
+        }
+        return std::max(longest, std::chrono::duration<double>(end - last).count());
+    }
+};
+
+// Maps > Variography of contaminant 1 as the map command runs it on the user-interface thread:
+// slot 0, 15 lags of a hundredth of the site (2,000 m on a site of 200 km) north and east,
+// 22.5 degrees either way, each lag's tolerance half its length.
+void RunVariogramWindow()
+{
+    ProgramState& s = State();
+    SelectItem(1);
+    s.CurrentCutoffIndex = 0;
+    const std::shared_ptr<clsVariographyParameters> p = modCorrelationPlotsOfState::CurrentVariographyParameters();
+    if (!p)
+        Fail(QStringLiteral("contaminant 1 has no variography set of slot 0"));
+    const double lag = kSite / 100;
+    p->setMajorDirectionParameterized(true);
+    p->setMajorDirectionLagNumber(15);
+    p->setMajorDirectionLagLength(lag);
+    p->setMajorDirectionLagTolerance(lag / 2);
+    p->setMajorDirectionHorizontalAngle(0);
+    p->setMajorDirectionHorizontalAngleTolerance(22.5);
+    p->setMajorDirectionHorizontalBandwidth(1e6);
+    p->setMajorDirectionZAngle(0);
+    p->setMajorDirectionZAngleTolerance(90);
+    p->setMajorDirectionZBandwidth(1e6);
+    p->setMinorDirectionParameterized(true);
+    p->setMinorDirectionLagNumber(15);
+    p->setMinorDirectionLagLength(lag);
+    p->setMinorDirectionLagTolerance(lag / 2);
+    p->setMinorDirectionHorizontalAngle(90);
+    p->setMinorDirectionHorizontalAngleTolerance(22.5);
+    p->setMinorDirectionHorizontalBandwidth(1e6);
+    p->setMinorDirectionZAngle(0);
+    p->setMinorDirectionZAngleTolerance(90);
+    p->setMinorDirectionZBandwidth(1e6);
+    auto clock = std::make_shared<PulseClock>();
+    const runtime::ScopedProgressSink painting(clock);
+    modModellingMessages::ScopedMessageSink quiet([](const QString& text) { Note(text); });
+    // A clean trail is the success signal; the flag only goes false.
+    bool success = true;
+    clsErrorReport report;
+    const auto start = Clock::now();
+    modCorrelationPlotsOfState::DevelopCorrelationPlot({}, modMapProductsOfState::WorkingPolygon{}, success, report);
+    const auto end = Clock::now();
+    Report("variogram-window", std::chrono::duration<double>(end - start).count());
+    if (report.ErrorID() != 0 || !success)
+        Fail(QStringLiteral("the variogram failed: ") + report.ErrorDescription());
+    // The kept lags' pair counts, and a digest of their distances and values, to compare builds.
+    const modVariogram::VariogramResultTables& t = s.VariogramTables;
+    QStringList pairs;
+    runtime::Array1<double> lags;
+    for (qint32 direction = 1; direction <= 2; ++direction) {
+        QStringList counts;
+        for (qint32 k = 1; k <= t.VariogramLagCount[std::size_t(direction)][0]; ++k) {
+            counts << QString::number(t.VariogramPairCount(k, direction, 0));
+            lags.Append(t.VariogramLagDistance(k, direction, 0));
+            lags.Append(t.VariogramValue(k, direction, 0));
+        }
+        pairs << counts.join(QLatin1Char(' '));
+    }
+    Note(QStringLiteral("%1 samples, pairs north %2, east %3, lags digest %4; longest stretch without a pulse %5 s, "
+                        "%6 pulses")
+             .arg(s.NumberOfData)
+             .arg(pairs.value(0), pairs.value(1))
+             .arg(ValuesDigest(lags), 16, 16, QLatin1Char('0'))
+             .arg(clock->LongestStretch(start, end), 0, 'f', 3)
+             .arg(clock->pulses.size()));
+}
+
 // N block estimates, log-normal, every 97th not estimated; the site scale remediates the highest
 // until the average is at half the mean.
 void RunSiteDecision(long n)
@@ -1099,6 +1193,8 @@ int RunCommand(const QString& name, const QString& csv, const QString& workspace
             RunGridding(clsGeospatialParameters::NearestNeighbor, "nearest-neighbour");
         else if (name == QLatin1String("variogram"))
             RunVariogram(threads);
+        else if (name == QLatin1String("variogram-window"))
+            RunVariogramWindow();
         else if (name == QLatin1String("site-decision"))
             RunSiteDecision(n);
         else if (name == QLatin1String("adaptive-fill"))

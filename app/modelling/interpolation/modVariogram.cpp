@@ -4,6 +4,7 @@
 #include "app/modelling/interpolation/modInterpolationRuns.h"
 #include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/modModellingMessages.h"
+#include "platform/runtime/Progress.h"
 #include "platform/variography/gamv3m.h"
 
 #include <cmath>
@@ -196,11 +197,18 @@ void CalculateSingleVariogram(qint32 m, qint32 slot, qint32 nlag, double lagLeng
     const double nd = m, c5 = 5, dataCapacity = m, work = double(dis.size()), c4 = 4, c8 = 8, lagCapacity = nlag + 10;
     const double eps = 1e-6, tmin = modModeling::NoValueMarker, tmax = -modModeling::NoValueMarker;
     const double lags = nlag, one = 1, type = slot == 0 ? 1 : 10, cut = slot == 0 ? 0 : cutoffValue;
-    const auto status = variography::gamv3m(
-        &samples.Eastings(1), &samples.Northings(1), &samples.Depths(1), &samples.Values(1), &nd, &c5, &dataCapacity, &work, &c4, &c8, &lagCapacity,
-        &eps, &horizontalAngle, &horizontalAngleTolerance, &horizontalBandwidth, &zAngle, &zAngleTolerance,
-        &zBandwidth, &tmin, &tmax, &lags, &lagLength, &lagTolerance, &one, &one, &one, &one, &type, dis.data(),
-        gam.data(), np.data(), &cut);
+    const double *x = &samples.Eastings(1), *y = &samples.Northings(1), *z = &samples.Depths(1),
+                 *v = &samples.Values(1);
+    // Counting the pairs may take minutes on a large data set: it runs while the windows keep
+    // painting. It reads the samples and the numbers above and writes dis, gam and np, none of
+    // which a repaint or a status action reaches.
+    variography::VariogramStatus status;
+    runtime::RunWhilePulsing([&] {
+        status = variography::gamv3m(x, y, z, v, &nd, &c5, &dataCapacity, &work, &c4, &c8, &lagCapacity, &eps,
+                                     &horizontalAngle, &horizontalAngleTolerance, &horizontalBandwidth, &zAngle,
+                                     &zAngleTolerance, &zBandwidth, &tmin, &tmax, &lags, &lagLength, &lagTolerance,
+                                     &one, &one, &one, &one, &type, dis.data(), gam.data(), np.data(), &cut);
+    });
     if (!status.ok())
         modInterpolationRuns::RaiseOutsideRoutineFault(FaultNumber(status.fault), status.message);
 

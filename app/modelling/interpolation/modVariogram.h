@@ -91,7 +91,9 @@ void VariogramModel(qint32 n, bool useInclusion, const runtime::Array1<double>& 
 // is exactly 0, or (without keepUnpairedLags) their rounded pair count is 0, or (without
 // keepZeroLags) their value is exactly 0; the kept lags go to positions 1.. and their
 // number to keptLagCount. Fewer than two kept lags stop with NoPairsText() (ErrorID -1,
-// also shown).
+// also shown). The pairs are counted on another thread while this one pulses (on the
+// user-interface thread): the samples must be nothing a repaint changes, as the copy
+// VariogramModel makes is.
 void CalculateSingleVariogram(qint32 m, qint32 slot, qint32 nlag, double lagLength, double lagTolerance,
                               double cutoffValue, double horizontalAngle, double horizontalAngleTolerance,
                               double horizontalBandwidth, double zAngle, double zAngleTolerance, double zBandwidth,
