@@ -321,7 +321,9 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
     QList<CheckedInput> absent;
     QList<CheckedInput> zero;
     for (const CheckedInput& input : used) {
-        if (IsOptionalInput(input.symbol))
+        // An optional value may be absent; one stored as no number (a text, an infinite number)
+        // is a value the table gives wrong, named as any other, not taken for an absent one.
+        if (IsOptionalInput(input.symbol) && !IsNotANumber(input.value))
             continue;
         if (std::isnan(input.value) || (input.value == 0.0 && ZeroIsNoValue(input.symbol)))
             absent << input;

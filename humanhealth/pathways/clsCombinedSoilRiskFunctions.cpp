@@ -18,9 +18,12 @@ PathwayCheck clsCombinedSoilRiskFunctions::Check(ResultKind kind, qint32 age, Re
 {
     PathwayCheck check = CombinedPathwayTotal::Check(kind, age, use);
     const bool capped = !(kind == ResultKind::Cancer && Radionuclide());
-    if (use != ResultUse::Goal || !capped || !(soilSaturationLimit_ < 0.0) || check.state != PathwayState::Computed)
+    const bool noNumber = IsNotANumber(soilSaturationLimit_);
+    if (use != ResultUse::Goal || !capped || !(soilSaturationLimit_ < 0.0 || noNumber)
+        || check.state != PathwayState::Computed)
         return check;
-    check.state = PathwayState::Refused;
+    // A limit stored as no number is no cap to leave out: the goal it would cap is not computed.
+    check.state = noNumber ? PathwayState::NotComputed : PathwayState::Refused;
     check.parts.clear();
     check.inputs = {{QStringLiteral("Soil Saturation Limit"), QStringLiteral("CSAT"), soilSaturationLimit_, true}};
     return check;

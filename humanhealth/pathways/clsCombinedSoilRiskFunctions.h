@@ -14,8 +14,9 @@ public:
     void setSoilSaturationLimit(double adSoilSaturationLimit) { soilSaturationLimit_ = adSoilSaturationLimit; }
 
     VariantResult CarcinogenicPRG(double adTargetRisk) const override;
-    // A goal that takes the cap also judges the limit: a negative one is refused and named, as
-    // the inhalation pathway's goals do, whichever components are included.
+    // A goal that takes the cap also judges the limit: a negative one is refused and one stored
+    // as no number makes the goal not computed, each named, as the inhalation pathway's goals
+    // do, whichever components are included.
     PathwayCheck Check(ResultKind kind, qint32 age = 0, ResultUse use = ResultUse::Risk) const override;
 
 protected:

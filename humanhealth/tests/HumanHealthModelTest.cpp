@@ -338,6 +338,60 @@ TEST_F(CheckedModelFixture, AnAbsentOrOutOfRangeInputIsNamedAndNeverAZero)
     }
 }
 
+// A soil saturation limit stored as no number caps no goal: every goal that reads it is not
+// computed and names it, as any other stored value that is no number is named; an absent limit
+// caps nothing and a number caps, as before. No risk reads the limit.
+TEST_F(CheckedModelFixture, ASaturationLimitThatIsNoNumberIsNamedOnEveryGoalThatReadsIt)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const runtime::Array1<qint32> ingestionAndDermal{1, 3};
+    struct Case {
+        const char* what;
+        const char* stored;     // SQL for the limit of Benzene
+        double noncancerTotal;  // NaN: not computed, the limit named
+    };
+    const Case cases[] = {
+        {"a number", "500", 500.0}, {"Null", "NULL", 571.148}, {"text", "'n/a'", nan},
+        {"+inf", "9e999", nan},     {"-inf", "-9e999", nan},   {"NaN", "'NaN'", nan},
+    };
+    const QString named = "Soil Saturation Limit (CSAT) not a number in the toxicological profile of Benzene";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db = dao::DbEngine::CreateMemoryDatabase();
+        SetUp();
+        db.Execute(QStringLiteral("UPDATE [Chemical Parameters] SET [SoilSaturation] = %1 WHERE [TableIndexer] = 5")
+                       .arg(QLatin1String(c.stored)));
+        SetProfiles();
+        // Both kinds of goal: the totals with and without the inhalation goal, and that goal alone.
+        for (const qint32 carcinogenic : {2, 1}) {
+            const struct {
+                const char* what;
+                qint32 pathway;
+                const runtime::Array1<qint32>& components;
+            } goals[] = {{"all", 9, total}, {"all but inhalation", 9, ingestionAndDermal}, {"inhalation", 2, none}};
+            for (const auto& [what, pathway, components] : goals) {
+                SCOPED_TRACE(QString("%1, choice %2").arg(what).arg(carcinogenic).toStdString());
+                runtime::Array1<double> results;
+                model.ProducePRGValues(2, 1, 2, carcinogenic, 2, pathway, components, 1E-6, 1,
+                                       runtime::Array1<long>{5}, results);
+                if (std::isnan(c.noncancerTotal)) {
+                    EXPECT_TRUE(std::isnan(results(1))) << results(1);
+                    EXPECT_TRUE(Notes().contains(named)) << Notes().toStdString();
+                } else {
+                    EXPECT_GT(results(1), 0.0);
+                    EXPECT_FALSE(Notes().contains("CSAT")) << Notes().toStdString();
+                    if (carcinogenic == 2 && &components == &total)
+                        EXPECT_NEAR(results(1), c.noncancerTotal, 1E-3);
+                }
+            }
+        }
+        runtime::Array1<double> risks;
+        model.ProduceSingleRiskValueForOneOrMoreContaminants(2, 1, 2, 1, 2, 9, total, runtime::Array1<long>{5}, false,
+                                                             runtime::Array1<double>{100.0}, risks);
+        EXPECT_NEAR(risks(1), 1.22717E-4, 1E-9);
+    }
+}
+
 TEST_F(CheckedModelFixture, ATotalIsNotComputedOrNamesWhatItLeavesOut)
 {
     SetProfiles();

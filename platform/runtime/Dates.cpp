@@ -66,7 +66,9 @@ QString ShortDateText(const QDate& date)
 {
     if (!date.isValid())
         return {};
-    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+    // A year below 1000 keeps its four digits: "3/10/24" would read back as 2024, and a year
+    // of three digits would not read back at all.
+    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString GeneralDateText(const QDateTime& dateTime)

@@ -8,7 +8,7 @@
 // so that a workspace means the same dates on every machine.
 namespace runtime {
 
-// The short date form M/d/yyyy: 1/5/1998, 12/15/2024. An invalid date gives "".
+// The short date form M/d/yyyy: 1/5/1998, 12/15/2024, 3/10/0024. An invalid date gives "".
 QString ShortDateText(const QDate& date);
 
 // The general date form: the short date, a blank and the time as h:mm:ss AM/PM

@@ -93,6 +93,16 @@ public:
         return false;
     }
 
+    // Ends the creation at the step as the user chose to: no failure, and nothing written.
+    void Cancel(const QString& name)
+    {
+        if (failed_)
+            return;
+        failed_ = true;
+        result_.FailedStep = name;
+        result_.Messages << QStringLiteral("The creation of the new workspace was cancelled.  No workspace file was written.");
+    }
+
     bool Failed() const { return failed_; }
 
 private:
@@ -331,15 +341,18 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         transaction.reset();
         return refuseTheSource(converted.messages);
     }
+    bool reviewed = true;
     run.Step(QStringLiteral("Checking the data"), [&] {
         if (!request.ReviewOriginalData)
             return true;
         const auto before = writtenSoFar();
-        const bool reviewed = request.ReviewOriginalData(db, state.PrimaryDataColumns);
+        reviewed = request.ReviewOriginalData(db, state.PrimaryDataColumns);
         if (writtenSoFar() != before)
             collector.reset();
-        return reviewed;
+        return true;
     });
+    if (!reviewed)
+        run.Cancel(QStringLiteral("Checking the data"));
     run.Step(QStringLiteral("Creating \"Version\""), [&] {
         ops::CreateVersionTable(db, state.ProgramVersionText);
         return true;

@@ -30,7 +30,8 @@ struct CreationRequest {
     double TargetHealthIndex = 1;
     runtime::ProgressSink* Progress = nullptr;  // the creation window's label and bar; null shows nothing
     // The user's check of the staged rows in the data editor, "Original Data" open in the
-    // database; false means cancelled, which ends the creation. Unset: the rows are taken as read.
+    // database; false means cancelled, which ends the creation with a message that says so and
+    // nothing written. Unset: the rows are taken as read.
     std::function<bool(dao::Database& db, const runtime::Array1<long>& primaryDataColumns)> ReviewOriginalData;
     // Opens the finished file the ordinary way, after the global state has been created
     // anew. Unset: nothing is opened and the state keeps what creation built.

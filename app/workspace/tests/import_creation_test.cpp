@@ -352,14 +352,46 @@ TEST_F(ImportCreation, AFailedStepLeavesTheExistingFileAndNoBuildFiles)
     EXPECT_EQ(old.readAll(), QByteArray("the user's earlier workspace"));
     old.close();
     EXPECT_TRUE(LeftoverBuildFiles().isEmpty()) << LeftoverBuildFiles().join(' ').toStdString();
+}
 
-    // A cancelled check of the rows ends the creation the same way.
-    CreationRequest cancelled = Prepare(WriteCsv("ok.csv", "n,e,nn,v\nA,1,2,3\n"), 3, {}, {1, 5, 2, 3, 5, 4, 5, 5, 5});
-    cancelled.ReviewOriginalData = [](dao::Database&, const runtime::Array1<long>&) { return false; };
-    const CreationResult c = CreateWorkspaceFromData(cancelled);
-    EXPECT_FALSE(c.Succeeded);
-    EXPECT_EQ(c.FailedStep, "Checking the data");
-    EXPECT_TRUE(LeftoverBuildFiles().isEmpty());
+// The data editor closed during the check of the rows ends the creation as the user's choice,
+// not as a failure, and writes nothing: no workspace file, none of the build's files, an
+// earlier file at the chosen place as it was; the rows changed in the editor go with the build.
+TEST_F(ImportCreation, ACancelledCheckOfTheRowsSaysSoAndWritesNothing)
+{
+    const QString csv = WriteCsv("ok.csv", "n,e,nn,v\nA,1,2,3\nB,4,5,6\n");
+    for (const bool onDisk : {false, true}) {
+        for (const bool earlierFile : {false, true}) {
+            SCOPED_TRACE(std::string(onDisk ? "built on disk" : "built in memory")
+                         + (earlierFile ? ", an earlier file" : ", no earlier file"));
+            QFile::remove(target);
+            if (earlierFile) {
+                QFile old(target);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("the user's earlier workspace");
+            }
+            CreationRequest cancelled = Prepare(csv, 3, {}, {1, 5, 2, 3, 5, 4, 5, 5, 5});
+            if (onDisk)
+                cancelled.LargestSourceBuiltInMemory = 0;
+            cancelled.ReviewOriginalData = [](dao::Database& staged, const runtime::Array1<long>&) {
+                staged.Execute("UPDATE [Original Data] SET [v] = '9'");
+                return false;
+            };
+            const CreationResult c = CreateWorkspaceFromData(cancelled);
+            EXPECT_FALSE(c.Succeeded);
+            EXPECT_EQ(c.FailedStep, "Checking the data");
+            EXPECT_EQ(c.Messages,
+                      QStringList{"The creation of the new workspace was cancelled.  No workspace file was written."});
+            EXPECT_TRUE(State().WorkspaceFileName.isEmpty());
+            EXPECT_EQ(QFile::exists(target), earlierFile);
+            if (earlierFile) {
+                QFile old(target);
+                ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+                EXPECT_EQ(old.readAll(), QByteArray("the user's earlier workspace"));
+            }
+            EXPECT_TRUE(LeftoverBuildFiles().isEmpty()) << LeftoverBuildFiles().join(' ').toStdString();
+        }
+    }
 }
 
 TEST_F(ImportCreation, AFailedScanReportsTheLineAndRemovesTheBuildDatabase)

@@ -360,6 +360,37 @@ TEST(QueryRetrieval, DateQueryTakesTheWholeEndingDay)
     EXPECT_EQ(latest, "2/1/2020");
 }
 
+// The range of the data's dates, as the Data tab shows it and takes it for its query, reads back
+// as the dates stored whatever their year: a query over it selects every sample.
+TEST(QueryRetrieval, TheDateRangeOfAnEarlyYearSelectsItsSamples)
+{
+    const struct {
+        int year;
+        const char* earliest;
+        const char* latest;
+    } cases[] = {{1, "3/10/0001", "3/12/0001"},
+                 {24, "3/10/0024", "3/12/0024"},
+                 {999, "3/10/0999", "3/12/0999"},
+                 {1000, "3/10/1000", "3/12/1000"},
+                 {2024, "3/10/2024", "3/12/2024"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        Workspace w;
+        w.Add({1, 1, 1, 0, "1", "1", "SO", At(c.year, 3, 10)});
+        w.Add({1, 2, 2, 0, "1", "1", "SO", At(c.year, 3, 12, 8, 30)});
+        QString earliest, latest;
+        DetermineDataDateRange(w.db, w.layout.PrimaryDataColumns(8), earliest, latest);
+        EXPECT_EQ(earliest, c.earliest);
+        EXPECT_EQ(latest, c.latest);
+        w.query.setQueryByDate(true);
+        w.query.setStartingDate(earliest);
+        w.query.setEndingDate(latest);
+        long count = -1;
+        EXPECT_NO_THROW(count = Retrieve(w, 1).Count);
+        EXPECT_EQ(count, 2);
+    }
+}
+
 TEST(QueryRetrieval, MarkingListedPointsAndSingleRecords)
 {
     Workspace w;

@@ -72,6 +72,25 @@ TEST(Dates, DateReadingDropsTheTimeAndRoundTripsTheShortForm)
     }
 }
 
+// A year of fewer than four digits is written whole, so that the text reads back as the year
+// it was: "3/10/24" would read as 2024, "3/10/999" not at all.
+TEST(Dates, TheShortFormOfAnEarlyYearReadsBackAsThatYear)
+{
+    const struct {
+        int year;
+        const char* text;
+    } cases[] = {{1, "3/10/0001"}, {24, "3/10/0024"}, {999, "3/10/0999"}, {1000, "3/10/1000"}, {2024, "3/10/2024"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        const QDate date(c.year, 3, 10);
+        EXPECT_EQ(runtime::ShortDateText(date), c.text);
+        EXPECT_EQ(runtime::GeneralDateText(QDateTime(date, QTime(9, 5), Qt::UTC)), QString(c.text) + " 9:05:00 AM");
+        QDate back;
+        ASSERT_TRUE(runtime::TryParseDate(runtime::ShortDateText(date), back));
+        EXPECT_EQ(back, date);
+    }
+}
+
 // A date read is the clock on the wall: in the hour the local zone skips, or on a day whose
 // midnight it skips, it is read and written back as under UTC, and a date interval's ends
 // read there are the days written.

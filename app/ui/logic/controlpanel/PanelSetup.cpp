@@ -83,10 +83,11 @@ void FullSetup(ControlPanelModel& panel, ControlStateModel& panelStates, const P
     MainWindowSelectors& main = calls.Main;
     // Until the flag is lowered a failure ends the set-up, as in a light set-up.
     const long timeColumn = HasElement(s.PrimaryDataColumns, 8) ? s.PrimaryDataColumns(8) : s.TotalNumberOfImportColumns + 1;
-    if (timeColumn <= s.TotalNumberOfImportColumns) {
-        if (FillRecentTimeIntervalComboBox(panel, s.RecentDateQueries))
-            calls.DataTab.cmbRecentDates_Click();
-    }
+    // Data without dates have no interval: the list keeps nothing of a workspace open before.
+    if (timeColumn > s.TotalNumberOfImportColumns)
+        FillRecentTimeIntervalComboBox(panel, runtime::Array1<QString>());
+    else if (FillRecentTimeIntervalComboBox(panel, s.RecentDateQueries))
+        calls.DataTab.cmbRecentDates_Click();
     panel.ClearList(DataTabControl::cmbIntervalType);
     for (const char* axis : {"X Levels", "Y Levels", "Z Levels"})
         panel.AddItem(DataTabControl::cmbIntervalType, QString::fromLatin1(axis));

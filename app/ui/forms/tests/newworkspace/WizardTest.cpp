@@ -11,6 +11,7 @@
 #include "platform/dao/AccessSource.h"
 #include "platform/testsupport/Fixtures.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/ui/EditableGridView.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -131,6 +132,37 @@ TEST_F(Wizard, EveryStepCanBeLeftByCancelEscapeOrItsCloseBox)
         frmColumnDefinitionsForm* columns = ToColumnStep(source);
         ASSERT_NE(columns, nullptr);
         LeaveStep(columns, columns->Command3(0), how);
+        ExpectNoWorkspaceState();
+    }
+}
+
+// The data editor of the creation left by Escape or its close box: the message says the
+// creation was cancelled, no file is made and nothing stays open.
+TEST_F(Wizard, LeavingTheDataEditorCancelsTheCreationWithNothingWritten)
+{
+    const QString source = WriteSamples();
+    for (Leave how : {Leave::Escape, Leave::CloseBox, Leave::Button}) {
+        SCOPED_TRACE(int(how));
+        frmColumnDefinitionsForm* columns = ToColumnStep(source);
+        ASSERT_NE(columns, nullptr);
+        WhenShown<frmDataEditor>([how](frmDataEditor* editor) {
+            editor->Grid()->SetTextMatrix(0, 5, "99");
+            if (how == Leave::Escape) {
+                // Pressed where the focus is while the rows are checked: in the grid.
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(editor->Grid(), &press);
+            } else {
+                LeaveStep(editor, editor->Command2(), how);
+            }
+        });
+        answers->AnswerMessage(MsgResult::Ok,
+                               "The creation of the new workspace was cancelled.  No workspace file was written.");
+        columns->Command3(2)->click();
+        Flush();
+        EXPECT_TRUE(answers->Failures().isEmpty()) << answers->Failures().join("\n").toStdString();
+        EXPECT_EQ(Shown<frmDataEditor>(), nullptr);
+        EXPECT_FALSE(QFile::exists(folder.file("Site.pxa")));
+        EXPECT_TRUE(State().WorkspaceFileName.isEmpty());
         ExpectNoWorkspaceState();
     }
 }

@@ -159,6 +159,18 @@ TEST_F(PanelSetup, FullSetupFillsTheSelectorsAndChoosesTheDefaults)
     EXPECT_FALSE(State().ControlPanelSetupSuppressed);
 }
 
+// Data without a date column show no date interval, whatever the workspace open before listed.
+TEST_F(PanelSetup, DataWithoutDatesListNoIntervalOfTheWorkspaceBefore)
+{
+    ASSERT_TRUE(FillRecentTimeIntervalComboBox(panel, {"6/1/2020 to 9/8/2024 (All)", "1/1/2021 to 6/30/2021"}));
+    State().ControlPanelNeedsSetup = true;
+    RunSetup();
+    EXPECT_EQ(panel.ListCount(DataTabControl::cmbRecentDates), 0);
+    EXPECT_EQ(panel.ListText(DataTabControl::cmbRecentDates), "");
+    EXPECT_TRUE(panel.RecentIntervals.empty());
+    EXPECT_FALSE(main.calls.contains("recent dates click"));
+}
+
 TEST_F(PanelSetup, ALightSetupLeavesTheSelectorsAlone)
 {
     State().ControlPanelNeedsSetup = false;
