@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace humanhealth {
@@ -107,6 +109,67 @@ TEST_F(OrdinaryValues, EveryResultStaysWhatItWasToTheBit)
     }
     EXPECT_EQ(numbers, 3000);
     EXPECT_EQ(digest.value, 15892073754535819825ULL);
+}
+
+// Fractions of 1 for every scenario value, so that a shielding factor leaves some exposure.
+double FractionalScenarioValue(const QString& table, int row)
+{
+    const int position = fixtures::VersionTwoScenarioTables().indexOf(table) + 1;
+    return double(1 + (row * 5 + position * 3) % 13) / 14.0;
+}
+
+// Each pathway's term in the wider arithmetic is the same term: at ordinary values, where the
+// double arithmetic carries it, both forms agree to the rounding of a double, over every
+// pathway, total and food total, kind, age and kind of contaminant, every class among them.
+TEST_F(OrdinaryValues, EveryWideTermIsItsDoubleTerm)
+{
+    dao::Database fractions = dao::DbEngine::CreateMemoryDatabase();
+    fixtures::BuildVersionTwoScenarioDatabase(fractions, FractionalScenarioValue);
+    const clsToxicologicalProfile profiles[] = {
+        Profile("Solvent", "Organics", "YES", 0),
+        Profile("Metal", "Inorganics", "NO", 3),
+        Profile("Isotope", "Radionuclides", "NO", 5),
+    };
+    const struct {
+        ResultKind kind;
+        qint32 age;
+    } results[] = {{ResultKind::Cancer, 0}, {ResultKind::Hazard, 1}, {ResultKind::Hazard, 2}};
+    std::set<std::string> classes, compared;
+    for (dao::Database* scenarios : {&db, &fractions})
+        for (qint32 medium = 1; medium <= 4; ++medium) {
+            ScenarioParameterSets sets;
+            ASSERT_TRUE(LoadScenarioTables(*scenarios, medium, sets));
+            for (const clsToxicologicalProfile& profile : profiles) {
+                UpdateCollectionOfRiskFunctions(collection, sets, profile);
+                for (const colRiskFunctions::Pointer& entry : *collection) {
+                    const QString key = entry->Key();
+                    const std::string name = typeid(*entry).name();
+                    classes.insert(name);
+                    if (key.size() == 3 && key.at(2) == QLatin1Char('9')) {
+                        // A total adds its medium and land use's components.
+                        qint32 landUse = key.mid(1, 1).toInt();
+                        UpdateRiskFunctionIncludedProperties(*collection, everyComponent, landUse,
+                                                             key.left(1).toInt(), 9);
+                    }
+                    for (const auto& result : results) {
+                        qint32 age = result.age;
+                        const VariantResult term = result.kind == ResultKind::Cancer
+                                                       ? entry->CarcinogenicTerm()
+                                                       : entry->NoncarcinogenicTerm(age);
+                        if (!(term.IsNumber() && std::isfinite(term.Value()) && term.Value() > 0.0))
+                            continue;
+                        SCOPED_TRACE(std::string(scenarios == &db ? "ordinary" : "fractional") + " values, "
+                                     + profile.Name().toStdString() + " medium " + std::to_string(medium) + " key "
+                                     + key.toStdString() + (result.kind == ResultKind::Cancer ? " cancer" : " hazard")
+                                     + " age " + std::to_string(result.age));
+                        const long double wide = entry->WideTerm(result.kind, result.age);
+                        EXPECT_NEAR(double(wide), term.Value(), term.Value() * 1E-13);
+                        compared.insert(name);
+                    }
+                }
+            }
+        }
+    EXPECT_EQ(compared, classes);
 }
 
 // Every risk is proportional to its route's slope factor and every hazard quotient inversely to

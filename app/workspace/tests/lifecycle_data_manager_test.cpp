@@ -3,6 +3,7 @@
 #include "app/workspace/tables/modDatabaseOperations_Boundaries.h"
 #include "app/workspace/tables/modDatabaseOperations_Levels.h"
 #include "lifecycle_fixture.h"
+#include "RowWrites.h"
 
 #include <stdexcept>
 
@@ -96,25 +97,36 @@ TEST_F(LifecycleDataManager, ReplacingRowsChangesOnlyWhatDiffersWhereTheNumbersA
     };
     struct Case {
         const char* what;
-        const char* edit;  // on lead in soil's scratch rows, numbered 1 to 3 as copied
+        const char* edit;  // on lead in soil's scratch rows, numbered 1 to 3 as copied; the cases
+                           // edit one after the other
         bool keysKept;     // the rows still there keep their numbers, the added come after all;
                            // else every row is written anew
+        QStringList writes;  // the rows of lead written in the data set, by their Result
     };
     const Case cases[] = {
-        {"one value", "UPDATE [Temporary Selected Data] SET [Result] = '9' WHERE [TableIndexer] = 2", true},
+        {"nothing changed", "", true, {}},
+        {"one value", "UPDATE [Temporary Selected Data] SET [Result] = '9' WHERE [TableIndexer] = 2", true,
+         {"data changed 9"}},
         {"a text differing in case only",
-         "UPDATE [Temporary Selected Data] SET [Chemical] = upper([Chemical]) WHERE [TableIndexer] = 1", true},
-        {"a row removed", "DELETE FROM [Temporary Selected Data] WHERE [TableIndexer] = 2", true},
+         "UPDATE [Temporary Selected Data] SET [Chemical] = upper([Chemical]) WHERE [TableIndexer] = 1", true,
+         {"data changed 12.5"}},
+        {"a row removed", "DELETE FROM [Temporary Selected Data] WHERE [TableIndexer] = 2", true,
+         {"data removed 9"}},
         {"a row added with the number of zinc's",
          "INSERT INTO [Temporary Selected Data] ([Chemical], [X], [Y], [Depth], [Result], [Medium], [ChemicalId], "
          "[TableIndexer]) VALUES ('Lead', 5, 5, 0, '1', 'SO', 1, 5)",
-         true},
-        {"rows numbered anew", "UPDATE [Temporary Selected Data] SET [TableIndexer] = [TableIndexer] + 100", false},
+         true, {"data added 1"}},
+        {"rows numbered anew", "UPDATE [Temporary Selected Data] SET [TableIndexer] = [TableIndexer] + 100", false,
+         {"data added 1", "data added 12.5", "data added 8", "data removed 1", "data removed 12.5",
+          "data removed 8"}},
         {"a row added ahead of the others",
          "INSERT INTO [Temporary Selected Data] ([Chemical], [X], [Y], [Depth], [Result], [Medium], [ChemicalId], "
          "[TableIndexer]) VALUES ('Lead', 6, 6, 0, '2', 'SO', 1, 0)",
-         false},
+         false,
+         {"data added 1", "data added 12.5", "data added 2", "data added 8", "data removed 1", "data removed 12.5",
+          "data removed 8"}},
     };
+    WatchRowWrites(Db(), SelectedDataTable, "data");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bool ok = false;
@@ -124,10 +136,18 @@ TEST_F(LifecycleDataManager, ReplacingRowsChangesOnlyWhatDiffersWhereTheNumbersA
                                                 "[ChemicalId] <> 1 ORDER BY [TableIndexer]");
         const QStringList leadBefore = keys("[ChemicalId] = 1");
         const QString last = keys("1 = 1").last();
-        Db().Execute(c.edit);
+        if (*c.edit)
+            Db().Execute(c.edit);
         const QStringList edited = rows(TemporarySelectedDataTable, 1);
+        QStringList stillThere;
+        for (const QString& key : Column(Db(), "SELECT [TableIndexer] FROM [Temporary Selected Data] ORDER BY "
+                                               "[TableIndexer]"))
+            if (leadBefore.contains(key))
+                stillThere << key;
+        TakeRowWrites(Db());
 
         ReplaceRowsByChemicalID(Db(), SelectedDataTable, TemporarySelectedDataTable);
+        EXPECT_EQ(Listed(TakeRowWrites(Db())), Listed(c.writes));
         EXPECT_EQ(rows(SelectedDataTable, 1), edited);
         EXPECT_EQ(Column(Db(), "SELECT [Result] || [TableIndexer] FROM [Selected Data] WHERE [ChemicalId] <> 1 "
                                "ORDER BY [TableIndexer]"),
@@ -135,8 +155,7 @@ TEST_F(LifecycleDataManager, ReplacingRowsChangesOnlyWhatDiffersWhereTheNumbersA
         const QStringList kept = keys("[ChemicalId] = 1 AND [TableIndexer] <= " + last);
         const QStringList added = keys("[ChemicalId] = 1 AND [TableIndexer] > " + last);
         if (c.keysKept) {
-            for (const QString& key : kept)
-                EXPECT_TRUE(leadBefore.contains(key)) << key.toStdString();
+            EXPECT_EQ(kept, stillThere);
             EXPECT_EQ(kept.size() + added.size(), edited.size());
         } else {
             // Written anew, after every other row.

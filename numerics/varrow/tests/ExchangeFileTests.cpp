@@ -2,7 +2,9 @@
 
 #include "numerics/common/tests/ExchangeFolder.h"
 #include "numerics/numbertext/NumberTextCore.h"
+#include "numerics/varrow/InverseDistanceEstimate.h"
 #include "numerics/varrow/InverseDistanceRun.h"
+#include "numerics/varrow/tests/SearchCases.h"
 
 #include <gtest/gtest.h>
 
@@ -300,10 +302,73 @@ TEST_F(InverseDistanceRun, ReportsTheFileAndLineThatFailedAndWritesNothing)
     expectFailure(varrow::RunInverseDistance(folder()), GridRunFault::CannotOpen, "id.par", 0, "id.out");
 }
 
+// Every node's value to the bit; the first that differs is named.
+void ExpectTheSameValues(const std::vector<double>& got, const std::vector<double>& expected, const std::string& what)
+{
+    ASSERT_EQ(got.size(), expected.size()) << what;
+    std::size_t n = 0;
+    while (n < got.size() && std::bit_cast<std::uint64_t>(got[n]) == std::bit_cast<std::uint64_t>(expected[n]))
+        ++n;
+    if (n < got.size())
+        ADD_FAILURE() << what << ": node " << n << " has " << got[n] << " against " << expected[n];
+}
+
+// The estimate of every node of a tile from the choice a scan of all the data makes, as the
+// tile's output file gives it back.
+std::vector<double> TileByAScanOfAllData(const std::array<std::string, 3>& lines, const std::string& minMax,
+                                         const std::string& octant, const std::string& radius,
+                                         const std::string& angles, const varrow::DataColumns& data)
+{
+    std::array<varrow::GridAxis, 3> grid;
+    for (int axis = 0; axis < 3; ++axis)
+        std::istringstream(lines[axis]) >> grid[axis].count >> grid[axis].first >> grid[axis].spacing;
+    varrow::SearchLimits limits;
+    std::istringstream(minMax) >> limits.minimumData >> limits.maximumData;
+    std::istringstream(octant) >> limits.octantLimit;
+    const float r = std::stof(radius);
+    float azimuth, dip, rotation, horizontal, vertical;
+    std::istringstream(angles) >> azimuth >> dip >> rotation >> horizontal >> vertical;
+    const varrow::RotationMatrix m = varrow::BuildSearchRotationMatrix(azimuth, dip, rotation, horizontal, vertical);
+    std::vector<double> values;
+    for (std::int32_t k = 0; k < grid[2].count; ++k)
+        for (std::int32_t j = 0; j < grid[1].count; ++j)
+            for (std::int32_t i = 0; i < grid[0].count; ++i) {
+                varrow::NodeResult node;
+                node.x = grid[0].first + static_cast<float>(i) * grid[0].spacing;
+                node.y = grid[1].first + static_cast<float>(j) * grid[1].spacing;
+                node.z = grid[2].first + static_cast<float>(k) * grid[2].spacing;
+                const std::vector<varrow::SelectedDatum> selected =
+                    varrow::scan::SelectedByAScanOfAllData(data, node.x, node.y, node.z, m, r, limits);
+                node.tooFewData = static_cast<std::int32_t>(selected.size()) < limits.minimumData;
+                node.estimate = node.tooFewData ? -999.0 : varrow::EstimateInverseDistanceAtNode(selected, m, r, 2.0);
+                values.push_back(varrow::WrittenEstimate(node).value_or(std::nan("")));
+            }
+    return values;
+}
+
+// Data on the whole and half points of a lattice, each place twice: over a map of 22 x 10
+// nodes at spacing 1, from (-1, 0), the 440 data make super-blocks of 1, whose edges the nodes
+// and data all lie on.
+varrow::DataColumns OnTheMapsSuperBlockEdges()
+{
+    varrow::DataColumns d;
+    for (int copy = 0; copy < 2; ++copy)
+        for (int j = 0; j < 10; ++j)
+            for (int i = -1; i <= 20; ++i) {
+                d.x.push_back(static_cast<float>(i));
+                d.y.push_back(static_cast<float>(j));
+                d.z.push_back(0.0f);
+                d.value.push_back(static_cast<float>(d.value.size()));
+            }
+    return d;
+}
+
 // A map run as tiles at once gives every node the value its tile's own run writes, as the
-// driver reads it back: tiles whose first nodes round apart in single precision, remainder
-// tiles, data at equal distances, data far beyond the map, nodes short of data, octants and
-// anisotropy, and tiles that differ in their search as well.
+// driver reads it back, and the value a scan of all the data gives: tiles whose first nodes
+// round apart in single precision, remainder tiles, data at equal distances, data far beyond
+// the map, nodes short of data, octants and anisotropy, tiles that differ in their search as
+// well, and the layouts that work the search's rings hardest: nodes far from every datum, the
+// octants of a node filled from far beyond, data and nodes on the edges of super-blocks.
 TEST_F(InverseDistanceRun, TilesRunAtOnceGiveTheValuesOfTheirOwnRuns)
 {
     struct Case {
@@ -311,37 +376,63 @@ TEST_F(InverseDistanceRun, TilesRunAtOnceGiveTheValuesOfTheirOwnRuns)
         std::vector<std::array<std::string, 3>> tiles;  // the x, y and z lines of each tile
         std::string minMax, octant, radius, angles;
         std::vector<std::string> radii;  // a radius per tile, where they differ
-        bool threeDimensional;
+        bool threeDimensional;  // the scattered data spread in depth as well, some nodes short of them
+        varrow::DataColumns data;  // the case's own data in place of the scattered ones
     };
     const std::vector<Case> cases{
         {"a 2-D map in tiles of 9 x 9 and its remainders, half the data in reach",
          {{"9 .15 .3", "9 .15 .3", "1 0 1"}, {"9 2.85 .3", "9 .15 .3", "1 0 1"}, {"4 5.55 .3", "9 .15 .3", "1 0 1"},
           {"9 .15 .3", "9 2.85 .3", "1 0 1"}, {"9 2.85 .3", "9 2.85 .3", "1 0 1"}, {"4 5.55 .3", "9 2.85 .3", "1 0 1"},
           {"9 .15 .3", "3 5.55 .3", "1 0 1"}, {"9 2.85 .3", "3 5.55 .3", "1 0 1"}, {"4 5.55 .3", "3 5.55 .3", "1 0 1"}},
-         "2 20", "0", "3.5", "0 0 0 1 1", {}, false},
+         "2 20", "0", "3.5", "0 0 0 1 1", {}, false, {}},
         {"3-D tiles with octants, anisotropy and nodes short of data",
          {{"6 .25 .5", "6 .25 .5", "4 .25 .5"}, {"6 3.25 .5", "6 .25 .5", "4 .25 .5"},
           {"6 .25 .5", "6 3.25 .5", "4 .25 .5"}, {"6 3.25 .5", "6 3.25 .5", "4 .25 .5"}},
-         "4 12", "2", "1.2", "30 10 0 .7 .5", {}, true},
+         "4 12", "2", "1.2", "30 10 0 .7 .5", {}, true, {}},
         {"tiles that differ in their radius",
          {{"5 .5 1", "5 .5 1", "1 0 1"}, {"5 5.5 1", "5 .5 1", "1 0 1"}},
-         "1 8", "0", "2", "0 0 0 1 1", {"2", "3.5"}, false},
+         "1 8", "0", "2", "0 0 0 1 1", {"2", "3.5"}, false, {}},
+        {"tiles far from a corner cluster, a radius beyond the map",
+         {{"8 .5 1", "8 .5 1", "1 0 1"}, {"8 8.5 1", "8 .5 1", "1 0 1"}, {"8 .5 1", "8 8.5 1", "1 0 1"},
+          {"8 8.5 1", "8 8.5 1", "1 0 1"}},
+         "1 12", "0", "60", "0 0 0 1 1", {}, false, varrow::scan::Site(400, 2.0f, 2.0f, 0.0f, 41)},
+        {"3-D tiles, one datum per octant beyond a corner cluster",
+         {{"6 .5 1", "6 .5 1", "4 .5 1"}, {"6 6.5 1", "6 .5 1", "4 .5 1"}, {"6 .5 1", "6 6.5 1", "4 .5 1"},
+          {"6 6.5 1", "6 6.5 1", "4 .5 1"}},
+         "1 8", "1", "40", "0 0 0 1 1", {}, false,
+         varrow::scan::WithOneAtEveryCorner(varrow::scan::Site(300, 2.0f, 2.0f, 1.0f, 42), {-10.0f, -10.0f, -5.0f},
+                                            {22.0f, 22.0f, 9.0f})},
+        {"data and nodes on the super-blocks' edges, octants",
+         {{"10 0 1", "10 0 1", "1 0 1"}, {"10 10 1", "10 0 1", "1 0 1"}},
+         "1 10", "2", "2.5", "0 0 0 1 1", {}, false, OnTheMapsSuperBlockEdges()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::mt19937 random(23);
-        std::uniform_real_distribution<float> coordinate(-2.0f, 8.0f), value(0.0f, 50.0f);
-        std::ostringstream data;
-        data.precision(9);
-        for (int i = 0; i < 600; ++i) {
-            // Every fifth datum on a tenth of a unit, so that several lie at equal distances.
-            const float x = i % 5 == 0 ? std::round(coordinate(random) * 10) / 10 : coordinate(random);
-            const float y = i % 5 == 0 ? std::round(coordinate(random) * 10) / 10 : coordinate(random);
-            const float z = c.threeDimensional ? coordinate(random) / 4 + 0.5f : 0.0f;
-            data << x << ' ' << y << ' ' << z << ' ' << value(random) << '\n';
+        varrow::DataColumns scattered;
+        if (c.data.size() == 0) {
+            std::mt19937 random(23);
+            std::uniform_real_distribution<float> coordinate(-2.0f, 8.0f), value(0.0f, 50.0f);
+            for (int i = 0; i < 600; ++i) {
+                // Every fifth datum on a tenth of a unit, so that several lie at equal distances.
+                scattered.x.push_back(i % 5 == 0 ? std::round(coordinate(random) * 10) / 10 : coordinate(random));
+                scattered.y.push_back(i % 5 == 0 ? std::round(coordinate(random) * 10) / 10 : coordinate(random));
+                scattered.z.push_back(c.threeDimensional ? coordinate(random) / 4 + 0.5f : 0.0f);
+                scattered.value.push_back(value(random));
+            }
+            for (const auto& [x, y, v] : {std::array<float, 3>{400, 400, 7}, {-300, 2, 9}}) {
+                scattered.x.push_back(x);
+                scattered.y.push_back(y);
+                scattered.z.push_back(0.0f);
+                scattered.value.push_back(v);
+            }
         }
-        data << "400 400 0 7\n-300 2 0 9\n";
-        write("temp.dat", data.str());
+        const varrow::DataColumns& data = c.data.size() == 0 ? scattered : c.data;
+        std::ostringstream text;
+        text.precision(9);
+        for (std::size_t d = 0; d < data.size(); ++d)
+            text << data.x[d] << ' ' << data.y[d] << ' ' << data.z[d] << ' ' << data.value[d] << '\n';
+        write("temp.dat", text.str());
+        const auto radiusOf = [&](std::size_t t) { return c.radii.empty() ? c.radius : c.radii[t]; };
         const auto writeTile = [&](std::size_t t) {
             IdPar par;
             par.x = c.tiles[t][0];
@@ -349,7 +440,7 @@ TEST_F(InverseDistanceRun, TilesRunAtOnceGiveTheValuesOfTheirOwnRuns)
             par.z = c.tiles[t][2];
             par.minMax = c.minMax;
             par.octant = c.octant;
-            par.radius = c.radii.empty() ? c.radius : c.radii[t];
+            par.radius = radiusOf(t);
             par.angles = c.angles;
             write("id.par", par.text());
             return true;
@@ -364,6 +455,8 @@ TEST_F(InverseDistanceRun, TilesRunAtOnceGiveTheValuesOfTheirOwnRuns)
                 ASSERT_TRUE(v.has_value()) << field;
                 tile.push_back(*v);
             }
+            ExpectTheSameValues(tile, TileByAScanOfAllData(c.tiles[t], c.minMax, c.octant, radiusOf(t), c.angles, data),
+                                "tile " + std::to_string(t) + ", a scan of all data");
             own.push_back(tile);
         }
         std::size_t shortOfData = 0;
@@ -376,12 +469,8 @@ TEST_F(InverseDistanceRun, TilesRunAtOnceGiveTheValuesOfTheirOwnRuns)
             std::vector<std::vector<double>> atOnce;
             ASSERT_TRUE(varrow::RunInverseDistanceTiles(folder(), c.tiles.size(), writeTile, atOnce, threads).ok());
             ASSERT_EQ(atOnce.size(), own.size());
-            for (std::size_t t = 0; t < own.size(); ++t) {
-                ASSERT_EQ(atOnce[t].size(), own[t].size()) << "tile " << t;
-                for (std::size_t n = 0; n < own[t].size(); ++n)
-                    ASSERT_EQ(std::bit_cast<std::uint64_t>(atOnce[t][n]), std::bit_cast<std::uint64_t>(own[t][n]))
-                        << "tile " << t << " node " << n << ": " << atOnce[t][n] << " against " << own[t][n];
-            }
+            for (std::size_t t = 0; t < own.size(); ++t)
+                ExpectTheSameValues(atOnce[t], own[t], "tile " + std::to_string(t) + " at once, its own run");
         }
     }
 }

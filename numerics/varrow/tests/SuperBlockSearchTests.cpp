@@ -1,6 +1,7 @@
 #include "numerics/varrow/InverseDistanceEstimate.h"
 #include "numerics/varrow/InverseDistanceRun.h"
 #include "numerics/varrow/SuperBlockSearch.h"
+#include "numerics/varrow/tests/SearchCases.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
@@ -15,6 +17,7 @@
 namespace {
 
 using namespace varrow;
+using namespace varrow::scan;
 
 TEST(SearchRotation, ScalesTheMinorAxesByTheirAnisotropy)
 {
@@ -50,43 +53,6 @@ DataColumns scatter(std::size_t n, float extentX, float extentY, unsigned seed)
         d.value.push_back(v(random));
     }
     return d;
-}
-
-// What a node selects by a scan of every datum: those within the radius, nearest first and
-// equal distances in file order, at most `octantLimit` per octant and `maximumData` in all.
-std::vector<SelectedDatum> SelectedByAScanOfAllData(const DataColumns& data, float x0, float y0, float z0,
-                                                    const RotationMatrix& m, float radius, const SearchLimits& limits)
-{
-    std::vector<std::pair<float, std::size_t>> inside;
-    for (std::size_t d = 0; d < data.size(); ++d) {
-        const float h = AnisotropicSquaredDistance(x0, y0, z0, data.x[d], data.y[d], data.z[d], m);
-        if (h <= radius * radius)
-            inside.emplace_back(h, d);
-    }
-    std::sort(inside.begin(), inside.end());
-    std::vector<SelectedDatum> selected;
-    if (static_cast<std::int64_t>(inside.size()) < limits.minimumData)
-        return selected;
-    std::array<int, 8> perOctant{};
-    for (const auto& [h, d] : inside) {
-        if (static_cast<std::int32_t>(selected.size()) >= limits.maximumData)
-            break;
-        const float dx = data.x[d] - x0, dy = data.y[d] - y0, dz = data.z[d] - z0;
-        const int octant = (dz < 0.0f ? 4 : 0)
-                           + (dx <= 0.0f && dy > 0.0f ? 0 : dx > 0.0f && dy >= 0.0f ? 1 : dx < 0.0f && dy <= 0.0f ? 2 : 3);
-        if (limits.octantLimit > 0 && ++perOctant[octant] > limits.octantLimit)
-            continue;
-        selected.push_back({dx, dy, dz, data.value[d]});
-    }
-    return selected;
-}
-
-std::vector<float> ValuesOf(const std::vector<SelectedDatum>& selected)
-{
-    std::vector<float> values;
-    for (const SelectedDatum& s : selected)
-        values.push_back(s.value);
-    return values;
 }
 
 TEST(SuperBlockSearch, FindsTheSameNearestDataAsAScanOfAllData)
@@ -395,7 +361,9 @@ struct PinnedSearchCase {
     float radius;
     SearchLimits limits;
     DataColumns data;
-    std::uint64_t digest;  // of every node's chosen data, in their order, as the search chose them
+    // Of every node's chosen data, in their order, as the search chose them on an older build;
+    // none for a case held to the scan of all data alone.
+    std::optional<std::uint64_t> digest;
 };
 
 // Data on the integer lattice of [0, side]^2, each place once, values in file order.
@@ -412,21 +380,22 @@ DataColumns Lattice(int side)
     return d;
 }
 
-// `n` places over [0, width] x [0, height] (depth 0 unless `depth`), one in fifty at the place
-// of the one before, the origin moved to (x0, y0).
-DataColumns Site(std::size_t n, float width, float height, float depth, unsigned seed, float x0 = 0.0f,
-                 float y0 = 0.0f)
+// 800 data over [0, 40]^2, each on a line of a 20 x 20 division of it: a search over a grid of
+// 40 x 40 nodes from 0 at spacing 1 gets super-blocks of 2 (800 data, two to a super-block), so
+// every datum and every second node lies on the edge of one, and many data lie at equal
+// distances from a node.
+DataColumns OnTheSuperBlockEdges()
 {
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<float> u(0.0f, 1.0f), v(0.0f, 100.0f);
     DataColumns d;
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool again = i % 50 == 49;
-        d.x.push_back(again ? d.x.back() : x0 + std::round(u(random) * width * 100.0f) / 100.0f);
-        d.y.push_back(again ? d.y.back() : y0 + std::round(u(random) * height * 100.0f) / 100.0f);
-        d.z.push_back(again ? d.z.back() : u(random) * depth);
-        d.value.push_back(v(random));
-    }
+    for (int j = 0; j < 20; ++j)
+        for (int i = 0; i < 20; ++i)
+            for (const bool second : {false, true}) {
+                const bool acrossX = (i + j) % 2 == 0;
+                d.x.push_back(static_cast<float>(2 * i + (second && acrossX ? 1 : 0)));
+                d.y.push_back(static_cast<float>(2 * j + (second && !acrossX ? 1 : 0)));
+                d.z.push_back(0.0f);
+                d.value.push_back(static_cast<float>(d.value.size()));
+            }
     return d;
 }
 
@@ -459,8 +428,9 @@ std::uint64_t SelectionDigest(const PinnedSearchCase& c, bool checkAgainstAScan)
                     for (const float f : {s.dx, s.dy, s.dz, s.value})
                         hash = Fnv(hash, f);
                 if (checkAgainstAScan) {
-                    EXPECT_EQ(ValuesOf(selected),
-                              ValuesOf(SelectedByAScanOfAllData(c.data, x0, y0, z0, c.matrix, c.radius, c.limits)))
+                    EXPECT_EQ(OffsetsAndValuesOf(selected),
+                              OffsetsAndValuesOf(
+                                  SelectedByAScanOfAllData(c.data, x0, y0, z0, c.matrix, c.radius, c.limits)))
                         << "node " << i << ' ' << j << ' ' << k;
                 }
             }
@@ -476,7 +446,8 @@ const RotationMatrix kFlatSite = BuildSearchRotationMatrix(0.0f, 0.0f, 0.0f, 1.0
 
 // Every node's choice, in order, as the search made it before it learnt to stop at the
 // nearest: equal distances in file order, the radius edge in single precision, the minimum
-// over all data found in the radius. Each case is also held against a scan of all data.
+// over all data found in the radius. Each case is also held against a scan of all data, and
+// the cases of the rings that work hardest against that scan alone.
 TEST(SuperBlockSearch, EveryNodeChoosesTheDataItChoseBefore)
 {
     const auto plane = [](std::int32_t nx, std::int32_t ny, float first, float spacing, float x0 = 0.0f,
@@ -510,11 +481,27 @@ TEST(SuperBlockSearch, EveryNodeChoosesTheDataItChoseBefore)
          WithPileAt(Site(300, 30.0f, 30.0f, 0.0f, 27), 12.25f, 17.5f, 40), 0xfa8252376de76287ull},
         {"duplicates at one place, octants", plane(30, 30, 0.5f, 1.0f), kRound, 8.0f, {1, 20, 2},
          WithPileAt(Site(300, 30.0f, 30.0f, 0.0f, 27), 12.25f, 17.5f, 40), 0x48c1236f344cc074ull},
+        // The rings that work hardest: through many empty super-blocks to data in one corner,
+        // to the end of the data for the octants that the nearest leave empty, and along the
+        // edges of super-blocks.
+        {"nodes far from a corner cluster, a radius beyond the site", plane(40, 40, 0.5f, 1.0f), kRound, 100.0f,
+         {1, 12, 0}, Site(1500, 4.0f, 4.0f, 0.0f, 31), std::nullopt},
+        {"a corner cluster beyond the radius of most nodes", plane(40, 40, 0.5f, 1.0f), kRound, 12.0f, {2, 10, 0},
+         Site(1500, 4.0f, 4.0f, 0.0f, 31), std::nullopt},
+        {"one datum per octant beyond a corner cluster in 3-D",
+         {GridAxis{16, 0.5f, 1.0f}, GridAxis{16, 0.5f, 1.0f}, GridAxis{8, 0.5f, 1.0f}}, kRound, 60.0f, {1, 8, 1},
+         WithOneAtEveryCorner(Site(600, 3.0f, 3.0f, 2.0f, 32), {-12.0f, -12.0f, -6.0f}, {28.0f, 28.0f, 14.0f}),
+         std::nullopt},
+        {"data and nodes on the super-blocks' edges", plane(40, 40, 0.0f, 1.0f), kRound, 3.0f, {1, 10, 0},
+         OnTheSuperBlockEdges(), std::nullopt},
+        {"data and nodes on the super-blocks' edges, octants", plane(40, 40, 0.0f, 1.0f), kRound, 3.0f, {1, 12, 2},
+         OnTheSuperBlockEdges(), std::nullopt},
     };
     for (const PinnedSearchCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::uint64_t digest = SelectionDigest(c, true);
-        EXPECT_EQ(digest, c.digest);
+        if (c.digest)
+            EXPECT_EQ(digest, *c.digest);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "FormsFixture.h"
+#include "RowWrites.h"
 
 #include "app/ui/forms/dataentry/DataCommandsOnScreen.h"
 #include "app/ui/forms/dataentry/frmAddANewContaminant.h"
@@ -273,10 +274,12 @@ TEST_F(DataCommands, AnEditInTheEditorLeavesTheRowsGroupsAndSamplesItLeftBefore)
         const char* what;
         long current;  // 0: soil lead
         std::function<QString(Session&)> edit;  // gives the CAS box's text
+        QStringList writes;  // the rows written in the scratch table and the data set, by their Result
         QStringList leaves;
     };
     const std::vector<Case> cases = {
         {"nothing changed", 0, [](Session& e) { return e.CurrentCasNumber(); },
+         {},
          {"Lead|7439-92-1|100|200|0|12.5|1|SO|1/5/2003|1|1|-1",
           "Lead|7439-92-1|100|200|0|10|1|SO|2/5/2003|1|1|-1",
           "Lead|7439-92-1|150|250|1|8|1|SO|3/1/2003|0|1|-1",
@@ -295,6 +298,7 @@ TEST_F(DataCommands, AnEditInTheEditorLeavesTheRowsGroupsAndSamplesItLeftBefore)
              set(e, 2, {{"Result", "9"}});
              return e.CurrentCasNumber();
          },
+         {"data changed 9", "scratch changed 9"},
          {"Lead|7439-92-1|100|200|0|12.5|1|SO|1/5/2003|1|1|-1",
           "Lead|7439-92-1|100|200|0|10|1|SO|2/5/2003|1|1|-1",
           "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|0|1|-1",
@@ -313,6 +317,7 @@ TEST_F(DataCommands, AnEditInTheEditorLeavesTheRowsGroupsAndSamplesItLeftBefore)
              set(e, 3, {{"X", "150"}, {"Y", "250"}, {"Depth", "1"}});
              return e.CurrentCasNumber();
          },
+         {"data changed 6", "data changed 9", "scratch changed 6"},
          {"Lead|7439-92-1|100|200|0|12.5|1|SO|1/5/2003|1|1|-1",
           "Lead|7439-92-1|100|200|0|10|1|SO|2/5/2003|1|1|-1",
           "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|3|1|-1",
@@ -330,6 +335,7 @@ TEST_F(DataCommands, AnEditInTheEditorLeavesTheRowsGroupsAndSamplesItLeftBefore)
              set(e, 1, {{"X", "101"}});
              return e.CurrentCasNumber();
          },
+         {"data changed 10", "data changed 12.5", "scratch changed 10"},
          {"Lead|7439-92-1|100|200|0|12.5|1|SO|1/5/2003|0|1|-1",
           "Lead|7439-92-1|101|200|0|10|1|SO|2/5/2003|0|1|-1",
           "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|3|1|-1",
@@ -351,6 +357,7 @@ TEST_F(DataCommands, AnEditInTheEditorLeavesTheRowsGroupsAndSamplesItLeftBefore)
                   {"SampleDate", "7/1/2003"}});
              return e.CurrentCasNumber();
          },
+         {"data added 3", "data changed 12.5", "data changed 3", "scratch added 3"},
          {"Lead|7439-92-1|100|200|0|12.5|1|SO|1/5/2003|1|1|-1",
           "Lead|7439-92-1|101|200|0|10|1|SO|2/5/2003|0|1|-1",
           "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|3|1|-1",
@@ -370,6 +377,9 @@ TEST_F(DataCommands, AnEditInTheEditorLeavesTheRowsGroupsAndSamplesItLeftBefore)
              EXPECT_TRUE(e.DeleteRecord(1));
              return e.CurrentCasNumber();
          },
+         {"data changed 10", "data changed 3", "data changed 4", "data changed 6", "data changed 9",
+          "data removed 3", "scratch changed 10", "scratch changed 3", "scratch changed 4", "scratch changed 6",
+          "scratch changed 9", "scratch removed 3"},
          {"Lead|7439-92-1|101|200|0|10|1|SO|2/5/2003|0|1|-1",
           "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|2|1|-1",
           "Lead|7439-92-1|150|250|1|6|0|SO|5/1/2003|2|1|-1",
@@ -391,6 +401,8 @@ TEST_F(DataCommands, AnEditInTheEditorLeavesTheRowsGroupsAndSamplesItLeftBefore)
                   {"SampleDate", "8/1/2003"}});
              return e.CurrentCasNumber();
          },
+         {"data added 3", "data changed 2", "data changed 3", "data changed 4", "data changed 6", "data changed 9",
+          "scratch added 3", "scratch changed 2", "scratch changed 4", "scratch changed 6", "scratch changed 9"},
          {"Lead|7439-92-1|101|200|0|10|1|SO|2/5/2003|0|1|-1",
           "Lead|7439-92-1|400|100|1|2|0|SO|8/1/2003|2|1|-1",
           "Lead|7439-92-1|150|250|1|9|1|SO|3/1/2003|3|1|-1",
@@ -406,6 +418,9 @@ TEST_F(DataCommands, AnEditInTheEditorLeavesTheRowsGroupsAndSamplesItLeftBefore)
           "sample -1 150 250 1 9 1",
           "extent 100 400 100 260 0 2 1 dates 1/9/2003 8/1/2003 levels 5 100 300"}},
         {"a new CAS number", 0, [](Session&) { return QStringLiteral("7439-92-X"); },
+         {"data changed 10", "data changed 2", "data changed 3", "data changed 4", "data changed 6",
+          "data changed 9", "scratch changed 10", "scratch changed 2", "scratch changed 3", "scratch changed 4",
+          "scratch changed 6", "scratch changed 9"},
          {"Lead|7439-92-X|101|200|0|10|1|SO|2/5/2003|0|1|-1",
           "Lead|7439-92-X|400|100|1|2|0|SO|8/1/2003|2|1|-1",
           "Lead|7439-92-X|150|250|1|9|1|SO|3/1/2003|3|1|-1",
@@ -426,6 +441,7 @@ TEST_F(DataCommands, AnEditInTheEditorLeavesTheRowsGroupsAndSamplesItLeftBefore)
              set(e, 0, {{"Result", "31"}});
              return e.CurrentCasNumber();
          },
+         {"data changed 31", "scratch changed 31"},
          {"Lead|7439-92-X|101|200|0|10|1|SO|2/5/2003|0|1|-1",
           "Lead|7439-92-X|400|100|1|2|0|SO|8/1/2003|2|1|-1",
           "Lead|7439-92-X|150|250|1|9|1|SO|3/1/2003|3|1|-1",
@@ -442,13 +458,22 @@ TEST_F(DataCommands, AnEditInTheEditorLeavesTheRowsGroupsAndSamplesItLeftBefore)
           "sample -1 400 100 1 0 0",
           "extent 100 400 100 260 0 2 1 dates 1/9/2003 8/1/2003 levels 5 100 300"}},
     };
+    dao::Database& db = s.WorkspaceDatabase;
+    WatchRowWrites(db, modDataManagerUtilities::SelectedDataTable, "data");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MakeCurrent(c.current ? c.current : lead);
         windows = FakeWindows{};
-        windows.editor = [&](const DataEditorRequest& r, int) { return EditInTheEditor(r, c.edit); };
+        windows.editor = [&](const DataEditorRequest& r, int) {
+            // The scratch table is made anew for each edit, with the rows as they stand.
+            WatchRowWrites(db, modDataManagerUtilities::TemporarySelectedDataTable, "scratch");
+            TakeRowWrites(db);
+            return EditInTheEditor(r, c.edit);
+        };
         modDataCommands::mnuEditData_Click(windows);
         EXPECT_EQ(WhatTheEditLeaves(), c.leaves);
+        // Only the rows that differ, and those whose groups changed, are written.
+        EXPECT_EQ(Listed(TakeRowWrites(db)), Listed(c.writes));
     }
 }
 
