@@ -55,6 +55,17 @@ public:
         long alAnalyteId, bool abCorrectedRisk, const runtime::Array1<double>& adRepresentativeConcentrations,
         runtime::Array1<double>& adRiskResults) = 0;
 
+    // How the route treats a risk of the analyte whatever its concentration, as the risk table
+    // decides it: Evaluated (a value, 0 for no exposure, or a total that leaves parts out),
+    // NotEvaluated (no toxicity value of that kind, a route that does not apply), NotComputed (an
+    // input absent or out of range, no profile, scenario tables that could not be read).
+    // ResultNotes say why.
+    enum class RiskCheck { Evaluated, NotEvaluated, NotComputed };
+    virtual RiskCheck CheckRiskOfOneContaminant(qint32 alMediaChoice, qint32 alScenarioChoice, qint32 alAnatypeChoice,
+                                                qint32 alCarcinogenicChoice, qint32 alAgeChoice, qint32 alPathwayChoice,
+                                                const runtime::Array1<qint32>& alComponentPathways,
+                                                long alAnalyteId) = 0;
+
     // Writes the documentation into the report file; riskFlag false documents goal values.
     virtual void SelfDocument(bool riskFlag, bool documentModels, bool documentScenario, bool documentToxicology,
                               const QString& reportDirectory, const QString& reportFile, qint32 mediaId,

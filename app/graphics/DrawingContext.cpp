@@ -85,6 +85,7 @@ DrawingContext DrawingContextFromState(draw::Surface* surface, MapWindowHost* ma
     c.CleanupGoal = s.DecisionThreshold;
     c.BlocksToClean = s.BlocksToRemediate;
     c.VolumeToClean = s.AreaToRemediate;
+    c.ResultNote = s.ResultNote;
 
     c.Surface = surface;
     c.MapWindow = mapWindow;

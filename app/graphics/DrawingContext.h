@@ -90,6 +90,8 @@ struct DrawingContext {
     double CleanupGoal = 0;
     long BlocksToClean = 0;
     double VolumeToClean = 0;
+    // What the product says of itself beside its picture (ProgramState::ResultNote).
+    QString ResultNote;
 
     // ---- Where the picture goes.
     draw::Surface* Surface = nullptr;  // the map picture box or the printer

@@ -164,8 +164,11 @@ void clsSpatialMapper::StatusOn(clsMapStructure& ThePicture)
 
 void clsSpatialMapper::StatusOff(clsMapStructure& ThePicture, const QString& text)
 {
-    if (ThePicture.TheStatusBar)
-        ThePicture.TheStatusBar->SetStatusText(text, ThePicture.StatusPanelIndex);
+    if (!ThePicture.TheStatusBar)
+        return;
+    const QString& note = ThePicture.ResultNote;
+    const QString shown = note.isEmpty() ? text : text.isEmpty() ? note : text + QStringLiteral("  ") + note;
+    ThePicture.TheStatusBar->SetStatusText(shown, ThePicture.StatusPanelIndex);
 }
 
 // ---------------------------------------------------------------------------------------------

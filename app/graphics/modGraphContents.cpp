@@ -326,9 +326,10 @@ void BuildGraphContent(graphics::clsGraphStructure& graph, draw::Surface* surfac
                        draw::Surface* sourcePictureBox, graphics::MapWindowHost* form, runtime::ProgressSink* statusBar)
 {
     ProgramState& s = State();
-    if (statusBar)
-        statusBar->SetStatusText(QString(), 2);
     const long code = s.PictureContent;
+    // The cost curve's product may say what its risks left out.
+    if (statusBar)
+        statusBar->SetStatusText(code == 12 ? s.ResultNote : QString(), 2);
     switch (code) {
     case 5:
         BuildVariogramModelGraph(graph);

@@ -376,6 +376,9 @@ bool BuildOnMapWindow(clsMapStructure& map, Kind kind, long code, DrawingContext
         map.StatusBarMessage = QStringLiteral("Cleanup Goal: ") + runtime::GeneralNumberText(c.CleanupGoal);
     if (kind == Kind::Data && (code == 19 || code == 20))
         map.StatusBarMessage = QStringLiteral("Screening Value: ") + runtime::GeneralNumberText(c.DataScreenValue);
+    // A product's note goes with its picture: the result maps, and the point risk and new-sample
+    // maps posted over the data; a data map drawn on its own has none.
+    map.ResultNote = kind == Kind::Result || code == 13 || code == 18 ? c.ResultNote : QString();
 
     if (kind == Kind::Result)
         ComputeResultPlotRange(map, code, Required(c.PostedValues), c.ResultValues);

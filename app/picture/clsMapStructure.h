@@ -54,6 +54,8 @@ public:
     runtime::ProgressSink* StatusBar = nullptr;     // stored only
     qint32 StatusPanelIndex = 0;
     QString StatusBarMessage;
+    // What the product of a result picture says of itself; the status text ends with it.
+    QString ResultNote;
     qint32 PaperStyle = 0;       // 1 portrait, 2 landscape
     double PictureContent = 0;   // the picture-content code
 

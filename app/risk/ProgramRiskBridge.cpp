@@ -150,6 +150,27 @@ bool ProgramRiskBridge::CalculateRiskValuesForOneContaminant(qint32 contaminantI
     return true;
 }
 
+bool ProgramRiskBridge::EvaluatesRisk(qint32 contaminantIndex, QString& reason)
+{
+    ProgramState& s_ = S();
+    runtime::Array1<long> keys;
+    reason.clear();
+    // Without a model the risk call says why; only the route's own check leaves a contaminant out.
+    QString unavailable;
+    const std::shared_ptr<QObject> object = ModelFor(s_, contaminantIndex, keys, unavailable);
+    if (!object || !s_.RiskParameters)
+        return true;
+    auto* model = dynamic_cast<humanhealth::IHumanHealthModel*>(object.get());
+    const clsRiskParameters& p = *s_.RiskParameters;
+    using Check = humanhealth::IHumanHealthModel::RiskCheck;
+    if (model->CheckRiskOfOneContaminant(Medium(s_), p.ScenarioId(), p.RadId(), p.CarcId(), p.AgeId(), p.PathwayId(),
+                                         ComponentPathways(s_), keys(1))
+        != Check::NotEvaluated)
+        return true;
+    reason = NotComputedText(*model);
+    return false;
+}
+
 bool ProgramRiskBridge::CalculateSingleRiskValue(qint32 contaminantIndex, bool correctedRisk, double concentration,
                                                  double& risk, QString& failure)
 {

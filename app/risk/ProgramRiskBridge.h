@@ -23,6 +23,9 @@ public:
                                               runtime::Array1<double>& risks, QString& failure) override;
     bool CalculateSingleRiskValue(qint32 contaminantIndex, bool correctedRisk, double concentration, double& risk,
                                   QString& failure) override;
+    // The human-health model's check of the stored scenario for the contaminant, the one the
+    // risk table reads; the reason is the model's notes.
+    bool EvaluatesRisk(qint32 contaminantIndex, QString& reason) override;
     // 0, with PRGFailure naming what is missing or out of range, when the goal cannot be computed.
     double CalculatePRGValue(qint32 contaminantIndex) override;
     QString PRGFailure() const override { return prgFailure_; }

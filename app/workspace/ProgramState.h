@@ -435,6 +435,10 @@ public:
     runtime::Array1<bool> SupportingDataIncludeFlags;
     // Whether decision pictures take the selected analysis' goal rather than concentrations.
     bool UseAnalysisCriteria = false;
+    // What the last map product says of itself beside its picture: the blocks its risks left out,
+    // the contaminants its sums leave out, the target it was decided at. Every product run over
+    // the state clears it first; the status text of a result picture ends with it.
+    QString ResultNote;
     // The custom criterion last chosen and the column that supplied it; titles show them.
     QString CustomCriterionFieldName;
     double CustomCriterionValue = 0;

@@ -245,6 +245,25 @@ void HumanHealthModel::ProduceMultipleRiskValuesForOneContaminants(
         riskFunctions_, abCorrectedRisk, alComponentPathways, adRepresentativeConcentrations, adRiskResults, &notes_);
 }
 
+IHumanHealthModel::RiskCheck HumanHealthModel::CheckRiskOfOneContaminant(
+    qint32 alMediaChoice, qint32 alScenarioChoice, qint32, qint32 alCarcinogenicChoice, qint32 alAgeChoice,
+    qint32 alPathwayChoice, const runtime::Array1<qint32>& alComponentPathways, long alAnalyteId)
+{
+    RiskCheck check = RiskCheck::NotComputed;
+    runtime::Array1<double> values;
+    ProducePerAnalyte(alMediaChoice, runtime::Array1<long>::FromVector({alAnalyteId}), values,
+                      [&](long, const clsToxicologicalProfile& profile) {
+                          const modRiskFunctions::RiskOutcome outcome = modRiskFunctions::CheckRisk(
+                              alScenarioChoice, alMediaChoice, alPathwayChoice, alCarcinogenicChoice, alAgeChoice,
+                              *sets_, profile, riskFunctions_, alComponentPathways);
+                          check = outcome.Usable()                                 ? RiskCheck::Evaluated
+                                  : outcome.state == PathwayState::NotEvaluated ? RiskCheck::NotEvaluated
+                                                                                 : RiskCheck::NotComputed;
+                          return outcome;
+                      });
+    return check;
+}
+
 void HumanHealthModel::SelfDocument(bool riskFlag, bool documentModels, bool documentScenario,
                                     bool documentToxicology, const QString& reportDirectory, const QString& reportFile,
                                     qint32 mediaId, qint32 scenarioId, qint32 analyteType, qint32 carcId,

@@ -50,6 +50,11 @@ public:
         long alAnalyteId, bool abCorrectedRisk, const runtime::Array1<double>& adRepresentativeConcentrations,
         runtime::Array1<double>& adRiskResults) override;
 
+    RiskCheck CheckRiskOfOneContaminant(qint32 alMediaChoice, qint32 alScenarioChoice, qint32 alAnatypeChoice,
+                                        qint32 alCarcinogenicChoice, qint32 alAgeChoice, qint32 alPathwayChoice,
+                                        const runtime::Array1<qint32>& alComponentPathways,
+                                        long alAnalyteId) override;
+
     // Appends to the report file the risk or goal equation, and per pathway (each component of
     // a total, pathway 9) the intake pictures, the scenario table and the toxicological table
     // asked for. A table that cannot be written, or scenario tables that cannot be read, raise

@@ -415,6 +415,18 @@ RiskOutcome EvaluateGoal(qint32 landUse, qint32 medium, qint32 pathway, qint32 c
                          });
 }
 
+RiskOutcome CheckRisk(qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+                      const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile,
+                      const std::shared_ptr<colRiskFunctions>& collection,
+                      const runtime::Array1<qint32>& componentPathways)
+{
+    return EvaluateEntry(landUse, medium, pathway, carcinogenicChoice, sets, profile, collection, componentPathways,
+                         [&](const IRiskFunction& entry) {
+                             return CheckedOutcome(entry, medium, pathway, carcinogenicChoice, age, ResultUse::Risk,
+                                                   sets, profile);
+                         });
+}
+
 double SingleRisk(qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
                   const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile,
                   const std::shared_ptr<colRiskFunctions>& collection, bool correctedRisk,

@@ -113,6 +113,15 @@ RiskOutcome EvaluateGoal(qint32 landUse, qint32 medium, qint32 pathway, qint32 c
                          const clsToxicologicalProfile& profile, const std::shared_ptr<colRiskFunctions>& collection,
                          const runtime::Array1<qint32>& componentPathways);
 
+// The check of a risk request alone, which no concentration changes: the state a risk of the
+// contaminant takes by this route whatever its concentration (computed or no exposure when the
+// route evaluates it; not evaluated, not computed or refused otherwise), with the notes that say
+// why. The value is not-a-number.
+RiskOutcome CheckRisk(qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
+                      const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile,
+                      const std::shared_ptr<colRiskFunctions>& collection,
+                      const runtime::Array1<qint32>& componentPathways);
+
 // The value of EvaluateRisk: not-a-number when it cannot be used. A negative concentration is
 // refused (not-a-number), never read as a risk of 0.
 double SingleRisk(qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,

@@ -293,6 +293,16 @@ struct CheckedModelFixture : ModelFixture {
         return results(1);
     }
     QString Notes() const { return model.ResultNotes().join("\n"); }
+    // A fresh workspace with the update of "Residential Soil" (SQL, when given) and Benzene's
+    // values changed.
+    void Prepare(const char* scenarioUpdate, const std::map<int, double>& profile)
+    {
+        db = dao::DbEngine::CreateMemoryDatabase();
+        SetUp();
+        if (scenarioUpdate)
+            db.Execute(scenarioUpdate);
+        ReplaceBenzene(profile);
+    }
 };
 
 TEST_F(CheckedModelFixture, AnAbsentOrOutOfRangeInputIsNamedAndNeverAZero)
@@ -324,11 +334,7 @@ TEST_F(CheckedModelFixture, AnAbsentOrOutOfRangeInputIsNamedAndNeverAZero)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        db = dao::DbEngine::CreateMemoryDatabase();
-        SetUp();
-        if (c.scenarioUpdate)
-            db.Execute(c.scenarioUpdate);
-        ReplaceBenzene(c.profile);
+        Prepare(c.scenarioUpdate, c.profile);
 
         EXPECT_TRUE(std::isnan(Goal(1, none)));
         for (const QString& part : c.named)
@@ -390,6 +396,54 @@ TEST_F(CheckedModelFixture, ASaturationLimitThatIsNoNumberIsNamedOnEveryGoalThat
                                                              runtime::Array1<double>{100.0}, risks);
         EXPECT_NEAR(risks(1), 1.22717E-4, 1E-9);
     }
+}
+
+// The route's check of a risk, asked of no concentration, is the state the risk itself takes at
+// any: a value (or 0) when evaluated, none when not evaluated or not computed, with the notes that
+// say why.
+TEST_F(CheckedModelFixture, TheRiskCheckIsTheStateOfTheRiskAtAnyConcentration)
+{
+    using Check = IHumanHealthModel::RiskCheck;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        const char* scenarioUpdate;     // SQL on "Residential Soil", or none
+        std::map<int, double> profile;  // changes to the profile (NaN: Null)
+        qint32 pathway;
+        Check check;
+        const char* noted;
+    };
+    const Case cases[] = {
+        {"computed", nullptr, {}, 1, Check::Evaluated, ""},
+        {"no oral slope factor", nullptr, {{4, nan}}, 1, Check::NotEvaluated,
+         "Benzene, Soil Residential Ingestion: not evaluated: no Oral Slope Factor (SFo)"},
+        {"no oral slope factor, in a total", nullptr, {{4, nan}}, 9, Check::Evaluated,
+         "partial total: leaves out Ingestion (not evaluated)"},
+        {"nothing of the total evaluated", nullptr, {{4, nan}, {10, nan}, {14, nan}}, 9, Check::NotEvaluated,
+         "Soil Residential All: not evaluated"},
+        {"exposure set to 0", "UPDATE [Residential Soil] SET [Value] = 0 WHERE [TableIndexer] = 10", {}, 1,
+         Check::Evaluated, "no exposure"},
+        {"fraction ingested blank", "UPDATE [Residential Soil] SET [Value] = NULL WHERE [TableIndexer] = 10", {}, 1,
+         Check::NotComputed, "Fraction Ingested (FI) missing"},
+        {"negative slope factor", nullptr, {{4, -2.0}}, 1, Check::NotComputed, "refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare(c.scenarioUpdate, c.profile);
+        EXPECT_EQ(model.CheckRiskOfOneContaminant(2, 1, 2, 1, 2, c.pathway, total, 5), c.check);
+        const QString checked = Notes();
+        EXPECT_TRUE(checked.contains(QString::fromLatin1(c.noted))) << checked.toStdString();
+        for (double concentration : {0.0, 100.0}) {
+            runtime::Array1<double> results;
+            model.ProduceSingleRiskValueForOneOrMoreContaminants(2, 1, 2, 1, 2, c.pathway, total,
+                                                                 runtime::Array1<long>{5}, false,
+                                                                 runtime::Array1<double>{concentration}, results);
+            EXPECT_EQ(std::isnan(results(1)), c.check != Check::Evaluated) << concentration;
+            EXPECT_EQ(Notes(), checked) << concentration;
+        }
+    }
+    EXPECT_EQ(model.CheckRiskOfOneContaminant(2, 1, 2, 1, 2, 1, none, 99), Check::NotComputed);
+    EXPECT_TRUE(Notes().contains("has no toxicological profile")) << Notes().toStdString();
 }
 
 TEST_F(CheckedModelFixture, ATotalIsNotComputedOrNamesWhatItLeavesOut)

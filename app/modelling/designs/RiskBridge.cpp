@@ -1,5 +1,6 @@
 #include "app/modelling/designs/RiskBridge.h"
 
+#include "app/modelling/interpolation/modInterpolationRuns.h"
 #include "app/modelling/parameters/modModeling.h"
 
 #include <cmath>
@@ -14,6 +15,50 @@ bool RiskBridgeNotSetUp::CalculateRiskValuesForOneContaminant(qint32, bool, cons
 {
     failure = RiskBridgeNotSetUpText();
     return false;
+}
+
+QString BlocksBelowZeroLeftOutText(qint64 count)
+{
+    if (count <= 0)
+        return {};
+    const QString blocks = count == 1 ? QStringLiteral(" block estimate") : QStringLiteral(" block estimates");
+    return QString::number(count) + blocks
+           + QStringLiteral(" below zero left out: a negative concentration has no risk.");
+}
+
+QString NoBlockLeftText()
+{
+    return QStringLiteral("No block is left to map: every block estimate is below zero or missing, and a negative "
+                          "concentration has no risk.");
+}
+
+bool RiskBridge::CalculateRiskValuesOfBlockEstimates(qint32 contaminantIndex, bool correctedRisk,
+                                                     const runtime::Array1<double>& estimates,
+                                                     runtime::Array1<double>& risks, qint64& leftOut,
+                                                     QString& failure)
+{
+    leftOut = 0;
+    bool marked = false;
+    for (double e : estimates) {
+        if (modInterpolationRuns::IsUnestimated(e))
+            marked = marked || e != modModeling::NoValueMarker;
+        else if (e < 0)
+            ++leftOut;
+    }
+    // Estimates at or above zero go to the component as they are.
+    if (leftOut == 0 && !marked)
+        return CalculateRiskValuesForOneContaminant(contaminantIndex, correctedRisk, estimates, risks, failure);
+    runtime::Array1<double> kept = estimates;
+    for (double& e : kept)
+        if (e < 0)
+            e = modModeling::NoValueMarker;
+    return CalculateRiskValuesForOneContaminant(contaminantIndex, correctedRisk, kept, risks, failure);
+}
+
+bool RiskBridge::EvaluatesRisk(qint32, QString& reason)
+{
+    reason.clear();
+    return true;
 }
 
 bool RiskBridgeNotSetUp::CalculateSingleRiskValue(qint32, bool, double, double&, QString& failure)

@@ -28,6 +28,22 @@ public:
                                                       const runtime::Array1<double>& concentrations,
                                                       runtime::Array1<double>& risks, QString& failure) = 0;
 
+    // The risks of block estimates, for the maps that turn estimates into risks: an estimate
+    // below zero (ordinary kriging's negative weights give some) gets no risk, -1E+20, as a
+    // block without estimate (-1E+20 or -999) has none, and is counted in leftOut; the other
+    // blocks' risks are CalculateRiskValuesForOneContaminant's. The samples' own concentrations
+    // are not for this call: a negative sample is refused by name.
+    bool CalculateRiskValuesOfBlockEstimates(qint32 contaminantIndex, bool correctedRisk,
+                                             const runtime::Array1<double>& estimates, runtime::Array1<double>& risks,
+                                             qint64& leftOut, QString& failure);
+
+    // False, with why, when the stored scenario's route does not evaluate the contaminant's risk
+    // at all, whatever the concentration (no toxicity value of that kind, a route that does not
+    // apply: the risk table's "Not evaluated"). True otherwise, also when its risk cannot be
+    // computed for another cause (a value missing or out of range) or the bridge cannot tell: the
+    // risk call then says what it finds.
+    virtual bool EvaluatesRisk(qint32 contaminantIndex, QString& reason);
+
     // The same for one concentration.
     virtual bool CalculateSingleRiskValue(qint32 contaminantIndex, bool correctedRisk, double concentration,
                                           double& risk, QString& failure) = 0;
@@ -85,6 +101,12 @@ public:
 
 // The text of every step that needs a risk value while no risk component is set up.
 QString RiskBridgeNotSetUpText();
+
+// What a map says of the blocks it left out for an estimate below zero ("12 block estimates
+// below zero left out: a negative concentration has no risk."); empty for none.
+QString BlocksBelowZeroLeftOutText(qint64 count);
+// The refusal of a map none of whose blocks is left once those below zero are left out.
+QString NoBlockLeftText();
 
 // The message of a step that needs a goal the bridge could not compute: the bridge's reason
 // (PRGFailure) when it gave one, else the general advice to check the parameters.

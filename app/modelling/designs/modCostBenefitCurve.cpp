@@ -18,6 +18,7 @@ namespace {
 constexpr double Skip = modModeling::UnsetValue;
 
 enum DecisionScale : qint32 { BlockScale = 1, SiteScale = 2 };
+constexpr qint32 HumanHealthAnalysis = 2;
 
 void ClearCurve(runtime::Array1<double>& costs, runtime::Array1<double>& levels)
 {
@@ -40,7 +41,9 @@ bool ContaminantBlockScaleCurve(const CostCurveInputs& in, runtime::Array1<doubl
     const colBasicCorrelationModels& models = in.StructuralModels->Item(key)->BasicCorrelationModels();
     const clsIndicatorCutoffs& cutoffs = *in.IndicatorCutoffs->Item(key);
     const bool logNormal = (*in.AssumeLogNormal)(in.ContaminantIndex);
-    const runtime::Array1<bool>& included = *in.BlockIsIncluded;
+    // The blocks the curve counts: those the run estimated, less (below) those without a risk.
+    runtime::Array1<bool> counted = *in.BlockIsIncluded;
+    const runtime::Array1<bool>& included = counted;
     costs.ReDim(1, in.NumberOfCleanupLevels);
     levels.ReDim(1, in.NumberOfCleanupLevels);
 
@@ -97,15 +100,27 @@ bool ContaminantBlockScaleCurve(const CostCurveInputs& in, runtime::Array1<doubl
             };
         }
     }
+    // Levels that become risks: a block estimate below zero has none, so it is not counted and
+    // sets no level.
+    qint64 leftOut = 0;
+    if (estimates.IsAllocated() && in.UseAnalysisCriteria && in.AnalysisTypes
+        && in.AnalysisTypes->SelectedAnalysis() == HumanHealthAnalysis)
+        for (long b = 1; b <= counted.UBound(); ++b)
+            if (counted(b) && estimates(b) < 0 && !modInterpolationRuns::IsUnestimated(estimates(b))) {
+                counted(b) = false;
+                ++leftOut;
+            }
     if (!estimates.IsAllocated()
         || !BuildBlockScaleCurve(estimates, included, in.NumberOfCleanupLevels, in.CostPerBlock, count, levels,
                                  costs)) {
         if (report.ErrorID() == 0) {
             ClearCurve(costs, levels);
-            report.Stop(modSiteScaleCostCurve::NoIncludedBlockText());
+            report.Stop(leftOut > 0 ? NoBlockLeftText() : modSiteScaleCostCurve::NoIncludedBlockText());
         }
         return false;
     }
+    if (in.ResultNote && leftOut > 0)
+        *in.ResultNote = BlocksBelowZeroLeftOutText(leftOut);
     return report.ErrorID() == 0;
 }
 
@@ -123,6 +138,8 @@ bool PooledCurve(const CostCurveInputs& in, runtime::Array1<double>& costs, runt
     modPooledRiskMap::PooledRiskMap(pooled, risk, report);
     if (report.ErrorID() != 0)
         return false;
+    if (in.ResultNote)
+        *in.ResultNote = risk.Note;
     if (!in.LastCheckPassed)
         return true;
     const runtime::Array1<bool>& included = *in.BlockIsIncluded;
@@ -243,6 +260,7 @@ void CalculateCostBenefitCurve(const CostCurveInputs& inputs, runtime::Array1<do
             site.UseAnalysisCriteria = inputs.UseAnalysisCriteria;
             site.AnalysisTypes = inputs.AnalysisTypes;
             site.Risk = inputs.Risk;
+            site.ResultNote = inputs.ResultNote;
             modSiteScaleCostCurve::CalculateSiteScaleCostCurve(site, levels, costs, report);
             built = report.ErrorID() == 0;
             return;

@@ -53,11 +53,16 @@ struct CostCurveInputs {
     RiskBridge* Risk = nullptr;
     // The pooled risk map's inputs (pooled path only).
     const modPooledRiskMap::PooledRiskInputs* PooledRisk = nullptr;
+    // Receives what the curve left out (blocks below zero, pooled contaminants the route does
+    // not evaluate), when given.
+    QString* ResultNote = nullptr;
 };
 
 // Trail "\CalculateCostBenefitCurve". Fills CostCurveCosts and CostCurveLevels: one
 // interpolation run of the contaminant's scheme (indicator kriging adds one post-processing
-// pass per level), or the pooled risk map for a pooled item. success is true only for a
+// pass per level), or the pooled risk map for a pooled item. A curve whose levels become risks
+// (the human-health analysis with its criteria in use) leaves out the blocks whose estimate is
+// below zero, which have no risk, as it leaves out blocks without estimate. success is true only for a
 // curve that was built (or a pooled step whose check had not passed); every failure (a run
 // that failed, an unknown scheme or decision scale, no included block with an estimate) is
 // on the trail, and then the curve arrays are left empty unless levels before a failing

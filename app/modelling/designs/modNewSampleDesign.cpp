@@ -97,7 +97,7 @@ void DevelopNewSampleMap(const NewSampleMapInputs& in, NewSampleMapResults& out,
             break;
         case EstimateRank:
             modRankedSampleDesigns::CalculateEstimateRankSampleLocations(
-                ranked, in.ContaminantIndex, in.NumberOfContaminants, in.PooledRisk, out.Found, report);
+                ranked, in.ContaminantIndex, in.NumberOfContaminants, in.PooledRisk, out.Found, report, &out.Note);
             break;
         case VarianceRank:
             modRankedSampleDesigns::CalculateVarianceRankSampleLocations(ranked, out.Found, report);

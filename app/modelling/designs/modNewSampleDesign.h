@@ -67,6 +67,8 @@ struct NewSampleMapResults {
     double DecisionCriterion = 0;
     double CustomCriterionValue = 0;
     runtime::Array1<double> PostedDataValues;
+    // What the design's pooled sums left out (a pooled item's estimate rank); empty otherwise.
+    QString Note;
 };
 
 // Trail "\DevelopNewSampleMap". Runs the chosen design (the uncertainty design after

@@ -22,12 +22,35 @@ bool FitsScenario(qint32 radId, qint32 carcId, bool radionuclide, bool carcinoge
     }
 }
 
+QString NoneEvaluatedText(const std::vector<NotEvaluatedContaminant>& notEvaluated)
+{
+    QString text = QStringLiteral("None of the pooled contaminants is evaluated by the chosen route, so there is no "
+                                  "risk to sum:");
+    for (const NotEvaluatedContaminant& c : notEvaluated)
+        text += QLatin1Char('\n') + c.Reason;
+    return text;
+}
+
+QString NotEvaluatedLeftOutText(const std::vector<NotEvaluatedContaminant>& notEvaluated,
+                                const runtime::Array1<QString>& names)
+{
+    if (notEvaluated.empty())
+        return {};
+    QStringList named;
+    for (const NotEvaluatedContaminant& c : notEvaluated)
+        named << names(c.Index);
+    return QStringLiteral("Not evaluated by the chosen route, so left out of the sums: ")
+           + named.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
 void SelectContaminantsForPooledRisk(const clsRiskParameters& riskParameters, const PooledCandidates& candidates,
                                      RiskBridge& risk, qint32& n, runtime::Array1<qint32>& list,
-                                     clsErrorReport& report)
+                                     clsErrorReport& report, std::vector<NotEvaluatedContaminant>* notEvaluated)
 {
     n = 0;
     list.Erase();
+    if (notEvaluated)
+        notEvaluated->clear();
     std::vector<qint32> kept;
     std::vector<qint32> analysisIndexes;
     for (long p = 1; p <= candidates.MediumContaminants.UBound(); ++p) {
@@ -46,11 +69,24 @@ void SelectContaminantsForPooledRisk(const clsRiskParameters& riskParameters, co
         report.Stop(failure);
         return;
     }
-    for (std::size_t q = 0; q < kept.size(); ++q)
-        if (FitsScenario(riskParameters.RadId(), riskParameters.CarcId(), radionuclide.at(q), carcinogen.at(q),
-                         noncarcinogen.at(q)))
+    // Asked before anything is estimated: a contaminant the route cannot assess would only be
+    // gridded to add nothing.
+    std::vector<NotEvaluatedContaminant> leftOut;
+    for (std::size_t q = 0; q < kept.size(); ++q) {
+        if (!FitsScenario(riskParameters.RadId(), riskParameters.CarcId(), radionuclide.at(q), carcinogen.at(q),
+                          noncarcinogen.at(q)))
+            continue;
+        QString reason;
+        if (risk.EvaluatesRisk(kept[q], reason))
             list.Append(kept[q]);
+        else
+            leftOut.push_back({kept[q], reason});
+    }
+    if (list.Count() == 0 && !leftOut.empty())
+        report.Stop(NoneEvaluatedText(leftOut));
     n = qint32(list.Count());
+    if (notEvaluated)
+        *notEvaluated = std::move(leftOut);
 }
 
 PointRiskSum::PointRiskSum(const PooledSamples& samples) : samples_(samples)
@@ -144,18 +180,23 @@ void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const
                                   const modSampleNodeQualification::SpatialSelection& polygon,
                                   const clsGeospatialParameters& grid, RiskBridge& risk,
                                   PooledRiskServices& services, runtime::Array1<double>& pointValues,
-                                  runtime::Array1<bool>& pointFlags, bool& ok, QString& failure)
+                                  runtime::Array1<bool>& pointFlags, bool& ok, QString& failure, QString* note)
 {
     ok = false;
     failure.clear();
+    if (note)
+        note->clear();
     clsErrorReport own;
     PointRiskSum sum(samples);
     const bool listed = RunUnderErrorTrail(own, QStringLiteral("SumPointRiskOverContaminants"), [&] {
         qint32 n = 0;
         runtime::Array1<qint32> list;
-        SelectContaminantsForPooledRisk(riskParameters, candidates, risk, n, list, own);
+        std::vector<NotEvaluatedContaminant> notEvaluated;
+        SelectContaminantsForPooledRisk(riskParameters, candidates, risk, n, list, own, &notEvaluated);
         if (own.ErrorID() != 0)
             return;
+        if (note)
+            *note = NotEvaluatedLeftOutText(notEvaluated, *candidates.ContaminantNames);
         for (qint32 j = 1; j <= n; ++j) {
             ContaminantSamples data;
             QString refusal;

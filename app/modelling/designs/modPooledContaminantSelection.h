@@ -70,11 +70,31 @@ struct PooledCandidates {
 // noncarcinogens (carcId 2); 3 carcinogens whatever carcId; other codes nothing.
 bool FitsScenario(qint32 radId, qint32 carcId, bool radionuclide, bool carcinogen, bool noncarcinogen);
 
+// A contaminant of the scenario's class whose risk the chosen route does not evaluate (no
+// toxicity value of that kind, a route that does not apply), and why.
+struct NotEvaluatedContaminant {
+    qint32 Index = 0;
+    QString Reason;
+};
+
 // The included and registered candidates, in candidate order, whose classes fit the risk
-// parameters. A failure to read the classes is recorded as a stop on the trail.
+// parameters and whose risk the chosen route evaluates. One the route does not evaluate is left
+// out before anything is estimated for it, into notEvaluated (when given); when that leaves none
+// of those that fit, the selection stops naming why (NoneEvaluatedText), n being 0. A contaminant whose
+// risk cannot be computed for another cause (a value missing or out of range) stays selected:
+// its risk call stops the map with that cause. A failure to read the classes is recorded as a
+// stop on the trail.
 void SelectContaminantsForPooledRisk(const clsRiskParameters& riskParameters, const PooledCandidates& candidates,
                                      RiskBridge& risk, qint32& n, runtime::Array1<qint32>& list,
-                                     clsErrorReport& report);
+                                     clsErrorReport& report,
+                                     std::vector<NotEvaluatedContaminant>* notEvaluated = nullptr);
+
+// The stop of a pooled map none of whose contaminants the route evaluates: the sentence, then
+// each one's reasons.
+QString NoneEvaluatedText(const std::vector<NotEvaluatedContaminant>& notEvaluated);
+// "Not evaluated by the chosen route, so left out of the sums: Cadmium, Zinc."; empty for none.
+QString NotEvaluatedLeftOutText(const std::vector<NotEvaluatedContaminant>& notEvaluated,
+                                const runtime::Array1<QString>& names);
 
 // The pooled item's samples (1..NumberOfSamples) and how their inclusion is decided.
 struct PooledSamples {
@@ -114,15 +134,17 @@ private:
 // The summed plain risk of the selected contaminants at the pooled item's samples: a
 // contaminant adds the risk of its first sample at exactly the same place (depth too for
 // three-dimensional data); corrected once for carcinogens; a sample nobody measured keeps
-// -1E+20 and is excluded. ok is false when something failed on the way (the arrays as far
-// as they got), and failure then says what (a risk that could not be computed: the risk
-// component's reasons, naming the contaminant, the pathway and the missing value); nothing
-// reaches the caller's trail.
+// -1E+20 and is excluded. A contaminant the route does not evaluate adds nothing, and note
+// (when given) names it (NotEvaluatedLeftOutText). ok is false when something failed on the way
+// (the arrays as far as they got), and failure then says what (a risk that could not be
+// computed: the risk component's reasons, naming the contaminant, the pathway and the missing
+// value; no contaminant evaluated: NoneEvaluatedText); nothing reaches the caller's trail.
 void SumPointRiskOverContaminants(const clsRiskParameters& riskParameters, const PooledCandidates& candidates,
                                   const PooledSamples& samples,
                                   const modSampleNodeQualification::SpatialSelection& polygon,
                                   const clsGeospatialParameters& grid, RiskBridge& risk,
                                   PooledRiskServices& services, runtime::Array1<double>& pointValues,
-                                  runtime::Array1<bool>& pointFlags, bool& ok, QString& failure);
+                                  runtime::Array1<bool>& pointFlags, bool& ok, QString& failure,
+                                  QString* note = nullptr);
 
 }  // namespace modPooledContaminantSelection

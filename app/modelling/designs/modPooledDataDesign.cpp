@@ -79,7 +79,8 @@ void RetrieveEstimatesFromResultsTable(dao::Database& db, qint32 n, modPooledRis
 
 void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::PooledRiskInputs& pooled,
                                    const DesignSamples& data, const Separation& separation,
-                                   const SpatialSelection& selection, NewSamples& found, clsErrorReport& report)
+                                   const SpatialSelection& selection, NewSamples& found, clsErrorReport& report,
+                                   QString* note)
 {
     RunUnderErrorTrail(report, QStringLiteral("CalculateSamplesForPooledData"), [&] {
         const clsGeospatialParameters& grid =
@@ -138,6 +139,8 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
             modPooledRiskMap::PooledRiskMap(inputs, risk, report);
             if (report.ErrorID() != 0)
                 return;
+            if (note && m == 1)
+                *note = risk.Note;
             double best = -1e20;
             Node chosen;
             bool any = false;

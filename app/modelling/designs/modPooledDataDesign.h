@@ -17,12 +17,14 @@ namespace modPooledDataDesign {
 // selected contaminant has no estimate for, and a pass in which no qualifying node has a
 // pooled risk, end the design: the first as a failure on the trail, the second with the
 // "no more qualifying" message. pooled carries the pooled risk map's inputs (its picture
-// content and added points are set here); data and separation are the pooled item's.
+// content and added points are set here); data and separation are the pooled item's. note
+// (when given) receives what the first pass's sums left out (PooledRiskResults::Note).
 void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::PooledRiskInputs& pooled,
                                    const modSampleNodeQualification::DesignSamples& data,
                                    const modSampleNodeQualification::Separation& separation,
                                    const modSampleNodeQualification::SpatialSelection& selection,
-                                   modSampleNodeQualification::NewSamples& found, clsErrorReport& report);
+                                   modSampleNodeQualification::NewSamples& found, clsErrorReport& report,
+                                   QString* note = nullptr);
 
 // Row m of the estimate table from the "Results Table" row of block (ix, iy, iz): field "j"
 // for j = 1..n. errorNumber becomes the failure's number (a missing row or field, or an

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <numeric>
 #include <vector>
 
 namespace modPooledRiskMap {
@@ -209,10 +210,15 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
 
         qint32 n = 0;
         runtime::Array1<qint32> list;
-        SelectContaminantsForPooledRisk(*inputs.RiskParameters, inputs.Candidates, *inputs.Risk, n, list, report);
-        if (report.ErrorID() != 0)
+        std::vector<NotEvaluatedContaminant> notEvaluated;
+        SelectContaminantsForPooledRisk(*inputs.RiskParameters, inputs.Candidates, *inputs.Risk, n, list, report,
+                                        &notEvaluated);
+        if (report.ErrorID() != 0) {
+            results.Success = false;
             return;
+        }
         std::vector<qint32> unestimated(std::size_t(n) + 1, 0);
+        std::vector<qint64> belowZero(std::size_t(n) + 1, 0);
         std::vector<bool> allZero(std::size_t(n) + 1, false);
 
         dao::Database& db = *inputs.Database;
@@ -234,6 +240,8 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
         clsErrorReport firstFailure;
         std::vector<QString> skipped(std::size_t(n) + 1);
         qint32 contributed = 0;
+        // A contaminant estimated whose every estimate was below zero: it adds nothing either.
+        bool emptied = false;
         const auto estimateEach = [&]() -> bool {
             for (qint32 j = 1; j <= n; ++j) {
                 const qint32 c = list(j);
@@ -332,7 +340,8 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
                 ++contributed;
 
                 runtime::Array1<double> risks;
-                if (!inputs.Risk->CalculateRiskValuesForOneContaminant(c, false, estimates, risks, failure)) {
+                qint64 leftOut = 0;
+                if (!inputs.Risk->CalculateRiskValuesOfBlockEstimates(c, false, estimates, risks, leftOut, failure)) {
                     report.Stop(failure);
                     return false;
                 }
@@ -344,6 +353,7 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
                     return false;
                 }
                 bool zero = true;
+                qint64 summed = 0;
                 for (qint32 k = fz; k <= lz; ++k)
                     for (qint32 y = fy; y <= ly; ++y)
                         for (qint32 x = fx; x <= lx; ++x) {
@@ -351,6 +361,12 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
                             const qint64 l = (qint64(k - fz) * nys + (y - fy)) * nxs + (x - fx) + 1;
                             if (estimates(l) != modModeling::NoValueMarker) {
                                 table.at(std::size_t(b - 1) * std::size_t(n) + std::size_t(j - 1)) = estimates(l);
+                                // The estimate stays in the table; only its risk is left out.
+                                if (risks(l) == modModeling::NoValueMarker) {
+                                    ++belowZero[std::size_t(j)];
+                                    continue;
+                                }
+                                ++summed;
                                 results.BlockSums(b) += risks(l);
                                 results.CriterionRiskSums(b) += criterionRisk;
                                 if (risks(l) != 0)
@@ -360,6 +376,10 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
                             }
                         }
                 allZero[std::size_t(j)] = zero;
+                if (summed == 0 && belowZero[std::size_t(j)] > 0) {
+                    --contributed;
+                    emptied = true;
+                }
                 showElapsed();
             }
             return true;
@@ -392,27 +412,47 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
         showElapsed();
         services.SetStatusText(1, services.ReadyStatusText());
         services.SetStatusText(2, QStringLiteral("Total Time: ") + elapsed());
+        const runtime::Array1<QString>& names = *inputs.Candidates.ContaminantNames;
         if (!inputs.Added.Active) {
+            // One row per contaminant that fits the scenario, in the medium's order.
             std::vector<std::array<QString, 3>> rows;
-            for (qint32 j = 1; j <= n; ++j)
-                rows.push_back({(*inputs.Candidates.ContaminantNames)(list(j)),
-                                skipped[std::size_t(j)].isEmpty()
-                                    ? QString::number(unestimated[std::size_t(j)])
-                                    : QStringLiteral("Not estimated: ") + skipped[std::size_t(j)],
-                                allZero[std::size_t(j)] ? QStringLiteral("Yes") : QString()});
+            for (long p = 1, j = 1; p <= inputs.Candidates.MediumContaminants.UBound(); ++p) {
+                const qint32 c = inputs.Candidates.MediumContaminants(p);
+                if (j <= n && list(j) == c) {
+                    const std::size_t at = std::size_t(j++);
+                    QString count = skipped[at].isEmpty() ? QString::number(unestimated[at])
+                                                          : QStringLiteral("Not estimated: ") + skipped[at];
+                    if (belowZero[at] > 0)
+                        count += QStringLiteral("; ") + QString::number(belowZero[at])
+                                 + QStringLiteral(" below zero, left out");
+                    rows.push_back({names(c), count, allZero[at] ? QStringLiteral("Yes") : QString()});
+                    continue;
+                }
+                for (const NotEvaluatedContaminant& left : notEvaluated)
+                    if (left.Index == c)
+                        rows.push_back({names(c), QStringLiteral("Not evaluated: ") + left.Reason, QString()});
+            }
             services.ShowSummedRiskReport(rows);
         }
         services.SetStatusText(2, QString());
         const bool anySkipped =
             std::any_of(skipped.begin(), skipped.end(), [](const QString& cause) { return !cause.isEmpty(); });
-        if (contributed == 0 && anySkipped) {
+        if (contributed == 0 && (anySkipped || emptied)) {
             if (firstFailure.ErrorID() != 0)
                 report = firstFailure;
             else
-                report.Stop(NoContaminantEstimatedText());
+                report.Stop(emptied ? NoBlockLeftText() : NoContaminantEstimatedText());
             results.Success = false;
             return;
         }
+        QStringList note;
+        if (const QString left = NotEvaluatedLeftOutText(notEvaluated, names); !left.isEmpty())
+            note << left;
+        if (const QString below = BlocksBelowZeroLeftOutText(
+                std::accumulate(belowZero.begin(), belowZero.end(), qint64(0)));
+            !below.isEmpty())
+            note << below;
+        results.Note = note.join(QLatin1Char(' '));
         // Values of an earlier run would otherwise be drawn as the summed point risk.
         if (!pointsOk) {
             report.Stop(PointRiskSumFailedText(pointsFailure));

@@ -82,6 +82,10 @@ struct PooledRiskResults {
     runtime::Array1<double> PointSums;          // 1..NumberOfSamples
     runtime::Array1<bool> PointFlags;
     bool Success = false;
+    // What the map says of itself beside its picture: the contaminants the route does not
+    // evaluate, left out of the sums, and the blocks left out for an estimate below zero (empty
+    // when neither).
+    QString Note;
 };
 
 // The picture content whose criterion-risk sums are computed.
@@ -93,16 +97,19 @@ QString NoContaminantEstimatedText();
 // one is known (the risk component's reasons: contaminant, pathway and the missing value).
 QString PointRiskSumFailedText(const QString& cause = QString());
 
-// Trail "\PooledRiskMap". Selects the contaminants, rewrites "Results Table" (one row per
-// block, column "j" the estimate of the j-th selected contaminant), estimates each
-// contaminant on the part of the grid its data (or the working polygon) cover, sums the
-// plain risks per block, corrects them once for carcinogens and, unless SumPointRisk is
-// false, sums the risk at the samples. A contaminant without included points stops the run
-// ("No data points were available to complete the map."). A contaminant whose estimation
-// fails adds nothing, is named in the summary window and the run goes on; the run fails only
-// when no contaminant contributed (the first failure, or NoContaminantEstimatedText, on the
-// trail) or when the point sums failed (PointRiskSumFailedText with their cause). Added
-// points join each contaminant's data.
+// Trail "\PooledRiskMap". Selects the contaminants (one the route does not evaluate is left
+// out before it is estimated; its summary row says "Not evaluated" and why), rewrites "Results
+// Table" (one row per block, column "j" the estimate of the j-th selected contaminant),
+// estimates each contaminant on the part of the grid its data (or the working polygon) cover,
+// sums the plain risks per block, corrects them once for carcinogens and, unless SumPointRisk is
+// false, sums the risk at the samples. A block whose estimate is below zero adds no risk, as a
+// block without estimate adds none; its contaminant's summary row counts it. A contaminant
+// without included points stops the run ("No data points were available to complete the
+// map."). A contaminant whose estimation fails adds nothing, is named in the summary window and
+// the run goes on; the run fails only when no contaminant contributed (the first failure,
+// NoBlockLeftText when every estimate left was below zero, or NoContaminantEstimatedText, on the
+// trail) or when the point sums failed (PointRiskSumFailedText with their cause). Added points
+// join each contaminant's data.
 void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, clsErrorReport& report);
 
 // The part of source (same block sizes, blocks aligned) that covers the box: per axis the

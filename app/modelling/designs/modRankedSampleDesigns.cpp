@@ -228,7 +228,7 @@ double UncertaintyRankValue(double estimate, double variance, double criterion, 
 void CalculateEstimateRankSampleLocations(const RankedDesignInputs& inputs, qint32 contaminantIndex,
                                           qint32 numberOfContaminants,
                                           const modPooledRiskMap::PooledRiskInputs* pooled, NewSamples& found,
-                                          clsErrorReport& report)
+                                          clsErrorReport& report, QString* note)
 {
     RunUnderErrorTrail(report, QStringLiteral("CalculateEstimateRankSampleLocations"), [&] {
         if (contaminantIndex > numberOfContaminants) {
@@ -238,7 +238,8 @@ void CalculateEstimateRankSampleLocations(const RankedDesignInputs& inputs, qint
                 return;
             }
             modPooledDataDesign::CalculateSamplesForPooledData(inputs.Requested, *pooled, inputs.Data,
-                                                               inputs.Separation, inputs.Selection, found, report);
+                                                               inputs.Separation, inputs.Selection, found, report,
+                                                               note);
             return;
         }
         Member member;

@@ -30,11 +30,13 @@ struct RankedDesignInputs {
 
 // "Estimate Rank": highest estimate first (indicator kriging ranks on each block's median).
 // A contaminant index above numberOfContaminants is a pooled item, handed whole to the
-// pooled-data design with `pooled` (a stop when the caller gives none).
+// pooled-data design with `pooled` (a stop when the caller gives none), which leaves what its
+// sums left out in note (when given).
 void CalculateEstimateRankSampleLocations(const RankedDesignInputs& inputs, qint32 contaminantIndex,
                                           qint32 numberOfContaminants,
                                           const modPooledRiskMap::PooledRiskInputs* pooled,
-                                          modSampleNodeQualification::NewSamples& found, clsErrorReport& report);
+                                          modSampleNodeQualification::NewSamples& found, clsErrorReport& report,
+                                          QString* note = nullptr);
 
 // "Variance Rank": largest kriging variance first; ordinary kriging only.
 void CalculateVarianceRankSampleLocations(const RankedDesignInputs& inputs,

@@ -83,11 +83,12 @@ void CalculateSiteScaleCostCurve(const SiteScaleInputs& inputs, runtime::Array1<
         for (long b = 1; b <= nodes; ++b)
             values(b) = modInterpolationRuns::IsUnestimated(estimates(b)) ? modModeling::NoValueMarker : estimates(b);
         double replacement = inputs.PostRemediationConcentration;
+        qint64 leftOut = 0;
         if (inputs.UseAnalysisCriteria && inputs.AnalysisTypes->SelectedAnalysis() == HumanHealthAnalysis) {
             runtime::Array1<double> risks;
             QString failure;
-            if (!inputs.Risk->CalculateRiskValuesForOneContaminant(inputs.ContaminantIndex, true, values, risks,
-                                                                   failure)
+            if (!inputs.Risk->CalculateRiskValuesOfBlockEstimates(inputs.ContaminantIndex, true, values, risks, leftOut,
+                                                                  failure)
                 || !inputs.Risk->CalculateSingleRiskValue(inputs.ContaminantIndex, true,
                                                           inputs.PostRemediationConcentration, replacement, failure)) {
                 report.Stop(failure);
@@ -105,8 +106,11 @@ void CalculateSiteScaleCostCurve(const SiteScaleInputs& inputs, runtime::Array1<
                                        replacements)) {
             levels.Erase();
             costs.Erase();
-            report.Stop(NoIncludedBlockText());
+            report.Stop(leftOut > 0 ? NoBlockLeftText() : NoIncludedBlockText());
+            return;
         }
+        if (inputs.ResultNote && leftOut > 0)
+            *inputs.ResultNote = BlocksBelowZeroLeftOutText(leftOut);
     });
 }
 

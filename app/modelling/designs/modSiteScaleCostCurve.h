@@ -33,12 +33,15 @@ struct SiteScaleInputs {
     bool UseAnalysisCriteria = false;
     const clsAnalysisTypes* AnalysisTypes = nullptr;
     RiskBridge* Risk = nullptr;
+    // Receives what the curve left out (blocks below zero under the risks), when given.
+    QString* ResultNote = nullptr;
 };
 
 // One interpolation run of the contaminant's scheme (into the caller's trail: a failed run
 // ends the curve with its failure), the block values (the corrected risk of each estimate
-// under the human-health analysis with its criteria in use, else the estimates) and the
-// replacement value (the post-remediation concentration or its risk), then
+// under the human-health analysis with its criteria in use, else the estimates; a block whose
+// estimate is below zero then has no risk and is left out, as a block without estimate is) and
+// the replacement value (the post-remediation concentration or its risk), then
 // BuildSiteAverageCostCurve. No included block with a value is a stop on the trail and
 // leaves the curve empty. Trail "\CalculateSiteScaleCostCurve".
 void CalculateSiteScaleCostCurve(const SiteScaleInputs& inputs, runtime::Array1<double>& levels,

@@ -18,6 +18,7 @@ using namespace modMapProducts;
 namespace {
 
 enum Analysis : qint32 { General = 1, HumanHealth = 2, Ecological = 3 };
+constexpr qint32 Noncarcinogenic = 2;
 constexpr qint32 MediumProfessionalJudgment = 8;
 constexpr qint32 OrdinaryKriging = 3;
 constexpr qint32 IndicatorKriging = 4;
@@ -112,6 +113,14 @@ QString NoPooledRiskText()
 QString UnavailableBenchmarkText()
 {
     return QStringLiteral("Unavailable ecological benchmark.");
+}
+
+// The target a pooled human-health area of concern was decided at, named as the Target Values
+// window names it.
+QString PooledTargetText(bool hazard)
+{
+    return hazard ? QStringLiteral("Decided at the Target Health Index (Noncarcinogens).")
+                  : QStringLiteral("Decided at the Target Risk (Carcinogens).");
 }
 
 }  // namespace
@@ -360,6 +369,8 @@ void DevelopRemedialMap(const StatusText& status, const DecisionAnalysis& analys
     Guarded(unused, report, [&] {
         const qint32 selected = analysis.AnalysisTypes->SelectedAnalysis();
         double threshold = analysis.ConcentrationCriterion;
+        // Which target a pooled human-health item was decided at, for the status text.
+        QString target;
         if (selected != General && analysis.UseAnalysisCriteria) {
             if (selected == Ecological) {
                 if (!analysis.Risk->RetrieveEcologicalDecisionValue(analysis.ItemName, threshold)) {
@@ -367,10 +378,15 @@ void DevelopRemedialMap(const StatusText& status, const DecisionAnalysis& analys
                     return;
                 }
             } else if (selected == HumanHealth) {
-                if (!SingleContaminant(analysis))
-                    threshold = analysis.RiskParameters->TargetRisk();
-                else if (!HumanHealthGoal(analysis, threshold, report))
+                if (!SingleContaminant(analysis)) {
+                    // Summed hazard quotients are judged against the target health index, summed
+                    // cancer risks against the target risk.
+                    const bool hazard = analysis.RiskParameters->CarcId() == Noncarcinogenic;
+                    threshold = hazard ? analysis.RiskParameters->TargetIndex() : analysis.RiskParameters->TargetRisk();
+                    target = PooledTargetText(hazard);
+                } else if (!HumanHealthGoal(analysis, threshold, report)) {
                     return;
+                }
             } else if (!CustomCriterion(analysis, values, threshold)) {
                 StopWithLocation(report, QStringLiteral("(NA)"), QStringLiteral("Criteria not available."));
                 return;
@@ -402,6 +418,10 @@ void DevelopRemedialMap(const StatusText& status, const DecisionAnalysis& analys
                 return;
             estimates = std::move(risk.BlockSums);
             post = std::move(risk.CriterionRiskSums);
+            if (arrays.ResultNote)
+                *arrays.ResultNote = target.isEmpty() ? risk.Note
+                                     : risk.Note.isEmpty() ? target
+                                                           : target + QLatin1Char(' ') + risk.Note;
             *arrays.DataResultValues = std::move(risk.PointSums);
             *arrays.DataIncludeFlags = std::move(risk.PointFlags);
             // Summed risks carry no variance: every block is judged on its sum alone rather than
@@ -530,6 +550,7 @@ void DevelopCostEffectivenessMap(const StatusText& status, const DecisionAnalysi
         in.AnalysisTypes = analysis.AnalysisTypes;
         in.SpatialSelectionActive = polygon.Active;
         in.Risk = analysis.Risk;
+        in.ResultNote = arrays.ResultNote;
         if (in.Pooled && !in.PooledRisk) {
             report.Stop(NoPooledRiskText());
             return;

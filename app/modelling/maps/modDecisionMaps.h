@@ -41,7 +41,8 @@ struct DecisionAnalysis {
     // cost steps); the probability map always does.
     bool UseAnalysisCriteria = false;
     RiskBridge* Risk = nullptr;
-    // TargetRisk is the threshold of a pooled item.
+    // The threshold of a pooled item: TargetIndex under the noncarcinogenic choice (its sums are
+    // hazard quotients), TargetRisk otherwise.
     const clsRiskParameters* RiskParameters = nullptr;
     // DecisionBasis chooses benchmark ratios (1) or daily doses (2) for posted values and levels.
     const clsEcologicalRiskParameters* EcologicalRiskParameters = nullptr;
@@ -122,7 +123,9 @@ struct RemedialResults {
 // ResultValues -1 for every block to remediate and 0 otherwise, their count and area,
 // EstimateValues and VarianceValues the block estimates the decision was taken on, posted values
 // the samples (or their risk, benchmark ratio or daily dose when the analysis' goal is taken).
-// Any failure (on the trail) leaves no flag, no count and no area.
+// A pooled item under the human-health goal leaves in the result note which target it was
+// decided at, then what its sums left out. Any failure (on the trail) leaves no flag, no count
+// and no area.
 void DevelopRemedialMap(const modMapProducts::StatusText& status, const DecisionAnalysis& analysis,
                         const RemedialSettings& settings, const modMapProducts::PolygonRestriction& polygon,
                         const modMapProducts::MapSamples& samples, const modMapProducts::EstimationSettings& estimation,

@@ -60,6 +60,9 @@ struct MapProductArrays {
     runtime::Array1<bool>* IncludeFlags = nullptr;
     runtime::Array1<double>* DataResultValues = nullptr;
     runtime::Array1<bool>* DataIncludeFlags = nullptr;
+    // What the product says of itself beside its picture (blocks it left out, the target it
+    // used); a product that has nothing to say leaves it as it is. May be null.
+    QString* ResultNote = nullptr;
 };
 
 inline constexpr qint32 DataPlotPictureContent = 1;

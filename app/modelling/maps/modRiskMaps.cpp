@@ -3,6 +3,8 @@
 #include "app/modelling/designs/modPooledRiskMap.h"
 #include "app/modelling/parameters/modModeling.h"
 
+#include <algorithm>
+
 namespace modRiskMaps {
 
 using namespace modMapProducts;
@@ -133,12 +135,23 @@ void DevelopContouredRiskMap(const RiskInputs& risk, const PolygonRestriction& p
             risk.Risk->RetrieveBenchmarkRatioValues(risk.ContaminantName, run.Estimates, *arrays.ResultValues, false,
                                                     failure);
         } else {
+            qint64 leftOut = 0;
             if (!risk.Risk->CalculateRiskValuesForOneContaminant(risk.ContaminantIndex, true, points,
                                                                  *arrays.DataResultValues, failure)
-                || !risk.Risk->CalculateRiskValuesForOneContaminant(risk.ContaminantIndex, true, run.Estimates,
-                                                                    *arrays.ResultValues, failure)) {
+                || !risk.Risk->CalculateRiskValuesOfBlockEstimates(risk.ContaminantIndex, true, run.Estimates,
+                                                                   *arrays.ResultValues, leftOut, failure)) {
                 StopWith(report, failure, RiskBridgeNotSetUpText());
                 return;
+            }
+            if (leftOut > 0) {
+                const runtime::Array1<double>& risks = *arrays.ResultValues;
+                if (std::none_of(risks.begin(), risks.end(),
+                                 [](double r) { return r != modModeling::NoValueMarker; })) {
+                    report.Stop(NoBlockLeftText());
+                    return;
+                }
+                if (arrays.ResultNote)
+                    *arrays.ResultNote = BlocksBelowZeroLeftOutText(leftOut);
             }
         }
         NormaliseUnestimatedBlocks(*arrays.ResultValues);

@@ -1,5 +1,6 @@
 #include "app/modelling/designs/modPooledDataDesign.h"
 #include "app/modelling/designs/modPooledRiskMap.h"
+#include "app/modelling/maps/modDecisionMaps.h"
 #include "app/modelling/tests/designs_TestSupport.h"
 
 #include "app/modelling/interpolation/modWorkFolder.h"
@@ -196,6 +197,192 @@ struct Digest {
 };
 
 using PooledTest = DriversTest;
+
+// Contaminant A kriged from falling samples: blocks 4 (35, 5) and 8 (35, 15) get negative
+// estimates.
+void KrigeAWithNegativeWeights(PooledWorkspace& w)
+{
+    using driverstest::FallingSamples;
+    w.services.Add(1, FallingSamples::Eastings, FallingSamples::Northings, FallingSamples::Values);
+    FallingSamples::Krige(*w.grids.Item(QStringLiteral("1")),
+                          *w.structural.Item(QStringLiteral("1"))->BasicCorrelationModels().Item(1));
+}
+
+double StoredEstimate(dao::Database& db, qint64 block, const QString& column)
+{
+    dao::Recordset t = db.OpenRecordset(QStringLiteral("Results Table"), dao::RecordsetType::Table);
+    t.SetIndex(QStringLiteral("TableIndexer"));
+    t.Seek(QStringLiteral("="), {dao::Value(static_cast<long long>(block))});
+    return t.NoMatch() || t.Fields(column).Value().isNull() ? std::nan("") : t.Fields(column).Value().toDouble();
+}
+
+// A's risk is not assessed by the route (no toxicity value of that kind): it is never retrieved
+// nor estimated, its summary row says why, and the sums, the point sums and the pooled design
+// are B's alone; with B not assessed either, the map is refused naming both.
+TEST_F(PooledTest, AContaminantTheRouteDoesNotEvaluateIsLeftOutBeforeItIsEstimated)
+{
+    const QString noSlopeFactor = QStringLiteral("A, Soil Residential Ingestion: not evaluated: no Oral Slope Factor "
+                                                 "(SFo) in the toxicological profile of A, so the contaminant is not "
+                                                 "assessed by this route.");
+    const QString leftOutNote = QStringLiteral("Not evaluated by the chosen route, so left out of the sums: A.");
+    struct Case {
+        const char* what;
+        std::vector<qint32> notEvaluated;
+    };
+    int round = 0;
+    for (const Case& c : {Case{"A only", {1}}, Case{"A and B", {1, 2}}}) {
+        SCOPED_TRACE(c.what);
+        const QString own = folder.path() + QStringLiteral("/") + QString::number(++round);
+        QDir().mkpath(own);
+        PooledWorkspace w(own);
+        for (qint32 k : c.notEvaluated)
+            w.risk.notEvaluated[k] = QString(noSlopeFactor).replace(QStringLiteral("A"), w.names(k));
+        std::map<qint32, int> retrievals;
+        w.services.onRetrieval = [&](qint32 k) { ++retrievals[k]; };
+        modPooledRiskMap::PooledRiskResults r;
+        clsErrorReport report;
+        modPooledRiskMap::PooledRiskMap(w.inputs, r, report);
+        EXPECT_EQ(retrievals.count(1), 0u);
+        if (c.notEvaluated.size() == 2) {
+            EXPECT_EQ(report.ErrorDescription(),
+                      QStringLiteral("None of the pooled contaminants is evaluated by the chosen route, so there is no "
+                                     "risk to sum:\n")
+                          + w.risk.notEvaluated[1] + QLatin1Char('\n') + w.risk.notEvaluated[2]);
+            EXPECT_FALSE(r.Success);
+            EXPECT_TRUE(retrievals.empty());
+            EXPECT_TRUE(w.services.reports.empty());
+            continue;
+        }
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        EXPECT_TRUE(r.Success);
+        EXPECT_NEAR(r.BlockSums(1), 0.0001 * 10, 1e-15);  // B alone
+        EXPECT_NEAR(r.PointSums(1), 0.0001 * 10, 1e-15);
+        EXPECT_EQ(r.Note, leftOutNote);
+        ASSERT_EQ(w.services.reports.size(), 1u);
+        const auto& rows = w.services.reports[0];
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0][0], QStringLiteral("A"));
+        EXPECT_EQ(rows[0][1], QStringLiteral("Not evaluated: ") + noSlopeFactor);
+        EXPECT_EQ(rows[1][0], QStringLiteral("B"));
+        EXPECT_EQ(rows[1][1], QStringLiteral("0"));
+        // The table holds B's estimates in its one column.
+        EXPECT_EQ(StoredEstimate(w.db, 4, QStringLiteral("1")), 20);
+
+        // The summed point risk of the samples alone, and the pooled design, leave A out as well.
+        runtime::Array1<double> values;
+        runtime::Array1<bool> flags;
+        bool ok = false;
+        QString failure, note;
+        SumPointRiskOverContaminants(w.riskParameters, w.inputs.Candidates, w.inputs.Samples, {},
+                                     driverstest::Grid(4, 3), w.risk, w.services, values, flags, ok, failure, &note);
+        ASSERT_TRUE(ok) << failure.toStdString();
+        EXPECT_EQ(values.ToVector(), r.PointSums.ToVector());
+        EXPECT_EQ(note, leftOutNote);
+        Samples pooledData({5, 35}, {5, 25}, {1, 1});
+        NewSamples found;
+        note.clear();
+        modPooledDataDesign::CalculateSamplesForPooledData(2, w.inputs, pooledData.Design(), {}, {}, found, report,
+                                                           &note);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        EXPECT_EQ(found.Identified, 2);
+        EXPECT_EQ(note, leftOutNote);
+        EXPECT_EQ(retrievals.count(1), 0u);
+    }
+}
+
+// A kriged block estimate below zero gets no risk, as a block without estimate gets none: B's
+// risk alone is summed there, the table keeps A's estimate, and the summary row and the note
+// say how many were left out.
+TEST_F(PooledTest, ABlockEstimateBelowZeroAddsNoRiskAndTheMapSaysHowManyWereLeftOut)
+{
+    PooledWorkspace w(folder.path());
+    KrigeAWithNegativeWeights(w);
+    modPooledRiskMap::PooledRiskResults r;
+    clsErrorReport report;
+    modPooledRiskMap::PooledRiskMap(w.inputs, r, report);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    ASSERT_TRUE(r.Success);
+    for (qint64 b : {4, 8}) {
+        SCOPED_TRACE(b);
+        EXPECT_LT(StoredEstimate(w.db, b, QStringLiteral("1")), 0);
+        EXPECT_NEAR(r.BlockSums(b), 0.0001 * StoredEstimate(w.db, b, QStringLiteral("2")), 1e-15);
+    }
+    // Every other block adds both contaminants' risks, as it always has.
+    for (qint64 b = 1; b <= 12; ++b) {
+        const double a = StoredEstimate(w.db, b, QStringLiteral("1"));
+        if (b == 4 || b == 8)
+            continue;
+        ASSERT_GE(a, 0) << b;
+        EXPECT_EQ(r.BlockSums(b), 0.0 + 0.001 * a + 0.0001 * StoredEstimate(w.db, b, QStringLiteral("2"))) << b;
+    }
+    ASSERT_EQ(w.services.reports.size(), 1u);
+    EXPECT_EQ(w.services.reports[0][0][1], QStringLiteral("0; 2 below zero, left out"));
+    EXPECT_EQ(w.services.reports[0][1][1], QStringLiteral("0"));
+    EXPECT_EQ(r.Note, BlocksBelowZeroLeftOutText(2));
+    EXPECT_EQ(r.Note.toStdString(),
+              "2 block estimates below zero left out: a negative concentration has no risk.");
+}
+
+// The pooled area of concern judges summed hazard quotients against the target health index and
+// summed cancer risks against the target risk, and its note says which.
+TEST_F(PooledTest, PooledAreaOfConcernTakesTheTargetOfTheCarcinogenicChoice)
+{
+    struct Case {
+        qint32 carcId;
+        double threshold;
+        const char* target;
+    };
+    int round = 0;
+    // The block sums run from 0.002 to 0.006.
+    for (const Case& c : {Case{2, 0.0025, "Decided at the Target Health Index (Noncarcinogens)."},
+                          Case{1, 0.0045, "Decided at the Target Risk (Carcinogens)."}}) {
+        SCOPED_TRACE(c.carcId);
+        const QString own = folder.path() + QStringLiteral("/") + QString::number(++round);
+        QDir().mkpath(own);
+        PooledWorkspace w(own);
+        w.riskParameters.setCarcId(c.carcId);
+        w.risk.carcinogen = {{11, c.carcId == 1}, {12, c.carcId == 1}};
+        w.riskParameters.setTargetRisk(0.0045);
+        w.riskParameters.setTargetIndex(0.0025);
+        runtime::Array1<double> criteria = driverstest::Values({0, 0, 0});
+        w.inputs.CriterionConcentrations = &criteria;
+        clsAnalysisTypes types;
+        types.setSelectedAnalysis(2);
+        modDecisionMaps::DecisionAnalysis analysis;
+        analysis.AnalysisTypes = &types;
+        analysis.UseAnalysisCriteria = true;
+        analysis.Risk = &w.risk;
+        analysis.RiskParameters = &w.riskParameters;
+        analysis.ItemIndex = 3;
+        analysis.NumberOfContaminants = 2;
+        modDecisionMaps::RemedialSettings settings;
+        settings.DecisionScale = 1;
+        settings.ConfidenceLevel = 0.9;
+        settings.PooledRisk = &w.inputs;
+        runtime::Array1<double> result, variance, posted, estimates, values = driverstest::Values({1, 1});
+        runtime::Array1<bool> included, postedIncluded;
+        QString note;
+        const modMapProducts::MapSamples samples{2, &w.sampleE, &w.sampleN, &w.sampleD, &values, false};
+        const clsGeospatialParameters& grid = *w.grids.Item(QStringLiteral("3"));
+        long blocks = 0;
+        double area = 0, threshold = 0, custom = 0;
+        QString customName;
+        clsErrorReport report;
+        const modMapProducts::EstimationSettings estimation{&grid, nullptr, nullptr, false, false};
+        modDecisionMaps::DevelopRemedialMap({}, analysis, settings, {}, samples, estimation,
+                                            {&result, &variance, &included, &posted, &postedIncluded, &note},
+                                            {&estimates, &blocks, &area}, {&threshold, &custom, &customName}, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        EXPECT_EQ(threshold, c.threshold);
+        long above = 0;
+        for (double e : estimates)
+            above += e > c.threshold ? 1 : 0;
+        EXPECT_EQ(blocks, above);
+        EXPECT_GT(blocks, 0);
+        EXPECT_LT(blocks, 12);
+        EXPECT_EQ(note, QString::fromLatin1(c.target));
+    }
+}
 
 TEST_F(PooledTest, PooledRiskMapSumsRisksOverEachContaminantsOwnPartOfTheGrid)
 {

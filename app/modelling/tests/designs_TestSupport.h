@@ -128,7 +128,9 @@ struct Models {
     }
 };
 
-// A risk bridge with fixed answers: risk = factor(c) * concentration.
+// A risk bridge with fixed answers: risk = factor(c) * concentration. As the human-health
+// component does, it refuses a negative concentration, and a contaminant its route does not
+// evaluate has no risk.
 class FakeRiskBridge : public RiskBridge {
 public:
     std::map<qint32, double> factor;
@@ -139,18 +141,31 @@ public:
     std::map<qint32, bool> carcinogen;  // by analysis index; absent = noncarcinogen
     // The component's reasons for a contaminant whose risks it cannot compute.
     std::map<qint32, QString> notComputed;
+    // The reasons for a contaminant the route does not evaluate.
+    std::map<qint32, QString> notEvaluated;
 
     bool IsSetUp() const override { return true; }
+    bool EvaluatesRisk(qint32 c, QString& reason) override
+    {
+        reason = notEvaluated.count(c) ? notEvaluated.at(c) : QString();
+        return reason.isEmpty();
+    }
     bool CalculateRiskValuesForOneContaminant(qint32 c, bool, const runtime::Array1<double>& conc,
                                               runtime::Array1<double>& risks, QString& failure) override
     {
-        if (notComputed.count(c)) {
-            failure = notComputed.at(c);
-            return false;
-        }
+        for (const auto* reasons : {&notComputed, &notEvaluated})
+            if (reasons->count(c)) {
+                failure = reasons->at(c);
+                return false;
+            }
         risks.ReDim(conc.LBound(), conc.UBound());
-        for (long i = conc.LBound(); i <= conc.UBound(); ++i)
+        for (long i = conc.LBound(); i <= conc.UBound(); ++i) {
+            if (conc(i) < 0 && conc(i) != modModeling::NoValueMarker) {
+                failure = QStringLiteral("the concentration %1 is negative; its risk is refused.").arg(conc(i));
+                return false;
+            }
             risks(i) = conc(i) == modModeling::NoValueMarker ? conc(i) : factor[c] * conc(i);
+        }
         return true;
     }
     bool CalculateSingleRiskValue(qint32 c, bool, double conc, double& risk, QString&) override

@@ -2,6 +2,7 @@
 
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "app/modelling/modModellingMessages.h"
+#include "app/modelling/parameters/clsBasicCorrelationModel.h"
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/modelling/parameters/modModeling.h"
 #include "platform/runtime/Array1.h"
@@ -100,5 +101,24 @@ inline runtime::Array1<bool> AllIncluded(long n)
         flags(i) = true;
     return flags;
 }
+
+// Ordinary kriging whose weights go negative: a Gaussian model (range 60, no nugget) over
+// samples falling along the south edge of the 4 x 3 grid of 10 m blocks from the origin, one
+// more in the north-east so that they span it, gives blocks 4 (35, 5) and 8 (35, 15) estimates
+// below zero.
+struct FallingSamples {
+    static inline const std::vector<double> Eastings{5, 15, 25, 35}, Northings{5, 5, 5, 25}, Values{10, 5, 1, 1};
+
+    static void Krige(clsGeospatialParameters& grid, clsBasicCorrelationModel& model)
+    {
+        grid = Grid(4, 3, 0, 0, 10, clsGeospatialParameters::OrdinaryKriging);
+        model.setNugget(0);
+        model.FirstModel().setStructureId(3);
+        model.FirstModel().setMajorRange(60);
+        model.FirstModel().setMinorRange(60);
+        model.FirstModel().setContribution(1);
+        model.FirstModel().setHorizontalAngle(0);
+    }
+};
 
 }  // namespace driverstest

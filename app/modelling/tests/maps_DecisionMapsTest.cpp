@@ -19,7 +19,8 @@ using namespace modMapProducts;
 
 namespace {
 
-// Answers of the risk components, and what was asked of them.
+// Answers of the risk components, and what was asked of them; a negative concentration's risk is
+// refused, as the human-health component refuses it.
 class FakeBridge : public RiskBridge {
 public:
     double riskFactor = 2, ratioFactor = 0.5, doseFactor = 3;
@@ -31,9 +32,14 @@ public:
 
     bool IsSetUp() const override { return true; }
     bool CalculateRiskValuesForOneContaminant(qint32, bool corrected, const runtime::Array1<double>& c,
-                                              runtime::Array1<double>& out, QString&) override
+                                              runtime::Array1<double>& out, QString& failure) override
     {
         calls.push_back(corrected ? QStringLiteral("corrected risk") : QStringLiteral("risk"));
+        for (double v : c)
+            if (v < 0 && v != Unset) {
+                failure = QStringLiteral("Lead: the concentration %1 is negative; its risk is refused.").arg(v);
+                return false;
+            }
         return Scale(c, riskFactor, out);
     }
     bool CalculateSingleRiskValue(qint32, bool, double c, double& r, QString&) override
@@ -281,7 +287,7 @@ protected:
         ecological.setDecisionBasis(1);
     }
 
-    MapSamples Samples() const { return {5, &eastings, &northings, &depths, &values, false}; }
+    MapSamples Samples() const { return {qint32(values.Count()), &eastings, &northings, &depths, &values, false}; }
     EstimationSettings Settings() const
     {
         return {grid.get(), &structural.Item(QStringLiteral("1"))->BasicCorrelationModels(),
@@ -289,7 +295,7 @@ protected:
     }
     MapProductArrays Arrays()
     {
-        return {&resultValues, &varianceValues, &includeFlags, &dataResultValues, &dataIncludeFlags};
+        return {&resultValues, &varianceValues, &includeFlags, &dataResultValues, &dataIncludeFlags, &note};
     }
     StatusText Status()
     {
@@ -346,7 +352,7 @@ protected:
     runtime::Array1<bool> includeFlags, dataIncludeFlags;
     double threshold = 0, customValue = 0, area = 0;
     long blocks = 0;
-    QString customName;
+    QString customName, note;
     std::vector<QString> statusTexts;
     clsErrorReport report;
     bool success = false;
@@ -673,6 +679,66 @@ TEST_F(DecisionMapsTest, CostCurveLevelsInTheAnalysisUnit)
     }
     EXPECT_EQ(threshold, 5.5);
     EXPECT_EQ(customValue, 5.5);
+}
+
+// Kriging falling samples gives the two blocks beyond the last sample negative estimates. Cost
+// curves whose levels become risks leave them out, as they leave out blocks without estimate: the
+// block-scale curve runs from the smallest estimate at or above zero, the site-scale curve
+// averages the others, and each says how many it left out. In concentrations both take every
+// estimate, as they always have.
+TEST_F(DecisionMapsTest, CostCurvesInRisksLeaveOutTheBlocksBelowZero)
+{
+    FallingSamples::Krige(*grid, *structural.Item(QStringLiteral("1"))->BasicCorrelationModels().Item(1));
+    values = runtime::Array1<double>::FromVector(FallingSamples::Values);
+    eastings = runtime::Array1<double>::FromVector(FallingSamples::Eastings);
+    northings = runtime::Array1<double>::FromVector(FallingSamples::Northings);
+    depths = driverstest::Values({0, 0, 0, 0});
+    bool estimated = false;
+    DevelopEstimationMap({}, {}, Samples(), Settings(), Arrays(), estimated, report);
+    ASSERT_TRUE(estimated) << report.ErrorDescription().toStdString();
+    double lowest = 1e300, lowestKept = 1e300, highest = -1e300, kept = 0;
+    long below = 0;
+    for (double e : resultValues) {
+        lowest = std::min(lowest, e);
+        highest = std::max(highest, e);
+        below += e < 0 ? 1 : 0;
+        if (e >= 0) {
+            lowestKept = std::min(lowestKept, e);
+            kept += e;
+        }
+    }
+    ASSERT_EQ(below, 2);
+
+    bridge.prg = 6;
+    const struct {
+        const char* name;
+        qint32 analysis;
+        qint32 scale;
+        double first;  // the curve's first level
+        bool leavesOut;
+    } cases[] = {
+        {"concentrations, block scale", 1, BlockScale, lowest, false},
+        {"risks, block scale", 2, BlockScale, bridge.riskFactor * lowestKept, true},
+        {"concentrations, site scale", 1, SiteScale, 0, false},
+        {"risks, site scale", 2, SiteScale, bridge.riskFactor * kept / 10, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        report.Reset();
+        note.clear();
+        analysisTypes.setSelectedAnalysis(c.analysis);
+        Cost(c.scale);
+        ASSERT_EQ(report.ErrorID(), 0) << report.ErrorDescription().toStdString();
+        ASSERT_TRUE(success);
+        if (c.scale == BlockScale) {
+            ASSERT_EQ(levels.UBound(), 21);
+            EXPECT_NEAR(levels(1), c.first, 1e-12);
+            EXPECT_NEAR(levels(21), (c.analysis == 2 ? bridge.riskFactor : 1) * highest, 1e-12);
+        } else if (c.leavesOut) {
+            EXPECT_NEAR(levels(1), c.first, 1e-12);
+        }
+        EXPECT_EQ(note, c.leavesOut ? BlocksBelowZeroLeftOutText(2) : QString());
+    }
 }
 
 TEST_F(DecisionMapsTest, CostCurveStopsWhenNoDecisionValue)

@@ -11,8 +11,9 @@ namespace {
 
 constexpr double kNone = modModeling::NoValueMarker;
 
-// Risk = concentration / 100; benchmark 2 (ratio = c / 2); dose = c * 3. Records the query
-// flags of the ecological calls.
+// Risk = concentration / 100, a negative concentration refused as the human-health component
+// refuses it; benchmark 2 (ratio = c / 2); dose = c * 3. Records the query flags of the
+// ecological calls.
 class ScriptedBridge : public RiskBridge {
 public:
     double prg = 5;
@@ -23,8 +24,13 @@ public:
 
     bool IsSetUp() const override { return true; }
     bool CalculateRiskValuesForOneContaminant(qint32, bool, const runtime::Array1<double>& c,
-                                              runtime::Array1<double>& r, QString&) override
+                                              runtime::Array1<double>& r, QString& failure) override
     {
+        for (double v : c)
+            if (v < 0 && v != kNone) {
+                failure = QStringLiteral("Lead: the concentration %1 is negative; its risk is refused.").arg(v);
+                return false;
+            }
         return Map(c, r, 0.01);
     }
     bool CalculateSingleRiskValue(qint32, bool, double c, double& r, QString&) override
@@ -105,11 +111,11 @@ protected:
         report.setErrorLocation("Road");
     }
 
-    MapSamples Samples() const { return {5, &eastings, &northings, &depths, &values, false}; }
+    MapSamples Samples() const { return {qint32(values.Count()), &eastings, &northings, &depths, &values, false}; }
     EstimationSettings Settings() const { return {&grid, &models, &cutoffs, false, false}; }
     MapProductArrays Arrays()
     {
-        return {&resultValues, &varianceValues, &includeFlags, &dataResultValues, &dataIncludeFlags};
+        return {&resultValues, &varianceValues, &includeFlags, &dataResultValues, &dataIncludeFlags, &note};
     }
     void RiskMap() { modRiskMaps::DevelopContouredRiskMap(risk, {}, Samples(), Settings(), Arrays(), success, report); }
 
@@ -125,6 +131,7 @@ protected:
     runtime::Array1<double> depths = Values({0, 0, 0, 0, 0});
     runtime::Array1<double> resultValues, varianceValues, dataResultValues;
     runtime::Array1<bool> includeFlags, dataIncludeFlags;
+    QString note;
     clsErrorReport report;
     bool success = false;
 };
@@ -139,6 +146,39 @@ TEST_F(RiskMapsTest, HumanHealthRiskOfBlocksAndSamplesKeepsUnestimatedBlocksUnse
     ASSERT_EQ(resultValues.UBound(), 100);
     EXPECT_EQ(resultValues(100), kNone);  // the far corner
     EXPECT_NEAR(resultValues(1), 1, 0.01); // the block of the first sample
+}
+
+// Kriging falling samples gives the blocks beyond the last sample negative estimates: they get no
+// risk and stay uncoloured, every other block gets the risk of its estimate, and the note says how
+// many were left out. The samples' own risks are the user's values, refused by name when negative.
+TEST_F(RiskMapsTest, BlockEstimatesBelowZeroGetNoRiskAndTheMapSaysHowManyWereLeftOut)
+{
+    FallingSamples::Krige(grid, *models.Item(1));
+    values = runtime::Array1<double>::FromVector(FallingSamples::Values);
+    eastings = runtime::Array1<double>::FromVector(FallingSamples::Eastings);
+    northings = runtime::Array1<double>::FromVector(FallingSamples::Northings);
+    depths = Values({0, 0, 0, 0});
+    bool estimated = false;
+    modMapProducts::DevelopEstimationMap({}, {}, Samples(), Settings(), Arrays(), estimated, report);
+    ASSERT_TRUE(estimated) << report.ErrorDescription().toStdString();
+    const runtime::Array1<double> estimates = resultValues;
+    long below = 0;
+    for (double e : estimates)
+        below += e < 0 ? 1 : 0;
+    ASSERT_EQ(below, 2);
+
+    RiskMap();
+    ASSERT_TRUE(success) << report.ErrorDescription().toStdString();
+    ASSERT_EQ(resultValues.UBound(), 12);
+    for (long b = 1; b <= 12; ++b)
+        EXPECT_EQ(resultValues(b), estimates(b) < 0 ? kNone : estimates(b) * 0.01) << b;
+    EXPECT_EQ(note, BlocksBelowZeroLeftOutText(2));
+
+    values(2) = -5;
+    report.Reset();
+    RiskMap();
+    EXPECT_FALSE(success);
+    EXPECT_EQ(report.ErrorDescription(), "Lead: the concentration -5 is negative; its risk is refused.");
 }
 
 TEST_F(RiskMapsTest, RiskMapStopsWithoutAGoalNamingWhatIsMissingAndUnderAnAnalysisWithoutRisk)

@@ -23,6 +23,11 @@ struct HumanHealthModelStub : QObject, humanhealth::IHumanHealthModel {
                                                      const runtime::Array1<double>&, runtime::Array1<double>&) override
     {
     }
+    RiskCheck CheckRiskOfOneContaminant(qint32, qint32, qint32, qint32, qint32, qint32, const runtime::Array1<qint32>&,
+                                        long) override
+    {
+        return RiskCheck::Evaluated;
+    }
     void SelfDocument(bool, bool, bool, bool, const QString&, const QString&, qint32, qint32, qint32, qint32, qint32,
                       const runtime::Array1<qint32>&, const runtime::Array1<long>&) override
     {

@@ -71,6 +71,7 @@ public:
     static inline int calls = 0;
     static inline long analyte = 0;
     static inline QString reason;
+    static inline std::vector<double> sent;  // the concentrations of the last array
     QStringList ResultNotes() const override { return reason.isEmpty() ? QStringList() : QStringList{reason}; }
     bool setTableOfToxicologicalProfiles(std::shared_ptr<dao::Recordset>) override { return true; }
     void setScenarioDatabase(dao::Database) override {}
@@ -92,10 +93,19 @@ public:
     {
         ++calls;
         analyte = id;
+        sent = c.ToVector();
         r = Array1<double>(0, c.UBound());
         r(0) = 0;
         for (long i = 1; i <= c.UBound(); ++i)
             r(i) = reason.isEmpty() ? c(i) / 1000 : std::nan("");
+    }
+    // The answer of the route's check, whatever the scenario.
+    static inline RiskCheck check = RiskCheck::Evaluated;
+    RiskCheck CheckRiskOfOneContaminant(qint32, qint32, qint32, qint32, qint32, qint32, const Array1<qint32>&,
+                                        long id) override
+    {
+        analyte = id;
+        return check;
     }
     void SelfDocument(bool, bool, bool, bool, const QString&, const QString&, qint32, qint32, qint32, qint32, qint32,
                       const Array1<qint32>&, const Array1<long>&) override
@@ -149,6 +159,59 @@ TEST_F(Bridge, AValueTheModelCannotComputeIsNoValueAndItsReasonIsHandedOn)
     FakeModel::reason.clear();
     EXPECT_DOUBLE_EQ(bridge.CalculatePRGValue(1), 42);
     EXPECT_TRUE(bridge.PRGFailure().isEmpty());
+}
+
+TEST_F(Bridge, BlockEstimatesBelowZeroGetNoRiskAndAnOrdinaryArrayGoesToTheModelAsItIs)
+{
+    com::ScopedRegistration model(humanhealth::kHumanHealthModelClassId, [] { return std::make_shared<FakeModel>(); });
+    SoilWith({5}, {true}, {true});
+    constexpr double none = -1E+20;
+    const struct {
+        std::vector<double> estimates, sent, risks;
+        qint64 leftOut;
+    } cases[] = {
+        {{2000, 30, none}, {2000, 30, none}, {2, 0.03, none}, 0},
+        // Below zero, and the outside routine's -999 for no estimate: none of them has a risk.
+        {{2000, -0.0338160381384454, -999, none, 30}, {2000, none, none, none, 30}, {2, none, none, none, 0.03}, 1},
+    };
+    for (const auto& c : cases) {
+        Array1<double> risks;
+        qint64 leftOut = -1;
+        QString failure;
+        ASSERT_TRUE(bridge.CalculateRiskValuesOfBlockEstimates(1, true, Array1<double>::FromVector(c.estimates), risks,
+                                                               leftOut, failure))
+            << failure.toStdString();
+        EXPECT_EQ(FakeModel::sent, c.sent);
+        EXPECT_EQ(leftOut, c.leftOut);
+        ASSERT_EQ(risks.UBound(), long(c.risks.size()));
+        for (long i = 1; i <= risks.UBound(); ++i)
+            EXPECT_DOUBLE_EQ(risks(i), c.risks[std::size_t(i - 1)]) << i;
+    }
+}
+
+// Only the route's own check leaves a contaminant out of a pooled sum: a value missing, or no
+// model to ask, is for the risk call to name.
+TEST_F(Bridge, TheRoutesCheckAloneSaysAContaminantIsNotEvaluated)
+{
+    com::ScopedRegistration model(humanhealth::kHumanHealthModelClassId, [] { return std::make_shared<FakeModel>(); });
+    SoilWith({5, 7}, {true, false}, {true, true});
+    using Check = humanhealth::IHumanHealthModel::RiskCheck;
+    const QString noSlopeFactor = "Arsenic, Soil Residential Ingestion: not evaluated: no Oral Slope Factor (SFo) in "
+                                  "the toxicological profile of Arsenic, so the contaminant is not assessed by this "
+                                  "route.";
+    for (const Check check : {Check::Evaluated, Check::NotEvaluated, Check::NotComputed}) {
+        FakeModel::check = check;
+        FakeModel::reason = check == Check::Evaluated ? QString() : noSlopeFactor;
+        QString reason = "stale";
+        EXPECT_EQ(bridge.EvaluatesRisk(1, reason), check != Check::NotEvaluated);
+        EXPECT_EQ(FakeModel::analyte, 5);
+        EXPECT_EQ(reason, check == Check::NotEvaluated ? noSlopeFactor : QString());
+    }
+    // Contaminant 2 is not registered: no profile, and its risk call says so.
+    QString reason;
+    EXPECT_TRUE(bridge.EvaluatesRisk(2, reason));
+    FakeModel::check = Check::Evaluated;
+    FakeModel::reason.clear();
 }
 
 TEST_F(Bridge, IsSetUpUnderASetUpHumanHealthOrEcologicalAnalysis)

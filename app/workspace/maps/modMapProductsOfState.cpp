@@ -37,7 +37,10 @@ StateInputs::StateInputs(const WorkingPolygon& polygon)
         restriction = {true, polygon.LineCounts, polygon.Lines, &levelCounts, &s.ZDataLevels};
     }
     samples = {qint32(s.NumberOfData), &s.DataX, &s.DataY, &s.DataZ, &s.DataValues, s.DataIsThreeDimensional};
-    arrays = {&s.ResultValues, &s.VarianceValues, &s.IncludeFlags, &s.DataResultValues, &s.DataIsIncluded};
+    arrays = {&s.ResultValues, &s.VarianceValues, &s.IncludeFlags, &s.DataResultValues, &s.DataIsIncluded,
+              &s.ResultNote};
+    // A note belongs to the product that wrote it: a new product starts without one.
+    s.ResultNote.clear();
 }
 
 QString CurrentKey()

@@ -35,7 +35,8 @@ runtime::Array1<qint32> DataLevelCountsOfState(const ProgramState& s);
 SampleSet SampleSetOfState(const ProgramState& s);
 
 // The pieces of the state a product reads, held for the length of one call: the restriction
-// over the working polygon, the current samples and the state's block and sample arrays.
+// over the working polygon, the current samples and the state's block and sample arrays, and
+// the state's result note, which is cleared for the product about to run.
 struct StateInputs {
     runtime::Array1<qint32> levelCounts;
     modMapProducts::PolygonRestriction restriction;

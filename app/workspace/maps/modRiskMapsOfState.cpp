@@ -55,6 +55,7 @@ void AttachPooledSums(modRiskMaps::RiskInputs& in, RiskBridge& risk, PooledRiskS
         s.ResultValues = std::move(results.BlockSums);
         s.DataResultValues = std::move(results.PointSums);
         s.DataIsIncluded = std::move(results.PointFlags);
+        s.ResultNote = results.Note;
         success = results.Success;
     };
     in.SumPointRiskOverContaminants = [services](bool& ok, QString& failure) {
@@ -63,7 +64,7 @@ void AttachPooledSums(modRiskMaps::RiskInputs& in, RiskBridge& risk, PooledRiskS
         modPooledContaminantSelection::SumPointRiskOverContaminants(
             *inputs.RiskParameters, inputs.Candidates, inputs.Samples, inputs.Polygon,
             modMapProductsOfState::CurrentGrid(), *services.Risk, *services.PooledRisk, s.DataResultValues,
-            s.DataIsIncluded, ok, failure);
+            s.DataIsIncluded, ok, failure, &s.ResultNote);
     };
 }
 

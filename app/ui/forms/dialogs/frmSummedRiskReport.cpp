@@ -47,6 +47,8 @@ void frmSummedRiskReport::Form_Load()
     for (int r = 1; r < int(m_table.size()); ++r)
         for (int c = 1; c <= 3; ++c)
             m_grid->SetTextMatrix(r, c - 1, m_table[std::size_t(r)][std::size_t(c)]);
+    // A row that says why a contaminant was left out is read whole, its lines wrapped.
+    m_grid->resizeRowsToContents();
 }
 
 void frmSummedRiskReport::resizeEvent(QResizeEvent* event)

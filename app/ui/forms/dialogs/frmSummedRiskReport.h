@@ -11,7 +11,8 @@ class EditableGrid;
 }
 
 // "Summed Risk Report Summary": after a pooled risk map, one row per contaminant it summed:
-// the name, the number of its unestimated blocks, and "Yes" when all its blocks were zero.
+// the name, the number of its unestimated blocks (or why it was left out), and "Yes" when all
+// its blocks were zero. Each row is as tall as its text.
 // The table's rows 1..n and columns 1..3 hold the texts; the grid fills the window.
 class frmSummedRiskReport : public QDialog {
     Q_OBJECT

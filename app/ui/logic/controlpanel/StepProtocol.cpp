@@ -507,9 +507,13 @@ PanelCheck CheckPooledContaminants(const ControlPanelModel& panel, RiskBridge& r
         modDecisionMapsOfState::PooledCandidatesOf(s, medium);
     qint32 n = 0;
     runtime::Array1<qint32> list;
+    std::vector<modPooledContaminantSelection::NotEvaluatedContaminant> notEvaluated;
     if (s.RiskParameters)
         modPooledContaminantSelection::SelectContaminantsForPooledRisk(*s.RiskParameters, candidates, risk, n, list,
-                                                                       report);
+                                                                       report, &notEvaluated);
+    // Contaminants that fit the profile but that its route cannot assess: the user hears why.
+    if (n == 0 && !notEvaluated.empty())
+        return PanelCheck::Failed(modPooledContaminantSelection::NoneEvaluatedText(notEvaluated));
 
     long passed = 0;
     for (qint32 k = 1; k <= n; ++k) {

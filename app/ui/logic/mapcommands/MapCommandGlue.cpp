@@ -19,6 +19,8 @@
 #include "app/workspace/tables/modDatabaseOperations_SampleDesigns.h"
 #include "platform/runtime/RuntimeFault.h"
 
+#include <optional>
+
 namespace uilogic {
 
 namespace {
@@ -126,6 +128,11 @@ void StateMapRoutines::DevelopNewSampleMap(RoutineCall& call, const NewSampleMap
         i.UseAnalysisCriteria = s.UseAnalysisCriteria;
         i.JudgmentalDesignName = s.JudgmentalDesignName;
         i.Risk = &risk_;
+        // A pooled item's estimate rank ranks the risk summed over its contaminants.
+        std::optional<modPooledRiskMap::PooledRiskInputs> pooled;
+        if (design.ContaminantIndex > s.NumberOfContaminants && pooled_)
+            i.PooledRisk = &pooled.emplace(
+                modDecisionMapsOfState::PooledInputsOfState(DecisionServicesOf(risk_, pooled_), in.restriction));
         i.ReadUserDefinedSampleDesign = [&s](const QString& name, modSampleNodeQualification::NewSamples& found,
                                              clsErrorReport& report) {
             runtime::Array1<double> e, n, d;
@@ -149,6 +156,7 @@ void StateMapRoutines::DevelopNewSampleMap(RoutineCall& call, const NewSampleMap
         s.CustomCriterionValue = out.CustomCriterionValue;
         s.NewSamples = out.Found;
         s.DataResultValues = out.PostedDataValues;
+        s.ResultNote = out.Note;
     });
 }
 

@@ -13,6 +13,7 @@
 #include "humanhealth/forms/frmRiskBasedResults.h"
 #include "humanhealth/model/modRiskFunctions.h"
 #include "humanhealth/results/RiskResultsView.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/ui/EditableGrid.h"
 
 #include <QAction>
@@ -410,10 +411,14 @@ TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContamina
     for (std::size_t k = 0; k < samples.size(); ++k)
         EXPECT_NEAR(concentrations[k], samples[k], samples[k] * 1E-9) << k;
 
-    // The pooled area of concern judges the summed risks against the target risk.
+    // The pooled area of concern judges the summed hazard quotients against the target health
+    // index, not the target risk of carcinogens, and says so.
     for (long c = 1; c <= s.NumberOfContaminants; ++c)
         s.PostRemediationConcentrations(c) = 0;
-    s.RiskParameters->setTargetRisk(0.05);
+    // An index between the hazard of lead alone (12.5 mg/kg at most) and any sum with zinc.
+    const double index = 30 * perConcentration;
+    s.RiskParameters->setTargetRisk(1E-6);
+    s.RiskParameters->setTargetIndex(index);
     noncarcinogenic();
     summarised.clear();
     WhenShown<frmSummedRiskReport>([&](frmSummedRiskReport* w) {
@@ -428,8 +433,215 @@ TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContamina
     ASSERT_EQ(s.PictureContent, 10);
     EXPECT_EQ(scenarios, 3);
     EXPECT_EQ(summarised, (QStringList{"Lead", "Zinc"}));
-    EXPECT_EQ(s.DecisionThreshold, 0.05);
+    EXPECT_EQ(s.DecisionThreshold, index);
+    // Exactly the blocks whose summed hazard lies above the index.
+    long above = 0, summed = 0;
+    for (long b = 1; b <= s.EstimateValues.UBound(); ++b) {
+        summed += s.EstimateValues(b) > 0 ? 1 : 0;
+        above += s.EstimateValues(b) > index ? 1 : 0;
+    }
     EXPECT_GT(s.BlocksToRemediate, 0);
+    EXPECT_LT(s.BlocksToRemediate, summed);
+    EXPECT_EQ(s.BlocksToRemediate, above);
+    EXPECT_TRUE(main->StatusPanel2()->text().startsWith("Cleanup Goal: " + runtime::GeneralNumberText(index)))
+        << main->StatusPanel2()->text().toStdString();
+    EXPECT_TRUE(main->StatusPanel2()->text().endsWith("Decided at the Target Health Index (Noncarcinogens)."))
+        << main->StatusPanel2()->text().toStdString();
+}
+
+// Under the scenario dialog's defaults (carcinogens, soil ingestion) zinc, a carcinogen without
+// an oral slope factor, is not assessed: the pooled maps leave it out of their sums before it is
+// estimated, name it, and are made from lead.
+TEST_F(HumanHealthTablesCommand, PooledMapsUnderTheDefaultsLeaveOutAContaminantTheRouteDoesNotEvaluate)
+{
+    ProgramState& s = State();
+    s.WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [TYPE] = 'Carcinogen'");
+    s.WorkspaceDatabase.Execute(
+        "UPDATE [Chemical Parameters] SET [OralSlopeFactorSoil] = '0.5' WHERE [Names] = 'Lead'");
+    QComboBox* analytes = main->AnalyteSelector();
+    const int pooled = analytes->findText("Pooled Data");
+    ASSERT_GE(pooled, 0);
+    analytes->setCurrentIndex(pooled);
+    emit analytes->activated(pooled);
+    for (long c = 1; c <= s.NumberOfContaminants; ++c)
+        s.GeospatialParameters->Item(QString::number(c))
+            ->setChosenInterpolationScheme(clsGeospatialParameters::NearestNeighbor);
+    main->ControlPanel()->Model().SetText("SizeBox(0)", "10");
+    main->ControlPanel()->Model().SetText("SizeBox(1)", "10");
+    const auto defaults = [] {
+        WhenShown<humanhealth::frmHumanHealthRiskScenario>(
+            [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
+    };
+    std::vector<QStringList> rows;
+    WhenShown<frmSummedRiskReport>([&](frmSummedRiskReport* w) {
+        Keep(w, "hh-pooled-summary-not-evaluated");
+        for (int row = 1; row < w->Grid1()->Rows(); ++row)
+            rows.push_back({w->Grid1()->TextMatrix(row, 0), w->Grid1()->TextMatrix(row, 1)});
+        w->close();
+    });
+    defaults();
+    main->MenuItem("RiskMenu")->trigger();
+    Keep(main.get(), "hh-pooled-risk-map-not-evaluated");
+    ASSERT_EQ(s.PictureContent, 17) << main->MapWindow()->windowTitle().toStdString();
+    EXPECT_EQ(s.RiskParameters->CarcId(), 1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (QStringList{"Lead", "0"}));
+    EXPECT_EQ(rows[1].at(0), "Zinc");
+    EXPECT_TRUE(rows[1].at(1).startsWith("Not evaluated: Zinc, Soil Residential Ingestion: not evaluated: no Oral "
+                                         "Slope Factor (SFo)"))
+        << rows[1].at(1).toStdString();
+    EXPECT_TRUE(main->StatusPanel2()->text().endsWith(
+        "Not evaluated by the chosen route, so left out of the sums: Zinc."))
+        << main->StatusPanel2()->text().toStdString();
+    // Only lead's part of the grid carries a risk.
+    long risky = 0;
+    for (double v : s.ResultValues)
+        risky += v > 0 ? 1 : 0;
+    EXPECT_GT(risky, 0);
+
+    // The point risk: lead's two samples, zinc's excluded.
+    defaults();
+    main->MenuItem("PointRiskMenu")->trigger();
+    ASSERT_EQ(s.PictureContent, 18);
+    long posted = 0;
+    for (long i = 1; i <= s.NumberOfData; ++i)
+        posted += s.DataIsIncluded(i) ? 1 : 0;
+    EXPECT_EQ(posted, 2);
+    EXPECT_TRUE(main->StatusPanel2()->text().endsWith(
+        "Not evaluated by the chosen route, so left out of the sums: Zinc."))
+        << main->StatusPanel2()->text().toStdString();
+
+    // The cost curve of the pooled item sums lead's risk alone.
+    int summaries = 0;
+    WhenShown<frmSummedRiskReport>([&](frmSummedRiskReport* w) {
+        ++summaries;
+        EXPECT_TRUE(w->Grid1()->TextMatrix(2, 1).startsWith("Not evaluated: Zinc"));
+        w->close();
+    });
+    defaults();
+    main->MenuItem("CostMenu")->trigger();
+    Keep(main.get(), "hh-pooled-cost-not-evaluated");
+    ASSERT_EQ(s.PictureContent, 12);
+    EXPECT_EQ(summaries, 1);
+    EXPECT_EQ(main->StatusPanel2()->text(), "Not evaluated by the chosen route, so left out of the sums: Zinc.");
+
+    // The estimate-rank design of the pooled item ranks lead's risk alone.
+    frmControlPanel* panel = main->ControlPanel();
+    panel->Model().SetText("NumberOfNewSamplesTextBox", "2");
+    auto* estimateRank = panel->findChild<QRadioButton*>("NewSamplesOption(1)");
+    ASSERT_NE(estimateRank, nullptr);
+    estimateRank->click();
+    defaults();
+    main->MenuItem("NewSampleMenu")->trigger();
+    Keep(main.get(), "hh-pooled-design-not-evaluated");
+    ASSERT_EQ(s.PictureContent, 13);
+    EXPECT_FALSE(s.ANullPictureIsPresent);
+    EXPECT_EQ(s.NewSamples.Identified, 2);
+    EXPECT_TRUE(main->StatusPanel2()->text().endsWith(
+        "Not evaluated by the chosen route, so left out of the sums: Zinc."))
+        << main->StatusPanel2()->text().toStdString();
+
+    // With lead's slope factor gone too, nothing is left to sum: the map is refused, naming why.
+    s.WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralSlopeFactorSoil] = NULL");
+    const auto noSlopeFactor = [](const QString& name) {
+        return name + ", Soil Residential Ingestion: not evaluated: no Oral Slope Factor (SFo) in the toxicological "
+                      "profile of " + name + ", so the contaminant is not assessed by this route.";
+    };
+    answers->AnswerMessage(ui::MsgResult::Ok, "None of the pooled contaminants is evaluated by the chosen route, so "
+                                              "there is no risk to sum:\n" + noSlopeFactor("Lead") + "\n"
+                                              + noSlopeFactor("Zinc"));
+    defaults();
+    main->MenuItem("RiskMenu")->trigger();
+    Keep(main.get(), "hh-pooled-risk-map-none-evaluated");
+    EXPECT_TRUE(s.ANullPictureIsPresent);
+}
+
+// Lead falling along the south edge of its samples (one more in the north-east), kriged under a
+// Gaussian model: ordinary kriging's negative weights give the blocks beyond the last falling
+// sample estimates below zero. Zinc is sampled twice.
+struct KrigedLeadSite : HumanHealthTablesCommand {
+    QString SiteSamples() const override
+    {
+        return folder.write("kriged.csv", "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
+                                          "Lead,7439-92-1,105,205,0,10,1,SO,1/5/2003\n"
+                                          "Lead,7439-92-1,115,205,0,5,1,SO,1/5/2003\n"
+                                          "Lead,7439-92-1,125,205,0,1,1,SO,1/5/2003\n"
+                                          "Lead,7439-92-1,135,225,0,1,1,SO,1/5/2003\n"
+                                          "Zinc,7440-66-6,110,220,0,40,1,SO,12/31/2002\n"
+                                          "Zinc,7440-66-6,130,210,0,35,1,SO,4/1/2003\n");
+    }
+    void KrigeLead()
+    {
+        frmControlPanel* panel = main->ControlPanel();
+        auto pick = [&](const char* list, const char* item) {
+            auto* box = panel->findChild<QComboBox*>(list);
+            ASSERT_NE(box, nullptr) << list;
+            box->setCurrentIndex(box->findText(item));
+            emit box->activated(box->currentIndex());
+        };
+        pick("cmbInterpolationMethod", "Ordinary Kriging");
+        pick("cmbFirstCorrelationModel", "Gaussian");
+        auto& cells = panel->Model().CorrelationModelGrid();
+        for (auto [row, text] : {std::pair{0, "60"}, {1, "60"}, {2, "0"}, {3, "1"}})
+            EXPECT_TRUE(cells.EditCell(row, 1, text)) << row;
+        panel->Model().SetText("txtNugget", "0");
+        for (const char* radius : {"SearchParametersTextBox(0)", "SearchParametersTextBox(1)"})
+            panel->Model().SetText(radius, "100");
+        panel->Model().SetText("SizeBox(0)", "10");
+        panel->Model().SetText("SizeBox(1)", "10");
+    }
+};
+
+TEST_F(KrigedLeadSite, EstimatesBelowZeroAreLeftOutOfTheRiskMapAndThePooledAreaOfConcern)
+{
+    ProgramState& s = State();
+    s.WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.003'");
+    KrigeLead();
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>(
+        [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
+    main->MenuItem("RiskMenu")->trigger();
+    Keep(main.get(), "hh-risk-map-below-zero");
+    ASSERT_EQ(s.PictureContent, 17) << main->MapWindow()->windowTitle().toStdString();
+    long mapped = 0;
+    for (double v : s.ResultValues)
+        mapped += v > 0 ? 1 : 0;
+    EXPECT_GT(mapped, 0);
+    EXPECT_TRUE(main->StatusPanel2()->text().endsWith(" below zero left out: a negative concentration has no risk."))
+        << main->StatusPanel2()->text().toStdString();
+
+    // The pooled area of concern sums zinc's hazard with lead's where lead's estimate is at or
+    // above zero, and its summary row counts the others.
+    QComboBox* analytes = main->AnalyteSelector();
+    analytes->setCurrentIndex(analytes->findText("Pooled Data"));
+    emit analytes->activated(analytes->currentIndex());
+    for (long c = 1; c <= s.NumberOfContaminants; ++c)
+        s.PostRemediationConcentrations(c) = 0;
+    s.GeospatialParameters->Item(QString::number(2))->setChosenInterpolationScheme(
+        clsGeospatialParameters::NearestNeighbor);
+    main->ControlPanel()->Model().SetText("SizeBox(0)", "10");
+    main->ControlPanel()->Model().SetText("SizeBox(1)", "10");
+    s.RiskParameters->setTargetIndex(0.01);
+    QStringList leadRow;
+    WhenShown<frmSummedRiskReport>([&](frmSummedRiskReport* w) {
+        Keep(w, "hh-pooled-summary-below-zero");
+        leadRow = {w->Grid1()->TextMatrix(1, 0), w->Grid1()->TextMatrix(1, 1)};
+        w->close();
+    });
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>([](humanhealth::frmHumanHealthRiskScenario* w) {
+        w->Option(humanhealth::RiskScenarioDialogState::Group::Carcinogenic, 2)->click();
+        w->TheOKButton()->click();
+    });
+    main->MenuItem("RemedialMenu")->trigger();
+    Keep(main.get(), "hh-pooled-area-of-concern-below-zero");
+    ASSERT_EQ(s.PictureContent, 10) << main->MapWindow()->windowTitle().toStdString();
+    ASSERT_EQ(leadRow.size(), 2);
+    EXPECT_EQ(leadRow.at(0), "Lead");
+    EXPECT_TRUE(leadRow.at(1).endsWith(" below zero, left out")) << leadRow.at(1).toStdString();
+    EXPECT_TRUE(main->StatusPanel2()->text().contains(
+        "Decided at the Target Health Index (Noncarcinogens). "))
+        << main->StatusPanel2()->text().toStdString();
+    EXPECT_TRUE(main->StatusPanel2()->text().contains(" below zero left out"))
+        << main->StatusPanel2()->text().toStdString();
 }
 
 } // namespace

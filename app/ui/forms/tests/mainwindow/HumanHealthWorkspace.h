@@ -1,7 +1,8 @@
 #pragma once
 
-// A workspace of lead and zinc in soil, set up for human health from the Setup menu over
-// small reference databases in which both are noncarcinogenic metals.
+// A workspace of lead and zinc in soil (the samples of FormsFixture unless a test gives its own),
+// set up for human health from the Setup menu over small reference databases in which both are
+// noncarcinogenic metals.
 
 #include "FormsFixture.h"
 
@@ -18,6 +19,9 @@
 #include <QPushButton>
 
 struct HumanHealthWorkspace : FormsFixture {
+    // The comma-delimited samples the workspace is created from.
+    virtual QString SiteSamples() const { return WriteSamples(); }
+
     void SetUp() override
     {
         humanhealth::RegisterHumanHealthClasses();
@@ -34,7 +38,7 @@ struct HumanHealthWorkspace : FormsFixture {
         humanhealth::fixtures::BuildVersionTwoScenarioDatabase(s);
         s.Close();
         Start();
-        ASSERT_EQ(CreateAndOpenWorkspace(WriteSamples()), "");
+        ASSERT_EQ(CreateAndOpenWorkspace(SiteSamples()), "");
         WhenShown<humanhealth::frmRiskWizardStartup>([](auto* w) { w->YesButton()->click(); });
         WhenShown<humanhealth::frmRiskWizardFiles>([this, tox, scenario](auto* w) {
             answers->AnswerOpenFile(tox);
