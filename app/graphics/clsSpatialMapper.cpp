@@ -405,6 +405,9 @@ void clsSpatialMapper::ColouredBlocks(clsMapStructure& ThePicture, draw::Surface
             }
             surface.FilledBox(x, y, x + width, y + height, colour);
         }
+        // A grid of millions of blocks takes seconds to draw: the windows go on painting,
+        // the picture so far among them.
+        runtime::Pulse();
     }
 }
 
@@ -542,6 +545,7 @@ bool clsSpatialMapper::PostDataPoints(clsMapStructure& ThePicture)
                 surface.setFillStyle(draw::Fill::Transparent);
                 surface.Box(x - 2 * r, y + 2 * r, x + 2 * r, y - 2 * r, draw::kBlack);
             }
+            runtime::Pulse();
         }
     });
     if (failure) {

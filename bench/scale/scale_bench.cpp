@@ -34,6 +34,15 @@
 #include "app/ui/forms/dataentry/frmDataEditor.h"
 #include "app/ui/forms/dataentry/frmInfoGrid.h"
 #include "app/ui/forms/dataentry/modDataCommands.h"
+#include "app/ui/forms/controlpanel/frmControlPanel.h"
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/forms/mainwindow/modStartup.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
+#include "app/picture/MapWindowHost.h"
+#include "app/graphics/MasterGraphControl.h"
+#include "app/modelling/parameters/modModeling.h"
+#include "app/modelling/parameters/clsBasicCorrelationModel.h"
+#include "app/modelling/parameters/colStructuralModels.h"
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
 #include "app/ui/logic/dataentry/StatisticsDisplayRules.h"
 #include "app/workspace/ProgramState.h"
@@ -66,6 +75,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -160,6 +170,14 @@ const std::vector<Command>& Commands()
          "distance (--default-grid-side: that many blocks a side instead)"},
         {"pooled-report", {"pooled-report-add", "pooled-report-show"},
          "Add to Report of the pooled data map with Data ticked: the report written, then shown in the viewer"},
+        {"kriging-map-default-grid", {"kriging-map-default-grid"},
+         "Maps > Estimation by ordinary kriging in the main window on a new workspace's grid, with the longest "
+         "stretch between pulses"},
+        {"pooled-area-of-concern-kriged", {"pooled-area-of-concern-kriged"},
+         "Maps > Area of Concern of the pooled item of one contaminant by ordinary kriging in the main window on a "
+         "new workspace's grid, with the longest stretch between pulses"},
+        {"pooled-area-of-concern-kriged-site", {"pooled-area-of-concern-kriged-site"},
+         "the same decided at the site scale"},
         {"pooled-design", {"pooled-design"},
          "the estimate-rank design of 5 new samples on the pooled item, 100 x 100 nodes"},
         {"information-samples", {"information-samples"}, "Tools > Information on every sample of one contaminant"},
@@ -1043,6 +1061,163 @@ void RunPooledRiskMap(long n, bool workspaceSearch, const char* row, PooledGrid 
              .arg(ValuesDigest(s.DataResultValues), 16, 16, QLatin1Char('0')));
 }
 
+// The questions of a command's process, answered as declined.
+ui::ScriptedAnswerer*& TheAnswerer()
+{
+    static ui::ScriptedAnswerer* answerer = nullptr;
+    return answerer;
+}
+
+// The longest stretch of the user-interface thread without a pulse while it lives: every pulse
+// of the thread (which paints the windows) is timed, and so are the start and the end.
+class PulseGaps {
+public:
+    PulseGaps() : last_(Clock::now()) {}
+    void Finish() { Tick(); }
+    double LongestSeconds() const { return longest_; }
+    long Pulses() const { return pulses_; }
+
+private:
+    void Tick()
+    {
+        const Clock::time_point now = Clock::now();
+        const double gap = std::chrono::duration<double>(now - last_).count();
+        longest_ = std::max(longest_, gap);
+        last_ = now;
+    }
+    Clock::time_point last_;
+    double longest_ = 0;
+    long pulses_ = 0;
+    runtime::ScopedPulseAction action_{[this] {
+        ++pulses_;
+        Tick();
+    }};
+};
+
+// The program's main window with the workspace opened through it, as File > Open leaves it.
+std::unique_ptr<frmTheMainForm> OpenInTheMainWindow(const QString& workspace)
+{
+    std::unique_ptr<frmTheMainForm> main = modStartup::Main();
+    main->SetQuitApplicationOnExit(false);
+    main->resize(1600, 1200);
+    main->show();
+    QCoreApplication::processEvents();
+    State().WorkspaceFileName = workspace;
+    if (!main->OpenTheWorkspace())
+        Fail(QStringLiteral("the main window could not open the workspace"));
+    main->ShowMapWindow();
+    QCoreApplication::processEvents();
+    return main;
+}
+
+// A spherical model for ordinary kriging, with a range of a tenth of the site.
+void SetOrdinaryKrigingModel(long item)
+{
+    clsBasicCorrelationModel& model =
+        *State().StructuralModels->Item(QString::number(item))->BasicCorrelationModels().Item(1);
+    model.setlsCutoffKey(modModeling::OrdinaryKrigingKey());
+    model.setNugget(0.1);
+    model.FirstModel().setStructureId(1);
+    model.FirstModel().setHorizontalAngle(0);
+    model.FirstModel().setMajorRange(kSite / 10);
+    model.FirstModel().setMinorRange(kSite / 10);
+    model.FirstModel().setContribution(1);
+}
+
+// Maps > Estimation of contaminant 1 by ordinary kriging in the program's main window, on the grid
+// a new workspace gets (or --default-grid-side blocks a side) with its search: from the key to the
+// picture drawn, with the longest stretch between pulses of the user-interface thread.
+void RunKrigingMapOnTheDefaultGrid(const QString& workspace)
+{
+    const std::unique_ptr<frmTheMainForm> main = OpenInTheMainWindow(workspace);
+    ProgramState& s = State();
+    if (s.CurrentContaminantIndex != 1)
+        Fail(QStringLiteral("the opened workspace shows item %1").arg(s.CurrentContaminantIndex));
+    clsGeospatialParameters& grid = GridOf(1);
+    DeriveWorkspaceGrid(grid, qEnvironmentVariableIntValue(kDefaultGridSideVariable));
+    grid.setChosenInterpolationScheme(clsGeospatialParameters::OrdinaryKriging);
+    SetOrdinaryKrigingModel(1);
+    main->ControlPanel()->ResetupTheAnalyzeForm();
+    const auto start = Clock::now();
+    PulseGaps gaps;
+    main->TheMainToolBar_ButtonClick(QStringLiteral("EstimationTool"));
+    gaps.Finish();
+    Report("kriging-map-default-grid", SecondsSince(start));
+    if (s.PictureContent != 8 || s.ANullPictureIsPresent)
+        Fail(QStringLiteral("no estimation map: ") + main->MapWindow()->Host().GeneralMessageLabel().caption);
+    Note(QStringLiteral("%1 samples, %2 x %3 blocks of %4 m, %5, longest stretch without a pulse %6 s (%7 pulses), "
+                        "digest %8")
+             .arg(s.NumberOfData)
+             .arg(GridOf(1).NumberOfX())
+             .arg(GridOf(1).NumberOfY())
+             .arg(GridOf(1).XSize(), 0, 'g', 6)
+             .arg(SearchText(GridOf(1)))
+             .arg(gaps.LongestSeconds(), 0, 'f', 3)
+             .arg(gaps.Pulses())
+             .arg(Digest(Digest(kDigestStart, s.ResultValues), s.VarianceValues), 16, 16, QLatin1Char('0')));
+}
+
+// Maps > Area of Concern of "Pooled Data" under the human-health analysis, the pooled item of
+// contaminant 1 alone, by ordinary kriging on the grid a new workspace gets (or
+// --default-grid-side blocks a side) with its search, decided at the block scale the workspace
+// was created with or at the site scale: the map command's routine and the drawing of its
+// picture in the program's main window, with the longest stretch between pulses of the
+// user-interface thread. The control panel's check, which asks for the scenario in a window of
+// the risk component, is left out.
+void RunPooledAreaOfConcernKriged(const QString& workspace, bool siteScale, const char* row)
+{
+    const std::unique_ptr<frmTheMainForm> main = OpenInTheMainWindow(workspace);
+    ProgramState& s = State();
+    RegisterForHumanHealth();
+    s.AnalysisTypes->setSelectedAnalysis(2);
+    s.AnalysisTypes->setSetup(2, true);
+    for (long c = 2; c <= s.NumberOfContaminants; ++c)
+        s.ContaminantIsIncluded(c) = false;
+    const long pooled = PooledItemOfSoil(s);
+    QComboBox* selector = main->AnalyteSelector();
+    selector->setCurrentIndex(selector->findText(QStringLiteral("Pooled Data")));
+    emit selector->activated(selector->currentIndex());
+    if (s.CurrentContaminantIndex != pooled)
+        Fail(QStringLiteral("the pooled item could not be chosen"));
+    DeriveWorkspaceGrid(GridOf(pooled), qEnvironmentVariableIntValue(kDefaultGridSideVariable));
+    GridOf(1).setChosenInterpolationScheme(clsGeospatialParameters::OrdinaryKriging);
+    SetOrdinaryKrigingModel(1);
+    if (siteScale)
+        s.DecisionFramework = 2;
+    ProgramRiskBridge bridge(&s);
+    runtime::ProgressSink& statusBar = *main->StatusBarSink();
+    const auto status = [&statusBar](int panel, const QString& text) { statusBar.SetStatusText(text, panel); };
+    long summaryRows = 0;
+    StatePooledRiskServices services([&](const std::vector<std::array<QString, 3>>& rows) { summaryRows = long(rows.size()); },
+                                     status);
+    clsErrorReport report;
+    frmMap* map = main->MapWindow();
+    const auto start = Clock::now();
+    PulseGaps gaps;
+    modDecisionMapsOfState::DevelopRemedialMap(status, modMapProductsOfState::WorkingPolygon{}, {&bridge, &services, {}},
+                                               report);
+    if (report.ErrorID() != 0)
+        Fail(QStringLiteral("the area of concern failed: ") + report.ErrorDescription() + " "
+             + TheAnswerer()->Failures().join(' '));
+    s.PictureContent = 10;
+    const bool drawn = graphics::MasterGraphControl(map->Host(), map->GraphicsPictureBox()->Surface(), &statusBar,
+                                                    nullptr, false, main->Drawing());
+    gaps.Finish();
+    Report(row, SecondsSince(start));
+    if (!drawn)
+        Fail(QStringLiteral("the area of concern was not drawn: ") + map->Host().GeneralMessageLabel().caption);
+    Note(QStringLiteral("%1 locations, %2 x %3 blocks of %4 m, %5 blocks to remediate, longest stretch without a pulse "
+                        "%6 s (%7 pulses), digest %8")
+             .arg(s.NumberOfData)
+             .arg(GridOf(pooled).NumberOfX())
+             .arg(GridOf(pooled).NumberOfY())
+             .arg(GridOf(pooled).XSize(), 0, 'g', 6)
+             .arg(s.BlocksToRemediate)
+             .arg(gaps.LongestSeconds(), 0, 'f', 3)
+             .arg(gaps.Pulses())
+             .arg(ValuesDigest(s.ResultValues), 16, 16, QLatin1Char('0')));
+}
+
 // Add to Report of the pooled data map with Data ticked, into a report the viewer has open and
 // shows: its dialog confirmed as shown (the report written, "pooled-report-add"), then the viewer
 // showing the report appended to ("pooled-report-show", until its page is laid out).
@@ -1162,12 +1337,20 @@ void RunInformation(long item, const char* row)
 int RunCommand(const QString& name, const QString& csv, const QString& workspace, long n, int threads)
 {
     KeepToProcessors(threads);
-    if (name == QLatin1String("create")) {
+    if (name == QLatin1String("kriging-map-default-grid")) {
+        RunKrigingMapOnTheDefaultGrid(workspace);
+    } else if (name == QLatin1String("pooled-area-of-concern-kriged")) {
+        RunPooledAreaOfConcernKriged(workspace, false, "pooled-area-of-concern-kriged");
+    } else if (name == QLatin1String("pooled-area-of-concern-kriged-site")) {
+        RunPooledAreaOfConcernKriged(workspace, true, "pooled-area-of-concern-kriged-site");
+    } else if (name == QLatin1String("create")) {
         CreateWorkspace(csv, workspace);
     } else if (name == QLatin1String("open-save")) {
         RunOpenSave(workspace);
     } else {
         OpenWorkspace(workspace);
+        // What the opened workspace alone took, for the commands that compare their peak with it.
+        const double openedPeak = bench::PeakResidentMiB();
         ProgramState& s = State();
         if (name == QLatin1String("retrieval"))
             RunRetrieval(1, "retrieval");
@@ -1219,8 +1402,12 @@ int RunCommand(const QString& name, const QString& csv, const QString& workspace
             RunPooledPointRisk();
         else if (name == QLatin1String("pooled-report-table"))
             RunPooledReportTable();
-        else if (name == QLatin1String("pooled-design"))
+        else if (name == QLatin1String("pooled-design")) {
             RunDesign(PooledItemOfSoil(s), modNewSampleDesign::EstimateRank, "pooled-design");
+            Note(QStringLiteral("the opened workspace's peak %1 MiB, the design's %2 times it")
+                     .arg(openedPeak, 0, 'f', 1)
+                     .arg(bench::PeakResidentMiB() / openedPeak, 0, 'f', 2));
+        }
         else if (name == QLatin1String("information-samples"))
             RunInformation(1, "information-samples");
         else if (name == QLatin1String("information-pooled"))
@@ -1514,6 +1701,7 @@ int main(int argc, char** argv)
         auto answers = std::make_shared<ui::ScriptedAnswerer>();
         answers->DeclineUnexpected();
         ui::ScopedServices scope(answers);
+        TheAnswerer() = answers.get();
         return RunCommand(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                           QString::fromLocal8Bit(argv[4]), std::atol(argv[5]), std::atoi(argv[6]));
     }

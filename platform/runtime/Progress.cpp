@@ -10,8 +10,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace runtime {
@@ -35,6 +39,27 @@ using PulseClock = std::chrono::steady_clock;
 // A pulse runs at most this often.
 constexpr auto kPulseInterval = std::chrono::milliseconds(150);
 
+// True while a ScopedPulseOnEveryClockReading lives.
+std::atomic<bool>& EveryReadingPulses()
+{
+    static std::atomic<bool> every{false};
+    return every;
+}
+
+// The interval in force: kPulseInterval, or none while every reading of the clock pulses.
+PulseClock::duration Interval()
+{
+    return EveryReadingPulses().load(std::memory_order_relaxed) ? PulseClock::duration::zero()
+                                                                : PulseClock::duration(kPulseInterval);
+}
+
+// When the last pulse ran.
+std::atomic<PulseClock::rep>& LastPulse()
+{
+    static std::atomic<PulseClock::rep> last{0};
+    return last;
+}
+
 // The actions that live; the user-interface thread's own.
 std::vector<std::shared_ptr<std::function<void()>>>& PulseActions()
 {
@@ -48,28 +73,86 @@ bool OnTheApplicationThread()
     return application && QThread::currentThread() == application->thread();
 }
 
+// True while a pulse runs (the windows' painting may run work that pulses in turn).
+bool& Pulsing()
+{
+    static bool pulsing = false;
+    return pulsing;
+}
+
 // A pulse when the last one is long enough ago.
 void PulseWhenDue()
 {
-    static std::atomic<PulseClock::rep> last{0};
     const PulseClock::rep now = PulseClock::now().time_since_epoch().count();
-    const PulseClock::rep interval = std::chrono::duration_cast<PulseClock::duration>(kPulseInterval).count();
-    if (now - last.load(std::memory_order_relaxed) < interval || !OnTheApplicationThread())
+    if (now - LastPulse().load(std::memory_order_relaxed) < Interval().count() || !OnTheApplicationThread())
         return;
-    // The windows' painting may run work that pulses in turn.
-    static bool pulsing = false;
-    if (pulsing)
+    if (Pulsing())
         return;
-    last.store(now, std::memory_order_relaxed);
+    LastPulse().store(now, std::memory_order_relaxed);
     struct Within {
-        Within() { pulsing = true; }
-        ~Within() { pulsing = false; }
+        Within() { Pulsing() = true; }
+        ~Within() { Pulsing() = false; }
     } within;
     // An action may end (and drop itself) while the windows paint.
     const auto actions = PulseActions();
     for (const auto& action : actions)
         (*action)();
     CurrentProgress().KeepPainting();
+}
+
+// How long until the next pulse is due; none when it is due now.
+PulseClock::duration UntilTheNextPulse()
+{
+    const PulseClock::duration since(PulseClock::now().time_since_epoch().count()
+                                     - LastPulse().load(std::memory_order_relaxed));
+    return std::max(PulseClock::duration::zero(), Interval() - since);
+}
+
+// The thread that runs the work handed to RunWhilePulsing, one piece at a time, for the rest of
+// the process. A thread of each run's own would leave the memory each one freed with the C
+// library's arena of that thread, and the peak would grow with the number of runs. The work may
+// start threads of its own.
+class PulseWorker {
+public:
+    PulseWorker() { std::thread([this] { Serve(); }).detach(); }
+
+    std::future<void> Run(const std::function<void()>& work)
+    {
+        std::packaged_task<void()> task(work);
+        std::future<void> done = task.get_future();
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+        }
+        m_waiting.notify_one();
+        return done;
+    }
+
+private:
+    void Serve()
+    {
+        for (;;) {
+            std::packaged_task<void()> task;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_waiting.wait(lock, [this] { return !m_tasks.empty(); });
+                task = std::move(m_tasks.front());
+                m_tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_waiting;
+    std::deque<std::packaged_task<void()>> m_tasks;
+};
+
+// Made at the first run and never destroyed: the thread waits for work until the process ends.
+PulseWorker& TheWorker()
+{
+    static PulseWorker* worker = new PulseWorker;
+    return *worker;
 }
 
 } // namespace
@@ -98,15 +181,30 @@ ScopedPulseAction::~ScopedPulseAction()
     actions.erase(std::remove(actions.begin(), actions.end(), m_action), actions.end());
 }
 
+ScopedPulseOnEveryClockReading::ScopedPulseOnEveryClockReading() : m_previous(EveryReadingPulses().exchange(true)) {}
+
+ScopedPulseOnEveryClockReading::~ScopedPulseOnEveryClockReading() { EveryReadingPulses() = m_previous; }
+
 void RunWhilePulsing(const std::function<void()>& work)
 {
     if (!OnTheApplicationThread()) {
         work();
         return;
     }
-    std::future<void> done = std::async(std::launch::async, work);
-    while (done.wait_for(kPulseInterval) != std::future_status::ready)
+    std::future<void> done = TheWorker().Run(work);
+    // The pulses keep their pace across runs: a run that ends before a whole interval has gone
+    // still pulses when one is due, so that a long series of short runs paints as one long run.
+    for (;;) {
         PulseWhenDue();
+        if (Pulsing()) {
+            // Within a pulse no other pulse runs: the work is waited for.
+            done.wait();
+            break;
+        }
+        if (done.wait_for(std::max(UntilTheNextPulse(), PulseClock::duration(std::chrono::milliseconds(1))))
+            == std::future_status::ready)
+            break;
+    }
     done.get();
 }
 

@@ -65,9 +65,23 @@ private:
     std::shared_ptr<std::function<void()>> m_action;
 };
 
-// Runs work that touches no window and no database on a thread of its own while this thread
-// pulses, when this is the user-interface thread of a running application; runs it here
-// otherwise. An exception of the work comes out here.
+// While it lives every reading of the pulse clock finds a pulse due, so that a test sees where
+// long work pulses whatever the speed of the machine.
+class ScopedPulseOnEveryClockReading {
+public:
+    ScopedPulseOnEveryClockReading();
+    ~ScopedPulseOnEveryClockReading();
+    ScopedPulseOnEveryClockReading(const ScopedPulseOnEveryClockReading&) = delete;
+    ScopedPulseOnEveryClockReading& operator=(const ScopedPulseOnEveryClockReading&) = delete;
+
+private:
+    bool m_previous;
+};
+
+// Runs work that touches no window and no database off this thread while this thread pulses,
+// when this is the user-interface thread of a running application; runs it here otherwise.
+// The work of every call runs on one thread, kept for the life of the process, one call at a
+// time. An exception of the work comes out here.
 void RunWhilePulsing(const std::function<void()>& work);
 
 // Keeps every report in order, for tests.

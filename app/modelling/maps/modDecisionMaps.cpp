@@ -6,6 +6,7 @@
 #include "app/modelling/parameters/modModeling.h"
 #include "numerics/quvela/quvela.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Progress.h"
 #include "platform/runtime/RuntimeFault.h"
 
 #include <cmath>
@@ -272,10 +273,13 @@ void FlagBlocksForSiteAverage(qint32 numberOfBlocks, const runtime::Array1<bool>
     flags.ReDim(1, numberOfBlocks);
     for (double& f : flags)
         f = 0;
+    // Each pass over a grid of millions of blocks keeps the windows painted.
     std::vector<long> blocks;
-    for (long b = 1; b <= numberOfBlocks; ++b)
+    for (long b = 1; b <= numberOfBlocks; ++b) {
         if (included(b) && estimates(b) != modModeling::NoValueMarker)
             blocks.push_back(b);
+        runtime::Pulse();
+    }
     const long k = long(blocks.size());
     if (k == 0)
         return;
@@ -284,6 +288,7 @@ void FlagBlocksForSiteAverage(qint32 numberOfBlocks, const runtime::Array1<bool>
     for (long m = 1; m <= k; ++m) {
         valid(m) = estimates(blocks[m - 1]);
         post(m) = postRemediationValues(blocks[m - 1]);
+        runtime::Pulse();
     }
     runtime::Array1<qint32> index;
     bool ok = false;
@@ -312,6 +317,7 @@ void FlagBlocksForSiteAverage(qint32 numberOfBlocks, const runtime::Array1<bool>
         best = average;
         remaining -= e(m);
         remediated += r(m);
+        runtime::Pulse();
     }
     // Every valid block is flagged. The last one is judged like the others: when its
     // remediation raised the average it is not made.

@@ -4,6 +4,7 @@
 #include "app/modelling/modMinimumAndMaximum.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Progress.h"
 
 #include <QDir>
 
@@ -181,22 +182,26 @@ void InsertionSort(const runtime::Array1<double>& values, const runtime::Array1<
         return;
     const long n = values.UBound();
     try {
-        sorted.ReDim(1, n);
-        index.ReDim(1, n);
-        if (sortedCompanion)
-            sortedCompanion->ReDim(1, n);
-        std::vector<double> read;
-        read.reserve(size_t(std::max(n, 0L)));
-        for (long i = 1; i <= n; ++i)
-            read.push_back(values(i));
-        const std::vector<qint32> order = InsertionOrder(read, ascending);
-        for (long k = 1; k <= n; ++k) {
-            const qint32 i = order[size_t(k - 1)];
-            sorted(k) = read[size_t(i - 1)];
-            index(k) = i;
+        // The block values of a large grid, millions of them, take a second and more to order:
+        // the windows go on painting meanwhile.
+        runtime::RunWhilePulsing([&] {
+            sorted.ReDim(1, n);
+            index.ReDim(1, n);
             if (sortedCompanion)
-                (*sortedCompanion)(k) = (*companion)(i);
-        }
+                sortedCompanion->ReDim(1, n);
+            std::vector<double> read;
+            read.reserve(size_t(std::max(n, 0L)));
+            for (long i = 1; i <= n; ++i)
+                read.push_back(values(i));
+            const std::vector<qint32> order = InsertionOrder(read, ascending);
+            for (long k = 1; k <= n; ++k) {
+                const qint32 i = order[size_t(k - 1)];
+                sorted(k) = read[size_t(i - 1)];
+                index(k) = i;
+                if (sortedCompanion)
+                    (*sortedCompanion)(k) = (*companion)(i);
+            }
+        });
         ok = true;
     } catch (const std::exception&) {
         ok = false;

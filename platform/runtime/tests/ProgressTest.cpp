@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -78,9 +79,11 @@ TEST(Progress, PulsesPaintAFewTimesASecondAndRunTheActionsThatLive)
     EXPECT_EQ(sink->Paints(), before);
 }
 
-// Work run while pulsing goes on a thread of its own while this one keeps the windows painted;
-// its failure comes out here. Off the application's thread it runs where it is called.
-TEST(Progress, WorkRunWhilePulsingGoesOnAThreadOfItsOwn)
+// Work run while pulsing goes off this thread while this one keeps the windows painted, every
+// run on the one thread that stays for them (so that the memory a run freed serves the next);
+// a failure comes out here and leaves that thread serving. Off the application's thread the
+// work runs where it is called.
+TEST(Progress, WorkRunWhilePulsingGoesOnOneThreadThatStays)
 {
     const Application application;
     auto sink = std::make_shared<runtime::RecordingProgressSink>();
@@ -93,8 +96,19 @@ TEST(Progress, WorkRunWhilePulsingGoesOnAThreadOfItsOwn)
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_GE(sink->Paints(), 3);
 
+    // A thread of each run's own would start every count afresh.
+    thread_local int runsOnThisThread = 0;
+    std::vector<int> counts;
+    for (int run = 0; run < 3; ++run)
+        runtime::RunWhilePulsing([&] { counts.push_back(++runsOnThisThread); });
+    EXPECT_EQ(counts.back() - counts.front(), 2);
+    EXPECT_EQ(runsOnThisThread, 0) << "nothing ran here";
+
     EXPECT_THROW(runtime::RunWhilePulsing([] { throw std::runtime_error("the grid could not be written"); }),
                  std::runtime_error);
+    std::thread::id after;
+    runtime::RunWhilePulsing([&] { after = std::this_thread::get_id(); });
+    EXPECT_EQ(after, worker);
 
     std::thread::id caller, inner;
     std::thread([&] {
@@ -102,6 +116,22 @@ TEST(Progress, WorkRunWhilePulsingGoesOnAThreadOfItsOwn)
         runtime::RunWhilePulsing([&] { inner = std::this_thread::get_id(); });
     }).join();
     EXPECT_EQ(inner, caller);
+}
+
+// Runs that each end well within the interval between pulses still pulse when one is due: a
+// grid run as many short tiles keeps the windows painted as one long run does.
+TEST(Progress, ShortRunsPulseWhenAPulseIsDue)
+{
+    const Application application;
+    auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink scope(sink);
+    const runtime::ScopedPulseOnEveryClockReading due;
+    int ticks = 0;
+    const runtime::ScopedPulseAction tick([&] { ++ticks; });
+    for (int run = 0; run < 5; ++run)
+        runtime::RunWhilePulsing([] {});
+    EXPECT_GE(ticks, 5);
+    EXPECT_EQ(sink->Paints(), ticks);
 }
 
 } // namespace

@@ -15,6 +15,11 @@
 #include "humanhealth/results/RiskResultsView.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/EditableGrid.h"
+#include "platform/runtime/Progress.h"
+#include "app/modelling/parameters/clsBasicCorrelationModel.h"
+#include "app/modelling/parameters/colStructuralModels.h"
+#include "app/modelling/parameters/modModeling.h"
+#include "app/picture/MapWindowHost.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -60,6 +65,15 @@ struct HumanHealthTablesCommand : HumanHealthWorkspace {
             action->trigger();
         EXPECT_TRUE(opened) << item.toStdString();
         return table;
+    }
+    // "Pooled Data" chosen in the analyte selector.
+    void ChoosePooledData()
+    {
+        QComboBox* analytes = main->AnalyteSelector();
+        const int pooled = analytes->findText("Pooled Data");
+        ASSERT_GE(pooled, 0);
+        analytes->setCurrentIndex(pooled);
+        emit analytes->activated(pooled);
     }
     double ResidentialSoil(int row)
     {
@@ -341,11 +355,7 @@ TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContamina
             w->TheOKButton()->click();
         });
     };
-    QComboBox* analytes = main->AnalyteSelector();
-    const int pooled = analytes->findText("Pooled Data");
-    ASSERT_GE(pooled, 0);
-    analytes->setCurrentIndex(pooled);
-    emit analytes->activated(pooled);
+    ChoosePooledData();
     ProgramState& s = State();
     ASSERT_GT(s.CurrentContaminantIndex, s.NumberOfContaminants);
     // Two samples each: nearest neighbour estimates every block of a contaminant's part.
@@ -642,6 +652,80 @@ TEST_F(KrigedLeadSite, EstimatesBelowZeroAreLeftOutOfTheRiskMapAndThePooledAreaO
         << main->StatusPanel2()->text().toStdString();
     EXPECT_TRUE(main->StatusPanel2()->text().contains(" below zero left out"))
         << main->StatusPanel2()->text().toStdString();
+}
+
+// The pooled area of concern with a contaminant kriged keeps the windows painted through every
+// tile's run of that contaminant's grid, while the site-scale decision orders and judges the
+// blocks, and while the picture is drawn.
+TEST_F(HumanHealthTablesCommand, APooledAreaOfConcernByKrigingPulsesThroughItsTilesItsDecisionAndItsPicture)
+{
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.003'");
+    ChoosePooledData();
+    ProgramState& s = State();
+    ASSERT_GT(s.CurrentContaminantIndex, s.NumberOfContaminants);
+    // Lead by ordinary kriging with a spherical model; zinc by nearest neighbour.
+    s.GeospatialParameters->Item("1")->setChosenInterpolationScheme(clsGeospatialParameters::OrdinaryKriging);
+    s.GeospatialParameters->Item("2")->setChosenInterpolationScheme(clsGeospatialParameters::NearestNeighbor);
+    clsBasicCorrelationModel& model = *s.StructuralModels->Item("1")->BasicCorrelationModels().Item(1);
+    model.setlsCutoffKey(modModeling::OrdinaryKrigingKey());
+    model.setNugget(1);
+    model.FirstModel().setStructureId(1);
+    model.FirstModel().setMajorRange(60);
+    model.FirstModel().setMinorRange(60);
+    model.FirstModel().setZRange(60);
+    model.FirstModel().setHorizontalAngle(0);
+    model.FirstModel().setVerticalAngle(0);
+    model.FirstModel().setRotationAboutMajorAxis(0);
+    model.FirstModel().setContribution(10);
+    for (long c = 1; c <= s.NumberOfContaminants; ++c)
+        s.PostRemediationConcentrations(c) = 0;
+    s.RiskParameters->setTargetRisk(0.05);
+    main->ControlPanel()->Model().SelectOption("DecisionFrameworkOption", 1);  // the site scale
+
+    struct Pulses {
+        int lead = 0;      // while lead is estimated and its risks worked out
+        int decision = 0;  // once every contaminant is estimated, until the picture is drawn
+        int drawing = 0;
+    };
+    // The map on square blocks of `size`, pulsing at every reading of the clock.
+    const auto press = [&](const QString& size) {
+        main->ControlPanel()->Model().SetText("SizeBox(0)", size);
+        main->ControlPanel()->Model().SetText("SizeBox(1)", size);
+        WhenShown<humanhealth::frmHumanHealthRiskScenario>([](humanhealth::frmHumanHealthRiskScenario* w) {
+            w->Option(humanhealth::RiskScenarioDialogState::Group::Carcinogenic, 2)->click();
+            w->TheOKButton()->click();
+        });
+        // The summary shows once every contaminant is estimated.
+        bool summarised = false;
+        WhenShown<frmSummedRiskReport>([&](frmSummedRiskReport* w) {
+            summarised = true;
+            w->close();
+        });
+        s.PictureContent = 1;
+        Pulses pulses;
+        {
+            const runtime::ScopedPulseOnEveryClockReading due;
+            const runtime::ScopedPulseAction count([&] {
+                if (main->StatusPanel2()->text().startsWith("Generating Graphic"))
+                    ++pulses.drawing;
+                else if (summarised && s.PictureContent != 10)
+                    ++pulses.decision;
+                else if (main->StatusText() == "Processing 1 out of 2 (Lead).")
+                    ++pulses.lead;
+            });
+            main->MenuItem("RemedialMenu")->trigger();
+        }
+        EXPECT_EQ(s.PictureContent, 10) << main->MapWindow()->Host().GeneralMessageLabel().caption.toStdString();
+        EXPECT_EQ(s.DecisionFramework, 2);
+        EXPECT_GT(s.BlocksToRemediate, 0);
+        return pulses;
+    };
+    // Lead's samples lie 50 m apart: one tile of 5 m blocks, 3 x 3 tiles of a quarter of a metre.
+    const Pulses one = press("5");
+    const Pulses many = press("0.25");
+    EXPECT_GE(many.lead - one.lead, 9 - 1);
+    EXPECT_GT(many.decision, 0);
+    EXPECT_GT(many.drawing, 0);
 }
 
 } // namespace

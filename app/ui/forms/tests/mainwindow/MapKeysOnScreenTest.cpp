@@ -1,5 +1,6 @@
 #include "FormsFixture.h"
 
+#include "app/graphics/MasterGraphControl.h"
 #include "app/picture/MapWindowHost.h"
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
@@ -8,6 +9,7 @@
 #include "viewer3d/control/OrvexPicture.h"
 #include "viewer3d/control/frmOptions.h"
 #include "platform/draw/painter/ImageSurface.h"
+#include "platform/runtime/Progress.h"
 #include "custom/forms/OstrelClasses.h"
 #include "custom/forms/OstrelForms.h"
 #include "custom/forms/SingleCustomValue.h"
@@ -27,6 +29,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
+
+#include <map>
 
 namespace {
 
@@ -275,6 +279,54 @@ TEST_F(MapKeysOnScreen, EveryMapKeyAndMapsItemDrawsItsPictureUnderEachMethod)
             }
         }
     }
+}
+
+// An ordinary kriging map keeps the windows painted through every tile's run of its grid and
+// while its picture is drawn, and the picture drawn while the windows paint is the one drawn
+// without a pause.
+TEST_F(MapKeysOnScreen, AnOrdinaryKrigingMapPulsesAtEachTileAndWhileItsPictureIsDrawn)
+{
+    OpenLeadWorkspace();
+    EnterTheParameters();
+    ChooseMethod("Ordinary Kriging");
+    struct Pulses {
+        int tiles = 0;
+        int calculating = 0;  // the step's status text in the first panel
+        int drawing = 0;      // the drawing's in the map's panel
+    };
+    // The estimation map on square blocks of `size`, pulsing at every reading of the clock.
+    const auto press = [&](const QString& size) {
+        main->ControlPanel()->Model().SetText("SizeBox(0)", size);
+        main->ControlPanel()->Model().SetText("SizeBox(1)", size);
+        Pulses pulses;
+        {
+            const runtime::ScopedPulseOnEveryClockReading due;
+            const runtime::ScopedPulseAction count([&] {
+                if (main->StatusPanel2()->text().startsWith("Generating Graphic"))
+                    ++pulses.drawing;
+                else if (main->StatusText().startsWith("Calculating"))
+                    ++pulses.calculating;
+            });
+            ClickKey(main->ToolbarKey("EstimationTool"));
+        }
+        EXPECT_FALSE(State().ANullPictureIsPresent) << map->Host().GeneralMessageLabel().caption.toStdString();
+        EXPECT_EQ(State().PictureContent, 8);
+        const clsGeospatialParameters& grid = *State().GeospatialParameters->Item("1");
+        pulses.tiles = ((grid.NumberOfX() + 89) / 90) * ((grid.NumberOfY() + 89) / 90);
+        return pulses;
+    };
+    const Pulses one = press("5");
+    const Pulses many = press("0.25");
+    ASSERT_EQ(one.tiles, 1);
+    ASSERT_GE(many.tiles, 9);
+    // Whatever else pulses while the step runs, each tile more pulses once more.
+    EXPECT_GE(many.calculating - one.calculating, many.tiles - one.tiles);
+    EXPECT_GT(many.drawing, 0);
+
+    const QImage drawnWhilePainting = map->GraphicsPictureBox()->Surface().Image().copy();
+    ASSERT_TRUE(graphics::MasterGraphControl(map->Host(), map->GraphicsPictureBox()->Surface(), main->StatusBarSink(),
+                                             nullptr, false, main->Drawing()));
+    EXPECT_EQ(map->GraphicsPictureBox()->Surface().Image(), drawnWhilePainting);
 }
 
 // The 3-D view's picture as the user sees it: the blocks in the legend's colours, and the frame,
