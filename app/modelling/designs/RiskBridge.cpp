@@ -23,7 +23,7 @@ QString BlocksBelowZeroLeftOutText(qint64 count)
         return {};
     const QString blocks = count == 1 ? QStringLiteral(" block estimate") : QStringLiteral(" block estimates");
     return QString::number(count) + blocks
-           + QStringLiteral(" below zero left out: a negative concentration has no risk.");
+           + QStringLiteral(" below zero left out (no risk).");
 }
 
 QString NoBlockLeftText()

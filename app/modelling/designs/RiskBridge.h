@@ -102,8 +102,8 @@ public:
 // The text of every step that needs a risk value while no risk component is set up.
 QString RiskBridgeNotSetUpText();
 
-// What a map says of the blocks it left out for an estimate below zero ("12 block estimates
-// below zero left out: a negative concentration has no risk."); empty for none.
+// What a map says of the blocks it left out for an estimate below zero, kept short for the
+// status bar ("12 block estimates below zero left out (no risk)."); empty for none.
 QString BlocksBelowZeroLeftOutText(qint64 count);
 // The refusal of a map none of whose blocks is left once those below zero are left out.
 QString NoBlockLeftText();

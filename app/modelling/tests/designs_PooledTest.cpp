@@ -320,7 +320,7 @@ TEST_F(PooledTest, ABlockEstimateBelowZeroAddsNoRiskAndTheMapSaysHowManyWereLeft
     EXPECT_EQ(w.services.reports[0][1][1], QStringLiteral("0"));
     EXPECT_EQ(r.Note, BlocksBelowZeroLeftOutText(2));
     EXPECT_EQ(r.Note.toStdString(),
-              "2 block estimates below zero left out: a negative concentration has no risk.");
+              "2 block estimates below zero left out (no risk).");
 }
 
 // The pooled area of concern judges summed hazard quotients against the target health index and

@@ -6,7 +6,6 @@
 
 #include <QStringList>
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -303,28 +302,23 @@ TEST(CorrelationPlots, TheWindowsPulseWhileThePairsAreCounted)
 {
     int ticks = 0;
     const runtime::ScopedPulseAction tick([&] { ++ticks; });
-    for (qint32 n = 2000;; n *= 2) {
-        SCOPED_TRACE(n);
-        const VariedSamples data(n);
-        clsVariographyParameters parameters;
-        SetMajor(parameters, {10, 10, 5, 0, 90, 1e6, 0, 90, 1e6});
-        const modMapProducts::MapSamples samples{n, &data.x, &data.y, &data.z, &data.v, false};
-        modVariogram::VariogramResultTables tables;
-        runtime::Array1<bool> flags;
-        bool success = true;
-        clsErrorReport report;
-        ticks = 0;
-        const auto start = std::chrono::steady_clock::now();
-        DevelopCorrelationPlot({}, {}, samples, 0, clsGeospatialParameters{}, clsIndicatorCutoffs{}, false, flags,
-                               {&parameters, false, false, false, false}, tables, success, report);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
-        ASSERT_EQ(tables.VariogramLagCount[1][0], 11);
-        if (ticks > 0)
-            return;
-        // A pulse is due every few tenths of a second.
-        ASSERT_LT(took.count(), 1.0) << "no pulse while " << n << " samples took " << took.count() << " s";
-    }
+    // The counting itself never pulses: a pulse seen during the plot is the waiting of the
+    // user-interface thread while the pairs are counted elsewhere.
+    const runtime::ScopedPulseOnEveryClockReading everyReading;
+    const qint32 n = 2000;
+    const VariedSamples data(n);
+    clsVariographyParameters parameters;
+    SetMajor(parameters, {10, 10, 5, 0, 90, 1e6, 0, 90, 1e6});
+    const modMapProducts::MapSamples samples{n, &data.x, &data.y, &data.z, &data.v, false};
+    modVariogram::VariogramResultTables tables;
+    runtime::Array1<bool> flags;
+    bool success = true;
+    clsErrorReport report;
+    DevelopCorrelationPlot({}, {}, samples, 0, clsGeospatialParameters{}, clsIndicatorCutoffs{}, false, flags,
+                           {&parameters, false, false, false, false}, tables, success, report);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    EXPECT_EQ(tables.VariogramLagCount[1][0], 11);
+    EXPECT_GT(ticks, 0);
 }
 
 // A fault of the counting comes back to the caller's trap as before: the routine's own

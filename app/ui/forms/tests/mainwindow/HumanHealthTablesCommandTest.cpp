@@ -616,7 +616,7 @@ TEST_F(KrigedLeadSite, EstimatesBelowZeroAreLeftOutOfTheRiskMapAndThePooledAreaO
     for (double v : s.ResultValues)
         mapped += v > 0 ? 1 : 0;
     EXPECT_GT(mapped, 0);
-    EXPECT_TRUE(main->StatusPanel2()->text().endsWith(" below zero left out: a negative concentration has no risk."))
+    EXPECT_TRUE(main->StatusPanel2()->text().endsWith(" below zero left out (no risk)."))
         << main->StatusPanel2()->text().toStdString();
 
     // The pooled area of concern sums zinc's hazard with lead's where lead's estimate is at or
@@ -679,7 +679,8 @@ TEST_F(HumanHealthTablesCommand, APooledAreaOfConcernByKrigingPulsesThroughItsTi
     model.FirstModel().setContribution(10);
     for (long c = 1; c <= s.NumberOfContaminants; ++c)
         s.PostRemediationConcentrations(c) = 0;
-    s.RiskParameters->setTargetRisk(0.05);
+    // Decided on the summed hazard quotients, against the target hazard index.
+    s.RiskParameters->setTargetIndex(0.05);
     main->ControlPanel()->Model().SelectOption("DecisionFrameworkOption", 1);  // the site scale
 
     struct Pulses {
