@@ -69,22 +69,26 @@ public:
     {
         qputenv("LOCPATH", PLEXA_TEST_LOCALES);
         held_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr && std::string(localeconv()->decimal_point) == ",";
+        // The locale is loaded: the path goes back at once, as the program's users have it. The C
+        // library's newlocale keeps a little of a LOCPATH it read, which the leak check would
+        // otherwise lay at the writer's door.
+        RestorePath();
     }
-    ~DecimalCommaLocale()
-    {
-        // The path first: the locale there was is found only where it was found before.
-        if (hadPath_)
-            qputenv("LOCPATH", path_);
-        else
-            qunsetenv("LOCPATH");
-        std::setlocale(LC_ALL, saved_.c_str());
-    }
+    ~DecimalCommaLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
     DecimalCommaLocale(const DecimalCommaLocale&) = delete;
     DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
 
     bool held() const { return held_; }
 
 private:
+    void RestorePath() const
+    {
+        if (hadPath_)
+            qputenv("LOCPATH", path_);
+        else
+            qunsetenv("LOCPATH");
+    }
+
     std::string saved_;
     QByteArray path_;
     bool hadPath_;
