@@ -48,7 +48,54 @@ private:
     std::map<qint32, modPooledContaminantSelection::ContaminantSamples> retrieved_;
 };
 
+QString LocationText(const NewSamples& found, qint32 m, bool threeD)
+{
+    QString text = QLatin1Char('(') + runtime::NumberToText(found.Easting(m)) + QStringLiteral(", ")
+                   + runtime::NumberToText(found.Northing(m));
+    if (threeD)
+        text += QStringLiteral(", ") + runtime::NumberToText(found.Depth(m));
+    return text + QLatin1Char(')');
+}
+
+QString ListText(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+           + items.last();
+}
+
 }  // namespace
+
+QString NoEstimateAtNewLocationsNote(const std::vector<ContaminantWithoutEstimate>& missing, qint32 placed)
+{
+    QStringList counts;
+    for (const ContaminantWithoutEstimate& c : missing)
+        counts << QStringLiteral("of ") + c.Name + QStringLiteral(" at ") + QString::number(c.NewSamples.size());
+    if (counts.isEmpty())
+        return {};
+    return QStringLiteral("No estimate ") + ListText(counts) + QStringLiteral(" of the ") + QString::number(placed)
+           + QStringLiteral(" new sample locations: no extra datum of ")
+           + (counts.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")) + QStringLiteral(" there.");
+}
+
+QString NoEstimateAtNewLocationsText(const std::vector<ContaminantWithoutEstimate>& missing, const NewSamples& found,
+                                     bool threeD)
+{
+    if (missing.empty())
+        return {};
+    QString text = QStringLiteral("A pooled contaminant without an estimate at a new sample location was given no "
+                                  "extra datum there:");
+    for (const ContaminantWithoutEstimate& c : missing) {
+        QStringList places;
+        for (qint32 m : c.NewSamples)
+            places << LocationText(found, m, threeD);
+        text += QLatin1Char('\n') + c.Name + QStringLiteral(": ") + QString::number(c.NewSamples.size())
+                + QStringLiteral(" of the ") + QString::number(found.Identified) + QStringLiteral(" locations, ")
+                + ListText(places) + QLatin1Char('.');
+    }
+    return text;
+}
 
 void RetrieveEstimatesFromResultsTable(dao::Database& db, qint32 n, modPooledRiskMap::PointValueTable& estimates,
                                        qint32 iy, qint32 ix, qint32 iz, qint32 m, qint32 numberOfX,
@@ -64,8 +111,9 @@ void RetrieveEstimatesFromResultsTable(dao::Database& db, qint32 n, modPooledRis
         for (qint32 j = 1; j <= n; ++j) {
             const dao::Value value = table.Fields(QString::number(j)).Value();
             if (value.isNull())
-                throw RuntimeFault::Standard(RuntimeFault::InvalidUseOfNull);
-            estimates(m, j) = value.toDouble();
+                estimates.MarkAbsent(m, j);
+            else
+                estimates.Set(m, j, value.toDouble());
         }
         table.Close();
     } catch (const RuntimeFault& fault) {
@@ -129,61 +177,82 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
         inputs.Added.Depths = &found.Depth;
         inputs.Added.Values = &estimates;
 
+        // The new samples at which each selected contaminant has no estimate.
+        std::vector<std::vector<qint32>> withoutEstimate(std::size_t(n) + 1);
         NearestSampleDistances tieDistances(grid, data, found, false);
-        for (qint32 m = 1; m <= requested; ++m) {
-            inputs.Added.Count = found.Identified;
-            // The risk at the pooled samples does not change with the added points: the first
-            // pass sums it, so that a sum that cannot be made stops the design there.
-            inputs.SumPointRisk = m == 1;
-            modPooledRiskMap::PooledRiskResults risk;
-            modPooledRiskMap::PooledRiskMap(inputs, risk, report);
-            if (report.ErrorID() != 0)
-                return;
-            if (note && m == 1)
-                *note = risk.Note;
-            double best = -1e20;
-            Node chosen;
-            bool any = false;
-            for (qint32 k = 1; k <= Layers(grid, threeD); ++k)
-                for (qint32 j = 1; j <= grid.NumberOfY(); ++j)
-                    for (qint32 i = 1; i <= grid.NumberOfX(); ++i) {
-                        const qint64 node = NodeNumber(grid, {i, j, k});
-                        if (!qualifying(node))
-                            continue;
-                        const double v = risk.BlockSums(node);
-                        if (!any || v > best) {
-                            best = v;
-                            chosen = {i, j, k};
-                            any = true;
-                        } else if (v == best) {
-                            chosen = BreakTieBetweenSampleNodes(chosen, {i, j, k}, tieDistances);
+        const auto place = [&] {
+            for (qint32 m = 1; m <= requested; ++m) {
+                inputs.Added.Count = found.Identified;
+                // The risk at the pooled samples does not change with the added points: the first
+                // pass sums it, so that a sum that cannot be made stops the design there.
+                inputs.SumPointRisk = m == 1;
+                modPooledRiskMap::PooledRiskResults risk;
+                modPooledRiskMap::PooledRiskMap(inputs, risk, report);
+                if (report.ErrorID() != 0)
+                    return;
+                if (note && m == 1)
+                    *note = risk.Note;
+                double best = -1e20;
+                Node chosen;
+                bool any = false;
+                for (qint32 k = 1; k <= Layers(grid, threeD); ++k)
+                    for (qint32 j = 1; j <= grid.NumberOfY(); ++j)
+                        for (qint32 i = 1; i <= grid.NumberOfX(); ++i) {
+                            const qint64 node = NodeNumber(grid, {i, j, k});
+                            if (!qualifying(node))
+                                continue;
+                            const double v = risk.BlockSums(node);
+                            if (!any || v > best) {
+                                best = v;
+                                chosen = {i, j, k};
+                                any = true;
+                            } else if (v == best) {
+                                chosen = BreakTieBetweenSampleNodes(chosen, {i, j, k}, tieDistances);
+                            }
                         }
-                    }
-            if (!any) {
-                modModellingMessages::ShowMessage(NoMoreQualifyingNodesText(found.Identified));
-                return;
-            }
-            AppendNodeCentre(grid, chosen, threeD, found);
-            const double e = found.Easting(m), nn = found.Northing(m);
+                if (!any) {
+                    modModellingMessages::ShowMessage(NoMoreQualifyingNodesText(found.Identified));
+                    return;
+                }
+                AppendNodeCentre(grid, chosen, threeD, found);
+                const double e = found.Easting(m), nn = found.Northing(m);
 
-            qint32 readBack = 0;
-            QString readBackText;
-            RetrieveEstimatesFromResultsTable(*pooled.Database, n, estimates, chosen.j, chosen.i, chosen.k, m,
-                                              grid.NumberOfX(), grid.NumberOfY(), readBack, readBackText);
-            if (readBack != 0) {
-                // A missing estimate would enter the next ranking as a measured 0.
-                report.RecordFault(readBack,
-                                   QStringLiteral("The estimates of the pooled contaminants could not be read back for "
-                                                  "the new sample location (")
-                                       + runtime::NumberToText(e) + QStringLiteral(", ") + runtime::NumberToText(nn)
-                                       + QStringLiteral("): ") + readBackText
-                                       + QStringLiteral(" A contaminant may have no estimate at that block."));
-                return;
+                qint32 readBack = 0;
+                QString readBackText;
+                RetrieveEstimatesFromResultsTable(*pooled.Database, n, estimates, chosen.j, chosen.i, chosen.k, m,
+                                                  grid.NumberOfX(), grid.NumberOfY(), readBack, readBackText);
+                if (readBack != 0) {
+                    // A row read in part would enter the next ranking with values of the block before.
+                    report.RecordFault(readBack,
+                                       QStringLiteral("The estimates of the pooled contaminants could not be read back "
+                                                      "for the new sample location (")
+                                           + runtime::NumberToText(e) + QStringLiteral(", ") + runtime::NumberToText(nn)
+                                           + QStringLiteral("): ") + readBackText);
+                    return;
+                }
+                for (qint32 j = 1; j <= n; ++j)
+                    if (!estimates.HasValue(m, j))
+                        withoutEstimate[std::size_t(j)].push_back(m);
+                if (!DisqualifyAroundLastSample(grid, threeD, qualifying, separation.NewSampleSeparationDistance, count,
+                                                m < requested, found, report))
+                    return;
             }
-            if (!DisqualifyAroundLastSample(grid, threeD, qualifying, separation.NewSampleSeparationDistance, count,
-                                            m < requested, found, report))
-                return;
+        };
+        place();
+        if (report.ErrorID() != 0)
+            return;
+
+        std::vector<ContaminantWithoutEstimate> missing;
+        for (qint32 j = 1; j <= n; ++j)
+            if (!withoutEstimate[std::size_t(j)].empty())
+                missing.push_back({(*pooled.Candidates.ContaminantNames)(list(j)), withoutEstimate[std::size_t(j)]});
+        if (missing.empty())
+            return;
+        if (note) {
+            const QString said = NoEstimateAtNewLocationsNote(missing, found.Identified);
+            *note = note->isEmpty() ? said : *note + QLatin1Char(' ') + said;
         }
+        modModellingMessages::ShowMessage(NoEstimateAtNewLocationsText(missing, found, threeD));
     });
 }
 

@@ -30,6 +30,21 @@ void PointValueTable::ReDim(qint32 rows, qint32 columns)
     rows_ = std::max(rows, 0);
     columns_ = std::max(columns, 0);
     values_.assign(std::size_t(rows_) * std::size_t(columns_), 0.0);
+    present_.assign(values_.size(), false);
+}
+
+void PointValueTable::Set(qint32 row, qint32 column, double value)
+{
+    const std::size_t at = Offset(row, column);
+    values_[at] = value;
+    present_[at] = true;
+}
+
+void PointValueTable::MarkAbsent(qint32 row, qint32 column)
+{
+    const std::size_t at = Offset(row, column);
+    values_[at] = 0.0;
+    present_[at] = false;
 }
 
 std::size_t PointValueTable::Offset(qint32 row, qint32 column) const
@@ -100,12 +115,16 @@ void PolygonBox(const modSampleNodeQualification::SpatialSelection& polygon, con
 }
 
 // The added points join a contaminant's included points, so they reach the estimation and the
-// exchange file through the same writer, in the data's own layout.
+// exchange file through the same writer, in the data's own layout. A point without a value of
+// the contaminant is left out of its data: any number written there would be taken for a
+// measurement.
 void JoinAddedPoints(const AddedPoints& added, qint32 j, runtime::Array1<double>& values,
                      runtime::Array1<double>& eastings, runtime::Array1<double>& northings,
                      runtime::Array1<double>& depths, bool threeDimensional, qint32& included)
 {
     for (qint32 i = 1; i <= added.Count; ++i) {
+        if (!added.Values->HasValue(i, j))
+            continue;
         values.Append((*added.Values)(i, j));
         eastings.Append((*added.Eastings)(i));
         northings.Append((*added.Northings)(i));

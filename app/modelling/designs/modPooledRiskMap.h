@@ -22,24 +22,29 @@
 namespace modPooledRiskMap {
 
 // Values by point 1..rows and selected contaminant 1..columns (the new-sample estimate
-// table of the pooled-data design).
+// table of the pooled-data design). An entry holds a value once one is stored into it; one
+// marked absent (a contaminant without estimate at that point) holds none and reads as 0.
 class PointValueTable {
 public:
     void ReDim(qint32 rows, qint32 columns);
     qint32 Rows() const { return rows_; }
     qint32 Columns() const { return columns_; }
-    double& operator()(qint32 row, qint32 column) { return values_.at(Offset(row, column)); }
     double operator()(qint32 row, qint32 column) const { return values_.at(Offset(row, column)); }
+    void Set(qint32 row, qint32 column, double value);
+    void MarkAbsent(qint32 row, qint32 column);
+    bool HasValue(qint32 row, qint32 column) const { return present_.at(Offset(row, column)); }
 
 private:
     std::size_t Offset(qint32 row, qint32 column) const;
     qint32 rows_ = 0;
     qint32 columns_ = 0;
     std::vector<double> values_;
+    std::vector<bool> present_;
 };
 
-// Extra data points written into every contaminant's data (the pooled-data design): points
-// 1..Count, their value for selected contaminant j in Values(i, j).
+// Extra data points written into the contaminants' data (the pooled-data design): points
+// 1..Count, their value for selected contaminant j in Values(i, j); a point without a value for
+// a contaminant is no datum of it.
 struct AddedPoints {
     bool Active = false;
     qint32 Count = 0;

@@ -5,6 +5,7 @@
 
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "platform/dao/RowReader.h"
+#include "platform/gis/ExchangeFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -482,8 +483,8 @@ TEST_F(PooledTest, AddedPointsJoinTheEstimationInTheDatasOwnLayout)
     runtime::Array1<double> e = driverstest::Values({35}), n = driverstest::Values({5}), d = driverstest::Values({0});
     modPooledRiskMap::PointValueTable values;
     values.ReDim(1, 2);
-    values(1, 1) = 7;
-    values(1, 2) = 100;
+    values.Set(1, 1, 7);
+    values.Set(1, 2, 100);
     w.inputs.Added = {true, 1, &e, &n, &d, &values};
     modPooledRiskMap::PooledRiskResults r;
     clsErrorReport report;
@@ -732,18 +733,118 @@ TEST_F(PooledTest, PooledDesignStopsOnAPointRiskThatCannotBeSummed)
     EXPECT_EQ(found.Identified, 0);
 }
 
-TEST_F(PooledTest, PooledDesignReportsABlockWithoutEveryEstimate)
+// A is measured in the western half only, B everywhere, and B's risk leads the ranking: the
+// design places every sample asked for. Each later pass gives B every sample placed before, with
+// its estimate there, and A only those inside its part of the grid; the note and the closing
+// message say where A had none.
+TEST_F(PooledTest, PooledDesignGivesAContaminantNoDatumWhereItHasNoEstimate)
 {
     PooledWorkspace w(folder.path());
-    // B's highest risk lies in the east, where A has no estimate.
-    w.risk.factor = {{1, 0.0}, {2, 1.0}};
+    w.risk.factor = {{1, 0.001}, {2, 0.001}};
+    // What each contaminant's gridding was given beyond its own samples, pass by pass.
+    std::map<qint32, std::vector<std::vector<gis::DataRecord>>> added;
+    w.risk.onRisks = [&](qint32 c, const runtime::Array1<double>& conc) {
+        // The samples' own risks (the first pass) are no gridding.
+        if (conc.Count() == w.services.data.at(c).Count)
+            return;
+        gis::DataFileContents file;
+        ASSERT_TRUE(gis::ReadDataFileContents(modWorkFolder::WorkFolderPath(), "temp.dat", true, file).ok());
+        const auto own = std::size_t(w.services.data.at(c).Count);
+        ASSERT_GE(file.records.size(), own);
+        added[c].emplace_back(file.records.begin() + std::ptrdiff_t(own), file.records.end());
+    };
+    // A's part of the 4 x 3 grid: x 0 to 20.
+    const auto inA = [](double e) { return e < 20; };
     Samples pooledData({5, 35}, {5, 25}, {1, 1});
     NewSamples found;
     clsErrorReport report;
-    modPooledDataDesign::CalculateSamplesForPooledData(2, w.inputs, pooledData.Design(), {}, {}, found, report);
-    EXPECT_NE(report.ErrorID(), 0);
-    EXPECT_TRUE(report.ErrorLocation().endsWith(QStringLiteral("\\CalculateSamplesForPooledData")));
-    EXPECT_EQ(found.Identified, 1);
+    QString note;
+    const qint32 requested = 5;
+    modPooledDataDesign::CalculateSamplesForPooledData(requested, w.inputs, pooledData.Design(), {}, {}, found,
+                                                       report, &note);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    ASSERT_EQ(found.Identified, requested);
+    std::vector<qint32> outsideA;
+    QStringList places;
+    for (qint32 m = 1; m <= requested; ++m)
+        if (!inA(found.Easting(m))) {
+            outsideA.push_back(m);
+            places << QString("(%1, %2)").arg(found.Easting(m)).arg(found.Northing(m));
+        }
+    ASSERT_FALSE(outsideA.empty());
+    ASSERT_LT(outsideA.size(), std::size_t(requested)) << "some sample inside A's part too";
+
+    // B's value at a place by nearest neighbour over its own samples and the places given to it
+    // before: any of the nearest where several are equally near.
+    const auto nearestB = [](double e, double n, const std::vector<gis::DataRecord>& before) {
+        std::vector<std::array<double, 3>> data{{5, 5, 10}, {35, 25, 30}, {25, 15, 20}};
+        for (const gis::DataRecord& r : before)
+            data.push_back({r.x, r.y, r.value});
+        double best = 1e300;
+        std::set<double> values;
+        for (const auto& s : data) {
+            const double d = std::hypot(s[0] - e, s[1] - n);
+            if (d < best)
+                best = d, values.clear();
+            if (d == best)
+                values.insert(s[2]);
+        }
+        return values;
+    };
+    for (qint32 c : {1, 2}) {
+        SCOPED_TRACE(c);
+        ASSERT_EQ(added[c].size(), std::size_t(requested));
+        for (qint32 pass = 1; pass <= requested; ++pass) {
+            SCOPED_TRACE(pass);
+            const std::vector<gis::DataRecord>& given = added[c][std::size_t(pass - 1)];
+            std::vector<std::array<double, 2>> expected, got;
+            for (qint32 m = 1; m < pass; ++m)
+                if (c == 2 || inA(found.Easting(m)))
+                    expected.push_back({found.Easting(m), found.Northing(m)});
+            for (std::size_t k = 0; k < given.size(); ++k) {
+                const gis::DataRecord& r = given[k];
+                got.push_back({r.x, r.y});
+                // Never a 0, the marker or another block's value: the estimate at the place itself,
+                // the same in every pass that follows.
+                if (c == 2)
+                    EXPECT_TRUE(nearestB(r.x, r.y, {given.begin(), given.begin() + std::ptrdiff_t(k)}).count(r.value))
+                        << r.x << ", " << r.y << ": " << r.value;
+                else
+                    EXPECT_TRUE(r.value == 2 || r.value == 4) << r.value;
+                if (pass < requested)
+                    EXPECT_EQ(r.value, added[c][std::size_t(pass)].at(k).value);
+            }
+            EXPECT_EQ(got, expected);
+        }
+    }
+    const QString count = QString::number(outsideA.size());
+    EXPECT_EQ(note, "No estimate of A at " + count + " of the 5 new sample locations: no extra datum of it there.");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "A pooled contaminant without an estimate at a new sample location was given no extra "
+                           "datum there:\nA: " + count + " of the 5 locations, "
+                               + (places.size() == 1 ? places[0]
+                                                     : QStringList(places.mid(0, places.size() - 1)).join(", ")
+                                                           + " and " + places.last())
+                               + ".");
+}
+
+// The note and the message over several contaminants, in selection order, and for depths.
+TEST_F(PooledTest, TheTextsOfContaminantsWithoutEstimateNameEachWithItsPlaces)
+{
+    NewSamples found;
+    found.Append(695, 875, 2.5);
+    found.Append(705, 885.5, 3);
+    found.Append(-10, 0, 0);
+    const std::vector<modPooledDataDesign::ContaminantWithoutEstimate> two{{"Trichloroethylene", {1, 3}},
+                                                                           {"Benzene", {2}}};
+    EXPECT_EQ(modPooledDataDesign::NoEstimateAtNewLocationsNote(two, 3),
+              "No estimate of Trichloroethylene at 2 and of Benzene at 1 of the 3 new sample locations: no extra "
+              "datum of them there.");
+    EXPECT_EQ(modPooledDataDesign::NoEstimateAtNewLocationsText(two, found, true),
+              "A pooled contaminant without an estimate at a new sample location was given no extra datum there:\n"
+              "Trichloroethylene: 2 of the 3 locations, (695, 875, 2.5) and (-10, 0, 0).\n"
+              "Benzene: 1 of the 3 locations, (705, 885.5, 3).");
+    EXPECT_TRUE(modPooledDataDesign::NoEstimateAtNewLocationsNote({}, 3).isEmpty());
 }
 
 }  // namespace

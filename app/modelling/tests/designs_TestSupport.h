@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <vector>
@@ -143,6 +144,8 @@ public:
     std::map<qint32, QString> notComputed;
     // The reasons for a contaminant the route does not evaluate.
     std::map<qint32, QString> notEvaluated;
+    // Called with each contaminant's concentrations before their risks are worked out.
+    std::function<void(qint32 c, const runtime::Array1<double>& conc)> onRisks;
 
     bool IsSetUp() const override { return true; }
     bool EvaluatesRisk(qint32 c, QString& reason) override
@@ -153,6 +156,8 @@ public:
     bool CalculateRiskValuesForOneContaminant(qint32 c, bool, const runtime::Array1<double>& conc,
                                               runtime::Array1<double>& risks, QString& failure) override
     {
+        if (onRisks)
+            onRisks(c, conc);
         for (const auto* reasons : {&notComputed, &notEvaluated})
             if (reasons->count(c)) {
                 failure = reasons->at(c);

@@ -22,6 +22,7 @@
 #include "app/picture/MapWindowHost.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -565,6 +566,79 @@ TEST_F(HumanHealthTablesCommand, PooledMapsUnderTheDefaultsLeaveOutAContaminantT
     main->MenuItem("RiskMenu")->trigger();
     Keep(main.get(), "hh-pooled-risk-map-none-evaluated");
     EXPECT_TRUE(s.ANullPictureIsPresent);
+}
+
+// Lead sampled over the whole site, hot in its north-east corner; zinc sampled on the western
+// quarter only, as a metal analysed everywhere and another near its source would be.
+struct PartlySampledSite : HumanHealthTablesCommand {
+    QString SiteSamples() const override
+    {
+        QString csv = "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n";
+        for (int x = 0; x <= 200; x += 50)
+            for (int y = 0; y <= 100; y += 50) {
+                csv += QString("Lead,7439-92-1,%1,%2,0,5,1,SO,1/5/2003\n").arg(x).arg(y);
+                if (x <= 50)
+                    csv += QString("Zinc,7440-66-6,%1,%2,0,30,1,SO,1/5/2003\n").arg(x).arg(y);
+            }
+        return folder.write("partly.csv", csv.toUtf8());
+    }
+};
+
+// The estimate-rank design of "Pooled Data" places every sample asked for where zinc has no
+// estimate at some of them, and says at which; zinc is given no datum there, so its map stays
+// its own part.
+TEST_F(PartlySampledSite, ThePooledDesignPlacesEverySampleAndNamesWhereAContaminantHasNoEstimate)
+{
+    ProgramState& s = State();
+    s.WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.003'");
+    ChoosePooledData();
+    for (long c = 1; c <= s.NumberOfContaminants; ++c)
+        s.GeospatialParameters->Item(QString::number(c))
+            ->setChosenInterpolationScheme(clsGeospatialParameters::NearestNeighbor);
+    frmControlPanel* panel = main->ControlPanel();
+    panel->Model().SetText("SizeBox(0)", "10");
+    panel->Model().SetText("SizeBox(1)", "10");
+    // More than zinc's part holds 15 m apart: the design goes on beyond it.
+    panel->Model().SetText("NumberOfNewSamplesTextBox", "20");
+    auto* separate = panel->findChild<QCheckBox*>("NewSampleSeparationCheckbox");
+    ASSERT_NE(separate, nullptr);
+    if (!separate->isChecked())
+        separate->click();
+    panel->Model().SetText("NewSampleSeparationDistanceTextBox", "15");
+    auto* estimateRank = panel->findChild<QRadioButton*>("NewSamplesOption(1)");
+    ASSERT_NE(estimateRank, nullptr);
+    estimateRank->click();
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>([](humanhealth::frmHumanHealthRiskScenario* w) {
+        w->Option(humanhealth::RiskScenarioDialogState::Group::Carcinogenic, 2)->click();
+        w->TheOKButton()->click();
+    });
+    answers->AnswerMessage(ui::MsgResult::Ok, "A pooled contaminant without an estimate at a new sample location was "
+                                              "given no extra datum there:\nZinc: ");
+    main->MenuItem("NewSampleMenu")->trigger();
+    Keep(main.get(), "hh-pooled-design-partly-sampled");
+    ASSERT_EQ(s.PictureContent, 13) << main->MapWindow()->windowTitle().toStdString();
+    EXPECT_FALSE(s.ANullPictureIsPresent);
+    ASSERT_EQ(s.NewSamples.Identified, 20);
+
+    // Zinc's samples lie at x 50 at most; its part of the 10 m grid ends at x 60.
+    QStringList outside;
+    for (long m = 1; m <= s.NewSamples.Identified; ++m)
+        if (s.NewSamples.Easting(m) > 60)
+            outside << QString("(%1, %2)").arg(s.NewSamples.Easting(m)).arg(s.NewSamples.Northing(m));
+    ASSERT_FALSE(outside.isEmpty());
+    ASSERT_LT(outside.size(), 20) << "some new samples in zinc's part too";
+    ASSERT_FALSE(answers->Questions().empty());
+    const QString message = answers->Questions().back().text;
+    EXPECT_TRUE(message.endsWith("Zinc: " + QString::number(outside.size()) + " of the 20 locations, "
+                                 + (outside.size() == 1 ? outside[0]
+                                                        : QStringList(outside.mid(0, outside.size() - 1)).join(", ")
+                                                              + " and " + outside.last())
+                                 + "."))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains("Lead")) << message.toStdString();
+    EXPECT_TRUE(main->StatusPanel2()->text().endsWith("No estimate of Zinc at " + QString::number(outside.size())
+                                                      + " of the 20 new sample locations: no extra datum of it there."))
+        << main->StatusPanel2()->text().toStdString();
 }
 
 // Lead falling along the south edge of its samples (one more in the north-east), kriged under a
