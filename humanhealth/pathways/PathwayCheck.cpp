@@ -301,8 +301,11 @@ PathwayCheck IRiskFunction::CheckAgainst(ResultKind kind, qint32 age, const Vari
     for (const CheckedInput& input : used)
         if (IsToxicityValueOf(input.symbol, kind))
             toxicity << input;
+    // A subchronic dose in force that is stored as no number leaves the route modelled: the result
+    // that reads it is not computed, below, as with any value given wrong.
     for (const CheckedInput& input : toxicity)
-        if (std::isnan(input.value) || input.value == 0.0)
+        if ((std::isnan(input.value) && !(IsOptionalInput(input.symbol) && IsNotANumber(input.value)))
+            || input.value == 0.0)
             return Stated(Key(), PathwayState::NotEvaluated, {input});
     // Then out of range: a negative value, 0 where the equation divides by the value (a body
     // weight, the lifetime), or a shielding fraction above 1, is a mistake to be named, even where

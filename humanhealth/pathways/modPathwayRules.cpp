@@ -1,5 +1,7 @@
 #include "humanhealth/pathways/modPathwayRules.h"
 
+#include "humanhealth/pathways/PathwayCheck.h"
+
 #include <cmath>
 #include <limits>
 
@@ -48,7 +50,10 @@ VariantResult Min(const VariantResult& FirstNumber, const VariantResult& SecondN
 
 bool SubchronicDoseInForce(double exposureDuration, double subchronicDose)
 {
-    const bool subchronicPresent = !std::isnan(subchronicDose) && subchronicDose != 0.0;
+    // A dose stored as no number (a text, an infinite number) is a value given wrong, not an
+    // absent one: it stays in force, so that the results reading it are not computed and name it.
+    const bool subchronicPresent =
+        IsNotANumber(subchronicDose) || (!std::isnan(subchronicDose) && subchronicDose != 0.0);
     return !(exposureDuration >= kSubchronicDurationLimit) && subchronicPresent;
 }
 

@@ -50,7 +50,8 @@ long double WideIntakeTerm(bool cancer, const WideIntake& intake);
 VariantResult Min(const VariantResult& FirstNumber, const VariantResult& SecondNumber);
 
 // The subchronic dose when the exposure lasts less than six years and a subchronic dose exists
-// (present and not 0), else the chronic one. A duration that cannot be compared counts as short.
+// (present and not 0, or stored as no number: IsNotANumber), else the chronic one. A duration
+// that cannot be compared counts as short.
 double ReferenceDoseInForce(double exposureDuration, double chronicDose, double subchronicDose);
 // Whether ReferenceDoseInForce takes the subchronic dose.
 bool SubchronicDoseInForce(double exposureDuration, double subchronicDose);

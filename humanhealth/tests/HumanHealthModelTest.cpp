@@ -446,6 +446,109 @@ TEST_F(CheckedModelFixture, TheRiskCheckIsTheStateOfTheRiskAtAnyConcentration)
     EXPECT_TRUE(Notes().contains("has no toxicological profile")) << Notes().toStdString();
 }
 
+// With the exposure shorter than six years the subchronic dose is in force: one stored as no
+// number makes every result that reads it not computed, naming it; 0 or blank leaves the chronic
+// dose in force, a negative one is refused, a number is taken. With a long exposure the chronic
+// dose is in force whatever the subchronic one holds.
+TEST_F(CheckedModelFixture, ASubchronicDoseInForceThatIsNoNumberIsNamedOnEveryResultThatReadsIt)
+{
+    struct Route {
+        const char* what;
+        qint32 medium, landUse, pathway;
+        const char* scenarioTable;
+        std::vector<int> durationRows;
+        int chronicSlot;
+        const char* subchronicColumn;
+        const char* symbol;
+    };
+    const Route routes[] = {
+        {"surface water ingestion, excavation", 1, 5, 1, "Excavation Surfacewater", {4}, 1,
+         "OralSubChronicReferenceDoseWater", "SRfDo"},
+        {"soil ingestion, residential", 2, 1, 1, "Residential Soil", {3, 7, 15}, 3, "OralSubChronicReferenceDoseSoil",
+         "SRfDo"},
+        {"soil dermal contact, residential", 2, 1, 3, "Residential Soil", {3, 7, 15}, 13,
+         "DermalSubchronicReferenceDoseSoil", "SRfDad"},
+    };
+    enum class Outcome { Chronic, Subchronic, NotANumber, Refused };
+    struct Form {
+        const char* what;
+        const char* stored;  // SQL
+        Outcome shortExposure;
+    };
+    const Form forms[] = {
+        {"blank", "NULL", Outcome::Chronic},       {"0", "0", Outcome::Chronic},
+        {"a number", "0.3", Outcome::Subchronic},  {"negative", "-0.1", Outcome::Refused},
+        {"text", "'n/a'", Outcome::NotANumber},    {"+inf", "9e999", Outcome::NotANumber},
+        {"-inf", "-9e999", Outcome::NotANumber},   {"NaN", "'NaN'", Outcome::NotANumber},
+    };
+    const double chronicDose = 0.004;
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.what);
+        const auto results = [&](double& goal, double& risk) {
+            runtime::Array1<double> goals, risks;
+            model.ProducePRGValues(r.medium, r.landUse, 2, 2, 2, r.pathway, none, 1E-6, 1, runtime::Array1<long>{5},
+                                   goals);
+            goal = goals(1);
+            model.ProduceSingleRiskValueForOneOrMoreContaminants(r.medium, r.landUse, 2, 2, 2, r.pathway, none,
+                                                                 runtime::Array1<long>{5}, false,
+                                                                 runtime::Array1<double>{100.0}, risks);
+            risk = risks(1);
+        };
+        for (const bool shortExposure : {true, false}) {
+            SCOPED_TRACE(shortExposure ? "1 year" : "20 years");
+            double chronicGoal = 0, chronicRisk = 0;
+            for (const Form& f : forms) {
+                SCOPED_TRACE(f.what);
+                db = dao::DbEngine::CreateMemoryDatabase();
+                SetUp();
+                for (int row : r.durationRows)
+                    db.Execute(QStringLiteral("UPDATE [%1] SET [Value] = %2 WHERE [TableIndexer] = %3")
+                                   .arg(QLatin1String(r.scenarioTable))
+                                   .arg(shortExposure ? 1 : 20)
+                                   .arg(row));
+                ReplaceBenzene({{r.chronicSlot, chronicDose}});
+                db.Execute(QStringLiteral("UPDATE [Chemical Parameters] SET [%1] = %2 WHERE [TableIndexer] = 5")
+                               .arg(QLatin1String(r.subchronicColumn), QLatin1String(f.stored)));
+                SetProfiles();
+                double goal = 0, risk = 0;
+                results(goal, risk);
+                const Outcome expected = shortExposure ? f.shortExposure : Outcome::Chronic;
+                const QString symbol = QStringLiteral("(%1)").arg(QLatin1String(r.symbol));
+                switch (expected) {
+                case Outcome::Chronic:
+                    ASSERT_GT(goal, 0.0);
+                    ASSERT_GT(risk, 0.0);
+                    if (chronicGoal == 0)
+                        chronicGoal = goal, chronicRisk = risk;
+                    EXPECT_EQ(goal, chronicGoal);
+                    EXPECT_EQ(risk, chronicRisk);
+                    EXPECT_FALSE(Notes().contains(symbol)) << Notes().toStdString();
+                    break;
+                case Outcome::Subchronic:
+                    ASSERT_GT(chronicGoal, 0.0);
+                    EXPECT_NEAR(goal, chronicGoal * 0.3 / chronicDose, goal * 1E-12);
+                    EXPECT_NEAR(risk, chronicRisk * chronicDose / 0.3, risk * 1E-12);
+                    break;
+                case Outcome::NotANumber:
+                    EXPECT_TRUE(std::isnan(goal)) << goal;
+                    EXPECT_TRUE(std::isnan(risk)) << risk;
+                    EXPECT_TRUE(Notes().contains(QStringLiteral("not computed")));
+                    EXPECT_TRUE(Notes().contains(symbol + " not a number in the toxicological profile of Benzene"))
+                        << Notes().toStdString();
+                    break;
+                case Outcome::Refused:
+                    EXPECT_TRUE(std::isnan(goal)) << goal;
+                    EXPECT_TRUE(std::isnan(risk)) << risk;
+                    EXPECT_TRUE(Notes().contains(symbol + " is -0.1 in the toxicological profile of Benzene; a "
+                                                          "negative value is not allowed."))
+                        << Notes().toStdString();
+                    break;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CheckedModelFixture, ATotalIsNotComputedOrNamesWhatItLeavesOut)
 {
     SetProfiles();

@@ -141,6 +141,35 @@ TEST_F(HumanHealthTablesCommand, ATableWhoseValueIsMissingSaysWhichAndForWhichCo
         << goals.notes.toStdString();
 }
 
+// With exposures of a year the subchronic reference dose is in force: one stored as text makes
+// the goal and the hazard that read it not computed, naming it, where a blank one leaves the
+// chronic dose's numbers.
+TEST_F(HumanHealthTablesCommand, ASubchronicDoseInForceStoredAsTextIsNamedInTheGoalAndRiskTables)
+{
+    dao::Database& db = State().WorkspaceDatabase;
+    db.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.003' WHERE [Names] = 'Lead'");
+    // The adult's, the child's and the age-adjusted exposure durations.
+    db.Execute("UPDATE [Residential Soil] SET [Value] = 1 WHERE [TableIndexer] IN (3, 7, 15)");
+    const Table chronicGoals = TableOf("CalculateRBGsMenu", "hh-prg-table-short-exposure");
+    const Table chronicRisks = TableOf("DataRiskMenu", "hh-risk-table-short-exposure");
+    ASSERT_GE(chronicGoals.firstRow.size(), 3);
+    ASSERT_GE(chronicRisks.firstRow.size(), 4);
+    EXPECT_GT(chronicGoals.firstRow.at(2).toDouble(), 0) << chronicGoals.firstRow.join('|').toStdString();
+    EXPECT_GT(chronicRisks.firstRow.at(3).toDouble(), 0) << chronicRisks.firstRow.join('|').toStdString();
+
+    db.Execute("UPDATE [Chemical Parameters] SET [OralSubChronicReferenceDoseSoil] = 'n/a' WHERE [Names] = 'Lead'");
+    const QString named = "not computed: Subchronic Reference Dose (SRfDo) not a number in the toxicological "
+                          "profile of Lead.";
+    const Table goals = TableOf("CalculateRBGsMenu", "hh-prg-table-subchronic-text");
+    ASSERT_GE(goals.firstRow.size(), 3);
+    EXPECT_EQ(goals.firstRow.at(2), "Not computed");
+    EXPECT_TRUE(goals.notes.contains(named)) << goals.notes.toStdString();
+    const Table risks = TableOf("DataRiskMenu", "hh-risk-table-subchronic-text");
+    ASSERT_GE(risks.firstRow.size(), 4);
+    EXPECT_EQ(risks.firstRow.at(3), "Not computed");
+    EXPECT_TRUE(risks.notes.contains(named)) << risks.notes.toStdString();
+}
+
 // A contaminant none of whose samples was detected has no maximum detected value and no UCL95:
 // its risk is not computed and the user hears why, where a concentration of 0 read as no risk.
 TEST_F(HumanHealthTablesCommand, AContaminantNeverDetectedIsNotComputedNeverAZeroRisk)
