@@ -177,75 +177,73 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
         inputs.Added.Depths = &found.Depth;
         inputs.Added.Values = &estimates;
 
-        // The new samples at which each selected contaminant has no estimate.
-        std::vector<std::vector<qint32>> withoutEstimate(std::size_t(n) + 1);
         NearestSampleDistances tieDistances(grid, data, found, false);
-        const auto place = [&] {
-            for (qint32 m = 1; m <= requested; ++m) {
-                inputs.Added.Count = found.Identified;
-                // The risk at the pooled samples does not change with the added points: the first
-                // pass sums it, so that a sum that cannot be made stops the design there.
-                inputs.SumPointRisk = m == 1;
-                modPooledRiskMap::PooledRiskResults risk;
-                modPooledRiskMap::PooledRiskMap(inputs, risk, report);
-                if (report.ErrorID() != 0)
-                    return;
-                if (note && m == 1)
-                    *note = risk.Note;
-                double best = -1e20;
-                Node chosen;
-                bool any = false;
-                for (qint32 k = 1; k <= Layers(grid, threeD); ++k)
-                    for (qint32 j = 1; j <= grid.NumberOfY(); ++j)
-                        for (qint32 i = 1; i <= grid.NumberOfX(); ++i) {
-                            const qint64 node = NodeNumber(grid, {i, j, k});
-                            if (!qualifying(node))
-                                continue;
-                            const double v = risk.BlockSums(node);
-                            if (!any || v > best) {
-                                best = v;
-                                chosen = {i, j, k};
-                                any = true;
-                            } else if (v == best) {
-                                chosen = BreakTieBetweenSampleNodes(chosen, {i, j, k}, tieDistances);
-                            }
+        for (qint32 m = 1; m <= requested; ++m) {
+            inputs.Added.Count = found.Identified;
+            // The risk at the pooled samples does not change with the added points: the first
+            // pass sums it, so that a sum that cannot be made stops the design there.
+            inputs.SumPointRisk = m == 1;
+            modPooledRiskMap::PooledRiskResults risk;
+            modPooledRiskMap::PooledRiskMap(inputs, risk, report);
+            if (report.ErrorID() != 0)
+                return;
+            if (note && m == 1)
+                *note = risk.Note;
+            double best = -1e20;
+            Node chosen;
+            bool any = false;
+            for (qint32 k = 1; k <= Layers(grid, threeD); ++k)
+                for (qint32 j = 1; j <= grid.NumberOfY(); ++j)
+                    for (qint32 i = 1; i <= grid.NumberOfX(); ++i) {
+                        const qint64 node = NodeNumber(grid, {i, j, k});
+                        if (!qualifying(node))
+                            continue;
+                        const double v = risk.BlockSums(node);
+                        if (!any || v > best) {
+                            best = v;
+                            chosen = {i, j, k};
+                            any = true;
+                        } else if (v == best) {
+                            chosen = BreakTieBetweenSampleNodes(chosen, {i, j, k}, tieDistances);
                         }
-                if (!any) {
-                    modModellingMessages::ShowMessage(NoMoreQualifyingNodesText(found.Identified));
-                    return;
-                }
-                AppendNodeCentre(grid, chosen, threeD, found);
-                const double e = found.Easting(m), nn = found.Northing(m);
-
-                qint32 readBack = 0;
-                QString readBackText;
-                RetrieveEstimatesFromResultsTable(*pooled.Database, n, estimates, chosen.j, chosen.i, chosen.k, m,
-                                                  grid.NumberOfX(), grid.NumberOfY(), readBack, readBackText);
-                if (readBack != 0) {
-                    // A row read in part would enter the next ranking with values of the block before.
-                    report.RecordFault(readBack,
-                                       QStringLiteral("The estimates of the pooled contaminants could not be read back "
-                                                      "for the new sample location (")
-                                           + runtime::NumberToText(e) + QStringLiteral(", ") + runtime::NumberToText(nn)
-                                           + QStringLiteral("): ") + readBackText);
-                    return;
-                }
-                for (qint32 j = 1; j <= n; ++j)
-                    if (!estimates.HasValue(m, j))
-                        withoutEstimate[std::size_t(j)].push_back(m);
-                if (!DisqualifyAroundLastSample(grid, threeD, qualifying, separation.NewSampleSeparationDistance, count,
-                                                m < requested, found, report))
-                    return;
+                    }
+            if (!any) {
+                modModellingMessages::ShowMessage(NoMoreQualifyingNodesText(found.Identified));
+                break;
             }
-        };
-        place();
+            AppendNodeCentre(grid, chosen, threeD, found);
+            const double e = found.Easting(m), nn = found.Northing(m);
+
+            qint32 readBack = 0;
+            QString readBackText;
+            RetrieveEstimatesFromResultsTable(*pooled.Database, n, estimates, chosen.j, chosen.i, chosen.k, m,
+                                              grid.NumberOfX(), grid.NumberOfY(), readBack, readBackText);
+            if (readBack != 0) {
+                // A row read in part would enter the next ranking with values of the block before.
+                report.RecordFault(readBack,
+                                   QStringLiteral("The estimates of the pooled contaminants could not be read back "
+                                                  "for the new sample location (")
+                                       + runtime::NumberToText(e) + QStringLiteral(", ") + runtime::NumberToText(nn)
+                                       + QStringLiteral("): ") + readBackText);
+                return;
+            }
+            // False after the "no more qualifying" message as well as on a fault.
+            if (!DisqualifyAroundLastSample(grid, threeD, qualifying, separation.NewSampleSeparationDistance, count,
+                                            m < requested, found, report))
+                break;
+        }
         if (report.ErrorID() != 0)
             return;
 
         std::vector<ContaminantWithoutEstimate> missing;
-        for (qint32 j = 1; j <= n; ++j)
-            if (!withoutEstimate[std::size_t(j)].empty())
-                missing.push_back({(*pooled.Candidates.ContaminantNames)(list(j)), withoutEstimate[std::size_t(j)]});
+        for (qint32 j = 1; j <= n; ++j) {
+            ContaminantWithoutEstimate c{(*pooled.Candidates.ContaminantNames)(list(j)), {}};
+            for (qint32 m = 1; m <= found.Identified; ++m)
+                if (!estimates.HasValue(m, j))
+                    c.NewSamples.push_back(m);
+            if (!c.NewSamples.empty())
+                missing.push_back(std::move(c));
+        }
         if (missing.empty())
             return;
         if (note) {
