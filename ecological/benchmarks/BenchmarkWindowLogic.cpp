@@ -312,6 +312,81 @@ QStringList EmptyBenchmarkNotes(qint32 media, dao::Recordset& records, const run
     return notes;
 }
 
+namespace {
+
+QString MediumName(qint32 media)
+{
+    switch (media) {
+    case SurfaceWater: return QStringLiteral("surface water");
+    case Soil: return QStringLiteral("soil");
+    case Sediment: return QStringLiteral("sediment");
+    case Biota: return QStringLiteral("biota");
+    default: return {};
+    }
+}
+
+// "A", "A and B", "A, B and C".
+QString NamesInProse(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
+
+}  // namespace
+
+QStringList AnalytesWithoutBenchmark(const runtime::Array1<QString>& analytes, dao::Recordset& records)
+{
+    QStringList held;
+    if (modTableHelpers::CountRecords(records) > 0) {
+        int analyteField = -1;
+        for (int f = 0; f < records.FieldCount(); ++f)
+            if (records.Fields(f).Name() == QLatin1String("Analyte"))
+                analyteField = f;
+        if (analyteField >= 0)
+            for (records.MoveFirst(); !records.IsEOF(); records.MoveNext())
+                held << records.Fields(analyteField).Value().toString();
+    }
+    QStringList missing;
+    for (long i = 1; i <= analytes.UBound(); ++i) {
+        if (i < analytes.LBound())
+            continue;
+        const QString& name = analytes(i);
+        if (!held.contains(name, Qt::CaseInsensitive) && !missing.contains(name, Qt::CaseInsensitive))
+            missing << name;
+    }
+    return missing;
+}
+
+QStringList NoBenchmarkNotes(qint32 media, const QStringList& withoutBenchmark)
+{
+    QStringList notes;
+    for (const QString& analyte : withoutBenchmark)
+        notes << QStringLiteral("%1: \"%2\" holds no %3 benchmark of it, so it has no row in this table.")
+                     .arg(analyte, BenchmarkTableOfMedium(media), MediumName(media));
+    return notes;
+}
+
+QString NoBenchmarkStatement(BenchmarkDisplay display, qint32 media, const QStringList& withoutBenchmark)
+{
+    const bool one = withoutBenchmark.size() == 1;
+    QString consequence;
+    switch (display) {
+    case BenchmarkDisplay::Screens:
+        consequence = one ? QStringLiteral("its concentration is not screened")
+                          : QStringLiteral("no concentration is screened");
+        break;
+    case BenchmarkDisplay::Ratios:
+        consequence = one ? QStringLiteral("no ratio of its concentration is computed")
+                          : QStringLiteral("no ratio of a concentration is computed");
+        break;
+    default: consequence = QStringLiteral("there is no benchmark to show"); break;
+    }
+    return QStringLiteral("%1 %2 no %3 benchmark: \"%4\" holds no value of %5, so %6.")
+        .arg(NamesInProse(withoutBenchmark), one ? QStringLiteral("has") : QStringLiteral("have"), MediumName(media),
+             BenchmarkTableOfMedium(media), one ? QStringLiteral("it") : QStringLiteral("them"), consequence);
+}
+
 double SiteConstantFromText(const QString& text)
 {
     double value = 0;

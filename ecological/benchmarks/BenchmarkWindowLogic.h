@@ -91,6 +91,18 @@ void BuildBenchmarkDisplay(BenchmarkDisplay display, qint32 media, const runtime
 // those columns. Empty when every shown cell has a value. Leaves the records past their last.
 QStringList EmptyBenchmarkNotes(qint32 media, dao::Recordset& records, const runtime::Array1<QString>& fieldsToShow);
 
+// The analytes asked for that the records hold no row of, each once, in the order asked: the
+// medium's benchmark table holds no benchmark of them, so no window can show one. A row is
+// found as the selection finds it, by the name with letter case aside. Leaves the records past
+// their last.
+QStringList AnalytesWithoutBenchmark(const runtime::Array1<QString>& analytes, dao::Recordset& records);
+
+// The notes' line for each of them, naming the medium and its benchmark table.
+QStringList NoBenchmarkNotes(qint32 media, const QStringList& withoutBenchmark);
+
+// What a display says in place of its table when none of the analytes asked for has a benchmark.
+QString NoBenchmarkStatement(BenchmarkDisplay display, qint32 media, const QStringList& withoutBenchmark);
+
 // What a site constant that is no number stands as: a box left empty or holding a word, and a
 // stored row without a number. Every range check refuses it, so it gets the check's message and
 // its default like any value out of range, never a silent 0.

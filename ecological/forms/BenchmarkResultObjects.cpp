@@ -10,10 +10,10 @@ void clsEcoBenchmarkResult::ShowIn(frmBenchmarkShow& window, BenchmarkDisplay di
 {
     window.setTheRecordSet(m_records);
     window.setDatabase(m_database);
-    if (display != BenchmarkDisplay::Values) {
+    // Every display names the analytes asked for that the table has no row of.
+    window.setSelectedAnalytes(m_analytes);
+    if (display != BenchmarkDisplay::Values)
         window.setConcentrations(m_concentrations);
-        window.setSelectedAnalytes(m_analytes);
-    }
     GiveSiteConstants(window, display);
     // Only the reports every list names are handed on.
     const long n = m_reports.CompleteReports();

@@ -3,6 +3,7 @@
 #include "ecological/EcologicalComponent.h"
 #include "ecological/benchmarks/modBenchmarkRoutines.h"
 #include "ecological/data/modScreeningArithmetic.h"
+#include "ecological/data/modTableHelpers.h"
 #include "ecological/forms/modFormUtilities.h"
 #include "platform/ui/EditableGrid.h"
 
@@ -193,9 +194,17 @@ void frmBenchmarkShow::ChangeTheResults()
     BuildBenchmarkDisplay(m_display, m_layout.media, measure, m_database, *m_records, m_concentrations, m_analytes,
                           m_fields, Site(), contents);
     ui::LoadGridContents(*m_grid, contents);
-    m_noteLines = EmptyBenchmarkNotes(m_layout.media, *m_records, m_fields);
+    // An analyte the medium's table has no row of would leave the table without a word.
+    const QStringList without = AnalytesWithoutBenchmark(m_analytes, *m_records);
+    m_noBenchmark = !without.isEmpty() && modTableHelpers::CountRecords(*m_records) == 0;
+    if (m_noBenchmark)
+        m_noteLines = QStringList{NoBenchmarkStatement(m_display, m_layout.media, without)};
+    else
+        m_noteLines = NoBenchmarkNotes(m_layout.media, without) +
+                      EmptyBenchmarkNotes(m_layout.media, *m_records, m_fields);
     m_notes->setPlainText(m_noteLines.join(QLatin1Char('\n')));
     m_notes->setVisible(!m_noteLines.isEmpty());
+    m_grid->setVisible(!m_noBenchmark);
     PlaceGrid();
 }
 
@@ -223,6 +232,13 @@ int frmBenchmarkShow::GridTop() const
 void frmBenchmarkShow::PlaceGrid()
 {
     m_toolbar->setGeometry(0, 0, width(), Px(420));
+    // Nothing to tabulate: the statement takes the table's place.
+    if (m_noBenchmark) {
+        const int top = GridTop();
+        if (height() - top > 0)
+            m_notes->setGeometry(0, top, width(), height() - top);
+        return;
+    }
     modGridOutput::PlaceGridAndNotes(*this, *m_grid, *m_notes, GridTop());
 }
 

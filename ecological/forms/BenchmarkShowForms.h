@@ -84,7 +84,8 @@ public:
     QGroupBox* BenchmarkFrame();
     QLabel* VersionLabel();
     ui::EditableGrid* Grid();
-    // Why cells of the grid are empty, under it; hidden while there is nothing to say.
+    // Why cells of the grid are empty or an analyte has no row, under it; in the grid's place
+    // when no analyte has a row; hidden while there is nothing to say.
     QPlainTextEdit* Notes();
 
 signals:
@@ -130,6 +131,8 @@ private:
     ui::EditableGrid* m_grid = nullptr;
     QPlainTextEdit* m_notes = nullptr;
     QStringList m_noteLines;
+    // No analyte asked for has a row in the medium's table: a statement instead of the table.
+    bool m_noBenchmark = false;
     modGridOutput::ResultGridOutput m_output;
 
     com::ReportHandOver m_reports;

@@ -199,10 +199,9 @@ clsEcoBenchmarkResult& EcoBenchmarkScreening::ShowInMediumWindow(BenchmarkDispla
     const auto feed = [&](clsEcoBenchmarkResult& object) {
         object.setDatabase(&database);
         m_reports.HandOnTo(object.Reports());
-        if (concentrations) {
+        object.setSelectedAnalytes(analytes);
+        if (concentrations)
             object.setConcentrations(*concentrations);
-            object.setSelectedAnalytes(analytes);
-        }
     };
     switch (mediaType) {
     case SurfaceWater: {

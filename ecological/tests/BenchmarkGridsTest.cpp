@@ -1,4 +1,5 @@
 #include "ecological/EcologicalComponent.h"
+#include "ecological/benchmarks/BenchmarkWindowLogic.h"
 #include "ecological/benchmarks/modBenchmarkGrids.h"
 #include "ecological/data/modDatabaseRoutines.h"
 #include "ecological/tests/EcoTestSupport.h"
@@ -158,6 +159,19 @@ TEST_F(BenchmarkGrids, AnAnalyteWithoutARowLeavesTheHeaderAlone)
     Build(GridKind::Screens, ecological::Sediment, {"Unobtainium"}, {1}, {"Analyte", "ARCS TEC"});
     EXPECT_EQ(grid.Rows(), 1);
     EXPECT_EQ(GridRow(grid, 0), QStringList({"Analyte", "Concentration", "Units    ", "ARCS TEC"}));
+}
+
+// The selection finds a row by its name with letter case aside: only a name it finds no row of
+// is without a benchmark, named once, in the order asked.
+TEST_F(BenchmarkGrids, OnlyANameTheSelectionFindsNoRowOfIsWithoutABenchmark)
+{
+    const runtime::Array1<QString> asked{"zinc", "Unobtainium", "Lead", "UNOBTAINIUM"};
+    Select(ecological::Soil, asked);
+    const QStringList without = ecological::AnalytesWithoutBenchmark(asked, *records);
+    EXPECT_EQ(without, QStringList({"Unobtainium", "Lead"}));
+    EXPECT_EQ(ecological::NoBenchmarkStatement(ecological::BenchmarkDisplay::Screens, ecological::Soil, without),
+              "Unobtainium and Lead have no soil benchmark: \"Ecological SO Benchmarks\" holds no value of them, so "
+              "no concentration is screened.");
 }
 
 TEST_F(BenchmarkGrids, ColumnsAreWideEnoughForTheStoredTextBeforeRounding)

@@ -274,6 +274,82 @@ TEST_F(BenchmarkWindows, TheNotesSayWhichSourcesTheTableHoldsNoValueOfForAnAnaly
     EXPECT_TRUE(ReadText(reportFiles.at(0)).contains(ddtPlant.toHtmlEscaped())) << ReadText(reportFiles.at(0)).toStdString();
 }
 
+// A contaminant the medium's table has no row of is named under the table of every display,
+// with the medium and the table; asked for alone, the window says so in place of an empty table.
+TEST_F(BenchmarkWindows, AContaminantWithoutABenchmarkIsNamedAndAloneSaysSoInsteadOfATable)
+{
+    // Cadmium as the shipped soil table has it: no row. Biota never had one.
+    for (const char* table : {kSurfaceWaterBenchmarks, kSedimentBenchmarks, kSoilBenchmarks})
+        ws.DeleteRecords(QString::fromLatin1(table), "Analyte", "Cadmium");
+    struct Medium {
+        qint32 media;
+        const char* name;
+        const char* table;
+    };
+    const Medium media[] = {{SurfaceWater, "surface water", kSurfaceWaterBenchmarks},
+                            {Sediment, "sediment", kSedimentBenchmarks},
+                            {Soil, "soil", kSoilBenchmarks},
+                            {Biota, "biota", kBiotaBenchmarks}};
+    struct Display {
+        BenchmarkDisplay display;
+        const char* alone;  // how the statement ends
+    };
+    const Display displays[] = {{BenchmarkDisplay::Values, "there is no benchmark to show"},
+                                {BenchmarkDisplay::Screens, "its concentration is not screened"},
+                                {BenchmarkDisplay::Ratios, "no ratio of its concentration is computed"}};
+    const auto show = [&](IEcoBenchmarkWindows& screening, BenchmarkDisplay display, qint32 medium,
+                          const runtime::Array1<QString>& analytes) {
+        runtime::Array1<double> concentrations;
+        for (long i = 1; i <= analytes.UBound(); ++i)
+            concentrations.Append(10.0 * double(i));
+        if (display == BenchmarkDisplay::Values)
+            screening.ShowBenchmarkValues(medium, analytes, ws.db());
+        else if (display == BenchmarkDisplay::Screens)
+            screening.ShowBenchmarkScreens(medium, analytes, concentrations, ws.db());
+        else
+            screening.ShowBenchmarkRatios(medium, analytes, concentrations, ws.db());
+    };
+    for (const Medium& m : media)
+        for (const Display& d : displays) {
+            SCOPED_TRACE(std::string(m.name) + " display " + std::to_string(int(d.display)));
+            const QString table = QString::fromLatin1(m.table);
+            auto screening = NewScreening();
+            WhenShown<frmBenchmarkShow>([&](frmBenchmarkShow* window) {
+                EXPECT_TRUE(window->Grid()->isVisibleTo(window));
+                EXPECT_EQ(window->Grid()->Rows(), 2) << "zinc's row alone";
+                EXPECT_EQ(window->Grid()->TextMatrix(1, 0), "Zinc");
+                EXPECT_TRUE(window->Notes()->isVisibleTo(window));
+                EXPECT_EQ(window->Notes()->toPlainText(),
+                          "Cadmium: \"" + table + "\" holds no " + m.name + " benchmark of it, so it has no row in "
+                          "this table.");
+                if (m.media == Soil && d.display == BenchmarkDisplay::Values)
+                    Keep(window, "benchmarks-so-without-benchmark");
+                window->close();
+            });
+            show(*screening, d.display, m.media, {"Zinc", "Cadmium"});
+
+            WhenShown<frmBenchmarkShow>([&](frmBenchmarkShow* window) {
+                EXPECT_FALSE(window->Grid()->isVisibleTo(window));
+                EXPECT_TRUE(window->Notes()->isVisibleTo(window));
+                EXPECT_EQ(window->Notes()->toPlainText(), "Cadmium has no " + QString::fromLatin1(m.name) +
+                                                              " benchmark: \"" + table +
+                                                              "\" holds no value of it, so " + d.alone + ".");
+                // In the table's place: from under the frame to the window's foot.
+                EXPECT_LT(window->Notes()->geometry().top() - window->BenchmarkFrame()->geometry().bottom(), 40);
+                EXPECT_EQ(window->Notes()->geometry().bottom(), window->height() - 1);
+                // Ticking a source changes nothing of it.
+                if (!window->BenchmarkBoxes().isEmpty()) {
+                    window->BenchmarkBoxes().front()->click();
+                    EXPECT_FALSE(window->Grid()->isVisibleTo(window));
+                }
+                if (m.media == Soil && d.display == BenchmarkDisplay::Values)
+                    Keep(window, "benchmarks-so-cadmium-alone");
+                window->close();
+            });
+            show(*NewScreening(), d.display, m.media, {"Cadmium"});
+        }
+}
+
 TEST_F(BenchmarkWindows, AFreshObjectHoldsNothingAndASoilViewTakesTheConstantsAsRead)
 {
     EcoBenchmarkScreening screening;
