@@ -571,9 +571,15 @@ void frmTheMainForm::ContentsandIndexMenu_Click()
 
 frmHelpViewer* frmTheMainForm::HelpViewer() const { return m_helpViewer; }
 
-void frmTheMainForm::mnuPlexaWebSite_Click() { ui::OpenDocument(QUrl(modProgramSettings::WebSiteAddress())); }
+void frmTheMainForm::mnuPlexaWebSite_Click()
+{
+    modMiscellaneousCode::OpenWebPage(modProgramSettings::WebSiteAddress(), "the Plexa web site");
+}
 
-void frmTheMainForm::mnuReportAProblem_Click() { ui::OpenDocument(QUrl(modProgramSettings::ProblemReportAddress())); }
+void frmTheMainForm::mnuReportAProblem_Click()
+{
+    modMiscellaneousCode::OpenWebPage(modProgramSettings::ProblemReportAddress(), "the page for reporting a problem");
+}
 
 void frmTheMainForm::AboutPlexaMenu_Click()
 {

@@ -1,6 +1,7 @@
 #include "FormsFixture.h"
 
 #include "app/ui/forms/controlpanel/frmControlPanelLayout.h"
+#include "app/ui/forms/mainwindow/frmAbout.h"
 #include "app/ui/forms/mainwindow/frmHelpViewer.h"
 #include "app/ui/forms/mainwindow/modProgramSettings.h"
 #include "app/ui/logic/mainwindow/ToolbarKeys.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -181,6 +183,47 @@ TEST_F(Help, ContentsOpensTheHelpBesideTheProgramOrNamesTheFileItLacks)
     answers->AnswerOpenDocument(true);
     main->MenuItem("mnuPlexaWebSite")->trigger();
     EXPECT_EQ(answers->Questions().back().text, modProgramSettings::WebSiteAddress());
+}
+
+// Without a browser each web page of the Help menu and the About box's link says so and gives
+// the page's address, which plexa.ini may have changed.
+TEST_F(Help, TheWebPagesGiveTheirAddressWhereNoBrowserStarts)
+{
+    Start();
+    modProgramSettings::SetWebSiteAddress("https://site.example.net/plexa/");
+    modProgramSettings::SetProblemReportAddress("https://site.example.net/plexa/problems/");
+    frmAbout about(main.get());
+    auto* link = about.findChild<QLabel*>("Label4");
+    ASSERT_NE(link, nullptr);
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        QString address;
+    } cases[] = {
+        {"Help > Plexa Web Site", [this] { main->MenuItem("mnuPlexaWebSite")->trigger(); },
+         "https://site.example.net/plexa/"},
+        {"Help > Report A Problem", [this] { main->MenuItem("mnuReportAProblem")->trigger(); },
+         "https://site.example.net/plexa/problems/"},
+        {"the About box's link", [link] { emit link->linkActivated("https://site.example.net/plexa/"); },
+         "https://site.example.net/plexa/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        answers->AnswerOpenDocument(false);
+        answers->AnswerMessage(MsgResult::Ok, "No web browser could be started to show ");
+        c.run();
+        ASSERT_GE(answers->Questions().size(), 2u);
+        const auto asked = answers->Questions().end() - 2;
+        EXPECT_EQ(asked[0].text, c.address);
+        EXPECT_TRUE(asked[1].text.contains("Its address is " + c.address + ";")) << asked[1].text.toStdString();
+
+        // With a browser the page opens and nothing is said.
+        const std::size_t before = answers->Questions().size();
+        answers->AnswerOpenDocument(true);
+        c.run();
+        ASSERT_EQ(answers->Questions().size(), before + 1);
+        EXPECT_EQ(answers->Questions().back().text, c.address);
+    }
 }
 
 } // namespace
