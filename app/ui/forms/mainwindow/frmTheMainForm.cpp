@@ -677,11 +677,14 @@ void frmTheMainForm::TheMainToolBar_ButtonClick(const QString& key)
 void frmTheMainForm::PrintMenu_Click()
 {
     // The dialog starts on Page Setup's printer and paper orientation, which the picture is
-    // printed in.
+    // printed in, and without a printer proposes the file beside the workspace that such a print
+    // goes into.
+    const QString withoutPrinter = draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("picture"));
     ui::PrintDialogRequest request;
     request.printerName = ui::ProgramPrinterName();
     const clsPictureProperties* picture = State().PictureProperties.get();
     request.landscape = !picture || picture->PaperStyle != 1;
+    request.proposedFile = withoutPrinter;
     const ui::PrintDialogResult choice = ui::CurrentServices().ChoosePrinter(request);
     if (choice.cancelled)
         return;
@@ -689,8 +692,7 @@ void frmTheMainForm::PrintMenu_Click()
     QString failure;
     QString pdfFile;
     try {
-        draw::PrinterSurface printer(choice,
-                                     draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("picture")));
+        draw::PrinterSurface printer(choice, withoutPrinter);
         graphics::MasterGraphControl(map->Host(), printer, StatusBarSink(), &map->GraphicsPictureBox()->Surface(), true,
                                      Drawing());
         printer.EndDoc();
