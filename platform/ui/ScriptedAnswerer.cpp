@@ -249,6 +249,7 @@ PrintDialogResult ScriptedAnswerer::ChoosePrinter(const PrintDialogRequest& requ
     q.title = request.setupOnly ? QStringLiteral("Print Setup") : QString();
     q.printerName = request.printerName;
     q.landscape = request.landscape;
+    q.defaultText = request.proposedFile;
     const Value* value = Take(q);
     if (!value)
         return PrintDialogResult{};

@@ -23,7 +23,8 @@ struct Question {
     MsgButtons buttons = MsgButtons::OkOnly;
     MsgIcon icon = MsgIcon::None;
     MsgDefault defaultButton = MsgDefault::First;
-    QString defaultText;     // input box default, a file dialog's default name, a folder dialog's first folder
+    QString defaultText;     // input box default, a file dialog's default name, a folder dialog's first folder,
+                             // a print dialog's proposed file
     QString initialFolder;   // the folder a file dialog starts in
     QString filter;          // file dialogs
     int filterIndex = 1;     // file dialogs

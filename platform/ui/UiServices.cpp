@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -215,6 +216,9 @@ public:
             printer.setPrinterName(request.printerName);
         printer.setPageOrientation(request.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         printer.setCopyCount(request.copies);
+        // Qt's dialog starts on the printer's output file, else on "print.pdf" in the home folder.
+        if (!request.proposedFile.isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
+            printer.setOutputFileName(request.proposedFile);
         QPrintDialog dialog(&printer, QApplication::activeWindow());
         if (request.fromPage > 0) {
             dialog.setMinMax(request.minPage, request.maxPage);

@@ -79,6 +79,9 @@ struct PrintDialogRequest {
     bool setupOnly = false; // printer set-up rather than a print job's choices
     QString printerName;    // the printer the dialog starts on; empty: the default printer
     bool landscape = false; // the orientation the dialog starts with
+    // The PDF file the dialog proposes where no printer is installed, so that the file it
+    // offers is the one a print without a printer goes into; empty: the dialog's own proposal.
+    QString proposedFile;
     int fromPage = 0;       // 0: no page range offered
     int toPage = 0;
     int minPage = 1;

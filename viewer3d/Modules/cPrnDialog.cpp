@@ -18,10 +18,11 @@ QString cPrnDialog::CurrentPrinterName()
     return ChosenPrinter().isEmpty() ? ui::ProgramPrinterName() : ChosenPrinter();
 }
 
-bool cPrnDialog::ShowPrinterDialog()
+bool cPrnDialog::ShowPrinterDialog(const QString& proposedFile)
 {
     ui::PrintDialogRequest request;
     request.printerName = CurrentPrinterName();
+    request.proposedFile = proposedFile;
     m_choice = ui::CurrentServices().ChoosePrinter(request);
     if (m_choice.cancelled)
         return false;

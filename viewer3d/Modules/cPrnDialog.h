@@ -9,9 +9,9 @@ namespace viewer3d {
 class cPrnDialog {
 public:
     // Asks for the printer through the program's dialog service, starting on the viewer's
-    // current printer. True when the user chose OK: the choice is then the viewer's current
-    // printer for the rest of the run.
-    bool ShowPrinterDialog();
+    // current printer and, where no printer is installed, on `proposedFile`. True when the user
+    // chose OK: the choice is then the viewer's current printer for the rest of the run.
+    bool ShowPrinterDialog(const QString& proposedFile);
     // What the user chose in the last dialog.
     const ui::PrintDialogResult& Choice() const { return m_choice; }
 

@@ -36,6 +36,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -388,6 +389,10 @@ public:
     QImage PreparePictureForOutput();
     void CopyPictureToClipboard();
     void PrintPicture();
+    // The file (the host's workspace) beside which the print dialog proposes "<name> picture.pdf"
+    // where no printer is installed; without one it proposes "Plexa picture.pdf" in the
+    // documents folder.
+    void SetPrintSource(std::function<QString()> source) { m_printSource = std::move(source); }
     // The control's own about box, modal.
     void ShowAboutBox();
     // The main title's box sized to its text, and centred a twentieth of the width down.
@@ -541,6 +546,8 @@ private:
     bool m_allowChangeLightingOptions = true;
     QPointer<QWidget> m_containerForm;
     bool m_subclassingContainer = false;
+
+    std::function<QString()> m_printSource;
 
     // Trace
     long m_traceLevel = 0;

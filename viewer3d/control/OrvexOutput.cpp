@@ -3,6 +3,7 @@
 
 #include "viewer3d/control/Orvex.h"
 
+#include "platform/draw/painter/PdfFallback.h"
 #include "platform/ui/UiServices.h"
 #include "viewer3d/Modules/cPrnDialog.h"
 #include "viewer3d/Modules/modAPIRoutines.h"
@@ -61,7 +62,8 @@ void Orvex::CopyPictureToClipboard()
 void Orvex::PrintPicture()
 {
     cPrnDialog dialog;
-    if (!dialog.ShowPrinterDialog())
+    if (!dialog.ShowPrinterDialog(
+            draw::PdfFileWithoutPrinter(m_printSource ? m_printSource() : QString(), QStringLiteral("picture"))))
         return;
     const QImage picture = PreparePictureForOutput();
     QPrinter printer(QPrinter::HighResolution);

@@ -4,7 +4,6 @@
 #include "app/ui/forms/mainwindow/modProgramSettings.h"
 #include "app/workspace/tables/modDatabaseOperations_Version.h"
 #include "platform/dao/Database.h"
-#include "platform/ui/UiServices.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -12,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
-#include <QUrl>
 
 #include <exception>
 
@@ -49,7 +47,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindows
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     m_link->setText(modProgramSettings::WebSiteInvitation());
-    connect(m_link, &QLabel::linkActivated, this, [] { ui::OpenDocument(QUrl(modProgramSettings::WebSiteAddress())); });
+    connect(m_link, &QLabel::linkActivated, this, [] {
+        modMiscellaneousCode::OpenWebPage(modProgramSettings::WebSiteAddress(), "the Plexa web site");
+    });
     layout->addWidget(m_link, 5, 0, 1, 2);
     auto* line2 = new QFrame;
     line2->setFrameShape(QFrame::HLine);

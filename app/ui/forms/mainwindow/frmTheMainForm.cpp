@@ -571,9 +571,15 @@ void frmTheMainForm::ContentsandIndexMenu_Click()
 
 frmHelpViewer* frmTheMainForm::HelpViewer() const { return m_helpViewer; }
 
-void frmTheMainForm::mnuPlexaWebSite_Click() { ui::OpenDocument(QUrl(modProgramSettings::WebSiteAddress())); }
+void frmTheMainForm::mnuPlexaWebSite_Click()
+{
+    modMiscellaneousCode::OpenWebPage(modProgramSettings::WebSiteAddress(), "the Plexa web site");
+}
 
-void frmTheMainForm::mnuReportAProblem_Click() { ui::OpenDocument(QUrl(modProgramSettings::ProblemReportAddress())); }
+void frmTheMainForm::mnuReportAProblem_Click()
+{
+    modMiscellaneousCode::OpenWebPage(modProgramSettings::ProblemReportAddress(), "the page for reporting a problem");
+}
 
 void frmTheMainForm::AboutPlexaMenu_Click()
 {
@@ -671,11 +677,14 @@ void frmTheMainForm::TheMainToolBar_ButtonClick(const QString& key)
 void frmTheMainForm::PrintMenu_Click()
 {
     // The dialog starts on Page Setup's printer and paper orientation, which the picture is
-    // printed in.
+    // printed in, and without a printer proposes the file beside the workspace that such a print
+    // goes into.
+    const QString withoutPrinter = draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("picture"));
     ui::PrintDialogRequest request;
     request.printerName = ui::ProgramPrinterName();
     const clsPictureProperties* picture = State().PictureProperties.get();
     request.landscape = !picture || picture->PaperStyle != 1;
+    request.proposedFile = withoutPrinter;
     const ui::PrintDialogResult choice = ui::CurrentServices().ChoosePrinter(request);
     if (choice.cancelled)
         return;
@@ -683,8 +692,7 @@ void frmTheMainForm::PrintMenu_Click()
     QString failure;
     QString pdfFile;
     try {
-        draw::PrinterSurface printer(choice,
-                                     draw::PdfFileWithoutPrinter(State().WorkspaceFileName, QStringLiteral("picture")));
+        draw::PrinterSurface printer(choice, withoutPrinter);
         graphics::MasterGraphControl(map->Host(), printer, StatusBarSink(), &map->GraphicsPictureBox()->Surface(), true,
                                      Drawing());
         printer.EndDoc();

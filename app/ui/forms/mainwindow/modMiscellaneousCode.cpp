@@ -6,6 +6,7 @@
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/modGlobalVariables.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/UiServices.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
@@ -105,5 +107,13 @@ void ResetWorkspaceState()
 }
 
 void ResetupTheAnalyzeForm() { Run(Hooks().SetupAnalyzeForm); }
+
+void OpenWebPage(const QString& address, const QString& page)
+{
+    if (ui::OpenDocument(QUrl(address)))
+        return;
+    ui::MsgBox("No web browser could be started to show " + page + ".  Its address is " + address +
+               "; open it in a web browser.");
+}
 
 } // namespace modMiscellaneousCode

@@ -72,6 +72,11 @@ void ResetWorkspaceState();
 // Sets the control panel up again for the open workspace.
 void ResetupTheAnalyzeForm();
 
+// Opens a web page (`page` as the message names it: "the Plexa web site") in the desktop's
+// browser. Where no browser could be started the user is told so and given the address, so
+// that the command is never silent.
+void OpenWebPage(const QString& address, const QString& page);
+
 // The output of a grid whose first FixedRows rows hold the column captions (the last of
 // them the one written) and whose other rows are the data rows.
 // Every cell, captions first, as clipboard text (runtime/GridText.h).

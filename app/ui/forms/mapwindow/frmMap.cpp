@@ -414,6 +414,7 @@ frmMap::frmMap(QWidget* parent) : QWidget(parent)
     connect(m_orvex, &viewer3d::Orvex::NeedValueArray, this, [this] {
         (void)m_orvex->PassValueArray(State().ResultValues);
     });
+    m_orvex->SetPrintSource([] { return State().WorkspaceFileName; });
     m_host = std::make_unique<WindowHost>(*this);
     m_interactionWindow = std::make_unique<InteractionWindow>(*this);
     m_mainWindowMenus = std::make_unique<MainWindowMenus>(*this);

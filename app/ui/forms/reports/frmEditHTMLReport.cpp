@@ -361,17 +361,20 @@ bool frmEditHTMLReport::AskForReportFile(QString& path)
 
 void frmEditHTMLReport::PrintPage()
 {
-    // Starts on the printer chosen in Page Setup, as pictures and grids do.
+    // Starts on the printer chosen in Page Setup, as pictures and grids do; without a printer it
+    // proposes the file beside the report.
+    const QString withoutPrinter =
+        draw::PdfFileWithoutPrinter(CurrentReportFile(m_commands.List()), QStringLiteral("report"));
     ui::PrintDialogRequest request;
     request.printerName = ui::ProgramPrinterName();
+    request.proposedFile = withoutPrinter;
     const ui::PrintDialogResult choice = ui::CurrentServices().ChoosePrinter(request);
     if (choice.cancelled)
         return;
     QString failure;
     QString pdfFile;
     try {
-        draw::PrinterSurface printer(
-            choice, draw::PdfFileWithoutPrinter(CurrentReportFile(m_commands.List()), QStringLiteral("report")));
+        draw::PrinterSurface printer(choice, withoutPrinter);
         pdfFile = printer.OutputFile();
         m_viewer->document()->print(&printer.Printer());
         if (!pdfFile.isEmpty() && !QFileInfo::exists(pdfFile))

@@ -1,14 +1,22 @@
 #include "FormsFixture.h"
 
+#include "app/graphics/legendmanager/frmLegendManager.h"
 #include "app/ui/forms/controlpanel/frmControlPanelLayout.h"
+#include "app/ui/forms/dialogs/frmNewSampleDesignName.h"
+#include "app/ui/forms/judgement/frmProfessionalJudgementDataEntry.h"
+#include "app/ui/forms/mainwindow/frmAbout.h"
 #include "app/ui/forms/mainwindow/frmHelpViewer.h"
+#include "app/ui/forms/mainwindow/modLegendManagerHost.h"
 #include "app/ui/forms/mainwindow/modProgramSettings.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
+#include "app/ui/logic/mapwindow/FormatDialogModel.h"
 #include "app/ui/logic/mainwindow/ToolbarKeys.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -35,17 +43,22 @@ struct Help : FormsFixture {
         return pages;
     }
 
-    // Every page as the reader sees it, one line of text.
+    // A page as the reader sees it, one line of text.
+    static QString ReadableText(const QString& html)
+    {
+        QTextDocument page;
+        page.setHtml(html);
+        return page.toPlainText().simplified();
+    }
+    // Every page so.
     static QString ReadableText()
     {
         QString all;
-        for (const auto& [name, html] : Pages()) {
-            QTextDocument page;
-            page.setHtml(html);
-            all += page.toPlainText() + QLatin1Char(' ');
-        }
+        for (const auto& [name, html] : Pages())
+            all += ReadableText(html) + QLatin1Char(' ');
         return all.simplified();
     }
+    static QString Caption(QAction* item) { return QString(item->text()).remove(QLatin1Char('&')); }
 
     // The captions of every item of every menu of the main window, pop-ups included, by the
     // path a user takes to it.
@@ -102,6 +115,51 @@ TEST_F(Help, TheMenusItsPagesDescribeAreThereAndAFirstRiskAssessmentIsWalked)
                              "adult", "early-life"})
         EXPECT_TRUE(walk.contains(QLatin1String(step))) << step;
     EXPECT_TRUE(pages.at("index.html").contains("first-risk-assessment.html"));
+}
+
+// Each window the pages describe is reached the way they say, under the captions the program
+// shows.
+TEST_F(Help, ThePagesSayHowEachWindowIsReachedInTheProgramsOwnWords)
+{
+    Start();
+    const std::map<QString, QString> pages = Pages();
+    const frmProfessionalJudgementDataEntry painting;
+    const frmNewSampleDesignName designName;
+    const frmLegendManager legends(modLegendManagerHost::ProgramSettings({}));
+    const QString file = Caption(main->MenuItem("FileMenu"));
+    ASSERT_TRUE(State().Legends->Contains("Risk Scale"));
+    ASSERT_TRUE(uilogic::FormatDialogModel::NumberFormats().contains("Scientific"));
+    const struct {
+        const char* page;
+        QStringList phrases;
+    } cases[] = {
+        // The painting window opens from the data set chosen in the selectors; the switch is
+        // read when a workspace is closed or created, not when one is opened.
+        {"judgement.html",
+         {Caption(main->MenuItem("ToolsMenu")) + " > " + Caption(main->MenuItem("mnuEditData")),
+          '"' + painting.windowTitle() + '"', file + " > " + Caption(main->MenuItem("CloseMenu")),
+          file + " > " + Caption(main->MenuItem("NewMenu"))}},
+        {"settings.html",
+         {file + " > " + Caption(main->MenuItem("CloseMenu")),
+          file + " > " + Caption(main->MenuItem("NewMenu"))}},
+        {"menu-tools.html", {'"' + painting.windowTitle() + '"'}},
+        // A judgmental design is placed until the map's Refresh key stores it under a name.
+        {"control-panel.html",
+         {main->MapWindow()->cmdRememberUserDefined()->text(), '"' + designName.windowTitle() + '"',
+          "every menu but " + Caption(main->MenuItem("mnuSetup")) + " and " + Caption(main->MenuItem("HelpMenu"))}},
+        {"getting-started.html", {main->MapWindow()->cmdRememberUserDefined()->text()}},
+        // Small values on the legend: the legend manager's scale and the picture's number format.
+        {"menu-view.html",
+         {'"' + legends.windowTitle() + '"', legends.Command2()->text(), "\"Risk Scale\"",
+          Caption(main->MenuItem("PictureFormat")),
+          uilogic::FormatDialogModel::ObjectCaption(uilogic::kLegendObject), "\"Scientific\""}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(pages.count(c.page)) << c.page;
+        const QString text = ReadableText(pages.at(c.page));
+        for (const QString& phrase : c.phrases)
+            EXPECT_TRUE(text.contains(phrase)) << c.page << " names " << phrase.toStdString();
+    }
 }
 
 TEST_F(Help, EveryLinkBetweenPagesLeadsToAPageThatIsThere)
@@ -181,6 +239,47 @@ TEST_F(Help, ContentsOpensTheHelpBesideTheProgramOrNamesTheFileItLacks)
     answers->AnswerOpenDocument(true);
     main->MenuItem("mnuPlexaWebSite")->trigger();
     EXPECT_EQ(answers->Questions().back().text, modProgramSettings::WebSiteAddress());
+}
+
+// Without a browser each web page of the Help menu and the About box's link says so and gives
+// the page's address, which plexa.ini may have changed.
+TEST_F(Help, TheWebPagesGiveTheirAddressWhereNoBrowserStarts)
+{
+    Start();
+    modProgramSettings::SetWebSiteAddress("https://site.example.net/plexa/");
+    modProgramSettings::SetProblemReportAddress("https://site.example.net/plexa/problems/");
+    frmAbout about(main.get());
+    auto* link = about.findChild<QLabel*>("Label4");
+    ASSERT_NE(link, nullptr);
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        QString address;
+    } cases[] = {
+        {"Help > Plexa Web Site", [this] { main->MenuItem("mnuPlexaWebSite")->trigger(); },
+         "https://site.example.net/plexa/"},
+        {"Help > Report A Problem", [this] { main->MenuItem("mnuReportAProblem")->trigger(); },
+         "https://site.example.net/plexa/problems/"},
+        {"the About box's link", [link] { emit link->linkActivated("https://site.example.net/plexa/"); },
+         "https://site.example.net/plexa/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        answers->AnswerOpenDocument(false);
+        answers->AnswerMessage(MsgResult::Ok, "No web browser could be started to show ");
+        c.run();
+        ASSERT_GE(answers->Questions().size(), 2u);
+        const auto asked = answers->Questions().end() - 2;
+        EXPECT_EQ(asked[0].text, c.address);
+        EXPECT_TRUE(asked[1].text.contains("Its address is " + c.address + ";")) << asked[1].text.toStdString();
+
+        // With a browser the page opens and nothing is said.
+        const std::size_t before = answers->Questions().size();
+        answers->AnswerOpenDocument(true);
+        c.run();
+        ASSERT_EQ(answers->Questions().size(), before + 1);
+        EXPECT_EQ(answers->Questions().back().text, c.address);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "platform/dao/Database.h"
 #include "platform/draw/RecordingSurface.h"
+#include "viewer3d/control/Orvex.h"
 
 #include <QAction>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QToolButton>
 
 #include <set>
 
@@ -209,6 +211,39 @@ TEST_F(MapWindow, FilePrintGoesToTheChosenFileAndCancelPrintsNothing)
         QFile::copy(pdf, qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/printed.pdf");
     EXPECT_FALSE(map->GraphicsPictureBox()->isHidden());
     EXPECT_FALSE(State().ANullPictureIsPresent);
+}
+
+// Every print dialog of the map window proposes the file a print without a printer goes into:
+// "<workspace> picture.pdf" beside the workspace, never over an earlier one.
+TEST_F(MapWindow, ThePrintDialogsProposeTheFileBesideTheWorkspace)
+{
+    StartWithEstimation();
+    ASSERT_TRUE(DrawOnScreen());
+    State().WorkspaceFileName = folder.file("site.pxa");
+    folder.write("site picture.pdf", "an earlier print");
+    const QString proposed = folder.file("site picture (2).pdf");
+    const struct {
+        const char* command;
+        std::function<void()> print;
+    } cases[] = {
+        {"File > Print", [this] { main->PrintMenu_Click(); }},
+        {"the picture's pop-up Print",
+         [this] {
+             QAction* item = main->MenuItem("PicturePrinter");
+             item->setEnabled(true);
+             item->trigger();
+         }},
+        {"the 3-D view's Print", [this] { map->ThreeDViewer().ToolbarButton("Print")->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        answers->CancelPrint();
+        c.print();
+        ASSERT_FALSE(answers->Questions().empty());
+        EXPECT_EQ(answers->Questions().back().kind, ui::QuestionKind::Print);
+        EXPECT_EQ(answers->Questions().back().defaultText, proposed);
+    }
+    EXPECT_EQ(answers->PendingAnswers(), 0);
 }
 
 // The working polygon of the current level: drawn on the picture and shown by the line

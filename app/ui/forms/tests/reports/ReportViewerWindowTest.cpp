@@ -216,6 +216,16 @@ TEST_F(ReportViewerWindow, PrintPageStartsOnThePrinterChosenInPageSetup)
     EXPECT_EQ(printers, QStringList{"Plotter on the second floor"});
 }
 
+TEST_F(ReportViewerWindow, PrintPageProposesTheFileBesideTheReport)
+{
+    Open("site", "site.html", "<p>printed</p>");
+    main->ShowTheReportViewer();
+    answers->CancelPrint();
+    Viewer()->ToolbarButton("Print")->trigger();
+    ASSERT_EQ(answers->Questions().back().kind, ui::QuestionKind::Print);
+    EXPECT_EQ(answers->Questions().back().defaultText, folder.file("site/site report.pdf"));
+}
+
 TEST_F(ReportViewerWindow, ReleasingTheStateUnloadsTheViewer)
 {
     main->ShowTheReportViewer();
