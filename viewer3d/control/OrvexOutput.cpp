@@ -62,17 +62,23 @@ void Orvex::CopyPictureToClipboard()
 void Orvex::PrintPicture()
 {
     cPrnDialog dialog;
-    if (!dialog.ShowPrinterDialog(
-            draw::PdfFileWithoutPrinter(m_printSource ? m_printSource() : QString(), QStringLiteral("picture"))))
+    const QString withoutPrinter =
+        draw::PdfFileWithoutPrinter(m_printSource ? m_printSource() : QString(), QStringLiteral("picture"));
+    if (!dialog.ShowPrinterDialog(withoutPrinter))
         return;
     const QImage picture = PreparePictureForOutput();
     QPrinter printer(QPrinter::HighResolution);
     ui::ApplyToPrinter(dialog.Choice(), printer);
+    draw::UsePdfFileWhereNoPrinter(printer, withoutPrinter);
     const QWidget& box = m_picture ? static_cast<const QWidget&>(*m_picture) : static_cast<const QWidget&>(*this);
     const QString failure = modBitMapUtils::PrintPictureBox(picture, box, printer);
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         ui::MsgBox(QStringLiteral("The picture could not be printed: ") + failure + QLatin1Char('.'),
                    ui::MsgButtons::OkOnly, QStringLiteral("Print"), ui::MsgIcon::Exclamation);
+        return;
+    }
+    draw::TellPrintedFile(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString(),
+                          QStringLiteral("picture"));
 }
 
 void Orvex::ConnectOutputRequests()

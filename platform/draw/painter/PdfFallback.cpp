@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QStandardPaths>
 
 namespace draw {
@@ -23,6 +24,18 @@ QString PdfFileWithoutPrinter(const QString& source, const QString& kind)
     for (int n = 2; QFileInfo::exists(file); ++n)
         file = QDir(folder).filePath(QStringLiteral("%1 (%2).pdf").arg(name).arg(n));
     return file;
+}
+
+void UsePdfFileWhereNoPrinter(QPrinter& printer, const QString& pdfFileWithoutPrinter)
+{
+    // Where printing has no printer, Qt's printer starts out as a PDF writer without a file.
+    const bool pdfWithoutFile = printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+    const bool noPrinter = printer.outputFormat() == QPrinter::NativeFormat
+        && (printer.printerName().isEmpty() || !printer.isValid());
+    if (!pdfWithoutFile && !noPrinter)
+        return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfFileWithoutPrinter);
 }
 
 void TellPrintedFile(const QString& pdfFile, const QString& kind)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 namespace draw {
 
 // The PDF file for a printout of a kind ("picture", "table", "report") taken from `source`, the
@@ -12,6 +14,10 @@ namespace draw {
 // "Plexa <kind>.pdf" in the user's documents folder (the home folder last) when there is no
 // source or its folder is gone. Never an existing file: "... (2).pdf", "... (3).pdf" instead.
 QString PdfFileWithoutPrinter(const QString& source, const QString& kind);
+
+// A printer set up from the print dialog's choices that names no printer able to print, nor an
+// output file, writes into `pdfFileWithoutPrinter` instead of printing nowhere.
+void UsePdfFileWhereNoPrinter(QPrinter& printer, const QString& pdfFileWithoutPrinter);
 
 // Once a job has ended: when it went into a PDF file that now exists, the status bar says
 // "The <kind> was printed to <file>". A job on a printer, or one whose file was not written,

@@ -1,5 +1,6 @@
 #include "platform/draw/painter/PrinterSurface.h"
 
+#include "platform/draw/painter/PdfFallback.h"
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
@@ -18,12 +19,7 @@ PrinterSurface::PrinterSurface(const ui::PrintDialogResult& choice, const QStrin
       m_printer(m_ownPrinter.get())
 {
     ui::ApplyToPrinter(choice, *m_printer);
-    // Where printing has no printer, Qt's printer starts out as a PDF writer without a file.
-    const bool pdfWithoutFile = m_printer->outputFormat() == QPrinter::PdfFormat && m_printer->outputFileName().isEmpty();
-    const bool noPrinter = m_printer->outputFormat() == QPrinter::NativeFormat
-        && (m_printer->printerName().isEmpty() || !m_printer->isValid());
-    if (pdfWithoutFile || noPrinter)
-        UsePdfFile(pdfFileWithoutPrinter);
+    UsePdfFileWhereNoPrinter(*m_printer, pdfFileWithoutPrinter);
     StartingScale();
 }
 

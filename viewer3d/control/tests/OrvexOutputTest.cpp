@@ -1,5 +1,6 @@
 #include "viewer3d/control/tests/OrvexOutputFixture.h"
 
+#include "platform/runtime/Progress.h"
 #include "platform/testsupport/TempFolder.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 #include "viewer3d/Modules/cPrnDialog.h"
@@ -165,6 +166,30 @@ TEST(OrvexOutput, PrintGoesToTheChosenPrinterAndKeepsItCancelChangesNothingFailu
     EXPECT_EQ(answers->Questions()[2].printerName, "Plotter by the door");
     EXPECT_EQ(cPrnDialog::CurrentPrinterName(), "Plotter by the door");
     EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// A choice that names neither a printer nor a file (no printer installed) goes into the file
+// beside the host's workspace that the dialog proposed, and the status bar names it.
+TEST(OrvexOutput, APrintWithoutAPrinterGoesBesideTheWorkspaceAndIsNamed)
+{
+    testsupport::TempFolder folder;
+    OutputHost h;
+    h.ShowGrid();
+    h.control.SetPrintSource([&] { return folder.file("site.pxa"); });
+    ui::PrintDialogResult nowhere;
+    nowhere.cancelled = false;
+    ui::ScriptedAnswererGuard answers;
+    answers->AnswerPrint(nowhere);
+    auto status = std::make_shared<runtime::RecordingProgressSink>();
+    runtime::ScopedProgressSink installed(status);
+
+    QTest::mouseClick(h.control.ToolbarButton("Print"), Qt::LeftButton);
+    const QString pdf = folder.file("site picture.pdf");
+    ASSERT_EQ(answers->Questions().size(), 1u);
+    EXPECT_EQ(answers->Questions()[0].defaultText, pdf);
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(testsupport::FileBytes(pdf).startsWith("%PDF"));
+    EXPECT_EQ(status->StatusTexts(), QStringList{"The picture was printed to " + QDir::toNativeSeparators(pdf)});
 }
 
 TEST(OrvexOutput, TheOptionsWindowsPrintCopyAndSaveRequestsReachTheControl)
