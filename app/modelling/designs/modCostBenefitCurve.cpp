@@ -142,6 +142,7 @@ bool PooledCurve(const CostCurveInputs& in, runtime::Array1<double>& costs, runt
         *in.ResultNote = risk.Note;
     if (!in.LastCheckPassed)
         return true;
+    modPooledRiskMap::CountBlocksWithoutRiskAsNoRisk(risk.BlockSums);
     const runtime::Array1<bool>& included = *in.BlockIsIncluded;
     bool built = false;
     if (in.DecisionScale == BlockScale) {

@@ -3,6 +3,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/modModellingMessages.h"
+#include "app/modelling/parameters/modModeling.h"
 
 #include <map>
 
@@ -11,6 +12,10 @@ namespace modPooledDataDesign {
 using namespace modSampleNodeQualification;
 
 namespace {
+
+// The places of one contaminant the closing message lists; the rest it counts, so that a design
+// of hundreds of samples keeps its message on the screen.
+constexpr std::size_t ListedPlaces = 10;
 
 // The workspace's answers for the passes of one design: every pass maps the same
 // contaminants over the same samples, so each contaminant's samples are retrieved once.
@@ -88,8 +93,10 @@ QString NoEstimateAtNewLocationsText(const std::vector<ContaminantWithoutEstimat
                                   "extra datum there:");
     for (const ContaminantWithoutEstimate& c : missing) {
         QStringList places;
-        for (qint32 m : c.NewSamples)
-            places << LocationText(found, m, threeD);
+        for (std::size_t k = 0; k < c.NewSamples.size() && k < ListedPlaces; ++k)
+            places << LocationText(found, c.NewSamples[k], threeD);
+        if (c.NewSamples.size() > ListedPlaces)
+            places << QString::number(c.NewSamples.size() - ListedPlaces) + QStringLiteral(" more");
         text += QLatin1Char('\n') + c.Name + QStringLiteral(": ") + QString::number(c.NewSamples.size())
                 + QStringLiteral(" of the ") + QString::number(found.Identified) + QStringLiteral(" locations, ")
                 + ListText(places) + QLatin1Char('.');
@@ -196,9 +203,9 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
                 for (qint32 j = 1; j <= grid.NumberOfY(); ++j)
                     for (qint32 i = 1; i <= grid.NumberOfX(); ++i) {
                         const qint64 node = NodeNumber(grid, {i, j, k});
-                        if (!qualifying(node))
-                            continue;
                         const double v = risk.BlockSums(node);
+                        if (!qualifying(node) || v == modModeling::NoValueMarker)
+                            continue;
                         if (!any || v > best) {
                             best = v;
                             chosen = {i, j, k};
@@ -208,6 +215,7 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
                         }
                     }
             if (!any) {
+                // Blocks still qualify but no contaminant gave any of them a risk.
                 modModellingMessages::ShowMessage(NoMoreQualifyingNodesText(found.Identified));
                 break;
             }

@@ -23,7 +23,8 @@ struct ContaminantWithoutEstimate {
 // The status note: "No estimate of B at 2 [and of C at 1] of the 3 new sample locations: no
 // extra datum of it [them] there." Empty when missing is.
 QString NoEstimateAtNewLocationsNote(const std::vector<ContaminantWithoutEstimate>& missing, qint32 placed);
-// The closing message: each such contaminant with the places of those new samples.
+// The closing message: each such contaminant with the number of those new samples and their
+// places, the first ten of them and then how many more.
 QString NoEstimateAtNewLocationsText(const std::vector<ContaminantWithoutEstimate>& missing,
                                      const modSampleNodeQualification::NewSamples& found, bool threeD);
 
@@ -31,9 +32,12 @@ QString NoEstimateAtNewLocationsText(const std::vector<ContaminantWithoutEstimat
 // qualifying node of highest pooled risk (ties: BreakTieBetweenSampleNodes). After each
 // placement the block's estimates of the selected contaminants are read back from "Results
 // Table" and fed to the next pooled risk maps as an extra datum of each contaminant that has an
-// estimate there; one without an estimate at that block gets no datum there. A pass in which no
-// qualifying node has a pooled risk ends the design with the "no more qualifying" message; a
-// row that cannot be read ends it as a failure on the trail. When the design ends normally and
+// estimate there; one without an estimate at that block gets no datum there. A node whose
+// pooled risk is NoValueMarker (no contaminant gave its block a risk) is not ranked, as an
+// unestimated block is not in the single-contaminant designs; one whose risks sum to 0 is, so a
+// pass whose best qualifying risk is 0 places its sample there. A pass in which no qualifying
+// node has a pooled risk ends the design with the "no more qualifying" message; a row that
+// cannot be read ends it as a failure on the trail. When the design ends normally and
 // some contaminant had no estimate at some new sample, note gains NoEstimateAtNewLocationsNote
 // and NoEstimateAtNewLocationsText is shown. pooled carries the pooled risk map's inputs (its
 // picture content and added points are set here); data and separation are the pooled item's.

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <exception>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace modPooledRiskMap {
@@ -157,7 +158,29 @@ void WriteResultsTable(dao::Database& db, qint32 n, qint64 blocks, const std::ve
     transaction.Commit();
 }
 
+// Each contaminant whose own part of the grid leaves blocks of the grid out, with their number;
+// empty when every part covers the grid.
+QString OutsideOwnPartLeftOutText(const std::vector<std::pair<QString, qint64>>& outside, qint64 blocks)
+{
+    QStringList named;
+    for (const auto& [name, count] : outside)
+        if (count > 0)
+            named << name + QStringLiteral(" (") + QString::number(count) + QStringLiteral(" of ")
+                         + QString::number(blocks) + QStringLiteral(" blocks)");
+    if (named.isEmpty())
+        return {};
+    return QStringLiteral("Outside the part of the grid its samples cover, so left out of the sums there: ")
+           + named.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
 }  // namespace
+
+void CountBlocksWithoutRiskAsNoRisk(runtime::Array1<double>& sums)
+{
+    for (double& s : sums)
+        if (s == modModeling::NoValueMarker)
+            s = 0;
+}
 
 void CopySearchNeighbourhood(const clsGeospatialParameters& from, clsGeospatialParameters& to)
 {
@@ -239,6 +262,10 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
         std::vector<qint32> unestimated(std::size_t(n) + 1, 0);
         std::vector<qint64> belowZero(std::size_t(n) + 1, 0);
         std::vector<bool> allZero(std::size_t(n) + 1, false);
+        // The blocks of the grid outside each contaminant's own part, and the blocks to which some
+        // contaminant gave a risk.
+        std::vector<qint64> outsidePart(std::size_t(n) + 1, 0);
+        std::vector<bool> risked(std::size_t(blocks), false);
 
         dao::Database& db = *inputs.Database;
         bool tableMade = false;
@@ -300,6 +327,10 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
                 FitGridToBox(grid, xmin, xmax, ymin, ymax, zmin, zmax, fx, fy, fz, lx, ly, lz, sub, fitted);
                 const qint32 nxs = sub.NumberOfX(), nys = sub.NumberOfY(), nzs = sub.NumberOfZ();
                 const qint64 subBlocks = qint64(nxs) * nys * nzs;
+                // Under a polygon every contaminant's part is the polygon's, and the blocks beside
+                // it lie outside the polygon, out of every map.
+                if (!inputs.Polygon.Active)
+                    outsidePart[std::size_t(j)] = std::max<qint64>(blocks - (fitted ? subBlocks : 0), 0);
 
                 runtime::Array1<bool> blockFlags(1, subBlocks);
                 if (inputs.Polygon.Active && subBlocks > 0)
@@ -386,6 +417,7 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
                                     continue;
                                 }
                                 ++summed;
+                                risked[std::size_t(b - 1)] = true;
                                 results.BlockSums(b) += risks(l);
                                 results.CriterionRiskSums(b) += criterionRisk;
                                 if (risks(l) != 0)
@@ -417,6 +449,10 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
         writeTable();
         if (!estimated)
             return;
+        // A block no contaminant gave a risk to has no sum: 0 would read as a risk of none.
+        for (qint64 b = 1; b <= blocks; ++b)
+            if (!risked[std::size_t(b - 1)])
+                results.BlockSums(b) = modModeling::NoValueMarker;
 
         if (inputs.RiskParameters->CarcId() == 1) {
             CorrectHighRiskValues(results.BlockSums);
@@ -467,6 +503,11 @@ void PooledRiskMap(const PooledRiskInputs& inputs, PooledRiskResults& results, c
         QStringList note;
         if (const QString left = NotEvaluatedLeftOutText(notEvaluated, names); !left.isEmpty())
             note << left;
+        std::vector<std::pair<QString, qint64>> outside;
+        for (qint32 j = 1; j <= n; ++j)
+            outside.emplace_back(names(list(j)), outsidePart[std::size_t(j)]);
+        if (const QString part = OutsideOwnPartLeftOutText(outside, blocks); !part.isEmpty())
+            note << part;
         if (const QString below = BlocksBelowZeroLeftOutText(
                 std::accumulate(belowZero.begin(), belowZero.end(), qint64(0)));
             !below.isEmpty())

@@ -82,14 +82,17 @@ struct PooledRiskInputs {
 };
 
 struct PooledRiskResults {
-    runtime::Array1<double> BlockSums;          // 1..nx*ny*nz of the pooled item's grid
+    // 1..nx*ny*nz of the pooled item's grid; NoValueMarker at a block to which no contaminant gave
+    // a risk (none estimated it, or each estimate there was below zero).
+    runtime::Array1<double> BlockSums;
     runtime::Array1<double> CriterionRiskSums;  // likewise; zeros unless content 10
     runtime::Array1<double> PointSums;          // 1..NumberOfSamples
     runtime::Array1<bool> PointFlags;
     bool Success = false;
     // What the map says of itself beside its picture: the contaminants the route does not
-    // evaluate, left out of the sums, and the blocks left out for an estimate below zero (empty
-    // when neither).
+    // evaluate, left out of the sums; each contaminant whose own part of the grid leaves blocks
+    // of the grid out, with their number; and the blocks left out for an estimate below zero
+    // (empty when none of these).
     QString Note;
 };
 
@@ -108,7 +111,8 @@ QString PointRiskSumFailedText(const QString& cause = QString());
 // estimates each contaminant on the part of the grid its data (or the working polygon) cover,
 // sums the plain risks per block, corrects them once for carcinogens and, unless SumPointRisk is
 // false, sums the risk at the samples. A block whose estimate is below zero adds no risk, as a
-// block without estimate adds none; its contaminant's summary row counts it. A contaminant
+// block without estimate adds none; its contaminant's summary row counts it. A block to which no
+// contaminant added a risk holds NoValueMarker. A contaminant
 // without included points stops the run ("No data points were available to complete the
 // map."). A contaminant whose estimation fails adds nothing, is named in the summary window and
 // the run goes on; the run fails only when no contaminant contributed (the first failure,
@@ -130,6 +134,11 @@ void FitGridToBox(const clsGeospatialParameters& source, double xmin, double xma
 // distance power, the search radii and angles, the minimum and maximum data, the octant and
 // ChosenInterpolationScheme. The grid's own place, counts and block sizes are not touched.
 void CopySearchNeighbourhood(const clsGeospatialParameters& from, clsGeospatialParameters& to);
+
+// The sums as a decision reads them (the Area of Concern, the cost curve): a block to which no
+// contaminant gave a risk has no risk to clean up, so it counts as 0 there, where the map shows it
+// without estimate.
+void CountBlocksWithoutRiskAsNoRisk(runtime::Array1<double>& sums);
 
 // "h:m:s" without leading zeros.
 QString ElapsedTimeText(qint64 seconds);

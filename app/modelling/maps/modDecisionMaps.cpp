@@ -423,6 +423,7 @@ void DevelopRemedialMap(const StatusText& status, const DecisionAnalysis& analys
             if (report.ErrorID() != 0)
                 return;
             estimates = std::move(risk.BlockSums);
+            modPooledRiskMap::CountBlocksWithoutRiskAsNoRisk(estimates);
             post = std::move(risk.CriterionRiskSums);
             if (arrays.ResultNote)
                 *arrays.ResultNote = target.isEmpty() ? risk.Note

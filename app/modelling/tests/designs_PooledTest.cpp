@@ -1,5 +1,6 @@
 #include "app/modelling/designs/modPooledDataDesign.h"
 #include "app/modelling/designs/modPooledRiskMap.h"
+#include "app/modelling/designs/modCostBenefitCurve.h"
 #include "app/modelling/maps/modDecisionMaps.h"
 #include "app/modelling/tests/designs_TestSupport.h"
 
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -324,8 +326,102 @@ TEST_F(PooledTest, ABlockEstimateBelowZeroAddsNoRiskAndTheMapSaysHowManyWereLeft
               "2 block estimates below zero left out (no risk).");
 }
 
+// The pooled Area of Concern of item 3 at a decision scale under the human-health goal, the
+// criterion concentrations at 0: its flags (-1 remediate), their count, the sums it was decided
+// on, the threshold and the note.
+struct PooledAreaOfConcern {
+    std::vector<double> flags;
+    long blocks = 0;
+    runtime::Array1<double> estimates;
+    double threshold = 0;
+    QString note;
+};
+
+PooledAreaOfConcern DecidePooledAreaOfConcern(PooledWorkspace& w, qint32 scale, clsErrorReport& report)
+{
+    runtime::Array1<double> criteria = driverstest::Values({0, 0, 0});
+    w.inputs.CriterionConcentrations = &criteria;
+    clsAnalysisTypes types;
+    types.setSelectedAnalysis(2);
+    modDecisionMaps::DecisionAnalysis analysis;
+    analysis.AnalysisTypes = &types;
+    analysis.UseAnalysisCriteria = true;
+    analysis.Risk = &w.risk;
+    analysis.RiskParameters = &w.riskParameters;
+    analysis.ItemIndex = 3;
+    analysis.NumberOfContaminants = 2;
+    modDecisionMaps::RemedialSettings settings;
+    settings.DecisionScale = scale;
+    settings.ConfidenceLevel = 0.9;
+    settings.PooledRisk = &w.inputs;
+    runtime::Array1<double> result, variance, posted, values = driverstest::Values({1, 1});
+    runtime::Array1<bool> included, postedIncluded;
+    const modMapProducts::MapSamples samples{2, &w.sampleE, &w.sampleN, &w.sampleD, &values, false};
+    const clsGeospatialParameters& grid = *w.grids.Item(QStringLiteral("3"));
+    PooledAreaOfConcern out;
+    double area = 0, custom = 0;
+    QString customName;
+    const modMapProducts::EstimationSettings estimation{&grid, nullptr, nullptr, false, false};
+    modDecisionMaps::DevelopRemedialMap({}, analysis, settings, {}, samples, estimation,
+                                        {&result, &variance, &included, &posted, &postedIncluded, &out.note},
+                                        {&out.estimates, &out.blocks, &area}, {&out.threshold, &custom, &customName},
+                                        report);
+    w.inputs.CriterionConcentrations = nullptr;
+    out.flags = result.ToVector();
+    return out;
+}
+
+// The pooled cost curve of item 3 at a decision scale, five levels at 100 a block.
+struct PooledCostCurve {
+    std::vector<double> levels, costs;
+    QString note;
+};
+
+PooledCostCurve BuildPooledCostCurve(PooledWorkspace& w, qint32 scale, clsErrorReport& report)
+{
+    runtime::Array1<double> criteria = driverstest::Values({0, 0, 0});
+    w.inputs.CriterionConcentrations = &criteria;
+    const runtime::Array1<bool> blocks = driverstest::AllIncluded(12);
+    runtime::Array1<bool> data;
+    modCostBenefitCurve::CostCurveInputs in;
+    in.Pooled = true;
+    in.ContaminantIndex = 3;
+    in.DecisionScale = scale;
+    in.GeospatialParameters = &w.grids;
+    in.BlockIsIncluded = &blocks;
+    in.CostPerBlock = 100;
+    in.DataIsIncluded = &data;
+    in.DataCount = 2;
+    in.NumberOfCleanupLevels = 5;
+    in.PooledRisk = &w.inputs;
+    in.Risk = &w.risk;
+    PooledCostCurve out;
+    in.ResultNote = &out.note;
+    runtime::Array1<double> costs, levels;
+    bool success = false;
+    modCostBenefitCurve::CalculateCostBenefitCurve(in, costs, levels, success, report);
+    w.inputs.CriterionConcentrations = nullptr;
+    out.levels = levels.ToVector();
+    out.costs = costs.ToVector();
+    return out;
+}
+
+// A on the western half (x 0 to 20), as ever, and B on the three western columns (x 0 to 30):
+// the eastern column (blocks 4, 8 and 12) has no estimate of either.
+void LeaveTheEasternColumnToNone(PooledWorkspace& w)
+{
+    w.services.Add(2, {5, 25}, {5, 25}, {10, 30});
+}
+
+QString OutsidePartNote(const QString& named)
+{
+    return QStringLiteral("Outside the part of the grid its samples cover, so left out of the sums there: ") + named
+           + QLatin1Char('.');
+}
+
 // The pooled area of concern judges summed hazard quotients against the target health index and
-// summed cancer risks against the target risk, and its note says which.
+// summed cancer risks against the target risk, and its note says which, then what the sums left
+// out.
 TEST_F(PooledTest, PooledAreaOfConcernTakesTheTargetOfTheCarcinogenicChoice)
 {
     struct Case {
@@ -345,43 +441,125 @@ TEST_F(PooledTest, PooledAreaOfConcernTakesTheTargetOfTheCarcinogenicChoice)
         w.risk.carcinogen = {{11, c.carcId == 1}, {12, c.carcId == 1}};
         w.riskParameters.setTargetRisk(0.0045);
         w.riskParameters.setTargetIndex(0.0025);
-        runtime::Array1<double> criteria = driverstest::Values({0, 0, 0});
-        w.inputs.CriterionConcentrations = &criteria;
-        clsAnalysisTypes types;
-        types.setSelectedAnalysis(2);
-        modDecisionMaps::DecisionAnalysis analysis;
-        analysis.AnalysisTypes = &types;
-        analysis.UseAnalysisCriteria = true;
-        analysis.Risk = &w.risk;
-        analysis.RiskParameters = &w.riskParameters;
-        analysis.ItemIndex = 3;
-        analysis.NumberOfContaminants = 2;
-        modDecisionMaps::RemedialSettings settings;
-        settings.DecisionScale = 1;
-        settings.ConfidenceLevel = 0.9;
-        settings.PooledRisk = &w.inputs;
-        runtime::Array1<double> result, variance, posted, estimates, values = driverstest::Values({1, 1});
-        runtime::Array1<bool> included, postedIncluded;
-        QString note;
-        const modMapProducts::MapSamples samples{2, &w.sampleE, &w.sampleN, &w.sampleD, &values, false};
-        const clsGeospatialParameters& grid = *w.grids.Item(QStringLiteral("3"));
-        long blocks = 0;
-        double area = 0, threshold = 0, custom = 0;
-        QString customName;
         clsErrorReport report;
-        const modMapProducts::EstimationSettings estimation{&grid, nullptr, nullptr, false, false};
-        modDecisionMaps::DevelopRemedialMap({}, analysis, settings, {}, samples, estimation,
-                                            {&result, &variance, &included, &posted, &postedIncluded, &note},
-                                            {&estimates, &blocks, &area}, {&threshold, &custom, &customName}, report);
+        const PooledAreaOfConcern aoc = DecidePooledAreaOfConcern(w, 1, report);
         ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
-        EXPECT_EQ(threshold, c.threshold);
+        EXPECT_EQ(aoc.threshold, c.threshold);
         long above = 0;
-        for (double e : estimates)
+        for (double e : aoc.estimates)
             above += e > c.threshold ? 1 : 0;
-        EXPECT_EQ(blocks, above);
-        EXPECT_GT(blocks, 0);
-        EXPECT_LT(blocks, 12);
-        EXPECT_EQ(note, QString::fromLatin1(c.target));
+        EXPECT_EQ(aoc.blocks, above);
+        EXPECT_GT(aoc.blocks, 0);
+        EXPECT_LT(aoc.blocks, 12);
+        EXPECT_EQ(aoc.note.toStdString(),
+                  (QString::fromLatin1(c.target) + QLatin1Char(' ') + OutsidePartNote("A (6 of 12 blocks)")).toStdString());
+    }
+}
+
+// Each pooled contaminant is estimated on the part of the grid its samples cover: the note names
+// each whose part leaves blocks of the grid out, with their number, and says nothing when every
+// part covers the grid. A block to which no contaminant gave a risk (none estimated it, or each
+// estimate there was below zero) holds the no-value marker; one whose risks sum to 0 holds 0.
+TEST_F(PooledTest, APooledMapNamesAContaminantLeftOutOfPartOfTheGridAndMarksBlocksWithoutAnyRisk)
+{
+    const double none = modModeling::NoValueMarker;
+    struct Case {
+        const char* what;
+        std::function<void(PooledWorkspace&)> site;
+        QString note;
+        std::set<qint64> withoutRisk;
+        std::set<qint64> zero = {};
+    };
+    const std::vector<Case> cases = {
+        {"A and B over the whole grid", [](PooledWorkspace& w) { w.services.Add(1, {5, 35}, {5, 25}, {2, 4}); }, {},
+         {}},
+        {"A on the western half", [](PooledWorkspace&) {}, OutsidePartNote("A (6 of 12 blocks)"), {}},
+        {"the eastern column reached by neither", LeaveTheEasternColumnToNone,
+         OutsidePartNote("A (6 of 12 blocks), B (3 of 12 blocks)"), {4, 8, 12}},
+        {"A's risks of 0 on the west, B on the east",
+         [](PooledWorkspace& w) {
+             w.services.Add(1, {5, 15}, {5, 25}, {0, 0});
+             w.services.Add(2, {25, 35}, {5, 25}, {10, 30});
+         },
+         OutsidePartNote("A (6 of 12 blocks), B (6 of 12 blocks)"), {}, {1, 2, 5, 6, 9, 10}},
+        {"A below zero where B is not estimated",
+         [](PooledWorkspace& w) {
+             KrigeAWithNegativeWeights(w);
+             w.services.Add(2, {5, 15}, {5, 25}, {10, 30});
+         },
+         OutsidePartNote("B (6 of 12 blocks)") + QLatin1Char(' ') + BlocksBelowZeroLeftOutText(2), {4, 8}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString own = folder.path() + QStringLiteral("/") + QString::number(++round);
+        QDir().mkpath(own);
+        PooledWorkspace w(own);
+        c.site(w);
+        modPooledRiskMap::PooledRiskResults r;
+        clsErrorReport report;
+        modPooledRiskMap::PooledRiskMap(w.inputs, r, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        ASSERT_TRUE(r.Success);
+        EXPECT_EQ(r.Note.toStdString(), c.note.toStdString());
+        ASSERT_EQ(r.BlockSums.Count(), 12);
+        for (qint64 b = 1; b <= 12; ++b) {
+            SCOPED_TRACE(b);
+            if (c.withoutRisk.count(b)) {
+                EXPECT_EQ(r.BlockSums(b), none);
+            } else if (c.zero.count(b)) {
+                EXPECT_EQ(r.BlockSums(b), 0.0);
+            } else {
+                EXPECT_GT(r.BlockSums(b), 0.0);
+            }
+        }
+        // The summary counts a contaminant's unestimated blocks inside its own part, as ever.
+        ASSERT_EQ(w.services.reports.size(), 1u);
+        EXPECT_EQ(w.services.reports[0][1][1], QStringLiteral("0"));
+    }
+}
+
+// On the site whose eastern column no contaminant reaches, the decisions are those taken when
+// such a block counted as no risk: the same blocks to clean up and the same cost curve at either
+// scale; only the note says more.
+TEST_F(PooledTest, PooledDecisionsCountABlockWithoutAnyRiskAsNoRisk)
+{
+    struct Case {
+        qint32 scale;
+        std::vector<double> flags;
+        std::vector<double> levels, costs;
+    };
+    const std::vector<Case> cases = {
+        {1,
+         {-1, -1, 0, 0, -1, -1, -1, 0, -1, -1, -1, 0},
+         {0, 0x1.cac083126e979p-10, 0x1.cac083126e979p-9, 0x1.5810624dd2f1bp-8, 0x1.cac083126e979p-8},
+         {900, 800, 300, 100, 0}},
+        {2,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0},
+         {0x1.6872b020c49bbp-9, 0x1.1bfd44f307827p-9, 0x1.cac083126e979p-10, 0x1.5d867c3ece2a5p-10,
+          0x1.1bfd44f307827p-10, 0x1.b4e81b4e81b4fp-11, 0x1.31d5acb6f4651p-11, 0x1.5d867c3ece2a5p-12,
+          0x1.5d867c3ece2a5p-14, 0},
+         {0, 100, 200, 300, 400, 500, 600, 700, 800, 900}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const QString own = folder.path() + QStringLiteral("/") + QString::number(++round);
+        QDir().mkpath(own);
+        PooledWorkspace w(own);
+        LeaveTheEasternColumnToNone(w);
+        w.riskParameters.setTargetIndex(0.0025);
+        clsErrorReport report;
+        const PooledAreaOfConcern aoc = DecidePooledAreaOfConcern(w, c.scale, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        const QString note = OutsidePartNote("A (6 of 12 blocks), B (3 of 12 blocks)");
+        EXPECT_EQ(aoc.note.toStdString(), ("Decided at the Target Health Index (Noncarcinogens). " + note).toStdString());
+        EXPECT_EQ(aoc.flags, c.flags);
+        const PooledCostCurve curve = BuildPooledCostCurve(w, c.scale, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        EXPECT_EQ(curve.note.toStdString(), note.toStdString());
+        EXPECT_EQ(curve.levels, c.levels);
+        EXPECT_EQ(curve.costs, c.costs);
     }
 }
 
@@ -614,8 +792,9 @@ TEST_F(PooledTest, PooledDesignReadsBackTheChosenBlocksRow)
 // The map over three contaminants whose samples cover different parts of the site (so that each
 // leaves blocks of the table empty where another has estimates, and blocks inside its part that
 // no datum reaches): the results table as it has always been written, row by row in its stored
-// order with each field's kind and bits, the block and criterion sums, the point sums, and each
-// contaminant's samples asked of the workspace once.
+// order with each field's kind and bits, the block and criterion sums (a block whose row holds no
+// estimate at all has no sum), the point sums, and each contaminant's samples asked of the
+// workspace once.
 TEST_F(PooledTest, PooledRiskMapWritesTheResultsTableItAlwaysHasAndRetrievesEachContaminantOnce)
 {
     PooledWorkspace w(folder.path());
@@ -636,10 +815,12 @@ TEST_F(PooledTest, PooledRiskMapWritesTheResultsTableItAlwaysHasAndRetrievesEach
 
     Digest table;
     long rows = 0, nulls = 0;
+    std::set<qint64> withoutEstimate;
     dao::RowReader stored(w.db, QStringLiteral("SELECT * FROM [Results Table]"));
     ASSERT_EQ(stored.ColumnCount(), 4);
     while (stored.Next()) {
         ++rows;
+        int rowNulls = 0;
         for (int k = 0; k < stored.ColumnCount(); ++k) {
             const dao::RowReader::Storage kind = stored.StorageOf(k);
             table.Add(kind);
@@ -648,17 +829,26 @@ TEST_F(PooledTest, PooledRiskMapWritesTheResultsTableItAlwaysHasAndRetrievesEach
             else if (kind == dao::RowReader::Storage::Integer)
                 table.Add(stored.Integer(k));
             else
-                ++nulls;
+                ++nulls, ++rowNulls;
         }
+        if (rowNulls == 3)
+            withoutEstimate.insert(stored.Integer(3));
     }
     EXPECT_EQ(rows, 120);
     EXPECT_EQ(nulls, 154);
     EXPECT_EQ(table.value, 4300531691156720146ull);
 
+    std::set<qint64> withoutSum;
+    for (qint64 b = 1; b <= r.BlockSums.UBound(); ++b)
+        if (r.BlockSums(b) == modModeling::NoValueMarker)
+            withoutSum.insert(b);
+    EXPECT_FALSE(withoutSum.empty());
+    EXPECT_EQ(withoutSum, withoutEstimate);
+    // Every other sum as it has always been; those blocks once held 0.
     Digest sums;
     for (const runtime::Array1<double>* values : {&r.BlockSums, &r.CriterionRiskSums, &r.PointSums})
         for (double v : *values)
-            sums.Add(v);
+            sums.Add(v == modModeling::NoValueMarker ? 0.0 : v);
     for (bool f : r.PointFlags)
         sums.Add(f);
     EXPECT_EQ(sums.value, 12574829649596380795ull);
@@ -818,7 +1008,9 @@ TEST_F(PooledTest, PooledDesignGivesAContaminantNoDatumWhereItHasNoEstimate)
         }
     }
     const QString count = QString::number(outsideA.size());
-    EXPECT_EQ(note, "No estimate of A at " + count + " of the 5 new sample locations: no extra datum of it there.");
+    EXPECT_EQ(note.toStdString(), (OutsidePartNote("A (6 of 12 blocks)") + " No estimate of A at " + count
+                                   + " of the 5 new sample locations: no extra datum of it there.")
+                                      .toStdString());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "A pooled contaminant without an estimate at a new sample location was given no extra "
                            "datum there:\nA: " + count + " of the 5 locations, "
@@ -845,6 +1037,70 @@ TEST_F(PooledTest, TheTextsOfContaminantsWithoutEstimateNameEachWithItsPlaces)
               "Trichloroethylene: 2 of the 3 locations, (695, 875, 2.5) and (-10, 0, 0).\n"
               "Benzene: 1 of the 3 locations, (705, 885.5, 3).");
     EXPECT_TRUE(modPooledDataDesign::NoEstimateAtNewLocationsNote({}, 3).isEmpty());
+}
+
+// The closing message lists at most ten places of a contaminant and says how many more; the
+// counts stay whole and the status note is the same.
+TEST_F(PooledTest, TheClosingMessageListsAtMostTenPlacesOfAContaminant)
+{
+    NewSamples found;
+    for (qint32 m = 1; m <= 40; ++m)
+        found.Append(10 * m, 5, 0);
+    const auto firstOf = [](qint32 count) {
+        std::vector<qint32> samples(static_cast<std::size_t>(count));
+        std::iota(samples.begin(), samples.end(), 1);
+        return samples;
+    };
+    const auto places = [](qint32 count) {
+        QStringList listed;
+        for (qint32 m = 1; m <= count; ++m)
+            listed << QString("(%1, 5)").arg(10 * m);
+        return listed;
+    };
+    struct Case {
+        qint32 count;
+        QString listed;
+    };
+    for (const Case& c : {Case{9, places(8).join(", ") + " and (90, 5)"},
+                          Case{10, places(9).join(", ") + " and (100, 5)"},
+                          Case{11, places(10).join(", ") + " and 1 more"},
+                          Case{35, places(10).join(", ") + " and 25 more"}}) {
+        SCOPED_TRACE(c.count);
+        const std::vector<modPooledDataDesign::ContaminantWithoutEstimate> missing{{"Copper", firstOf(c.count)},
+                                                                               {"Zinc", {40}}};
+        EXPECT_EQ(modPooledDataDesign::NoEstimateAtNewLocationsText(missing, found, false).toStdString(),
+                  ("A pooled contaminant without an estimate at a new sample location was given no extra datum "
+                   "there:\nCopper: "
+                   + QString::number(c.count) + " of the 40 locations, " + c.listed
+                   + ".\nZinc: 1 of the 40 locations, (400, 5).")
+                      .toStdString());
+        EXPECT_EQ(modPooledDataDesign::NoEstimateAtNewLocationsNote(missing, 40),
+                  "No estimate of Copper at " + QString::number(c.count)
+                      + " and of Zinc at 1 of the 40 new sample locations: no extra datum of them there.");
+    }
+}
+
+// The design ranks only the blocks with a pooled risk: on the site whose eastern column no
+// contaminant reaches it places a sample at every other block and then says that none is left,
+// rather than placing one where nothing was estimated.
+TEST_F(PooledTest, PooledDesignPlacesNoSampleWhereNoContaminantGaveARisk)
+{
+    PooledWorkspace w(folder.path());
+    LeaveTheEasternColumnToNone(w);
+    Samples pooledData({5, 35}, {5, 25}, {1, 1});
+    NewSamples found;
+    clsErrorReport report;
+    modPooledDataDesign::CalculateSamplesForPooledData(12, w.inputs, pooledData.Design(), {}, {}, found, report);
+    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+    ASSERT_EQ(found.Identified, 9);
+    std::set<std::pair<double, double>> distinct;
+    for (qint32 m = 1; m <= found.Identified; ++m) {
+        EXPECT_LT(found.Easting(m), 30) << m;
+        distinct.insert({found.Easting(m), found.Northing(m)});
+    }
+    EXPECT_EQ(distinct.size(), 9u);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], NoMoreQualifyingNodesText(9));
 }
 
 }  // namespace

@@ -486,7 +486,10 @@ TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContamina
     EXPECT_EQ(s.BlocksToRemediate, above);
     EXPECT_TRUE(main->StatusPanel2()->text().startsWith("Cleanup Goal: " + runtime::GeneralNumberText(index)))
         << main->StatusPanel2()->text().toStdString();
-    EXPECT_TRUE(main->StatusPanel2()->text().endsWith("Decided at the Target Health Index (Noncarcinogens)."))
+    // Zinc's samples cover a part of the grid only: the note names it with the blocks it leaves out.
+    EXPECT_TRUE(main->StatusPanel2()->text().endsWith(
+        "Decided at the Target Health Index (Noncarcinogens). Outside the part of the grid its samples cover, so "
+        "left out of the sums there: Zinc (6 of 36 blocks)."))
         << main->StatusPanel2()->text().toStdString();
 }
 
