@@ -169,7 +169,9 @@ QString OutsideOwnPartLeftOutText(const std::vector<std::pair<QString, qint64>>&
                          + QString::number(blocks) + QStringLiteral(" blocks)");
     if (named.isEmpty())
         return {};
-    return QStringLiteral("Outside the part of the grid its samples cover, so left out of the sums there: ")
+    // Short enough to be read beside an area of concern's own text in the status bar.
+    return (named.size() == 1 ? QStringLiteral("Left out where its samples do not reach: ")
+                              : QStringLiteral("Left out where their samples do not reach: "))
            + named.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 

@@ -415,8 +415,10 @@ void LeaveTheEasternColumnToNone(PooledWorkspace& w)
 
 QString OutsidePartNote(const QString& named)
 {
-    return QStringLiteral("Outside the part of the grid its samples cover, so left out of the sums there: ") + named
-           + QLatin1Char('.');
+    const bool several = named.contains(QStringLiteral("), "));
+    return (several ? QStringLiteral("Left out where their samples do not reach: ")
+                    : QStringLiteral("Left out where its samples do not reach: "))
+           + named + QLatin1Char('.');
 }
 
 // The pooled area of concern judges summed hazard quotients against the target health index and

@@ -488,8 +488,8 @@ TEST_F(HumanHealthTablesCommand, PooledRiskMapAndPointRiskSumTheMediumsContamina
         << main->StatusPanel2()->text().toStdString();
     // Zinc's samples cover a part of the grid only: the note names it with the blocks it leaves out.
     EXPECT_TRUE(main->StatusPanel2()->text().endsWith(
-        "Decided at the Target Health Index (Noncarcinogens). Outside the part of the grid its samples cover, so "
-        "left out of the sums there: Zinc (6 of 36 blocks)."))
+        "Decided at the Target Health Index (Noncarcinogens). Left out where its samples do not reach: Zinc (6 of "
+        "36 blocks)."))
         << main->StatusPanel2()->text().toStdString();
 }
 
