@@ -59,6 +59,45 @@ QPointer<frmTheMainForm>& TheInstance()
 
 bool WorkspaceIsOpen() { return State().WorkspaceDatabase.IsOpen(); }
 
+// The map's panel of the status bar: as wide as its text on one line while the bar has room for
+// it beside the main panel's text, and wrapped onto more lines beyond, so that a long decision
+// text and what the map left out are read whole rather than cut at the window's edge.
+class StatusPanelLabel : public QLabel {
+public:
+    StatusPanelLabel() { setWordWrap(true); }
+
+    // Follows the width of the bar it is placed on.
+    void FollowTheBar(QWidget* bar) { bar->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            updateGeometry();
+        return QLabel::eventFilter(watched, event);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int width = std::max(minimumWidth(), std::min(OneLineWidth(), RoomBesideTheMainText()));
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int OneLineWidth() const
+    {
+        return fontMetrics().horizontalAdvance(text()) + 2 * margin() + contentsMargins().left()
+               + contentsMargins().right() + 2;
+    }
+    // The main panel keeps a fifth of the bar, at least 200 pixels, for "Calculating . . ." and
+    // the like.
+    int RoomBesideTheMainText() const
+    {
+        const QWidget* bar = parentWidget();
+        const int whole = bar ? bar->width() : 800;
+        return std::max(minimumWidth(), whole - std::max(200, whole / 5));
+    }
+};
+
 } // namespace
 
 class frmTheMainForm::DrawingWindowsOfMain : public graphics::DrawingWindows {
@@ -108,11 +147,13 @@ frmTheMainForm::frmTheMainForm(QWidget* parent) : QMainWindow(parent)
     m_mdiArea = new QMdiArea;
     m_mdiArea->setObjectName("MdiArea");
     setCentralWidget(m_mdiArea);
-    m_statusPanel2 = new QLabel;
-    m_statusPanel2->setObjectName("StatusPanel2");
-    m_statusPanel2->setMinimumWidth(220);
+    auto* panel2 = new StatusPanelLabel;
+    panel2->setObjectName("StatusPanel2");
+    panel2->setMinimumWidth(220);
     statusBar()->setObjectName("StatusBar1");
-    statusBar()->addPermanentWidget(m_statusPanel2);
+    statusBar()->addPermanentWidget(panel2);
+    panel2->FollowTheBar(statusBar());
+    m_statusPanel2 = panel2;
     BuildMenus();
     ConnectReportsMenu();
     BuildToolbars();

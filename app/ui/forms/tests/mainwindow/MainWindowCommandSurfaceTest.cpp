@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -232,3 +234,39 @@ TEST_F(CommandSurface, OpenSwitchAndMapEndToEnd)
 }
 
 } // namespace
+
+namespace {
+
+// The map's panel of the status bar shows a long decision text whole, beside the main panel's
+// text, on a narrow window as on a wide one; a short text stays on one line.
+TEST_F(CommandSurface, TheMapsPanelOfTheStatusBarShowsALongTextWhole)
+{
+    const QString longText =
+        "Cleanup Goal: 0.015/Blocks: 29 x 40 x 1=1160 Clean 99 blocks. Equivalent to 990000 cubic (square for 2d) "
+        "units.  Decided at the Target Health Index (Noncarcinogens). Left out where its samples do not reach: "
+        "Copper (770 of 1160 blocks).";
+    Start();
+    QLabel* panel = main->StatusPanel2();
+    QStatusBar* bar = main->statusBar();
+    main->show();
+    main->SetStatusText("Ready.");
+    for (const int width : {1600, 1000, 1200}) {
+        for (const QString& text : {longText, QStringLiteral("Time Expired: 0:0:7")}) {
+            SCOPED_TRACE(QString("%1 px, %2").arg(width).arg(text.left(12)).toStdString());
+            main->resize(width, 800);
+            panel->setText(text);
+            // The bar takes the panel's new height one posted layout after another.
+            for (int round = 0; round < 4; ++round)
+                Flush();
+            const QRect wrapped =
+                panel->fontMetrics().boundingRect(QRect(0, 0, panel->width(), 10000), Qt::TextWordWrap, text);
+            EXPECT_LE(wrapped.height(), panel->height()) << "the whole text fits in the panel";
+            EXPECT_LE(panel->geometry().right(), bar->width());
+            EXPECT_GE(panel->x(), 150) << "the main panel keeps room for its own text";
+            if (!text.startsWith("Cleanup"))
+                EXPECT_LT(panel->height(), 2 * panel->fontMetrics().lineSpacing());
+        }
+    }
+}
+
+}  // namespace
