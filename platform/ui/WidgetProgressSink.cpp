@@ -7,12 +7,38 @@
 
 #include <cmath>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace ui {
 
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void ZeroUpperVectorHalves() { _mm256_zeroupper(); }
+#endif
+
+// Painting a text now and then leaves the upper halves of the AVX registers in use, and the
+// work that goes on after it, built for plain SSE, then pays for every vector instruction
+// until something clears them: reading the results of a grid's tiles took up to twice as
+// long while the status bar's text changed at every pulse. Clearing them costs next to
+// nothing.
+void ClearVectorStateAfterPainting()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        ZeroUpperVectorHalves();
+#endif
+}
+
 // Lets the windows repaint while the work goes on, without taking user input.
-void PaintWindows() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void PaintWindows()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ClearVectorStateAfterPainting();
+}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/modelling/interpolation/modInterpolationDispatch.h"
 
+#include "app/modelling/interpolation/modGriddingProgress.h"
 #include "app/modelling/interpolation/modInterpolationIndicatorKriging.h"
 #include "app/modelling/interpolation/modInterpolationInverseDistance.h"
 #include "app/modelling/interpolation/modInterpolationNeighbors.h"
@@ -14,6 +15,7 @@ void ProduceRawContourMap(const clsGeospatialParameters& grid, const runtime::Ar
                           bool showMessages, const SampleSet& samples, GridRunResult& result, clsErrorReport& report)
 {
     result.Success = true;
+    modGriddingProgress::GriddingBegins();
     RunUnderErrorTrail(report, QStringLiteral("ProduceRawContourMap"), [&] {
         switch (grid.ChosenInterpolationScheme()) {
         case clsGeospatialParameters::NaturalNeighbor:

@@ -18,7 +18,8 @@ namespace modInterpolationDispatch {
 // missing-object fault), 2 inverse distance, 1 nearest neighbour. Estimates (and, for
 // ordinary kriging, variances) are filled; another code runs nothing and leaves them.
 // success is the driver's: false after a failure (recorded in the trail) and when no
-// included block could be estimated with messages on; true when no driver runs.
+// included block could be estimated with messages on; true when no driver runs. The gridding
+// watch that lives starts its clock here.
 void ProduceRawContourMap(const clsGeospatialParameters& grid, const runtime::Array1<bool>& included,
                           const colBasicCorrelationModels& models, const clsIndicatorCutoffs& cutoffs, bool logNormal,
                           qint32 postProcessingOption, double postProcessingParameter, bool writeDataFile,

@@ -1,6 +1,7 @@
 #include "app/modelling/interpolation/modInterpolationTiles.h"
 
 #include "app/modelling/interpolation/OutputFileReader.h"
+#include "app/modelling/interpolation/modGriddingProgress.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
 
@@ -48,10 +49,16 @@ bool RunTiledGrid(const clsGeospatialParameters& grid, qint32& tilesX, qint32& t
     std::vector<GridTile> tiles;
     if (!PlanTiledRun(grid, tilesX, tilesY, remX, remY, tiles, report))
         return false;
+    const auto blocksOf = [](const GridTile& tile) { return qint64(tile.nx) * tile.ny * tile.nz; };
+    qint64 blocks = 0;
+    for (const GridTile& tile : tiles)
+        blocks += blocksOf(tile);
+    modGriddingProgress::TiledRunBegins(blocks);
     for (const GridTile& tile : tiles) {
         runTile(tile);
         if (report.ErrorID() != 0)
             return false;
+        modGriddingProgress::TileRan(blocksOf(tile));
     }
     return true;
 }

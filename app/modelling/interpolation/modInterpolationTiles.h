@@ -43,7 +43,8 @@ bool PlanTiledRun(const clsGeospatialParameters& grid, qint32& tilesX, qint32& t
                   std::vector<GridTile>& tiles, clsErrorReport& report);
 
 // Plans the tiled run and runs each tile with runTile in run order, stopping at the first
-// that leaves a fault in the trail. Returns true when every tile ran.
+// that leaves a fault in the trail, and tells the gridding watch the run's blocks and each
+// tile's once it has run. Returns true when every tile ran.
 bool RunTiledGrid(const clsGeospatialParameters& grid, qint32& tilesX, qint32& tilesY, qint32& remX, qint32& remY,
                   const std::function<void(const GridTile&)>& runTile, clsErrorReport& report);
 

@@ -7,6 +7,7 @@
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/import/modWorkspaceCreation.h"
+#include "platform/runtime/Progress.h"
 #include "platform/testsupport/TempFolder.h"
 #include "platform/testsupport/WindowAnswers.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
@@ -17,6 +18,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -90,6 +92,31 @@ struct FormsFixture : ::testing::Test, testsupport::WindowAnswers {
         request.OpenWorkspace = [this](ProgramState&) { return main->OpenTheWorkspace(); };
         const modWorkspaceCreation::CreationResult created = modWorkspaceCreation::CreateWorkspaceFromData(request);
         return created.Succeeded ? QString() : "not created: " + created.Messages.join('\n');
+    }
+
+    // The shares of the gridding that the status bar's first panel showed, in order, while
+    // `press` ran a map command with every pulse due at once: each text must read as
+    // "Calculating . . . 45% (0:0:7)", and pulses after the command must write none.
+    static std::vector<int> GriddingSharesShownWhile(const std::function<void()>& press)
+    {
+        const auto shown = std::make_shared<runtime::RecordingProgressSink>();
+        {
+            const runtime::ScopedProgressSink sink(shown);
+            const runtime::ScopedPulseOnEveryClockReading due;
+            press();
+            const qsizetype atTheEnd = shown->StatusTextsOf(1).size();
+            runtime::RunWhilePulsing([] {});
+            EXPECT_EQ(shown->StatusTextsOf(1).size(), atTheEnd) << "written after the command";
+        }
+        const QRegularExpression form(R"(^Calculating \. \. \. (\d+)% \(\d+:\d+:\d+\)$)");
+        std::vector<int> shares;
+        for (const QString& text : shown->StatusTextsOf(1)) {
+            const QRegularExpressionMatch match = form.match(text);
+            EXPECT_TRUE(match.hasMatch()) << text.toStdString();
+            if (match.hasMatch())
+                shares.push_back(match.captured(1).toInt());
+        }
+        return shares;
     }
 
     // A comma-delimited source of nine columns, the order the column roles start on.

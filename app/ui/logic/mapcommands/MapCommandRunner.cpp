@@ -1,11 +1,17 @@
 #include "app/ui/logic/mapcommands/MapCommandRunner.h"
 
+#include "app/modelling/designs/modPooledRiskMap.h"
+#include "app/modelling/interpolation/modGriddingProgress.h"
 #include "app/modelling/parameters/clsVariographyParameters.h"
 #include "app/modelling/parameters/colGeospatialParameters.h"
 #include "app/modelling/parameters/modModeling.h"
 #include "app/ui/logic/controlpanel/PanelEntries.h"
 #include "app/ui/logic/mapwindow/colUserSamples.h"
 #include "app/workspace/ProgramState.h"
+#include "platform/runtime/Progress.h"
+
+#include <cmath>
+#include <optional>
 
 namespace uilogic {
 
@@ -48,6 +54,50 @@ qint32 LeadingLong(const QString& text)
     return ok && value >= INT32_MIN && value <= INT32_MAX ? qint32(value) : 0;
 }
 
+// The maps whose routine grids the current contaminant alone: the estimate, its variance and
+// probability, the area of concern and the cost curve, the risk and dose maps. A pooled item's
+// maps show their own clock, each contaminant's in turn.
+bool GridsOneContaminant(const QString& key, const ProgramState& s)
+{
+    if (s.CurrentContaminantIndex > s.NumberOfContaminants)
+        return false;
+    for (const char* gridded :
+         {"EstimationTool", "VarianceTool", "ProbabilityTool", "RemedialTool", "CostTool", "RiskTool", "DoseMap"})
+        if (KeyIs(key, gridded))
+            return true;
+    return false;
+}
+
+// While a gridded map is worked out and drawn, the status text says how far the gridding has
+// got and the time gone since it began: "Calculating . . . 45% (0:0:7)", the share only where
+// the driver runs its grid tile by tile. Nothing is added before the gridding begins (a
+// question of the routine is not timed); the text is written only when it changes.
+class GriddingClock {
+public:
+    explicit GriddingClock(const QString& calculating) : m_calculating(calculating.trimmed()) {}
+
+private:
+    void Show()
+    {
+        const std::optional<qint64> elapsed = m_watch.ElapsedMilliseconds();
+        if (!elapsed)
+            return;
+        QString text = m_calculating + QLatin1Char(' ');
+        if (const std::optional<double> percent = m_watch.Percent())
+            text += QString::number(qint64(std::floor(*percent))) + QStringLiteral("% ");
+        text += QLatin1Char('(') + modPooledRiskMap::ElapsedTimeText(*elapsed / 1000) + QLatin1Char(')');
+        if (text == m_shown)
+            return;
+        m_shown = text;
+        runtime::CurrentProgress().SetStatusText(text, 1);
+    }
+
+    QString m_calculating;
+    QString m_shown;
+    modGriddingProgress::Watch m_watch;
+    runtime::ScopedPulseAction m_ticking{[this] { Show(); }};
+};
+
 // One command on its road.
 class Road {
 public:
@@ -81,6 +131,8 @@ private:
     MapCommandServices& sv_;
     ProgramState& s_;
     clsErrorReport report_;
+    // From the routine's start to the common end, for a map that grids one contaminant.
+    std::optional<GriddingClock> clock_;
 };
 
 void Road::Prepare()
@@ -99,6 +151,8 @@ void Road::Prepare()
 
 void Road::CommonEnd()
 {
+    // The map is drawn, or the command failed: nothing writes the time over the end's text.
+    clock_.reset();
     sv_.Main.ControlMenuAndToolBarPropertiesOfMainForm();
     sv_.Main.SetStatusText(QStringLiteral("Ready."));
     sv_.Main.SetDefaultMousePointer();
@@ -164,6 +218,8 @@ void Road::RunMapKey()
     if (!MovesCheckMarkAfterParameterTest(key_))
         sv_.Main.AdjustMenuItemsAfterMappingButtonIsPressed(key_);
 
+    if (GridsOneContaminant(key_, s_))
+        clock_.emplace(CalculatingText(s_));
     bool goOn = true;
     try {
         goOn = RunRoutine();

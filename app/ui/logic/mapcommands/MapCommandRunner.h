@@ -10,7 +10,10 @@
 // glue implement them in the program.
 //
 // A failed command ends with the null picture carrying the composed error text below its
-// fixed failure text, then like every command: rules, "Ready.", default pointer.
+// fixed failure text, then like every command: rules, "Ready.", default pointer. From the
+// start of its gridding to that end, a map that grids one contaminant shows beside the
+// "Calculating" text how far the gridding has got and the time gone, through the program's
+// progress sink.
 
 #include "app/modelling/clsErrorReport.h"
 #include "app/modelling/maps/modMapProducts.h"

@@ -709,6 +709,24 @@ struct KrigedLeadSite : HumanHealthTablesCommand {
     }
 };
 
+// The risk map of one contaminant shows how far its gridding has got, as the estimate does.
+TEST_F(KrigedLeadSite, TheRiskMapOfOneContaminantShowsHowFarItsGriddingHasGot)
+{
+    State().WorkspaceDatabase.Execute("UPDATE [Chemical Parameters] SET [OralReferenceDoseSoil] = '0.003'");
+    KrigeLead();
+    // Blocks of a tenth of a metre: a grid of several tiles.
+    main->ControlPanel()->Model().SetText("SizeBox(0)", "0.1");
+    main->ControlPanel()->Model().SetText("SizeBox(1)", "0.1");
+    WhenShown<humanhealth::frmHumanHealthRiskScenario>(
+        [](humanhealth::frmHumanHealthRiskScenario* w) { w->TheOKButton()->click(); });
+    const std::vector<int> shares = GriddingSharesShownWhile([&] { main->MenuItem("RiskMenu")->trigger(); });
+    ASSERT_EQ(State().PictureContent, 17) << main->MapWindow()->windowTitle().toStdString();
+    EXPECT_EQ(main->StatusText(), "Ready.");
+    ASSERT_GE(shares.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_EQ(shares.back(), 100);
+}
+
 TEST_F(KrigedLeadSite, EstimatesBelowZeroAreLeftOutOfTheRiskMapAndThePooledAreaOfConcern)
 {
     ProgramState& s = State();

@@ -31,7 +31,9 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -328,6 +330,29 @@ TEST_F(MapKeysOnScreen, AnOrdinaryKrigingMapPulsesAtEachTileAndWhileItsPictureIs
     ASSERT_TRUE(graphics::MasterGraphControl(map->Host(), map->GraphicsPictureBox()->Surface(), main->StatusBarSink(),
                                              nullptr, false, main->Drawing()));
     EXPECT_EQ(map->GraphicsPictureBox()->Surface().Image(), drawnWhilePainting);
+}
+
+// A map gridded one contaminant at a time says in the status bar, beside "Calculating . . .", how
+// far its gridding has got and the time gone, the share growing tile by tile to the whole, until
+// the map is drawn; then the end's text stays, whatever pulses after.
+TEST_F(MapKeysOnScreen, AGriddedMapShowsHowFarItsGriddingHasGotUntilItIsDrawn)
+{
+    OpenLeadWorkspace();
+    EnterTheParameters();
+    ChooseMethod("Ordinary Kriging");
+    // Blocks of a quarter of a metre: a grid of several tiles.
+    main->ControlPanel()->Model().SetText("SizeBox(0)", "0.25");
+    main->ControlPanel()->Model().SetText("SizeBox(1)", "0.25");
+    for (const char* key : {"EstimationTool", "VarianceTool", "ProbabilityTool", "RemedialTool", "CostTool"}) {
+        SCOPED_TRACE(key);
+        const std::vector<int> shares = GriddingSharesShownWhile([&] { ClickKey(main->ToolbarKey(key)); });
+        EXPECT_FALSE(State().ANullPictureIsPresent) << map->Host().GeneralMessageLabel().caption.toStdString();
+        EXPECT_EQ(main->StatusText(), "Ready.");
+        ASSERT_GE(shares.size(), 4u);
+        EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+        EXPECT_LT(shares.front(), 50);
+        EXPECT_EQ(shares.back(), 100);
+    }
 }
 
 // The 3-D view's picture as the user sees it: the blocks in the legend's colours, and the frame,
