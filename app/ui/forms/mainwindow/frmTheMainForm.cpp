@@ -88,13 +88,14 @@ private:
         return fontMetrics().horizontalAdvance(text()) + 2 * margin() + contentsMargins().left()
                + contentsMargins().right() + 2;
     }
-    // The main panel keeps a fifth of the bar, at least 200 pixels, for "Calculating . . ." and
-    // the like.
+    // The main panel keeps a quarter of the bar, and at least the room of a gridding's progress
+    // ("Calculating . . . 100% (0:0:59)") or a pooled map's "Processing 2 out of 3 (...)".
     int RoomBesideTheMainText() const
     {
         const QWidget* bar = parentWidget();
         const int whole = bar ? bar->width() : 800;
-        return std::max(minimumWidth(), whole - std::max(200, whole / 5));
+        const int mainText = fontMetrics().horizontalAdvance(QStringLiteral("Processing 10 out of 10 (Chromium VI)."));
+        return std::max(minimumWidth(), whole - std::max(mainText + 20, whole / 4));
     }
 };
 

@@ -262,7 +262,8 @@ TEST_F(CommandSurface, TheMapsPanelOfTheStatusBarShowsALongTextWhole)
                 panel->fontMetrics().boundingRect(QRect(0, 0, panel->width(), 10000), Qt::TextWordWrap, text);
             EXPECT_LE(wrapped.height(), panel->height()) << "the whole text fits in the panel";
             EXPECT_LE(panel->geometry().right(), bar->width());
-            EXPECT_GE(panel->x(), 150) << "the main panel keeps room for its own text";
+            EXPECT_GT(panel->x(), bar->fontMetrics().horizontalAdvance("Calculating . . . 100% (0:0:59)"))
+                << "the main panel keeps room for a gridding's progress";
             if (!text.startsWith("Cleanup"))
                 EXPECT_LT(panel->height(), 2 * panel->fontMetrics().lineSpacing());
         }
