@@ -2,6 +2,7 @@
 
 #include "ecological/EcologicalComponent.h"
 #include "ecological/data/modDatabaseRoutines.h"
+#include "ecological/data/modEcoMessages.h"
 #include "ecological/data/modScreeningArithmetic.h"
 #include "ecological/data/modTableHelpers.h"
 #include "platform/runtime/NumberText.h"
@@ -325,14 +326,6 @@ QString MediumName(qint32 media)
     }
 }
 
-// "A", "A and B", "A, B and C".
-QString NamesInProse(const QStringList& names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
-}
-
 }  // namespace
 
 QStringList AnalytesWithoutBenchmark(const runtime::Array1<QString>& analytes, dao::Recordset& records)
@@ -383,8 +376,9 @@ QString NoBenchmarkStatement(BenchmarkDisplay display, qint32 media, const QStri
     default: consequence = QStringLiteral("there is no benchmark to show"); break;
     }
     return QStringLiteral("%1 %2 no %3 benchmark: \"%4\" holds no value of %5, so %6.")
-        .arg(NamesInProse(withoutBenchmark), one ? QStringLiteral("has") : QStringLiteral("have"), MediumName(media),
-             BenchmarkTableOfMedium(media), one ? QStringLiteral("it") : QStringLiteral("them"), consequence);
+        .arg(modEcoMessages::ListedNames(withoutBenchmark), one ? QStringLiteral("has") : QStringLiteral("have"),
+             MediumName(media), BenchmarkTableOfMedium(media), one ? QStringLiteral("it") : QStringLiteral("them"),
+             consequence);
 }
 
 double SiteConstantFromText(const QString& text)

@@ -22,6 +22,13 @@ void Deliver(const MessageSink& sink, const QString& text)
 
 }  // namespace
 
+QString ListedNames(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
+
 void ShowMessage(const QString& text)
 {
     Deliver(CurrentEcoSink(), text);

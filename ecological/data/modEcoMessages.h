@@ -17,6 +17,9 @@ using MessageSink = std::function<void(const QString& text)>;
 // Shows one message and returns when the user has answered it.
 void ShowMessage(const QString& text);
 
+// Names as the component's messages list them: "A", "A and B", "A, B and C".
+QString ListedNames(const QStringList& names);
+
 // Installs the sink for the rest of the process (an empty one restores the debug log).
 void SetMessageSink(MessageSink sink);
 

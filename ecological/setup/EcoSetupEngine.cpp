@@ -4,6 +4,7 @@
 #include "components/risksetup/ContaminantMatch.h"
 #include "components/risksetup/SetupResults.h"
 #include "ecological/IEcologicalRiskSetup.h"
+#include "ecological/data/modEcoMessages.h"
 #include "ecological/data/modReferenceCopy.h"
 #include "ecological/data/modTableHelpers.h"
 #include "ecological/EcologicalComponent.h"
@@ -191,18 +192,6 @@ QString RelinkBenchmarkRows(dao::Database& workspace, const QString& benchmarkPa
     return {};
 }
 
-namespace {
-
-// "A", "A and B", "A, B and C".
-QString ListedNames(const QStringList& names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
-}
-
-}  // namespace
-
 QStringList MissingTables(const dao::Database& database, const QStringList& tables)
 {
     const dao::TableDefs present = database.TableDefs();
@@ -221,7 +210,7 @@ QString MissingTablesText(const QStringList& missing)
     for (const QString& table : missing)
         quoted << QLatin1Char('"') + table + QLatin1Char('"');
     return (missing.size() == 1 ? QStringLiteral("The table %1 is missing.") : QStringLiteral("The tables %1 are missing."))
-        .arg(ListedNames(quoted));
+        .arg(modEcoMessages::ListedNames(quoted));
 }
 
 QString BenchmarkTablesOpeningProblem(const dao::Database& benchmark, const QString& benchmarkPath,
@@ -231,7 +220,8 @@ QString BenchmarkTablesOpeningProblem(const dao::Database& benchmark, const QStr
     const auto check = [&](const dao::Database& database, const QString& name) {
         const QStringList missing = MissingTables(database, BenchmarkTables());
         if (!missing.isEmpty())
-            problems << QStringLiteral("Error opening ") + ListedNames(missing) + QStringLiteral(" of ") + name;
+            problems << QStringLiteral("Error opening ") + modEcoMessages::ListedNames(missing)
+                            + QStringLiteral(" of ") + name;
     };
     check(benchmark, benchmarkPath);
     check(workspace, workspace.Name());
