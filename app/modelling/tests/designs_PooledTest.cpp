@@ -1102,7 +1102,7 @@ TEST_F(PooledTest, PooledDesignPlacesNoSampleWhereNoContaminantGaveARisk)
     }
     EXPECT_EQ(distinct.size(), 9u);
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages[0], NoMoreQualifyingNodesText(9));
+    EXPECT_EQ(messages[0], modSampleNodeQualification::NoMoreQualifyingNodesText(9));
 }
 
 }  // namespace
