@@ -155,6 +155,31 @@ PulseWorker& TheWorker()
     return *worker;
 }
 
+// The thread of the work that goes on beside the work of RunWhilePulsing.
+PulseWorker& TheWorkerBeside()
+{
+    static PulseWorker* worker = new PulseWorker;
+    return *worker;
+}
+
+// Waits for work of a worker on the user-interface thread, pulsing.
+void WaitPulsing(std::future<void>& done)
+{
+    // The pulses keep their pace across runs: a run that ends before a whole interval has gone
+    // still pulses when one is due, so that a long series of short runs paints as one long run.
+    for (;;) {
+        PulseWhenDue();
+        if (Pulsing()) {
+            // Within a pulse no other pulse runs: the work is waited for.
+            done.wait();
+            break;
+        }
+        if (done.wait_for(std::max(UntilTheNextPulse(), PulseClock::duration(std::chrono::milliseconds(1))))
+            == std::future_status::ready)
+            break;
+    }
+}
+
 } // namespace
 
 void Pulse()
@@ -192,19 +217,33 @@ void RunWhilePulsing(const std::function<void()>& work)
         return;
     }
     std::future<void> done = TheWorker().Run(work);
-    // The pulses keep their pace across runs: a run that ends before a whole interval has gone
-    // still pulses when one is due, so that a long series of short runs paints as one long run.
-    for (;;) {
-        PulseWhenDue();
-        if (Pulsing()) {
-            // Within a pulse no other pulse runs: the work is waited for.
-            done.wait();
-            break;
-        }
-        if (done.wait_for(std::max(UntilTheNextPulse(), PulseClock::duration(std::chrono::milliseconds(1))))
-            == std::future_status::ready)
-            break;
+    WaitPulsing(done);
+    done.get();
+}
+
+WorkBeside::~WorkBeside()
+{
+    if (m_done.valid())
+        m_done.wait();
+}
+
+void WorkBeside::Start(std::function<void()> work)
+{
+    Wait();
+    if (!OnTheApplicationThread()) {
+        work();
+        return;
     }
+    m_done = TheWorkerBeside().Run(work);
+}
+
+void WorkBeside::Wait()
+{
+    if (!m_done.valid())
+        return;
+    if (OnTheApplicationThread())
+        WaitPulsing(m_done);
+    std::future<void> done = std::move(m_done);
     done.get();
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,29 @@ private:
 // The work of every call runs on one thread, kept for the life of the process, one call at a
 // time. An exception of the work comes out here.
 void RunWhilePulsing(const std::function<void()>& work);
+
+// Work that goes on beside the work of this thread (a tile's results stored while the next tile
+// is gridded). Started on the user-interface thread of a running application, it runs on a
+// thread of its own, kept for the life of the process, another than RunWhilePulsing's, and Wait
+// waits for it, pulsing as RunWhilePulsing does, and passes on what it raised. Started elsewhere
+// it runs at once, and what it raises comes out of Start. The work must touch no window and no database, and nothing the thread that
+// started it touches before Wait.
+class WorkBeside {
+public:
+    WorkBeside() = default;
+    // Waits for work still going, dropping what it raised: the way out of a failure already told.
+    ~WorkBeside();
+    WorkBeside(const WorkBeside&) = delete;
+    WorkBeside& operator=(const WorkBeside&) = delete;
+
+    // Waits for the work before (passing on what it raised), then starts this one.
+    void Start(std::function<void()> work);
+    // Nothing when no work was started since the last wait.
+    void Wait();
+
+private:
+    std::future<void> m_done;
+};
 
 // Keeps every report in order, for tests.
 class RecordingProgressSink final : public ProgressSink {

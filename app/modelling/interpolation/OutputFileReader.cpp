@@ -5,14 +5,57 @@
 
 #include <QFile>
 
-OutputFileReader::OutputFileReader(const QString& path)
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+bool IsSeparator(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The token as the general reading takes it: upper case, a "D" exponent made an "E", trimmed as
+// Qt trims, then one number of the whole text.
+bool ReadGeneralToken(const char* begin, const char* end, double& value)
+{
+    QByteArray token = QByteArray(begin, end - begin).toUpper();
+    token.replace('D', 'E');
+    return runtime::TryParseNumber(QString::fromLatin1(token), value);
+}
+
+// Nearly every number a routine writes is a plain decimal ("-1.250000000000000E+02"), which
+// std::from_chars reads whole, to the same value the general reading gives (both read the same
+// digits; the case of an exponent letter means nothing to either). A token that starts with a
+// letter ("inf", "nan", which from_chars would take) or that it does not read whole, or whose
+// magnitude is out of range, is left to the general reading.
+bool ReadPlainToken(const char* begin, const char* end, double& value)
+{
+    const char* first = begin + (*begin == '-' ? 1 : 0);
+    if (first == end || !(IsDigit(*first) || *first == '.'))
+        return false;
+    const std::from_chars_result read = std::from_chars(begin, end, value);
+    return read.ec == std::errc() && read.ptr == end;
+}
+
+}  // namespace
+
+QByteArray OutputFileReader::ReadWholeFile(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
         throw RuntimeFault::Standard(RuntimeFault::FileNotFound);
     if (!file.open(QIODevice::ReadOnly))
         throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
-    text_ = file.readAll();
+    return file.readAll();
+}
+
+OutputFileReader::OutputFileReader(const QString& path) : text_(ReadWholeFile(path)) {}
+
+OutputFileReader OutputFileReader::OfText(QByteArray text)
+{
+    OutputFileReader reader;
+    reader.text_ = std::move(text);
+    return reader;
 }
 
 void OutputFileReader::SkipLines(int count)
@@ -27,19 +70,23 @@ void OutputFileReader::SkipLines(int count)
 
 double OutputFileReader::Next()
 {
-    auto isSeparator = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; };
-    while (pos_ < text_.size() && isSeparator(text_[pos_]))
-        ++pos_;
-    if (pos_ >= text_.size())
+    const char* const text = text_.constData();
+    const char* const end = text + text_.size();
+    const char* p = text + pos_;
+    while (p < end && IsSeparator(*p))
+        ++p;
+    if (p >= end) {
+        pos_ = text_.size();
         throw RuntimeFault::Standard(RuntimeFault::InputPastEndOfFile);
-    const qsizetype start = pos_;
-    while (pos_ < text_.size() && !isSeparator(text_[pos_]))
-        ++pos_;
-    // Routines written in other languages may use a lower-case or a "D" exponent.
-    QByteArray token = text_.mid(start, pos_ - start).toUpper();
-    token.replace('D', 'E');
+    }
+    const char* const start = p;
+    while (p < end && !IsSeparator(*p))
+        ++p;
+    pos_ = p - text;
     double value = 0;
-    if (!runtime::TryParseNumber(QString::fromLatin1(token), value))
+    if (ReadPlainToken(start, p, value))
+        return value + 0.0;  // minus zero reads as zero, as the general reading gives it
+    if (!ReadGeneralToken(start, p, value))
         throw RuntimeFault::Standard(RuntimeFault::TypeMismatch);
     return value;
 }

@@ -14,13 +14,23 @@ class OutputFileReader {
 public:
     explicit OutputFileReader(const QString& path);
 
+    // The text of a file already read, as the file would be.
+    static OutputFileReader OfText(QByteArray text);
+
+    // The whole file, with the faults of the constructor.
+    static QByteArray ReadWholeFile(const QString& path);
+
     // Drops the next count lines whole.
     void SkipLines(int count);
 
-    // The next number.
+    // The next number: an optional sign, digits with an optional point and an optional
+    // exponent, whose letter may be E, e, D or d (routines written in other languages write
+    // "D"); the same value, to the bit, whatever the form of its text.
     double Next();
 
 private:
+    OutputFileReader() = default;
+
     QByteArray text_;
     qsizetype pos_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "app/modelling/interpolation/modInterpolationOrdinaryKriging.h"
 
+#include "app/modelling/interpolation/OutputFileReader.h"
+#include "app/modelling/interpolation/modWorkFolder.h"
+#include "platform/runtime/Progress.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/interpolation/modInterpolationDataFile.h"
 #include "app/modelling/interpolation/modInterpolationParameterFiles.h"
@@ -37,14 +40,19 @@ void OrdinaryKrigingMethod(const clsGeospatialParameters& grid, const runtime::A
         estimates.ReDim(1, nodes);
         variances.ReDim(1, nodes);
         qint32 tilesX = 0, tilesY = 0, remX = 0, remY = 0;
+        // Each tile's results are stored while the routine grids the next one.
+        runtime::WorkBeside storing;
         const bool allTilesRan = modInterpolationTiles::RunTiledGrid(
             grid, tilesX, tilesY, remX, remY,
             [&](const GridTile& tile) {
                 CalculateOrdinaryKrigingValues(threeDimensional, tile, grid, model, logNormal, mean, estimates, variances,
-                                               report);
+                                               report, &storing);
             },
             report);
         if (!allTilesRan)
+            return;
+        // The last tile's storing, under the trail of the tile's own step as every other's.
+        if (!RunUnderErrorTrail(report, QStringLiteral("CalculateOrdinaryKrigingValues"), [&] { storing.Wait(); }))
             return;
         success = modInterpolationRuns::EstimatesAreUsable(estimates, included, showMessages,
                                                                    result.UnestimatedCount);
@@ -56,24 +64,61 @@ void OrdinaryKrigingMethod(const clsGeospatialParameters& grid, const runtime::A
 void CalculateOrdinaryKrigingValues(bool threeDimensional, const GridTile& tile, const clsGeospatialParameters& grid,
                                     const clsBasicCorrelationModel* model, bool logNormal, double mean,
                                     runtime::Array1<double>& estimates, runtime::Array1<double>& variances,
-                                    clsErrorReport& report)
+                                    clsErrorReport& report, runtime::WorkBeside* storing)
 {
     RunUnderErrorTrail(report, QStringLiteral("CalculateOrdinaryKrigingValues"), [&] {
+        // The storing of the tile before goes on while this one is gridded. Where this tile fails
+        // too, the fault the tile before met comes first, as it did when each tile was stored
+        // before the next began.
+        const QString here = report.ErrorLocation();
+        const auto earlierFaultFirst = [&] {
+            if (storing)
+                storing->Wait();
+        };
         modInterpolationParameterFiles::WriteOrdinaryKrigingParametersToFile(threeDimensional, grid, model, tile,
                                                                              mean, report);
-        if (report.ErrorID() != 0)
+        if (report.ErrorID() != 0) {
+            try {
+                earlierFaultFirst();
+            } catch (...) {
+                report.setErrorLocation(here);
+                report.RecordCurrentException();
+            }
             return;
-        modOutsideRoutines::DoKrig();
-        ReadOrdinaryKrigingResults(tile, grid, logNormal, estimates, variances);
+        }
+        try {
+            modOutsideRoutines::DoKrig();
+        } catch (...) {
+            earlierFaultFirst();
+            throw;
+        }
+        earlierFaultFirst();
+        OutputFileReader file = OutputFileReader::OfText(
+            OutputFileReader::ReadWholeFile(modWorkFolder::WorkFile(QStringLiteral("kt3d.out"))));
+        if (!storing) {
+            StoreOrdinaryKrigingResults(file, tile, grid, logNormal, estimates, variances);
+            return;
+        }
+        storing->Start([file = std::move(file), tile, &grid, logNormal, &estimates, &variances]() mutable {
+            StoreOrdinaryKrigingResults(file, tile, grid, logNormal, estimates, variances);
+        });
     });
 }
 
 void ReadOrdinaryKrigingResults(const GridTile& tile, const clsGeospatialParameters& grid, bool logNormal,
                                 runtime::Array1<double>& estimates, runtime::Array1<double>& variances)
 {
+    OutputFileReader file(modWorkFolder::WorkFile(QStringLiteral("kt3d.out")));
+    StoreOrdinaryKrigingResults(file, tile, grid, logNormal, estimates, variances);
+}
+
+void StoreOrdinaryKrigingResults(OutputFileReader& file, const GridTile& tile, const clsGeospatialParameters& grid,
+                                 bool logNormal, runtime::Array1<double>& estimates,
+                                 runtime::Array1<double>& variances)
+{
     std::vector<qint64> tileNodes;
     tileNodes.reserve(std::size_t(tile.nx) * std::size_t(tile.ny) * std::size_t(tile.nz));
-    modInterpolationTiles::ReadTileRecords(QStringLiteral("kt3d.out"), tile, grid.NumberOfX(), grid.NumberOfY(), 5,
+    modInterpolationTiles::ReadTileRecords(file, tile, grid.NumberOfX(), grid.NumberOfY(), 5,
                                            [&](qint64 node, const double* record) {
                                                estimates(node) = modInterpolationRuns::FromOutsideMarker(record[3]);
                                                variances(node) = modInterpolationRuns::FromOutsideMarker(record[4]);

@@ -6,6 +6,7 @@
 #include "app/modelling/parameters/clsGeospatialParameters.h"
 #include "app/modelling/interpolation/modInterpolationTiles.h"
 #include "platform/runtime/Array1.h"
+#include "platform/runtime/Progress.h"
 
 #include <QtGlobal>
 
@@ -23,11 +24,15 @@ void OrdinaryKrigingMethod(const clsGeospatialParameters& grid, const runtime::A
                            const clsBasicCorrelationModel* model, bool logNormal, bool writeDataFile,
                            bool showMessages, const SampleSet& samples, GridRunResult& result, clsErrorReport& report);
 
-// One tile (trail "\CalculateOrdinaryKrigingValues").
+// One tile (trail "\CalculateOrdinaryKrigingValues"). With storing, the tile's results are
+// stored by it, beside whatever the caller does next, once the storing of the tile before (which
+// it starts by waiting for, after the routine has run) has ended; a fault of that storing is
+// recorded here, before any fault of this tile. Without it they are stored before the return.
 void CalculateOrdinaryKrigingValues(bool threeDimensional, const modInterpolationTiles::GridTile& tile,
                                     const clsGeospatialParameters& grid, const clsBasicCorrelationModel* model,
                                     bool logNormal, double mean, runtime::Array1<double>& estimates,
-                                    runtime::Array1<double>& variances, clsErrorReport& report);
+                                    runtime::Array1<double>& variances, clsErrorReport& report,
+                                    runtime::WorkBeside* storing = nullptr);
 
 // Reads "kt3d.out" of one tile (the fourth and fifth numbers; -999 becomes -1E+20 in each
 // column on its own) and, under logNormal, back-transforms the tile's nodes once:
@@ -40,6 +45,10 @@ void CalculateOrdinaryKrigingValues(bool threeDimensional, const modInterpolatio
 void ReadOrdinaryKrigingResults(const modInterpolationTiles::GridTile& tile, const clsGeospatialParameters& grid,
                                 bool logNormal, runtime::Array1<double>& estimates,
                                 runtime::Array1<double>& variances);
+// The same from a reader of the tile's file.
+void StoreOrdinaryKrigingResults(OutputFileReader& file, const modInterpolationTiles::GridTile& tile,
+                                 const clsGeospatialParameters& grid, bool logNormal,
+                                 runtime::Array1<double>& estimates, runtime::Array1<double>& variances);
 
 // mean = exp(mu + s2 / 2), variance = exp(2 mu + s2) * (exp(s2) - 1).
 void BackTransformLognormalEstimate(double& mean, double& variance, double mu, double s2);

@@ -105,6 +105,13 @@ void ReadTileRecords(const QString& fileName, const GridTile& tile, qint32 numbe
                      qint32 tileSize)
 {
     OutputFileReader file(modWorkFolder::WorkFile(fileName));
+    ReadTileRecords(file, tile, numberOfX, numberOfY, valuesPerRecord, store, tileSize);
+}
+
+void ReadTileRecords(OutputFileReader& file, const GridTile& tile, qint32 numberOfX, qint32 numberOfY,
+                     int valuesPerRecord, const std::function<void(qint64 node, const double* record)>& store,
+                     qint32 tileSize)
+{
     std::vector<double> record(static_cast<std::size_t>(valuesPerRecord));
     for (qint32 k = 1; k <= tile.nz; ++k)
         for (qint32 j = 1; j <= tile.ny; ++j)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+class OutputFileReader;
+
 // The super-block tiles of a block grid: the gridding routines are run on tiles of at most
 // 90 nodes along x and along y (z is not tiled), one run per tile.
 namespace modInterpolationTiles {
@@ -65,6 +67,10 @@ qint64 GridNodeOfTileNode(const GridTile& tile, qint32 i, qint32 j, qint32 k, qi
 // tile node order (layers, then rows, then columns innermost), and hands each record to
 // store with its grid node. Raises the file faults of OutputFileReader.
 void ReadTileRecords(const QString& fileName, const GridTile& tile, qint32 numberOfX, qint32 numberOfY,
+                     int valuesPerRecord, const std::function<void(qint64 node, const double* record)>& store,
+                     qint32 tileSize = TileSize);
+// The same from a reader of the file.
+void ReadTileRecords(OutputFileReader& file, const GridTile& tile, qint32 numberOfX, qint32 numberOfY,
                      int valuesPerRecord, const std::function<void(qint64 node, const double* record)>& store,
                      qint32 tileSize = TileSize);
 

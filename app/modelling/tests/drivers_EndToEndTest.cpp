@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <random>
 
 using namespace driverstest;
@@ -217,6 +220,78 @@ TEST_F(EndToEndTest, AMapOfManyTilesKeepsItsEstimates)
             EXPECT_EQ(Digest(r), changed ? c.changedDigest : c.digest) << std::hex << Digest(r);
         }
     }
+}
+
+// Where an application runs, each tile's kriging results are stored while the next tile is
+// kriged: the map is the same to the bit, and a tile whose results cannot be stored (a log-normal
+// back-transform beyond the range of a double, here in the first tile of four) stops the map with
+// the same fault on the same trail as when every tile was stored before the next began.
+TEST_F(EndToEndTest, TilesStoredWhileTheNextIsKrigedGiveTheSameMapAndTheSameFault)
+{
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> place(0.0, 95.0);
+    std::lognormal_distribution<double> value(1.0, 0.8);
+    std::vector<double> e, n, v;
+    for (int i = 0; i < 600; ++i) {
+        e.push_back(std::round(place(random) * 100) / 100);
+        n.push_back(std::round(place(random) * 100) / 100);
+        v.push_back(std::round(value(random) * 1000) / 1000);
+    }
+    SmallWorkspace w;
+    w.models.Item(1)->setNugget(0.2);
+    w.models.Item(1)->FirstModel().setMajorRange(8);
+    w.models.Item(1)->FirstModel().setMinorRange(8);
+    clsGeospatialParameters grid = Grid(95, 93, 0, 0, 1, clsGeospatialParameters::OrdinaryKriging);
+    grid.setSearchRadiusAlongMajorAxis(6);
+    grid.setSearchRadiusAlongMinorAxis(6);
+    grid.setMaximumData(12);
+    struct Outcome {
+        quint64 digest = 0;
+        qint32 error = 0;
+        QString location, description;
+    };
+    const auto run = [&](const std::vector<double>& values, bool logNormal) {
+        const SampleSet samples{runtime::Array1<double>::FromVector(values), runtime::Array1<double>::FromVector(e),
+                                runtime::Array1<double>::FromVector(n), {}, false, {}};
+        RunResult r;
+        GridRunResult result;
+        r.report.setErrorLocation(QStringLiteral("\\Map"));
+        modInterpolationDispatch::ProduceRawContourMap(grid, AllIncluded(95 * 93), w.models, w.cutoffs, logNormal, 1,
+                                                       1, true, false, samples, result, r.report);
+        r.estimates = std::move(result.Estimates);
+        r.variances = std::move(result.Variances);
+        return Outcome{r.report.ErrorID() == 0 ? Digest(r) : 0, r.report.ErrorID(), r.report.ErrorLocation(),
+                       r.report.ErrorDescription()};
+    };
+    std::vector<double> overflowing = v;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (e[i] < 30 && n[i] < 30)
+            overflowing[i] = 1e200;
+    std::vector<Outcome> alone, beside;
+    for (const bool application : {false, true}) {
+        int argc = 1;
+        char name[] = "modelling_tests";
+        char* argv[] = {name, nullptr};
+        std::optional<QCoreApplication> app;
+        if (application)
+            app.emplace(argc, argv);
+        std::vector<Outcome>& outcomes = application ? beside : alone;
+        outcomes.push_back(run(v, false));
+        outcomes.push_back(run(v, true));
+        outcomes.push_back(run(overflowing, true));
+    }
+    for (std::size_t k = 0; k < alone.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(beside[k].digest, alone[k].digest);
+        EXPECT_EQ(beside[k].error, alone[k].error);
+        EXPECT_EQ(beside[k].location, alone[k].location);
+        EXPECT_EQ(beside[k].description, alone[k].description);
+    }
+    EXPECT_NE(alone[0].digest, 0u);
+    EXPECT_NE(alone[1].digest, 0u);
+    EXPECT_EQ(alone[2].error, 6);
+    EXPECT_EQ(alone[2].location.toStdString(),
+              "\\Map\\ProduceRawContourMap\\OrdinaryKrigingMethod\\CalculateOrdinaryKrigingValues");
 }
 
 TEST_F(EndToEndTest, IndicatorKrigingRefusesNinetyLayers)

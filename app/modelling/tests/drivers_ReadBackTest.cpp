@@ -1,3 +1,4 @@
+#include "app/modelling/interpolation/OutputFileReader.h"
 #include "app/modelling/interpolation/modInterpolationInverseDistance.h"
 #include "app/modelling/interpolation/modInterpolationNeighbors.h"
 #include "app/modelling/interpolation/modInterpolationOrdinaryKriging.h"
@@ -5,10 +6,19 @@
 #include "app/modelling/interpolation/modInterpolationRuns.h"
 #include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/tests/drivers_TestSupport.h"
+#include "numerics/numbertext/NumberTextCore.h"
+#include "platform/runtime/RuntimeFault.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+#include <random>
 
 using namespace driverstest;
 using modInterpolationTiles::GridTile;
@@ -145,6 +155,123 @@ TEST_F(ReadBackTest, PostProcessingMarkersAndProbabilities)
         modInterpolationPostIK::ReadPostIKResults(4, 1, 1, 4, 1, 1, 1, 90, c.option, results, report);
         EXPECT_EQ(report.ErrorID(), 0);
         EXPECT_EQ(results.ToVector(), c.expected) << c.option;
+    }
+}
+
+// Every form of number an output file may hold, and what is refused: "Type mismatch" (13) for a
+// token that is not a number, "Input past end of file" (62) where the numbers run out.
+TEST(OutputFileReader, ReadsEveryFormOfNumberAndRefusesWhatIsNone)
+{
+    const double largest = std::numeric_limits<double>::max();
+    struct Case {
+        const char* text;
+        double value;  // NaN where the reading is refused
+    };
+    const double refused = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Case> cases{
+        {"3.250000000000000", 3.25},
+        {"5.000000E-01", 0.5},
+        {"-1.250000000000000E+002", -125},
+        {"1.5E3", 1500},
+        {"1.5e3", 1500},
+        {"1.5D3", 1500},
+        {"1.5d+03", 1500},
+        {"2.5E-3", 0.0025},
+        {"+2.5", 2.5},
+        {".5", 0.5},
+        {"-.25", -0.25},
+        {"5.", 5},
+        {"-999", -999},
+        {"-0", 0},
+        {"-0.000000000000000E+000", 0},
+        {"1E-400", 0},
+        {"-1D-400", 0},
+        {"1.79769313486232E+308", largest},
+        {"-1.79769313486232e308", -largest},
+        {"\v7\f", 7},  // blanks the separators leave, trimmed as Qt trims
+        {"1E400", refused},
+        {"x", refused},
+        {"inf", refused},
+        {"-inf", refused},
+        {"nan", refused},
+        {"infinity", refused},
+        {"1e", refused},
+        {"1E+", refused},
+        {"E5", refused},
+        {"D5", refused},
+        {".", refused},
+        {"-", refused},
+        {"--1", refused},
+        {"+-1", refused},
+        {"1.5.3", refused},
+        {"0x10", refused},
+        {"1.5E3x", refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        OutputFileReader reader = OutputFileReader::OfText(QByteArray("1, ") + c.text + " \t2\r\n");
+        EXPECT_EQ(reader.Next(), 1);
+        if (std::isnan(c.value)) {
+            try {
+                reader.Next();
+                ADD_FAILURE() << "read as a number";
+            } catch (const RuntimeFault& fault) {
+                EXPECT_EQ(fault.number(), RuntimeFault::TypeMismatch);
+            }
+            continue;
+        }
+        const double read = reader.Next();
+        EXPECT_EQ(std::bit_cast<quint64>(read), std::bit_cast<quint64>(c.value)) << read;
+        EXPECT_EQ(reader.Next(), 2);
+        try {
+            reader.Next();
+            ADD_FAILURE() << "a number after the last";
+        } catch (const RuntimeFault& fault) {
+            EXPECT_EQ(fault.number(), RuntimeFault::InputPastEndOfFile);
+        }
+    }
+}
+
+// The fields the routines write, and the shortest form of each value, with every exponent letter
+// a routine may use: each reads to the double the C library's correctly rounded conversion gives
+// its text, to the bit.
+TEST(OutputFileReader, ReadsTheRoutinesFieldsToTheBit)
+{
+    const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    ASSERT_NE(c, locale_t(nullptr));
+    std::mt19937_64 random(20261230);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-320, 300);
+    QByteArray file;
+    std::vector<double> expected;
+    const auto add = [&](std::string text) {
+        for (const char letter : {'E', 'e', 'D', 'd'}) {
+            std::string written = text;
+            for (char& ch : written)
+                if (ch == 'E')
+                    ch = letter;
+            file += QByteArray::fromStdString(written) + (letter == 'd' ? "\n" : ",");
+            expected.push_back(strtod_l(text.c_str(), nullptr, c));
+        }
+    };
+    for (int k = 0; k < 4000; ++k) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        add(numbertext::DoubleField(value));
+        if (std::isfinite(float(value)))
+            add(numbertext::SingleField(float(value)));
+        char shortest[64];
+        *std::to_chars(shortest, shortest + sizeof shortest, value).ptr = 0;
+        std::string text = shortest;
+        for (char& ch : text)
+            if (ch == 'e')
+                ch = 'E';
+        add(text);
+    }
+    freelocale(c);
+    OutputFileReader reader = OutputFileReader::OfText(file);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const double read = reader.Next();
+        ASSERT_EQ(std::bit_cast<quint64>(read), std::bit_cast<quint64>(expected[i] + 0.0)) << i << ": " << read;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -116,6 +118,65 @@ TEST(Progress, WorkRunWhilePulsingGoesOnOneThreadThatStays)
         runtime::RunWhilePulsing([&] { inner = std::this_thread::get_id(); });
     }).join();
     EXPECT_EQ(inner, caller);
+}
+
+// Work beside goes on another thread than the caller's and RunWhilePulsing's while the caller
+// runs work of its own; a start waits for the work before and a wait pulses and passes on its
+// failure once. Off the application's thread it runs at once.
+TEST(Progress, WorkBesideGoesOnWhileTheCallerWorksAndItsFailureComesOutAtTheWait)
+{
+    const Application application;
+    auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink scope(sink);
+    std::thread::id pulsing;
+    runtime::RunWhilePulsing([&] { pulsing = std::this_thread::get_id(); });
+    std::vector<std::thread::id> beside;
+    std::atomic<bool> second{false};
+    {
+        runtime::WorkBeside work;
+        work.Start([&] {
+            std::this_thread::sleep_for(300ms);
+            beside.push_back(std::this_thread::get_id());
+        });
+        // The caller's own work goes on meanwhile: the one before has not ended yet.
+        runtime::RunWhilePulsing([&] { EXPECT_TRUE(beside.empty()); });
+        work.Start([&] {
+            beside.push_back(std::this_thread::get_id());
+            second = true;
+        });
+        ASSERT_EQ(beside.size(), 1u) << "the second began before the first ended";
+        work.Wait();
+        EXPECT_TRUE(second);
+        work.Wait();
+        work.Start([] {
+            std::this_thread::sleep_for(400ms);
+            throw std::runtime_error("the tile's results could not be read");
+        });
+        const int paints = sink->Paints();
+        EXPECT_THROW(work.Wait(), std::runtime_error);
+        EXPECT_GE(sink->Paints(), paints + 1);
+        EXPECT_NO_THROW(work.Wait());
+        // A failure no one waits for goes with the object, after the work has ended.
+        work.Start([&] {
+            std::this_thread::sleep_for(200ms);
+            second = false;
+            throw std::runtime_error("left");
+        });
+    }
+    EXPECT_FALSE(second);
+    ASSERT_EQ(beside.size(), 2u);
+    EXPECT_EQ(beside[0], beside[1]);
+    EXPECT_NE(beside[0], std::this_thread::get_id());
+    EXPECT_NE(beside[0], pulsing);
+
+    std::thread::id caller, ran;
+    std::thread([&] {
+        caller = std::this_thread::get_id();
+        runtime::WorkBeside work;
+        work.Start([&] { ran = std::this_thread::get_id(); });
+        EXPECT_EQ(ran, caller) << "ran at once";
+        EXPECT_THROW(work.Start([] { throw std::runtime_error("at once"); }), std::runtime_error);
+    }).join();
 }
 
 // Runs that each end well within the interval between pulses still pulse when one is due: a
