@@ -111,7 +111,7 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     // Without OpenGL there is no picture: an OpenGL widget in a window that cannot have one
     // would take the whole window down with it.
     if (m_canDisplay3D) {
-        m_picture = new OrvexPicture(this);
+        m_picture = new OrvexPicture(this, OrvexPicture::JoinOnShow{});
         m_picture->PaintScene = [this] { PaintMainPictureEvent(m_view, true, false, 0, 0, 0, true); };
         m_picture->PaintRequested = [this] { pbxToDrawOn_Paint(); };
         m_picture->setFocusPolicy(Qt::StrongFocus);
@@ -191,6 +191,9 @@ Orvex::~Orvex()
             picture->PaintScene = nullptr;
             picture->PaintRequested = nullptr;
         }
+    // A picture that never joined the control is not among its children.
+    if (m_picture && !m_picture->HasJoinedHost())
+        delete m_picture;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1730,6 +1733,8 @@ void Orvex::arrangeControls()
 void Orvex::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (m_picture)
+        m_picture->JoinHost();
     LogEnter(QStringLiteral("UserControl_Show"));
     showTheFormAsIfForFirstTime();
     LogLeaveAndAnnounce(QStringLiteral("Leaving UserControl_Show"));

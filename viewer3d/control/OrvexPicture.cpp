@@ -8,6 +8,33 @@
 
 namespace viewer3d {
 
+OrvexPicture::OrvexPicture(QWidget* host, JoinOnShow) : OrvexPicture(nullptr)
+{
+    m_host = host;
+    m_joined = false;
+}
+
+void OrvexPicture::JoinHost()
+{
+    if (m_joined)
+        return;
+    m_joined = true;
+    const QRect placed = geometry();
+    setParent(m_host);
+    setGeometry(placed);
+    QOpenGLWidget::setVisible(m_visibleWhenJoined);
+}
+
+void OrvexPicture::setVisible(bool visible)
+{
+    // Shown before it joins, the picture would be a window of its own.
+    if (!m_joined) {
+        m_visibleWhenJoined = visible;
+        return;
+    }
+    QOpenGLWidget::setVisible(visible);
+}
+
 OrvexPicture::OrvexPicture(QWidget* parent) : QOpenGLWidget(parent)
 {
     setObjectName("pbxToDrawOn");

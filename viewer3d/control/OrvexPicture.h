@@ -19,6 +19,24 @@ class OrvexPicture : public QOpenGLWidget {
 public:
     explicit OrvexPicture(QWidget* parent = nullptr);
 
+    // A picture for host that goes into it only at JoinHost, when the host is first shown. Qt
+    // composes every paint of a window that holds an OpenGL widget through OpenGL, shown or not,
+    // for as long as the window lives: where OpenGL is drawn in software (a remote or virtual
+    // display) each change of a status text of the main window, whose map window holds the 3-D
+    // view, then cost some ten milliseconds instead of a fraction of one. Until it joins, the
+    // picture keeps what is asked of it (its geometry, whether it is shown) for then, and the
+    // host deletes it when it goes.
+    struct JoinOnShow {};
+    OrvexPicture(QWidget* host, JoinOnShow);
+
+    // Puts the picture into its host, as shown or hidden as it was asked to be; nothing after
+    // the first time.
+    void JoinHost();
+    // False until JoinHost for a picture made to join its host.
+    bool HasJoinedHost() const { return m_joined; }
+
+    void setVisible(bool visible) override;
+
     // The control's moving paint, run inside the widget's paint with its context current.
     std::function<void()> PaintScene;
     // The paint handler of the control, for paints the window asks for.
@@ -44,6 +62,9 @@ protected:
     void paintGL() override;
 
 private:
+    QWidget* m_host = nullptr;
+    bool m_joined = true;
+    bool m_visibleWhenJoined = true;
     bool m_painting = false;
     bool m_frameDrawn = false;
     bool m_autoRedraw = false;
