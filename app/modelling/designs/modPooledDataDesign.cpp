@@ -3,7 +3,6 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/RuntimeFault.h"
 #include "app/modelling/modModellingMessages.h"
-#include "app/modelling/parameters/modModeling.h"
 
 #include <map>
 
@@ -196,6 +195,9 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
                 return;
             if (note && m == 1)
                 *note = risk.Note;
+            // Ranked as the Area of Concern and the cost curve decide: a block no contaminant gave
+            // a risk ranks at 0, its ties decided by the tie-break like any other.
+            modPooledRiskMap::CountBlocksWithoutRiskAsNoRisk(risk.BlockSums);
             double best = -1e20;
             Node chosen;
             bool any = false;
@@ -203,9 +205,9 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
                 for (qint32 j = 1; j <= grid.NumberOfY(); ++j)
                     for (qint32 i = 1; i <= grid.NumberOfX(); ++i) {
                         const qint64 node = NodeNumber(grid, {i, j, k});
-                        const double v = risk.BlockSums(node);
-                        if (!qualifying(node) || v == modModeling::NoValueMarker)
+                        if (!qualifying(node))
                             continue;
+                        const double v = risk.BlockSums(node);
                         if (!any || v > best) {
                             best = v;
                             chosen = {i, j, k};
@@ -215,7 +217,10 @@ void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::Poo
                         }
                     }
             if (!any) {
-                // Blocks still qualify but no contaminant gave any of them a risk.
+                // Not reached while count follows the flags: the first pass has a qualifying node
+                // and DisqualifyAroundLastSample ends the design once none is left. Should they
+                // part, the design ends as it does there rather than place a sample at a node that
+                // does not qualify.
                 modModellingMessages::ShowMessage(NoMoreQualifyingNodesText(found.Identified));
                 break;
             }

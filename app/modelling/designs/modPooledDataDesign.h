@@ -29,18 +29,18 @@ QString NoEstimateAtNewLocationsText(const std::vector<ContaminantWithoutEstimat
                                      const modSampleNodeQualification::NewSamples& found, bool threeD);
 
 // Trail "\CalculateSamplesForPooledData". Places up to `requested` samples one by one at the
-// qualifying node of highest pooled risk (ties: BreakTieBetweenSampleNodes). After each
-// placement the block's estimates of the selected contaminants are read back from "Results
-// Table" and fed to the next pooled risk maps as an extra datum of each contaminant that has an
-// estimate there; one without an estimate at that block gets no datum there. A node whose
-// pooled risk is NoValueMarker (no contaminant gave its block a risk) is not ranked, as an
-// unestimated block is not in the single-contaminant designs; one whose risks sum to 0 is, so a
-// pass whose best qualifying risk is 0 places its sample there. A pass in which no qualifying
-// node has a pooled risk ends the design with the "no more qualifying" message; a row that
-// cannot be read ends it as a failure on the trail. When the design ends normally and
-// some contaminant had no estimate at some new sample, note gains NoEstimateAtNewLocationsNote
-// and NoEstimateAtNewLocationsText is shown. pooled carries the pooled risk map's inputs (its
-// picture content and added points are set here); data and separation are the pooled item's.
+// qualifying node of highest pooled risk (ties: BreakTieBetweenSampleNodes). A node to which no
+// contaminant gave a risk ranks as a pooled risk of 0, as the Area of Concern and the cost curve
+// read it (CountBlocksWithoutRiskAsNoRisk), so every qualifying node is ranked: the design places
+// every requested sample that qualifies and ends early, with the "no more qualifying" message,
+// only when no node qualifies any more. After each placement the block's estimates of the
+// selected contaminants are read back from "Results Table" and fed to the next pooled risk maps
+// as an extra datum of each contaminant that has an estimate there; one without an estimate at
+// that block gets no datum there. A row that cannot be read ends the design as a failure on the
+// trail. When the design ends normally and some contaminant had no estimate at some new sample,
+// note gains NoEstimateAtNewLocationsNote and NoEstimateAtNewLocationsText is shown. pooled
+// carries the pooled risk map's inputs (its picture content and added points are set here); data
+// and separation are the pooled item's.
 // note (when given) receives what the first pass's sums left out (PooledRiskResults::Note).
 void CalculateSamplesForPooledData(qint32 requested, const modPooledRiskMap::PooledRiskInputs& pooled,
                                    const modSampleNodeQualification::DesignSamples& data,

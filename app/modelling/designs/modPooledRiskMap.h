@@ -135,9 +135,9 @@ void FitGridToBox(const clsGeospatialParameters& source, double xmin, double xma
 // ChosenInterpolationScheme. The grid's own place, counts and block sizes are not touched.
 void CopySearchNeighbourhood(const clsGeospatialParameters& from, clsGeospatialParameters& to);
 
-// The sums as a decision reads them (the Area of Concern, the cost curve): a block to which no
-// contaminant gave a risk has no risk to clean up, so it counts as 0 there, where the map shows it
-// without estimate.
+// The sums as a decision reads them (the Area of Concern, the cost curve, the pooled-data design's
+// ranking): a block to which no contaminant gave a risk has no risk to clean up or to sample for,
+// so it counts as 0 there, where the map shows it without estimate.
 void CountBlocksWithoutRiskAsNoRisk(runtime::Array1<double>& sums);
 
 // "h:m:s" without leading zeros.

@@ -201,6 +201,14 @@ struct Digest {
 
 using PooledTest = DriversTest;
 
+// A folder of its own for each case of a table, so that every case opens a fresh workspace.
+QString CaseFolder(const testsupport::TempFolder& folder, int round)
+{
+    const QString own = folder.path() + QStringLiteral("/") + QString::number(round);
+    QDir().mkpath(own);
+    return own;
+}
+
 // Contaminant A kriged from falling samples: blocks 4 (35, 5) and 8 (35, 15) get negative
 // estimates.
 void KrigeAWithNegativeWeights(PooledWorkspace& w)
@@ -209,6 +217,14 @@ void KrigeAWithNegativeWeights(PooledWorkspace& w)
     w.services.Add(1, FallingSamples::Eastings, FallingSamples::Northings, FallingSamples::Values);
     FallingSamples::Krige(*w.grids.Item(QStringLiteral("1")),
                           *w.structural.Item(QStringLiteral("1"))->BasicCorrelationModels().Item(1));
+}
+
+// A kriged from falling samples and B on the western half only: blocks 4 and 8, below zero for
+// A, get a risk from neither.
+void KrigeAWithNegativeWeightsWhereBIsNotEstimated(PooledWorkspace& w)
+{
+    KrigeAWithNegativeWeights(w);
+    w.services.Add(2, {5, 15}, {5, 25}, {10, 30});
 }
 
 double StoredEstimate(dao::Database& db, qint64 block, const QString& column)
@@ -235,9 +251,7 @@ TEST_F(PooledTest, AContaminantTheRouteDoesNotEvaluateIsLeftOutBeforeItIsEstimat
     int round = 0;
     for (const Case& c : {Case{"A only", {1}}, Case{"A and B", {1, 2}}}) {
         SCOPED_TRACE(c.what);
-        const QString own = folder.path() + QStringLiteral("/") + QString::number(++round);
-        QDir().mkpath(own);
-        PooledWorkspace w(own);
+        PooledWorkspace w(CaseFolder(folder, ++round));
         for (qint32 k : c.notEvaluated)
             w.risk.notEvaluated[k] = QString(noSlopeFactor).replace(QStringLiteral("A"), w.names(k));
         std::map<qint32, int> retrievals;
@@ -436,9 +450,7 @@ TEST_F(PooledTest, PooledAreaOfConcernTakesTheTargetOfTheCarcinogenicChoice)
     for (const Case& c : {Case{2, 0.0025, "Decided at the Target Health Index (Noncarcinogens)."},
                           Case{1, 0.0045, "Decided at the Target Risk (Carcinogens)."}}) {
         SCOPED_TRACE(c.carcId);
-        const QString own = folder.path() + QStringLiteral("/") + QString::number(++round);
-        QDir().mkpath(own);
-        PooledWorkspace w(own);
+        PooledWorkspace w(CaseFolder(folder, ++round));
         w.riskParameters.setCarcId(c.carcId);
         w.risk.carcinogen = {{11, c.carcId == 1}, {12, c.carcId == 1}};
         w.riskParameters.setTargetRisk(0.0045);
@@ -485,18 +497,13 @@ TEST_F(PooledTest, APooledMapNamesAContaminantLeftOutOfPartOfTheGridAndMarksBloc
          },
          OutsidePartNote("A (6 of 12 blocks), B (6 of 12 blocks)"), {}, {1, 2, 5, 6, 9, 10}},
         {"A below zero where B is not estimated",
-         [](PooledWorkspace& w) {
-             KrigeAWithNegativeWeights(w);
-             w.services.Add(2, {5, 15}, {5, 25}, {10, 30});
-         },
+         KrigeAWithNegativeWeightsWhereBIsNotEstimated,
          OutsidePartNote("B (6 of 12 blocks)") + QLatin1Char(' ') + BlocksBelowZeroLeftOutText(2), {4, 8}},
     };
     int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString own = folder.path() + QStringLiteral("/") + QString::number(++round);
-        QDir().mkpath(own);
-        PooledWorkspace w(own);
+        PooledWorkspace w(CaseFolder(folder, ++round));
         c.site(w);
         modPooledRiskMap::PooledRiskResults r;
         clsErrorReport report;
@@ -546,9 +553,7 @@ TEST_F(PooledTest, PooledDecisionsCountABlockWithoutAnyRiskAsNoRisk)
     int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
-        const QString own = folder.path() + QStringLiteral("/") + QString::number(++round);
-        QDir().mkpath(own);
-        PooledWorkspace w(own);
+        PooledWorkspace w(CaseFolder(folder, ++round));
         LeaveTheEasternColumnToNone(w);
         w.riskParameters.setTargetIndex(0.0025);
         clsErrorReport report;
@@ -617,9 +622,7 @@ TEST_F(PooledTest, AFailedContaminantIsNamedAndOnlyAMapWithoutAnyContributionFai
     };
     int round = 0;
     for (const Case& c : cases) {
-        const QString own = folder.path() + QStringLiteral("/") + QString::number(++round);
-        QDir().mkpath(own);
-        PooledWorkspace w(own);
+        PooledWorkspace w(CaseFolder(folder, ++round));
         for (qint32 k : c.failing)
             w.grids.Item(QString::number(k))->setChosenInterpolationScheme(NoScheme);
         w.services.failFrom = c.failRetrievalFrom;
@@ -1082,27 +1085,126 @@ TEST_F(PooledTest, TheClosingMessageListsAtMostTenPlacesOfAContaminant)
     }
 }
 
-// The design ranks only the blocks with a pooled risk: on the site whose eastern column no
-// contaminant reaches it places a sample at every other block and then says that none is left,
-// rather than placing one where nothing was estimated.
-TEST_F(PooledTest, PooledDesignPlacesNoSampleWhereNoContaminantGaveARisk)
+// The eastern column reached by neither, and the pooled samples at both ends of the western
+// column, so that a separation leaves blocks of the east qualifying.
+void LeaveTheEasternColumnToNoneAndSampleTheWest(PooledWorkspace& w)
 {
-    PooledWorkspace w(folder.path());
     LeaveTheEasternColumnToNone(w);
-    Samples pooledData({5, 35}, {5, 25}, {1, 1});
-    NewSamples found;
-    clsErrorReport report;
-    modPooledDataDesign::CalculateSamplesForPooledData(12, w.inputs, pooledData.Design(), {}, {}, found, report);
-    ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
-    ASSERT_EQ(found.Identified, 9);
-    std::set<std::pair<double, double>> distinct;
-    for (qint32 m = 1; m <= found.Identified; ++m) {
-        EXPECT_LT(found.Easting(m), 30) << m;
-        distinct.insert({found.Easting(m), found.Northing(m)});
+    w.sampleE = driverstest::Values({5, 5});
+    w.sampleN = driverstest::Values({5, 25});
+    w.inputs.Samples = {&w.sampleE, &w.sampleN, &w.sampleD, 2, false};
+}
+
+// The closing message over the lines of its contaminants.
+QString WithoutEstimateMessage(const QStringList& lines)
+{
+    return "A pooled contaminant without an estimate at a new sample location was given no extra datum there:\n"
+           + lines.join('\n');
+}
+
+// A block to which no contaminant gave a risk ranks as a pooled risk of 0, as the Area of Concern
+// and the cost curve count it: the design places every sample asked for that qualifies, at the
+// places and in the order it always has (the tie-break deciding among such blocks), ends early
+// only when no block qualifies any more, and names each contaminant without an estimate at its
+// places, ten of them and then how many more.
+TEST_F(PooledTest, PooledDesignRanksABlockWithoutAnyRiskAsNoRisk)
+{
+    using Places = std::vector<std::pair<double, double>>;
+    struct Case {
+        const char* what;
+        std::function<void(PooledWorkspace&)> site;
+        Separation separation;
+        qint32 requested;
+        Places places;
+        std::vector<QString> messages;
+    };
+    const std::vector<Case> cases = {
+        {"the eastern column reached by neither, every block asked",
+         LeaveTheEasternColumnToNone,
+         {},
+         12,
+         {{15, 25}, {15, 15}, {5, 25}, {5, 5}, {15, 5}, {5, 15}, {25, 15}, {25, 25}, {25, 5}, {35, 25}, {35, 5},
+          {35, 15}},
+         {WithoutEstimateMessage({"A: 6 of the 12 locations, (25, 15), (25, 25), (25, 5), (35, 25), (35, 5) and "
+                                  "(35, 15).",
+                                  "B: 3 of the 12 locations, (35, 25), (35, 5) and (35, 15)."})}},
+        {"separated by at least 11, more asked than qualify",
+         LeaveTheEasternColumnToNoneAndSampleTheWest,
+         {true, 11},
+         8,
+         {{15, 15}, {25, 25}, {25, 5}, {35, 15}},
+         {modSampleNodeQualification::NoMoreQualifyingNodesText(4),
+          WithoutEstimateMessage({"A: 3 of the 4 locations, (25, 25), (25, 5) and (35, 15).",
+                                  "B: 1 of the 4 locations, (35, 15)."})}},
+        {"separated by at least 25, only a block without a risk qualifying",
+         LeaveTheEasternColumnToNoneAndSampleTheWest,
+         {true, 25},
+         5,
+         {{35, 5}},
+         {modSampleNodeQualification::NoMoreQualifyingNodesText(1),
+          WithoutEstimateMessage({"A: 1 of the 1 locations, (35, 5).", "B: 1 of the 1 locations, (35, 5)."})}},
+        {"A below zero where B is not estimated",
+         KrigeAWithNegativeWeightsWhereBIsNotEstimated,
+         {},
+         12,
+         {{5, 25}, {5, 15}, {5, 5}, {15, 5}, {15, 15}, {15, 25}, {35, 25}, {25, 5}, {35, 5}, {25, 15}, {35, 15},
+          {25, 25}},
+         {WithoutEstimateMessage({"A: 6 of the 12 locations, (15, 15), (15, 25), (35, 5), (25, 15), (35, 15) and "
+                                  "(25, 25).",
+                                  "B: 6 of the 12 locations, (35, 25), (25, 5), (35, 5), (25, 15), (35, 15) and "
+                                  "(25, 25)."})}},
+        {"three contaminants sampled west of x = 70 on 12 x 10 blocks, 100 asked",
+         [](PooledWorkspace& w) {
+             SpreadSamplesOfThreeContaminants(w, {Box{0, 70, 0, 100}, Box{0, 60, 0, 100}, Box{10, 70, 20, 100}});
+         },
+         {},
+         100,
+         {{55, 65}, {25, 55}, {15, 45}, {15, 55}, {55, 75}, {25, 65}, {5, 85}, {25, 75}, {15, 75}, {55, 85}, {5, 75},
+          {35, 65}, {35, 55}, {35, 45}, {15, 85}, {15, 65}, {25, 45}, {25, 35}, {5, 95}, {55, 95}, {5, 55}, {5, 65},
+          {35, 35}, {15, 35}, {65, 75}, {5, 45}, {45, 45}, {45, 35}, {45, 65}, {15, 95}, {25, 25}, {45, 85},
+          {55, 45}, {55, 55}, {55, 35}, {5, 35}, {65, 85}, {65, 95}, {65, 45}, {45, 95}, {35, 75}, {35, 25},
+          {45, 75}, {25, 85}, {45, 55}, {35, 15}, {65, 35}, {75, 95}, {75, 45}, {25, 15}, {75, 85}, {25, 95},
+          {75, 75}, {75, 35}, {75, 55}, {65, 55}, {65, 65}, {45, 25}, {15, 25}, {75, 65}, {35, 85}, {75, 25},
+          {5, 25}, {65, 25}, {45, 15}, {55, 25}, {15, 15}, {5, 15}, {55, 15}, {75, 15}, {35, 95}, {35, 5}, {65, 15},
+          {45, 5}, {15, 5}, {25, 5}, {5, 5}, {55, 5}, {65, 5}, {75, 5}, {85, 5}, {95, 5}, {105, 5}, {115, 5},
+          {85, 15}, {95, 15}, {105, 15}, {115, 15}, {85, 25}, {95, 25}, {105, 25}, {115, 25}, {85, 35}, {95, 35},
+          {105, 35}, {115, 35}, {85, 45}, {95, 45}, {105, 45}, {115, 45}},
+         {WithoutEstimateMessage(
+             {"A: 20 of the 100 locations, (85, 5), (95, 5), (105, 5), (115, 5), (85, 15), (95, 15), (105, 15), "
+              "(115, 15), (85, 25), (95, 25) and 10 more.",
+              "B: 30 of the 100 locations, (75, 95), (75, 45), (75, 85), (75, 75), (75, 35), (75, 55), (75, 65), "
+              "(75, 25), (75, 15), (75, 5) and 20 more.",
+              "C: 28 of the 100 locations, (35, 5), (45, 5), (15, 5), (25, 5), (5, 5), (55, 5), (65, 5), (75, 5), "
+              "(85, 5), (95, 5) and 18 more."})}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PooledWorkspace w(CaseFolder(folder, ++round));
+        c.site(w);
+        Samples pooledData({}, {}, {});
+        pooledData.eastings = w.sampleE;
+        pooledData.northings = w.sampleN;
+        pooledData.values = runtime::Array1<double>(1, w.sampleE.Count());
+        pooledData.included = driverstest::AllIncluded(w.sampleE.Count());
+        NewSamples found;
+        clsErrorReport report;
+        messages.clear();
+        modPooledDataDesign::CalculateSamplesForPooledData(c.requested, w.inputs, pooledData.Design(), c.separation,
+                                                           {}, found, report);
+        ASSERT_EQ(report.ErrorID(), 0) << report.MessageText().toStdString();
+        Places places;
+        for (qint32 m = 1; m <= found.Identified; ++m)
+            places.emplace_back(found.Easting(m), found.Northing(m));
+        EXPECT_EQ(places, c.places);
+        const auto texts = [](const std::vector<QString>& shown) {
+            std::vector<std::string> out;
+            for (const QString& text : shown)
+                out.push_back(text.toStdString());
+            return out;
+        };
+        EXPECT_EQ(texts(messages), texts(c.messages));
     }
-    EXPECT_EQ(distinct.size(), 9u);
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages[0], modSampleNodeQualification::NoMoreQualifyingNodesText(9));
 }
 
 }  // namespace
