@@ -109,13 +109,11 @@ bool ComputeHistogramBins(const runtime::Array1<double>& values, const runtime::
     };
     if (!values.IsAllocated() || classes < 1)
         return nothing();
-    long n = 0;
     double lo = 1E+20, hi = -1E+20;
     std::vector<double> selected;
     for (long i = values.LBound(); i <= values.UBound(); ++i) {
         if (i < included.LBound() || i > included.UBound() || !included(i))
             continue;
-        ++n;
         const double v = values(i);
         if (v == kNoValue)
             continue;
@@ -145,7 +143,7 @@ bool ComputeHistogramBins(const runtime::Array1<double>& values, const runtime::
     if (total == 0)
         total = 1;
     for (long b = 1; b <= classes; ++b)
-        counts(b) = long(std::nearbyint(double(n) / double(total) * double(counts(b))));
+        counts(b) = long(std::nearbyint(double(selected.size()) / double(total) * double(counts(b))));
     return true;
 }
 

@@ -29,8 +29,6 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/RuntimeFault.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -152,10 +150,19 @@ Request RequestOf(qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint
     return {KindOf(carcinogenicChoice), TakesAge(medium, pathway) ? age : 0, use, concentration};
 }
 
+// The note of a risk that names the concentration it was asked at, which a risk at any other
+// concentration says anew.
+struct NoteOfConcentration {
+    ConcentrationNotes::Kind kind = ConcentrationNotes::Kind::Negative;
+    QString subject;
+    QString text;
+};
+
 // A number the entry gave for a usable check: not-a-number (not computed, naming the values that
-// made it) when it is not a finite number.
+// made it) when it is not a finite number. A note naming the concentration goes to apart, when
+// given, instead of the outcome's notes.
 void TakeValue(RiskOutcome& outcome, const VariantResult& result, const IRiskFunction& entry, const Request& request,
-               const clsToxicologicalProfile& profile)
+               const clsToxicologicalProfile& profile, std::optional<NoteOfConcentration>* apart = nullptr)
 {
     if (result.IsNumber() && std::isfinite(result.Value())) {
         outcome.value = result.Value();
@@ -163,23 +170,36 @@ void TakeValue(RiskOutcome& outcome, const VariantResult& result, const IRiskFun
     }
     outcome.state = PathwayState::NotComputed;
     outcome.value = std::numeric_limits<double>::quiet_NaN();
-    outcome.notes << DescribePathwayCheck(
-        UncomputedResultCheck(entry, request.kind, request.age, request.use, request.concentration), profile.Name(),
-        StandardRiskNameTables());
+    const PathwayCheck check =
+        UncomputedResultCheck(entry, request.kind, request.age, request.use, request.concentration);
+    const QStringList lines = DescribePathwayCheck(check, profile.Name(), StandardRiskNameTables());
+    const bool namesConcentration =
+        std::any_of(check.inputs.cbegin(), check.inputs.cend(), [](const CheckedInput& input) { return input.given; });
+    if (apart && namesConcentration && lines.size() == 1)
+        *apart = NoteOfConcentration{ConcentrationNotes::Kind::NoNumber,
+                                     PathwaySubject(entry.Key(), profile.Name(), StandardRiskNameTables()),
+                                     lines.first()};
+    else
+        outcome.notes << lines;
 }
 
 // The risk at one concentration from the entry's check, which no concentration changes: many
-// concentrations of one contaminant share one check.
+// concentrations of one contaminant share one check. With apart, a note that names the
+// concentration goes there instead of the outcome's notes (where it would come first for a
+// concentration refused, last for a result no number holds).
 RiskOutcome RiskOfCheckedEntry(RiskOutcome outcome, const IRiskFunction& entry, qint32 medium, qint32 pathway,
                                qint32 carcinogenicChoice, qint32 age, bool correctedRisk, double concentration,
-                               const clsToxicologicalProfile& profile)
+                               const clsToxicologicalProfile& profile,
+                               std::optional<NoteOfConcentration>* apart = nullptr)
 {
     const QString problem = ConcentrationProblem(concentration, profile.Name());
     if (!problem.isEmpty()) {
-        outcome.state = concentration < 0.0 && !IsUnsetMarker(concentration) ? PathwayState::Refused
-                                                                               : PathwayState::NotComputed;
+        const bool negative = concentration < 0.0 && !IsUnsetMarker(concentration);
+        outcome.state = negative ? PathwayState::Refused : PathwayState::NotComputed;
         outcome.value = std::numeric_limits<double>::quiet_NaN();
-        if (!IsUnsetMarker(concentration))
+        if (negative && apart)
+            *apart = NoteOfConcentration{ConcentrationNotes::Kind::Negative, profile.Name(), problem};
+        else if (!IsUnsetMarker(concentration))
             outcome.notes.prepend(problem);
         return outcome;
     }
@@ -191,12 +211,12 @@ RiskOutcome RiskOfCheckedEntry(RiskOutcome outcome, const IRiskFunction& entry, 
     if (carcinogenicChoice == 1) {
         TakeValue(outcome, correctedRisk ? entry.CorrectedCarcinogenicRisk(concentration)
                                          : entry.UnCorrectedCarcinogenicRisk(concentration),
-                  entry, request, profile);
+                  entry, request, profile, apart);
     } else {
         qint32 entryAge = age;
         TakeValue(outcome, TakesAge(medium, pathway) ? entry.NonCarcinogenicRisk(concentration, entryAge)
                                                      : entry.NonCarcinogenicRisk(concentration),
-                  entry, request, profile);
+                  entry, request, profile, apart);
     }
     return outcome;
 }
@@ -473,24 +493,31 @@ void RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
     }
     if (carcinogenicChoice != 1 && carcinogenicChoice != 2)
         return;
-    // The notes already said, beside their list: a map of distinct negative estimates gives a
-    // note per block, and looking each up in the list would take the square of their number.
-    QSet<QString> said;
+    // A data set of distinct negative values would give a note per value: those that name their
+    // concentration are bounded.
+    std::optional<ConcentrationNotes> collected;
     if (notes)
-        said = QSet<QString>(notes->cbegin(), notes->cend());
+        collected.emplace(*notes);
     const RiskOutcome checked =
         CheckedOutcome(*entry, medium, pathway, carcinogenicChoice, age, ResultUse::Risk, sets, profile);
     for (long i = std::max(1L, concentrations.LBound()); i <= n; ++i) {
+        std::optional<NoteOfConcentration> ofConcentration;
         const RiskOutcome outcome = RiskOfCheckedEntry(checked, *entry, medium, pathway, carcinogenicChoice, age,
-                                                       correctedRisk, concentrations(i), profile);
+                                                       correctedRisk, concentrations(i), profile, &ofConcentration);
         results(i) = outcome.value;
-        if (notes)
-            for (const QString& note : outcome.notes)
-                if (!said.contains(note)) {
-                    said.insert(note);
-                    *notes << note;
-                }
+        if (!collected)
+            continue;
+        // In the order the outcome would hold it: a refused concentration before the check's notes.
+        const bool first = ofConcentration && ofConcentration->kind == ConcentrationNotes::Kind::Negative;
+        if (first)
+            collected->Add(ofConcentration->kind, concentrations(i), ofConcentration->subject, ofConcentration->text);
+        for (const QString& note : outcome.notes)
+            collected->Add(note);
+        if (ofConcentration && !first)
+            collected->Add(ofConcentration->kind, concentrations(i), ofConcentration->subject, ofConcentration->text);
     }
+    if (collected)
+        collected->Finish();
 }
 
 double CorrectedCarcinogenicRisk(double risk)

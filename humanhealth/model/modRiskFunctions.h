@@ -137,7 +137,8 @@ double SinglePRG(qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinoge
 
 // The risks at concentrations 1..n into results 0..n (element 0 = 0), feeding once. Never
 // raises: without concentrations the results stay as they came; an element that cannot be
-// computed is not-a-number, and the notes (when given) receive each reason once.
+// computed is not-a-number, and the notes (when given) receive each reason once; of the reasons
+// that name their concentration, ten of a kind and then how many more (ConcentrationNotes).
 void RiskForMultipleRepresentativeConcentrationsOfASingleContaminant(
     qint32 landUse, qint32 medium, qint32 pathway, qint32 carcinogenicChoice, qint32 age,
     const ScenarioParameterSets& sets, const clsToxicologicalProfile& profile,

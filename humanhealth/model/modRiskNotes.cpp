@@ -3,7 +3,9 @@
 #include "humanhealth/model/HumanHealthIds.h"
 #include "platform/runtime/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace humanhealth::modRiskFunctions {
 
@@ -326,6 +328,77 @@ QString ConcentrationProblem(double concentration, const QString& contaminant)
         return contaminant + QStringLiteral(": the concentration ") + runtime::GeneralNumberText(concentration)
                + QStringLiteral(" is negative; its risk is refused.");
     return {};
+}
+
+namespace {
+
+// The concentrations of a kind named one by one before the rest are counted.
+constexpr qsizetype kNamedConcentrations = 10;
+
+// The sentence after the ten named concentrations of a kind: "Copper: 184 more concentrations
+// are negative; their risks are refused."
+QString MoreConcentrationsText(ConcentrationNotes::Kind kind, const QString& subject, qint64 more)
+{
+    const bool one = more == 1;
+    const QString count = QString::number(more) + (one ? QStringLiteral(" more concentration")
+                                                       : QStringLiteral(" more concentrations"));
+    if (kind == ConcentrationNotes::Kind::Negative)
+        return subject + QStringLiteral(": ") + count
+               + (one ? QStringLiteral(" is negative; its risk is refused.")
+                      : QStringLiteral(" are negative; their risks are refused."));
+    return subject + QStringLiteral(": at ") + count
+           + QStringLiteral(" no number the arithmetic holds carries the result through the equation; ")
+           + (one ? QStringLiteral("its risk is not computed.") : QStringLiteral("their risks are not computed."));
+}
+
+} // namespace
+
+ConcentrationNotes::ConcentrationNotes(QStringList& notes)
+    : notes_(notes), said_(notes.cbegin(), notes.cend())
+{
+}
+
+void ConcentrationNotes::Add(const QString& note)
+{
+    if (said_.contains(note))
+        return;
+    said_.insert(note);
+    notes_ << note;
+}
+
+void ConcentrationNotes::Add(Kind kind, double concentration, const QString& subject, const QString& note)
+{
+    if (said_.contains(note))
+        return;
+    Group& group = GroupOf(kind);
+    if (group.named == kNamedConcentrations) {
+        group.rest.push_back(concentration);
+        return;
+    }
+    Add(note);
+    group.subject = subject;
+    if (++group.named == kNamedConcentrations)
+        group.after = notes_.size();
+}
+
+void ConcentrationNotes::Finish()
+{
+    // The later place first, so that the earlier one stays where it was.
+    std::vector<std::pair<qsizetype, QString>> sentences;
+    for (Kind kind : {Kind::Negative, Kind::NoNumber}) {
+        Group& group = GroupOf(kind);
+        // A value met again after the tenth is one concentration (the named ones are said, so
+        // never counted).
+        std::sort(group.rest.begin(), group.rest.end());
+        const auto distinct = std::unique(group.rest.begin(), group.rest.end()) - group.rest.begin();
+        if (distinct > 0)
+            sentences.emplace_back(group.after, MoreConcentrationsText(kind, group.subject, qint64(distinct)));
+        group.rest = {};
+    }
+    std::sort(sentences.begin(), sentences.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [at, sentence] : sentences)
+        notes_.insert(at, sentence);
 }
 
 } // namespace humanhealth::modRiskFunctions

@@ -8,8 +8,10 @@
 #include "humanhealth/model/modRiskFunctions.h"
 #include "humanhealth/pathways/PathwayCheck.h"
 
+#include <QSet>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -70,5 +72,47 @@ struct RiskOutcome {
 // block, -1E+20, gives an absent result without a note). Empty when it can.
 QString ConcentrationProblem(double concentration, const QString& contaminant);
 bool IsUnsetMarker(double concentration);
+
+// The notes of one contaminant's risks at many concentrations (a map's blocks, a data set's
+// samples), each said once, in the order first made. A note that names its concentration comes
+// anew with every distinct one, so of each kind the first ten are named and a sentence after
+// the tenth says how many more distinct concentrations there are: millions of distinct values
+// leave ten notes of a kind (and the values until the count), never a note per value.
+class ConcentrationNotes {
+public:
+    enum class Kind {
+        // "Copper: the concentration -2 is negative; its risk is refused."; the subject is the
+        // contaminant.
+        Negative,
+        // A result no number carries through the equation, the concentration among the values
+        // that made it; the subject is the pathway's ("Copper, Soil Residential Ingestion").
+        NoNumber,
+    };
+    // New notes go on the end of notes; those it holds already are not said again.
+    explicit ConcentrationNotes(QStringList& notes);
+    ConcentrationNotes(const ConcentrationNotes&) = delete;
+    ConcentrationNotes& operator=(const ConcentrationNotes&) = delete;
+
+    // A note that no concentration of its own makes.
+    void Add(const QString& note);
+    void Add(Kind kind, double concentration, const QString& subject, const QString& note);
+    // Puts the sentences of the concentrations not named in place; call once, after the last Add.
+    void Finish();
+
+private:
+    struct Group {
+        QString subject;
+        qsizetype named = 0;
+        // Where the sentence of the rest goes: after the tenth named.
+        qsizetype after = 0;
+        std::vector<double> rest;
+    };
+    QStringList& notes_;
+    // The notes said, beside their list: looking each up in the list would take the square of
+    // their number.
+    QSet<QString> said_;
+    std::array<Group, 2> groups_;
+    Group& GroupOf(Kind kind) { return groups_[kind == Kind::Negative ? 0 : 1]; }
+};
 
 } // namespace humanhealth::modRiskFunctions

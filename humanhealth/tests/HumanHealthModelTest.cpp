@@ -161,6 +161,88 @@ TEST_F(ModelFixture, ARiskMapSaysEachNoteOnceInTheOrderItFirstComes)
                                                 "Benzene: the concentration -7 is negative; its risk is refused."}));
 }
 
+// Samples below zero are refused by name, ten of them, then the number of the other distinct
+// values: a data set of hundreds would give a message taller than a screen.
+TEST_F(ModelFixture, TenConcentrationsBelowZeroAreNamedAndTheRestCounted)
+{
+    SetProfiles();
+    const auto refused = [](double c) {
+        return QString("Benzene: the concentration %1 is negative; its risk is refused.").arg(c);
+    };
+    // n distinct values below zero, -1.26, -2.26, ..., each after a value above it; repeats
+    // give the first ones again after the last.
+    const auto samples = [](int n, int repeats) {
+        std::vector<double> c;
+        for (int k = 1; k <= n; ++k)
+            c.insert(c.end(), {double(k), -(k + 0.26)});
+        for (int k = 1; k <= repeats; ++k)
+            c.push_back(k % 2 ? -(k + 0.26) : -(n - k + 0.26));
+        return runtime::Array1<double>::FromVector(c);
+    };
+    struct Case {
+        const char* what;
+        runtime::Array1<double> concentrations;
+        QString rest;  // after the ten named; none when empty
+    };
+    const Case cases[] = {
+        {"ten", samples(10, 0), {}},
+        {"eleven", samples(11, 0), "Benzene: 1 more concentration is negative; its risk is refused."},
+        {"200 of 400", samples(200, 0), "Benzene: 190 more concentrations are negative; their risks are refused."},
+        // Repeats of named values and of the others name or count each value once.
+        {"194 distinct of 200", samples(194, 6),
+         "Benzene: 184 more concentrations are negative; their risks are refused."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto risks = Many(2, 5, c.concentrations);
+        ASSERT_EQ(risks.UBound(), c.concentrations.UBound());
+        for (long i = 1; i <= risks.UBound(); ++i)
+            EXPECT_EQ(std::isnan(risks(i)), c.concentrations(i) < 0) << i;
+        QStringList expected;
+        for (int k = 1; k <= 10; ++k)
+            expected << refused(-(k + 0.26));
+        if (!c.rest.isEmpty())
+            expected << c.rest;
+        EXPECT_EQ(model.ResultNotes().join("\n").toStdString(), expected.join("\n").toStdString());
+    }
+}
+
+// A result no number holds at a concentration names it; at many such concentrations ten are
+// named, each kind of note bounded on its own, the count right after its tenth.
+TEST_F(ModelFixture, ConcentrationsNoNumberCarriesAreNamedTenAndCountedApartFromThoseBelowZero)
+{
+    SetProfiles();
+    db.Execute("UPDATE [Residential Soil] SET [Value] = 1E+300 WHERE [TableIndexer] = 4");
+    std::vector<double> c;
+    for (int k = 1; k <= 11; ++k)
+        c.push_back(-k);
+    const auto huge = [](int k) { return QString("1E+%1").arg(100 + k).toDouble(); };
+    for (int k = 1; k <= 10; ++k)
+        c.push_back(huge(k));
+    c.push_back(-12);
+    for (int k = 11; k <= 15; ++k)
+        c.push_back(huge(k));
+    c.push_back(huge(1));
+    runtime::Array1<double> risks;
+    model.ProduceMultipleRiskValuesForOneContaminants(2, 1, 2, 1, 2, 1, none, 5, false,
+                                                      runtime::Array1<double>::FromVector(c), risks);
+    ASSERT_EQ(risks.UBound(), long(c.size()));
+    for (long i = 1; i <= risks.UBound(); ++i)
+        EXPECT_TRUE(std::isnan(risks(i))) << i;
+    QStringList expected;
+    for (int k = 1; k <= 10; ++k)
+        expected << QString("Benzene: the concentration -%1 is negative; its risk is refused.").arg(k);
+    expected << "Benzene: 2 more concentrations are negative; their risks are refused.";
+    for (int k = 1; k <= 10; ++k)
+        expected << QString("Benzene, Soil Residential Ingestion: not computed: the result could not be computed from "
+                            "the concentration = 1E+%1; Adult Ingestion Rate (IRa) = 1E+300 in the scenario table "
+                            "\"Residential Soil\": no number the arithmetic holds carries them through the equation.")
+                        .arg(100 + k);
+    expected << "Benzene, Soil Residential Ingestion: at 5 more concentrations no number the arithmetic holds carries "
+                "the result through the equation; their risks are not computed.";
+    EXPECT_EQ(model.ResultNotes().join("\n").toStdString(), expected.join("\n").toStdString());
+}
+
 TEST_F(ModelFixture, NothingIsComputedWithoutProfiles)
 {
     const runtime::Array1<long> benzene{5};

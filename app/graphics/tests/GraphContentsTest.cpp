@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace graphics;
 using namespace modGraphContents;
@@ -29,6 +31,35 @@ runtime::Array1<bool> Flags(long n, bool value = true)
     for (long i = 1; i <= n; ++i)
         a(i) = value;
     return a;
+}
+
+// Values with that many blocks without a value among them, one after every seventh value and the
+// rest at the end.
+runtime::Array1<double> WithMarkers(std::vector<double> values, std::size_t markers)
+{
+    std::vector<double> out;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out.push_back(values[i]);
+        if (i % 7 == 6 && markers > 0) {
+            out.push_back(-1E+20);
+            --markers;
+        }
+    }
+    out.insert(out.end(), markers, -1E+20);
+    return runtime::Array1<double>::FromVector(out);
+}
+
+// A pooled risk map's 87 sums over classes of width 1 from 0 to 9: 19, 19, 18, 12, 9, 3, 2 and 4
+// blocks, none in [8, 9), and the largest sum alone.
+std::vector<double> PooledSums()
+{
+    std::vector<double> sums{0};
+    const std::pair<double, int> classes[] = {{0.5, 18}, {1.5, 19}, {2.5, 18}, {3.5, 12},
+                                              {4.5, 9},  {5.5, 3},  {6.5, 2},  {7.5, 4}};
+    for (const auto& [sum, blocks] : classes)
+        sums.insert(sums.end(), std::size_t(blocks), sum);
+    sums.push_back(9);
+    return sums;
 }
 
 } // namespace
@@ -95,9 +126,16 @@ TEST(GraphContents, HistogramBins)
         {"one to ten", Values({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), Flags(10), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
         {"ten three times", twelve, Flags(12), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
         {"an excluded value", excluded, excludedFlags, {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
-        // The marker is left out of the range and the classes but counted in the scaling.
+        // The marker is left out of the range, the classes and the scaling.
         {"a no-value marker", marker, Flags(11), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
         {"three fives", Values({5, 5, 5}), Flags(3), {0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 5, 0},
+        // Blocks without a value change no count: those of the values alone, as they always were.
+        {"87 sums", WithMarkers(PooledSums(), 0), Flags(87), {0, 19, 19, 18, 12, 9, 3, 2, 4, 1}, 0, 1},
+        {"87 sums and 13 blocks without", WithMarkers(PooledSums(), 13), Flags(100),
+         {0, 19, 19, 18, 12, 9, 3, 2, 4, 1}, 0, 1},
+        // The maximum is still counted once and the rest scaled up to the twelve values.
+        {"ten three times and 20 blocks without",
+         WithMarkers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}, 20), Flags(32), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
     };
     for (const Case& c : cases) {
         runtime::Array1<double> positions;
