@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <istream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace numerics {
 
@@ -47,6 +49,27 @@ public:
     }
 };
 
+// True when the file at path holds exactly `bytes`, read piece by piece into one buffer and
+// compared as it comes; false as soon as a piece differs, and when the file cannot be read.
+inline bool FileHolds(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    // Not on the stack: a routine may run on a thread whose stack is small.
+    thread_local std::vector<char> buffer(std::size_t(1) << 18);
+    std::size_t compared = 0;
+    bool same = true;
+    std::size_t got = 0;
+    while (same && (got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+        same = compared + got <= bytes.size() && std::memcmp(buffer.data(), bytes.data() + compared, got) == 0;
+        compared += got;
+    }
+    same = same && std::ferror(file) == 0 && compared == bytes.size();
+    std::fclose(file);
+    return same;
+}
+
 // The last data file a routine read, with what it built from it. The drivers run a routine
 // once per tile of a grid, every run on the same data file: a run that finds the very bytes
 // of the last file, read the same way, takes over what was built from them instead of
@@ -62,6 +85,17 @@ public:
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (built_ && reading_ == reading && bytes_ == bytes)
+            return built_;
+        return nullptr;
+    }
+
+    // The same for the file at path, compared with the kept bytes where it lies, without reading
+    // it into memory of its own: a run on every tile of a large grid would otherwise copy the
+    // whole data file twice for each tile. Null when the file cannot be read or differs.
+    std::shared_ptr<const Built> find(const std::filesystem::path& path, const Reading& reading) const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (built_ && reading_ == reading && FileHolds(path, bytes_))
             return built_;
         return nullptr;
     }

@@ -134,12 +134,15 @@ GridRunStatus RunKrigingPass(const std::filesystem::path& folder, const KrigingI
                              const std::string& outputName, unsigned threads,
                              const std::function<NodeWriter(const KrigingData& kept)>& prepare, SearchMethod method)
 {
-    std::string bytes;
-    if (GridRunStatus status = ReadDataFileBytes(folder, inputs.dataFile, bytes); !status.ok())
-        return status;
     const DataReading reading{inputs.columns, inputs.minimumValue, inputs.maximumValue, inputs.search, method};
-    std::shared_ptr<const KrigingData> kept = KeptData().find(bytes, reading);
+    std::shared_ptr<const KrigingData> kept;
+    std::filesystem::path dataPath;
+    if (numerics::inputInFolder(folder, inputs.dataFile, dataPath).ok())
+        kept = KeptData().find(dataPath, reading);
     if (!kept) {
+        std::string bytes;
+        if (GridRunStatus status = ReadDataFileBytes(folder, inputs.dataFile, bytes); !status.ok())
+            return status;
         DataSet data;
         if (GridRunStatus status =
                 ParseDataFile(bytes, inputs.dataFile, inputs.columns, inputs.minimumValue, inputs.maximumValue, data);

@@ -1,6 +1,7 @@
 #include "numerics/common/KeptDataFile.h"
 #include "numerics/common/RecordReader.h"
 #include "numerics/common/RecordStretches.h"
+#include "numerics/common/tests/ExchangeFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,52 @@ TEST(ReadInStretches, GivesWhatTheWholeFileReadAtOnceGives)
         EXPECT_EQ(joined, whole);
         EXPECT_EQ(parts.size() > 1, c.inStretches);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class KeptDataFileTest : public numerics::testing::ExchangeFolder {};
+
+// The kept data are taken over only for a file of the very bytes they were built from, however
+// long it is: a byte changed anywhere, a file longer or shorter, and a file that is not there all
+// build afresh.
+TEST_F(KeptDataFileTest, TakesOverOnlyForTheVeryBytes)
+{
+    std::string bytes;
+    for (int i = 0; bytes.size() < (std::size_t(1) << 20); ++i)
+        bytes += std::to_string(i * 7.25) + " " + std::to_string(i % 13) + "\n";
+    numerics::KeptDataFile<int, std::string> kept;
+    kept.keep(bytes, 3, std::make_shared<const std::string>("built"));
+    struct Case {
+        const char* what;
+        std::string file;
+        int reading;
+        bool takenOver;
+    };
+    std::string first = bytes, middle = bytes, last = bytes;
+    first[0] = 'x';
+    middle[bytes.size() / 2 + 1] ^= 1;
+    last.back() = ' ';
+    const std::vector<Case> cases{
+        {"the same bytes", bytes, 3, true},
+        {"read another way", bytes, 4, false},
+        {"the first byte changed", first, 3, false},
+        {"a byte in the middle changed", middle, 3, false},
+        {"the last byte changed", last, 3, false},
+        {"one byte more", bytes + "\n", 3, false},
+        {"one byte less", bytes.substr(0, bytes.size() - 1), 3, false},
+        {"empty", "", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("temp.dat", c.file);
+        const auto found = kept.find(path("temp.dat"), c.reading);
+        EXPECT_EQ(found != nullptr, c.takenOver);
+        EXPECT_EQ(found != nullptr, kept.find(c.file, c.reading) != nullptr);
+    }
+    EXPECT_EQ(kept.find(path("none.dat"), 3), nullptr);
 }
 
 }  // namespace
