@@ -71,6 +71,8 @@
 #include "platform/variography/ExperimentalVariogram.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStatusBar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -173,6 +175,9 @@ const std::vector<Command>& Commands()
         {"kriging-map-default-grid", {"kriging-map-default-grid"},
          "Maps > Estimation by ordinary kriging in the main window on a new workspace's grid, with the longest "
          "stretch between pulses"},
+        {"status-text", {"status-text"},
+         "200 changes of the status bar's main text in the main window with its map window shown, each painted as "
+         "the program paints it"},
         {"pooled-area-of-concern-kriged", {"pooled-area-of-concern-kriged"},
          "Maps > Area of Concern of the pooled item of one contaminant by ordinary kriging in the main window on a "
          "new workspace's grid, with the longest stretch between pulses"},
@@ -1094,6 +1099,34 @@ private:
     }};
 };
 
+// How often the main text of the status bar changed to a gridding's progress ("Calculating . . .
+// 45% (0:0:7)") while the object lived, and the longest stretch between two such changes, from the
+// first of them to the last.
+class ProgressTextChanges {
+public:
+    explicit ProgressTextChanges(QStatusBar* bar)
+    {
+        connection_ = QObject::connect(bar, &QStatusBar::messageChanged, [this](const QString& text) {
+            if (!text.startsWith(QStringLiteral("Calculating")) || !text.endsWith(QLatin1Char(')')))
+                return;
+            const Clock::time_point now = Clock::now();
+            if (changes_ > 0)
+                longest_ = std::max(longest_, std::chrono::duration<double>(now - last_).count());
+            last_ = now;
+            ++changes_;
+        });
+    }
+    ~ProgressTextChanges() { QObject::disconnect(connection_); }
+    long Changes() const { return changes_; }
+    double LongestSeconds() const { return longest_; }
+
+private:
+    QMetaObject::Connection connection_;
+    Clock::time_point last_;
+    long changes_ = 0;
+    double longest_ = 0;
+};
+
 // The program's main window with the workspace opened through it, as File > Open leaves it.
 std::unique_ptr<frmTheMainForm> OpenInTheMainWindow(const QString& workspace)
 {
@@ -1140,13 +1173,17 @@ void RunKrigingMapOnTheDefaultGrid(const QString& workspace)
     main->ControlPanel()->ResetupTheAnalyzeForm();
     const auto start = Clock::now();
     PulseGaps gaps;
+    std::optional<ProgressTextChanges> texts(main->statusBar());
     main->TheMainToolBar_ButtonClick(QStringLiteral("EstimationTool"));
     gaps.Finish();
     Report("kriging-map-default-grid", SecondsSince(start));
+    const long changes = texts->Changes();
+    const double longestTextGap = texts->LongestSeconds();
+    texts.reset();
     if (s.PictureContent != 8 || s.ANullPictureIsPresent)
         Fail(QStringLiteral("no estimation map: ") + main->MapWindow()->Host().GeneralMessageLabel().caption);
     Note(QStringLiteral("%1 samples, %2 x %3 blocks of %4 m, %5, longest stretch without a pulse %6 s (%7 pulses), "
-                        "digest %8")
+                        "progress text changed %8 times, at most %9 s apart, on %10, digest %11")
              .arg(s.NumberOfData)
              .arg(GridOf(1).NumberOfX())
              .arg(GridOf(1).NumberOfY())
@@ -1154,7 +1191,29 @@ void RunKrigingMapOnTheDefaultGrid(const QString& workspace)
              .arg(SearchText(GridOf(1)))
              .arg(gaps.LongestSeconds(), 0, 'f', 3)
              .arg(gaps.Pulses())
+             .arg(changes)
+             .arg(longestTextGap, 0, 'f', 3)
+             .arg(QGuiApplication::platformName())
              .arg(Digest(Digest(kDigestStart, s.ResultValues), s.VarianceValues), 16, 16, QLatin1Char('0')));
+}
+
+// What a change of the status bar's main text costs in the program's main window with the
+// workspace and its map window shown: each change goes through the main window's status sink,
+// which paints it at once, as a gridding's progress is written at a pulse.
+void RunStatusTextChanges(const QString& workspace)
+{
+    const std::unique_ptr<frmTheMainForm> main = OpenInTheMainWindow(workspace);
+    runtime::ProgressSink& statusBar = *main->StatusBarSink();
+    constexpr int changes = 200;
+    const auto start = Clock::now();
+    for (int k = 1; k <= changes; ++k)
+        statusBar.SetStatusText(QStringLiteral("Calculating . . . %1% (0:0:%2)").arg(k / 2).arg(k / 7), 1);
+    const double seconds = SecondsSince(start);
+    Report("status-text", seconds);
+    Note(QStringLiteral("%1 changes, %2 ms each, on %3")
+             .arg(changes)
+             .arg(1000 * seconds / changes, 0, 'f', 2)
+             .arg(QGuiApplication::platformName()));
 }
 
 // Maps > Area of Concern of "Pooled Data" under the human-health analysis, the pooled item of
@@ -1339,6 +1398,8 @@ int RunCommand(const QString& name, const QString& csv, const QString& workspace
     KeepToProcessors(threads);
     if (name == QLatin1String("kriging-map-default-grid")) {
         RunKrigingMapOnTheDefaultGrid(workspace);
+    } else if (name == QLatin1String("status-text")) {
+        RunStatusTextChanges(workspace);
     } else if (name == QLatin1String("pooled-area-of-concern-kriged")) {
         RunPooledAreaOfConcernKriged(workspace, false, "pooled-area-of-concern-kriged");
     } else if (name == QLatin1String("pooled-area-of-concern-kriged-site")) {
