@@ -13,13 +13,19 @@
 #include <utility>
 #include <vector>
 
+#include <sched.h>
+
 namespace numerics {
 
-// Threads to use: `requested`, or every core when 0.
+// Threads to use: `requested`, or when 0 one per processor this thread may run on (every core,
+// unless the process was kept to fewer: more threads than those would only take turns on them).
 inline unsigned ResolveThreadCount(unsigned requested)
 {
     if (requested > 0)
         return requested;
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
     return std::max(1u, std::thread::hardware_concurrency());
 }
 

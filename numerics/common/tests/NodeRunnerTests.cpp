@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -36,6 +38,30 @@ std::string Serial(std::int64_t count)
 struct Worker {
     std::int64_t nodes = 0;
 };
+
+// A routine asked for no count of threads starts one per processor it may run on: kept to two
+// processors it starts two, whatever the machine has; a count asked for is taken as it is.
+TEST(ResolveThreadCount, OnePerProcessorTheRoutineMayRunOn)
+{
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    if (CPU_COUNT(&before) < 2)
+        GTEST_SKIP() << "one processor only";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu)
+        if (CPU_ISSET(cpu, &before)) {
+            CPU_SET(cpu, &two);
+            ++kept;
+        }
+    EXPECT_EQ(numerics::ResolveThreadCount(0), unsigned(CPU_COUNT(&before)));
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const unsigned kept = numerics::ResolveThreadCount(0);
+    const unsigned asked = numerics::ResolveThreadCount(5);
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(kept, 2u);
+    EXPECT_EQ(asked, 5u);
+}
 
 TEST(EstimateNodesInOrder, WritesEveryNodeOnceInOrderWhateverTheThreadsAndTheRuns)
 {
