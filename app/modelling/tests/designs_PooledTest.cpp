@@ -1113,7 +1113,7 @@ TEST_F(PooledTest, PooledDesignRanksABlockWithoutAnyRiskAsNoRisk)
     struct Case {
         const char* what;
         std::function<void(PooledWorkspace&)> site;
-        Separation separation;
+        modSampleNodeQualification::Separation separation;
         qint32 requested;
         Places places;
         std::vector<QString> messages;
