@@ -89,8 +89,8 @@ void RunWhilePulsing(const std::function<void()>& work);
 // is gridded). Started on the user-interface thread of a running application, it runs on a
 // thread of its own, kept for the life of the process, another than RunWhilePulsing's, and Wait
 // waits for it, pulsing as RunWhilePulsing does, and passes on what it raised. Started elsewhere
-// it runs at once, and what it raises comes out of Start. The work must touch no window and no database, and nothing the thread that
-// started it touches before Wait.
+// it runs at once, and what it raises comes out of Start. The work must touch no window and no
+// database, and nothing the thread that started it touches before Wait.
 class WorkBeside {
 public:
     WorkBeside() = default;

@@ -37,9 +37,7 @@ bool ReadPlainToken(const char* begin, const char* end, double& value)
     return read.ec == std::errc() && read.ptr == end;
 }
 
-}  // namespace
-
-QByteArray OutputFileReader::ReadWholeFile(const QString& path)
+QByteArray ReadWholeFile(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
@@ -48,6 +46,8 @@ QByteArray OutputFileReader::ReadWholeFile(const QString& path)
         throw RuntimeFault::Standard(RuntimeFault::PathFileAccessError);
     return file.readAll();
 }
+
+}  // namespace
 
 OutputFileReader::OutputFileReader(const QString& path) : text_(ReadWholeFile(path)) {}
 

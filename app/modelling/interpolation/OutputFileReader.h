@@ -17,9 +17,6 @@ public:
     // The text of a file already read, as the file would be.
     static OutputFileReader OfText(QByteArray text);
 
-    // The whole file, with the faults of the constructor.
-    static QByteArray ReadWholeFile(const QString& path);
-
     // Drops the next count lines whole.
     void SkipLines(int count);
 

@@ -93,8 +93,7 @@ void CalculateOrdinaryKrigingValues(bool threeDimensional, const GridTile& tile,
             throw;
         }
         earlierFaultFirst();
-        OutputFileReader file = OutputFileReader::OfText(
-            OutputFileReader::ReadWholeFile(modWorkFolder::WorkFile(QStringLiteral("kt3d.out"))));
+        OutputFileReader file(modWorkFolder::WorkFile(QStringLiteral("kt3d.out")));
         if (!storing) {
             StoreOrdinaryKrigingResults(file, tile, grid, logNormal, estimates, variances);
             return;
