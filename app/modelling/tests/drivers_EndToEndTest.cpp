@@ -16,7 +16,7 @@
 
 #include <cmath>
 #include <cstring>
-#include <optional>
+#include <thread>
 #include <random>
 
 using namespace driverstest;
@@ -222,7 +222,7 @@ TEST_F(EndToEndTest, AMapOfManyTilesKeepsItsEstimates)
     }
 }
 
-// Where an application runs, each tile's kriging results are stored while the next tile is
+// On the application's thread each tile's kriging results are stored while the next tile is
 // kriged: the map is the same to the bit, and a tile whose results cannot be stored (a log-normal
 // back-transform beyond the range of a double, here in the first tile of four) stops the map with
 // the same fault on the same trail as when every tile was stored before the next began.
@@ -268,18 +268,15 @@ TEST_F(EndToEndTest, TilesStoredWhileTheNextIsKrigedGiveTheSameMapAndTheSameFaul
         if (e[i] < 30 && n[i] < 30)
             overflowing[i] = 1e200;
     std::vector<Outcome> alone, beside;
-    for (const bool application : {false, true}) {
-        int argc = 1;
-        char name[] = "modelling_tests";
-        char* argv[] = {name, nullptr};
-        std::optional<QCoreApplication> app;
-        if (application)
-            app.emplace(argc, argv);
-        std::vector<Outcome>& outcomes = application ? beside : alone;
+    const auto runAll = [&](std::vector<Outcome>& outcomes) {
         outcomes.push_back(run(v, false));
         outcomes.push_back(run(v, true));
         outcomes.push_back(run(overflowing, true));
-    }
+    };
+    // On the application's thread the tiles are stored beside; on another, one after another.
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    runAll(beside);
+    std::thread([&] { runAll(alone); }).join();
     for (std::size_t k = 0; k < alone.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(beside[k].digest, alone[k].digest);

@@ -131,21 +131,24 @@ TEST(Progress, WorkBesideGoesOnWhileTheCallerWorksAndItsFailureComesOutAtTheWait
     std::thread::id pulsing;
     runtime::RunWhilePulsing([&] { pulsing = std::this_thread::get_id(); });
     std::vector<std::thread::id> beside;
-    std::atomic<bool> second{false};
+    std::atomic<bool> firstEnded{false}, second{false};
+    bool secondAfterFirst = false;
     {
         runtime::WorkBeside work;
         work.Start([&] {
             std::this_thread::sleep_for(300ms);
             beside.push_back(std::this_thread::get_id());
+            firstEnded = true;
         });
         // The caller's own work goes on meanwhile: the one before has not ended yet.
-        runtime::RunWhilePulsing([&] { EXPECT_TRUE(beside.empty()); });
+        runtime::RunWhilePulsing([&] { EXPECT_FALSE(firstEnded); });
         work.Start([&] {
+            secondAfterFirst = firstEnded;
             beside.push_back(std::this_thread::get_id());
             second = true;
         });
-        ASSERT_EQ(beside.size(), 1u) << "the second began before the first ended";
         work.Wait();
+        EXPECT_TRUE(secondAfterFirst) << "the second began before the first ended";
         EXPECT_TRUE(second);
         work.Wait();
         work.Start([] {
