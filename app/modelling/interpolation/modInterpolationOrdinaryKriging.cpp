@@ -93,11 +93,11 @@ void CalculateOrdinaryKrigingValues(bool threeDimensional, const GridTile& tile,
             throw;
         }
         earlierFaultFirst();
-        OutputFileReader file(modWorkFolder::WorkFile(QStringLiteral("kt3d.out")));
         if (!storing) {
-            StoreOrdinaryKrigingResults(file, tile, grid, logNormal, estimates, variances);
+            ReadOrdinaryKrigingResults(tile, grid, logNormal, estimates, variances);
             return;
         }
+        OutputFileReader file(modWorkFolder::WorkFile(QStringLiteral("kt3d.out")));
         storing->Start([file = std::move(file), tile, &grid, logNormal, &estimates, &variances]() mutable {
             StoreOrdinaryKrigingResults(file, tile, grid, logNormal, estimates, variances);
         });
