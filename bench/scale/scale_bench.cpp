@@ -18,6 +18,7 @@
 // process still running at three times the limit is stopped and reported as such.
 
 #include "../BenchMemory.h"
+#include "../MainWindowMap.h"
 
 #include "app/modelling/designs/modNewSampleDesign.h"
 #include "app/modelling/interpolation/modGridSpecification.h"
@@ -105,16 +106,16 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The site: a square of this side (metres) from the origin.
-constexpr double kSite = 1000.0;
-constexpr int kContaminants = 4;
+using bench::Clock;
+using bench::DeriveWorkspaceGrid;
+using bench::Fail;
+using bench::GridOf;
+using bench::kContaminants;
+using bench::kSite;
+using bench::OpenInTheMainWindow;
+using bench::SecondsSince;
+using bench::SetOrdinaryKrigingModel;
+using bench::WriteSamples;
 constexpr int kNewSamples = 5;        // the designs' new samples
 constexpr int kDesignNodesPerSide = 100;  // the designs' grid, 100 x 100 nodes over the site
 
@@ -202,44 +203,6 @@ const Command* FindCommand(const QString& name)
 // ---------------------------------------------------------------------------------------------
 // The sample file
 
-QByteArray TwoDigits(int n)
-{
-    return QByteArray::number(n).rightJustified(2, '0');
-}
-
-// 4 x n rows: location k (k = 0..n-1) sampled for each contaminant, each 49th location of
-// every fifty at the place of the one before it (a duplicate group per contaminant);
-// coordinates to the centimetre over the site, depth 0, log-normal results, one in nine not
-// detected.
-bool WriteSamples(const QString& path, long n)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    std::mt19937_64 random(98);
-    std::uniform_real_distribution<double> coordinate(0.0, kSite);
-    std::lognormal_distribution<double> value(3.0, 1.0);
-    QByteArray text = "Contaminant,CAS,Easting,Northing,Depth,Result,Detected,Medium,Sample Date\n";
-    QByteArray x, y;
-    for (long k = 0; k < n; ++k) {
-        if (k % 50 != 49) {
-            x = QByteArray::number(coordinate(random), 'f', 2);
-            y = QByteArray::number(coordinate(random), 'f', 2);
-        }
-        for (int c = 0; c < kContaminants; ++c) {
-            text += "Analyte " + QByteArray::number(c + 1) + ",7440-" + QByteArray::number(20 + c) + "-0," + x + ","
-                    + y + ",0," + QByteArray::number(value(random), 'g', 6) + "," + ((k + c) % 9 == 0 ? "0" : "1")
-                    + ",SO," + TwoDigits(int(1 + k % 12)) + "/" + TwoDigits(int(1 + k % 28)) + "/"
-                    + QByteArray::number(2001 + k % 3) + "\n";
-        }
-        if (text.size() > (1 << 22)) {
-            if (file.write(text) != text.size())
-                return false;
-            text.clear();
-        }
-    }
-    return file.write(text) == text.size();
-}
 
 // ---------------------------------------------------------------------------------------------
 // What a command process reports
@@ -264,12 +227,6 @@ void Note(const QString& text)
     std::fflush(stdout);
 }
 
-[[noreturn]] void Fail(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    std::fflush(stderr);
-    std::exit(2);
-}
 
 // Runs on the first `threads` processors this process may use.
 void KeepToProcessors(int threads)
@@ -294,31 +251,10 @@ void KeepToProcessors(int threads)
 
 void CreateWorkspace(const QString& csv, const QString& workspace)
 {
-    ProgramState& s = State();
-    modGlobalVariables::InitializeGlobalVariables(s);
-    s.ProgramVersionText = QStringLiteral("Version 3.1.84");
-    s.WorkspaceFileName = workspace;
-    qint32 type = 0;
-    if (!modImportValidation::CheckImportFileCanBeOpened(csv, type).ok
-        || !modImportValidation::CheckNumberOfImportColumns(csv, type, {}, s.TotalNumberOfImportColumns,
-                                                            s.ImportColumnNames)
-                .ok
-        || !modImportValidation::ValidateImportFieldNames(s.ImportColumnNames).ok)
-        Fail(QStringLiteral("the sample file's header was refused"));
-    s.PrimaryDataColumns = runtime::Array1<long>::FromVector({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0);
-    modWorkspaceCreation::CreationRequest request;
-    request.ImportType = type;
-    request.ImportPath = csv;
-    const auto start = Clock::now();
-    const auto result = modWorkspaceCreation::CreateWorkspaceFromData(request, s);
-    const double seconds = SecondsSince(start);
-    if (!result.Succeeded)
-        Fail(QStringLiteral("creation failed at %1: %2").arg(result.FailedStep, result.Messages.join(' ')));
-    Report("create", seconds);
+    Report("create", bench::CreateWorkspace(csv, workspace));
     Note(QStringLiteral("%1 contaminants, %2 MiB")
-             .arg(s.NumberOfContaminants)
+             .arg(kContaminants)
              .arg(double(QFileInfo(workspace).size()) / double(1 << 20), 0, 'f', 1));
-    modGlobalVariables::ReleaseGlobalVariables(s);
 }
 
 // Opens the workspace into the program state; the seconds it took.
@@ -415,10 +351,6 @@ void SetSearch(clsGeospatialParameters& grid, long n, qint32 scheme)
     grid.setInverseDistancePower(2);
 }
 
-clsGeospatialParameters& GridOf(long item)
-{
-    return *State().GeospatialParameters->Item(QString::number(item));
-}
 
 long BlocksPerSide(long n)
 {
@@ -991,26 +923,6 @@ constexpr char kDefaultGridSideVariable[] = "PLEXA_BENCH_DEFAULT_GRID_SIDE";
 // How the pooled risk map's blocks are laid: about N of them, or as a new workspace lays them.
 enum class PooledGrid { AboutN, WorkspaceDefault };
 
-// The grid derived over the current item's extent as the estimation step derives it, from the
-// block size the workspace was created with; or, given a side, from the block size that lays
-// about that many blocks a side over the site.
-void DeriveWorkspaceGrid(clsGeospatialParameters& grid, long side)
-{
-    ProgramState& s = State();
-    if (side > 0) {
-        grid.setXSize(kSite / double(side));
-        grid.setYSize(kSite / double(side));
-    }
-    const clsDataSpatialExtent& e = *s.DataSpatialExtent;
-    double farX = 0, farY = 0, farZ = 0;
-    bool changed = false, succeeded = false;
-    modGridSpecification::CalculateGridSpecifications(e.EastingMinimum(), e.EastingMaximum(), e.NorthingMinimum(),
-                                                      e.NorthingMaximum(), e.VerticalMinimum(), e.VerticalMaximum(),
-                                                      grid, s.StartEstimationAtDepthZero, farX, farY, farZ, changed,
-                                                      succeeded);
-    if (!succeeded)
-        Fail(QStringLiteral("the grid could not be derived"));
-}
 
 // Maps > Risk (contoured) of the pooled item under the human-health analysis, every contaminant
 // by inverse distance: on about N blocks with the search of about 48 samples or the one the
@@ -1127,35 +1039,6 @@ private:
     double longest_ = 0;
 };
 
-// The program's main window with the workspace opened through it, as File > Open leaves it.
-std::unique_ptr<frmTheMainForm> OpenInTheMainWindow(const QString& workspace)
-{
-    std::unique_ptr<frmTheMainForm> main = modStartup::Main();
-    main->SetQuitApplicationOnExit(false);
-    main->resize(1600, 1200);
-    main->show();
-    QCoreApplication::processEvents();
-    State().WorkspaceFileName = workspace;
-    if (!main->OpenTheWorkspace())
-        Fail(QStringLiteral("the main window could not open the workspace"));
-    main->ShowMapWindow();
-    QCoreApplication::processEvents();
-    return main;
-}
-
-// A spherical model for ordinary kriging, with a range of a tenth of the site.
-void SetOrdinaryKrigingModel(long item)
-{
-    clsBasicCorrelationModel& model =
-        *State().StructuralModels->Item(QString::number(item))->BasicCorrelationModels().Item(1);
-    model.setlsCutoffKey(modModeling::OrdinaryKrigingKey());
-    model.setNugget(0.1);
-    model.FirstModel().setStructureId(1);
-    model.FirstModel().setHorizontalAngle(0);
-    model.FirstModel().setMajorRange(kSite / 10);
-    model.FirstModel().setMinorRange(kSite / 10);
-    model.FirstModel().setContribution(1);
-}
 
 // Maps > Estimation of contaminant 1 by ordinary kriging in the program's main window, on the grid
 // a new workspace gets (or --default-grid-side blocks a side) with its search: from the key to the
@@ -1164,24 +1047,16 @@ void RunKrigingMapOnTheDefaultGrid(const QString& workspace)
 {
     const std::unique_ptr<frmTheMainForm> main = OpenInTheMainWindow(workspace);
     ProgramState& s = State();
-    if (s.CurrentContaminantIndex != 1)
-        Fail(QStringLiteral("the opened workspace shows item %1").arg(s.CurrentContaminantIndex));
-    clsGeospatialParameters& grid = GridOf(1);
-    DeriveWorkspaceGrid(grid, qEnvironmentVariableIntValue(kDefaultGridSideVariable));
-    grid.setChosenInterpolationScheme(clsGeospatialParameters::OrdinaryKriging);
-    SetOrdinaryKrigingModel(1);
-    main->ControlPanel()->ResetupTheAnalyzeForm();
+    bench::PrepareKrigingMap(*main, qEnvironmentVariableIntValue(kDefaultGridSideVariable));
     const auto start = Clock::now();
     PulseGaps gaps;
     std::optional<ProgressTextChanges> texts(main->statusBar());
-    main->TheMainToolBar_ButtonClick(QStringLiteral("EstimationTool"));
+    bench::DrawKrigingMap(*main);
     gaps.Finish();
     Report("kriging-map-default-grid", SecondsSince(start));
     const long changes = texts->Changes();
     const double longestTextGap = texts->LongestSeconds();
     texts.reset();
-    if (s.PictureContent != 8 || s.ANullPictureIsPresent)
-        Fail(QStringLiteral("no estimation map: ") + main->MapWindow()->Host().GeneralMessageLabel().caption);
     Note(QStringLiteral("%1 samples, %2 x %3 blocks of %4 m, %5, longest stretch without a pulse %6 s (%7 pulses), "
                         "progress text changed %8 times, at most %9 s apart, on %10, digest %11")
              .arg(s.NumberOfData)
