@@ -129,7 +129,9 @@ bool ComputeHistogramBins(const runtime::Array1<double>& values, const runtime::
     counts.ReDim(0, classes);
     std::vector<long> below(std::size_t(classes) + 1, 0);
     for (long b = 1; b <= classes; ++b) {
-        positions(b) = lo + double(b - 1) * width;
+        // The last class ends at the maximum itself: lo + (K - 1) x W may round above it, and
+        // the maximum would then fall below the last position and be counted twice.
+        positions(b) = b == classes && classes > 1 ? hi : lo + double(b - 1) * width;
         for (const double v : selected)
             if (v < positions(b))
                 ++below[std::size_t(b)];

@@ -91,6 +91,33 @@ enum class ScanResult { NoNumber, Number, OutOfRange };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The decimal exponent of the first digit other than zero of a number as ScanNumber lays it out
+// (sign, digits, point, digits, "E" and the exponent), whose mantissa is not all zeros. An
+// exponent far beyond any double's is held at a billion.
+long long LeadingDigitPlace(std::string_view number)
+{
+    long long place = 0;
+    bool seen = false, afterPoint = false;
+    std::size_t i = number[0] == '-' ? 1 : 0;
+    for (; i < number.size() && number[i] != 'E'; ++i) {
+        if (number[i] == '.')
+            afterPoint = true;
+        else if (afterPoint ? !seen : seen)
+            place += afterPoint ? -1 : 1;
+        seen |= number[i] > '0';
+    }
+    if (i == number.size())
+        return place;
+    ++i;
+    const bool negative = number[i] == '-';
+    if (number[i] == '-' || number[i] == '+')
+        ++i;
+    long long exponent = 0;
+    for (; i < number.size(); ++i)
+        exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
+    return place + (negative ? -exponent : exponent);
+}
+
 // Reads sign, digits, point, digits and an optional exponent from position pos.
 // end receives the position after the number.
 ScanResult ScanNumber(std::string_view text, std::size_t pos, bool allowDExponent, std::size_t& end, double& value)
@@ -123,14 +150,12 @@ ScanResult ScanNumber(std::string_view text, std::size_t pos, bool allowDExponen
     }
     if (mantissaDigits == 0)
         return ScanResult::NoNumber;
-    bool negativeExponent = false;
     if (i < n) {
         const char e = text[i];
         if (e == 'E' || e == 'e' || (allowDExponent && (e == 'D' || e == 'd'))) {
             std::size_t j = i + 1;
             std::string exponent = "E";
             if (j < n && (text[j] == '+' || text[j] == '-')) {
-                negativeExponent = text[j] == '-';
                 exponent += text[j];
                 ++j;
             }
@@ -150,16 +175,20 @@ ScanResult ScanNumber(std::string_view text, std::size_t pos, bool allowDExponen
     double parsed = 0;
     auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
     if (result.ec == std::errc::result_out_of_range) {
-        // Too small to represent is zero; too large is no value at all.
-        if (negativeExponent || !nonZeroMantissa) {
+        // Too small to represent is zero; too large is no value at all. The value's size tells
+        // which, not the exponent's sign ("0.000...01" has no exponent, "1000...0E-5" a
+        // negative one): out of range, the first digit lies at 10^308 or above, or at 10^-324
+        // or below.
+        if (!nonZeroMantissa || LeadingDigitPlace(number) < 0) {
             value = number[0] == '-' ? -0.0 : 0.0;
             return ScanResult::Number;
         }
         // The 15-digit text of the largest double rounds above it; it still means that value.
+        // One beyond even a long double's range lies far above it.
         long double wide = 0;
-        std::from_chars(number.data(), number.data() + number.size(), wide);
+        const auto read = std::from_chars(number.data(), number.data() + number.size(), wide);
         constexpr long double largest = std::numeric_limits<double>::max();
-        if (std::fabs(wide) <= largest * (1 + 1e-14L)) {
+        if (read.ec == std::errc() && std::fabs(wide) <= largest * (1 + 1e-14L)) {
             value = wide < 0 ? -double(largest) : double(largest);
             return ScanResult::Number;
         }

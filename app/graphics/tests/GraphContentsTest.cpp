@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -129,6 +131,9 @@ TEST(GraphContents, HistogramBins)
         // The marker is left out of the range, the classes and the scaling.
         {"a no-value marker", marker, Flags(11), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
         {"three fives", Values({5, 5, 5}), Flags(3), {0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 5, 0},
+        // 0.3 + 9 x (0.6 / 9) is a little above 0.9; the maximum is still counted once.
+        {"ten at 0.3 and one at 0.9", Values({0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.9}), Flags(11),
+         {0, 10, 0, 0, 0, 0, 0, 0, 0, 1}, 0.3, 0.6 / 9},
         // Blocks without a value change no count: those of the values alone, as they always were.
         {"87 sums", WithMarkers(PooledSums(), 0), Flags(87), {0, 19, 19, 18, 12, 9, 3, 2, 4, 1}, 0, 1},
         {"87 sums and 13 blocks without", WithMarkers(PooledSums(), 13), Flags(100),
@@ -148,6 +153,58 @@ TEST(GraphContents, HistogramBins)
             EXPECT_EQ(counts(b), c.counts[std::size_t(b - 1)]) << c.name << " " << b;
         }
     }
+}
+
+// Value sets as laboratories write them (a few decimals, repeats, a stretch anywhere on the
+// axis): the last position is the maximum to the bit, every other one lo + (b - 1) x W as
+// always, and class b holds the values from position b - 1 up to position b, the last also the
+// maximum once, scaled to all the values. So a set whose last position never rounded keeps
+// its histogram, and one whose did no longer counts its maximum twice.
+TEST(GraphContents, HistogramLastClassEndsAtTheMaximum)
+{
+    std::mt19937_64 random(20270116);
+    std::uniform_int_distribution<int> size(2, 30), decimals(0, 3), offset(-50, 50), repeats(0, 3);
+    std::uniform_real_distribution<double> spread(0, 10);
+    int rounded = 0;
+    for (int k = 0; k < 300; ++k) {
+        const double scale = std::pow(10.0, decimals(random));
+        const double start = offset(random);
+        std::vector<double> values;
+        for (int i = size(random); i > 0; --i) {
+            const double v = start + std::round(spread(random) * scale) / scale;
+            values.insert(values.end(), std::size_t(1 + (i == 1 ? repeats(random) : 0)), v);
+        }
+        const double lo = *std::min_element(values.begin(), values.end());
+        const double hi = *std::max_element(values.begin(), values.end());
+        runtime::Array1<double> positions;
+        runtime::Array1<long> counts;
+        double width = -1;
+        ASSERT_TRUE(ComputeHistogramBins(runtime::Array1<double>::FromVector(values), Flags(long(values.size())),
+                                         positions, counts, width, 10));
+        ASSERT_EQ(width, (hi - lo) / 9);
+        rounded += lo + 9 * width != hi;
+
+        std::vector<long> expected(11, 0);
+        for (long b = 1; b <= 10; ++b) {
+            const double position = b == 10 ? hi : lo + double(b - 1) * width;
+            ASSERT_EQ(positions(b), position) << k << " " << b;
+            if (b > 1)
+                expected[std::size_t(b)] = long(std::count_if(values.begin(), values.end(), [&](double v) {
+                    return v >= positions(b - 1) && v < position;
+                }));
+        }
+        ++expected[10];
+        long total = 0;
+        for (long b = 1; b <= 10; ++b)
+            total += expected[std::size_t(b)];
+        for (long b = 1; b <= 10; ++b)
+            ASSERT_EQ(counts(b), long(std::nearbyint(double(values.size()) * double(expected[std::size_t(b)]) /
+                                                     double(total))))
+                << k << " " << b;
+    }
+    // Both kinds of set are among them.
+    EXPECT_GT(rounded, 0);
+    EXPECT_LT(rounded, 300);
 }
 
 TEST(GraphContents, EmptyHistogramDrawsNoBarsAndForgetsTheLastOne)

@@ -427,6 +427,14 @@ void LeaveTheEasternColumnToNone(PooledWorkspace& w)
     w.services.Add(2, {5, 25}, {5, 25}, {10, 30});
 }
 
+// A measured at 0 on the western half, B on the third column alone: the western blocks' risks
+// sum to exactly 0, and the eastern column (blocks 4, 8 and 12) has a risk from neither.
+void MeasureZerosBesideTheEasternColumnReachedByNone(PooledWorkspace& w)
+{
+    w.services.Add(1, {5, 15}, {5, 25}, {0, 0});
+    w.services.Add(2, {25, 25}, {5, 25}, {10, 30});
+}
+
 QString OutsidePartNote(const QString& named)
 {
     const bool several = named.contains(QStringLiteral("), "));
@@ -496,6 +504,8 @@ TEST_F(PooledTest, APooledMapNamesAContaminantLeftOutOfPartOfTheGridAndMarksBloc
              w.services.Add(2, {25, 35}, {5, 25}, {10, 30});
          },
          OutsidePartNote("A (6 of 12 blocks), B (6 of 12 blocks)"), {}, {1, 2, 5, 6, 9, 10}},
+        {"A's risks of 0 on the west, B on the third column alone", MeasureZerosBesideTheEasternColumnReachedByNone,
+         OutsidePartNote("A (6 of 12 blocks), B (9 of 12 blocks)"), {4, 8, 12}, {1, 2, 5, 6, 9, 10}},
         {"A below zero where B is not estimated",
          KrigeAWithNegativeWeightsWhereBIsNotEstimated,
          OutsidePartNote("B (6 of 12 blocks)") + QLatin1Char(' ') + BlocksBelowZeroLeftOutText(2), {4, 8}},
@@ -1143,6 +1153,26 @@ TEST_F(PooledTest, PooledDesignRanksABlockWithoutAnyRiskAsNoRisk)
          {{35, 5}},
          {modSampleNodeQualification::NoMoreQualifyingNodesText(1),
           WithoutEstimateMessage({"A: 1 of the 1 locations, (35, 5).", "B: 1 of the 1 locations, (35, 5)."})}},
+        // The blocks summing to 0 and those without a risk tie, the tie-break taking them in turn:
+        // ranked last, the eastern column would wait for every western block.
+        {"risks summing to 0 beside the eastern column reached by neither, every block asked",
+         MeasureZerosBesideTheEasternColumnReachedByNone,
+         {},
+         12,
+         {{25, 25}, {25, 15}, {25, 5}, {5, 5}, {35, 25}, {15, 5}, {35, 5}, {5, 15}, {15, 15}, {35, 15}, {5, 25},
+          {15, 25}},
+         {WithoutEstimateMessage({"A: 6 of the 12 locations, (25, 25), (25, 15), (25, 5), (35, 25), (35, 5) and "
+                                  "(35, 15).",
+                                  "B: 9 of the 12 locations, (5, 5), (35, 25), (15, 5), (35, 5), (5, 15), (15, 15), "
+                                  "(35, 15), (5, 25) and (15, 25)."})}},
+        {"risks summing to 0 beside the eastern column reached by neither, separated by at least 11",
+         MeasureZerosBesideTheEasternColumnReachedByNone,
+         {true, 11},
+         8,
+         {{25, 15}, {35, 5}, {15, 25}},
+         {modSampleNodeQualification::NoMoreQualifyingNodesText(3),
+          WithoutEstimateMessage({"A: 2 of the 3 locations, (25, 15) and (35, 5).",
+                                  "B: 2 of the 3 locations, (35, 5) and (15, 25)."})}},
         {"A below zero where B is not estimated",
          KrigeAWithNegativeWeightsWhereBIsNotEstimated,
          {},

@@ -3,12 +3,15 @@
 #include "app/modelling/interpolation/modInterpolationDispatch.h"
 #include "app/modelling/interpolation/modInterpolationIndicatorKriging.h"
 #include "app/modelling/interpolation/modInterpolationInverseDistance.h"
+#include "app/modelling/interpolation/OutputFileReader.h"
 #include "app/modelling/interpolation/modInterpolationNeighbors.h"
+#include "app/modelling/interpolation/modInterpolationOrdinaryKriging.h"
 #include "app/modelling/interpolation/modInterpolationPostIK.h"
 #include "app/modelling/interpolation/modInterpolationRuns.h"
 #include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/interpolation/modVariogram.h"
 #include "app/modelling/tests/drivers_TestSupport.h"
+#include "platform/runtime/RuntimeFault.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +292,59 @@ TEST_F(EndToEndTest, TilesStoredWhileTheNextIsKrigedGiveTheSameMapAndTheSameFaul
     EXPECT_EQ(alone[2].error, 6);
     EXPECT_EQ(alone[2].location.toStdString(),
               "\\Map\\ProduceRawContourMap\\OrdinaryKrigingMethod\\CalculateOrdinaryKrigingValues");
+}
+
+// Tile k's results are still being stored when tile k + 1 fails, by its parameter file (no
+// model) or by its run (no data file): the map reports tile k's fault, here its results file
+// ending too soon, on tile k + 1's trail, as when every tile was stored before the next began;
+// with tile k stored, tile k + 1's own fault is the one reported.
+TEST_F(EndToEndTest, AStoringFaultOfOneTileComesBeforeTheNextTilesOwnFault)
+{
+    ASSERT_NE(QCoreApplication::instance(), nullptr);  // storing beside happens on the application's thread
+    SmallWorkspace w;
+    const clsGeospatialParameters grid = SearchGrid(clsGeospatialParameters::OrdinaryKriging);
+    const modInterpolationTiles::GridTile first{1, 1, 10, 5, 1, 0, 0, 0}, second{2, 1, 10, 5, 1, 0, 50, 0};
+    const QString trail = QStringLiteral("\\Map\\CalculateOrdinaryKrigingValues");
+    struct Case {
+        const char* what;
+        bool model;
+        qint32 ownFault;
+        QString ownLocation;
+    };
+    const Case cases[] = {
+        {"its parameter file", false, RuntimeFault::ObjectNotSet,
+         trail + QStringLiteral("\\WriteOrdinaryKrigingParametersToFile")},
+        {"its run", true, RuntimeFault::FileNotFound, trail},
+    };
+    for (const Case& c : cases) {
+        for (const bool firstStoringFails : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (firstStoringFails ? ", the tile before unstored" : ""));
+            QFile::remove(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
+            runtime::Array1<double> estimates(1, 100), variances(1, 100);
+            runtime::WorkBeside storing;
+            storing.Start([&] {
+                if (!firstStoringFails)
+                    return;
+                OutputFileReader file = OutputFileReader::OfText(QByteArray());
+                modInterpolationOrdinaryKriging::StoreOrdinaryKrigingResults(file, first, grid, false, estimates,
+                                                                             variances);
+            });
+            clsErrorReport report;
+            report.setErrorLocation(QStringLiteral("\\Map"));
+            modInterpolationOrdinaryKriging::CalculateOrdinaryKrigingValues(
+                false, second, grid, c.model ? w.models.Item(1).get() : nullptr, false, 0, estimates, variances,
+                report, &storing);
+            if (firstStoringFails) {
+                EXPECT_EQ(report.ErrorID(), RuntimeFault::InputPastEndOfFile);
+                EXPECT_EQ(report.ErrorDescription().toStdString(),
+                          RuntimeFault::StandardDescription(RuntimeFault::InputPastEndOfFile).toStdString());
+                EXPECT_EQ(report.ErrorLocation().toStdString(), trail.toStdString());
+            } else {
+                EXPECT_EQ(report.ErrorID(), c.ownFault);
+                EXPECT_EQ(report.ErrorLocation().toStdString(), c.ownLocation.toStdString());
+            }
+        }
+    }
 }
 
 TEST_F(EndToEndTest, IndicatorKrigingRefusesNinetyLayers)

@@ -19,6 +19,7 @@
 #include <limits>
 #include <locale.h>
 #include <random>
+#include <string>
 
 using namespace driverstest;
 using modInterpolationTiles::GridTile;
@@ -164,10 +165,11 @@ TEST(OutputFileReader, ReadsEveryFormOfNumberAndRefusesWhatIsNone)
 {
     const double largest = std::numeric_limits<double>::max();
     struct Case {
-        const char* text;
+        std::string text;
         double value;  // NaN where the reading is refused
     };
     const double refused = std::numeric_limits<double>::quiet_NaN();
+    const std::string zeros(328, '0');
     const std::vector<Case> cases{
         {"3.250000000000000", 3.25},
         {"5.000000E-01", 0.5},
@@ -186,10 +188,18 @@ TEST(OutputFileReader, ReadsEveryFormOfNumberAndRefusesWhatIsNone)
         {"-0.000000000000000E+000", 0},
         {"1E-400", 0},
         {"-1D-400", 0},
+        {"0." + zeros + "1", 0},  // beyond range by its size, whatever its exponent's sign
+        {"-0." + zeros + "1", 0},
+        {"-0." + zeros + "1E+3", 0},
         {"1.79769313486232E+308", largest},
         {"-1.79769313486232e308", -largest},
         {"\v7\f", 7},  // blanks the separators leave, trimmed as Qt trims
         {"1E400", refused},
+        {"1e4933", refused},
+        {"-1e4933", refused},
+        {"1e5000", refused},
+        {"-1D5000", refused},
+        {"1" + zeros + "E-5", refused},
         {"x", refused},
         {"inf", refused},
         {"-inf", refused},
@@ -209,7 +219,7 @@ TEST(OutputFileReader, ReadsEveryFormOfNumberAndRefusesWhatIsNone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        OutputFileReader reader = OutputFileReader::OfText(QByteArray("1, ") + c.text + " \t2\r\n");
+        OutputFileReader reader = OutputFileReader::OfText(QByteArray("1, ") + c.text.c_str() + " \t2\r\n");
         EXPECT_EQ(reader.Next(), 1);
         if (std::isnan(c.value)) {
             try {
