@@ -17,6 +17,7 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 namespace graphics {
@@ -385,25 +386,39 @@ void clsSpatialMapper::ColouredBlocks(clsMapStructure& ThePicture, draw::Surface
     const double width = ThePicture.HorizontalBlockSize;
     const double height = ThePicture.VerticalBlockSize;
     const bool areaOfConcern = ThePicture.PictureContent == 10;
+    const auto colourOf = [&](long i) {
+        const double value = ThePicture.BlockValue(i);
+        if (!ThePicture.IncludeTheBlock(i))
+            return draw::kWhite;
+        if (!areaOfConcern)
+            return value == kUnset ? draw::kWhite : LegendColor(ThePicture, value);
+        // A block is to be remediated when its value rounds (halves to even) to a whole number
+        // other than 0; a value no 32-bit whole number holds is not.
+        const bool representable = value > double(std::numeric_limits<qint32>::min()) - 0.5
+            && value < double(std::numeric_limits<qint32>::max()) + 0.5;
+        return representable && std::nearbyint(value) != 0 ? kRemediationGrey : draw::kWhite;
+    };
+    if (surface.IsPrinter()) {
+        // A box a block makes a page of millions of boxes that the printer's writer holds and
+        // compresses for seconds at the end of the job: on paper the blocks go as one field.
+        if (columns <= 0 || rows <= 0)
+            return;
+        const double left = ThePicture.HorizontalBlockStart;
+        const double bottom = ThePicture.VerticalBlockStart;
+        surface.FilledCells(left, bottom, left + double(columns) * width, bottom + double(rows) * height, int(columns),
+                            int(rows), [&](int row, std::span<draw::Color> colours) {
+                                const long first = long(row) * columns;
+                                for (long k = 1; k <= columns; ++k)
+                                    colours[std::size_t(k - 1)] = colourOf(first + k);
+                                runtime::Pulse();
+                            });
+        return;
+    }
     for (long j = 1; j <= rows; ++j) {
         const double y = ThePicture.VerticalBlockStart + double(j - 1) * height;
         for (long k = 1; k <= columns; ++k) {
-            const long i = (j - 1) * columns + k;
             const double x = ThePicture.HorizontalBlockStart + double(k - 1) * width;
-            const double value = ThePicture.BlockValue(i);
-            draw::Color colour = draw::kWhite;
-            if (!ThePicture.IncludeTheBlock(i)) {
-                colour = draw::kWhite;
-            } else if (!areaOfConcern) {
-                colour = value == kUnset ? draw::kWhite : LegendColor(ThePicture, value);
-            } else {
-                // A block is to be remediated when its value rounds (halves to even) to a
-                // whole number other than 0; a value no 32-bit whole number holds is not.
-                const bool representable = value > double(std::numeric_limits<qint32>::min()) - 0.5
-                    && value < double(std::numeric_limits<qint32>::max()) + 0.5;
-                colour = representable && std::nearbyint(value) != 0 ? kRemediationGrey : draw::kWhite;
-            }
-            surface.FilledBox(x, y, x + width, y + height, colour);
+            surface.FilledBox(x, y, x + width, y + height, colourOf((j - 1) * columns + k));
         }
         // A grid of millions of blocks takes seconds to draw: the windows go on painting,
         // the picture so far among them.
@@ -443,13 +458,19 @@ void clsSpatialMapper::GridCells(clsMapStructure& ThePicture, draw::Surface& sur
         const double top = ThePicture.VerticalBlockStart + double(j) * height;
         surface.Box(left, top, left + width, top - height, outline);
     };
-    for (long j = 1; j <= rows; ++j)
+    // Millions of cells take seconds: the windows go on painting, a row at a time, as they do
+    // under the coloured blocks.
+    for (long j = 1; j <= rows; ++j) {
         for (long k = 1; k <= columns; ++k)
             cell(j, k, kGridCellGrey);
-    for (long j = 1; j <= rows; ++j)
+        runtime::Pulse();
+    }
+    for (long j = 1; j <= rows; ++j) {
         for (long k = 1; k <= columns; ++k)
             if (ThePicture.IncludeTheBlock((j - 1) * columns + k))
                 cell(j, k, draw::kBlack);
+        runtime::Pulse();
+    }
 }
 
 void clsSpatialMapper::NewSampleLocations(clsMapStructure& ThePicture, draw::Surface& surface)

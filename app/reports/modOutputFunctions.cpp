@@ -9,6 +9,7 @@
 #include "app/workspace/clsPictureProperties.h"
 #include "platform/runtime/DelimitedText.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Progress.h"
 
 #include <QFile>
 #include <QLocale>
@@ -134,6 +135,9 @@ void BlockCentres(const ExportContext& c, ExportStream& out,
                     centre += "," + depth;
                 out.LineOf([&] { return line(n, centre); });
             }
+            // Millions of blocks take seconds to write: the windows go on painting, a row at a
+            // time, as they do while the blocks are drawn.
+            runtime::Pulse();
         }
     }
 }

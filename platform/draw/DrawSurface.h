@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace draw {
@@ -28,6 +29,9 @@ enum class Fill : std::int32_t { Solid = 0, Transparent = 1 };
 enum class Pen : std::int32_t { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4 };
 
 enum class Orientation : std::int32_t { Portrait = 1, Landscape = 2 };
+
+// The colours of row `row` (from 0) of a field of cells, one an element of `colours`.
+using CellRow = std::function<void(int row, std::span<Color> colours)>;
 
 struct Segment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -104,6 +108,12 @@ public:
     virtual void FilledBox(double x1, double y1, double x2, double y2, Color color) = 0;
     // Circle with the radius measured along x, outlined in `color`, filled by the fill style.
     virtual void Circle(double x, double y, double radius, Color color) = 0;
+    // Rectangle between two corners cut into `columns` x `rows` equal cells, each painted in one
+    // colour, as FilledBox would paint each cell. `row` gives the colours of each row of cells,
+    // asked once a row from the row along the edge at y1 onwards; it fills `colours` from x1
+    // towards x2. Nothing without cells.
+    virtual void FilledCells(double x1, double y1, double x2, double y2, int columns, int rows,
+                             const CellRow& row) = 0;
 
     // Picture boxes: white, text position back to the scale origin. The printer ignores it.
     virtual void Cls() = 0;

@@ -94,6 +94,20 @@ void RecordingSurface::FilledBox(double x1, double y1, double x2, double y2, Col
     Corners(Event::FilledBox, x1, y1, x2, y2, color);
 }
 
+void RecordingSurface::FilledCells(double x1, double y1, double x2, double y2, int columns, int rows,
+                                   const CellRow& row) {
+    if (columns <= 0 || rows <= 0)
+        return;
+    std::vector<Color> cells(std::size_t(columns) * std::size_t(rows));
+    for (int r = 0; r < rows; ++r)
+        row(r, std::span<Color>(cells).subspan(std::size_t(r) * std::size_t(columns), std::size_t(columns)));
+    Corners(Event::FilledCells, x1, y1, x2, y2, 0);
+    Record& r = m_records.back();
+    r.columns = columns;
+    r.rows = rows;
+    r.cells = std::move(cells);
+}
+
 void RecordingSurface::Circle(double x, double y, double radius, Color color) {
     Record r = Stamp(Event::Circle);
     r.x1 = x;

@@ -19,6 +19,7 @@ enum class Event {
     Lines,
     Box,
     FilledBox,
+    FilledCells,
     Circle,
     Text,
     Clear,
@@ -33,6 +34,8 @@ enum class Event {
 struct Record {
     Event event = Event::Line;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a line's ends, a box's corners; a circle's centre in x1, y1
+    int columns = 0, rows = 0;     // FilledCells
+    std::vector<Color> cells;      // FilledCells: the colours row by row
     double radius = 0;
     std::vector<Segment> segments; // Lines
     Color color = 0;               // outline or line colour
@@ -69,6 +72,8 @@ public:
     void Lines(std::span<const Segment> segments, Color color) override;
     void Box(double x1, double y1, double x2, double y2, Color color) override;
     void FilledBox(double x1, double y1, double x2, double y2, Color color) override;
+    void FilledCells(double x1, double y1, double x2, double y2, int columns, int rows,
+                     const CellRow& row) override;
     void Circle(double x, double y, double radius, Color color) override;
     void Cls() override;
 

@@ -28,7 +28,8 @@ QStringList Phases(const draw::RecordingSurface& surface)
         switch (r.event) {
         case Event::Clear:
         case Event::Orientation: phase = "P"; break;
-        case Event::FilledBox: phase = "blocks"; break;
+        case Event::FilledBox:
+        case Event::FilledCells: phase = "blocks"; break;
         case Event::Box: phase = "cells"; break;
         case Event::Line:
         case Event::Text: phase = "frame"; break;
@@ -320,8 +321,8 @@ TEST_F(SpatialMapperGIS, OnPaperNothingIsClearedOrientationComesFirstAndTheMapKe
     EXPECT_TRUE(lines[0].clip.on);
     EXPECT_NEAR(lines[0].clip.deviceRect.left(), window.left(), 1e-9);
     EXPECT_NEAR(lines[0].clip.deviceRect.bottom(), window.bottom(), 1e-9);
-    const auto blocks = Of(printer, Event::FilledBox);
-    ASSERT_FALSE(blocks.empty());
+    const auto blocks = Of(printer, Event::FilledCells);
+    ASSERT_EQ(blocks.size(), 1u);
     EXPECT_TRUE(blocks[0].clip.on);
     EXPECT_NEAR(blocks[0].clip.deviceRect.left(), window.left(), 1e-9);
     EXPECT_NEAR(blocks[0].clip.deviceRect.top(), window.top(), 1e-9);
@@ -334,6 +335,102 @@ TEST_F(SpatialMapperGIS, OnPaperNothingIsClearedOrientationComesFirstAndTheMapKe
     EXPECT_FALSE(printer.Clip().on);
     // The scale is the map's again after the layer.
     EXPECT_DOUBLE_EQ(printer.ScaleLeft(), -137.5);
+}
+
+// On paper the blocks go as one field of cells instead of a box each: the same colours in the
+// same places as the boxes on screen, over the same rectangle, for every kind of block.
+TEST(SpatialMapperMapKinds, OnPaperTheBlocksAreOneFieldOfTheScreensColours)
+{
+    struct Case {
+        const char* name;
+        double pictureContent;
+    };
+    const Case cases[] = {{"estimates", 8}, {"area of concern", 10}, {"risk", 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        draw::RecordingSurface screen;
+        draw::RecordingSurface printer(850, 1100, true, "Printer");
+        const auto draw = [&](draw::RecordingSurface& surface) {
+            MapFixture f(&surface);
+            f.map.PictureContent = c.pictureContent;
+            // 5 columns of 20 units and 3 rows of 30 from (-10, 5): every class, an excluded
+            // block, an unset one and a remediated one.
+            f.map.setNumberOfHorizontalBlocks(5);
+            f.map.setNumberOfVerticalBlocks(3);
+            f.map.HorizontalBlockSize = 20;
+            f.map.VerticalBlockSize = 30;
+            f.map.HorizontalBlockStart = -10;
+            f.map.VerticalBlockStart = 5;
+            const double values[15] = {0.5, 2.5, 3.5, 4.5, 9, 1, 0, -1E+20, 2.2, 3.3, 4.4, 1.5, 0.4, 2, 3};
+            for (long i = 1; i <= 15; ++i) {
+                f.map.setBlockValue(i, values[i - 1]);
+                f.map.setIncludeTheBlock(i, i != 4);
+            }
+            EXPECT_TRUE(f.mapper.DrawBlockMap(f.map));
+        };
+        draw(screen);
+        draw(printer);
+
+        const auto boxes = Of(screen, Event::FilledBox);
+        ASSERT_EQ(boxes.size(), 15u);
+        EXPECT_TRUE(Of(printer, Event::FilledBox).empty()) << "no box a block on paper";
+        const auto fields = Of(printer, Event::FilledCells);
+        ASSERT_EQ(fields.size(), 1u);
+        const draw::Record& field = fields[0];
+        EXPECT_EQ(field.columns, 5);
+        EXPECT_EQ(field.rows, 3);
+        // From the first block's lower-left corner to the last one's upper-right.
+        EXPECT_DOUBLE_EQ(field.x1, boxes.front().x1);
+        EXPECT_DOUBLE_EQ(field.y1, boxes.front().y1);
+        EXPECT_DOUBLE_EQ(field.x2, boxes.back().x2);
+        EXPECT_DOUBLE_EQ(field.y2, boxes.back().y2);
+        EXPECT_DOUBLE_EQ(field.x2, 90);
+        EXPECT_DOUBLE_EQ(field.y2, 95);
+        std::vector<draw::Color> onScreen;
+        for (const draw::Record& box : boxes)
+            onScreen.push_back(box.color);
+        EXPECT_EQ(field.cells, onScreen);
+        EXPECT_EQ(field.cells[3], draw::kWhite) << "excluded";
+        EXPECT_EQ(field.cells[7], draw::kWhite) << "unset";
+    }
+}
+
+// Millions of blocks or grid cells take seconds: the windows paint as they are drawn, a row at a
+// time, on screen and on paper (the grid map walks its cells twice, the second time for the
+// outlines of the included ones). A pulse reads its clock on every sixteenth call.
+TEST(SpatialMapperMapKinds, BlocksAndGridCellsLetTheWindowsPaintOnceARow)
+{
+    struct Case {
+        const char* name;
+        Kind kind;
+        double pictureContent;
+        bool paper;
+        int rowsWalked;
+    };
+    constexpr int rows = 64;
+    const Case cases[] = {
+        {"block map", &clsSpatialMapper::DrawBlockMap, 8, false, rows},
+        {"block map on paper", &clsSpatialMapper::DrawBlockMap, 8, true, rows},
+        {"block grid", &clsSpatialMapper::DrawBlockGridMap, 7, false, 2 * rows},
+        {"block grid on paper", &clsSpatialMapper::DrawBlockGridMap, 7, true, 2 * rows},
+    };
+    const runtime::ScopedPulseOnEveryClockReading due;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        draw::RecordingSurface printer(850, 1100, true, "Printer");
+        MapFixture f(c.paper ? &printer : nullptr);
+        f.map.PictureContent = c.pictureContent;
+        f.map.setNumberOfHorizontalBlocks(2);
+        f.map.setNumberOfVerticalBlocks(rows);
+        for (long i = 1; i <= 2 * rows; ++i) {
+            f.map.setIncludeTheBlock(i, true);
+            f.map.setBlockValue(i, 2.5);
+        }
+        int pulses = 0;
+        const runtime::ScopedPulseAction count([&] { ++pulses; });
+        ASSERT_TRUE((f.mapper.*c.kind)(f.map));
+        EXPECT_GE(pulses, c.rowsWalked / 16);
+    }
 }
 
 TEST(SpatialMapperPrinterClip, APlotLessThanOneUnitTallKeepsItsHeight)

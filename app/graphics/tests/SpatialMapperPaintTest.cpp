@@ -10,8 +10,13 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -140,6 +145,107 @@ TEST(SpatialMapperPaint, ABlockMapPrintsToOnePageWithEverythingOnIt)
     }
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+// The only page of a PDF as a person sees it: rendered by poppler at 100 pixels an inch.
+QImage RenderedPage(const QString& pdf, const QString& png)
+{
+    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (renderer.isEmpty()) {
+        ADD_FAILURE() << "pdftoppm (poppler-utils, installed by scripts/setup) is missing";
+        return {};
+    }
+    QProcess::execute(renderer, {"-r", "100", "-png", "-singlefile", pdf, png});
+    QImage page(png + ".png");
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
+        page.save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/printed-block-map.png");
+    return page.convertToFormat(QImage::Format_RGB32);
+}
+
+// The printed page of a 12 x 8 block map in the program's continuous colours, with excluded
+// and unset blocks, is the page it was when every block was a box of its own (kept rendered in
+// golden/): the same picture at the same place and scale. A block edge may fall a fraction of a
+// pixel otherwise (a box's edge is smoothed by the renderer, a picture's edge by its scaling),
+// so a pixel on an edge may take any mix of the colours about it on the old page; a pixel
+// inside a block keeps its colour. The renderer rounds a picture's colours by a level as it
+// scales it (255 comes out 254), so each channel may differ by 3 of 255 besides.
+TEST(SpatialMapperPaint, APrintedBlockMapIsThePageItWasWhenEveryBlockWasABox)
+{
+    testsupport::TempFolder folder;
+    const QString pdf = folder.file("blocks.pdf");
+    {
+        draw::PrinterSurface printer(pdf);
+        MapFixture f(&printer);
+        graphics::clsMapStructure& map = f.map;
+        map.Legend = Continuous();
+        map.setDataPlotMinimum(0);
+        map.setDataPlotMaximum(20);
+        map.ShowingGIS = true; // the blocks alone: no frame, ticks or titles
+        map.setNumberOfHorizontalBlocks(12);
+        map.setNumberOfVerticalBlocks(8);
+        map.HorizontalBlockSize = 10;
+        map.VerticalBlockSize = 10;
+        map.HorizontalBlockStart = map.VerticalBlockStart = 0;
+        for (long i = 1; i <= 96; ++i) {
+            const long k = (i - 1) % 12, j = (i - 1) / 12;
+            map.setBlockValue(i, i == 30 ? -1E+20 : double(k + j) + 0.25 * double(i % 3));
+            map.setIncludeTheBlock(i, i % 17 != 0);
+        }
+        map.HorizontalPlotMinimum = map.VerticalPlotMinimum = 0;
+        map.HorizontalPlotMaximum = 120;
+        map.VerticalPlotMaximum = 80;
+        map.Left = map.Bottom = 0;
+        map.Right = 120;
+        map.Top = 80;
+        map.setScaleLeft(-24);
+        map.setScaletop(96);
+        map.setScaleWidth(216);
+        map.setScaleHeight(-112);
+        ASSERT_TRUE(f.mapper.DrawBlockMap(map));
+        EXPECT_TRUE(f.messageTexts.isEmpty());
+        printer.EndDoc();
+    }
+    const QImage page = RenderedPage(pdf, folder.file("blocks"));
+    const QImage before(QStringLiteral(PLEXA_GRAPHICS_GOLDEN_DIR "/printed-block-map.png"));
+    ASSERT_FALSE(page.isNull());
+    ASSERT_FALSE(before.isNull());
+    const QImage old = before.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(page.size(), old.size());
+
+    long coloured = 0, edges = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb now = page.pixel(x, y);
+            const QRgb then = old.pixel(x, y);
+            coloured += then != qRgb(255, 255, 255);
+            int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int u = std::clamp(x + dx, 0, page.width() - 1), v = std::clamp(y + dy, 0, page.height() - 1);
+                    const QRgb around = old.pixel(u, v);
+                    const int channels[3] = {qRed(around), qGreen(around), qBlue(around)};
+                    for (int c = 0; c < 3; ++c) {
+                        low[c] = std::min(low[c], channels[c]);
+                        high[c] = std::max(high[c], channels[c]);
+                    }
+                }
+            const int channels[3] = {qRed(now), qGreen(now), qBlue(now)};
+            bool edge = false;
+            for (int c = 0; c < 3; ++c) {
+                edge |= high[c] - low[c] > 3;
+                ASSERT_GE(channels[c], low[c] - 3) << x << "," << y;
+                ASSERT_LE(channels[c], high[c] + 3) << x << "," << y;
+            }
+            if (!edge) {
+                const int thenChannels[3] = {qRed(then), qGreen(then), qBlue(then)};
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_NEAR(channels[c], thenChannels[c], 3) << x << "," << y;
+            }
+            edges += edge;
+        }
+    // The map covers a good part of the page; most of it lies inside blocks.
+    EXPECT_GT(coloured, page.width() * page.height() / 10);
+    EXPECT_LT(edges, coloured / 2);
 }
 
 } // namespace

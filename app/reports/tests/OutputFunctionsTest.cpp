@@ -9,6 +9,7 @@
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/clsPictureProperties.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Progress.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,27 @@ TEST(BlockStructureExport, CentresOfIncludedBlocksInBlockOrder)
     EXPECT_EQ(lines.mid(3), QStringList({"Block Specifications", "Begin, Size, Number", "X: 0,10,2", "Y: 0,10,2",
                                          "Z: 0,10,1", "Easting, Northing, Depth", "5,5,5", "15,5,5", "5,15,5",
                                          "15,15,5"}));
+}
+
+// A file of millions of blocks takes seconds to write: the windows paint as it goes, a row of
+// blocks at a time (80 rows here: 40 in each of two layers), whichever writer lists them. A
+// pulse reads its clock on every sixteenth call.
+TEST(BlockExports, TheWindowsPaintOnceARowOfBlocks)
+{
+    const runtime::ScopedPulseOnEveryClockReading due;
+    for (const Writer writer : {&WriteContourGrid, &WriteBlockStructure}) {
+        Fixture f;
+        f.Grid(0, 10, 2, 40, 2);
+        f.c.ThreeDimensional = true;
+        f.blockValues = runtime::Array1<double>(1, 160);
+        f.blockIncluded = runtime::Array1<bool>(1, 160);
+        for (long i = 1; i <= 160; ++i)
+            f.blockIncluded(i) = i != 5;
+        int pulses = 0;
+        const runtime::ScopedPulseAction count([&] { ++pulses; });
+        EXPECT_EQ(Lines(writer, f.c).size(), writer == &WriteContourGrid ? 2 + 159 : 9 + 159);
+        EXPECT_GE(pulses, 80 / 16);
+    }
 }
 
 TEST(SampleDesignExport, JudgmentalAndAdaptiveFillLeaveOutTheSetUp)

@@ -1,11 +1,13 @@
 #include "platform/draw/painter/PaintSurface.h"
 
+#include <QImage>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace draw {
@@ -26,6 +28,45 @@ Qt::PenStyle ToQtPenStyle(Pen style)
 }
 
 QStringList TextLines(const QString& text) { return text.split(u'\n'); }
+
+// The resolution the pictures of FilledCells have where its cells are larger than that, and the
+// pixels of one of its pictures (a band of whole rows of cells; a row at least).
+constexpr double kCellPictureDotsPerInch = 300;
+constexpr long kCellPicturePixels = 1L << 20;
+
+// How many pixels of its picture each of `cells` cells gets that share `devicePixels` of a
+// device of `pixelsPerInch`: 1 at least.
+int PicturePixelsPerCell(double devicePixels, int cells, double pixelsPerInch)
+{
+    if (!(pixelsPerInch > 0) || !std::isfinite(devicePixels))
+        return 1;
+    const double wanted = std::abs(devicePixels) / pixelsPerInch * kCellPictureDotsPerInch;
+    return int(std::clamp(std::floor(wanted / double(cells)), 1.0, 4096.0));
+}
+
+// Pictures of cells drawn unsmoothed and kept without loss, for as long as the object lives.
+class PictureHints {
+public:
+    explicit PictureHints(QPainter& painter)
+        : m_painter(painter), m_smooth(painter.testRenderHint(QPainter::SmoothPixmapTransform)),
+          m_lossless(painter.testRenderHint(QPainter::LosslessImageRendering))
+    {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    }
+    ~PictureHints()
+    {
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, m_smooth);
+        m_painter.setRenderHint(QPainter::LosslessImageRendering, m_lossless);
+    }
+    PictureHints(const PictureHints&) = delete;
+    PictureHints& operator=(const PictureHints&) = delete;
+
+private:
+    QPainter& m_painter;
+    bool m_smooth;
+    bool m_lossless;
+};
 
 } // namespace
 
@@ -174,6 +215,60 @@ void PaintSurface::FilledBox(double x1, double y1, double x2, double y2, Color c
         return;
     // Filled by pixel centres, so the boxes of a block grid tile without gaps or overlaps.
     painter->fillRect(DeviceRect(x1, y1, x2, y2), ToQColor(color));
+}
+
+void PaintSurface::FilledCells(double x1, double y1, double x2, double y2, int columns, int rows,
+                               const CellRow& row)
+{
+    if (columns <= 0 || rows <= 0)
+        return;
+    std::vector<Color> colours(std::size_t(columns), kWhite);
+    QPainter* painter = PainterEndingAt(x2, y2);
+    if (!painter) {
+        // Nothing to paint on: the rows are asked all the same, as boxes ask for their colours.
+        for (int r = 0; r < rows; ++r)
+            row(r, colours);
+        return;
+    }
+    const QPointF first = ToDevice({x1, y1});
+    const QPointF last = ToDevice({x2, y2});
+    const int across = PicturePixelsPerCell(last.x() - first.x(), columns, PixelsPerInch());
+    const int down = PicturePixelsPerCell(last.y() - first.y(), rows, PixelsPerInch());
+    const int width = columns * across;
+    const int bandRows = int(std::clamp(kCellPicturePixels / (long(width) * down), 1L, long(rows)));
+    // The picture's rows and columns run down and to the right, whichever way the scale runs.
+    const bool rightToLeft = last.x() < first.x();
+    const bool bottomUp = last.y() < first.y();
+    const auto edge = [&](int r) {
+        return r == rows ? last.y() : ToDevice({x1, y1 + (y2 - y1) * r / rows}).y();
+    };
+
+    const PictureHints hints(*painter);
+    for (int start = 0; start < rows; start += bandRows) {
+        const int end = std::min(rows, start + bandRows);
+        // A band after the first covers the last row of the one before again (in its colours,
+        // still at hand), so that no seam shows between the two.
+        const int from = start == 0 ? 0 : start - 1;
+        QImage band(width, (end - from) * down, QImage::Format_RGB32);
+        if (band.isNull())
+            throw std::bad_alloc();
+        for (int r = from; r < end; ++r) {
+            if (r >= start)
+                row(r, colours);
+            const int top = (bottomUp ? end - 1 - r : r - from) * down;
+            auto* line = reinterpret_cast<QRgb*>(band.scanLine(top));
+            for (int c = 0; c < columns; ++c) {
+                const Color colour = colours[std::size_t(c)];
+                const QRgb pixel = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+                QRgb* cell = line + std::size_t(rightToLeft ? columns - 1 - c : c) * std::size_t(across);
+                std::fill(cell, cell + across, pixel);
+            }
+            for (int d = 1; d < down; ++d)
+                std::copy(line, line + width, reinterpret_cast<QRgb*>(band.scanLine(top + d)));
+        }
+        const QRectF target = QRectF(QPointF(first.x(), edge(from)), QPointF(last.x(), edge(end))).normalized();
+        painter->drawImage(target, band);
+    }
 }
 
 void PaintSurface::Circle(double x, double y, double radius, Color color)

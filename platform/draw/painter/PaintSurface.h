@@ -50,6 +50,14 @@ public:
     void Lines(std::span<const Segment> segments, Color color) override;
     void Box(double x1, double y1, double x2, double y2, Color color) override;
     void FilledBox(double x1, double y1, double x2, double y2, Color color) override;
+    // The cells as pictures, each cell a whole number of their pixels across and down, at least
+    // 300 pixels an inch (as fine as a printed page shows) and never fewer than one a cell,
+    // drawn into the rectangle without smoothing and without lossy compression: the cells keep
+    // their colours and edges however many they are, and a printer's writer holds a few
+    // pictures instead of a rectangle a cell. A large field goes as bands of whole rows, each
+    // picture of about a million pixels, so that the memory it takes stays small.
+    void FilledCells(double x1, double y1, double x2, double y2, int columns, int rows,
+                     const CellRow& row) override;
     void Circle(double x, double y, double radius, Color color) override;
 
     // The device's size in pixels (the printable page for a printer); 0 when there is none.

@@ -1,6 +1,7 @@
 #include "platform/draw/painter/PrinterSurface.h"
 
 #include "platform/draw/painter/PdfFallback.h"
+#include "platform/runtime/Progress.h"
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
@@ -71,7 +72,11 @@ void PrinterSurface::PaintingCouldNotStart()
         m_failure = QStringLiteral("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(file));
 }
 
-void PrinterSurface::EndDoc() { EndPainting(); }
+void PrinterSurface::EndDoc()
+{
+    // Seconds for a page of a quarter of a million posted samples; the job touches no window.
+    runtime::RunWhilePulsing([this] { EndPainting(); });
+}
 
 void PrinterSurface::NewPage()
 {

@@ -39,6 +39,8 @@ public:
     void Cls() override {}
     bool IsPrinter() const override { return true; }
     void setOrientation(Orientation value) override;
+    // Ends the job off this thread while this one pulses: the writer compresses and writes the
+    // whole page only now.
     void EndDoc() override;
     // A new page once something was drawn on the current one; before that there is no page to end.
     void NewPage() override;

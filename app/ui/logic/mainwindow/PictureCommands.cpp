@@ -18,10 +18,15 @@ namespace {
 
 using runtime::OneOf;
 
-void CommonTail(PictureWindows& windows, const ProgramState& s)
+// The status text is left alone where the command's own text must stay: a print says where
+// its file went.
+enum class Status { Ready, AsTheCommandLeftIt };
+
+void CommonTail(PictureWindows& windows, const ProgramState& s, Status status = Status::Ready)
 {
     windows.ControlMenuAndToolBarPropertiesOfMainForm();
-    windows.SetStatusText(s.ReadyStatusText);
+    if (status == Status::Ready)
+        windows.SetStatusText(s.ReadyStatusText);
     windows.SetDefaultMousePointer();
 }
 
@@ -109,6 +114,8 @@ void RunToolKey(const QString& key, PictureCommandServices& sv, ProgramState& s)
         w.SaveWorkspace_Click();
     } else if (KeyIs(key, "PrintTool")) {
         PicturePrinter_Click(w);
+        CommonTail(w, s, Status::AsTheCommandLeftIt);
+        return;
     } else if (KeyIs(key, "CopyToFileTool")) {
         QString fileName;
         if (w.GetCsvOutputFileName(fileName) && sv.Writers)

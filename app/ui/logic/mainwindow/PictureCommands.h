@@ -154,8 +154,9 @@ struct PictureCommandServices {
 // "AddToReport", "CopyTool", "SelectTool", "SpaceDefinitionManagerTool", "InformationTool",
 // "StatisticsTool", "HigherLevelTool", "LowerLevelTool"): the branch of the toolbar's handler.
 // Every one but the two polygon tools first brings up the map window; every one ends with the
-// rules, "Ready" and the default pointer, except "AddToReport" when no report could be opened.
-// Any other key only gets that ending.
+// rules, "Ready" and the default pointer, except "AddToReport" when no report could be opened,
+// and "PrintTool", which keeps the status text the print left (where its file went), as the
+// picture menu's Print does. Any other key only gets that ending.
 void RunToolKey(const QString& key, PictureCommandServices& services, ProgramState& s);
 
 // The statistics window's content for the picture shown: 2 (every contaminant) for a pooled

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
@@ -113,6 +115,59 @@ TEST(ImageSurface, FilledBoxesOfABlockGridTileWithoutGapsOrOverlaps)
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x)
             ASSERT_NE(image.pixel(x, y), kWhitePixel) << x << "," << y;
+}
+
+// The cells' colours row by row, as a field asks for them.
+draw::CellRow RowsOf(const std::vector<draw::Color>& colours, int columns)
+{
+    return [&colours, columns](int row, std::span<draw::Color> out) {
+        std::copy_n(colours.begin() + std::ptrdiff_t(row) * columns, columns, out.begin());
+    };
+}
+
+// A field of cells is painted as its cells painted one by one as boxes, pixel for pixel,
+// whichever way the scale runs, and in bands where its pictures would be large.
+TEST(ImageSurface, FilledCellsPaintWhatABoxACellPaints)
+{
+    struct Case {
+        const char* name;
+        int columns, rows, width, height;
+        double left, top, scaleWidth, scaleHeight;
+    };
+    // The cells' edges fall between pixels. 1000 x 400 cells make pictures of over a million
+    // pixels: more than one band.
+    const Case cases[] = {
+        {"y upward", 7, 5, 100, 90, -1, 6, 9, -7.5},
+        {"y downward", 7, 5, 100, 90, -1, -1, 9, 7.5},
+        {"x leftward", 7, 5, 100, 90, 8, 6, -9, -7.5},
+        {"in bands", 1000, 400, 520, 430, -3, 405, 1010, -410},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<draw::Color> colours;
+        for (int j = 0; j < c.rows; ++j)
+            for (int i = 0; i < c.columns; ++i)
+                colours.push_back(draw::RGB(30 * i, 50 * j, (i * 7 + j * 13) % 256));
+        ImageSurface boxes(c.width, c.height);
+        ImageSurface cells(c.width, c.height);
+        boxes.setScale(c.left, c.top, c.scaleWidth, c.scaleHeight);
+        cells.setScale(c.left, c.top, c.scaleWidth, c.scaleHeight);
+        for (int j = 0; j < c.rows; ++j)
+            for (int i = 0; i < c.columns; ++i)
+                boxes.FilledBox(i, j, i + 1, j + 1, colours[std::size_t(j * c.columns + i)]);
+        std::vector<int> asked;
+        cells.FilledCells(0, 0, c.columns, c.rows, c.columns, c.rows, [&](int row, std::span<draw::Color> out) {
+            asked.push_back(row);
+            RowsOf(colours, c.columns)(row, out);
+        });
+        ASSERT_EQ(int(asked.size()), c.rows) << "each row once";
+        EXPECT_TRUE(std::is_sorted(asked.begin(), asked.end()));
+        const QImage& expected = boxes.Image();
+        const QImage& painted = cells.Image();
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                ASSERT_EQ(painted.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+    }
 }
 
 class PenWidth : public ::testing::TestWithParam<std::array<double, 4>> {};

@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <span>
+
 namespace {
 
 using draw::PrinterSurface;
@@ -110,6 +113,44 @@ TEST(PrinterSurface, IsNeverClearedAndMapsTheScaleOntoThePrintablePage)
     EXPECT_EQ(printer.CurrentX(), 10);
     EXPECT_EQ(printer.CurrentY(), 10);
     printer.EndDoc();
+}
+
+// A field of cells is one picture on the page, compressed without loss (a lossy one would blur
+// the cells' colours and edges) and not smoothed; large cells take several of its pixels each,
+// so that the page shows them as finely as a printed page does, small ones one each.
+TEST(PrinterSurface, AFieldOfCellsIsOnePictureKeepingItsColours)
+{
+    testsupport::TempFolder folder;
+    const QString file = folder.file(QStringLiteral("cells.pdf"));
+    double pixelsPerInch = 0, across = 0, down = 0;
+    {
+        PrinterSurface printer(file);
+        printer.setScale(0, 100, 100, -100);
+        pixelsPerInch = printer.PixelsPerInch();
+        across = 0.8 * printer.Width();
+        down = 0.1 * printer.Height();
+        printer.FilledCells(10, 10, 90, 20, 2500, 3, [](int row, std::span<draw::Color> colours) {
+            for (std::size_t i = 0; i < colours.size(); ++i)
+                colours[i] = draw::RGB(int(i % 256), int(i / 256), 40 * row);
+        });
+        printer.EndDoc();
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(f.readAll());
+    static const QRegularExpression image(QStringLiteral(R"(/Subtype\s*/Image)"));
+    EXPECT_EQ(text.count(image), 1);
+    EXPECT_FALSE(text.contains(QStringLiteral("DCTDecode"))) << "no lossy compression";
+    EXPECT_FALSE(text.contains(QStringLiteral("/Interpolate true")));
+    static const QRegularExpression size(QStringLiteral(R"(/Width\s+(\d+)\s*/Height\s+(\d+))"));
+    const auto m = size.match(text);
+    ASSERT_TRUE(m.hasMatch());
+    // 2500 columns are finer than 300 an inch over the field: one pixel each. 3 rows are not:
+    // a whole number of pixels each, as many as 300 an inch gives.
+    ASSERT_GT(2500, across / pixelsPerInch * 300);
+    EXPECT_EQ(m.captured(1).toInt(), 2500);
+    EXPECT_EQ(m.captured(2).toInt() % 3, 0);
+    EXPECT_EQ(m.captured(2).toInt() / 3, int(std::floor(down / pixelsPerInch * 300 / 3)));
 }
 
 TEST(PrinterSurface, AFileThatCannotBeWrittenIsSaidByName)

@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <functional>
+
 #include "platform/ui/EditableGrid.h"
 
 using viewer3d::CView3D;
@@ -80,6 +82,38 @@ TEST_F(PictureCommandsOnScreen, PrintFromThePopUpGoesToThePrinterAndLeavesTheScr
     main->RunToolKey("PrintTool");
     EXPECT_FALSE(map->GraphicsPictureBox()->isHidden());
     EXPECT_FALSE(State().ANullPictureIsPresent);
+}
+
+// Without a printer the status bar is the only place that names the PDF, whichever of the three
+// ways printed it.
+TEST_F(PictureCommandsOnScreen, EveryPrintOfThePictureLeavesWhereItsFileWentInTheStatusBar)
+{
+    StartWithEstimation();
+    const struct {
+        const char* way;
+        std::function<void()> print;
+    } ways[] = {
+        // The picture was drawn without a map key, whose rules would enable the item.
+        {"File > Print", [&] {
+             main->PrintMenu()->setEnabled(true);
+             main->PrintMenu()->trigger();
+         }},
+        {"the toolbar's Print", [&] { main->TheMainToolBar_ButtonClick("PrintTool"); }},
+        {"the picture menu's Print", [&] { Item("PicturePrinter")->trigger(); }},
+    };
+    int n = 0;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        const QString pdf = QDir(folder.path()).filePath(QStringLiteral("print %1.pdf").arg(++n));
+        ui::PrintDialogResult choice;
+        choice.cancelled = false;
+        choice.outputFile = pdf;
+        answers->AnswerPrint(choice);
+        main->SetStatusText(QStringLiteral("Ready."));
+        w.print();
+        ASSERT_TRUE(QFile::exists(pdf));
+        EXPECT_EQ(main->StatusText(), "The picture was printed to " + QDir::toNativeSeparators(pdf));
+    }
 }
 
 TEST_F(PictureCommandsOnScreen, ZoomShiftAndRestoreItemsKeepTheirMarksWithTheModes)

@@ -334,14 +334,19 @@ TEST_F(PictureState, ToolKeysRunTheirCommandsAfterBringingUpTheMapWindow)
 {
     RecordingPolygons polygons;
     RecordingStatistics statistics;
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"OpenTool", "open"}, {"SaveTool", "save"}, {"PrintTool", "print"}, {"CopyTool", "copy picture"},
+    using Log = std::vector<std::string>;
+    const std::vector<std::pair<const char*, Log>> cases = {
+        {"OpenTool", {"show map", "open", "rules", "status Ready", "pointer"}},
+        {"SaveTool", {"show map", "save", "rules", "status Ready", "pointer"}},
+        // A print's own text stays: it says where the file went.
+        {"PrintTool", {"show map", "print", "rules", "pointer"}},
+        {"CopyTool", {"show map", "copy picture", "rules", "status Ready", "pointer"}},
     };
-    for (const auto& [key, command] : cases) {
+    for (const auto& [key, log] : cases) {
         RecordingWindows w;
         PictureCommandServices sv{w, &polygons, nullptr, &statistics};
         RunToolKey(key, sv, s);
-        EXPECT_EQ(w.log, (std::vector<std::string>{"show map", command, "rules", "status Ready", "pointer"})) << key;
+        EXPECT_EQ(w.log, log) << key;
     }
     // The polygon tools toggle without touching the map window.
     for (const char* key : {"SelectTool", "SpaceDefinitionManagerTool"}) {
