@@ -11,6 +11,7 @@
 #include "platform/draw/painter/PdfFallback.h"
 #include "platform/draw/painter/PrinterSurface.h"
 #include "platform/runtime/DelimitedText.h"
+#include "platform/runtime/Progress.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 #include "platform/xlsx/Workbook.h"
@@ -355,8 +356,14 @@ bool Tamblor::ExportGridToWorkbook(QObject* aMSFlexGrid, qint32 alRowStart, qint
     const ui::EditableGrid* grid = AsGrid(aMSFlexGrid);
     if (!grid)
         return true;
+    // A block no sheet holds is refused before the file is asked for or a cell is made.
+    error = xlsx::BeyondASheet(std::max<qint64>(qint64(alRowEnd) - alRowStart + 1, 0),
+                               std::max<qint64>(qint64(alColEnd) - alColStart + 1, 0));
+    if (!error.isEmpty())
+        return false;
     xlsx::Cells cells;
     for (int r = alRowStart; r <= alRowEnd; ++r) {
+        runtime::Pulse();
         xlsx::Row row;
         for (int c = alColStart; c <= alColEnd; ++c) {
             const std::optional<double> number = grid->CellNumber(r, c);

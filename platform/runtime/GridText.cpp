@@ -1,5 +1,7 @@
 #include "platform/runtime/GridText.h"
 
+#include "platform/runtime/Progress.h"
+
 namespace runtime {
 
 namespace {
@@ -101,6 +103,8 @@ QString GridTextOfBlock(int rows, int columns, const std::function<QString(int r
     QString text;
     QStringList cells;
     for (int r = 0; r < rows; ++r) {
+        // A whole grid of millions of rows takes seconds: the windows are kept painted.
+        runtime::Pulse();
         cells.clear();
         for (int c = 0; c < columns; ++c)
             cells << cell(r, c);

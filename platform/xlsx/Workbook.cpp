@@ -225,19 +225,25 @@ QString DisplayedNumberFormat(const QString& text)
     return format;
 }
 
+QString BeyondASheet(qint64 rows, qint64 columns)
+{
+    if (rows > kMaxRows)
+        return QStringLiteral("%1 rows are more than a sheet holds").arg(rows);
+    if (columns > kMaxCols)
+        return QStringLiteral("%1 columns are more than a sheet holds").arg(columns);
+    return {};
+}
+
 bool WriteWorkbook(const Cells& rows, const QString& path, QString& error)
 {
     error.clear();
     const QString shown = QDir::toNativeSeparators(path);
-    if (rows.size() > kMaxRows) {
-        error = QStringLiteral("%1 rows are more than a sheet holds").arg(rows.size());
-        return false;
-    }
+    qsizetype widest = 0;
     for (const Row& row : rows)
-        if (row.size() > kMaxCols) {
-            error = QStringLiteral("%1 columns are more than a sheet holds").arg(row.size());
-            return false;
-        }
+        widest = std::max(widest, row.size());
+    error = BeyondASheet(rows.size(), widest);
+    if (!error.isEmpty())
+        return false;
     // A workbook reached through a symbolic link is replaced where it lies.
     QFileInfo target(path);
     for (int depth = 0; depth < 40 && target.isSymLink(); ++depth)

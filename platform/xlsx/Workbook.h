@@ -40,6 +40,10 @@ Cells CellsOfTexts(const QList<QStringList>& texts);
 // "0.0E+0" for "7.5E+1", "#,##0" for "1,234"; empty when the text is not a plain number.
 QString DisplayedNumberFormat(const QString& text);
 
+// Why a block of rows x columns cannot go into one sheet ("1048577 rows are more than a sheet
+// holds"); empty when it fits. Cheap: a caller asks before it builds or asks anything.
+QString BeyondASheet(qint64 rows, qint64 columns);
+
 // Writes the workbook into path, replacing a file there only once the new one is whole and on
 // the disk; the file has the permissions any file saved there gets (an existing one keeps its
 // own). It is built in the build folder first, so that nothing is left beside path should the

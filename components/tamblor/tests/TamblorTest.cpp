@@ -499,6 +499,12 @@ TEST(TamblorWorkbook, AFailedWorkbookIsToldWithItsCause)
     answers->AnswerMessage(ui::MsgResult::Ok, "gone/table.xlsx\" could not be started");
     auto grid = Grid({{"a"}});
     Tamblor().ExportGridToExcel(grid.get(), 0, 0, 0, 0);
+
+    // A block no sheet holds is refused before the file is asked for.
+    answers->AnswerMessage(ui::MsgResult::Ok, "An error (1048577 rows are more than a sheet holds) occured");
+    Tamblor().ExportGridToExcel(grid.get(), 0, 1048576, 0, 0);
+    ASSERT_EQ(answers->Questions().size(), 3u);
+    EXPECT_EQ(answers->Questions().back().kind, ui::QuestionKind::MessageBox);
 }
 
 TEST(TamblorRegistry, TheClassesAreCreatedByTheirIdentifiers)

@@ -210,6 +210,22 @@ TEST(Workbook, AFailedWriteLeavesTheFileThatWasThere)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.xlsx"});
 }
 
+TEST(Workbook, ABlockBeyondASheetIsToldByItsSize)
+{
+    struct Case {
+        qint64 rows, columns;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {1048576, 16384, ""},
+        {1048577, 1, "1048577 rows are more than a sheet holds"},
+        {4002001, 7, "4002001 rows are more than a sheet holds"},
+        {1, 16385, "16385 columns are more than a sheet holds"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(xlsx::BeyondASheet(c.rows, c.columns), QString(c.fault)) << c.rows << " x " << c.columns;
+}
+
 // A workbook saved over a symbolic link replaces the file the link names; the link stays.
 TEST(Workbook, AWorkbookSavedThroughALinkReplacesTheFileItNames)
 {

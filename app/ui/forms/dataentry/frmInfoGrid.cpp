@@ -286,6 +286,7 @@ void frmInfoGrid::FillBlockRows(ProgramState& s)
     m_emptyRowsShown = listed > 0 ? 1 : 2;
     SetDataRows(grid, int(listed) + m_emptyRowsShown);
 
+    modMiscellaneousCode::CountedStatus status(QStringLiteral("Listing block"), listed);
     int r = 0;
     for (long layer = 1; layer <= nz; ++layer)
         for (long row = 1; row <= ny; ++row)
@@ -294,6 +295,7 @@ void frmInfoGrid::FillBlockRows(ProgramState& s)
                 if (!inside(b))
                     continue;
                 ++r;
+                status.At(r);
                 grid.SetTextMatrix(r, 0, QString::number(row));
                 grid.SetTextMatrix(r, 1, QString::number(column));
                 grid.SetTextMatrix(r, 2, QString::number(layer));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Progress.h"
 #include "platform/ui/WindowPlacement.h"
 
 #include <functional>
@@ -77,8 +78,35 @@ void ResetupTheAnalyzeForm();
 // that the command is never silent.
 void OpenWebPage(const QString& address, const QString& page);
 
+// The status bar's text while a long walk over counted items goes on, shown at the pulses and
+// written only when it changes: "Listing block 1,200,000 of 4,002,000 . . .". Once the walk is
+// over, "Ready." again where it said anything; a walk too short for a pulse leaves the status
+// bar as it was.
+class CountedStatus {
+public:
+    // what names the item: "Listing block", "Printing page".
+    CountedStatus(const QString& what, qint64 total);
+    ~CountedStatus();
+    CountedStatus(const CountedStatus&) = delete;
+    CountedStatus& operator=(const CountedStatus&) = delete;
+
+    // The item the walk is at, counted from 1.
+    void At(qint64 item) { m_item = item; }
+
+private:
+    void Show();
+
+    QString m_what;
+    QString m_total;
+    qint64 m_item = 0;
+    QString m_shown;
+    // Last, so that it ends first.
+    runtime::ScopedPulseAction m_ticking{[this] { Show(); }};
+};
+
 // The output of a grid whose first FixedRows rows hold the column captions (the last of
-// them the one written) and whose other rows are the data rows.
+// them the one written) and whose other rows are the data rows. Each keeps the windows painted
+// while it walks a long grid, the status bar saying which row or page it is at (CountedStatus).
 // Every cell, captions first, as clipboard text (runtime/GridText.h).
 QString GridContentsAsText(const ui::EditableGrid& grid);
 void CopyGridContentsToClipboard(const ui::EditableGrid& grid);
@@ -103,7 +131,8 @@ void FitTextInPrintCell(draw::Surface& printer, double innerMarginFraction, QStr
 // The captions of data columns firstColumn..lastColumn, then data rows firstRow..lastRow of
 // them, as the rows of a workbook saved where the user says (the dialog starting in
 // DialogFolder), numbers at their full value in the form shown, then opened by the desktop's
-// spreadsheet program; the user is told where it went. A failure is told.
+// spreadsheet program; the user is told where it went. A failure is told; a block larger than a
+// sheet holds is told before the file is asked for.
 void ExportGridContentsToExcel(const ui::EditableGrid& grid, long firstRow, long lastRow, long firstColumn,
                                long lastColumn);
 QList<QStringList> GridBlockAsRows(const ui::EditableGrid& grid, long firstRow, long lastRow, long firstColumn,

@@ -9,7 +9,9 @@
 #include "platform/draw/painter/PdfFallback.h"
 #include "platform/draw/painter/PrinterSurface.h"
 #include "platform/runtime/DelimitedText.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/GridText.h"
+#include "platform/runtime/Progress.h"
 #include "platform/xlsx/Workbook.h"
 
 #include <QClipboard>
@@ -45,8 +47,11 @@ struct PrintedTable {
             captions << g.TextMatrix(CaptionRow(g), c);
         }
         h0 = g.RowHeight(CaptionRow(g));
-        for (int row = g.FixedRows(); row < g.Rows(); ++row)
+        rowHeights.reserve(std::size_t(std::max(g.Rows() - g.FixedRows(), 0)));
+        for (int row = g.FixedRows(); row < g.Rows(); ++row) {
+            runtime::Pulse();
             rowHeights.push_back(g.RowHeight(row));
+        }
     }
     int Columns() const { return int(x.size()) - 1; }
     int DataRows() const { return int(rowHeights.size()); }
@@ -100,6 +105,7 @@ void PrintGridRows(draw::Surface& printer, const PrintedTable& t, int a, int b)
     printer.Line(t.x.front(), t.h0, t.x.back(), t.h0, printer.ForeColor());
     double top = t.h0;
     for (int r = a; r <= b; ++r) {
+        runtime::Pulse();
         const double next = top + t.rowHeights[std::size_t(r)];
         printer.Line(t.x.front(), next, t.x.back(), next, printer.ForeColor());
         for (int c = 0; c < t.Columns(); ++c)
@@ -110,11 +116,39 @@ void PrintGridRows(draw::Surface& printer, const PrintedTable& t, int a, int b)
 
 } // namespace
 
+CountedStatus::CountedStatus(const QString& what, qint64 total)
+    : m_what(what), m_total(runtime::Format(double(total), QStringLiteral("#,##0")))
+{
+}
+
+CountedStatus::~CountedStatus()
+{
+    if (!m_shown.isEmpty())
+        runtime::CurrentProgress().SetStatusText(QStringLiteral("Ready."));
+}
+
+void CountedStatus::Show()
+{
+    if (m_item < 1)
+        return;
+    const QString text = m_what + QLatin1Char(' ') + runtime::Format(double(m_item), QStringLiteral("#,##0"))
+                         + QStringLiteral(" of ") + m_total + QStringLiteral(" . . .");
+    if (text == m_shown)
+        return;
+    m_shown = text;
+    runtime::CurrentProgress().SetStatusText(text);
+}
+
 QString GridContentsAsText(const ui::EditableGrid& grid)
 {
     const int first = CaptionRow(grid);
-    return runtime::GridTextOfBlock(std::max(grid.Rows() - first, 0), grid.Cols(),
-                                    [&](int r, int c) { return grid.TextMatrix(first + r, c); });
+    const int rows = std::max(grid.Rows() - first, 0);
+    CountedStatus status(QStringLiteral("Copying row"), rows);
+    return runtime::GridTextOfBlock(rows, grid.Cols(), [&](int r, int c) {
+        if (c == 0)
+            status.At(r + 1);
+        return grid.TextMatrix(first + r, c);
+    });
 }
 
 void CopyGridContentsToClipboard(const ui::EditableGrid& grid)
@@ -132,7 +166,10 @@ bool WriteGridContents(const ui::EditableGrid& grid, QIODevice& device)
     for (int col = 0; col < grid.Cols(); ++col)
         captions << grid.TextMatrix(CaptionRow(grid), col);
     bool ok = device.write(runtime::CsvLine(captions, false).toUtf8() + lineEnd) >= 0;
+    CountedStatus status(QStringLiteral("Writing row"), std::max(grid.Rows() - grid.FixedRows(), 0));
     for (int row = grid.FixedRows(); ok && row < grid.Rows(); ++row) {
+        status.At(row - grid.FixedRows() + 1);
+        runtime::Pulse();
         QStringList cells;
         for (int col = 0; col < grid.Cols(); ++col)
             cells << grid.TextMatrix(row, col);
@@ -160,17 +197,21 @@ void FitTextInPrintCell(draw::Surface& printer, double innerMarginFraction, QStr
 {
     const double room = (right - left) - (right - left) * innerMarginFraction;
     // Dropping characters alternately from the end and the start keeps the middle, where
-    // numbers and names differ most.
+    // numbers and names differ most. Each text is measured once (shaping it is what printing a
+    // long table spends its time on): the width that decides the fit also centres it.
     bool fromEnd = true;
-    while (!text.isEmpty() && printer.TextWidth(text) > room) {
+    double width = printer.TextWidth(text);
+    while (!text.isEmpty() && width > room) {
         if (text.size() <= 2) {
             text.clear();
+            width = printer.TextWidth(text);
             break;
         }
         text = fromEnd ? text.left(text.size() - 1) : text.mid(1);
         fromEnd = !fromEnd;
+        width = printer.TextWidth(text);
     }
-    printer.setCurrentX((left + right) / 2 - printer.TextWidth(text) / 2);
+    printer.setCurrentX((left + right) / 2 - width / 2);
     printer.setCurrentY((top + bottom) / 2 - printer.TextHeight(text) / 2);
 }
 
@@ -178,20 +219,17 @@ void PrintGridContents(const ui::EditableGrid& grid, draw::Surface& printer)
 {
     const PrintedTable table(grid);
     const int rows = table.DataRows();
-    const int fullPages = rows / kRowsPerPage;
-    for (int p = 1; p <= fullPages; ++p) {
-        const int a = (p - 1) * kRowsPerPage, b = p * kRowsPerPage - 1;
+    const int pages = (rows + kRowsPerPage - 1) / kRowsPerPage;
+    CountedStatus status(QStringLiteral("Printing page"), pages);
+    for (int p = 1; p <= pages; ++p) {
+        status.At(p);
+        const int a = (p - 1) * kRowsPerPage, b = std::min(p * kRowsPerPage, rows) - 1;
         SetupPrintPageScale(printer, table, a, b);
         PrintGridHeadingRow(printer, table);
         PrintGridRows(printer, table, a, b);
-        // A new page only when rows follow: a full last page ends with the document.
-        if (p < fullPages || rows % kRowsPerPage > 0)
+        // A new page only when rows follow: the last page ends with the document.
+        if (p < pages)
             printer.NewPage();
-    }
-    if (rows % kRowsPerPage > 0) {
-        SetupPrintPageScale(printer, table, fullPages * kRowsPerPage, rows - 1);
-        PrintGridHeadingRow(printer, table);
-        PrintGridRows(printer, table, fullPages * kRowsPerPage, rows - 1);
     }
 }
 
@@ -233,6 +271,7 @@ xlsx::Cells GridBlockAsCells(const ui::EditableGrid& grid, long firstRow, long l
         captions << xlsx::Cell(grid.TextMatrix(CaptionRow(grid), int(c)));
     rows << captions;
     for (long r = firstRow; r <= lastRow; ++r) {
+        runtime::Pulse();
         xlsx::Row cells;
         const int row = grid.FixedRows() + int(r);
         for (long c = firstColumn; c <= lastColumn; ++c) {
@@ -263,6 +302,13 @@ QList<QStringList> GridBlockAsRows(const ui::EditableGrid& grid, long firstRow, 
 void ExportGridContentsToExcel(const ui::EditableGrid& grid, long firstRow, long lastRow, long firstColumn,
                                long lastColumn)
 {
+    // A block no sheet holds is refused before the file is asked for or a cell is made.
+    const QString beyond = xlsx::BeyondASheet(1 + std::max(lastRow - firstRow + 1, 0L),
+                                              std::max(lastColumn - firstColumn + 1, 0L));
+    if (!beyond.isEmpty()) {
+        ui::MsgBox("An error occured exporting to excel: " + beyond + ".");
+        return;
+    }
     const xlsx::SaveOutcome saved =
         xlsx::SaveWorkbook(GridBlockAsCells(grid, firstRow, lastRow, firstColumn, lastColumn), DialogFolder(),
                            modStartFolder::OfferedName(QStringLiteral("table.xlsx")));

@@ -8,6 +8,7 @@
 #include "app/ui/forms/dataentry/frmShowDuplicateData.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/workspace/query/modDataQuery.h"
+#include "platform/runtime/Progress.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/xlsx/Workbook.h"
 
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -167,6 +169,39 @@ TEST_F(InformationWindow, BlockPicturesListTheIncludedBlocksWithTheirCentres)
 
     // Block pictures take no clicks.
     window.Grid_Click(1, 0);
+}
+
+// A long list says at the pulses which block it is at, and "Ready." once it is listed.
+TEST_F(InformationWindow, AListOfBlocksSaysWhichBlockItIsAtThenReady)
+{
+    ProgramState& s = State();
+    s.PictureContent = 9;
+    auto grid = s.GeospatialParameters->Item(QString::number(lead));
+    grid->setNumberOfX(40), grid->setNumberOfY(31), grid->setNumberOfZ(1);
+    std::vector<bool> flags(1 + 40 * 31, true);
+    flags[0] = false;
+    flags[7] = false;  // one block outside: 1,239 listed
+    s.IncludeFlags = runtime::Array1<bool>::FromVector(flags, 0);
+    s.ResultValues = runtime::Array1<double>::FromVector(std::vector<double>(flags.size(), 1.5), 0);
+    const runtime::ScopedPulseOnEveryClockReading everyReading;
+    const auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink installed(sink);
+    frmInfoGrid window;
+    window.InformationRetrieval();
+    ASSERT_EQ(window.Grid()->Rows(), 1 + 1239 + 1);
+    const QStringList said = sink->StatusTexts();
+    ASSERT_GE(said.size(), 3) << said.join('|').toStdString();
+    EXPECT_EQ(said.last(), "Ready.");
+    const QRegularExpression shape(R"(^Listing block (\d{1,3}|1,\d{3}) of 1,239 \. \. \.$)");
+    int before = 0;
+    for (const QString& text : said.mid(0, said.size() - 1)) {
+        const QRegularExpressionMatch m = shape.match(text);
+        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+        const int at = QString(m.captured(1)).remove(',').toInt();
+        EXPECT_GT(at, before);
+        EXPECT_LE(at, 1239);
+        before = at;
+    }
 }
 
 // Each listing on screen ends with its empty row (two for blocks with none inside), which its

@@ -6,16 +6,19 @@
 #include "app/workspace/lifecycle/modStartFolder.h"
 #include "platform/draw/RecordingSurface.h"
 #include "platform/draw/painter/ImageSurface.h"
+#include "platform/runtime/Progress.h"
 #include "platform/testsupport/TempFolder.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 #include "platform/xlsx/Workbook.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -128,6 +131,84 @@ TEST(GridOutput, PrintsEveryRowOnceInPagesOfTwentyFiveUnderTheCaptions)
     }
 }
 
+// Shaping the texts is what a long printout spends its time on: each cell is measured once, the
+// width that fits it also centring it.
+TEST(GridOutput, EachPrintedTextIsMeasuredOnce)
+{
+    struct CountingSurface : draw::RecordingSurface {
+        using RecordingSurface::RecordingSurface;
+        double TextWidth(const QString& text) const override
+        {
+            ++measured;
+            return RecordingSurface::TextWidth(text);
+        }
+        mutable int measured = 0;
+    };
+    auto grid = Table(30);
+    CountingSurface printer(2000, 3000, true);
+    modMiscellaneousCode::PrintGridContents(*grid, printer);
+    EXPECT_EQ(printer.RecordsOf(Event::Text).size(), std::size_t(2 * 2 + 30 * 2));
+    EXPECT_EQ(printer.measured, int(printer.RecordsOf(Event::Text).size()));
+}
+
+// A long output says at the pulses which row or page it is at, then "Ready."; what it writes
+// stays what it was.
+TEST(GridOutput, LongOutputsSayWhereTheyAreAndWriteWhatTheyAlwaysWrote)
+{
+    const runtime::ScopedPulseOnEveryClockReading everyReading;
+    const auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink installed(sink);
+    auto grid = Table(60);
+    QByteArray file = "A,B\r\n";
+    QString text = "A\tB\n";
+    for (int r = 0; r < 60; ++r) {
+        file += QString("\"r%1\",%2\r\n").arg(r).arg(r * 10).toUtf8();
+        text += QString("r%1\t%2\n").arg(r).arg(r * 10);
+    }
+    struct Case {
+        const char* said;
+        int of;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"Writing row", 60,
+         [&] {
+             QBuffer written;
+             written.open(QIODevice::WriteOnly);
+             ASSERT_TRUE(modMiscellaneousCode::WriteGridContents(*grid, written));
+             EXPECT_EQ(written.data(), file);
+         }},
+        {"Copying row", 61,
+         [&] {
+             modMiscellaneousCode::CopyGridContentsToClipboard(*grid);
+             EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+         }},
+        {"Printing page", 3,
+         [&] {
+             draw::RecordingSurface printer(2000, 3000, true);
+             modMiscellaneousCode::PrintGridContents(*grid, printer);
+             EXPECT_EQ(printer.RecordsOf(Event::NewPage).size(), 2u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        const std::size_t from = sink->StatusTexts().size();
+        c.run();
+        const QStringList said = sink->StatusTexts().mid(qsizetype(from));
+        ASSERT_GE(said.size(), 2) << said.join('|').toStdString();
+        EXPECT_EQ(said.last(), "Ready.");
+        const QRegularExpression shape(QString("^%1 (\\d+) of %2 \\. \\. \\.$").arg(c.said).arg(c.of));
+        int before = 0;
+        for (const QString& line : said.mid(0, said.size() - 1)) {
+            const QRegularExpressionMatch m = shape.match(line);
+            ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+            EXPECT_GT(m.captured(1).toInt(), before) << line.toStdString();
+            EXPECT_LE(m.captured(1).toInt(), c.of) << line.toStdString();
+            before = m.captured(1).toInt();
+        }
+    }
+}
+
 TEST(GridOutput, FittingShortensATextAtItsEndAndStartAlternately)
 {
     draw::RecordingSurface printer(1000, 1000, true);
@@ -156,6 +237,35 @@ TEST(GridOutput, TheWorkbookTakesTheCaptionsThenTheChosenBlock)
     EXPECT_EQ(modMiscellaneousCode::GridBlockAsRows(*grid, 0, -1, 0, 1), (QList<QStringList>{{"A", "B"}}));
     EXPECT_EQ(modMiscellaneousCode::GridBlockAsRows(*grid, 1, 2, 1, 1),
               (QList<QStringList>{{"B"}, {"10"}, {"20"}}));
+}
+
+// A sheet holds 1,048,576 rows of 16,384 columns: a block beyond that is told before anything
+// is asked or built, and nothing is written.
+TEST(GridOutput, ABlockNoSheetHoldsIsRefusedBeforeTheFileIsAskedFor)
+{
+    testsupport::TempFolder folder;
+    xlsx::SetBuildFolder([path = folder.path()] { return path; });
+    ui::ScriptedAnswererGuard answers;
+    auto grid = Table(3);
+    struct Case {
+        long lastRow, lastColumn;
+        QString told;
+    };
+    const Case cases[] = {
+        {1048575, 1, "An error occured exporting to excel: 1048577 rows are more than a sheet holds."},
+        {2, 16384, "An error occured exporting to excel: 16385 columns are more than a sheet holds."},
+    };
+    for (const Case& c : cases) {
+        answers->AnswerMessage(MsgResult::Ok, c.told);
+        modMiscellaneousCode::ExportGridContentsToExcel(*grid, 0, c.lastRow, 0, c.lastColumn);
+    }
+    ASSERT_EQ(answers->Questions().size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(answers->Questions()[k].kind, ui::QuestionKind::MessageBox);
+        EXPECT_EQ(answers->Questions()[k].text, cases[k].told);
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    xlsx::SetBuildFolder({});
 }
 
 TEST(GridOutput, TheClipboardQuotesACellHoldingATabOrALineBreak)
