@@ -23,7 +23,8 @@
 #include <functional>
 #include <memory>
 
-namespace {
+// A namespace of its own: the command files are built as one unit.
+namespace reportcommand {
 
 // Answers the next modal window of the type once it shows, from the event loop it runs in.
 template <class Window>
@@ -62,10 +63,19 @@ double MiB(qint64 bytes) { return double(bytes) / double(1 << 20); }
 
 bench::RegisterLargeMapCommand report(
     "report",
-    "the Information window on every block, its Add to Report into a new report, then the viewer showing the "
-    "page, Update, Save Report and File > Save As",
+    "File > Save As without a report; the Information window on every block, its Add to Report into a new report, "
+    "then the viewer showing the page, Update, Save Report and File > Save As",
     [](bench::LargeMapRun& run) {
         frmTheMainForm& main = run.Main();
+        run.Note(QStringLiteral("before the steps: %1 MiB in use by malloc, %2 MiB resident")
+                     .arg(bench::MallocInUseMiB(), 0, 'f', 1)
+                     .arg(bench::ResidentMiB(), 0, 'f', 1));
+        // File > Save As before any report is open: what the save costs of itself.
+        const QString plain = QDir(run.Folder()).filePath(QStringLiteral("plain.pxa"));
+        run.Answers().AnswerSaveFile(plain);
+        run.Step("workspace-save-as-no-report", [&] { main.SaveAsMenu_Click(); });
+        if (!QFileInfo::exists(plain))
+            bench::Fail(QStringLiteral("File > Save As wrote no workspace"));
         // Reports > New Report, its dialog answered with a name and a folder of the run's own.
         const QString folder = QDir(run.Folder()).filePath(QStringLiteral("reports"));
         QDir().mkpath(folder);
@@ -156,4 +166,4 @@ bench::RegisterLargeMapCommand report(
                      .arg(bench::ResidentMiB(), 0, 'f', 1));
     });
 
-}  // namespace
+}  // namespace reportcommand
