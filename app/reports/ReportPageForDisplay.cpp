@@ -3,11 +3,12 @@
 #include "platform/runtime/Progress.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
-
+#include <optional>
 #include <vector>
 
 namespace reports {
@@ -21,35 +22,65 @@ struct TagAt {
     qsizetype end = 0; // one past the tag's '>' (or the text's end)
 };
 
-// Whether the tag name at text[at] is name, case aside, and ends there.
+// A character as a tag name compares it: only the ASCII letters have another case there (no
+// other character folds to the letters of the names looked for).
+inline char16_t Folded(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+}
+
+// Whether the tag name at text[at] is name (lower case), case aside, and ends there.
 bool NameAt(QStringView text, qsizetype at, QLatin1StringView name)
 {
-    if (at + name.size() > text.size() || text.mid(at, name.size()).compare(name, Qt::CaseInsensitive) != 0)
+    if (at + name.size() > text.size())
         return false;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (Folded(text[at + i]) != char16_t(name[i].unicode()))
+            return false;
     const qsizetype after = at + name.size();
     return after == text.size() || text[after] == u'>' || text[after] == u'/' || text[after].isSpace();
 }
 
-// The tag that opens at text[at] (a '<').
-TagAt ReadTag(QStringView text, qsizetype at)
+// The tag that opens at text[at] (a '<'), once the text holds it whole: its end ('>', or "-->"
+// for a comment) is there, or the text is final (a tag it never ends runs to its end). None
+// while more text may complete it.
+std::optional<TagAt> ReadTag(QStringView text, qsizetype at, bool final)
 {
-    if (text.mid(at, 4) == u"<!--") {
-        const qsizetype close = text.indexOf(u"-->", at + 4);
-        return {Tag::Comment, close < 0 ? text.size() : close + 3};
+    const qsizetype size = text.size();
+    if (at + 1 >= size || text[at + 1] == u'!') {
+        const QStringView rest = text.mid(at);
+        if (!final && rest.size() < 4 && QStringView(u"<!--").startsWith(rest))
+            return std::nullopt;
+        if (rest.startsWith(u"<!--")) {
+            const qsizetype close = text.indexOf(u"-->", at + 4);
+            if (close < 0 && !final)
+                return std::nullopt;
+            return TagAt{Tag::Comment, close < 0 ? size : close + 3};
+        }
     }
     const qsizetype close = text.indexOf(u'>', at + 1);
-    TagAt tag{Tag::Other, close < 0 ? text.size() : close + 1};
+    if (close < 0 && !final)
+        return std::nullopt;
+    TagAt tag{Tag::Other, close < 0 ? size : close + 1};
     const qsizetype name = at + 1;
-    if (NameAt(text, name, QLatin1StringView("table")))
-        tag.kind = Tag::Table;
-    else if (NameAt(text, name, QLatin1StringView("/table")))
-        tag.kind = Tag::TableEnd;
-    else if (NameAt(text, name, QLatin1StringView("tr")))
-        tag.kind = Tag::Row;
-    else if (NameAt(text, name, QLatin1StringView("td")) || NameAt(text, name, QLatin1StringView("th")))
-        tag.kind = Tag::Cell;
-    else if (NameAt(text, name, QLatin1StringView("/td")) || NameAt(text, name, QLatin1StringView("/th")))
-        tag.kind = Tag::CellEnd;
+    // Every name looked for starts with "t" or "/t".
+    if (name >= size)
+        return tag;
+    const char16_t first = Folded(text[name]);
+    if (first == u't') {
+        if (NameAt(text, name, QLatin1StringView("td")) || NameAt(text, name, QLatin1StringView("th")))
+            tag.kind = Tag::Cell;
+        else if (NameAt(text, name, QLatin1StringView("tr")))
+            tag.kind = Tag::Row;
+        else if (NameAt(text, name, QLatin1StringView("table")))
+            tag.kind = Tag::Table;
+    } else if (first == u'/') {
+        if (NameAt(text, name, QLatin1StringView("/td")) || NameAt(text, name, QLatin1StringView("/th")))
+            tag.kind = Tag::CellEnd;
+        else if (NameAt(text, name, QLatin1StringView("/table")))
+            tag.kind = Tag::TableEnd;
+    }
     return tag;
 }
 
@@ -61,7 +92,7 @@ bool HoldsOneWord(QStringView text, qsizetype contentStart)
     const qsizetype next = text.indexOf(u'<', contentStart);
     if (next < 0)
         return false;
-    const Tag after = ReadTag(text, next).kind;
+    const Tag after = ReadTag(text, next, true)->kind;
     if (after != Tag::CellEnd && after != Tag::Cell && after != Tag::Row && after != Tag::TableEnd)
         return false;
     const QStringView content = text.mid(contentStart, next - contentStart);
@@ -100,112 +131,254 @@ QString LeftOutNote(long first, long last, const QUrl& wholePage)
 struct OpenTable {
     long rows = 0;
     long firstLeftOut = 0; // 0 while no row of it is left out
+    bool whole = false;    // a small table: every row shown
 };
+
+// Whether a cell's content from contentStart can be judged: the tag after it is in the text.
+bool CellCanBeJudged(QStringView text, qsizetype contentStart, bool final)
+{
+    if (final)
+        return true;
+    const qsizetype next = text.indexOf(u'<', contentStart);
+    return next >= 0 && ReadTag(text, next, false).has_value();
+}
+
+enum class TableSize { Small, Large, NotYetKnown };
+
+// Whether the table whose tag ends at text[from] is small: its own rows (not those of a table
+// inside it) counted up to its end, at most rowLimit of them within byteLimit characters of its
+// tag's end. A table the text never closes counts as far as the text goes.
+TableSize SizeOfTable(QStringView text, qsizetype from, bool final, long rowLimit, qsizetype byteLimit)
+{
+    if (rowLimit <= 0)
+        return TableSize::Large;
+    const qsizetype limit = from + byteLimit;
+    long rows = 0;
+    int depth = 0;
+    qsizetype at = from;
+    for (;;) {
+        const qsizetype open = text.indexOf(u'<', at);
+        if (open < 0 || open >= limit) {
+            if (open >= 0 || text.size() > limit)
+                return TableSize::Large;
+            return final ? TableSize::Small : TableSize::NotYetKnown;
+        }
+        const std::optional<TagAt> tag = ReadTag(text, open, final);
+        if (!tag)
+            return text.size() > limit ? TableSize::Large : TableSize::NotYetKnown;
+        if (tag->end > limit)
+            return TableSize::Large;
+        switch (tag->kind) {
+        case Tag::Table:
+            ++depth;
+            break;
+        case Tag::TableEnd:
+            if (depth == 0)
+                return TableSize::Small;
+            --depth;
+            break;
+        case Tag::Row:
+            if (depth == 0 && ++rows > rowLimit)
+                return TableSize::Large;
+            break;
+        default:
+            break;
+        }
+        at = tag->end;
+    }
+}
 
 } // namespace
 
+// One pass over the page's text, from its start to its end, in as many pieces as it comes in.
+class DisplayPageScanner {
+public:
+    DisplayPageScanner(const QUrl& wholePage, const DisplayBudget& budget) : m_wholePage(wholePage), m_budget(budget) {}
+
+    // Passes over text from at as far as it tells what it holds (the whole of it when final);
+    // where it stopped.
+    qsizetype Pass(QStringView text, qsizetype at, bool final)
+    {
+        while (at < text.size()) {
+            // A page of tens of megabytes takes a moment to pass over.
+            runtime::Pulse();
+            const qsizetype open = text.indexOf(u'<', at);
+            if (open < 0) {
+                Keep(text.mid(at));
+                return text.size();
+            }
+            Keep(text.mid(at, open - at));
+            at = open;
+            const std::optional<TagAt> tag = ReadTag(text, open, final);
+            if (!tag)
+                return at;
+            const QStringView tagText = text.mid(open, tag->end - open);
+            switch (tag->kind) {
+            case Tag::Table: {
+                bool whole = false;
+                if (!m_leavingOutAt) {
+                    const TableSize size = SizeOfTable(text, tag->end, final, m_budget.wholeTableRows,
+                                                       m_budget.wholeTableBytes);
+                    if (size == TableSize::NotYetKnown)
+                        return at;
+                    whole = size == TableSize::Small;
+                }
+                Keep(tagText);
+                m_tables.push_back({0, 0, whole});
+                break;
+            }
+            case Tag::TableEnd:
+                if (m_leavingOutAt && m_leavingOutAt == m_tables.size())
+                    CloseCutTable(tagText);
+                else
+                    Keep(tagText);
+                if (!m_tables.empty())
+                    m_tables.pop_back();
+                break;
+            case Tag::Row: {
+                if (m_tables.empty()) {
+                    Keep(tagText);
+                    break;
+                }
+                OpenTable& table = m_tables.back();
+                ++table.rows;
+                if (m_leavingOutAt)
+                    break;
+                if (table.whole || table.rows == 1
+                    || (m_keptRows < m_budget.tableRows && m_keptBytes < m_budget.tableBytes)) {
+                    ++m_keptRows;
+                    Keep(tagText);
+                } else {
+                    table.firstLeftOut = table.rows;
+                    m_leavingOutAt = m_tables.size();
+                }
+                break;
+            }
+            case Tag::Cell:
+                if (!m_leavingOutAt && !CellCanBeJudged(text, tag->end, final))
+                    return at;
+                // The viewer breaks a line after a point followed by a digit ("3.|7E+0"), and a cell's
+                // nowrap does not stop it: its text is kept as it stands, which a word is.
+                if (!m_leavingOutAt && HoldsOneWord(text, tag->end) && tagText.endsWith(u'>')
+                    && !tagText.contains(QLatin1StringView("style"), Qt::CaseInsensitive)) {
+                    Keep(tagText.chopped(1));
+                    m_page.html += u" style=\"white-space:pre\">";
+                } else {
+                    Keep(tagText);
+                }
+                break;
+            case Tag::Comment:
+            case Tag::CellEnd:
+            case Tag::Other:
+                Keep(tagText);
+                break;
+            }
+            at = tag->end;
+        }
+        return at;
+    }
+
+    DisplayPage Finish()
+    {
+        // A table cut short that the report never closes is closed here, with the tables it lies in.
+        if (m_leavingOutAt) {
+            while (m_tables.size() > m_leavingOutAt)
+                m_tables.pop_back();
+            CloseCutTable(u"</table>");
+            m_tables.pop_back();
+            for (std::size_t i = 0; i < m_tables.size(); ++i)
+                m_page.html += QStringLiteral("</table>");
+        }
+        static const QRegularExpression bareSpace(QStringLiteral("&nbsp(?![;A-Za-z0-9])"));
+        m_page.html.replace(bareSpace, QStringLiteral("&nbsp;"));
+        return std::move(m_page);
+    }
+
+private:
+    void Keep(QStringView piece)
+    {
+        if (m_leavingOutAt)
+            return;
+        m_page.html += piece;
+        if (!m_tables.empty())
+            m_keptBytes += piece.size();
+    }
+    void CloseCutTable(QStringView endTag)
+    {
+        OpenTable& table = m_tables.back();
+        m_leavingOutAt = 0;
+        Keep(endTag);
+        m_page.html += LeftOutNote(table.firstLeftOut, table.rows, m_wholePage);
+        m_page.rowsLeftOut += table.rows - table.firstLeftOut + 1;
+    }
+
+    const QUrl m_wholePage;
+    const DisplayBudget m_budget;
+    DisplayPage m_page;
+    std::vector<OpenTable> m_tables;
+    long m_keptRows = 0;
+    qsizetype m_keptBytes = 0;
+    // While a table's rows are left out: the depth of that table, 0 otherwise.
+    std::size_t m_leavingOutAt = 0;
+};
+
+DisplayPageBuilder::DisplayPageBuilder(const QUrl& wholePage, const DisplayBudget& budget)
+    : m_scanner(std::make_unique<DisplayPageScanner>(wholePage, budget))
+{
+}
+
+DisplayPageBuilder::~DisplayPageBuilder() = default;
+
+void DisplayPageBuilder::Add(QStringView text)
+{
+    m_waiting += text;
+    const qsizetype passed = m_scanner->Pass(m_waiting, 0, false);
+    m_waiting.remove(0, passed);
+}
+
+DisplayPage DisplayPageBuilder::Finish()
+{
+    m_scanner->Pass(m_waiting, 0, true);
+    m_waiting.clear();
+    return m_scanner->Finish();
+}
+
 DisplayPage PageForDisplay(const QString& html, const QUrl& wholePage, const DisplayBudget& budget)
 {
-    const QStringView text(html);
-    DisplayPage page;
-    QString& out = page.html;
-    out.reserve(std::min<qsizetype>(html.size(), 4 * budget.tableBytes) + 4096);
+    DisplayPageScanner scanner(wholePage, budget);
+    scanner.Pass(html, 0, true);
+    return scanner.Finish();
+}
 
-    std::vector<OpenTable> tables;
-    long keptRows = 0;
-    qsizetype keptBytes = 0;
-    // While a table's rows are left out: the depth of that table, 0 otherwise.
-    std::size_t leavingOutAt = 0;
-
-    const auto keep = [&](QStringView piece) {
-        if (leavingOutAt)
-            return;
-        out += piece;
-        if (!tables.empty())
-            keptBytes += piece.size();
-    };
-    const auto closeCutTable = [&](QStringView endTag) {
-        OpenTable& table = tables.back();
-        leavingOutAt = 0;
-        keep(endTag);
-        out += LeftOutNote(table.firstLeftOut, table.rows, wholePage);
-        page.rowsLeftOut += table.rows - table.firstLeftOut + 1;
-    };
-
-    qsizetype at = 0;
-    while (at < text.size()) {
-        // A page of tens of megabytes takes a moment to pass over.
-        runtime::Pulse();
-        const qsizetype open = text.indexOf(u'<', at);
-        if (open < 0) {
-            keep(text.mid(at));
-            break;
-        }
-        keep(text.mid(at, open - at));
-        const TagAt tag = ReadTag(text, open);
-        const QStringView tagText = text.mid(open, tag.end - open);
-        at = tag.end;
-        switch (tag.kind) {
-        case Tag::Table:
-            keep(tagText);
-            tables.push_back({});
-            break;
-        case Tag::TableEnd:
-            if (leavingOutAt && leavingOutAt == tables.size())
-                closeCutTable(tagText);
-            else
-                keep(tagText);
-            if (!tables.empty())
-                tables.pop_back();
-            break;
-        case Tag::Row:
-            if (tables.empty()) {
-                keep(tagText);
-                break;
-            }
-            ++tables.back().rows;
-            if (leavingOutAt)
-                break;
-            if (tables.back().rows == 1 || (keptRows < budget.tableRows && keptBytes < budget.tableBytes)) {
-                ++keptRows;
-                keep(tagText);
-            } else {
-                tables.back().firstLeftOut = tables.back().rows;
-                leavingOutAt = tables.size();
-            }
-            break;
-        case Tag::Cell:
-            // The viewer breaks a line after a point followed by a digit ("3.|7E+0"), and a cell's
-            // nowrap does not stop it: its text is kept as it stands, which a word is.
-            if (!leavingOutAt && HoldsOneWord(text, tag.end) && tagText.endsWith(u'>')
-                && !tagText.contains(QLatin1StringView("style"), Qt::CaseInsensitive)) {
-                keep(tagText.chopped(1));
-                out += u" style=\"white-space:pre\">";
-            } else {
-                keep(tagText);
-            }
-            break;
-        case Tag::Comment:
-        case Tag::CellEnd:
-        case Tag::Other:
-            keep(tagText);
-            break;
-        }
+bool PageForDisplayOfFile(const QString& path, DisplayPage& page, const QUrl& wholePage, QString* cause,
+                          const ReadingProgress& progress, const DisplayBudget& budget)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        if (cause)
+            *cause = path.isEmpty() ? QStringLiteral("the report has no temporary file") : file.errorString();
+        return false;
     }
-    // A table cut short that the report never closes is closed here, with the tables it lies in.
-    if (leavingOutAt) {
-        while (tables.size() > leavingOutAt) {
-            tables.pop_back();
+    const qint64 size = file.size();
+    DisplayPageBuilder builder(wholePage, budget);
+    qint64 read = 0;
+    for (;;) {
+        const QByteArray piece = file.read(1 << 20);
+        if (piece.isEmpty()) {
+            if (file.error() != QFileDevice::NoError) {
+                if (cause)
+                    *cause = file.errorString();
+                return false;
+            }
+            break;
         }
-        closeCutTable(u"</table>");
-        tables.pop_back();
-        for (std::size_t i = 0; i < tables.size(); ++i)
-            out += QStringLiteral("</table>");
+        read += piece.size();
+        builder.Add(QString::fromLatin1(piece));
+        if (progress)
+            progress(read, size);
     }
-
-    static const QRegularExpression bareSpace(QStringLiteral("&nbsp(?![;A-Za-z0-9])"));
-    out.replace(bareSpace, QStringLiteral("&nbsp;"));
-    return page;
+    page = builder.Finish();
+    return true;
 }
 
 } // namespace reports

@@ -4,19 +4,30 @@
 // about a millisecond a table row and holds every row in memory, so a table of a quarter of a
 // million rows would stop the program for minutes: the viewer shows the tables as far as a
 // budget of rows and bytes goes and says, under each table cut short, which rows the report
-// holds beyond it and how to see them. The report file and the source box keep every row.
+// holds beyond it and how to see them. A small table is never cut: it shows whole wherever it
+// stands. The report file and the source box keep every row.
+//
+// A report file is read piece by piece as the page is made, never whole: a page of hundreds of
+// megabytes costs the viewer no more memory than the part it shows.
 
 #include <QString>
+#include <QStringView>
 #include <QUrl>
+
+#include <functional>
+#include <memory>
 
 namespace reports {
 
 // How much of the page's tables the viewer lays out: the rows kept over every table of the
 // page together, and the bytes of their HTML. A table met once the budget is spent still
-// shows its first row (its heading).
+// shows its first row (its heading). A table of at most wholeTableRows rows whose text up to its
+// end is at most wholeTableBytes long shows whole, budget or not (its rows count to the budget).
 struct DisplayBudget {
     long tableRows = 2000;
     qsizetype tableBytes = 200'000;
+    long wholeTableRows = 50;
+    qsizetype wholeTableBytes = 1'000'000;
 };
 
 struct DisplayPage {
@@ -34,5 +45,34 @@ struct DisplayPage {
 //   and followed by a note naming the rows left out, with a link to wholePage (the page to
 //   open in the web browser) and the file it names.
 DisplayPage PageForDisplay(const QString& html, const QUrl& wholePage = {}, const DisplayBudget& budget = {});
+
+class DisplayPageScanner;
+
+// The same page made from its text as it comes, in pieces cut anywhere: the page is the same
+// however the text is cut. Each piece is passed over as far as it tells what it holds; what
+// waits for the next piece is a tag not yet complete or a table not yet known to be small.
+class DisplayPageBuilder {
+public:
+    explicit DisplayPageBuilder(const QUrl& wholePage = {}, const DisplayBudget& budget = {});
+    ~DisplayPageBuilder();
+    DisplayPageBuilder(const DisplayPageBuilder&) = delete;
+    DisplayPageBuilder& operator=(const DisplayPageBuilder&) = delete;
+
+    void Add(QStringView text);
+    // The text has ended: the page.
+    DisplayPage Finish();
+
+private:
+    std::unique_ptr<DisplayPageScanner> m_scanner;
+    QString m_waiting;
+};
+
+// How far a reading of a report file has got: the bytes read and the file's size.
+using ReadingProgress = std::function<void(qint64 read, qint64 size)>;
+
+// The page of a report file (its bytes as ISO-8859-1, as the viewer reads them), read piece by
+// piece. False, with the cause, when the file cannot be read.
+bool PageForDisplayOfFile(const QString& path, DisplayPage& page, const QUrl& wholePage = {}, QString* cause = nullptr,
+                          const ReadingProgress& progress = {}, const DisplayBudget& budget = {});
 
 } // namespace reports

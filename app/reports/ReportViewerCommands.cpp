@@ -2,6 +2,7 @@
 
 #include "app/reports/modGeostatisticalSections.h"
 #include "app/workspace/reports/modOpenReportList.h"
+#include "components/quillet/PageProgress.h"
 #include "platform/files/FileChecks.h"
 #include "platform/ui/UiServices.h"
 
@@ -69,6 +70,21 @@ bool ReadReportText(const QString& path, QString& text, QString* cause)
     return true;
 }
 
+bool ReadPageForDisplay(const QString& path, DisplayPage& page, QString* cause)
+{
+    const QUrl whole = path.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    quillet::PageProgress progress(QStringLiteral("Reading the report . . ."), QFileInfo(path).size());
+    bool read = false;
+    QString failure;
+    runtime::RunWhilePulsing([&] {
+        read = PageForDisplayOfFile(path, page, whole, &failure,
+                                    [&progress](qint64 done, qint64) { progress.Reached(done); });
+    });
+    if (!read && cause)
+        *cause = failure;
+    return read;
+}
+
 ReportViewerCommands::ReportViewerCommands(ReportViewerView& view, ProgramState& state) : m_view(view), m_state(state)
 {
 }
@@ -93,6 +109,7 @@ QString ReportViewerCommands::BarePath(long report)
 
 void ReportViewerCommands::Load()
 {
+    const quillet::PageCommand command(m_state.ReadyStatusText);
     mbShowHTMLSource = false;
     List().alReportId = 0;
     SetupTheReportForm();
@@ -115,11 +132,16 @@ bool ReportViewerCommands::UpdateTemporaryFile()
 
 bool ReportViewerCommands::LoadPage(QString* cause)
 {
-    OpenReportList& list = List();
-    QString text;
-    if (!HasCurrentReport() || !ReadReportText(list.asTemporaryHTMLFiles(list.alReportId), text, cause))
+    return HasCurrentReport() && ShowReportPage(List().alReportId, cause);
+}
+
+bool ReportViewerCommands::ShowReportPage(long report, QString* cause)
+{
+    const OpenReportList& list = List();
+    DisplayPage page;
+    if (!ReadPageForDisplay(list.asTemporaryHTMLFiles(report), page, cause))
         return false;
-    m_view.ShowPage(text, list.asHTMLReportDirectories(list.alReportId), list.asTemporaryHTMLFiles(list.alReportId));
+    m_view.ShowPage(page.html, list.asHTMLReportDirectories(report), list.asTemporaryHTMLFiles(report));
     return true;
 }
 
@@ -133,19 +155,17 @@ void ReportViewerCommands::ReportLoadFailure(const QString& cause)
 
 void ReportViewerCommands::LoadTheFile(bool& abOk)
 {
+    const quillet::PageCommand command(m_state.ReadyStatusText);
     OpenReportList& list = List();
     abOk = false;
     if (!HasCurrentReport())
         return;
     const long k = list.alReportId;
     m_view.BeginLoading();
-    QString text;
     QString cause;
-    const bool read = ReadReportText(list.asTemporaryHTMLFiles(k), text, &cause);
-    if (read) {
-        m_view.SetSourceText(text);
-        m_view.ShowPage(text, list.asHTMLReportDirectories(k), list.asTemporaryHTMLFiles(k));
-    }
+    const bool read = ShowReportPage(k, &cause);
+    if (read)
+        m_view.SetSourceFile(list.asTemporaryHTMLFiles(k));
     m_view.EndLoading();
     if (!read) {
         ReportLoadFailure(cause);
@@ -161,11 +181,9 @@ void ReportViewerCommands::ReloadReport(long report)
     OpenReportList& list = List();
     if (report < 1 || report > list.alNumberOfReports)
         return;
-    QString text;
-    if (!ReadReportText(list.asTemporaryHTMLFiles(report), text))
+    if (!ShowReportPage(report, nullptr))
         return;
-    m_view.ShowPage(text, list.asHTMLReportDirectories(report), list.asTemporaryHTMLFiles(report));
-    m_view.SetSourceText(text);
+    m_view.SetSourceFile(list.asTemporaryHTMLFiles(report));
 }
 
 void ReportViewerCommands::SetupTheReportForm()
@@ -177,7 +195,7 @@ void ReportViewerCommands::SetupTheReportForm()
         list.alReportId = 0;
         m_view.SetCaption(QStringLiteral("Report - (None)"));
         m_view.SetControlsEnabled(false);
-        m_view.SetSourceText(QString());
+        m_view.SetSourceFile(QString());
         m_view.ResetPage();
         return;
     }
@@ -201,6 +219,8 @@ void ReportViewerCommands::SaveTheFile(bool& abOk)
 {
     OpenReportList& list = List();
     abOk = false;
+    // Only the user's edits make the page other than the one shown.
+    const bool edited = m_view.EditedSource().has_value();
     if (!UpdateTemporaryFile())
         return;
     long k = list.alReportId;
@@ -213,6 +233,8 @@ void ReportViewerCommands::SaveTheFile(bool& abOk)
         m_view.SetCaption(BarePath(k));
     }
     abOk = saved;
+    if (!edited)
+        return;
     QString cause;
     if (!LoadPage(&cause))
         ReportLoadFailure(cause);
@@ -223,11 +245,14 @@ void ReportViewerCommands::UpdateViewer(bool& abOk)
     abOk = false;
     if (!UpdateTemporaryFile())
         return;
-    QString cause;
-    if (!LoadPage(&cause)) {
-        ReportLoadFailure(cause);
+    // The first report is shown next: of the current one it is enough to know that it reads.
+    const QString file = List().asTemporaryHTMLFiles(List().alReportId);
+    QFile page(file);
+    if (file.isEmpty() || !page.open(QIODevice::ReadOnly)) {
+        ReportLoadFailure(file.isEmpty() ? QStringLiteral("the report has no temporary file") : page.errorString());
         return;
     }
+    page.close();
     SetupTheReportForm();
     abOk = true;
 }
@@ -270,6 +295,7 @@ void ReportViewerCommands::UpdateNewReportInformation(const QString& directory, 
 
 void ReportViewerCommands::mnuNewReport_Click()
 {
+    const quillet::PageCommand command(m_state.ReadyStatusText);
     OpenReportList& list = List();
     QStringList directories;
     for (long i = 1; i <= list.alNumberOfReports; ++i)
@@ -298,6 +324,7 @@ void ReportViewerCommands::mnuNewReport_Click()
 
 void ReportViewerCommands::mnuOpenReport_Click()
 {
+    const quillet::PageCommand command(m_state.ReadyStatusText);
     QString path;
     if (m_view.AskForReportFile(path)) {
         const QString chosen = QDir::fromNativeSeparators(path);
@@ -320,6 +347,7 @@ void ReportViewerCommands::mnuOpenReport_Click()
 
 void ReportViewerCommands::mnuSaveReport_Click()
 {
+    const quillet::PageCommand command(m_state.ReadyStatusText);
     bool ok = false;
     SaveTheFile(ok);
     m_view.MainWindowEnablement();
@@ -327,6 +355,7 @@ void ReportViewerCommands::mnuSaveReport_Click()
 
 void ReportViewerCommands::mnuSaveAll_Click()
 {
+    const quillet::PageCommand command(m_state.ReadyStatusText);
     OpenReportList& list = List();
     bool ok = false;
     SaveTheFile(ok);
@@ -353,6 +382,7 @@ void ReportViewerCommands::mnuSaveAll_Click()
 
 void ReportViewerCommands::mnuCloseReport_Click()
 {
+    const quillet::PageCommand command(m_state.ReadyStatusText);
     OpenReportList& list = List();
     if (!HasCurrentReport())
         return;
@@ -381,6 +411,7 @@ void ReportViewerCommands::mnuCloseReport_Click()
 
 void ReportViewerCommands::mnuUpdateReport_Click()
 {
+    const quillet::PageCommand command(m_state.ReadyStatusText);
     bool ok = false;
     UpdateViewer(ok);
     m_view.MainWindowEnablement();
@@ -394,6 +425,7 @@ void ReportViewerCommands::mnuPrintReport_Click()
 
 void ReportViewerCommands::mnuReportName_Click(long index)
 {
+    const quillet::PageCommand command(m_state.ReadyStatusText);
     if (index < 1 || index > List().alNumberOfReports)
         return;
     if (HasCurrentReport() && !UpdateTemporaryFile())
@@ -404,6 +436,7 @@ void ReportViewerCommands::mnuReportName_Click(long index)
 
 bool ReportViewerCommands::CloseReportViewer()
 {
+    const quillet::PageCommand command(m_state.ReadyStatusText);
     if (HasCurrentReport() && !UpdateTemporaryFile())
         return false;
     m_view.UncheckShowReportViewer();
@@ -413,6 +446,7 @@ bool ReportViewerCommands::CloseReportViewer()
 
 void ReportViewerCommands::Toolbar1_ButtonClick(const QString& key)
 {
+    const quillet::PageCommand command(m_state.ReadyStatusText);
     if (key == QLatin1String("CloseViewer")) {
         m_view.UncheckShowReportViewer();
         CloseReportViewer();

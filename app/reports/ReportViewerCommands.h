@@ -4,6 +4,7 @@
 // temporary copy is loaded, written, saved, switched, closed and added to. The window holds
 // the widgets and answers ReportViewerView; everything here runs without one.
 
+#include "app/reports/ReportPageForDisplay.h"
 #include "app/reports/modHTMLDocumenter.h"
 #include "app/workspace/ProgramState.h"
 
@@ -22,13 +23,15 @@ struct NewReport {
     QString name;
 };
 
-// The window as the commands need it. The source box's text is the HTMLSourceBox's.
+// The window as the commands need it. The source box's source is the HTMLSourceBox's.
 class ReportViewerView : public modHTMLDocumenter::HTMLSourceBox {
 public:
-    // The source box shows the text; a load, not an edit of the user's.
-    virtual void SetSourceText(const QString& text) = 0;
-    // The page shows the document; relative picture names resolve in baseFolder. file holds
-    // the document whole, for a page too large to show whole.
+    // The source box's source is the file from now on (none when empty); a load, not an edit of
+    // the user's.
+    virtual void SetSourceFile(const QString& file) = 0;
+    // The page shows html, the page made for display from file (PageForDisplay); relative
+    // picture names resolve in baseFolder. file holds the document whole, for a page too large
+    // to show whole.
     virtual void ShowPage(const QString& html, const QString& baseFolder, const QString& file) = 0;
     // The page shows nothing and resolves nothing.
     virtual void ResetPage() = 0;
@@ -71,6 +74,11 @@ ReportViewerPlacement PlaceReportViewer(const QSize& inner, int toolbarHeight, b
 // The text of a report file as the viewer reads it: its bytes as ISO-8859-1. False, with the
 // cause, when the file cannot be read.
 bool ReadReportText(const QString& path, QString& text, QString* cause = nullptr);
+
+// The page of a report file as the viewer shows it (PageForDisplay), read piece by piece beside
+// the user-interface thread while it pulses and the status bar says how far the reading has
+// got. False, with the cause, when the file cannot be read.
+bool ReadPageForDisplay(const QString& path, DisplayPage& page, QString* cause = nullptr);
 
 class ReportViewerCommands {
 public:
@@ -135,6 +143,8 @@ private:
     bool UpdateTemporaryFile();
     // The current temporary file into the page only.
     bool LoadPage(QString* cause);
+    // The report's temporary file into the page; false, with the cause, when it cannot be read.
+    bool ShowReportPage(long report, QString* cause);
     void ReportLoadFailure(const QString& cause);
     QString BarePath(long report);
 

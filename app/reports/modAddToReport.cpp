@@ -2,6 +2,7 @@
 
 #include "app/modelling/parameters/modModeling.h"
 #include "app/reports/frmDocumentationOptions.h"
+#include "components/quillet/PageProgress.h"
 #include "platform/runtime/OneOf.h"
 #include "platform/ui/UiServices.h"
 
@@ -152,6 +153,7 @@ void EnableForCorrelationPlot(clsDocumentationTracker& t, const ProgramState&)
 void AddChosenComponents(clsDocumentationTracker& t, long chosen, OpenReportList& reports,
                          const ReportServices& services)
 {
+    const quillet::PageCommand command(State().ReadyStatusText);
     if (chosen < 1 || chosen > reports.alNumberOfReports) {
         Fail(QStringLiteral("Subscript out of range"));
         return;
@@ -162,7 +164,7 @@ void AddChosenComponents(clsDocumentationTracker& t, long chosen, OpenReportList
     const bool current = chosen == reports.alReportId;
     if (current && services.ViewerSource) {
         QString cause;
-        if (!WritePlainText(reports.asTemporaryHTMLFiles(chosen), services.ViewerSource->PlainText(), &cause)) {
+        if (!WriteSource(*services.ViewerSource, reports.asTemporaryHTMLFiles(chosen), &cause)) {
             Fail(cause);
             return;
         }

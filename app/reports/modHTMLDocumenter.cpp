@@ -1,6 +1,8 @@
 #include "app/reports/modHTMLDocumenter.h"
 #include "app/reports/ReportSectionHelpers.h"
 
+#include "components/quillet/PageProgress.h"
+#include "platform/runtime/Progress.h"
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
@@ -37,22 +39,68 @@ void DropReport(long& position, OpenReportList& list, bool& abOk)
 
 bool WritePlainText(const QString& path, const QString& text, QString* cause)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() <= 0xFF)
-            bytes.append(char(c.unicode()));
-        else
-            bytes.append("&#" + QByteArray::number(c.unicode()) + ";");
-    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    bool written = file.open(QIODevice::WriteOnly);
+    // In pieces: the text may be a page of hundreds of megabytes.
+    constexpr qsizetype piece = 1 << 20;
+    QByteArray bytes;
+    for (qsizetype at = 0; written && at < text.size(); at += piece) {
+        runtime::Pulse();
+        bytes.resize(0);
+        for (const QChar c : QStringView(text).mid(at, piece)) {
+            if (c.unicode() <= 0xFF)
+                bytes.append(char(c.unicode()));
+            else
+                bytes.append("&#" + QByteArray::number(c.unicode()) + ";");
+        }
+        written = file.write(bytes) == bytes.size();
+    }
+    if (!written || !file.commit()) {
         if (cause)
             *cause = file.errorString();
         file.cancelWriting();
         return false;
     }
     return true;
+}
+
+namespace {
+
+bool IsSameFile(const QString& a, const QString& b)
+{
+    const QFileInfo first(a), second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+// Copies a page beside the user-interface thread while it pulses: with the copy made whole
+// and put to disk, a page of hundreds of megabytes takes seconds.
+void CopyPage(const QString& source, const QString& target, bool& copied, QString* cause, const QString& phrase)
+{
+    const quillet::PageProgress progress(phrase, 0);
+    runtime::RunWhilePulsing([&] { modOpenReportList::CopyFileQuietly(source, target, copied, cause); });
+}
+
+} // namespace
+
+bool WriteSource(const HTMLSourceBox& source, const QString& path, QString* cause)
+{
+    if (const std::optional<QString> edited = source.EditedSource())
+        return WritePlainText(path, *edited, cause);
+    const QString file = source.SourceFile();
+    if (file.isEmpty())
+        return WritePlainText(path, QString(), cause);
+    if (IsSameFile(file, path)) {
+        if (QFileInfo(path).isFile())
+            return true;
+        if (cause)
+            *cause = QStringLiteral("the file %1 is no longer there").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    bool copied = false;
+    CopyPage(file, path, copied, cause, QStringLiteral("Writing the report . . ."));
+    return copied;
 }
 
 void UpdateTemporaryReportFile(OpenReportList& list, bool& abOk, const HTMLSourceBox& sourceBox,
@@ -64,7 +112,7 @@ void UpdateTemporaryReportFile(OpenReportList& list, bool& abOk, const HTMLSourc
         return;
     }
     QString cause;
-    if (WritePlainText(list.asTemporaryHTMLFiles(p), sourceBox.PlainText(), &cause)) {
+    if (WriteSource(sourceBox, list.asTemporaryHTMLFiles(p), &cause)) {
         abOk = true;
         return;
     }
@@ -80,8 +128,8 @@ void SaveReportFromTemporaryFile(long& position, OpenReportList& list, dao::Data
     }
     bool copied = false;
     QString cause;
-    modOpenReportList::CopyFileQuietly(list.asTemporaryHTMLFiles(p), modOpenReportList::ReportFilePath(list, p),
-                                       copied, &cause);
+    CopyPage(list.asTemporaryHTMLFiles(p), modOpenReportList::ReportFilePath(list, p), copied, &cause,
+             QStringLiteral("Saving the report . . ."));
     if (copied) {
         list.abHTMLFileHasChanged(p) = false;
         abOk = true;
@@ -112,7 +160,7 @@ void RecoverReportFile(long& position, OpenReportList& list, RecoveryKind kind, 
             return;
         }
         const QString recovery = temporary.path() + QLatin1Char('/') + stem + QStringLiteral("rec.html");
-        if (!WritePlainText(recovery, sourceBox->PlainText())) {
+        if (!WriteSource(*sourceBox, recovery)) {
             Tell(kRecoveryFailed);
             DropReport(position, list, abOk);
             return;
@@ -178,7 +226,8 @@ bool ReportFiles::UpdateTemporaryReportFile(long report)
 
 void ReportFiles::ReloadReportViewer(long report)
 {
-    if (reload_)
+    // A source the user has not edited is the file the viewer shows already.
+    if (reload_ && viewer_ && viewer_->EditedSource())
         reload_(report);
 }
 

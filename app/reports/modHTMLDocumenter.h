@@ -11,17 +11,28 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace modHTMLDocumenter {
 
 using modDatabaseOperations::OpenReportList;
 
-// The viewer's HTML source box: the text it holds, written as it stands.
+// The viewer's HTML source: the file it was loaded from, until the user edits it in the source
+// box. The viewer holds no copy of a file's text, which may run to hundreds of megabytes.
 class HTMLSourceBox {
 public:
     virtual ~HTMLSourceBox() = default;
-    virtual QString PlainText() const = 0;
+    // The file the source was loaded from; empty when none was.
+    virtual QString SourceFile() const = 0;
+    // What the user has made of the source in the box, with the file's line ends; none while
+    // the source is the file's own.
+    virtual std::optional<QString> EditedSource() const = 0;
 };
+
+// Writes the source into path as it stands: an edited source as the viewer's plain-text save
+// writes it (WritePlainText); the file's own source needs no writing into that file and is
+// copied into any other, pulsing. False, with the cause, when path does not hold it after.
+bool WriteSource(const HTMLSourceBox& source, const QString& path, QString* cause = nullptr);
 
 enum class RecoveryKind { Update, Save };
 

@@ -1,5 +1,7 @@
 #include "components/quillet/Quillet.h"
 
+#include "components/quillet/PageProgress.h"
+
 #include "platform/com/ComRegistry.h"
 #include "platform/draw/painter/JpegPicture.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
@@ -21,49 +23,151 @@ namespace {
 
 const QString kNbspCell = QStringLiteral("<td>&nbsp</td>");
 
-// A line as the page declares it: ISO-8859-1, a character beyond it as a numeric reference.
-QByteArray EncodeLine(const QString& line)
+// Characters beyond the page's ISO-8859-1 go in as numeric references of their code points.
+void AppendReferences(QByteArray& bytes, QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(line.size() + 2);
-    const QList<uint> codes = line.toUcs4();
-    for (uint code : codes) {
+    for (uint code : text.toUcs4()) {
         if (code < 256)
             bytes.append(char(code));
         else
             bytes.append("&#" + QByteArray::number(code) + ';');
     }
-    bytes.append("\r\n");
-    return bytes;
 }
+
+bool IsLatin1(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+// A line as the page declares it: ISO-8859-1, a character beyond it as a numeric reference.
+void AppendLine(QByteArray& bytes, QStringView line)
+{
+    if (IsLatin1(line)) {
+        const qsizetype at = bytes.size();
+        bytes.resize(at + line.size());
+        char* out = bytes.data() + at;
+        for (QChar c : line)
+            *out++ = char(c.unicode());
+    } else {
+        AppendReferences(bytes, line);
+    }
+    bytes.append("\r\n");
+}
+
+// The lines of one call, written to the file as they come in blocks of about a megabyte: a
+// table of millions of rows is never held whole, in texts or in bytes. A failed write stops the
+// writing; Finish tells it.
+class PageLines {
+public:
+    PageLines(const QString& file, bool truncate) : m_name(file), m_file(file)
+    {
+        m_opened = m_file.open(truncate ? (QIODevice::WriteOnly | QIODevice::Truncate)
+                                        : (QIODevice::WriteOnly | QIODevice::Append));
+        if (m_opened)
+            m_bytes.reserve(kBlock + 4096);
+    }
+    // False once nothing more is written (the file did not open or a write failed).
+    bool Writing() const { return m_opened && !m_failed; }
+
+    void Line(QStringView line)
+    {
+        AppendLine(m_bytes, line);
+        FlushWhenFull();
+    }
+    // "<td>", the text with &, <, > and " as entities, "</td>": the line a cell is, without the
+    // texts in between.
+    void Cell(QStringView text)
+    {
+        if (!IsLatin1(text)) {
+            Line(QString(QStringLiteral("<td>") + EscapeHtml(text.toString()) + QStringLiteral("</td>")));
+            return;
+        }
+        m_bytes.append("<td>", 4);
+        for (QChar c : text) {
+            switch (c.unicode()) {
+            case '&': m_bytes.append("&amp;", 5); break;
+            case '<': m_bytes.append("&lt;", 4); break;
+            case '>': m_bytes.append("&gt;", 4); break;
+            case '"': m_bytes.append("&quot;", 6); break;
+            default: m_bytes.append(char(c.unicode()));
+            }
+        }
+        m_bytes.append("</td>\r\n", 7);
+        FlushWhenFull();
+    }
+
+    bool Finish(QString* error)
+    {
+        Flush();
+        if (!m_opened)
+            return Fail(error, m_file.errorString());
+        if (m_failed)
+            return Fail(error, m_cause);
+        m_file.close();
+        if (m_file.error() != QFileDevice::NoError)
+            return Fail(error, m_file.errorString());
+        if (error)
+            error->clear();
+        return true;
+    }
+
+private:
+    static constexpr qsizetype kBlock = 1 << 20;
+
+    void FlushWhenFull()
+    {
+        if (m_bytes.size() >= kBlock)
+            Flush();
+    }
+    void Flush()
+    {
+        if (Writing() && !m_bytes.isEmpty() && m_file.write(m_bytes) != m_bytes.size()) {
+            m_failed = true;
+            m_cause = m_file.errorString();
+        }
+        m_bytes.resize(0); // keeps the block's room
+    }
+    bool Fail(QString* error, const QString& cause) const
+    {
+        if (error)
+            *error = QStringLiteral("The report file \"%1\" could not be written (%2).")
+                         .arg(QDir::toNativeSeparators(m_name), cause);
+        return false;
+    }
+
+    const QString m_name;
+    QFile m_file;
+    QByteArray m_bytes;
+    QString m_cause;
+    bool m_opened = false;
+    bool m_failed = false;
+};
 
 bool WriteLines(const QString& file, const QStringList& lines, bool truncate, QString* error)
 {
-    QFile out(file);
-    const QIODevice::OpenMode mode = truncate ? (QIODevice::WriteOnly | QIODevice::Truncate)
-                                              : (QIODevice::WriteOnly | QIODevice::Append);
-    auto fail = [&](const QString& cause) {
-        if (error)
-            *error = QStringLiteral("The report file \"%1\" could not be written (%2).")
-                         .arg(QDir::toNativeSeparators(file), cause);
-        return false;
-    };
-    if (!out.open(mode))
-        return fail(out.errorString());
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        runtime::Pulse();
-        bytes.append(EncodeLine(line));
-    }
-    if (out.write(bytes) != bytes.size())
-        return fail(out.errorString());
-    out.close();
-    if (out.error() != QFileDevice::NoError)
-        return fail(out.errorString());
-    if (error)
-        error->clear();
-    return true;
+    PageLines out(file, truncate);
+    for (const QString& line : lines)
+        out.Line(line);
+    return out.Finish(error);
 }
+
+// The rows of a table as they are written: the status bar tells how far it has got, and the
+// windows paint.
+class TableRows {
+public:
+    explicit TableRows(qint64 rows) : m_progress(QStringLiteral("Writing the report . . ."), rows) {}
+    void Next(qint64 row)
+    {
+        m_progress.Reached(row);
+        runtime::Pulse();
+    }
+
+private:
+    PageProgress m_progress;
+};
 
 int TableWidth(int columns)
 {
@@ -138,19 +242,24 @@ bool Quillet::AddLineOfText(const QString& asFilename, const QString& asLineOfTe
 bool Quillet::MakeTableFromArray(const QString& asFilename, const QString& asTableTitle,
                                  const Array2<QString>& asArray, QString* error)
 {
-    QStringList lines{TitleLine(asTableTitle),
-                      QStringLiteral("<table width=%1 border=1>").arg(TableWidth(asArray.UpperCol()))};
-    for (int r = 1; r <= asArray.UpperRow(); ++r) {
-        runtime::Pulse();
-        lines << QStringLiteral("<tr>");
+    PageLines out(asFilename, false);
+    out.Line(TitleLine(asTableTitle));
+    out.Line(QStringLiteral("<table width=%1 border=1>").arg(TableWidth(asArray.UpperCol())));
+    TableRows rows(asArray.UpperRow());
+    for (int r = 1; r <= asArray.UpperRow() && out.Writing(); ++r) {
+        rows.Next(r);
+        out.Line(u"<tr>");
         for (int c = 1; c <= asArray.UpperCol(); ++c) {
             const QString& cell = asArray(r, c);
-            lines << (cell.isEmpty() ? kNbspCell : QStringLiteral("<td>") + EscapeHtml(cell) + QStringLiteral("</td>"));
+            if (cell.isEmpty())
+                out.Line(kNbspCell);
+            else
+                out.Cell(cell);
         }
-        lines << QStringLiteral("</tr>");
+        out.Line(u"</tr>");
     }
-    lines << QStringLiteral("</table>");
-    return WriteLines(asFilename, lines, false, error);
+    out.Line(u"</table>");
+    return out.Finish(error);
 }
 
 bool Quillet::MakeTableFromDoubleArray(const QString& asFilename, const QString& asTableTitle,
@@ -166,24 +275,27 @@ bool Quillet::MakeTableFromDoubleArray(const QString& asFilename, const QString&
                          .arg(asColumnHeaders.size());
         return false;
     }
-    QStringList lines{TitleLine(asTableTitle), QStringLiteral("<table width=%1 border=1>").arg(TableWidth(columns)),
-                      QStringLiteral("<tr>")};
+    PageLines out(asFilename, false);
+    out.Line(TitleLine(asTableTitle));
+    out.Line(QStringLiteral("<table width=%1 border=1>").arg(TableWidth(columns)));
+    out.Line(u"<tr>");
     for (int c = 1; c <= columns; ++c)
-        lines << QStringLiteral("<td>") + EscapeHtml(asColumnHeaders[c - 1]) + QStringLiteral("</td>");
-    lines << QStringLiteral("</tr>");
-    for (int r = 1; r <= adArray.UpperRow(); ++r) {
-        runtime::Pulse();
-        lines << QStringLiteral("<tr>");
+        out.Cell(asColumnHeaders[c - 1]);
+    out.Line(u"</tr>");
+    TableRows rows(adArray.UpperRow());
+    for (int r = 1; r <= adArray.UpperRow() && out.Writing(); ++r) {
+        rows.Next(r);
+        out.Line(u"<tr>");
         for (int c = 1; c <= columns; ++c) {
             const double value = adArray(r, c);
-            lines << (value == adDontShowValue
-                          ? kNbspCell
-                          : QStringLiteral("<td>") + runtime::GeneralNumberText(value) + QStringLiteral("</td>"));
+            out.Line(value == adDontShowValue
+                         ? kNbspCell
+                         : QStringLiteral("<td>") + runtime::GeneralNumberText(value) + QStringLiteral("</td>"));
         }
-        lines << QStringLiteral("</tr>");
+        out.Line(u"</tr>");
     }
-    lines << QStringLiteral("</table>");
-    return WriteLines(asFilename, lines, false, error);
+    out.Line(u"</table>");
+    return out.Finish(error);
 }
 
 bool Quillet::MakeTableFromMSFlexGrid(const QString& asFilename, const QString& asTableTitle, QObject* aMSFlexGrid,
@@ -197,16 +309,19 @@ bool Quillet::MakeTableFromMSFlexGrid(const QString& asFilename, const QString& 
     }
     const int rows = grid->Rows();
     const int cols = grid->Cols();
-    QStringList lines{TitleLine(asTableTitle), QStringLiteral("<table width= %1 border= 1 > ").arg(TableWidth(cols))};
-    for (int r = 0; r < rows; ++r) {
-        runtime::Pulse();
-        lines << QStringLiteral("<tr>");
+    PageLines out(asFilename, false);
+    out.Line(TitleLine(asTableTitle));
+    out.Line(QStringLiteral("<table width= %1 border= 1 > ").arg(TableWidth(cols)));
+    TableRows written(rows);
+    for (int r = 0; r < rows && out.Writing(); ++r) {
+        written.Next(r);
+        out.Line(u"<tr>");
         for (int c = 0; c < cols; ++c)
-            lines << QStringLiteral("<td>") + EscapeHtml(grid->TextMatrix(r, c)) + QStringLiteral("</td>");
-        lines << QStringLiteral("</tr>");
+            out.Cell(grid->TextMatrix(r, c));
+        out.Line(u"</tr>");
     }
-    lines << QStringLiteral("</table>");
-    return WriteLines(asFilename, lines, false, error);
+    out.Line(u"</table>");
+    return out.Finish(error);
 }
 
 void Quillet::AddResultToHTML(const QString& asReportName, const QString& asReportDirectory, QObject* aobjResultObject,

@@ -3,8 +3,10 @@
 // The writer of every HTML report fragment. Each call opens the report file, appends whole
 // lines (CR LF, ISO-8859-1 as the page head declares) and closes it again, so a report is a
 // sequence of independent calls between StartPage and EndPage and stays an ordinary closed
-// file in between. Calls that fail return false with the cause; AddResultToHTML tells the
-// user itself and never fails its caller.
+// file in between. A table's rows go into the file as they are made, so that a table of
+// millions of rows costs no memory of its size, and a long one says in the status bar how far it
+// has got. Calls that fail return false with the cause; AddResultToHTML tells the user itself
+// and never fails its caller.
 
 #include "components/quillet/IQuillet.h"
 

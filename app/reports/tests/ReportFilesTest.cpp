@@ -16,10 +16,20 @@ using modDatabaseOperations::OpenReportList;
 using ui::MsgResult;
 namespace doc = modHTMLDocumenter;
 
+// A source the user has edited.
 struct TextBox : doc::HTMLSourceBox {
     QString text;
     explicit TextBox(QString t) : text(std::move(t)) {}
-    QString PlainText() const override { return text; }
+    QString SourceFile() const override { return {}; }
+    std::optional<QString> EditedSource() const override { return text; }
+};
+
+// A source as it was loaded from its file.
+struct FileSource : doc::HTMLSourceBox {
+    QString file;
+    explicit FileSource(QString f) : file(std::move(f)) {}
+    QString SourceFile() const override { return file; }
+    std::optional<QString> EditedSource() const override { return std::nullopt; }
 };
 
 // One report "site.html" in dir, its copy tmp1.html beside it, current and changed.
@@ -64,9 +74,30 @@ TEST_F(ReportFiles, TheSourceBoxReplacesTheCurrentCopyInTheReportsEncoding)
 {
     UseReport(folder.path(), "site.html");
     bool ok = false;
-    doc::UpdateTemporaryReportFile(list, ok, TextBox(QString::fromUtf8("<p>Blei \u00e4 \u2264 5</p>")), db);
+    doc::UpdateTemporaryReportFile(list, ok, TextBox(QString::fromUtf8("<p>Blei \u00e4 \u2264 5 \U0001F600</p>\r\n")), db);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(testsupport::FileBytes(folder.file("tmp1.html")), QByteArray("<p>Blei \xe4 &#8804; 5</p>"));
+    EXPECT_EQ(testsupport::FileBytes(folder.file("tmp1.html")),
+              QByteArray("<p>Blei \xe4 &#8804; 5 &#55357;&#56832;</p>\r\n"));
+}
+
+// The source loaded from the copy is the copy: writing it back leaves the file as it is; written
+// anywhere else it is the file's bytes; gone with its file, it is told.
+TEST_F(ReportFiles, TheLoadedSourceIsItsFile)
+{
+    UseReport(folder.path(), "site.html");
+    const QByteArray bytes("<p>Blei \xe4 &#8804;</p>\r\n<p>Zink</p>");
+    const QString copy = folder.write("tmp1.html", bytes);
+    const FileSource loaded(copy);
+    bool ok = false;
+    doc::UpdateTemporaryReportFile(list, ok, loaded, db);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(testsupport::FileBytes(copy), bytes);
+    QString cause;
+    ASSERT_TRUE(doc::WriteSource(loaded, folder.file("other.html"), &cause)) << cause.toStdString();
+    EXPECT_EQ(testsupport::FileBytes(folder.file("other.html")), bytes);
+    ASSERT_TRUE(QFile::remove(copy));
+    EXPECT_FALSE(doc::WriteSource(loaded, copy, &cause));
+    EXPECT_TRUE(cause.contains("tmp1.html")) << cause.toStdString();
 }
 
 // The recovery copy sits beside the temporary file even when the directory has a dot in its

@@ -339,7 +339,8 @@ TEST_F(AddToReport, TicksAreRememberedPerKindAndDisabledOnesDropped)
 }
 
 struct SourceBox : doc::HTMLSourceBox {
-    QString PlainText() const override { return "<p>edited in the viewer</p>\r\n"; }
+    QString SourceFile() const override { return {}; }
+    std::optional<QString> EditedSource() const override { return "<p>edited in the viewer</p>\r\n"; }
 };
 
 TEST_F(AddToReport, TheChosenReportIsAppendedToAndMarkedChanged)

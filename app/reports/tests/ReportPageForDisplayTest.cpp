@@ -1,5 +1,7 @@
 #include "app/reports/ReportPageForDisplay.h"
 
+#include "platform/testsupport/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
@@ -87,8 +89,11 @@ TEST(ReportPageForDisplay, CutsTheRowsBeyondTheBudgetAndNamesThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QString html = c.html;
+        // The cutting itself: the small tables' exemption is checked on its own below.
+        DisplayBudget budget = c.budget;
+        budget.wholeTableRows = 0;
         // The one-word cells' style is checked on its own below.
-        const reports::DisplayPage page = PageForDisplay(html, whole, c.budget);
+        const reports::DisplayPage page = PageForDisplay(html, whole, budget);
         QString shown = page.html;
         shown.replace(QStringLiteral(" style=\"white-space:pre\">"), QStringLiteral(">"));
         QStringList notes;
@@ -115,9 +120,9 @@ TEST(ReportPageForDisplay, CutsTheRowsBeyondTheBudgetAndNamesThem)
 TEST(ReportPageForDisplay, APageCutMidTableLaysOutAsATableFollowedByTheNote)
 {
     const QString html = QStringLiteral("<html><body><p>Data</p>") + Table(250) + QStringLiteral("<p><img src=\"pic.jpg\"></p>")
-                         + Table(40) + QStringLiteral("</body></html>");
+                         + Table(60) + QStringLiteral("</body></html>");
     const reports::DisplayPage page = PageForDisplay(html, {}, {100, 1'000'000});
-    EXPECT_EQ(page.rowsLeftOut, 150 + 39);
+    EXPECT_EQ(page.rowsLeftOut, 150 + 59);
     QTextDocument document;
     document.setHtml(page.html);
     std::vector<QTextTable*> tables;
@@ -133,8 +138,79 @@ TEST(ReportPageForDisplay, APageCutMidTableLaysOutAsATableFollowedByTheNote)
     const qsizetype note = text.indexOf("Rows 101 to 250 of this table (150 rows) are not shown here");
     ASSERT_GE(note, 0);
     EXPECT_TRUE(text.mid(note).contains(QStringLiteral("open the report file in a web browser")));
-    EXPECT_GE(text.indexOf("Rows 2 to 40 of this table (39 rows)"), note);
+    EXPECT_GE(text.indexOf("Rows 2 to 60 of this table (59 rows)"), note);
     EXPECT_TRUE(page.html.contains("<img src=\"pic.jpg\">"));
+}
+
+// The tables the viewer shows of a page, by the rows each keeps.
+std::vector<int> RowsShown(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    std::vector<int> rows;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            rows.push_back(table->rows());
+    return rows;
+}
+
+// A map's data table spends the page's budget; the small tables after it (the grid
+// specifications, the geospatial parameters) still show whole, and a table of 50 rows with
+// them. One of 51 rows is a large one: its heading, and the note.
+TEST(ReportPageForDisplay, SmallTablesShowWholeAfterALargeOne)
+{
+    const auto titled = [](const char* title, int rows) {
+        return QStringLiteral("<br><b>%1</b>\n").arg(QLatin1String(title)) + Table(rows);
+    };
+    const QString html = titled("DATA Values", 2501) + titled("Grid Specifications", 2)
+                         + titled("Geospatial Parameters", 6) + titled("Fifty", 50) + titled("Fifty-one", 51)
+                         + QStringLiteral("<p>Figure: Lead</p>");
+    const reports::DisplayPage page = PageForDisplay(html);
+    const std::vector<int> rows = RowsShown(page.html);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_LT(rows[0], 2501);
+    EXPECT_GT(rows[0], 1);
+    EXPECT_EQ(std::vector<int>(rows.begin() + 1, rows.end()), (std::vector<int>{2, 6, 50, 1}));
+    EXPECT_EQ(page.rowsLeftOut, (2501 - rows[0]) + 50);
+    EXPECT_EQ(page.html.count(QStringLiteral("of this table")), 2);
+    EXPECT_TRUE(page.html.contains(QStringLiteral("Rows 2 to 51 of this table (50 rows)")));
+    EXPECT_TRUE(page.html.contains(QStringLiteral("<td style=\"white-space:pre\">r6</td>")));
+    EXPECT_TRUE(page.html.endsWith(QStringLiteral("<p>Figure: Lead</p>")));
+}
+
+// The page made from its text in pieces, however the pieces are cut, and from its file, is the
+// page made from the whole text: tags, comments, one-word cells and small tables that a cut falls
+// into, a small table of too many bytes, a table the report never closes.
+TEST(ReportPageForDisplay, PiecesMakeThePageTheWholeTextMakes)
+{
+    const QString html = QStringLiteral("<html><body><!-- <table><tr> -->\n") + Table(30)
+                         + QStringLiteral("<p>x&nbsp y</p><TABLE border=1><TR><TD>3.7E+0</TD><td>two words</td></TR>")
+                         + Table(3).repeated(4) + QStringLiteral("</TABLE>") + Table(12)
+                         + QStringLiteral("<table><tr><td>") + QString(400, QLatin1Char('w'))
+                         + QStringLiteral("</td></tr></table>") + Table(9)
+                         + QStringLiteral("<p>after</p><table><tr><td>open</td></tr><tr><td>end");
+    const QUrl whole = QUrl::fromLocalFile(QStringLiteral("/reports/site/tmp7_1.html"));
+    for (const DisplayBudget& budget : {DisplayBudget{40, 100'000, 10, 300}, DisplayBudget{}, DisplayBudget{5, 200, 3, 90}}) {
+        const reports::DisplayPage expected = PageForDisplay(html, whole, budget);
+        for (qsizetype piece : {1, 2, 3, 7, 64, 1000}) {
+            SCOPED_TRACE(piece);
+            reports::DisplayPageBuilder builder(whole, budget);
+            for (qsizetype at = 0; at < html.size(); at += piece)
+                builder.Add(QStringView(html).mid(at, piece));
+            const reports::DisplayPage page = builder.Finish();
+            EXPECT_EQ(page.html.toStdString(), expected.html.toStdString());
+            EXPECT_EQ(page.rowsLeftOut, expected.rowsLeftOut);
+        }
+        testsupport::TempFolder folder;
+        reports::DisplayPage read;
+        ASSERT_TRUE(reports::PageForDisplayOfFile(folder.write("page.html", html.toLatin1()), read, whole, nullptr, {}, budget));
+        EXPECT_EQ(read.html.toStdString(), expected.html.toStdString());
+    }
+    EXPECT_GT(PageForDisplay(html, whole, {5, 200, 3, 90}).rowsLeftOut, 0);
+    QString cause;
+    reports::DisplayPage none;
+    EXPECT_FALSE(reports::PageForDisplayOfFile("/no/such/page.html", none, {}, &cause));
+    EXPECT_FALSE(cause.isEmpty());
 }
 
 // A cell of one word is kept whole; the empty cells' bare "&nbsp" gets its semicolon; a cell of

@@ -1,6 +1,13 @@
 #include "app/reports/ReportViewerCommands.h"
 
+#include "app/reports/ReportPageForDisplay.h"
+#include "app/reports/modAddToReport.h"
+#include "app/reports/tests/ReportGolden.h"
+#include "app/reports/tests/ReportSampleState.h"
 #include "app/workspace/reports/modOpenReportList.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Progress.h"
+#include "platform/ui/EditableGrid.h"
 #include "platform/dao/Database.h"
 #include "platform/testsupport/ReturnsWithin.h"
 #include "platform/testsupport/TempFolder.h"
@@ -8,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -29,7 +38,8 @@ void Write(const QString& path, const QByteArray& bytes)
 
 // The window as a record of what the commands made it show.
 struct FakeView : reports::ReportViewerView {
-    QString source;
+    QString sourceFile;
+    std::optional<QString> edited;
     QString page;
     QString base;
     QString wholePage;
@@ -46,8 +56,21 @@ struct FakeView : reports::ReportViewerView {
     QStringList directoriesOffered;
     std::optional<QString> reportFile;
 
-    QString PlainText() const override { return source; }
-    void SetSourceText(const QString& text) override { source = text; }
+    // What the source box shows: the user's text, or the text of its file.
+    QString Source() const
+    {
+        return edited ? *edited : sourceFile.isEmpty() ? QString() : QString::fromLatin1(testsupport::FileBytes(sourceFile));
+    }
+    // The user types the text into the source box.
+    void Type(const QString& text) { edited = text; }
+
+    QString SourceFile() const override { return sourceFile; }
+    std::optional<QString> EditedSource() const override { return edited; }
+    void SetSourceFile(const QString& file) override
+    {
+        sourceFile = file;
+        edited.reset();
+    }
     void ShowPage(const QString& html, const QString& folder, const QString& file) override
     {
         page = html;
@@ -130,7 +153,7 @@ TEST_F(ReportViewerLogic, WithoutReportsTheWindowShowsNoneAndEveryButtonIsOff)
     EXPECT_FALSE(view.closeButton);
     EXPECT_FALSE(view.otherButtons);
     EXPECT_FALSE(view.controlsEnabled);
-    EXPECT_EQ(view.source, "");
+    EXPECT_EQ(view.Source(), "");
     EXPECT_EQ(view.base, "");
     EXPECT_EQ(List().alReportId, 0);
 }
@@ -142,8 +165,8 @@ TEST_F(ReportViewerLogic, LoadingShowsTheFirstReportWithItsFolderAsBase)
     List().alReportId = 2;
     commands.Load();
     EXPECT_EQ(List().alReportId, 1);
-    EXPECT_EQ(view.source, QString::fromUtf8("<p>one \u00e9</p>"));
-    EXPECT_EQ(view.page, view.source);
+    EXPECT_EQ(view.Source(), QString::fromUtf8("<p>one \u00e9</p>"));
+    EXPECT_EQ(view.page, view.Source());
     EXPECT_EQ(view.base, folder.file("one"));
     EXPECT_EQ(view.wholePage, List().asTemporaryHTMLFiles(1));
     EXPECT_EQ(view.caption, "Report - " + QDir::toNativeSeparators(ReportFile(1)) + ".");
@@ -157,13 +180,13 @@ TEST_F(ReportViewerLogic, UpdateWritesTheSourceAndThenShowsTheFirstReport)
         Open(name, QString(name) + ".html", QByteArray("<p>") + name + "</p>");
     commands.Load();
     commands.mnuReportName_Click(3);
-    ASSERT_EQ(view.source, "<p>r3</p>");
-    view.source = "<p>r3 edited</p>";
+    ASSERT_EQ(view.Source(), "<p>r3</p>");
+    view.Type("<p>r3 edited</p>");
     commands.mnuUpdateReport_Click();
     EXPECT_EQ(testsupport::FileBytes(Temporary(3)), "<p>r3 edited</p>");
     EXPECT_EQ(testsupport::FileBytes(ReportFile(3)), "<p>r3</p>");
     EXPECT_EQ(List().alReportId, 1);
-    EXPECT_EQ(view.source, "<p>r1</p>");
+    EXPECT_EQ(view.Source(), "<p>r1</p>");
     EXPECT_GE(view.enablements, 1);
 }
 
@@ -172,14 +195,14 @@ TEST_F(ReportViewerLogic, SwitchingWritesTheShownSourceBeforeTheOtherReportIsLoa
     Open("r1", "r1.html", "<p>r1</p>");
     Open("r2", "r2.html", "<p>r2</p>");
     commands.Load();
-    view.source = "<p>r1 typed</p>";
+    view.Type("<p>r1 typed</p>");
     commands.SourceEdited();
     commands.mnuReportName_Click(2);
     EXPECT_EQ(testsupport::FileBytes(Temporary(1)), "<p>r1 typed</p>");
     EXPECT_TRUE(List().abHTMLFileHasChanged(1));
     EXPECT_FALSE(List().abHTMLFileHasChanged(2));
     EXPECT_EQ(List().alReportId, 2);
-    EXPECT_EQ(view.source, "<p>r2</p>");
+    EXPECT_EQ(view.Source(), "<p>r2</p>");
     EXPECT_EQ(view.base, folder.file("r2"));
 }
 
@@ -190,7 +213,7 @@ TEST_F(ReportViewerLogic, SaveAllCopiesEveryTemporaryFileChangedOrNot)
     commands.Load();
     // A component appended to the second report's copy; nothing marked it changed.
     Write(Temporary(2), "<p>r2</p><p>appended</p>");
-    view.source = "<p>r1 typed</p>";
+    view.Type("<p>r1 typed</p>");
     commands.SourceEdited();
     commands.mnuSaveAll_Click();
     EXPECT_EQ(testsupport::FileBytes(ReportFile(1)), "<p>r1 typed</p>");
@@ -212,7 +235,7 @@ TEST_F(ReportViewerLogic, CloseReportWithChangesClosesOnlyWhatWasSaved)
         Open(dir, "site.html", "<p>saved</p>");
         List().alReportId = List().alNumberOfReports;
         commands.LoadTheFile();
-        view.source = "<p>typed</p>";
+        view.Type("<p>typed</p>");
         commands.SourceEdited();
         ASSERT_TRUE(QFile::remove(ReportFile(List().alReportId)));
         ASSERT_TRUE(QDir().mkpath(ReportFile(List().alReportId)));
@@ -247,10 +270,10 @@ TEST_F(ReportViewerLogic, CloseReportOffersTheSaveOnlyForAChangedReport)
     commands.mnuCloseReport_Click();
     EXPECT_EQ(List().alNumberOfReports, 1);
     EXPECT_TRUE(QFileInfo::exists(copy));
-    EXPECT_EQ(view.source, "<p>r1</p>");
+    EXPECT_EQ(view.Source(), "<p>r1</p>");
 
     // Changed, No: closed without saving.
-    view.source = "<p>r1 typed</p>";
+    view.Type("<p>r1 typed</p>");
     commands.SourceEdited();
     answers->AnswerMessage(MsgResult::No, "r1.html has been changed.");
     commands.mnuCloseReport_Click();
@@ -269,14 +292,14 @@ TEST_F(ReportViewerLogic, AReportClosedByAFailedUpdateLeavesTheWindowOnTheNextRe
     commands.Load();
     commands.mnuReportName_Click(2);
     BlockTheCopy(2);
-    view.source = "<p>r2 typed</p>";
+    view.Type("<p>r2 typed</p>");
     answers->AnswerMessage(MsgResult::Ok, "occured while updating the temporary file for r2.html")
         .AnswerMessage(MsgResult::Ok, "Error during recovery attempt.");
     bool ok = true;
     commands.SaveTheFile(ok);
     EXPECT_FALSE(ok);
     ASSERT_EQ(List().alNumberOfReports, 1);
-    EXPECT_EQ(view.source, "<p>r1</p>");
+    EXPECT_EQ(view.Source(), "<p>r1</p>");
     commands.mnuSaveReport_Click();
     EXPECT_EQ(testsupport::FileBytes(ReportFile(1)), "<p>r1</p>");
 }
@@ -293,7 +316,7 @@ TEST_F(ReportViewerLogic, ACopyThatCannotBeReadClosesItsReportWithTheMessage)
     commands.mnuReportName_Click(2);
     EXPECT_EQ(List().alNumberOfReports, 1);
     EXPECT_EQ(List().alReportId, 1);
-    EXPECT_EQ(view.source, "<p>r1</p>");
+    EXPECT_EQ(view.Source(), "<p>r1</p>");
 }
 
 TEST_F(ReportViewerLogic, CloseViewerHidesOnlyOnceTheSourceIsWritten)
@@ -305,7 +328,7 @@ TEST_F(ReportViewerLogic, CloseViewerHidesOnlyOnceTheSourceIsWritten)
     Open("r1", "r1.html", "<p>r1</p>");
     commands.Load();
     view.hidden = view.unchecked = false;
-    view.source = "<p>kept</p>";
+    view.Type("<p>kept</p>");
     EXPECT_TRUE(commands.CloseReportViewer());
     EXPECT_TRUE(view.hidden && view.unchecked);
     EXPECT_EQ(testsupport::FileBytes(Temporary(1)), "<p>kept</p>");
@@ -345,14 +368,14 @@ TEST_F(ReportViewerLogic, NewReportInAnOpenReportsDirectoryIsRefusedByExactText)
         EXPECT_EQ(List().alNumberOfReports, c.added ? before + 1 : before);
     }
     EXPECT_EQ(List().alReportId, 2);
-    EXPECT_EQ(view.source, "<p>other</p>");
+    EXPECT_EQ(view.Source(), "<p>other</p>");
 }
 
 TEST_F(ReportViewerLogic, OpenReportAddsAFileEvenInAnOpenReportsDirectory)
 {
     Open("site", "site.html", "<p>site</p>");
     commands.Load();
-    view.source = "<p>site typed</p>";
+    view.Type("<p>site typed</p>");
     Write(folder.file("site/second.html"), "<p>second</p>");
     view.reportFile = QDir::toNativeSeparators(folder.file("site/second.html"));
     commands.mnuOpenReport_Click();
@@ -360,7 +383,7 @@ TEST_F(ReportViewerLogic, OpenReportAddsAFileEvenInAnOpenReportsDirectory)
     EXPECT_EQ(List().asHTMLReportDirectories(2), folder.file("site"));
     EXPECT_EQ(List().asHTMLReportNames(2), "second.html");
     EXPECT_EQ(List().alReportId, 2);
-    EXPECT_EQ(view.source, "<p>second</p>");
+    EXPECT_EQ(view.Source(), "<p>second</p>");
     // The report shown before had its source written first.
     EXPECT_EQ(testsupport::FileBytes(Temporary(1)), "<p>site typed</p>");
 
@@ -377,7 +400,7 @@ TEST_F(ReportViewerLogic, OpenReportOfAnOpenReportShowsItInsteadOfASecondCopy)
     Open("site", "site.html", "<p>site</p>");
     Open("other", "other.html", "<p>other</p>");
     commands.Load();
-    view.source = "<p>site typed</p>";
+    view.Type("<p>site typed</p>");
     commands.SourceEdited();
     commands.mnuReportName_Click(2);
     ASSERT_TRUE(QFile::link(folder.file("site/site.html"), folder.file("link.html")));
@@ -389,7 +412,7 @@ TEST_F(ReportViewerLogic, OpenReportOfAnOpenReportShowsItInsteadOfASecondCopy)
         commands.mnuOpenReport_Click();
         EXPECT_EQ(List().alNumberOfReports, 2);
         EXPECT_EQ(List().alReportId, 1);
-        EXPECT_EQ(view.source, "<p>site typed</p>");
+        EXPECT_EQ(view.Source(), "<p>site typed</p>");
     }
     // New Report of the same file through another spelling of its folder.
     ASSERT_TRUE(QFile::link(folder.file("site"), folder.file("sitelink")));
@@ -442,7 +465,7 @@ TEST_F(ReportViewerLogic, ToolbarKeysRunTheirCommands)
     EXPECT_FALSE(commands.ShowHTMLSource());
     commands.Toolbar1_ButtonClick("Print");
     EXPECT_EQ(view.prints, 1);
-    view.source = "<p>r1 saved</p>";
+    view.Type("<p>r1 saved</p>");
     commands.Toolbar1_ButtonClick("SaveHTML");
     EXPECT_EQ(testsupport::FileBytes(ReportFile(1)), "<p>r1 saved</p>");
     EXPECT_EQ(view.page, "<p>r1 saved</p>");
@@ -511,6 +534,172 @@ TEST_F(ReportViewerLogic, NewReportKeepsAnExistingFileAndReportsWhatCannotBeMade
     outcome = reports::CreateNewReport(folder.file("nowhere"), "site");
     EXPECT_TRUE(outcome.message.contains("No such file or directory")) << outcome.message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder.file("nowhere")));
+}
+
+// An information window's block list as the window fills it (captions, then row, column, layer,
+// centre and value, a block not estimated among them), with here and there a cell of the text an
+// imported column may hold: markup, a character beyond Latin-1, one beyond the 16-bit plane, none.
+void FillInformationGrid(ui::EditableGrid& grid, int rows)
+{
+    const QStringList captions{"Row", "Column", "Layer", "Easting", "Northing", "Vertical", "Value"};
+    grid.SetCols(int(captions.size()));
+    grid.SetRows(rows + 1);
+    grid.SetFixedRows(1);
+    for (int c = 0; c < captions.size(); ++c)
+        grid.SetTextMatrix(0, c, captions[c]);
+    const QString odd[] = {"R&D <5> \"q\"", QString::fromUtf8("caf\u00e9 \u20ac 5"), QString::fromUtf8("\U0001F600 1"), ""};
+    for (int r = 1; r <= rows; ++r) {
+        const int row = 1 + (r - 1) / 40, column = 1 + (r - 1) % 40;
+        grid.SetTextMatrix(r, 0, QString::number(row));
+        grid.SetTextMatrix(r, 1, QString::number(column));
+        grid.SetTextMatrix(r, 2, "1");
+        grid.SetTextMatrix(r, 3, runtime::GeneralNumberText(12.5 * column - 6.25));
+        grid.SetTextMatrix(r, 4, runtime::GeneralNumberText(12.5 * row - 6.25));
+        grid.SetTextMatrix(r, 5, "0.5");
+        grid.SetTextMatrix(r, 6, r % 7 == 0   ? QString("Not Estimated")
+                                 : r % 11 == 0 ? odd[(r / 11) % 4]
+                                               : runtime::GeneralNumberText(1.0 / r + r * 0.03125));
+    }
+}
+
+QByteArray Sha256(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
+
+// One report, "site.html" as New Report starts it, shown in the viewer over the generators'
+// sample state, for the information window's grid to go into.
+class InformationTableReport : public ReportViewerLogic {
+protected:
+    QByteArray started;
+
+    void SetUp() override
+    {
+        reportstesting::UseSampleState(State());
+        const reports::NewReportOutcome created = reports::CreateNewReport(folder.path(), "site");
+        ASSERT_EQ(created.message, "");
+        started = testsupport::FileBytes(created.report.directory + "/" + created.report.name);
+        bool ok = false;
+        modOpenReportList::AddReportToList(created.report.directory, created.report.name, List(), ok);
+        ASSERT_TRUE(ok);
+    }
+
+    // The window's Add to Report, its dialog confirmed with the ticks its table offers (or the
+    // result alone).
+    void AddToReport(ui::EditableGrid& grid, bool resultOnly)
+    {
+        ProgramState& s = State();
+        clsDocumentationTracker& t = *s.DocumentationObjects->Item("InformationTable");
+        t.setResultObject(&grid);
+        modHTMLDocumenter::OfferReports(t, List());
+        modHTMLDocumenter::EnableForResult(t, "InformationTable");
+        if (resultOnly)
+            for (long k = 2; k <= clsDocumentationTracker::kNumberOfDocumentationOptions; ++k)
+                t.setDocumentationOptionChecked(k, false);
+        modHTMLDocumenter::ReportServices services;
+        services.MapWindowCaption = [] { return QStringLiteral("Lead - Ordinary Kriging"); };
+        services.ViewerSource = &view;
+        services.ShowReport = [this](long report) { commands.ReloadReport(report); };
+        modHTMLDocumenter::AddChosenComponents(t, 1, List(), services);
+    }
+
+    // The digest of the page shown, the name of the page's file (which differs from run to run)
+    // left out.
+    QByteArray ShownDigest() const
+    {
+        QString shown = view.page;
+        const QUrl whole = QUrl::fromLocalFile(QFileInfo(view.wholePage).absoluteFilePath());
+        shown.replace(whole.toString(QUrl::FullyEncoded).toHtmlEscaped(), "PAGE");
+        shown.replace(QDir::toNativeSeparators(whole.toLocalFile()).toHtmlEscaped(), "PAGE");
+        return Sha256(shown.toUtf8());
+    }
+};
+
+// Add to Report of the grid writes the page it has always written, and what follows on the page
+// (the viewer showing it, Update, the workspace's save, Save Report) keeps it byte for byte. The
+// larger grid's page runs far beyond what the writer and the viewer take in one piece; what the
+// viewer shows of it is as it was too, where no small table follows the cut one. The golden file
+// and the digests were recorded from the program before the page was written and read piece by
+// piece.
+TEST_F(InformationTableReport, ThePageAndEveryCopyOfItStayAsTheyWere)
+{
+    struct Case {
+        int rows;
+        bool resultOnly;
+        const char* golden;
+        QByteArray page;   // the page's digest
+        QByteArray shown;  // what the viewer shows of it; empty where the small tables now show whole
+    };
+    const Case cases[] = {
+        {60, false, "information_table.html", "f0695785cc0d0fdf17ff8bb77d2ba7d5a07671f6a48ec5bf8d5e75a3c55a467c",
+         "ea14326c3bc649a220f29192774a07ae7a42d51bacc2ecb143a3bd4f383cfbf3"},
+        {20000, false, nullptr, "b01203f22b90cf2a3e7274eea603ebab537f982a823622e1c6457e2508f755a3", {}},
+        {20000, true, nullptr, "dfd7114112d497a2003d7f5f0349ff12068868e7e0a49f68005361124a3a3c4d",
+         "054520ec5dd97f5701cdc7e818c06f841e85b497f148180d3cdb2e27ff992264"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        Write(ReportFile(1), started);
+        Write(Temporary(1), started);
+        commands.Load();
+        ui::EditableGrid grid;
+        FillInformationGrid(grid, c.rows);
+        AddToReport(grid, c.resultOnly);
+        const QByteArray page = testsupport::FileBytes(Temporary(1));
+        if (c.golden)
+            EXPECT_EQ(page.toStdString(),
+                      reportstesting::Content(QStringLiteral(PLEXA_REPORTS_GOLDEN_DIR) + "/" + c.golden).toStdString());
+        EXPECT_EQ(Sha256(page), c.page);
+        EXPECT_EQ(view.wholePage, Temporary(1));
+        if (!c.shown.isEmpty())
+            EXPECT_EQ(ShownDigest(), c.shown);
+
+        commands.mnuUpdateReport_Click();
+        EXPECT_EQ(Sha256(testsupport::FileBytes(Temporary(1))), c.page);
+        if (!c.shown.isEmpty())
+            EXPECT_EQ(ShownDigest(), c.shown);
+
+        modHTMLDocumenter::ReportFiles files(List(), State().WorkspaceDatabase, &view,
+                                             [this](long report) { commands.ReloadReport(report); });
+        EXPECT_TRUE(modDatabaseOperations::SaveHTMLReports(State().WorkspaceDatabase, List(), &files).ok());
+        EXPECT_EQ(Sha256(testsupport::FileBytes(ReportFile(1))), c.page);
+
+        Write(ReportFile(1), started);
+        commands.mnuSaveReport_Click();
+        EXPECT_EQ(Sha256(testsupport::FileBytes(ReportFile(1))), c.page);
+        EXPECT_EQ(Sha256(testsupport::FileBytes(Temporary(1))), c.page);
+    }
+}
+
+// While the large grid's page is written into the report, read for the viewer and saved, the
+// status bar says so, with how far writing and reading have got; each command ends on the ready
+// text.
+TEST_F(InformationTableReport, TheStatusBarSaysWhatIsDoneWithThePage)
+{
+    State().ReadyStatusText = "Ready";
+    commands.Load();
+    ui::EditableGrid grid;
+    FillInformationGrid(grid, 20000);
+    auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink scope(sink);
+    const runtime::ScopedPulseOnEveryClockReading everyReading;
+    // The texts of a command, each by its phrase (the percentages aside).
+    const auto phrases = [&] {
+        QStringList shown;
+        for (const QString& text : sink->StatusTextsOf(1)) {
+            const QString phrase = text.section(" . . .", 0, 0);
+            if (shown.isEmpty() || shown.last() != phrase)
+                shown << phrase;
+        }
+        sink = std::make_shared<runtime::RecordingProgressSink>();
+        runtime::SetProgressSink(sink);
+        return shown;
+    };
+    AddToReport(grid, true);
+    const QStringList texts = sink->StatusTextsOf(1);
+    EXPECT_GT(texts.filter(QRegularExpression("^Writing the report \\. \\. \\. [0-9]+%$")).size(), 2);
+    EXPECT_EQ(phrases(), (QStringList{"Writing the report", "Reading the report", "Ready"}));
+    commands.mnuSaveReport_Click();
+    EXPECT_EQ(phrases(), (QStringList{"Saving the report", "Ready"}));
+    commands.mnuUpdateReport_Click();
+    EXPECT_EQ(phrases(), (QStringList{"Reading the report", "Ready"}));
 }
 
 TEST(ReportViewerPlacement, TheSourceTakesAFifthBelowThePage)

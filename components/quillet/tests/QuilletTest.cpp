@@ -1,5 +1,8 @@
 #include "components/quillet/Quillet.h"
 
+#include "components/quillet/PageProgress.h"
+#include "platform/runtime/Progress.h"
+
 #include "platform/draw/painter/PictureBoxWidget.h"
 #include "platform/testsupport/TempFolder.h"
 #include "platform/ui/EditableGrid.h"
@@ -119,6 +122,42 @@ TEST_F(QuilletTest, GridTablesAreAsWideAsTheirColumnsUpTo900)
     QObject notAGrid;
     ASSERT_TRUE(writer.MakeTableFromMSFlexGrid(folder.file("none.htm"), "G", &notAGrid));
     EXPECT_FALSE(QFile::exists(folder.file("none.htm")));
+}
+
+// A table long enough to pulse tells in the status bar how far its rows have got; the report
+// command around it, and not the one within it, shows the ready text once it ends. Work that
+// ends before a pulse leaves the status bar alone.
+TEST_F(QuilletTest, ALongTableSaysHowFarItHasGot)
+{
+    auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink scope(sink);
+    const Array2<QString> cells(400, 2, "x");
+    {
+        const runtime::ScopedPulseOnEveryClockReading everyReading;
+        const quillet::PageCommand command("Ready");
+        const quillet::PageCommand within("Within");
+        ASSERT_TRUE(writer.MakeTableFromArray(report, "T", cells));
+    }
+    QStringList texts = sink->StatusTextsOf(1);
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts.takeLast(), "Ready");
+    int last = -1;
+    for (const QString& text : texts) {
+        ASSERT_TRUE(text.startsWith("Writing the report . . . ") && text.endsWith("%")) << text.toStdString();
+        const int percent = text.mid(25).chopped(1).toInt();
+        EXPECT_GT(percent, last);
+        EXPECT_LT(percent, 100);
+        last = percent;
+    }
+    EXPECT_EQ(Lines(report).size(), 2 + 400 * 4 + 1);
+
+    const auto quiet = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink quietScope(quiet);
+    {
+        const quillet::PageCommand command("Ready");
+        ASSERT_TRUE(writer.MakeTableFromArray(report, "T", Array2<QString>(3, 2, "x")));
+    }
+    EXPECT_EQ(quiet->StatusTexts(), QStringList());
 }
 
 TEST_F(QuilletTest, CharactersBeyondLatin1BecomeReferences)

@@ -5,6 +5,7 @@
 #include "app/ui/forms/dialogs/frmGeneralMessageForm.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
 #include "app/ui/forms/dialogs/modCommonFileFunctions.h"
+#include "components/quillet/PageProgress.h"
 #include "platform/draw/painter/PdfFallback.h"
 #include "platform/draw/painter/PrinterSurface.h"
 #include "platform/ui/UiServices.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -190,26 +192,27 @@ void frmEditHTMLReport::UnloadThisForm()
     delete frame;
 }
 
-QString frmEditHTMLReport::PlainText() const
+std::optional<QString> frmEditHTMLReport::EditedSource() const
 {
     if (!m_sourceEdited)
-        return m_loadedSource;
+        return std::nullopt;
     // The raw text keeps non-breaking spaces; its paragraph marks are the file's line ends.
     QString text = m_source->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    if (m_loadedSource.contains(QLatin1String("\r\n")))
+    if (m_sourceEndsLinesInCrLf)
         text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }
 
-void frmEditHTMLReport::SetSourceText(const QString& text)
+void frmEditHTMLReport::SetSourceFile(const QString& file)
 {
-    m_loadedSource = text;
+    m_sourceFile = file;
     m_sourceEdited = false;
+    m_sourceEndsLinesInCrLf = false;
     // The box lays out every line of the source, seconds and hundreds of megabytes for a large
-    // report: it is filled when it is shown (or asked for), and until then the loaded text is
-    // the source.
+    // report: it is filled when it is shown (or asked for), and until then the file is the
+    // source.
     m_sourceToFill = true;
     if (m_source->isVisible()) {
         FillSourceBox();
@@ -225,8 +228,12 @@ void frmEditHTMLReport::FillSourceBox() const
     if (!m_sourceToFill)
         return;
     m_sourceToFill = false;
+    QString text;
+    if (!m_sourceFile.isEmpty())
+        reports::ReadReportText(m_sourceFile, text);
+    m_sourceEndsLinesInCrLf = text.contains(QLatin1String("\r\n"));
     m_settingSource = true;
-    m_source->setPlainText(m_loadedSource);
+    m_source->setPlainText(text);
     m_settingSource = false;
 }
 
@@ -243,7 +250,11 @@ void frmEditHTMLReport::ShowPage(const QString& html, const QString& baseFolder,
         folder += QLatin1Char('/');
     m_wholePage = file.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
     m_viewer->document()->setBaseUrl(QUrl::fromLocalFile(folder));
-    m_viewer->setHtml(reports::PageForDisplay(html, m_wholePage).html);
+    // The page is laid out with room for the scroll bar a long page needs: else the layout runs
+    // again once the bar appears, which doubles the time a large page keeps the window still.
+    m_viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_viewer->setHtml(html);
+    m_viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void frmEditHTMLReport::OpenWholePage(const QUrl& link)
@@ -393,16 +404,16 @@ void frmEditHTMLReport::PrintPage()
 
 void frmEditHTMLReport::LoadReportPage(const QString& file)
 {
-    QString text;
-    if (reports::ReadReportText(file, text))
-        ShowPage(text, QFileInfo(file).absolutePath(), file);
+    const quillet::PageCommand command(State().ReadyStatusText);
+    reports::DisplayPage page;
+    if (reports::ReadPageForDisplay(file, page))
+        ShowPage(page.html, QFileInfo(file).absolutePath(), file);
 }
 
 void frmEditHTMLReport::LoadHtmlSource(const QString& file)
 {
-    QString text;
-    if (reports::ReadReportText(file, text))
-        SetSourceText(text);
+    if (QFile(file).open(QIODevice::ReadOnly))
+        SetSourceFile(file);
 }
 
 void frmEditHTMLReport::closeEvent(QCloseEvent* event)

@@ -65,8 +65,9 @@ public:
     QString FileName;
 
     // The page and the source box as the commands see them.
-    QString PlainText() const override;
-    void SetSourceText(const QString& text) override;
+    QString SourceFile() const override { return m_sourceFile; }
+    std::optional<QString> EditedSource() const override;
+    void SetSourceFile(const QString& file) override;
     void ShowPage(const QString& html, const QString& baseFolder, const QString& file) override;
     void ResetPage() override;
     void SetCaption(const QString& caption) override;
@@ -104,8 +105,10 @@ private:
     reports::ReportViewerCommands m_commands;
     QPointer<frmGeneralMessageForm> m_loading;
     ProgramState* m_heldBy = nullptr;
-    // The source as loaded; saved as it stands until the user edits it.
-    QString m_loadedSource;
+    // The file the source was loaded from, which is the source until the user edits it.
+    QString m_sourceFile;
+    // The file's lines end in CR LF: so do the lines of the source the user edits.
+    mutable bool m_sourceEndsLinesInCrLf = false;
     // The file of the page shown, which holds every row the page may leave out.
     QUrl m_wholePage;
     bool m_sourceEdited = false;

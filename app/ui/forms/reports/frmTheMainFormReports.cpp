@@ -145,7 +145,8 @@ void frmTheMainForm::SetTheCheckPropertyOnReportNames(long alReportId)
 void frmTheMainForm::ShowTheReportViewer()
 {
     frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
-    if (!viewer) {
+    const bool made = !viewer;
+    if (made) {
         viewer = new frmEditHTMLReport;
         QMdiSubWindow* frame = m_mdiArea->addSubWindow(viewer);
         // At the top left of the frame's client area, as large as designed where it fits.
@@ -153,12 +154,14 @@ void frmTheMainForm::ShowTheReportViewer()
         frame->resize(frame->sizeHint().expandedTo(viewer->size()).boundedTo(client.isEmpty() ? viewer->size() : client));
         frame->move(0, 0);
         frmEditHTMLReport::HoldInState(viewer);
-        viewer->Load();
     }
     QWidget* frame = viewer->parentWidget() ? viewer->parentWidget() : viewer;
     frame->show();
     viewer->show();
     frame->raise();
+    // Shown first, the page is laid out once, at the size it is shown at.
+    if (made)
+        viewer->Load();
 }
 
 void frmTheMainForm::NoteBookMenu_Click()
