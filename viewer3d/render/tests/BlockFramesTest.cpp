@@ -29,7 +29,9 @@ using namespace viewer3d::testing;
 
 constexpr long kBackground = 40 + (30 << 8) + (20 << 16);
 
-enum class Look { Opaque, OpaqueUnlit, SeeThrough, SeeThroughByValue, Remediation };
+// Lit as the view is once it is first shown, unlit, seen through (by the block alpha or by value),
+// the remediation blocks; and lit otherwise: a material of its own, fog, a second light, a shine.
+enum class Look { Opaque, OpaqueUnlit, SeeThrough, SeeThroughByValue, Remediation, Material, Fog, TwoLights, Shine };
 enum class Camera { Above, Below, Turned };
 
 struct Frame {
@@ -48,6 +50,10 @@ const Frame kFrames[] = {
     {"plan-seethrough-turned", 12, 9, 1, Look::SeeThrough, Camera::Turned},
     {"plan-byvalue-below", 12, 9, 1, Look::SeeThroughByValue, Camera::Below},
     {"plan-remediation-turned", 12, 9, 1, Look::Remediation, Camera::Turned},
+    {"plan-material-turned", 12, 9, 1, Look::Material, Camera::Turned},
+    {"plan-fog-above", 12, 9, 1, Look::Fog, Camera::Above},
+    {"plan-twolights-turned", 12, 9, 1, Look::TwoLights, Camera::Turned},
+    {"plan-shine-above", 12, 9, 1, Look::Shine, Camera::Above},
     {"grid-opaque-above", 8, 6, 4, Look::Opaque, Camera::Above},
     {"grid-opaque-below", 8, 6, 4, Look::Opaque, Camera::Below},
     {"grid-opaque-turned", 8, 6, 4, Look::Opaque, Camera::Turned},
@@ -109,8 +115,32 @@ QImage Draw(GLTarget& target, const Frame& f)
     FillField(h);
     Aim(h, f.camera);
     h.view.setBackgroundColor(kBackground);
-    // Lit as the view is once it is first shown.
-    h.view.LightingProperties().setIsLightingEnabled(f.look != Look::OpaqueUnlit);
+    CLighting& light = h.view.LightingProperties();
+    light.setIsLightingEnabled(f.look != Look::OpaqueUnlit);
+    switch (f.look) {
+    case Look::Material:
+        light.setbUsePredefinedMaterial(true);
+        light.setCurrentSelectedmaterialIfbUsematerial(enmPredefinedMaterial(3));
+        break;
+    case Look::Fog:
+        light.setbFogEnabled(true);
+        light.setenmFogModel(enmFogKind_Exponential);
+        light.setFogDensity_Exp_andExp2_Only(0.01f);
+        light.setFogColor_SendRGB(0.5f, 0.5f, 0.6f);
+        break;
+    case Look::TwoLights:
+        light.setbLightIsEnabled(1, true);
+        light.setLightComponentRGBForAllLights(enmLightingComponent_Diffuse, 0.9f, 0.8f, 0.7f);
+        light.setLightComponentRGBForAllLights(enmLightingComponent_Ambient, 0.2f, 0.2f, 0.2f);
+        break;
+    case Look::Shine:
+        light.setMaterialPropertyRGB(enmMaterialProperty_Specular, 0.6f, 0.6f, 0.6f);
+        light.setbEnableMaterialShininess(true);
+        light.setmaterialShininess_1_to_128_ShiniestIs128(8);
+        break;
+    default:
+        break;
+    }
     h.view.setbTransparencyDependsonValue(f.look == Look::SeeThroughByValue);
     h.grid.setBlockAlphaForTransparency(f.look == Look::SeeThrough ? 0.5 : 1.0);
     // The blocks to remediate: those above the middle of the range.
