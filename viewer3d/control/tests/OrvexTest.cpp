@@ -498,8 +498,10 @@ TEST(OrvexPaint, WhatRepaintsAndWhatIsHeldBack)
     EXPECT_FALSE(h.control.pbxToDrawOn()->isHidden()) << "this display has " << h.control.pbxToDrawOn()->depth();
     EXPECT_FALSE(h.control.lblIncorrectResolution()->isVisible());
 
-    // A paint asked for inside a running paint handler is dropped too.
+    // A paint asked for inside a running paint handler is dropped too (the host asked for its
+    // arrays anew).
     const int handled = h.Announced("Done Painting in pbxToDrawOn_Paint");
+    h.control.getCThreeDGrid().ArraysChanged();
     int inner = 0;
     h.duringBlocks = [&] {
         if (inner++ == 0)
