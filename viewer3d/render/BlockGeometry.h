@@ -19,17 +19,32 @@ struct BoxFace {
 };
 
 // The six faces of the box centre +- half, in the order bottom, top, front, back, left, right.
+inline BoxFace OneBoxFace(const Vertex3& c, const Vertex3& h, int face);
+
 inline std::array<BoxFace, 6> BoxFaces(const Vertex3& c, const Vertex3& h)
 {
+    return {OneBoxFace(c, h, 0), OneBoxFace(c, h, 1), OneBoxFace(c, h, 2), OneBoxFace(c, h, 3), OneBoxFace(c, h, 4),
+            OneBoxFace(c, h, 5)};
+}
+
+// One face of the six (0 bottom to 5 right), the same to the bit as BoxFaces gives it.
+inline BoxFace OneBoxFace(const Vertex3& c, const Vertex3& h, int face)
+{
     const double x0 = c.x - h.x, x1 = c.x + h.x, y0 = c.y - h.y, y1 = c.y + h.y, z0 = c.z - h.z, z1 = c.z + h.z;
-    return {{
-        {{{{x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}}}, {0, 0, -1}}, // bottom
-        {{{{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}}, {0, 0, 1}},  // top
-        {{{{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}}}, {0, -1, 0}}, // front
-        {{{{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}}}, {0, 1, 0}},  // back
-        {{{{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}}}, {-1, 0, 0}}, // left
-        {{{{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}}}, {1, 0, 0}},  // right
-    }};
+    switch (face) {
+    case 0:
+        return {{{{x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}}}, {0, 0, -1}};
+    case 1:
+        return {{{{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}}, {0, 0, 1}};
+    case 2:
+        return {{{{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}}}, {0, -1, 0}};
+    case 3:
+        return {{{{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}}}, {0, 1, 0}};
+    case 4:
+        return {{{{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}}}, {-1, 0, 0}};
+    default:
+        return {{{{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}}}, {1, 0, 0}};
+    }
 }
 
 // Half a block along each axis, as the grid's bounding cube divides.

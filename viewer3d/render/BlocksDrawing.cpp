@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace viewer3d {
 
@@ -17,31 +18,24 @@ namespace {
 
 constexpr float kNormals[6][3] = {{0, 0, -1}, {0, 0, 1}, {0, -1, 0}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}};
 
+// The vertices one draw call sends: whole quads, and few enough that the driver's offsets into
+// the arrays stay well inside 32 bits (a software rasterizer reads them so).
+constexpr std::size_t kVerticesPerCall = std::size_t(1) << 22;
+
 // The blocks between two calls of a preparation's step.
 constexpr qint64 kBlocksPerStep = qint64(1) << 18;
 
-// The neighbours beyond each face of a node (0-based), in the order of BoxFaces; -1 where the
-// grid ends.
-struct Neighbours {
-    explicit Neighbours(const CThreeDGrid& grid)
-        : nx(grid.numberXValues()), ny(grid.numberYValues()), nz(grid.numberZValues()), layer(qint64(nx) * ny)
+// The centre of a node counted from 0.
+struct NodeCentres {
+    explicit NodeCentres(const CThreeDGrid& grid)
+        : nx(grid.numberXValues()), ny(grid.numberYValues()), layer(qint64(nx) * ny)
     {
-    }
-    void Of(qint64 at, qint64 (&beyond)[6]) const
-    {
-        const long ix = long(at % nx), iy = long((at / nx) % ny), iz = long(at / layer);
-        beyond[0] = iz > 0 ? at - layer : -1;
-        beyond[1] = iz + 1 < nz ? at + layer : -1;
-        beyond[2] = iy > 0 ? at - nx : -1;
-        beyond[3] = iy + 1 < ny ? at + nx : -1;
-        beyond[4] = ix > 0 ? at - 1 : -1;
-        beyond[5] = ix + 1 < nx ? at + 1 : -1;
     }
     Vertex3 Centre(const CThreeDGrid& grid, qint64 at) const
     {
         return grid.NodeCentre(long(at % nx) + 1, long((at / nx) % ny) + 1, long(at / layer) + 1);
     }
-    long nx, ny, nz;
+    long nx, ny;
     qint64 layer;
 };
 
@@ -89,6 +83,42 @@ bool LightingCarriedByTexture()
     return sum[0] <= 4 && sum[1] <= 4 && sum[2] <= 4 && sum[0] >= 0 && sum[1] >= 0 && sum[2] >= 0;
 }
 
+// Sorts the faces by their depth, far first, and faces of one depth by their number, as sorting
+// the pairs does; in passes over 16 bits of the depth each, which takes a fraction of a sort's
+// time for the millions of faces of a large grid.
+void SortByDepth(std::vector<std::pair<double, std::uint64_t>>& order,
+                 std::vector<std::pair<double, std::uint64_t>>& scratch)
+{
+    if (order.size() < 256) {
+        std::sort(order.begin(), order.end());
+        return;
+    }
+    // A double's bits, turned so that their order as unsigned numbers is the numbers' order.
+    const auto key = [](double d) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        return (bits >> 63) ? ~bits : bits | (std::uint64_t(1) << 63);
+    };
+    scratch.resize(order.size());
+    auto* from = &order;
+    auto* to = &scratch;
+    for (int shift = 0; shift < 64; shift += 16) {
+        std::vector<std::size_t> count(std::size_t(1) << 16, 0);
+        for (const auto& face : *from)
+            ++count[(key(face.first) >> shift) & 0xFFFF];
+        std::size_t at = 0;
+        for (std::size_t& c : count) {
+            const std::size_t n = c;
+            c = at;
+            at += n;
+        }
+        for (const auto& face : *from)
+            (*to)[count[(key(face.first) >> shift) & 0xFFFF]++] = face;
+        std::swap(from, to);
+    }
+    // Four passes leave the sorted faces where they began.
+}
+
 } // namespace
 
 bool BlocksDrawing::PreparedFor(const DecidedBlocks& blocks) const
@@ -115,8 +145,9 @@ void BlocksDrawing::Release()
     m_version = 0;
     for (auto& direction : m_faces)
         std::vector<OpaqueVertex>().swap(direction);
-    std::vector<SeeThroughVertex>().swap(m_seeThrough);
+    m_seeThrough.reset();
     std::vector<std::pair<double, std::uint64_t>>().swap(m_order);
+    std::vector<std::pair<double, std::uint64_t>>().swap(m_scratch);
     std::vector<qint64>().swap(m_seeThroughNodes);
     if (QOpenGLContext::currentContext()) {
         Textures& held = m_textures.Current();
@@ -130,48 +161,55 @@ void BlocksDrawing::BuildOpaque(const CThreeDGrid& grid, const DecidedBlocks& bl
                                 const std::function<void()>& step)
 {
     m_planesAsFaces = planes;
-    const Neighbours near(grid);
-    const qint64 nodes = grid.Numberpoints();
+    const long nx = grid.numberXValues(), ny = grid.numberYValues(), nz = grid.numberZValues();
+    const qint64 layer = qint64(nx) * ny;
     const auto& words = blocks.Rgba();
-    const auto seen = [&](qint64 beyond) { return beyond < 0 || !(words[std::size_t(beyond)] >> 24); };
+    const auto shows = [&](qint64 at) { return (words[std::size_t(at)] >> 24) != 0; };
     const int first = planes ? 0 : 2;
+    // Visits every shown block with the directions of its faces that can be seen: those
+    // between it and an empty or outside neighbour (bottom, top, front, back, left, right).
+    const auto visit = [&](const auto& faces) {
+        qint64 at = 0, stepped = 0;
+        for (long iz = 0; iz < nz; ++iz)
+            for (long iy = 0; iy < ny; ++iy) {
+                if (step && at - stepped >= kBlocksPerStep) {
+                    stepped = at;
+                    step();
+                }
+                for (long ix = 0; ix < nx; ++ix, ++at) {
+                    if (!shows(at))
+                        continue;
+                    const bool seen[6] = {iz == 0 || !shows(at - layer),    iz + 1 == nz || !shows(at + layer),
+                                          iy == 0 || !shows(at - nx),       iy + 1 == ny || !shows(at + nx),
+                                          ix == 0 || !shows(at - 1),        ix + 1 == nx || !shows(at + 1)};
+                    faces(at, ix, iy, iz, seen);
+                }
+            }
+    };
     // Counted first, so that each direction's faces take their exact room.
     qint64 count[6] = {0, 0, 0, 0, 0, 0};
-    qint64 beyond[6];
-    for (qint64 at = 0; at < nodes; ++at) {
-        if (step && at % kBlocksPerStep == 0 && at > 0)
-            step();
-        if (!(words[std::size_t(at)] >> 24))
-            continue;
-        near.Of(at, beyond);
+    visit([&](qint64, long, long, long, const bool(&seen)[6]) {
         for (int f = first; f < 6; ++f)
-            count[f] += seen(beyond[f]);
-    }
+            count[f] += seen[f];
+    });
     for (int f = 0; f < 6; ++f) {
         std::vector<OpaqueVertex>().swap(m_faces[f]);
         m_faces[f].reserve(std::size_t(4 * count[f]));
     }
     const Vertex3 half = HalfBlock(grid);
-    for (qint64 at = 0; at < nodes; ++at) {
-        if (step && at % kBlocksPerStep == 0 && at > 0)
-            step();
+    visit([&](qint64 at, long ix, long iy, long iz, const bool(&seen)[6]) {
+        bool any = false;
+        for (int f = first; f < 6; ++f)
+            any = any || seen[f];
+        if (!any)
+            return;
         const std::uint32_t word = words[std::size_t(at)];
-        if (!(word >> 24))
-            continue;
-        near.Of(at, beyond);
-        std::array<BoxFace, 6> faces;
-        bool made = false;
-        for (int f = first; f < 6; ++f) {
-            if (!seen(beyond[f]))
-                continue;
-            if (!made) {
-                faces = BoxFaces(near.Centre(grid, at), half);
-                made = true;
-            }
-            for (const Vertex3& v : faces[std::size_t(f)].corner)
-                m_faces[f].push_back({float(v.x), float(v.y), float(v.z), word});
-        }
-    }
+        const auto faces = BoxFaces(grid.NodeCentre(ix + 1, iy + 1, iz + 1), half);
+        for (int f = first; f < 6; ++f)
+            if (seen[f])
+                for (const Vertex3& v : faces[std::size_t(f)].corner)
+                    m_faces[f].push_back({float(v.x), float(v.y), float(v.z), word});
+    });
 }
 
 void BlocksDrawing::BuildSeeThrough(const CThreeDGrid& grid, const DecidedBlocks& blocks,
@@ -189,9 +227,10 @@ void BlocksDrawing::BuildSeeThrough(const CThreeDGrid& grid, const DecidedBlocks
         if (blocks.Rgba()[std::size_t(at)] >> 24)
             m_seeThroughNodes.push_back(at);
     }
-    std::vector<SeeThroughVertex>().swap(m_seeThrough);
-    m_seeThrough.resize(24 * shown);
+    m_seeThrough.reset();
+    m_seeThrough.reset(new SeeThroughVertex[24 * shown]);
     std::vector<std::pair<double, std::uint64_t>>().swap(m_order);
+    std::vector<std::pair<double, std::uint64_t>>().swap(m_scratch);
     m_order.reserve(6 * shown);
 }
 
@@ -206,9 +245,11 @@ void BlocksDrawing::DrawOpaqueFaces(int firstDirection) const
         if (vertices.empty())
             continue;
         glNormal3fv(kNormals[f]);
-        glVertexPointer(3, GL_FLOAT, sizeof(OpaqueVertex), &vertices.front().x);
-        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(OpaqueVertex), &vertices.front().rgba);
-        glDrawArrays(GL_QUADS, 0, GLsizei(vertices.size()));
+        for (std::size_t first = 0; first < vertices.size(); first += kVerticesPerCall) {
+            glVertexPointer(3, GL_FLOAT, sizeof(OpaqueVertex), &vertices[first].x);
+            glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(OpaqueVertex), &vertices[first].rgba);
+            glDrawArrays(GL_QUADS, 0, GLsizei(std::min(kVerticesPerCall, vertices.size() - first)));
+        }
     }
     glPopClientAttrib();
     glPopAttrib();
@@ -307,7 +348,7 @@ void BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
     // Blending needs the far faces first: every face's depth from the eye, sorted, then the faces
     // in that order, laid down one after another as they are drawn.
     const EyeDepth depthOf;
-    const Neighbours near(grid);
+    const NodeCentres near(grid);
     const Vertex3 half = HalfBlock(grid);
     m_order.clear();
     std::uint64_t face = 0;
@@ -317,11 +358,11 @@ void BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
                               (f.corner[0].z + f.corner[2].z) / 2};
             m_order.emplace_back(depthOf(mid), face++);
         }
-    std::sort(m_order.begin(), m_order.end());
+    SortByDepth(m_order, m_scratch);
     if (m_order.empty())
         return;
     const auto& alphas = blocks.Alphas();
-    SeeThroughVertex* out = m_seeThrough.data();
+    SeeThroughVertex* out = m_seeThrough.get();
     for (const auto& [depth, which] : m_order) {
         const qint64 at = m_seeThroughNodes[std::size_t(which / 6)];
         const std::uint32_t word = blocks.Rgba()[std::size_t(at)];
@@ -329,22 +370,27 @@ void BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
         const float rgba[4] = {float(modColorUtilities::RedFraction(colour)),
                                float(modColorUtilities::GreenFraction(colour)),
                                float(modColorUtilities::BlueFraction(colour)), alphas[std::size_t(at)]};
-        const BoxFace f = BoxFaces(near.Centre(grid, at), half)[which % 6];
-        for (const Vertex3& v : f.corner)
+        const int f = int(which % 6);
+        const BoxFace face = OneBoxFace(near.Centre(grid, at), half, f);
+        for (const Vertex3& v : face.corner)
             *out++ = {float(v.x),
                       float(v.y),
                       float(v.z),
                       {rgba[0], rgba[1], rgba[2], rgba[3]},
-                      {float(f.normal.x), float(f.normal.y), float(f.normal.z)}};
+                      {float(face.normal.x), float(face.normal.y), float(face.normal.z)}};
     }
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
-    glVertexPointer(3, GL_FLOAT, sizeof(SeeThroughVertex), &m_seeThrough.front().x);
-    glColorPointer(4, GL_FLOAT, sizeof(SeeThroughVertex), m_seeThrough.front().rgba);
-    glNormalPointer(GL_FLOAT, sizeof(SeeThroughVertex), m_seeThrough.front().normal);
-    glDrawArrays(GL_QUADS, 0, GLsizei(4 * m_order.size()));
+    const std::size_t vertices = 4 * m_order.size();
+    for (std::size_t first = 0; first < vertices; first += kVerticesPerCall) {
+        const SeeThroughVertex& from = m_seeThrough[first];
+        glVertexPointer(3, GL_FLOAT, sizeof(SeeThroughVertex), &from.x);
+        glColorPointer(4, GL_FLOAT, sizeof(SeeThroughVertex), from.rgba);
+        glNormalPointer(GL_FLOAT, sizeof(SeeThroughVertex), from.normal);
+        glDrawArrays(GL_QUADS, 0, GLsizei(std::min(kVerticesPerCall, vertices - first)));
+    }
     glPopClientAttrib();
 }
 

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace viewer3d {
@@ -81,8 +82,9 @@ private:
     // Blocks seen through: the shown nodes (0-based) in order; every face of each, sorted by its
     // depth from the eye, laid into the vertices at each frame. The room is kept between frames.
     std::vector<qint64> m_seeThroughNodes;
-    std::vector<SeeThroughVertex> m_seeThrough;
-    std::vector<std::pair<double, std::uint64_t>> m_order;
+    // Room for every face's vertices, left unfilled until a frame lays them.
+    std::unique_ptr<SeeThroughVertex[]> m_seeThrough;
+    std::vector<std::pair<double, std::uint64_t>> m_order, m_scratch;
     ContextLists<Textures> m_textures;
     long m_builds = 0;
     bool m_drewTextures = false;
