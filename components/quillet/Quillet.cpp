@@ -1,6 +1,7 @@
 #include "components/quillet/Quillet.h"
 
 #include "platform/com/ComRegistry.h"
+#include "platform/draw/painter/FramePictureWidget.h"
 #include "platform/draw/painter/JpegPicture.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
 #include "platform/runtime/NumberText.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QOpenGLWidget>
 
 #include <algorithm>
 
@@ -77,7 +77,7 @@ QString TitleLine(const QString& title)
 
 bool IsPicture(QObject* object)
 {
-    return qobject_cast<draw::PictureBoxWidget*>(object) || qobject_cast<QOpenGLWidget*>(object);
+    return qobject_cast<draw::PictureBoxWidget*>(object) || qobject_cast<draw::FramePictureWidget*>(object);
 }
 
 // A JPEG name is a bare file name inside the report directory.

@@ -108,10 +108,9 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     m_fontsMoving->CreateDisplayListforUsetoDraw3DFonts(0, 2000, enmFont_Polygons, 0, 0);
     m_fontsNotMoving->CreateDisplayListforUsetoDraw3DFonts(0, 1000, enmFont_Polygons, 0, 0);
 
-    // Without OpenGL there is no picture: an OpenGL widget in a window that cannot have one
-    // would take the whole window down with it.
+    // Without OpenGL there is no picture to draw into.
     if (m_canDisplay3D) {
-        m_picture = new OrvexPicture(this, OrvexPicture::JoinOnShow{});
+        m_picture = new OrvexPicture(this);
         m_picture->PaintScene = [this] { PaintMainPictureEvent(m_view, true, false, 0, 0, 0, true); };
         m_picture->PaintRequested = [this] { pbxToDrawOn_Paint(); };
         m_picture->setFocusPolicy(Qt::StrongFocus);
@@ -191,9 +190,6 @@ Orvex::~Orvex()
             picture->PaintScene = nullptr;
             picture->PaintRequested = nullptr;
         }
-    // A picture that never joined the control is not among its children.
-    if (m_picture && !m_picture->HasJoinedHost())
-        delete m_picture;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1831,8 +1827,6 @@ void Orvex::arrangeControls()
 void Orvex::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_picture)
-        m_picture->JoinHost();
     LogEnter(QStringLiteral("UserControl_Show"));
     showTheFormAsIfForFirstTime();
     LogLeaveAndAnnounce(QStringLiteral("Leaving UserControl_Show"));

@@ -544,6 +544,43 @@ TEST(OrvexPaint, NestedRefreshesAreRefusedAndTheGuardsComeBack)
     EXPECT_EQ(h.Announced("LEAVING RefreshMainPicture because bCurrentlyDrawingMainPicture=true"), 2);
 }
 
+// The window paints the picture from the frame it keeps: uncovering it draws no scene again. A
+// picture of another size asks the control for one frame, after the window's paint.
+TEST(OrvexPaint, TheWindowShowsTheKeptFrameAndAsksForOneOnlyAtANewSize)
+{
+    ControlHost h;
+    h.Show();
+    ASSERT_FALSE(h.SetUp(2));
+    QCoreApplication::processEvents();
+    OrvexPicture& pbx = *h.control.pbxToDrawOn();
+    const QImage drawn = h.Picture();
+    const QPoint centre = pbx.rect().center();
+    ASSERT_NE(drawn.pixelColor(centre), QColor(Qt::black));
+    const int paints = h.Announced("Done Painting in pbxToDrawOn_Paint");
+
+    QLabel cover(QStringLiteral("over the scene"), &h.control);
+    cover.setAutoFillBackground(true);
+    cover.setGeometry(pbx.geometry());
+    cover.show();
+    cover.raise();
+    QCoreApplication::processEvents();
+    cover.hide();
+    pbx.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), paints);
+    EXPECT_EQ(h.control.grab().toImage().pixel(pbx.mapTo(&h.control, centre)), drawn.pixel(centre));
+
+    pbx.resize(pbx.width() / 2, pbx.height() / 2);
+    pbx.repaint();
+    EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), paints) << "not inside the window's paint";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), paints + 1);
+    EXPECT_EQ(h.Picture().size(), pbx.PixelSize());
+    pbx.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), paints + 1);
+}
+
 // A host whose answer fails in the middle of a still paint leaves the paint half drawn, and
 // neither a guard nor the pointer nor the drawing state behind.
 TEST(OrvexPaint, AFailingAnswerLeavesNothingBehind)
@@ -680,8 +717,10 @@ TEST(OrvexPick, APickNamesTheDataPointOrTheAxisUnderIt)
 
     // The axes in a colour of their own stand out from the rest of the picture.
     h.control.deletePointGroups();
+    h.control.Refresh();
     const QImage before = h.Picture();
     h.control.getCView3D().AxesForCube().SetColorPassLongColor(0x0000FF);
+    h.control.Refresh();
     const QImage red = h.Picture();
     QPoint onAxis;
     for (int y = 0; y < before.height() && onAxis.isNull(); ++y)

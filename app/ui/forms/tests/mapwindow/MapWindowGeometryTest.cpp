@@ -186,8 +186,11 @@ TEST_F(MapWindowOnScreen, LegendHoverDropAndRightPress)
     const bool checked = manager->isChecked();
     QTest::mousePress(legend, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_NE(manager->isChecked(), checked);
+    QTest::mouseRelease(legend, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mousePress(legend, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(manager->isChecked(), checked);
+    // Held, the button would go with every later test's pointer.
+    QTest::mouseRelease(legend, Qt::RightButton, {}, QPoint(5, 5));
 }
 
 TEST_F(MapWindowOnScreen, CostLinesFollowThePointerAndReadOut)
@@ -393,7 +396,7 @@ TEST_F(MapWindowOnScreen, HostsTheViewerAndAnswersItsArrayRequestsWithTheBlockAr
     Open();
     viewer3d::Orvex& viewer = map->ThreeDViewer();
     EXPECT_EQ(map->findChild<viewer3d::Orvex*>("Orvex1"), &viewer);
-    EXPECT_EQ(map->pbxToDrawOn(), static_cast<QOpenGLWidget*>(viewer.pbxToDrawOn()));
+    EXPECT_EQ(map->pbxToDrawOn(), static_cast<QWidget*>(viewer.pbxToDrawOn()));
     EXPECT_TRUE(viewer.isHidden()) << "hidden until a 3-D view is shown";
     EXPECT_FALSE(viewer.bLetUserEditLegend());
     EXPECT_EQ(viewer.Subtitle(), "");
