@@ -60,6 +60,7 @@ void OrvexPicture::CreateContext()
 void OrvexPicture::showEvent(QShowEvent* event)
 {
     draw::FramePictureWidget::showEvent(event);
+    m_shown = true;
     if (!m_context)
         CreateContext();
 }
@@ -67,15 +68,22 @@ void OrvexPicture::showEvent(QShowEvent* event)
 void OrvexPicture::hideEvent(QHideEvent* event)
 {
     draw::FramePictureWidget::hideEvent(event);
-    // Nothing shows the frame while the picture is hidden; the next showing draws another.
+    // Nothing shows the frame while the picture is hidden; the next showing draws another in a
+    // context of its own. The context goes too: a software rasterizer keeps, for as long as a
+    // context lives, room for the most it ever drew in one frame (a quarter of a million points
+    // take some hundred megabytes), and what was built in it goes with it.
     if (m_context && !m_painting) {
         QOpenGLContext* before = QOpenGLContext::currentContext();
+        if (before == m_context.get())
+            before = nullptr;
         QSurface* beforeSurface = before ? before->surface() : nullptr;
         if (m_context->makeCurrent(m_surface.get()))
             m_framebuffer.reset();
         m_context->doneCurrent();
+        m_context.reset();
+        m_surface.reset();
         // A paint of another picture under way goes on in its own context.
-        if (before && before != m_context.get())
+        if (before)
             before->makeCurrent(beforeSurface);
     }
     m_frame = QImage();
@@ -138,6 +146,9 @@ void OrvexPicture::ReadFrame()
 
 bool OrvexPicture::PaintSceneNow()
 {
+    // A picture hidden after it was shown draws again, in a context made for it anew.
+    if (!m_context && m_shown)
+        CreateContext();
     if (!m_context)
         return false;
     makeCurrent();

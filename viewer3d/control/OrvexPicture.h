@@ -42,7 +42,8 @@ public:
     std::function<void()> PaintRequested;
 
     // Runs PaintScene now with the picture's context current and shows what it drew; false
-    // before the picture had a context (it was never shown).
+    // before the picture was first shown. Hidden, the picture lets its context go; a paint
+    // makes it another.
     bool PaintSceneNow();
     // True while the picture paints: a paint the control asks for then draws at once.
     bool Painting() const { return m_painting; }
@@ -91,6 +92,8 @@ private:
     bool m_painting = false;
     bool m_autoRedraw = false;
     bool m_frameAsked = false;
+    // Shown at least once.
+    bool m_shown = false;
 };
 
 } // namespace viewer3d
