@@ -1,5 +1,7 @@
 #include "app/graphics/ThreeDViewHandOff.h"
 
+#include "platform/runtime/Progress.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -102,10 +104,35 @@ bool ThreeDViewHandOff::SendResultToThreeDView(long pictureContent, MapWindowHos
     };
     const bool threeD = m_dataAreThreeDimensional && m_dataAreThreeDimensional();
 
+    // Every setting below would paint the view as it is set: held, the closing Refresh paints
+    // the picture once. The hold ends however the hand-off ends.
+    struct PaintingHold {
+        ThreeDViewerMembers& viewer;
+        bool held = false;
+        void Release()
+        {
+            if (held)
+                viewer.HoldPainting(false);
+            held = false;
+        }
+        ~PaintingHold()
+        {
+            try {
+                Release();
+            } catch (...) {
+            }
+        }
+    } hold{v};
+    step("HoldPainting", [&] {
+        v.HoldPainting(true);
+        hold.held = true;
+    });
     step("deletePointGroups", [&] { v.deletePointGroups(); });
     step("addPoint", [&] {
         // Samples of a plan have no depth: they lie on the top of the grid.
         for (long i = std::max(1L, eastings.LBound()); i <= eastings.UBound(); ++i) {
+            if (i % 4096 == 0)
+                runtime::Pulse();
             if (i < dataIncludeFlags.LBound() || i > dataIncludeFlags.UBound() || !dataIncludeFlags(i))
                 continue;
             if (i < northings.LBound() || i > northings.UBound() || i < dataResultValues.LBound()
@@ -163,6 +190,7 @@ bool ThreeDViewHandOff::SendResultToThreeDView(long pictureContent, MapWindowHos
             v.setcLegend(AsColorLegend(map.Legend));
     });
     step("Maintitle", [&] { v.setMaintitle(map.Maintitle); });
+    step("HoldPainting", [&] { hold.Release(); });
     step("Refresh", [&] { v.Refresh(); });
     return true;
 }

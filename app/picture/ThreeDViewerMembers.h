@@ -41,7 +41,10 @@ public:
     virtual void setZAxisTitle(const QString& value) = 0;
     virtual void setcLegend(std::shared_ptr<ColorLegend> value) = 0;
     virtual void setMaintitle(const QString& value) = 0;
+    // The host's arrays may have changed: paints, asking for them again.
     virtual void Refresh() = 0;
+    // While held, the calls above paint nothing: the Refresh after the hold paints once.
+    virtual void HoldPainting(bool hold) = 0;
 
     // Where a failed call is told: the viewer's trace and the host's status.
     virtual void ReportHandOffError(const QString& text) = 0;

@@ -37,7 +37,7 @@ T& Required(const std::shared_ptr<T>& object)
 
 bool IsPicture(const QObject* object)
 {
-    return object && (object->inherits("draw::PictureBoxWidget") || object->inherits("QOpenGLWidget"));
+    return object && (object->inherits("draw::PictureBoxWidget") || object->inherits("draw::FramePictureWidget"));
 }
 
 bool IsGrid(QObject* object) { return qobject_cast<ui::EditableGrid*>(object) != nullptr; }

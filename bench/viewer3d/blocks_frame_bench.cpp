@@ -84,8 +84,8 @@ int main(int argc, char** argv)
             glFinish();
             best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        std::printf("%s blocks, %zu blocks: %.1f ms per frame\n", alpha < 1 ? "transparent" : "opaque",
-                    grid.Blocks().size(), best);
+        std::printf("%s blocks, %lld blocks: %.1f ms per frame\n", alpha < 1 ? "transparent" : "opaque",
+                    (long long)grid.Decided(false).ShownCount(), best);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "components/quillet/PageProgress.h"
 
 #include "platform/com/ComRegistry.h"
+#include "platform/draw/painter/FramePictureWidget.h"
 #include "platform/draw/painter/JpegPicture.h"
 #include "platform/draw/painter/PictureBoxWidget.h"
 #include "platform/runtime/NumberText.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QOpenGLWidget>
 
 #include <algorithm>
 
@@ -181,7 +181,7 @@ QString TitleLine(const QString& title)
 
 bool IsPicture(QObject* object)
 {
-    return qobject_cast<draw::PictureBoxWidget*>(object) || qobject_cast<QOpenGLWidget*>(object);
+    return qobject_cast<draw::PictureBoxWidget*>(object) || qobject_cast<draw::FramePictureWidget*>(object);
 }
 
 // A JPEG name is a bare file name inside the report directory.

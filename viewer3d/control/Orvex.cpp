@@ -108,10 +108,9 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     m_fontsMoving->CreateDisplayListforUsetoDraw3DFonts(0, 2000, enmFont_Polygons, 0, 0);
     m_fontsNotMoving->CreateDisplayListforUsetoDraw3DFonts(0, 1000, enmFont_Polygons, 0, 0);
 
-    // Without OpenGL there is no picture: an OpenGL widget in a window that cannot have one
-    // would take the whole window down with it.
+    // Without OpenGL there is no picture to draw into.
     if (m_canDisplay3D) {
-        m_picture = new OrvexPicture(this, OrvexPicture::JoinOnShow{});
+        m_picture = new OrvexPicture(this);
         m_picture->PaintScene = [this] { PaintMainPictureEvent(m_view, true, false, 0, 0, 0, true); };
         m_picture->PaintRequested = [this] { pbxToDrawOn_Paint(); };
         m_picture->setFocusPolicy(Qt::StrongFocus);
@@ -191,9 +190,6 @@ Orvex::~Orvex()
             picture->PaintScene = nullptr;
             picture->PaintRequested = nullptr;
         }
-    // A picture that never joined the control is not among its children.
-    if (m_picture && !m_picture->HasJoinedHost())
-        delete m_picture;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -201,7 +197,7 @@ Orvex::~Orvex()
 
 void Orvex::WriteTraceLine(const QString& message)
 {
-    if (m_settingUpGrid)
+    if (m_loadingShown)
         fillMeWithMessage(m_loading->text() + QLatin1Char('.'));
     if (!m_logToFile)
         return;
@@ -261,7 +257,29 @@ void Orvex::fillMeWithMessage(const QString& message)
     m_loading->repaint();
 }
 
-void Orvex::restoreStuffCoveredUpByStatusMessages() { m_loading->hide(); }
+void Orvex::restoreStuffCoveredUpByStatusMessages()
+{
+    m_loading->hide();
+    m_loadingShown = false;
+}
+
+void Orvex::ShowLoading()
+{
+    fillMeWithMessage(QStringLiteral("Loading..."));
+    m_loadingShown = true;
+}
+
+void Orvex::WorkStep(const QString& text)
+{
+    const double now = m_stopWatch.Elapsed_Seconds();
+    if (now - m_lastWorkStep < 0.1)
+        return;
+    m_lastWorkStep = now;
+    // Long work the host did not announce shows that it goes on, as loading does.
+    if (!m_loadingShown && !m_paintingMainPicture)
+        ShowLoading();
+    WriteTraceLine(text);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Titles, legend and drawing switches
@@ -524,7 +542,7 @@ void Orvex::addPoint(double X, double y, double Z, double Value, const QString& 
 {
     m_points.addPoint(X, y, Z, Value, groupName, pointName);
     if (!doNotRepaintYet)
-        Refresh();
+        RefreshMainPictureandView(false);
 }
 
 std::optional<ControlError> Orvex::addPoints(const runtime::Array1<double>& X, const runtime::Array1<double>& y,
@@ -548,7 +566,7 @@ std::optional<ControlError> Orvex::addPointsSpecifyInclude(const runtime::Array1
 {
     auto error = m_points.addPointsSpecifyInclude(X, y, Z, Value, bIncludePoint, bTreatZAsDepth, groupName);
     if (!error)
-        Refresh();
+        RefreshMainPictureandView(false);
     return error;
 }
 
@@ -566,14 +584,14 @@ std::shared_ptr<IPointGroup> Orvex::getPointGroup(const QString& groupName) cons
 void Orvex::deletePointGroup(const QString& groupName)
 {
     m_points.deleteGroup(groupName);
-    Refresh();
+    RefreshMainPictureandView(false);
 }
 
 void Orvex::deletePointGroups()
 {
     m_points.clearGroups();
     m_points.ResetPointSelectionNames();
-    Refresh();
+    RefreshMainPictureandView(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -664,8 +682,11 @@ std::optional<ControlError> Orvex::setupGrid(long numberXValues, long numberYVal
     m_gridSetUp = false;
     {
         FlagScope settingUp(m_settingUpGrid);
+        // Each set-up starts its label afresh: the dots of an earlier one, or "Nothing Loaded",
+        // gain none.
+        m_loadingShown = false;
         LogEnter(QStringLiteral("fillMeWithMessage "));
-        fillMeWithMessage(QStringLiteral("Loading..."));
+        ShowLoading();
         LogLeaveAndAnnounce(QStringLiteral("fillMeWithMessage "));
 
         LogEnter(QStringLiteral("setupGrid_NoCubeCollection "));
@@ -695,15 +716,20 @@ std::optional<ControlError> Orvex::setupGrid(long numberXValues, long numberYVal
         arrangeControls();
         LogLeaveAndAnnounce(QStringLiteral("DONE arrangeControls call in setupGrid "));
         LogEnter(QStringLiteral("RefreshMainPictureandView bUpdateTrianglesNoMatterWhat:=True "));
+        // A host that holds painting paints at its Refresh; the label stays up until then.
+        m_trianglesDue = true;
         RefreshMainPictureandView(true);
         LogLeaveAndAnnounce(QStringLiteral("RefreshMainPictureandView bUpdateTrianglesNoMatterWhat:=True "));
-        LogEnter(QStringLiteral("restoreStuffCoveredUpByStatusMessages "));
-        restoreStuffCoveredUpByStatusMessages();
-        LogLeaveAndAnnounce(QStringLiteral("restoreStuffCoveredUpByStatusMessages "));
+        if (!m_paintingHeld) {
+            LogEnter(QStringLiteral("restoreStuffCoveredUpByStatusMessages "));
+            restoreStuffCoveredUpByStatusMessages();
+            LogLeaveAndAnnounce(QStringLiteral("restoreStuffCoveredUpByStatusMessages "));
+        }
         m_gridSetUp = true;
     }
     // The trace lines of the last steps brought the status back while the grid was set up.
-    restoreStuffCoveredUpByStatusMessages();
+    if (!m_paintingHeld)
+        restoreStuffCoveredUpByStatusMessages();
     m_options->setKeepOnTop(false);
     return std::nullopt;
 }
@@ -937,8 +963,19 @@ void Orvex::redrawAll_IgnoreIfSceneIsMovingOrNot()
 // ---------------------------------------------------------------------------------------------
 // Painting
 
+void Orvex::Refresh()
+{
+    m_grid.ArraysChanged();
+    RefreshMainPictureandView(false);
+}
+
 void Orvex::RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat)
 {
+    if (m_paintingHeld) {
+        m_paintDue = true;
+        m_trianglesDue = m_trianglesDue || bUpdateTrianglesNoMatterWhat;
+        return;
+    }
     RefreshMainPicture(true, bUpdateTrianglesNoMatterWhat);
     if (m_youAreHere && m_youAreHere->isVisible())
         RefreshViewOfView();
@@ -1027,6 +1064,11 @@ void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterW
         showCannotDisplay3D(m_cannotDisplay3D);
         return;
     }
+    if (m_paintingHeld) {
+        m_paintDue = true;
+        return;
+    }
+    bUpdateTrianglesNoMatterWhat = bUpdateTrianglesNoMatterWhat || m_trianglesDue;
     HourglassThenBefore hourglass(*this);
     LogEnter(QStringLiteral("entering RefreshMainPicture"));
     if (m_currentlyDrawingMainPicture) {
@@ -1037,9 +1079,16 @@ void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterW
     }
     {
         FlagScope drawing(m_currentlyDrawingMainPicture);
+        m_trianglesDue = false;
+        m_paintDue = false;
+        const long framesBefore = m_framesPainted;
+        m_lastWorkStep = m_stopWatch.Elapsed_Seconds();
+        m_grid.setWorkStep([this] { WorkStep(QStringLiteral("Building the isosurface")); });
         if (bUpdateTrianglesNoMatterWhat)
             m_arrays.FillStructuresNeededForIsosurfaces(&m_grid, m_view.dLevelToHitIfDrawingIsoSurface(),
                                                         m_view.bUseFancyVertexNormalCalculation());
+        PrepareScene();
+        m_grid.setWorkStep(nullptr);
         if (!m_sceneIsMoving) {
             LogEnter(QStringLiteral("Scene Is not moving in RefreshMainPicture"));
             if (!m_picture->AutoRedraw()) {
@@ -1057,7 +1106,10 @@ void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterW
         } else {
             MovingPaint(bSwapBuffers);
         }
-        restoreStuffCoveredUpByStatusMessages();
+        // A "Loading..." label stays until a frame is drawn (a picture not yet on the screen
+        // draws at its first exposure).
+        if (!m_loadingShown || m_framesPainted != framesBefore)
+            restoreStuffCoveredUpByStatusMessages();
     }
     LogLeaveAndAnnounce(QStringLiteral("DONE in RefreshMainPicture"));
 }
@@ -1089,7 +1141,7 @@ void Orvex::MovingPaint(bool)
 
 void Orvex::pbxToDrawOn_Paint()
 {
-    if (m_settingUpGrid || m_suspendPainting || m_inPaintEvent || m_arrangingControls)
+    if (m_settingUpGrid || m_suspendPainting || m_inPaintEvent || m_arrangingControls || m_paintingHeld)
         return;
     FlagScope painting(m_inPaintEvent);
     LogEnter(QStringLiteral("Painting in pbxToDrawOn_Paint"));
@@ -1234,6 +1286,48 @@ void Orvex::PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, 
     }
     LogLeaveAndAnnounce(QStringLiteral("DONE PaintMainPictureEvent"));
     m_firstPaintDone = true;
+    if (!bPicking)
+        ++m_framesPainted;
+}
+
+void Orvex::PrepareScene()
+{
+    if (!GridAndCubeExist() || !m_firstShowDone)
+        return;
+    // What a moving paint leaves out is not asked for.
+    if (m_sceneIsMoving && !m_redrawAll && !m_view.bDrawCubesWhenMoving())
+        return;
+    SceneToPaint scene = SceneOf(&m_view);
+    m_grid.setBlockAlphaForTransparency(m_view.Alpha_for_Transparency());
+    m_grid.setWorkStep([this] { WorkStep(QStringLiteral("Colouring the blocks")); });
+    try {
+        m_painter.PrepareBlocks(scene, [this] { WorkStep(QStringLiteral("Building the blocks' faces")); });
+        if (const auto legend = m_arrays.ColorLegend())
+            m_painter.Points().Prepare(m_points, m_view, *legend, m_view.HostMinimumValuetoView(),
+                                       m_view.HostMaximumValuetoView(), m_grid.zMax(),
+                                       [this] { WorkStep(QStringLiteral("Colouring the points")); });
+    } catch (...) {
+        // A host whose answer failed: the paint asks again and draws what it can, as a paint
+        // whose answer fails does.
+    }
+}
+
+void Orvex::ReleaseSceneData()
+{
+    m_grid.ReleaseDecisions();
+    m_points.clearGroups();
+    m_points.ResetPointSelectionNames();
+    // Textures live in the contexts that drew them.
+    for (OrvexPicture* picture : {m_picture, m_youAreHere})
+        if (picture && picture->context()) {
+            picture->makeCurrent();
+            m_painter.ReleaseBlocks();
+            picture->doneCurrent();
+        }
+    m_painter.ReleaseBlocks();
+    m_painter.Points().Release();
+    if (m_picture)
+        m_picture->setPicture(QImage());
 }
 
 void Orvex::DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow()
@@ -1733,11 +1827,17 @@ void Orvex::arrangeControls()
 void Orvex::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_picture)
-        m_picture->JoinHost();
     LogEnter(QStringLiteral("UserControl_Show"));
     showTheFormAsIfForFirstTime();
     LogLeaveAndAnnounce(QStringLiteral("Leaving UserControl_Show"));
+}
+
+void Orvex::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden itself, not only with its window: the host has switched the view off.
+    if (isHidden())
+        ReleaseSceneData();
 }
 
 void Orvex::resizeEvent(QResizeEvent* event)

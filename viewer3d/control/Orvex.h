@@ -77,8 +77,19 @@ public:
     // ---- Pictures and refresh
     // None where no OpenGL context can be made (bCanDisplay3D false).
     OrvexPicture* pbxToDrawOn() const { return m_picture; }
-    // Repaints.
-    void Refresh() override { RefreshMainPictureandView(false); }
+    // The host's arrays may have changed: the next paint asks for them again, and paints.
+    void Refresh() override;
+    // While held, nothing a host sets paints and setupGrid leaves its picture to the next
+    // Refresh, with its "Loading..." label up until that first frame is drawn: a host that hands
+    // a picture over in several calls has it painted once, at the Refresh that ends them.
+    void HoldPainting(bool hold) override { m_paintingHeld = hold; }
+    bool PaintingHeld() const { return m_paintingHeld; }
+    // The full paints of the scene so far, for telling how many a host's calls made.
+    long FramesPainted() const { return m_framesPainted; }
+    // Lets go of what the view derived from the host's data to paint it: the blocks decided and
+    // their faces and textures, the isosurface, the points and their arrays, the still picture.
+    // Done when the control is hidden; the next picture a host hands over builds them again.
+    void ReleaseSceneData();
 
     // ---- Titles; they lie over the picture, so a change paints nothing.
     QString Maintitle() const { return m_mainTitle; }
@@ -428,6 +439,7 @@ protected:
     void CreateLegendManager();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -453,6 +465,16 @@ private:
     void ApplyTitleColours();
     void SizeTitleBoxes();
     void MovingPaint(bool bSwapBuffers);
+    // What the paint of the main view needs that takes long (the blocks decided from the host's
+    // arrays and their faces built, the points chosen and their arrays built), done before the
+    // paint in steps, each a trace line, so that a "Loading..." label grows a dot and the window
+    // handles its events between them.
+    void PrepareScene();
+    // A step of long work: a trace line with the text, at most every tenth of a second.
+    void WorkStep(const QString& text);
+    // "Loading..." over the control, its dots growing with every trace line until the first
+    // frame after it is drawn.
+    void ShowLoading();
     // The scene picture's place, the inset's and the titles'; the picture's rectangle.
     QRect PlaceScenePicture();
     void PaintViewOfView();
@@ -524,6 +546,14 @@ private:
     bool m_firstShowDone = false;
     bool m_firstShowComplete = false;
     bool m_firstPaintDone = false;
+    bool m_paintingHeld = false;
+    // A paint or an isosurface held back while painting was held.
+    bool m_paintDue = false;
+    bool m_trianglesDue = false;
+    // "Loading..." shows and grows a dot with every trace line.
+    bool m_loadingShown = false;
+    long m_framesPainted = 0;
+    double m_lastWorkStep = 0;
     bool m_canDisplay3D = true;
     QString m_cannotDisplay3D;
     bool m_forceFontUpdate = false;

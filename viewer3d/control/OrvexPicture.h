@@ -1,56 +1,56 @@
 #pragma once
 
-// The picture of the 3-D viewer (its pbxToDrawOn): an OpenGL widget of a 2.1 compatibility
-// context. It shows either what the control paints straight into it while the scene moves, or
-// the still picture the control rendered off-screen and handed to it (AutoRedraw on), which it
-// keeps showing until the next moving paint. A paint the window itself asks for goes to the
-// control's paint handler; one the control asks for draws at once into the widget's
-// framebuffer, before the call returns, and the screen shows it at its next composition.
+// The picture of the 3-D viewer (its pbxToDrawOn, and its view-of-view inset): a widget that
+// shows a frame drawn with OpenGL off the screen, in a 2.1 compatibility context of its own, and
+// read back. It shows either what the control painted last while the scene moves, or the still
+// picture the control rendered and handed to it (AutoRedraw on), which it keeps showing until the
+// next moving paint. A paint the control asks for draws at once into the picture's framebuffer,
+// before the call returns, and the window shows the frame at its next paint.
+//
+// The window around it is painted as any other: Qt composes a window that holds an OpenGL widget
+// through OpenGL for as long as the window lives, and where OpenGL is drawn in software (a remote
+// or virtual display) each change of the main window's status text then cost some milliseconds
+// instead of a fraction of one. The labels, titles and inset over the picture are ordinary
+// widgets above it.
+//
+// A paint the window asks for shows the frame kept. Where none of the picture's size has been
+// drawn (first shown, resized) the control's paint handler is asked for one once the window's
+// paint is over.
+
+#include "platform/draw/painter/FramePictureWidget.h"
 
 #include <QImage>
-#include <QOpenGLWidget>
 
 #include <functional>
+#include <memory>
+
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
 
 namespace viewer3d {
 
-class OrvexPicture : public QOpenGLWidget {
+class OrvexPicture : public draw::FramePictureWidget {
     Q_OBJECT
 public:
     explicit OrvexPicture(QWidget* parent = nullptr);
+    ~OrvexPicture() override;
 
-    // A picture for host that goes into it only at JoinHost, when the host is first shown. Qt
-    // composes every paint of a window that holds an OpenGL widget through OpenGL, shown or not,
-    // for as long as the window lives: where OpenGL is drawn in software (a remote or virtual
-    // display) each change of a status text of the main window, whose map window holds the 3-D
-    // view, then cost some ten milliseconds instead of a fraction of one. Until it joins, the
-    // picture keeps what is asked of it (its geometry, whether it is shown) for then, and the
-    // host deletes it when it goes.
-    struct JoinOnShow {};
-    OrvexPicture(QWidget* host, JoinOnShow);
-
-    // Puts the picture into its host, as shown or hidden as it was asked to be; nothing after
-    // the first time.
-    void JoinHost();
-    // False until JoinHost for a picture made to join its host.
-    bool HasJoinedHost() const { return m_joined; }
-
-    void setVisible(bool visible) override;
-
-    // The control's moving paint, run inside the widget's paint with its context current.
+    // The control's moving paint, run with the picture's context current.
     std::function<void()> PaintScene;
-    // The paint handler of the control, for paints the window asks for.
+    // The paint handler of the control, for a frame the window wants and nobody drew.
     std::function<void()> PaintRequested;
 
-    // Runs PaintScene now with the widget's context current; false before the widget had a
-    // context (it was never shown).
+    // Runs PaintScene now with the picture's context current and shows what it drew; false
+    // before the picture was first shown. Hidden, the picture lets its context go; a paint
+    // makes it another.
     bool PaintSceneNow();
-    // True while the widget paints: a paint the control asks for then draws at once.
+    // True while the picture paints: a paint the control asks for then draws at once.
     bool Painting() const { return m_painting; }
 
-    // With AutoRedraw the widget shows its persistent picture.
+    // With AutoRedraw the picture shows its persistent picture.
     bool AutoRedraw() const { return m_autoRedraw; }
-    void setAutoRedraw(bool value) { m_autoRedraw = value; }
+    void setAutoRedraw(bool value);
     const QImage& Picture() const { return m_picture; }
     // Becomes the persistent picture and is shown at once.
     void setPicture(const QImage& picture);
@@ -58,17 +58,42 @@ public:
     // The size in device pixels.
     QSize PixelSize() const;
 
+    // The picture's context; none until the picture was first shown.
+    QOpenGLContext* context() const { return m_context.get(); }
+    // Makes the context current with the picture's framebuffer, of its size, bound; nothing
+    // without a context.
+    void makeCurrent();
+    void doneCurrent();
+
+    // The frame shown (the persistent picture with AutoRedraw), 32-bit RGB; a frame the window
+    // wants is drawn first.
+    QImage grabFramebuffer() override;
+
 protected:
-    void paintGL() override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* m_host = nullptr;
-    bool m_joined = true;
-    bool m_visibleWhenJoined = true;
-    bool m_painting = false;
-    bool m_frameDrawn = false;
-    bool m_autoRedraw = false;
+    void CreateContext();
+    bool ShowsPicture() const { return m_autoRedraw && !m_picture.isNull(); }
+    // A frame of the picture's size has been read back.
+    bool FrameFits() const;
+    // The framebuffer into the frame shown.
+    void ReadFrame();
+    void AskForFrameLater();
+    void DrawRequestedFrame();
+
+    std::unique_ptr<QOffscreenSurface> m_surface;
+    std::unique_ptr<QOpenGLContext> m_context;
+    std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
+    QImage m_frame;
     QImage m_picture;
+    bool m_painting = false;
+    bool m_autoRedraw = false;
+    bool m_frameAsked = false;
+    // Shown at least once.
+    bool m_shown = false;
 };
 
 } // namespace viewer3d

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
-// The data points of the scene drawn through one display list per group. A group's list is
-// built again when the group chose its shown points again (it was marked, its filter copy or
-// the colour range changed), when the grid's top moved or the point size changed. Every
-// point's selection name is loaded inside the list, so the same list serves drawing and
-// picking.
-
-#include "viewer3d/render/ContextLists.h"
+// The data points of the scene drawn from one array of positions and one of colours a group,
+// built again when the group chose its shown points again (it was marked, its filter copy or the
+// colour range changed), when the grid's top moved or the point size changed; the arrays serve
+// every context. Picking draws the points one by one, each under its selection name.
 
 #include <map>
 #include <memory>
@@ -30,19 +28,30 @@ public:
     // Lighting and the view's clipping planes apply.
     void SpitOutOpenGLCodeForAllGroups(PointGroups& groups, CView3D& view, graphics::ColorLegend& legend,
                                        double minimumValueToView, double maximumValueToView, double gridTopZ);
-    // How many lists were built in all, for telling a rebuild from a reuse.
+    // What the next drawing needs, chosen and built now, outside any context; step is called
+    // every few ten thousand points.
+    void Prepare(PointGroups& groups, CView3D& view, graphics::ColorLegend& legend, double minimumValueToView,
+                 double maximumValueToView, double gridTopZ, const std::function<void()>& step = {});
+    // Lets go of every group's arrays.
+    void Release();
+    // How many groups' arrays were built in all, for telling a rebuild from a reuse.
     long ListsBuilt() const { return m_built; }
 
 private:
-    struct GroupList {
+    struct GroupArrays {
         std::weak_ptr<PointGroup> group;
-        unsigned list = 0;
         long version = -1;
         double top = 0;
-        long size = 0;
+        bool borelines = false;
+        std::vector<float> positions; // three a point
+        std::vector<float> colours;   // four a point
+        std::vector<float> lines;     // six a point with bore lines
+        std::vector<float> lineColours;
     };
-    using Lists = std::map<const PointGroup*, GroupList>;
-    ContextLists<Lists> m_lists;
+    GroupArrays& ArraysOf(const std::shared_ptr<PointGroup>& group, CView3D& view, graphics::ColorLegend& legend,
+                          double minimum, double maximum, double gridTopZ, const std::function<void()>& step);
+
+    std::map<const PointGroup*, GroupArrays> m_arrays;
     long m_built = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "viewer3d/render/SceneDrawing.h"
 
+#include "viewer3d/render/BlockGeometry.h"
+#include "viewer3d/render/BlocksDrawing.h"
+
 #include "viewer3d/Modules/modColorUtilities.h"
 #include "viewer3d/scene/CThreeDGrid.h"
 #include "viewer3d/scene/CView3D.h"
@@ -26,141 +29,6 @@ void Colour(long rgb, double alpha)
 {
     glColor4d(modColorUtilities::RedFraction(rgb), modColorUtilities::GreenFraction(rgb),
               modColorUtilities::BlueFraction(rgb), alpha);
-}
-
-// One face of a box: four corners counter-clockwise seen from outside, and its normal.
-struct BoxFace {
-    std::array<Vertex3, 4> corner;
-    Vertex3 normal;
-};
-
-// The six faces of the box centre +- half.
-std::array<BoxFace, 6> BoxFaces(const Vertex3& c, const Vertex3& h)
-{
-    const double x0 = c.x - h.x, x1 = c.x + h.x, y0 = c.y - h.y, y1 = c.y + h.y, z0 = c.z - h.z, z1 = c.z + h.z;
-    return {{
-        {{{{x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}}}, {0, 0, -1}}, // bottom
-        {{{{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}}, {0, 0, 1}},  // top
-        {{{{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}}}, {0, -1, 0}}, // front
-        {{{{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}}}, {0, 1, 0}},  // back
-        {{{{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}}}, {-1, 0, 0}}, // left
-        {{{{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}}}, {1, 0, 0}},  // right
-    }};
-}
-
-// The depth of a point in eye space (larger is nearer the eye) under the current model-view.
-struct EyeDepth {
-    EyeDepth()
-    {
-        glGetDoublev(GL_MODELVIEW_MATRIX, m.data());
-    }
-    double operator()(const Vertex3& p) const { return m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]; }
-    std::array<double, 16> m{};
-};
-
-Vertex3 HalfBlock(const CThreeDGrid& grid)
-{
-    const clsCube* cube = grid.BoundingCube();
-    if (!cube)
-        return {};
-    return {(cube->xRight() - cube->xleft()) / (2.0 * double(std::max(1L, grid.numberXValues()))),
-            (cube->ytop() - cube->yBottom()) / (2.0 * double(std::max(1L, grid.numberYValues()))),
-            (cube->zTop() - cube->zBottom()) / (2.0 * double(std::max(1L, grid.numberZValues())))};
-}
-
-// Quads gathered into client arrays and drawn in one call: immediate mode costs a call per
-// vertex, which a grid of a few hundred thousand blocks cannot afford.
-class QuadBatch {
-public:
-    explicit QuadBatch(bool lit, std::size_t quads) : m_lit(lit)
-    {
-        m_vertices.reserve(quads * 12);
-        m_colours.reserve(quads * 16);
-        if (lit)
-            m_normals.reserve(quads * 12);
-    }
-    void Add(const BoxFace& face, long colour, double alpha)
-    {
-        const float rgba[4] = {float(modColorUtilities::RedFraction(colour)), float(modColorUtilities::GreenFraction(colour)),
-                               float(modColorUtilities::BlueFraction(colour)), float(alpha)};
-        for (const Vertex3& v : face.corner) {
-            m_vertices.insert(m_vertices.end(), {float(v.x), float(v.y), float(v.z)});
-            m_colours.insert(m_colours.end(), rgba, rgba + 4);
-            if (m_lit)
-                m_normals.insert(m_normals.end(), {float(face.normal.x), float(face.normal.y), float(face.normal.z)});
-        }
-    }
-    void Draw() const
-    {
-        if (m_vertices.empty())
-            return;
-        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(3, GL_FLOAT, 0, m_vertices.data());
-        glColorPointer(4, GL_FLOAT, 0, m_colours.data());
-        if (m_lit) {
-            glEnableClientState(GL_NORMAL_ARRAY);
-            glNormalPointer(GL_FLOAT, 0, m_normals.data());
-        }
-        glDrawArrays(GL_QUADS, 0, GLsizei(m_vertices.size() / 3));
-        glPopClientAttrib();
-    }
-
-private:
-    bool m_lit;
-    std::vector<float> m_vertices, m_colours, m_normals;
-};
-
-void DrawBlocks(const CThreeDGrid& grid, bool lit)
-{
-    const Vertex3 half = HalfBlock(grid);
-    const auto& blocks = grid.Blocks();
-    const bool anyTransparent =
-        std::any_of(blocks.begin(), blocks.end(), [](const GridBlock& b) { return b.alpha < 1; });
-    if (!anyTransparent) {
-        // A face between two drawn opaque blocks cannot be seen.
-        const long nx = grid.numberXValues(), ny = grid.numberYValues(), nz = grid.numberZValues();
-        std::vector<bool> drawn(std::size_t(grid.Numberpoints()) + 1, false);
-        for (const GridBlock& b : blocks)
-            drawn[std::size_t(b.node)] = true;
-        QuadBatch batch(lit, blocks.size());
-        for (const GridBlock& b : blocks) {
-            const qint64 at = b.node - 1;
-            const long ix = long(at % nx), iy = long((at / nx) % ny), iz = long(at / (qint64(nx) * ny));
-            const qint64 layer = qint64(nx) * ny;
-            // The neighbour beyond each face, in the order of BoxFaces; 0 where the grid ends.
-            const qint64 beyond[6] = {iz > 0 ? b.node - layer : 0, iz + 1 < nz ? b.node + layer : 0,
-                                      iy > 0 ? b.node - nx : 0,    iy + 1 < ny ? b.node + nx : 0,
-                                      ix > 0 ? b.node - 1 : 0,     ix + 1 < nx ? b.node + 1 : 0};
-            const auto faces = BoxFaces(b.centre, half);
-            for (std::size_t f = 0; f < faces.size(); ++f)
-                if (!beyond[f] || !drawn[std::size_t(beyond[f])])
-                    batch.Add(faces[f], b.colour, b.alpha);
-        }
-        batch.Draw();
-        return;
-    }
-    // Blending needs the far faces first: every face's depth, sorted, then the faces in that order.
-    const EyeDepth depthOf;
-    std::vector<std::pair<double, std::uint32_t>> order;
-    order.reserve(blocks.size() * 6);
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const auto faces = BoxFaces(blocks[i].centre, half);
-        for (std::size_t f = 0; f < faces.size(); ++f) {
-            const BoxFace& face = faces[f];
-            const Vertex3 mid{(face.corner[0].x + face.corner[2].x) / 2, (face.corner[0].y + face.corner[2].y) / 2,
-                              (face.corner[0].z + face.corner[2].z) / 2};
-            order.emplace_back(depthOf(mid), std::uint32_t(i * 6 + f));
-        }
-    }
-    std::sort(order.begin(), order.end());
-    QuadBatch batch(lit, order.size());
-    for (const auto& [depth, which] : order) {
-        const GridBlock& b = blocks[which / 6];
-        batch.Add(BoxFaces(b.centre, half)[which % 6], b.colour, b.alpha);
-    }
-    batch.Draw();
 }
 
 void DrawIsosurface(const CThreeDGrid& grid)
@@ -493,7 +361,8 @@ void RemoveClipPlanes()
         glDisable(GLenum(GL_CLIP_PLANE0 + i));
 }
 
-void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode)
+void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode, BlocksDrawing& drawing,
+                   bool remediationBlocks, bool isosurface)
 {
     if (selectionMode)
         return;
@@ -501,13 +370,19 @@ void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode)
     ApplyLighting(lighting);
     ApplyClipPlanes(view.clipPlaneInfo());
     const GLuint texture = ApplyGridTexture(grid, view);
-    if (grid.ShowsIsosurface())
+    if (isosurface)
         DrawIsosurface(grid);
     else
-        DrawBlocks(grid, lighting.getIsLightingEnabled());
+        drawing.Draw(grid, grid.Decided(remediationBlocks), lighting.getIsLightingEnabled(), texture != 0);
     RemoveGridTexture(texture);
     RemoveClipPlanes();
     RemoveLighting(lighting);
+}
+
+void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode)
+{
+    BlocksDrawing drawing;
+    DrawGridScene(grid, view, selectionMode, drawing, grid.LastDecisionWasRemediation(), grid.ShowsIsosurface());
 }
 
 void SpitOutOpenGLCode_WireFrame(const clsCube& cube, const clsImageTexture* texture, bool useTexture,

@@ -11,6 +11,7 @@
 
 namespace viewer3d {
 
+class BlocksDrawing;
 class CThreeDGrid;
 class CView3D;
 class clsCube;
@@ -57,10 +58,14 @@ void RemoveLighting(const CLighting& lighting);
 void ApplyClipPlanes(const CClippingPlaneInfo& planes);
 void RemoveClipPlanes();
 
-// What DrawBlocksWithArrays decided for the grid: the blocks, each a box of one cell, or the
-// isosurface. With alpha below 1 the faces (or triangles) are drawn back to front from the eye.
-// Lighting and clipping of the view apply, and the grid's image texture when it has a picture,
-// laid on the view's texture plane in the grid's paste mode. Nothing in selection mode.
+// What DrawBlocksWithArrays decided for the grid: the value or the remediation blocks, each a box
+// of one cell, drawn through the geometry the drawing keeps for the decision; or the isosurface.
+// With alpha below 1 the faces (or triangles) are drawn back to front from the eye. Lighting and
+// clipping of the view apply, and the grid's image texture when it has a picture, laid on the
+// view's texture plane in the grid's paste mode. Nothing in selection mode.
+void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode, BlocksDrawing& drawing,
+                   bool remediationBlocks, bool isosurface);
+// The same for what the grid decided last, through geometry built for this drawing alone.
 void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode);
 
 // The cube's six faces as lines (in the line colour unless its own colours are asked), the

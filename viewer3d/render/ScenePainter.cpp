@@ -62,16 +62,41 @@ void ScenePainter::DrawBlocks(SceneToPaint& scene, long centreX, long centreY, b
 {
     if (!scene.grid || !scene.holder || !(scene.blocksAndIsosurfaceEnabled || whateverEnabled))
         return;
+    // The host is asked for its arrays only when what they decided no longer holds: a turn, a
+    // zoom or a move draws what was decided and built before.
+    const auto draw = [&](bool remediation, long colour) {
+        if (!scene.holder->DecidedFor(*scene.grid, *scene.view, remediation, colour))
+            scene.holder->SpitOutOpenGLCode(scene.grid, centreX, centreY, scene.view, remediation, colour, GL_MODULATE);
+        DrawGridScene(*scene.grid, *scene.view, picking, m_blocks[remediation ? 1 : 0], remediation,
+                      !remediation && scene.view->bDrawIsoSurface());
+    };
     if (scene.drawKrigBlocks)
-        Traced(scene, valueStep, QStringLiteral("DONE ") + valueStep, [&] {
-            scene.holder->SpitOutOpenGLCode(scene.grid, centreX, centreY, scene.view, false, -1, GL_MODULATE);
-            DrawGridScene(*scene.grid, *scene.view, picking);
-        });
-    if (scene.drawRemediationBlocks) {
-        scene.holder->SpitOutOpenGLCode(scene.grid, centreX, centreY, scene.view, true, scene.grid->RemediationColor(),
-                                        GL_MODULATE);
-        DrawGridScene(*scene.grid, *scene.view, picking);
+        Traced(scene, valueStep, QStringLiteral("DONE ") + valueStep, [&] { draw(false, -1); });
+    if (scene.drawRemediationBlocks)
+        draw(true, scene.grid->RemediationColor());
+}
+
+void ScenePainter::PrepareBlocks(SceneToPaint& scene, const std::function<void()>& step, bool whateverEnabled)
+{
+    if (!scene.grid || !scene.holder || !scene.view || !scene.grid->BoundingCube()
+        || !(scene.blocksAndIsosurfaceEnabled || whateverEnabled))
+        return;
+    const bool both[2] = {scene.drawKrigBlocks, scene.drawRemediationBlocks};
+    for (int remediation = 0; remediation < 2; ++remediation) {
+        if (!both[remediation])
+            continue;
+        const long colour = remediation ? scene.grid->RemediationColor() : -1;
+        if (!scene.holder->DecidedFor(*scene.grid, *scene.view, remediation, colour))
+            scene.holder->SpitOutOpenGLCode(scene.grid, 0, 0, scene.view, remediation, colour, GL_MODULATE);
+        if (remediation || !scene.view->bDrawIsoSurface())
+            m_blocks[remediation].Prepare(*scene.grid, scene.grid->Decided(remediation), step);
     }
+}
+
+void ScenePainter::ReleaseBlocks()
+{
+    for (BlocksDrawing& blocks : m_blocks)
+        blocks.Release();
 }
 
 void ScenePainter::PaintMainPicture(SceneToPaint& scene, const PaintRequest& request)

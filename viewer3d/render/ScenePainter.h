@@ -6,6 +6,7 @@
 // selection mode for picking. It keeps the drawers whose display lists outlive a paint.
 
 #include "viewer3d/render/AxesDrawing.h"
+#include "viewer3d/render/BlocksDrawing.h"
 #include "viewer3d/render/GISLayersDrawing.h"
 #include "viewer3d/render/PointsDrawing.h"
 #include "viewer3d/render/SceneDrawing.h"
@@ -74,7 +75,16 @@ public:
     // of exactly 0 stays.
     static void AutoUpdateViewOfViewPlanes(CView3D& inset, const CThreeDGrid* grid);
 
+    // What the next paint of the scene's blocks needs, decided and built now, outside any
+    // context: the host is asked for its arrays where what they decided no longer holds, and the
+    // faces are built; step is called every few hundred thousand blocks.
+    void PrepareBlocks(SceneToPaint& scene, const std::function<void()>& step, bool whateverEnabled = false);
+    // Lets go of the blocks' kept geometry and of the current context's textures.
+    void ReleaseBlocks();
+
     PointsDrawing& Points() { return m_points; }
+    // The kept geometry of the value blocks (0) and of the remediation blocks (1).
+    const BlocksDrawing& Blocks(int which) const { return m_blocks[which]; }
     GISLayersDrawing& Layers() { return m_layers; }
     AxesDrawing& Axes() { return m_axes; }
 
@@ -83,6 +93,7 @@ private:
     void DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep,
                     bool whateverEnabled = false);
 
+    BlocksDrawing m_blocks[2];
     PointsDrawing m_points;
     GISLayersDrawing m_layers;
     AxesDrawing m_axes;

@@ -16,6 +16,13 @@ void CHasArraysImpl::SetLegendToDefault()
     // up by name), so both sides class values alike.
     m_categorical->CopyFrom(*graphics::NewDefaultCategoricalLegend());
     m_legend = m_continuous;
+    ++m_legendStamp;
+}
+
+bool CHasArraysImpl::DecidedFor(const CThreeDGrid& grid, const CView3D& view, bool bRemediationBlocks,
+                                long RGBColor) const
+{
+    return grid.DecidedFor(view, bRemediationBlocks, RGBColor, m_legendStamp);
 }
 
 void CHasArraysImpl::SpitOutOpenGLCode(CThreeDGrid* grid, long Viewpoint_XScreen_Pixels,
@@ -44,7 +51,7 @@ std::optional<ControlError> CHasArraysImpl::PassArrays(const runtime::Array1<dou
         return std::nullopt;
     return m_blocks.grid->DrawBlocksWithArrays(values, includes, remediation, *m_legend, m_blocks.x, m_blocks.y,
                                                *m_blocks.view, m_blocks.remediation, m_blocks.colour,
-                                               m_blocks.howToPaste);
+                                               m_blocks.howToPaste, m_legendStamp);
 }
 
 std::optional<ControlError> CHasArraysImpl::PassValueAndIncludeArrays(const runtime::Array1<double>& values,

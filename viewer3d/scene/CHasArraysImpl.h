@@ -36,7 +36,13 @@ public:
     CHasArraysImpl();
 
     const std::shared_ptr<graphics::ColorLegend>& ColorLegend() const { return m_legend; }
-    void setColorLegend(std::shared_ptr<graphics::ColorLegend> value) { m_legend = std::move(value); }
+    // A legend set (even the same one again, edited) counts as a new one for what was decided.
+    void setColorLegend(std::shared_ptr<graphics::ColorLegend> value)
+    {
+        m_legend = std::move(value);
+        ++m_legendStamp;
+    }
+    quint64 LegendStamp() const { return m_legendStamp; }
     // The viewer's two default legends made again; the continuous one becomes current.
     void SetLegendToDefault();
     const std::shared_ptr<graphics::ViewerColorLegend>& DefaultContinuousLegend() const { return m_continuous; }
@@ -46,6 +52,9 @@ public:
     // includes otherwise.
     void SpitOutOpenGLCode(CThreeDGrid* grid, long Viewpoint_XScreen_Pixels, long Viewpoint_YScreen_Pixels,
                            const CView3D* view, bool bRemediationBlocks, long RGBColor, long HowToPaste);
+    // Whether the grid's decision for that drawing step holds for the view and the legend as they
+    // stand, so that a paint can draw it again without asking for the arrays.
+    bool DecidedFor(const CThreeDGrid& grid, const CView3D& view, bool bRemediationBlocks, long RGBColor) const;
     // Stores the request and asks for the values.
     void FillStructuresNeededForIsosurfaces(CThreeDGrid* grid, double isoLevel, bool fancyNormals);
 
@@ -78,6 +87,7 @@ private:
     std::shared_ptr<graphics::ViewerColorLegend> m_continuous;
     std::shared_ptr<graphics::ViewerColorLegend> m_categorical;
     BlockRequest m_blocks;
+    quint64 m_legendStamp = 1;
     SurfaceRequest m_surface;
 };
 

@@ -45,8 +45,10 @@ struct Corner {
 class SurfaceBuilder {
 public:
     SurfaceBuilder(const double* values, std::array<long, 3> n, std::array<double, 3> first,
-                   std::array<double, 3> delta, double level, bool fancy, std::vector<IsoTriangle>& out)
-        : m_v(values), m_n(n), m_first(first), m_delta(delta), m_level(level), m_fancy(fancy), m_out(out)
+                   std::array<double, 3> delta, double level, bool fancy, std::vector<IsoTriangle>& out,
+                   const std::function<void(qint64)>& step)
+        : m_v(values), m_n(n), m_first(first), m_delta(delta), m_level(level), m_fancy(fancy), m_out(out),
+          m_step(step)
     {
     }
 
@@ -59,7 +61,7 @@ public:
         const double cellVolume = std::abs(m_delta[0] * m_delta[1] * m_delta[2]);
         Corner c[8];
         for (long k = 0; k + 1 < nz; ++k)
-            for (long j = 0; j + 1 < ny; ++j)
+            for (long j = 0; j + 1 < ny; ++j, m_step(qint64(nx) * (j + qint64(k) * ny)))
                 for (long i = 0; i + 1 < nx; ++i) {
                     bool anyMissing = false;
                     double low = m_level, high = m_level;
@@ -221,7 +223,15 @@ private:
     double m_level;
     bool m_fancy;
     std::vector<IsoTriangle>& m_out;
+    const std::function<void(qint64)>& m_step;
 };
+
+// Every decision's number, over all grids, so that a drawing kept for one grid cannot take
+// another grid's decision for its own.
+quint64 g_decisions = 0;
+
+// The nodes between two calls of the work step.
+constexpr qint64 kNodesPerStep = qint64(1) << 18;
 
 } // namespace
 
@@ -240,10 +250,7 @@ void CThreeDGrid::SetupGridGeometry(long nx, double xBegin, double xDelta, long 
         m_first[a] = begin[a] + m_delta[a] / 2;
     m_cube.emplace(begin[0], begin[1], begin[2], begin[0] + double(nx) * xDelta, begin[1] + double(ny) * yDelta,
                    begin[2] + double(nz) * zDelta);
-    m_blocks.clear();
-    m_triangles.clear();
-    m_isoBuilt = false;
-    m_volumeAbove = m_volumeGood = 0;
+    ReleaseDecisions();
     if (nx >= 2 && ny >= 2 && nz >= 2)
         AllNumberValuesSetToAtLeastTwo();
     else
@@ -297,18 +304,81 @@ std::optional<ControlError> CThreeDGrid::PrepareIsosurface(const runtime::Array1
     m_isoBuilt = true;
     if (m_n[0] < 2 || m_n[1] < 2 || m_n[2] < 2 || values.Count() == 0)
         return std::nullopt;
-    SurfaceBuilder builder(&*values.begin(), m_n, m_first, m_delta, isoLevel, fancyNormals, m_triangles);
+    qint64 stepped = 0;
+    const std::function<void(qint64)> step = [&](qint64 done) {
+        if (done - stepped >= kNodesPerStep) {
+            stepped = done;
+            Step(done);
+        }
+    };
+    SurfaceBuilder builder(&*values.begin(), m_n, m_first, m_delta, isoLevel, fancyNormals, m_triangles, step);
     builder.Build();
     m_volumeAbove = builder.volumeAbove;
     m_volumeGood = builder.volumeGood;
     return std::nullopt;
 }
 
+void CThreeDGrid::Step(qint64)
+{
+    if (m_workStep)
+        m_workStep();
+}
+
+void CThreeDGrid::ArraysChanged()
+{
+    ++m_arraysVersion;
+    m_isoBuilt = false;
+}
+
+void CThreeDGrid::ReleaseDecisions()
+{
+    for (DecidedBlocks& d : m_decided)
+        d = DecidedBlocks();
+    std::vector<IsoTriangle>().swap(m_triangles);
+    m_isoBuilt = false;
+    m_isoColoured = false;
+    m_showsIsosurface = false;
+    m_volumeAbove = m_volumeGood = 0;
+}
+
+DecidedBlocks::Key CThreeDGrid::KeyFor(const CView3D& view, bool bRemediationBlocks, long rgbColor,
+                                       quint64 legendStamp) const
+{
+    DecidedBlocks::Key key;
+    key.arrays = m_arraysVersion;
+    key.byValue = view.bTransparencyDependsonValue();
+    key.blockAlpha = m_blockAlpha;
+    if (bRemediationBlocks) {
+        key.colour = rgbColor;
+        return key;
+    }
+    key.legend = legendStamp;
+    key.low = view.MinimumValuetoView();
+    key.high = view.MaximumValuetoView();
+    key.hostLow = view.HostMinimumValuetoView();
+    key.hostHigh = view.HostMaximumValuetoView();
+    return key;
+}
+
+bool CThreeDGrid::DecidedFor(const CView3D& view, bool bRemediationBlocks, long rgbColor, quint64 legendStamp) const
+{
+    DecidedBlocks::Key key = KeyFor(view, bRemediationBlocks, rgbColor, legendStamp);
+    if (view.bDrawIsoSurface() && !bRemediationBlocks) {
+        // The surface's colour and alpha follow its level, not the range to view.
+        key.low = key.high = view.dLevelToHitIfDrawingIsoSurface();
+        return m_isoColoured && m_isoKey == key
+               && IsosurfaceIsCurrentFor(view.dLevelToHitIfDrawingIsoSurface(), view.bUseFancyVertexNormalCalculation());
+    }
+    const DecidedBlocks& decided = Decided(bRemediationBlocks);
+    return decided.Decided() && decided.m_key == key;
+}
+
 std::optional<ControlError> CThreeDGrid::DrawBlocksWithArrays(const runtime::Array1<double>& values,
                                                               const runtime::Array1<bool>& includes,
                                                               const runtime::Array1<double>& remediation,
                                                               graphics::ColorLegend& legend, long, long, const CView3D& view,
-                                                              bool bRemediationBlocks, long rgbColor, long howToPaste)
+                                                              bool bRemediationBlocks, long rgbColor, long howToPaste,
+                                                              quint64 legendStamp)
 {
     if (auto error = CheckLength(values, "value"))
         return error;
@@ -327,9 +397,10 @@ std::optional<ControlError> CThreeDGrid::DrawBlocksWithArrays(const runtime::Arr
                    : m_blockAlpha;
     };
 
-    m_blocks.clear();
     m_howToPaste = howToPaste;
     m_showsIsosurface = view.bDrawIsoSurface() && !bRemediationBlocks;
+    m_lastRemediation = bRemediationBlocks;
+    DecidedBlocks::Key key = KeyFor(view, bRemediationBlocks, rgbColor, legendStamp);
     if (m_showsIsosurface) {
         const double level = view.dLevelToHitIfDrawingIsoSurface();
         if (!IsosurfaceIsCurrentFor(level, view.bUseFancyVertexNormalCalculation()))
@@ -337,35 +408,60 @@ std::optional<ControlError> CThreeDGrid::DrawBlocksWithArrays(const runtime::Arr
                 return error;
         m_isoColour = legend.InterpretColorLegend(level, hostMinimum, hostMaximum);
         m_isoAlpha = alphaOf(level);
+        key.low = key.high = level;
+        m_isoKey = key;
+        m_isoColoured = true;
         return std::nullopt;
     }
 
+    DecidedBlocks& decided = m_decided[bRemediationBlocks ? 1 : 0];
+    // The words of the last decision are overwritten in place: a decision made again for every
+    // paint of a changed range would otherwise hand its memory back and take it again.
+    const std::size_t nodes = std::size_t(Numberpoints());
+    decided.m_rgba.resize(nodes);
+    decided.m_alpha.clear();
+    decided.m_shown = 0;
     const double low = view.MinimumValuetoView();
     const double high = view.MaximumValuetoView();
-    const long lower = values.LBound();
-    for (long iz = 1; iz <= m_n[2]; ++iz)
-        for (long iy = 1; iy <= m_n[1]; ++iy)
-            for (long ix = 1; ix <= m_n[0]; ++ix) {
-                const qint64 node = NodeNumber(ix, iy, iz);
-                const long at = lower + long(node) - 1;
-                if (!includes(includes.LBound() + long(node) - 1))
-                    continue;
-                const double value = values(at);
-                GridBlock block{node, NodeCentre(ix, iy, iz), 0, 1};
-                if (bRemediationBlocks) {
-                    const double mark = remediation(remediation.LBound() + long(node) - 1);
-                    if (mark == 0 || Missing(mark))
-                        continue;
-                    block.colour = rgbColor;
-                    block.alpha = m_blockAlpha;
-                } else {
-                    if (Missing(value) || value < low || value > high)
-                        continue;
-                    block.colour = legend.InterpretColorLegend(value, hostMinimum, hostMaximum);
-                    block.alpha = alphaOf(value);
+    // The includes are not held in one piece: they are walked in step.
+    auto include = includes.begin();
+    const double* value = &*values.begin();
+    const double* mark = bRemediationBlocks ? &*remediation.begin() : nullptr;
+    const std::uint32_t shownBit = 0xFF000000u;
+    for (std::size_t at = 0; at < nodes; ++at, ++include) {
+        if (at % std::size_t(kNodesPerStep) == 0 && at > 0)
+            Step(qint64(at));
+        std::uint32_t word = 0;
+        double alpha = 1;
+        if (*include) {
+            if (bRemediationBlocks) {
+                const double m = mark[at];
+                if (m != 0 && !Missing(m)) {
+                    word = shownBit | (std::uint32_t(rgbColor) & 0xFFFFFFu);
+                    alpha = m_blockAlpha;
                 }
-                m_blocks.push_back(block);
+            } else {
+                const double v = value[at];
+                if (!Missing(v) && v >= low && v <= high) {
+                    word = shownBit
+                           | (std::uint32_t(legend.InterpretColorLegend(v, hostMinimum, hostMaximum)) & 0xFFFFFFu);
+                    alpha = alphaOf(v);
+                }
             }
+        }
+        decided.m_rgba[at] = word;
+        if (word) {
+            ++decided.m_shown;
+            if (alpha != 1 && decided.m_alpha.empty()) {
+                // The first block seen through: every block from now on carries its alpha.
+                decided.m_alpha.assign(nodes, 1.0f);
+            }
+            if (!decided.m_alpha.empty())
+                decided.m_alpha[at] = float(alpha);
+        }
+    }
+    decided.m_version = ++g_decisions;
+    decided.m_key = key;
     return std::nullopt;
 }
 

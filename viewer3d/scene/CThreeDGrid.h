@@ -23,6 +23,8 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,11 +42,45 @@ struct IsoTriangle {
     std::array<Vertex3, 3> normal; // of unit length, towards lower values
 };
 
-struct GridBlock {
-    qint64 node = 0; // 1-based
-    Vertex3 centre;
-    long colour = 0;
-    double alpha = 1;
+// What a paint shows of the grid's blocks, decided once from the host's arrays and kept for
+// every paint until something that decides it changes: for every node whether its block shows,
+// its colour and its alpha. The colours are held one word a node in the grid's node order, red in
+// the low byte and 255 in the high byte where the block shows (0 where it does not), so that each
+// layer of them is at once an RGBA picture of the layer's blocks.
+class DecidedBlocks {
+public:
+    // Nodes counted from 1.
+    bool Shows(qint64 node) const { return Word(node) >> 24 != 0; }
+    long Colour(qint64 node) const { return long(Word(node) & 0xFFFFFF); }
+    double Alpha(qint64 node) const { return m_alpha.empty() ? 1.0 : double(m_alpha[std::size_t(node - 1)]); }
+    qint64 ShownCount() const { return m_shown; }
+    // Every shown block has alpha 1.
+    bool Opaque() const { return m_alpha.empty(); }
+    const std::vector<std::uint32_t>& Rgba() const { return m_rgba; }
+    // One alpha a node; empty while every shown block is opaque.
+    const std::vector<float>& Alphas() const { return m_alpha; }
+    // A number of its own for every decision, so that a drawing made from one can tell it is out
+    // of date; 0 before the first.
+    quint64 Version() const { return m_version; }
+    bool Decided() const { return m_version != 0; }
+
+private:
+    friend class CThreeDGrid;
+    std::uint32_t Word(qint64 node) const { return m_rgba.empty() ? 0 : m_rgba[std::size_t(node - 1)]; }
+
+    // What the decision was made for.
+    struct Key {
+        quint64 arrays = 0, legend = 0;
+        double low = 0, high = 0, hostLow = 0, hostHigh = 0, blockAlpha = 1;
+        bool byValue = false;
+        long colour = 0;
+        bool operator==(const Key&) const = default;
+    };
+    Key m_key;
+    std::vector<std::uint32_t> m_rgba;
+    std::vector<float> m_alpha;
+    qint64 m_shown = 0;
+    quint64 m_version = 0;
 };
 
 class CThreeDGrid {
@@ -84,14 +120,31 @@ public:
     // colour over the host's range. Remediation blocks: included nodes whose remediation
     // value is not 0, in the given colour. Alpha: by value when the view says so, else the
     // grid's block alpha. Arrays of another length than the grid's give an error and change
-    // nothing.
+    // nothing. The legend stamp tells one legend (or one state of it) from another.
     std::optional<ControlError> DrawBlocksWithArrays(const runtime::Array1<double>& values,
                                                      const runtime::Array1<bool>& includes,
                                                      const runtime::Array1<double>& remediation, graphics::ColorLegend& legend,
                                                      long viewpointXPixels, long viewpointYPixels, const CView3D& view,
-                                                     bool bRemediationBlocks, long rgbColor, long howToPaste);
-    const std::vector<GridBlock>& Blocks() const { return m_blocks; }
+                                                     bool bRemediationBlocks, long rgbColor, long howToPaste,
+                                                     quint64 legendStamp = 0);
+    // The blocks decided last for value blocks or for remediation blocks.
+    const DecidedBlocks& Decided(bool remediationBlocks) const { return m_decided[remediationBlocks ? 1 : 0]; }
+    // Whether what a paint of the view shows was decided for it as it stands (the same arrays,
+    // range, legend, colour and alpha; the same isosurface), so that the paint can draw it again
+    // without asking the host for its arrays.
+    bool DecidedFor(const CView3D& view, bool bRemediationBlocks, long rgbColor, quint64 legendStamp) const;
+    // The host's arrays may have changed: the next paint asks for them again.
+    void ArraysChanged();
+    // Lets go of what was decided and the isosurface (the geometry stays); the next paint
+    // decides again.
+    void ReleaseDecisions();
+    // Called every few hundred thousand nodes while a decision or an isosurface is made, so that
+    // a long one can show that it goes on.
+    void setWorkStep(std::function<void()> step) { m_workStep = std::move(step); }
+    const std::function<void()>& WorkStep() const { return m_workStep; }
+    // Whether the last decision was the isosurface, or remediation blocks.
     bool ShowsIsosurface() const { return m_showsIsosurface; }
+    bool LastDecisionWasRemediation() const { return m_lastRemediation; }
     // How the image texture combines with the decided colours (an OpenGL texture environment
     // mode: GL_MODULATE, GL_DECAL, GL_REPLACE or GL_BLEND), as the last decision asked.
     long HowToPaste() const { return m_howToPaste; }
@@ -124,8 +177,17 @@ private:
     double m_blockAlpha = 1;
     std::shared_ptr<clsImageTexture> m_texture;
 
-    std::vector<GridBlock> m_blocks;
+    DecidedBlocks::Key KeyFor(const CView3D& view, bool bRemediationBlocks, long rgbColor, quint64 legendStamp) const;
+    void Step(qint64 done);
+
+    std::array<DecidedBlocks, 2> m_decided;
+    quint64 m_arraysVersion = 1;
+    std::function<void()> m_workStep;
     bool m_showsIsosurface = false;
+    bool m_lastRemediation = false;
+    // What the isosurface's colour and alpha were found for.
+    DecidedBlocks::Key m_isoKey;
+    bool m_isoColoured = false;
     long m_howToPaste = 8448;
     std::vector<IsoTriangle> m_triangles;
     bool m_isoBuilt = false;

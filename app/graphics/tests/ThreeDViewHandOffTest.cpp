@@ -65,6 +65,7 @@ public:
     }
     void setMaintitle(const QString& v) override { calls << "Maintitle " + v; }
     void Refresh() override { calls << "Refresh"; }
+    void HoldPainting(bool hold) override { calls << QStringLiteral("HoldPainting %1").arg(hold); }
     void ReportHandOffError(const QString& text) override { errors << text; }
 };
 
@@ -120,7 +121,9 @@ struct HandOffFixture : ::testing::Test {
 TEST_F(HandOffFixture, CallsTheViewerInOrderWithTheIncludedSamplesTheGridAndTheTitles)
 {
     EXPECT_TRUE(Send(8));
+    // Every setting is made with painting held, so that only the closing Refresh paints.
     const QStringList expected = {
+        "HoldPainting 1",
         "deletePointGroups",
         "addPoint 10 20 -1 100 Default quiet",
         "addPoint 30 60 -3 300 Default quiet",
@@ -139,6 +142,7 @@ TEST_F(HandOffFixture, CallsTheViewerInOrderWithTheIncludedSamplesTheGridAndTheT
         "ZAxisTitle Depth",
         "cLegend",
         "Maintitle Estimates",
+        "HoldPainting 0",
         "Refresh",
     };
     EXPECT_EQ(viewer.calls, expected);
@@ -210,6 +214,7 @@ TEST_F(HandOffFixture, AGridTheViewRefusesGoesBackToTheMapInTwoD)
     EXPECT_EQ(viewer.errors, status);
     EXPECT_TRUE(map.UseDefaultThreeDView);
     EXPECT_FALSE(viewer.calls.contains("Refresh"));
+    EXPECT_EQ(viewer.calls.last(), "HoldPainting 0") << "the view paints again after a refused grid";
 }
 
 // A plan's grid (one layer, no thickness) is shown as one layer a twentieth of its larger side

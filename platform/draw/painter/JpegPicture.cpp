@@ -1,10 +1,11 @@
 #include "platform/draw/painter/JpegPicture.h"
 
+#include "platform/draw/painter/FramePictureWidget.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QOpenGLWidget>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QWidget>
@@ -19,8 +20,8 @@ void SavePictureBoxAsJPEG(QWidget* picture, const QString& jpegPath, QString& er
         return;
     }
     QImage image;
-    if (auto* gl = qobject_cast<QOpenGLWidget*>(picture))
-        image = gl->grabFramebuffer();
+    if (auto* frame = qobject_cast<FramePictureWidget*>(picture))
+        image = frame->grabFramebuffer();
     else
         image = picture->grab().toImage();
     SavePictureBoxAsJPEG(image, jpegPath, errorText);

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace draw {
 
-// Renders `picture` (a QOpenGLWidget through its frame buffer) and writes it as a JPEG of
+// Renders `picture` (a FramePictureWidget through its frame) and writes it as a JPEG of
 // quality 95 to `jpegPath`, through a temporary file beside it that replaces the target only
 // once complete. `errorText` is empty on success, else the cause, naming the file. The picture
 // is the widget's own area whatever `clientAreaOnly` says: a rendered widget has no outer frame.

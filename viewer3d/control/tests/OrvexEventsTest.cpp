@@ -216,11 +216,10 @@ TEST(OrvexEvents, TheOptionsWindowsRequests)
     // Redraw shows everything whatever the movement says, once.
     h.View().setbDrawCubesWhenMoving(false);
     h.control.setSceneIsMoving(true);
-    const int asked = h.valueAsked + h.valueAndIncludeAsked;
     h.announced.clear();
     h.control.redrawAll_IgnoreIfSceneIsMovingOrNot();
     EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), 1);
-    EXPECT_GT(h.valueAsked + h.valueAndIncludeAsked, asked);
+    EXPECT_EQ(h.Announced("DONE Moving, ClsHasNeededArrays SpitOutOpenGLCode"), 1) << "the blocks drawn";
 }
 
 TEST(OrvexEvents, TheBackgroundKeyAppliesAChosenColourOnceAndACancelNothing)

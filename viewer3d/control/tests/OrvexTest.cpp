@@ -498,8 +498,10 @@ TEST(OrvexPaint, WhatRepaintsAndWhatIsHeldBack)
     EXPECT_FALSE(h.control.pbxToDrawOn()->isHidden()) << "this display has " << h.control.pbxToDrawOn()->depth();
     EXPECT_FALSE(h.control.lblIncorrectResolution()->isVisible());
 
-    // A paint asked for inside a running paint handler is dropped too.
+    // A paint asked for inside a running paint handler is dropped too (the host asked for its
+    // arrays anew).
     const int handled = h.Announced("Done Painting in pbxToDrawOn_Paint");
+    h.control.getCThreeDGrid().ArraysChanged();
     int inner = 0;
     h.duringBlocks = [&] {
         if (inner++ == 0)
@@ -540,6 +542,43 @@ TEST(OrvexPaint, NestedRefreshesAreRefusedAndTheGuardsComeBack)
     h.control.Refresh();
     EXPECT_EQ(h.valueAndIncludeAsked, asked + 2);
     EXPECT_EQ(h.Announced("LEAVING RefreshMainPicture because bCurrentlyDrawingMainPicture=true"), 2);
+}
+
+// The window paints the picture from the frame it keeps: uncovering it draws no scene again. A
+// picture of another size asks the control for one frame, after the window's paint.
+TEST(OrvexPaint, TheWindowShowsTheKeptFrameAndAsksForOneOnlyAtANewSize)
+{
+    ControlHost h;
+    h.Show();
+    ASSERT_FALSE(h.SetUp(2));
+    QCoreApplication::processEvents();
+    OrvexPicture& pbx = *h.control.pbxToDrawOn();
+    const QImage drawn = h.Picture();
+    const QPoint centre = pbx.rect().center();
+    ASSERT_NE(drawn.pixelColor(centre), QColor(Qt::black));
+    const int paints = h.Announced("Done Painting in pbxToDrawOn_Paint");
+
+    QLabel cover(QStringLiteral("over the scene"), &h.control);
+    cover.setAutoFillBackground(true);
+    cover.setGeometry(pbx.geometry());
+    cover.show();
+    cover.raise();
+    QCoreApplication::processEvents();
+    cover.hide();
+    pbx.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), paints);
+    EXPECT_EQ(h.control.grab().toImage().pixel(pbx.mapTo(&h.control, centre)), drawn.pixel(centre));
+
+    pbx.resize(pbx.width() / 2, pbx.height() / 2);
+    pbx.repaint();
+    EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), paints) << "not inside the window's paint";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), paints + 1);
+    EXPECT_EQ(h.Picture().size(), pbx.PixelSize());
+    pbx.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Announced("Done Painting in pbxToDrawOn_Paint"), paints + 1);
 }
 
 // A host whose answer fails in the middle of a still paint leaves the paint half drawn, and
@@ -678,8 +717,10 @@ TEST(OrvexPick, APickNamesTheDataPointOrTheAxisUnderIt)
 
     // The axes in a colour of their own stand out from the rest of the picture.
     h.control.deletePointGroups();
+    h.control.Refresh();
     const QImage before = h.Picture();
     h.control.getCView3D().AxesForCube().SetColorPassLongColor(0x0000FF);
+    h.control.Refresh();
     const QImage red = h.Picture();
     QPoint onAxis;
     for (int y = 0; y < before.height() && onAxis.isNull(); ++y)

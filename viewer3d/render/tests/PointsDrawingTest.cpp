@@ -83,7 +83,7 @@ TEST(PointsDrawing, PointsAndBorelinesInTheirLegendColourAtTheirPlaces)
     EXPECT_TRUE(SameColour(hidden.pixelColor(centre), 255, 255, 255, 0));
 }
 
-TEST(PointsDrawing, AGroupsListIsBuiltOncePerContextUntilItsPointsAreChosenAgain)
+TEST(PointsDrawing, AGroupsArraysAreBuiltOnceForEveryContextUntilItsPointsAreChosenAgain)
 {
     PointScene s;
     s.groups.addPoint(2, 2, 2, 9, "a");
@@ -104,8 +104,12 @@ TEST(PointsDrawing, AGroupsListIsBuiltOncePerContextUntilItsPointsAreChosenAgain
         const QImage filtered = s.Paint(target);
         EXPECT_EQ(s.drawing.ListsBuilt(), 5);
     }
+    // Another context draws from the same arrays.
     GLTarget another;
     ASSERT_TRUE(another.ok);
+    s.Paint(another);
+    EXPECT_EQ(s.drawing.ListsBuilt(), 5);
+    s.drawing.Release();
     s.Paint(another);
     EXPECT_EQ(s.drawing.ListsBuilt(), 7);
 }

@@ -205,8 +205,8 @@ TEST(SceneDrawing, TransparentBlocksAreDrawnBackToFront)
             h.view.Translation().Z().SetValueQuietly(h.view.Translation().Z().Value() + 2);
         h.grid.setBlockAlphaForTransparency(0.5);
         h.Decide();
-        ASSERT_EQ(h.grid.Blocks().size(), 18u);
-        EXPECT_EQ(h.grid.Blocks().front().centre.z > h.grid.Blocks().back().centre.z, depth == 1);
+        ASSERT_EQ(h.grid.Decided(false).ShownCount(), 18);
+        EXPECT_EQ(h.grid.NodeCentre(1, 1, 1).z > h.grid.NodeCentre(3, 3, 2).z, depth == 1);
         pictures[depth] = h.Paint(target);
     }
     Keep(pictures[1], "transparent-blocks");

@@ -75,6 +75,8 @@ TEST(ScenePainter, AMovingSceneLeavesOutPointsAndBlocksUnlessAsked)
         s.scene.sceneIsMoving = c.moving;
         s.scene.redrawAll = c.redrawAll;
         s.h.view.setbDrawCubesWhenMoving(c.cubesWhenMoving);
+        // As after the host's Refresh: the arrays are asked for again where blocks are drawn.
+        s.h.grid.ArraysChanged();
         s.requests = 0;
         const QImage image = s.Paint(target);
         EXPECT_EQ(s.requests, c.blocks ? 1 : 0);
@@ -83,6 +85,45 @@ TEST(ScenePainter, AMovingSceneLeavesOutPointsAndBlocksUnlessAsked)
         EXPECT_GT(CountNear(image, Qt::black), 50);
         if (!c.moving)
             Keep(image, "painted-scene");
+    }
+}
+
+// What a paint decided and built is drawn again by every paint that does not change it; a change
+// of the host's arrays, of the range to view, of the legend or of the alpha decides again.
+TEST(ScenePainter, BlocksAreDecidedAndBuiltOnceAndDrawnAgainUntilSomethingThatDecidesThemChanges)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    PaintedScene s;
+    s.scene.sceneIsMoving = false;
+    s.Paint(target);
+    ASSERT_EQ(s.requests, 1);
+    const BlocksDrawing& built = s.painter.Blocks(0);
+    ASSERT_EQ(built.Builds(), 1);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool decided;
+    } cases[] = {
+        {"a turn", [&] { s.h.view.Rotation().setZAngle_Degrees(40); }, false},
+        {"a zoom", [&] { s.h.view.Translation().Z().SetValueQuietly(s.h.view.Translation().Z().Value() * 0.8); }, false},
+        {"a scale", [&] { s.h.view.Scaling().Z().SetValueQuietly(2); }, false},
+        {"the host's arrays", [&] { s.h.grid.ArraysChanged(); }, true},
+        {"the range to view", [&] { s.h.view.setMaximumValuetoView(8); }, true},
+        {"the legend", [&] { s.h.holder.setColorLegend(s.h.holder.DefaultCategoricalLegend()); }, true},
+        {"the alpha", [&] { s.h.view.setAlpha_for_Transparency(0.5); }, true},
+        {"back to opaque", [&] { s.h.view.setAlpha_for_Transparency(1); }, true},
+        {"the point of view only", [&] { s.h.view.Rotation().setXAngle_Degrees(20); }, false},
+    };
+    long builds = built.Builds();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        s.requests = 0;
+        s.Paint(target);
+        EXPECT_EQ(s.requests, c.decided ? 1 : 0);
+        EXPECT_EQ(built.Builds(), builds + (c.decided ? 1 : 0));
+        builds = built.Builds();
     }
 }
 

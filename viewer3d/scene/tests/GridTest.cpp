@@ -190,24 +190,31 @@ TEST(Grid, BlocksChosenByIncludeRangeAndRemediation)
     h.view.setMinimumValuetoView(2);
     h.holder.SpitOutOpenGLCode(&h.g, 100, 80, &h.view, false, -1, 8448);
     // Nodes 1 and 7 hold 1, below the range; node 2 is excluded.
-    std::vector<qint64> nodes;
-    for (const GridBlock& b : h.g.Blocks())
-        nodes.push_back(b.node);
-    EXPECT_EQ(nodes, (std::vector<qint64>{3, 4, 5, 6, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(h.g.Blocks().back().colour, h.holder.ColorLegend()->InterpretColorLegend(4, 1, 4));
-    EXPECT_EQ(h.g.Blocks().back().alpha, 1);
+    const auto shown = [&](bool remediation) {
+        std::vector<qint64> nodes;
+        for (qint64 node = 1; node <= h.g.Numberpoints(); ++node)
+            if (h.g.Decided(remediation).Shows(node))
+                nodes.push_back(node);
+        return nodes;
+    };
+    EXPECT_EQ(shown(false), (std::vector<qint64>{3, 4, 5, 6, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(h.g.Decided(false).Colour(12), h.holder.ColorLegend()->InterpretColorLegend(4, 1, 4));
+    EXPECT_EQ(h.g.Decided(false).Alpha(12), 1);
+    EXPECT_TRUE(h.g.Decided(false).Opaque());
     h.view.setbTransparencyDependsonValue(true);
     h.holder.SpitOutOpenGLCode(&h.g, 100, 80, &h.view, false, -1, 8448);
-    EXPECT_DOUBLE_EQ(h.g.Blocks().back().alpha, 0.9);
+    EXPECT_NEAR(h.g.Decided(false).Alpha(12), 0.9, 1e-7);
+    EXPECT_FALSE(h.g.Decided(false).Opaque());
 
     h.remediation.ReDim(1, 12);
     h.remediation(5) = 1;
     h.remediation(2) = 1; // excluded node
     h.g.setRemediationColor(0x00FF00);
     h.holder.SpitOutOpenGLCode(&h.g, 100, 80, &h.view, true, h.g.RemediationColor(), 8448);
-    ASSERT_EQ(h.g.Blocks().size(), 1u);
-    EXPECT_EQ(h.g.Blocks()[0].node, 5);
-    EXPECT_EQ(h.g.Blocks()[0].colour, 0x00FF00);
+    EXPECT_EQ(shown(true), (std::vector<qint64>{5}));
+    EXPECT_EQ(h.g.Decided(true).Colour(5), 0x00FF00);
+    // The value blocks' decision stands beside it.
+    EXPECT_EQ(shown(false).size(), 9u);
 }
 
 TEST(Grid, TheIsosurfaceIsBuiltAgainWhenItsLevelChanges)
@@ -217,7 +224,7 @@ TEST(Grid, TheIsosurfaceIsBuiltAgainWhenItsLevelChanges)
     h.view.setdLevelToHitIfDrawingIsoSurface(2.5);
     h.holder.SpitOutOpenGLCode(&h.g, 0, 0, &h.view, false, -1, 8448);
     EXPECT_TRUE(h.g.ShowsIsosurface());
-    EXPECT_TRUE(h.g.Blocks().empty());
+    EXPECT_FALSE(h.g.Decided(false).Decided());
     const double above = h.g.VolumeAboveCurrentLevel();
     EXPECT_GT(above, 0);
     EXPECT_EQ(h.g.IsosurfaceColor(), h.holder.ColorLegend()->InterpretColorLegend(2.5, 1, 4));

@@ -491,7 +491,7 @@ viewer3d::clsGISStructurePrints::Layer frmMap::AddGISLayer(viewer3d::clsGISStruc
     return m_orvex->AddGISLayer(clsGIS, Key, bReDrawImmediatelY);
 }
 
-QOpenGLWidget* frmMap::pbxToDrawOn() const { return m_orvex->pbxToDrawOn(); }
+QWidget* frmMap::pbxToDrawOn() const { return m_orvex->pbxToDrawOn(); }
 
 graphics::ThreeDViewHandOff* frmMap::ThreeDHandOff()
 {

@@ -17,7 +17,6 @@
 #include <vector>
 
 class QFrame;
-class QOpenGLWidget;
 class colUserSamples;
 namespace modSampleNodeQualification {
 struct NewSamples;
@@ -87,7 +86,7 @@ public:
                                                        const QString& Key, bool bReDrawImmediatelY);
     void RemoveGISLayerIfThere(const graphics::clsGISStructurePrint* clsGIS);
     // The viewer's picture.
-    QOpenGLWidget* pbxToDrawOn() const;
+    QWidget* pbxToDrawOn() const;
 
     // The plan view with GIS layers was zoomed (by a resize or a zoom gesture); only Restore clears it.
     bool GISViewWasZoomed() const { return m_gisViewWasZoomed; }

@@ -14,7 +14,6 @@
 #include "app/ui/logic/mainwindow/RuleControls.h"
 
 #include <QAction>
-#include <QOpenGLWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>

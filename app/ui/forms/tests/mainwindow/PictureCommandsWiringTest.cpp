@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include <functional>
 
@@ -285,6 +286,52 @@ TEST_F(PictureCommandsOnScreen, TheThreeDViewShowsTheEstimatesTurnsWithKeysAndMo
     QCoreApplication::processEvents();
     if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
         main->MapFrame()->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/three-d-view-samples.png");
+}
+
+// The 3-D view leaves the main window painted as it was: by the raster engine, not composed
+// through OpenGL (drawn in software on a virtual display, that made every change of the status
+// text cost milliseconds for the rest of the session). The keys and the mouse the window system
+// delivers to the window reach the scene.
+TEST_F(PictureCommandsOnScreen, TheThreeDViewTakesKeysAndMouseFromTheWindowAndLeavesItPaintedAsBefore)
+{
+    StartWithEstimation();
+    // The window's own surface: a window made again for OpenGL is another one.
+    const auto surface = [this] { return main->windowHandle() ? main->windowHandle()->surfaceType() : QSurface::OpenGLSurface; };
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    ASSERT_EQ(surface(), QSurface::RasterSurface);
+    QAction* threeD = Item("mnuViewThreeD");
+    threeD->trigger();
+    viewer3d::Orvex& orvex = map->ThreeDViewer();
+    ASSERT_TRUE(orvex.bCanDisplay3D());
+    ASSERT_FALSE(orvex.isHidden());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(surface(), QSurface::RasterSurface) << "while the view shows";
+    // The scene shows in the window as it is drawn.
+    QWidget* scene = orvex.pbxToDrawOn();
+    const QPoint middle = scene->mapTo(main.get(), scene->rect().center());
+    EXPECT_EQ(main->grab().toImage().pixel(middle), orvex.pbxToDrawOn()->grabFramebuffer().pixel(scene->rect().center()));
+
+    // A click on the scene gives it the keys; a left drag turns it, the Left key turns it about z.
+    QWindow* window = main->windowHandle();
+    ASSERT_NE(window, nullptr);
+    CView3D& view = orvex.getCView3D();
+    QTest::mouseClick(window, Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(scene->hasFocus());
+    const auto turn = view.Rotation().CurrentQuaternion();
+    QTest::mousePress(window, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(window, middle + QPoint(40, 10));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, middle + QPoint(40, 10));
+    EXPECT_NE(view.Rotation().CurrentQuaternion(), turn);
+    const double zAngle = view.Rotation().ZAngle();
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_EQ(view.Rotation().ZAngle(), zAngle - 2.5);
+
+    threeD->setEnabled(true);
+    threeD->trigger();
+    ASSERT_TRUE(orvex.isHidden());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(surface(), QSurface::RasterSurface) << "once the view is switched off";
 }
 
 TEST_F(PictureCommandsOnScreen, ToolKeysAndLevelItemsReachTheirCommands)

@@ -4,6 +4,7 @@
 #include "app/ui/forms/controlpanel/frmControlPanel.h"
 #include "app/ui/forms/mapwindow/frmCostLineQuery.h"
 #include "app/ui/forms/mapwindow/frmDataPlotRadius.h"
+#include "app/graphics/ThreeDViewHandOff.h"
 #include "app/ui/forms/mapwindow/frmMap.h"
 #include "app/ui/forms/dialogs/frmNewSampleDesignName.h"
 #include "app/ui/forms/mapwindow/frmPageSetup.h"
@@ -185,8 +186,11 @@ TEST_F(MapWindowOnScreen, LegendHoverDropAndRightPress)
     const bool checked = manager->isChecked();
     QTest::mousePress(legend, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_NE(manager->isChecked(), checked);
+    QTest::mouseRelease(legend, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mousePress(legend, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(manager->isChecked(), checked);
+    // Held, the button would go with every later test's pointer.
+    QTest::mouseRelease(legend, Qt::RightButton, {}, QPoint(5, 5));
 }
 
 TEST_F(MapWindowOnScreen, CostLinesFollowThePointerAndReadOut)
@@ -392,7 +396,7 @@ TEST_F(MapWindowOnScreen, HostsTheViewerAndAnswersItsArrayRequestsWithTheBlockAr
     Open();
     viewer3d::Orvex& viewer = map->ThreeDViewer();
     EXPECT_EQ(map->findChild<viewer3d::Orvex*>("Orvex1"), &viewer);
-    EXPECT_EQ(map->pbxToDrawOn(), static_cast<QOpenGLWidget*>(viewer.pbxToDrawOn()));
+    EXPECT_EQ(map->pbxToDrawOn(), static_cast<QWidget*>(viewer.pbxToDrawOn()));
     EXPECT_TRUE(viewer.isHidden()) << "hidden until a 3-D view is shown";
     EXPECT_FALSE(viewer.bLetUserEditLegend());
     EXPECT_EQ(viewer.Subtitle(), "");
@@ -405,14 +409,14 @@ TEST_F(MapWindowOnScreen, HostsTheViewerAndAnswersItsArrayRequestsWithTheBlockAr
     viewer.getCView3D().setbDrawIsoSurface(false);
     ASSERT_FALSE(viewer.setupGrid(2, 2, 1, 0, 0, 0, 1, 1, 1, 0, 5, false));
     viewer.Refresh();
-    EXPECT_TRUE(viewer.getCThreeDGrid().Blocks().empty());
+    EXPECT_FALSE(viewer.getCThreeDGrid().Decided(false).Decided());
 
     State().ResultValues.Append(4);
     State().IncludeFlags.Append(true);
     viewer.Refresh();
-    EXPECT_EQ(viewer.getCThreeDGrid().Blocks().size(), 3u) << "the included nodes";
+    EXPECT_EQ(viewer.getCThreeDGrid().Decided(false).ShownCount(), 3) << "the included nodes";
     viewer.setbDrawRemediationBlocks(true);
-    EXPECT_EQ(viewer.getCThreeDGrid().Blocks().size(), 3u) << "every value serves as remediation value";
+    EXPECT_EQ(viewer.getCThreeDGrid().Decided(true).ShownCount(), 3) << "every value serves as remediation value";
     map->Host().setViewerVisible(false);
 
     viewer3d::clsGISStructurePrints::Layer layer = std::make_shared<viewer3d::clsGISStructurePrint>();
@@ -421,6 +425,60 @@ TEST_F(MapWindowOnScreen, HostsTheViewerAndAnswersItsArrayRequestsWithTheBlockAr
     EXPECT_EQ(viewer.getClsGISLayers().Count(), 1);
     map->RemoveGISLayerIfThere(layer.get());
     EXPECT_EQ(viewer.getClsGISLayers().Count(), 0);
+}
+
+// A picture handed to the view is painted once, however many settings come with it, at its first
+// opening and at every later one; the label of each opening is gone once it is drawn, and the
+// view keeps nothing of it once it is switched off.
+TEST_F(MapWindowOnScreen, EachPictureHandedToTheViewIsPaintedOnce)
+{
+    Open();
+    viewer3d::Orvex& viewer = map->ThreeDViewer();
+    graphics::ThreeDViewHandOff* handOff = map->ThreeDHandOff();
+    ASSERT_TRUE(handOff);
+    clsGeospatialParameters grid;
+    grid.setNumberOfX(30);
+    grid.setNumberOfY(20);
+    grid.setNumberOfZ(1);
+    grid.setXBegin(0);
+    grid.setyBegin(0);
+    grid.setZBegin(0);
+    grid.setXSize(10);
+    grid.setYSize(10);
+    grid.setZSize(0);
+    State().ResultValues = runtime::Array1<double>(1, 600);
+    State().IncludeFlags = runtime::Array1<bool>(1, 600);
+    for (long b = 1; b <= 600; ++b) {
+        State().ResultValues(b) = double(b % 37);
+        State().IncludeFlags(b) = true;
+    }
+    runtime::Array1<double> x(1, 3), y(1, 3), z(1, 3), values(1, 3);
+    runtime::Array1<bool> included(1, 3);
+    for (long i = 1; i <= 3; ++i) {
+        x(i) = 40 * i, y(i) = 30 * i, values(i) = 10 * i;
+        included(i) = true;
+    }
+    graphics::clsMapStructure picture;
+    picture.Maintitle = "Estimates";
+    picture.TrueXAxisTitle = "Easting";
+    picture.TrueYAxisTitle = "Northing";
+    picture.setDataPlotMinimum(0);
+    picture.setDataPlotMaximum(36);
+    picture.Legend = std::make_shared<graphics::clsLegend>();
+    picture.UseDefaultThreeDView = true;
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        map->Host().setViewerVisible(true);
+        const long frames = viewer.FramesPainted();
+        ASSERT_TRUE(handOff->SendResultToThreeDView(8, map->Host(), picture, State().IncludeFlags, State().ResultValues,
+                                                    grid, values, included, x, y, z));
+        EXPECT_EQ(viewer.FramesPainted(), frames + 1);
+        EXPECT_FALSE(viewer.lblLoading()->isVisible());
+        EXPECT_EQ(viewer.getCThreeDGrid().Decided(false).ShownCount(), 600);
+        map->Host().setViewerVisible(false);
+        EXPECT_FALSE(viewer.getCThreeDGrid().Decided(false).Decided());
+        EXPECT_TRUE(viewer.PointGroupsCollection().Groups().empty());
+    }
 }
 
 TEST_F(MapWindowOnScreen, CopyImagePutsThePictureOnTheClipboard)

@@ -1,0 +1,362 @@
+// The 3-D view of a kriging map in the program's main window, as a user opens, turns and closes
+// it: the workspace of four contaminants x N samples opened through the main window and the
+// kriging map of contaminant 1 drawn on S x S blocks (neither timed), then
+//
+//   - the 2-D map's resident size and malloc's bytes in use (after malloc_trim), the base the
+//     memory rows below are measured from;
+//   - one change of the status text through the main window's status sink, before any 3-D view;
+//   - View > "View True 3d Model" clicked: the seconds to the first and to the last frame the
+//     opening drew, the seconds until the window is idle again, the frames drawn, the longest
+//     stretch in which the user-interface thread handled no event, the "Loading" label's texts
+//     a timer saw (and whether its dots moved), and the peak resident size above the 2-D map's,
+//     in MiB and in bytes a block;
+//   - one turn by the Left key sent to the picture: its seconds and frames;
+//   - the "Transparency" box of the basic options ticked (alpha below 1, set from the value):
+//     its repaint, then one turn with it, then the box unticked;
+//   - the view switched off with the same menu item: malloc's bytes in use and the resident
+//     size after malloc_trim(0), each minus the 2-D map's;
+//   - one change of the status text again;
+//   - a second opening (seconds, stretch, label) and switching it off;
+//   - the next kriging map: its seconds, its stretch, and the status bar's text at its end and
+//     after three seconds more.
+//
+//   view3d_bench [--samples 250000] [--side 2000]
+//
+// Run it on a display, under the shared lock when it is large:
+//   flock /tmp/plexa-big-run.lock env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24"
+//       build/bench/viewer3d/view3d_bench --samples 250000 --side 2000
+
+#include "../MainWindowMap.h"
+
+#include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/forms/mapwindow/frmMap.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/HeapPages.h"
+#include "platform/runtime/Progress.h"
+#include "platform/ui/ScriptedAnswerer.h"
+#include "platform/ui/UiServices.h"
+#include "viewer3d/control/Orvex.h"
+#include "viewer3d/control/OrvexPicture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using namespace bench;
+
+void Row(const char* what, double value, const char* unit)
+{
+    std::printf("%-52s %12.3f %s\n", what, value, unit);
+    std::fflush(stdout);
+}
+
+void Text(const char* what, const QString& value)
+{
+    std::printf("%-52s %12s\n", what, qPrintable(value));
+    std::fflush(stdout);
+}
+
+// Processes the window's events for a while, as an idle program would.
+void RunEventsFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The frames the control draws: each main paint it announces done, with its time.
+class FrameWatch {
+public:
+    explicit FrameWatch(viewer3d::Orvex& orvex)
+    {
+        QObject::connect(&orvex, &viewer3d::Orvex::AnnounceMessage, [this](viewer3d::Orvex*, const QString& message) {
+            if (message.trimmed() != QLatin1String("DONE PaintMainPictureEvent"))
+                return;
+            const double t = SecondsSince(start_);
+            if (frames_++ == 0)
+                first_ = t;
+            last_ = t;
+        });
+    }
+    void Start()
+    {
+        start_ = Clock::now();
+        frames_ = 0;
+        first_ = last_ = -1;
+    }
+    int Frames() const { return frames_; }
+    double First() const { return first_; }
+    double Last() const { return last_; }
+
+private:
+    Clock::time_point start_ = Clock::now();
+    int frames_ = 0;
+    double first_ = -1, last_ = -1;
+};
+
+// The texts the "Loading" label shows while a timer of the thread looks at it.
+class LoadingWatch {
+public:
+    explicit LoadingWatch(QLabel& label) : label_(label)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+        timer_.start();
+    }
+    void Finish()
+    {
+        Look();
+        timer_.stop();
+    }
+    int Texts() const { return int(texts_.size()); }
+    // More than one row of dots seen.
+    bool DotsMoved() const
+    {
+        int loading = 0;
+        for (const QString& text : texts_)
+            loading += text.startsWith(QLatin1String("Loading"));
+        return loading > 1;
+    }
+    QString Longest() const { return longest_; }
+
+private:
+    void Look()
+    {
+        if (!label_.isVisible())
+            return;
+        const QString text = label_.text();
+        texts_.insert(text);
+        if (text.size() > longest_.size())
+            longest_ = text;
+    }
+    QLabel& label_;
+    QTimer timer_;
+    QSet<QString> texts_;
+    QString longest_;
+};
+
+double TrimmedMallocMiB()
+{
+    malloc_trim(0);
+    return MallocInUseMiB();
+}
+
+// One change of the status text costs, in milliseconds, painted as the program paints it.
+double StatusTextMs(frmTheMainForm& main)
+{
+    runtime::ProgressSink& bar = *main.StatusBarSink();
+    constexpr int changes = 200;
+    const auto start = Clock::now();
+    for (int k = 1; k <= changes; ++k)
+        bar.SetStatusText(QStringLiteral("Calculating . . . %1% (0:0:%2)").arg(k / 2).arg(k / 7), 1);
+    return 1000 * SecondsSince(start) / changes;
+}
+
+struct Opening {
+    double firstFrame = 0, lastFrame = 0, idle = 0, stretch = 0, peakMiB = 0;
+    int frames = 0, texts = 0;
+    bool dotsMoved = false;
+    QString longestText;
+};
+
+// View > "View True 3d Model" as the user clicks it, until the window is idle again.
+Opening OpenOrClose(frmTheMainForm& main, FrameWatch& frames, double baseResident)
+{
+    QAction* item = main.MenuItem(QStringLiteral("mnuViewThreeD"));
+    if (!item || !item->isEnabled())
+        Fail(QStringLiteral("View > \"View True 3d Model\" is not there to click"));
+    viewer3d::Orvex& orvex = main.MapWindow()->ThreeDViewer();
+    QCoreApplication::processEvents();
+    ResetPeakResident();
+    Opening o;
+    LoadingWatch loading(*orvex.lblLoading());
+    EventGaps gaps;
+    frames.Start();
+    const auto start = Clock::now();
+    item->trigger();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    o.idle = SecondsSince(start);
+    gaps.Finish();
+    loading.Finish();
+    o.stretch = gaps.LongestSeconds();
+    o.frames = frames.Frames();
+    o.firstFrame = frames.First();
+    o.lastFrame = frames.Last();
+    o.texts = loading.Texts();
+    o.dotsMoved = loading.DotsMoved();
+    o.longestText = loading.Longest();
+    o.peakMiB = PeakResidentMiB() - baseResident;
+    return o;
+}
+
+void PrintOpening(const char* which, const Opening& o, double blocks)
+{
+    const QByteArray w(which);
+    Row(w + ": first frame after the click", o.firstFrame, "s");
+    Row(w + ": last frame of the opening", o.lastFrame, "s");
+    Row(w + ": window idle again", o.idle, "s");
+    Row(w + ": frames drawn", o.frames, "");
+    Row(w + ": longest stretch without an event", o.stretch, "s");
+    Row(w + ": \"Loading\" texts seen", o.texts, "");
+    Text(w + ": the dots moved", o.dotsMoved ? QStringLiteral("yes") : QStringLiteral("no"));
+    Text(w + ": longest \"Loading\" text", o.longestText.isEmpty() ? QStringLiteral("-") : o.longestText);
+    Row(w + ": peak above the 2-D map", o.peakMiB, "MiB");
+    Row(w + ": peak above the 2-D map a block", o.peakMiB * double(1 << 20) / blocks, "bytes");
+}
+
+// The Left key pressed on the picture, until the window is idle again.
+void Turn(const char* which, viewer3d::Orvex& orvex, FrameWatch& frames)
+{
+    QWidget* picture = orvex.pbxToDrawOn();
+    picture->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    frames.Start();
+    const auto start = Clock::now();
+    QTest::keyClick(picture, Qt::Key_Left);
+    QCoreApplication::processEvents();
+    const double seconds = SecondsSince(start);
+    Row((QByteArray(which) + ": seconds").constData(), seconds, "s");
+    Row((QByteArray(which) + ": frames drawn").constData(), frames.Frames(), "");
+}
+
+// The "Transparency" box of the basic options clicked as the user clicks it; false where the
+// box does not show.
+bool ClickTransparency(viewer3d::Orvex& orvex)
+{
+    auto* box = orvex.findChild<QCheckBox*>(QStringLiteral("chkbox2"));
+    if (!box || !box->isVisible())
+        return false;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QCoreApplication::processEvents();
+    return true;
+}
+
+int Run(QTemporaryDir& root, long samples, long side)
+{
+    auto answers = std::make_shared<ui::ScriptedAnswerer>();
+    answers->DeclineUnexpected();
+    ui::ScopedServices scope(answers);
+
+    const QString csv = QDir(root.path()).filePath(QStringLiteral("samples.csv"));
+    const QString workspace = QDir(root.path()).filePath(QStringLiteral("site.pxa"));
+    if (!WriteSamples(csv, samples))
+        Fail(QStringLiteral("cannot write ") + csv);
+    CreateWorkspace(csv, workspace);
+
+    const std::unique_ptr<frmTheMainForm> main = OpenInTheMainWindow(workspace);
+    PrepareKrigingMap(*main, side);
+    const auto mapStart = Clock::now();
+    DrawKrigingMap(*main);
+    const double mapSeconds = SecondsSince(mapStart);
+    RunEventsFor(300);
+    const double blocks = double(GridOf(1).NumberOfX()) * double(GridOf(1).NumberOfY()) * double(GridOf(1).NumberOfZ());
+    std::printf("%ld samples of four contaminants, the kriging map of the first on %ld x %ld x %ld blocks drawn in "
+                "%.1f s, on %s\n\n",
+                samples, long(GridOf(1).NumberOfX()), long(GridOf(1).NumberOfY()), long(GridOf(1).NumberOfZ()),
+                mapSeconds, qPrintable(QGuiApplication::platformName()));
+
+    const double baseMalloc = TrimmedMallocMiB();
+    const double baseResident = ResidentMiB();
+    Row("the 2-D map: resident", baseResident, "MiB");
+    Row("the 2-D map: malloc in use", baseMalloc, "MiB");
+    Row("status text before the first view", StatusTextMs(*main), "ms a change");
+
+    viewer3d::Orvex& orvex = main->MapWindow()->ThreeDViewer();
+    FrameWatch frames(orvex);
+    const Opening first = OpenOrClose(*main, frames, baseResident);
+    if (!State().ThreeDViewIsOn || orvex.isHidden() || !orvex.pbxToDrawOn())
+        Fail(QStringLiteral("the 3-D view did not open: ") + main->StatusText());
+    const QSize pixels = orvex.pbxToDrawOn()->PixelSize();
+    std::printf("the scene picture: %d x %d pixels\n", pixels.width(), pixels.height());
+    PrintOpening("first opening", first, blocks);
+    Turn("one turn by the Left key", orvex, frames);
+
+    frames.Start();
+    const auto ticked = Clock::now();
+    if (ClickTransparency(orvex)) {
+        Row("transparency ticked: seconds", SecondsSince(ticked), "s");
+        Row("transparency ticked: frames drawn", frames.Frames(), "");
+        Turn("one turn with transparency", orvex, frames);
+        ClickTransparency(orvex);
+    } else {
+        Text("transparency", QStringLiteral("the box does not show"));
+    }
+
+    OpenOrClose(*main, frames, baseResident);
+    RunEventsFor(300);
+    if (State().ThreeDViewIsOn)
+        Fail(QStringLiteral("the 3-D view did not switch off"));
+    Row("switched off: malloc in use above the 2-D map's", TrimmedMallocMiB() - baseMalloc, "MiB");
+    Row("switched off: resident above the 2-D map's", ResidentMiB() - baseResident, "MiB");
+    Row("status text after the view was switched off", StatusTextMs(*main), "ms a change");
+
+    const Opening second = OpenOrClose(*main, frames, baseResident);
+    PrintOpening("second opening", second, blocks);
+    OpenOrClose(*main, frames, baseResident);
+    RunEventsFor(300);
+
+    // The next map, as the toolbar key draws it.
+    EventGaps gaps;
+    const auto next = Clock::now();
+    DrawKrigingMap(*main);
+    QCoreApplication::processEvents();
+    const double nextSeconds = SecondsSince(next);
+    gaps.Finish();
+    Row("the next map: seconds", nextSeconds, "s");
+    Row("the next map: longest stretch without an event", gaps.LongestSeconds(), "s");
+    Text("the next map: status text at its end", QStringLiteral("\"%1\"").arg(main->StatusText()));
+    RunEventsFor(3000);
+    Text("the next map: status text 3 s later", QStringLiteral("\"%1\"").arg(main->StatusText()));
+    Row("status text after the next map", StatusTextMs(*main), "ms a change");
+    std::fflush(stdout);
+    // The windows go with the process.
+    root.remove();
+    std::_Exit(0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    long samples = 250000, side = 2000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--samples") == 0)
+            samples = std::atol(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--side") == 0)
+            side = std::atol(argv[i + 1]);
+        else {
+            std::fprintf(stderr, "usage: view3d_bench [--samples 250000] [--side 2000]\n");
+            return 2;
+        }
+    }
+    if (argc % 2 == 0 || samples < 100 || side < 2 || side > 20000) {
+        std::fprintf(stderr, "usage: view3d_bench [--samples 250000] [--side 2000]\n");
+        return 2;
+    }
+    runtime::PreferLargePagesForTheHeap();  // as the program's main does
+    runtime::ReadTheLocalTimeZoneOnce();
+    // The samples, the workspace and the program's folder for its work files, of this run alone.
+    QTemporaryDir root;
+    if (!root.isValid())
+        Fail(QStringLiteral("cannot create a temporary folder"));
+    qputenv("PLEXA_PROGRAM_FOLDER", QDir(root.path()).filePath(QStringLiteral("program")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    return Run(root, samples, side);
+}

@@ -1,0 +1,7 @@
+#include "platform/draw/painter/FramePictureWidget.h"
+
+namespace draw {
+
+FramePictureWidget::~FramePictureWidget() = default;
+
+} // namespace draw
