@@ -26,6 +26,7 @@
 #include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "platform/dao/ExternalSource.h"
 #include "platform/dao/Transaction.h"
+#include "platform/runtime/Progress.h"
 
 #include <QDir>
 
@@ -250,7 +251,12 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
     s.WorkspaceDatabase.Close();
     QString error;
     bool damaged = false;
-    const bool written = modWorkspaceFiles::CompactReplacing(workingCopy, target, error, &damaged);
+    // Compacting and checking a workspace of a few hundred thousand samples takes a second or
+    // more; it uses connections of its own (the program's is closed meanwhile), so it runs beside
+    // the window, which keeps painting.
+    bool written = false;
+    runtime::RunWhilePulsing(
+        [&] { written = modWorkspaceFiles::CompactReplacing(workingCopy, target, error, &damaged); });
     try {
         s.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(workingCopy);
     } catch (const dao::DaoError& e) {
