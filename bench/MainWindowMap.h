@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -234,6 +235,24 @@ private:
     double longest_ = 0;
     long ticks_ = 0;
 };
+
+// Runs on the first `threads` processors this process may use.
+inline void KeepToProcessors(int threads)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (threads <= 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return;
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    int count = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE && count < threads; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &kept);
+            ++count;
+        }
+    sched_setaffinity(0, sizeof kept, &kept);
+}
 
 // The bytes malloc holds in use, in MiB (its arenas and its mapped chunks).
 inline double MallocInUseMiB()

@@ -65,23 +65,6 @@ const LargeMapCommand* FindCommand(const QString& name)
     return nullptr;
 }
 
-// Runs on the first `threads` processors this process may use.
-void KeepToProcessors(int threads)
-{
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (threads <= 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0)
-        return;
-    cpu_set_t kept;
-    CPU_ZERO(&kept);
-    int count = 0;
-    for (int cpu = 0; cpu < CPU_SETSIZE && count < threads; ++cpu)
-        if (CPU_ISSET(cpu, &allowed)) {
-            CPU_SET(cpu, &kept);
-            ++count;
-        }
-    sched_setaffinity(0, sizeof kept, &kept);
-}
 
 int RunCommand(const QString& name, const QString& workspace, long side, const QString& folder)
 {
