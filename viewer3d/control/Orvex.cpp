@@ -1377,8 +1377,7 @@ void Orvex::DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow()
     // The main title burned in where it lies over the picture.
     modAPIRoutines::CopyTextBoxImageToPicture(image, *m_picture, *m_mainTitleBox);
     m_picture->setPicture(image);
-    // Drawing the title box may have left the window's own composition context current: every
-    // paint makes current what it needs, so none stays.
+    // Every paint makes current what it needs, so no context stays current after this one.
     if (QOpenGLContext* current = QOpenGLContext::currentContext())
         current->doneCurrent();
 }
