@@ -7,10 +7,13 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace viewer3d {
 
@@ -119,7 +122,28 @@ void SortByDepth(std::vector<std::pair<double, std::uint64_t>>& order,
     // Four passes leave the sorted faces where they began.
 }
 
+// Room for that many elements, unset, in a mapping of its own marked for large pages.
+template <class T>
+std::unique_ptr<T, LargeRoom> TakeLargeRoom(std::size_t count)
+{
+    LargeRoom release;
+    release.bytes = std::max<std::size_t>(1, count * sizeof(T));
+    void* room = mmap(nullptr, release.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(room, release.bytes, MADV_HUGEPAGE);
+#endif
+    return std::unique_ptr<T, LargeRoom>(static_cast<T*>(room), release);
+}
+
 } // namespace
+
+void LargeRoom::operator()(void* room) const
+{
+    if (room)
+        munmap(room, bytes);
+}
 
 bool BlocksDrawing::PreparedFor(const DecidedBlocks& blocks) const
 {
@@ -227,8 +251,7 @@ void BlocksDrawing::BuildSeeThrough(const CThreeDGrid& grid, const DecidedBlocks
         if (blocks.Rgba()[std::size_t(at)] >> 24)
             m_seeThroughNodes.push_back(at);
     }
-    m_seeThrough.reset();
-    m_seeThrough.reset(new SeeThroughVertex[24 * shown]);
+    m_seeThrough = TakeLargeRoom<SeeThroughVertex>(24 * shown);
     std::vector<std::pair<double, std::uint64_t>>().swap(m_order);
     std::vector<std::pair<double, std::uint64_t>>().swap(m_scratch);
     m_order.reserve(6 * shown);
@@ -385,7 +408,7 @@ void BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
     glEnableClientState(GL_NORMAL_ARRAY);
     const std::size_t vertices = 4 * m_order.size();
     for (std::size_t first = 0; first < vertices; first += kVerticesPerCall) {
-        const SeeThroughVertex& from = m_seeThrough[first];
+        const SeeThroughVertex& from = m_seeThrough.get()[first];
         glVertexPointer(3, GL_FLOAT, sizeof(SeeThroughVertex), &from.x);
         glColorPointer(4, GL_FLOAT, sizeof(SeeThroughVertex), from.rgba);
         glNormalPointer(GL_FLOAT, sizeof(SeeThroughVertex), from.normal);

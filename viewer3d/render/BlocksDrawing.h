@@ -27,6 +27,12 @@ namespace viewer3d {
 class CThreeDGrid;
 class DecidedBlocks;
 
+// Lets go of room taken by a mapping of its own, of that many bytes.
+struct LargeRoom {
+    void operator()(void* room) const;
+    std::size_t bytes = 0;
+};
+
 class BlocksDrawing {
 public:
     BlocksDrawing() = default;
@@ -82,8 +88,10 @@ private:
     // Blocks seen through: the shown nodes (0-based) in order; every face of each, sorted by its
     // depth from the eye, laid into the vertices at each frame. The room is kept between frames.
     std::vector<qint64> m_seeThroughNodes;
-    // Room for every face's vertices, left unfilled until a frame lays them.
-    std::unique_ptr<SeeThroughVertex[]> m_seeThrough;
+    // Room for every face's vertices, left unfilled until a frame lays them: gigabytes on a grid
+    // of millions of blocks, mapped in large pages where the system has them, so that laying
+    // the first frame does not fault its pages in a few kilobytes at a time.
+    std::unique_ptr<SeeThroughVertex, LargeRoom> m_seeThrough;
     std::vector<std::pair<double, std::uint64_t>> m_order, m_scratch;
     ContextLists<Textures> m_textures;
     long m_builds = 0;
