@@ -27,6 +27,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QObject>
+#include <QProcessEnvironment>
+#include <QDir>
 #include <QTimer>
 
 #include <malloc.h>
@@ -252,6 +254,22 @@ inline void KeepToProcessors(int threads)
             ++count;
         }
     sched_setaffinity(0, sizeof kept, &kept);
+}
+
+// The environment of a command's process: the program folder of its own (made now) and, where
+// the session has none, a runtime folder inside it.
+inline QProcessEnvironment ChildEnvironment(const QString& programFolder)
+{
+    QDir().mkpath(programFolder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PLEXA_PROGRAM_FOLDER"), programFolder);
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        QDir().mkpath(programFolder + QStringLiteral("/runtime"));
+        QFile::setPermissions(programFolder + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), programFolder + QStringLiteral("/runtime"));
+    }
+    return environment;
 }
 
 // The bytes malloc holds in use, in MiB (its arenas and its mapped chunks).

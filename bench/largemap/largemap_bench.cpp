@@ -110,16 +110,8 @@ struct Outcome {
 Outcome RunChild(const QStringList& arguments, const QString& programFolder, int threads)
 {
     Outcome outcome;
-    QDir().mkpath(programFolder);
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PLEXA_PROGRAM_FOLDER"), programFolder);
-    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
-        QDir().mkpath(programFolder + QStringLiteral("/runtime"));
-        QFile::setPermissions(programFolder + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), programFolder + QStringLiteral("/runtime"));
-    }
+    QProcessEnvironment environment = bench::ChildEnvironment(programFolder);
     environment.insert(QStringLiteral("PLEXA_LARGEMAP_THREADS"), QString::number(threads));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);

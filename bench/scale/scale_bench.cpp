@@ -1384,16 +1384,8 @@ Outcome RunChild(const Options& options, const Command& command, const QString& 
                  const QString& programFolder, long n)
 {
     Outcome outcome;
-    QDir().mkpath(programFolder);
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PLEXA_PROGRAM_FOLDER"), programFolder);
-    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
-        QDir().mkpath(programFolder + QStringLiteral("/runtime"));
-        QFile::setPermissions(programFolder + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), programFolder + QStringLiteral("/runtime"));
-    }
+    QProcessEnvironment environment = bench::ChildEnvironment(programFolder);
     if (options.defaultGridSide > 0)
         environment.insert(QLatin1String(kDefaultGridSideVariable), QString::number(options.defaultGridSide));
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))

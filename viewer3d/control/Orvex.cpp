@@ -963,6 +963,13 @@ void Orvex::redrawAll_IgnoreIfSceneIsMovingOrNot()
 // ---------------------------------------------------------------------------------------------
 // Painting
 
+bool Orvex::PaintingHeldBack(bool bUpdateTrianglesNoMatterWhat)
+{
+    if (m_paintingHeld)
+        m_trianglesDue = m_trianglesDue || bUpdateTrianglesNoMatterWhat;
+    return m_paintingHeld;
+}
+
 void Orvex::Refresh()
 {
     m_grid.ArraysChanged();
@@ -971,11 +978,8 @@ void Orvex::Refresh()
 
 void Orvex::RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat)
 {
-    if (m_paintingHeld) {
-        m_paintDue = true;
-        m_trianglesDue = m_trianglesDue || bUpdateTrianglesNoMatterWhat;
+    if (PaintingHeldBack(bUpdateTrianglesNoMatterWhat))
         return;
-    }
     RefreshMainPicture(true, bUpdateTrianglesNoMatterWhat);
     if (m_youAreHere && m_youAreHere->isVisible())
         RefreshViewOfView();
@@ -1064,10 +1068,8 @@ void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterW
         showCannotDisplay3D(m_cannotDisplay3D);
         return;
     }
-    if (m_paintingHeld) {
-        m_paintDue = true;
+    if (PaintingHeldBack(bUpdateTrianglesNoMatterWhat))
         return;
-    }
     bUpdateTrianglesNoMatterWhat = bUpdateTrianglesNoMatterWhat || m_trianglesDue;
     HourglassThenBefore hourglass(*this);
     LogEnter(QStringLiteral("entering RefreshMainPicture"));
@@ -1080,7 +1082,6 @@ void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterW
     {
         FlagScope drawing(m_currentlyDrawingMainPicture);
         m_trianglesDue = false;
-        m_paintDue = false;
         const long framesBefore = m_framesPainted;
         m_lastWorkStep = m_stopWatch.Elapsed_Seconds();
         m_grid.setWorkStep([this] { WorkStep(QStringLiteral("Building the isosurface")); });

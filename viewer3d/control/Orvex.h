@@ -465,6 +465,8 @@ private:
     void ApplyTitleColours();
     void SizeTitleBoxes();
     void MovingPaint(bool bSwapBuffers);
+    // While the host holds painting: true, and an isosurface asked for is kept for the next paint.
+    bool PaintingHeldBack(bool bUpdateTrianglesNoMatterWhat);
     // What the paint of the main view needs that takes long (the blocks decided from the host's
     // arrays and their faces built, the points chosen and their arrays built), done before the
     // paint in steps, each a trace line, so that a "Loading..." label grows a dot and the window
@@ -547,8 +549,7 @@ private:
     bool m_firstShowComplete = false;
     bool m_firstPaintDone = false;
     bool m_paintingHeld = false;
-    // A paint or an isosurface held back while painting was held.
-    bool m_paintDue = false;
+    // An isosurface asked for while painting was held, built at the next paint.
     bool m_trianglesDue = false;
     // "Loading..." shows and grows a dot with every trace line.
     bool m_loadingShown = false;

@@ -379,12 +379,6 @@ void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode, B
     RemoveLighting(lighting);
 }
 
-void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode)
-{
-    BlocksDrawing drawing;
-    DrawGridScene(grid, view, selectionMode, drawing, grid.LastDecisionWasRemediation(), grid.ShowsIsosurface());
-}
-
 void SpitOutOpenGLCode_WireFrame(const clsCube& cube, const clsImageTexture* texture, bool useTexture,
                                  bool fillSecondFace, double alpha, bool useCubeColours, bool drawSpherePoints,
                                  bool drawEllipsoids, long lineColour)

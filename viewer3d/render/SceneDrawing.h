@@ -65,8 +65,6 @@ void RemoveClipPlanes();
 // view's texture plane in the grid's paste mode. Nothing in selection mode.
 void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode, BlocksDrawing& drawing,
                    bool remediationBlocks, bool isosurface);
-// The same for what the grid decided last, through geometry built for this drawing alone.
-void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode);
 
 // The cube's six faces as lines (in the line colour unless its own colours are asked), the
 // second face filled when asked; inside a saved attribute set. A texture is laid on the filled

@@ -65,8 +65,7 @@ void ScenePainter::DrawBlocks(SceneToPaint& scene, long centreX, long centreY, b
     // The host is asked for its arrays only when what they decided no longer holds: a turn, a
     // zoom or a move draws what was decided and built before.
     const auto draw = [&](bool remediation, long colour) {
-        if (!scene.holder->DecidedFor(*scene.grid, *scene.view, remediation, colour))
-            scene.holder->SpitOutOpenGLCode(scene.grid, centreX, centreY, scene.view, remediation, colour, GL_MODULATE);
+        DecideBlocks(scene, remediation, colour, centreX, centreY);
         DrawGridScene(*scene.grid, *scene.view, picking, m_blocks[remediation ? 1 : 0], remediation,
                       !remediation && scene.view->bDrawIsoSurface());
     };
@@ -74,6 +73,12 @@ void ScenePainter::DrawBlocks(SceneToPaint& scene, long centreX, long centreY, b
         Traced(scene, valueStep, QStringLiteral("DONE ") + valueStep, [&] { draw(false, -1); });
     if (scene.drawRemediationBlocks)
         draw(true, scene.grid->RemediationColor());
+}
+
+void ScenePainter::DecideBlocks(SceneToPaint& scene, bool remediation, long colour, long centreX, long centreY)
+{
+    if (!scene.holder->DecidedFor(*scene.grid, *scene.view, remediation, colour))
+        scene.holder->SpitOutOpenGLCode(scene.grid, centreX, centreY, scene.view, remediation, colour, GL_MODULATE);
 }
 
 void ScenePainter::PrepareBlocks(SceneToPaint& scene, const std::function<void()>& step, bool whateverEnabled)
@@ -85,9 +90,7 @@ void ScenePainter::PrepareBlocks(SceneToPaint& scene, const std::function<void()
     for (int remediation = 0; remediation < 2; ++remediation) {
         if (!both[remediation])
             continue;
-        const long colour = remediation ? scene.grid->RemediationColor() : -1;
-        if (!scene.holder->DecidedFor(*scene.grid, *scene.view, remediation, colour))
-            scene.holder->SpitOutOpenGLCode(scene.grid, 0, 0, scene.view, remediation, colour, GL_MODULATE);
+        DecideBlocks(scene, remediation, remediation ? scene.grid->RemediationColor() : -1, 0, 0);
         if (remediation || !scene.view->bDrawIsoSurface())
             m_blocks[remediation].Prepare(*scene.grid, scene.grid->Decided(remediation), step);
     }

@@ -93,6 +93,9 @@ private:
     void DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep,
                     bool whateverEnabled = false);
 
+    // Asks the host for its arrays where what they decided for that drawing step no longer holds.
+    static void DecideBlocks(SceneToPaint& scene, bool remediation, long colour, long centreX, long centreY);
+
     BlocksDrawing m_blocks[2];
     PointsDrawing m_points;
     GISLayersDrawing m_layers;

@@ -399,7 +399,6 @@ std::optional<ControlError> CThreeDGrid::DrawBlocksWithArrays(const runtime::Arr
 
     m_howToPaste = howToPaste;
     m_showsIsosurface = view.bDrawIsoSurface() && !bRemediationBlocks;
-    m_lastRemediation = bRemediationBlocks;
     DecidedBlocks::Key key = KeyFor(view, bRemediationBlocks, rgbColor, legendStamp);
     if (m_showsIsosurface) {
         const double level = view.dLevelToHitIfDrawingIsoSurface();

@@ -142,9 +142,8 @@ public:
     // a long one can show that it goes on.
     void setWorkStep(std::function<void()> step) { m_workStep = std::move(step); }
     const std::function<void()>& WorkStep() const { return m_workStep; }
-    // Whether the last decision was the isosurface, or remediation blocks.
+    // Whether the last decision was the isosurface.
     bool ShowsIsosurface() const { return m_showsIsosurface; }
-    bool LastDecisionWasRemediation() const { return m_lastRemediation; }
     // How the image texture combines with the decided colours (an OpenGL texture environment
     // mode: GL_MODULATE, GL_DECAL, GL_REPLACE or GL_BLEND), as the last decision asked.
     long HowToPaste() const { return m_howToPaste; }
@@ -184,7 +183,6 @@ private:
     quint64 m_arraysVersion = 1;
     std::function<void()> m_workStep;
     bool m_showsIsosurface = false;
-    bool m_lastRemediation = false;
     // What the isosurface's colour and alpha were found for.
     DecidedBlocks::Key m_isoKey;
     bool m_isoColoured = false;

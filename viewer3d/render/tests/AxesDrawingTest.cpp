@@ -73,7 +73,7 @@ TEST(AxesDrawing, AxesNumbersAndTitlesAreDrawnAndNotClipped)
     s.h.view.AxesForCube().ZAxisTitle = QStringLiteral("Elevation");
     s.h.view.AxesForCube().setbShowNorthArrow(true);
     s.h.Decide();
-    const QImage titled = s.Paint(target, false, nullptr, [&] { DrawGridScene(s.h.grid, s.h.view, false); });
+    const QImage titled = s.Paint(target, false, nullptr, [&] { s.h.DrawDecided(); });
     Keep(titled, "axes");
     const QImage titledOnly = s.Paint(target);
     EXPECT_GT(Dark(titledOnly), Dark(bare) + 100);

@@ -3,6 +3,7 @@
 // An off-screen framebuffer in a compatibility context, a scene of one grid under a view set
 // to the default camera, and the pixels read back.
 
+#include "viewer3d/render/BlocksDrawing.h"
 #include "viewer3d/render/SceneDrawing.h"
 #include "viewer3d/render/modOpenGLState.h"
 #include "viewer3d/scene/CHasArraysImpl.h"
@@ -171,6 +172,13 @@ struct HostedGrid {
     void Decide(bool remediationBlocks = false, long colour = -1)
     {
         holder.SpitOutOpenGLCode(&grid, 100, 100, &view, remediationBlocks, colour, 8448);
+        decidedRemediation = remediationBlocks;
+    }
+    // What was decided last, drawn through geometry built for this drawing alone.
+    void DrawDecided(bool selectionMode = false)
+    {
+        BlocksDrawing drawing;
+        DrawGridScene(grid, view, selectionMode, drawing, decidedRemediation, grid.ShowsIsosurface());
     }
     QColor LegendColour(double value)
     {
@@ -181,7 +189,7 @@ struct HostedGrid {
     QImage Paint(GLTarget& target, const std::function<void()>& more = {})
     {
         PaintScene(target, view, grid.BoundingCube(), [&] {
-            DrawGridScene(grid, view, false);
+            DrawDecided();
             if (more)
                 more();
         });
@@ -193,6 +201,7 @@ struct HostedGrid {
     CHasArraysImpl holder;
     runtime::Array1<double> values, remediation;
     runtime::Array1<bool> includes;
+    bool decidedRemediation = false;
 };
 
 } // namespace viewer3d::testing
