@@ -2,6 +2,7 @@
 
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
+#include "platform/runtime/NumberText.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -32,14 +33,13 @@ const QDate kDateZero(1899, 12, 30);
     throw DaoError(err::InvalidUseOfNull, QStringLiteral("Invalid use of Null."));
 }
 
+// The program's one reader of number text, the one that checks every value entered or
+// imported: a stored text a check accepted reads to the same value here, to the bit, and one
+// it refuses ("1,000", "Inf") is no number here either.
 std::optional<double> parseNumber(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const double d = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(d))
+    double d = 0;
+    if (!runtime::TryParseNumber(text, d))
         return std::nullopt;
     return d;
 }

@@ -20,11 +20,13 @@ inline QDateTime wallClock(const QDate& date, const QTime& time)
 // One database value: Null or a Boolean, Integer (16-bit), Long (32-bit), Double, Text or
 // Date. Null and the zero-length text are different values.
 //
-// Conversions follow the engine's rules: numbers in text use "." as the decimal mark
-// whatever the machine's locale; Booleans are -1 (true) and 0 as numbers; a Date as a
-// number is days since 30 December 1899 with the time of day as the fraction. A value
-// that does not convert raises DaoError 3421, one out of range 3349, and converting Null
-// to anything but text raises 94 (toString() gives "" for Null).
+// Conversions follow the engine's rules: a number in text is read as the program reads
+// every number it is given (runtime::TryParseNumber: "." the decimal mark whatever the
+// machine's locale, no group separators, a magnitude too small for a double zero);
+// Booleans are -1 (true) and 0 as numbers; a Date as a number is days since 30 December
+// 1899 with the time of day as the fraction. A value that does not convert raises DaoError
+// 3421, one out of range 3349, and converting Null to anything but text raises 94
+// (toString() gives "" for Null).
 //
 // A Date is a date and a time of day as a clock on the wall shows them, in no time zone: a
 // local date-time given is taken by its date and clock time, and every Date is held in UTC,

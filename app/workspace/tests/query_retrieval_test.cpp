@@ -1,4 +1,5 @@
 #include "app/workspace/query/modDataQuery.h"
+#include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/query/clsDataSpatialExtent.h"
 #include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
 #include "app/workspace/tables/modDatabaseOperations_ProfessionalJudgment.h"
@@ -6,9 +7,14 @@
 #include "app/workspace/tests/query_fixture.h"
 
 #include "platform/dao/DaoError.h"
+#include "platform/runtime/NumberText.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <set>
@@ -557,4 +563,93 @@ TEST(QueryRetrieval, PooledRecordsetIsOrderedByName)
     EXPECT_EQ(single.Fields("Easting").Value().toDouble(), 2);
     single.MoveNext();
     EXPECT_EQ(single.Fields("Easting").Value().toDouble(), 4) << "the medium is not a restriction for one contaminant";
+}
+
+namespace {
+
+// Texts a laboratory file, a spreadsheet or a careless edit may put in the Value column: the
+// edges of a double's range written as people and programs write them, grouped thousands,
+// ordinary results, and texts made from random doubles, some of them mangled.
+std::vector<QString> ValueTexts()
+{
+    const QString tinyDecimal = "0." + QString(400, u'0') + "17";
+    std::vector<QString> texts = {
+        "1.79769313486232E+308", "-1.79769313486232E+308", "1.7976931348623159e308", "1.797693134862316E+308",
+        "1e-400", "-1e-400", "1e-5000", tinyDecimal, "-" + tinyDecimal, "0." + QString(323, u'0') + "24703282292062328",
+        "4.94065645841247E-324", "2.2250738585072011e-308", "1" + QString(400, u'0') + "E-5",
+        "1,000", "12,345.5", "1 000", "1e400", "Inf", "-Inf", "NaN", "1D2", "0x10", "1e", "", "abc", "--1",
+        "4.5", "0.001", ".5", "-.25", "1E-05", "1.5E+20", "7", "  3.25 ", "+2", "5.", "0", "-0", "-0.000", "1e5",
+        "0.1000000000000000055511151231257827021181583404541015625", "123456789012345678901234567890"};
+    std::mt19937_64 random(20270214);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::uniform_int_distribution<int> precision(0, 25), form(0, 5), zeros(290, 340);
+    const QString noise = "0123456789.,eE+- dD\t";
+    while (texts.size() < 400) {
+        double d = 0;
+        const std::uint64_t b = bits(random);
+        std::memcpy(&d, &b, sizeof d);
+        if (!std::isfinite(d))
+            continue;
+        QString text;
+        switch (form(random)) {
+        case 0: text = QString::asprintf("%.15G", d); break;
+        case 1: text = QString::asprintf("%.17g", d); break;
+        case 2: text = QString::asprintf("%.*e", precision(random), d); break;
+        case 3: text = "0." + QString(zeros(random), u'0') + QString::number(b % 100000); break;
+        case 4: text = QString::asprintf("%.15G", d / std::pow(10.0, 300 + int(b % 30))); break;
+        default: text = QString::asprintf("%.*g", precision(random), d); break;
+        }
+        if (b % 5 == 0) {
+            const int at = int((b >> 8) % quint64(text.size() + 1));
+            const QChar c = noise.at(int((b >> 20) % quint64(noise.size())));
+            if (b % 2 == 0 && at < text.size())
+                text.remove(at, 1);
+            else
+                text.insert(at, c);
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+} // namespace
+
+// A sample value the import's check accepts is the value every map and table of its
+// contaminant takes, to the bit; one the check refuses would stop them, so it never gets past
+// the check.
+TEST(QueryRetrieval, TheAnalysisReadsASampleValueAsTheImportCheckDoes)
+{
+    const std::vector<QString> texts = ValueTexts();
+    Workspace w;
+    const long n = long(texts.size());
+    for (long k = 1; k <= n; ++k)
+        w.Add({k, double(k), 0, 0, texts[std::size_t(k - 1)]});
+    int accepted = 0, refused = 0;
+    for (long k = 1; k <= n; ++k) {
+        const QString& text = texts[std::size_t(k - 1)];
+        const long valueColumn = w.layout.PrimaryDataColumns(SelectedDataLayout::ValueRole);
+        const bool checked = modImportValidation::ValidateDataValue(text, valueColumn, w.layout.PrimaryDataColumns).ok;
+        double read = 0;
+        ASSERT_EQ(runtime::TryParseNumber(text, read), checked) << text.toStdString();
+        AnalysisDataArrays data;
+        clsDataSpatialExtent extent;
+        try {
+            RetrieveDataArraysForAnalysis(w.db, k, w.query, w.layout, n, w.media, w.duplicates, {}, true, data, extent);
+            ASSERT_EQ(data.NumberOfData, 1);
+            if (!checked)
+                ADD_FAILURE() << "the analysis read a value the check refuses: \"" << text.toStdString() << "\"";
+            else
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(data.Value(1)), std::bit_cast<std::uint64_t>(read))
+                    << "\"" << text.toStdString() << "\" is " << read << " to the check, " << data.Value(1)
+                    << " to the analysis";
+            ++accepted;
+        } catch (const dao::DaoError& e) {
+            EXPECT_FALSE(checked) << "the analysis refused a value the check accepts: \"" << text.toStdString()
+                                  << "\": " << e.what();
+            EXPECT_EQ(e.number(), dao::err::TypeConversion);
+            ++refused;
+        }
+    }
+    EXPECT_GT(accepted, 200);
+    EXPECT_GT(refused, 20);
 }
