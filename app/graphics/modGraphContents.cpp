@@ -132,11 +132,14 @@ bool ComputeHistogramBins(const runtime::Array1<double>& values, const runtime::
         // The last class ends at the maximum itself: lo + (K - 1) x W may round above it, and
         // the maximum would then fall below the last position and be counted twice.
         positions(b) = b == classes && classes > 1 ? hi : lo + double(b - 1) * width;
+        // The last class closes at the maximum and takes every copy of it: a map's maximum is
+        // often repeated, and counting it once left the bars short of the values, which the
+        // scaling below then spread over every other class.
+        const bool last = b == classes;
         for (const double v : selected)
-            if (v < positions(b))
+            if (last ? v <= hi : v < positions(b))
                 ++below[std::size_t(b)];
     }
-    below[std::size_t(classes)] += 1;  // the maximum, once
     for (long b = 2; b <= classes; ++b)
         counts(b) = below[std::size_t(b)] - below[std::size_t(b - 1)];
     long total = 0;

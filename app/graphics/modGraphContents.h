@@ -47,8 +47,8 @@ void BuildResultHistogram(graphics::clsGraphStructure& graph);
 
 // classes equal classes from the smallest to the largest included value (the no-value marker
 // -1E+20 left out); class 1 stays empty, class b holds position(b-1) <= v < position(b), the
-// last also the maximum; counts are scaled to the number of included values with a value, so
-// blocks of the marker change no count. Returns false, with positions and counts emptied and
+// last also every copy of the maximum, so the classes hold every included value with a value
+// and blocks of the marker change no count. Returns false, with positions and counts emptied and
 // the width 0, when there is nothing to bin: no value included, every included value the
 // marker, or fewer than one class.
 bool ComputeHistogramBins(const runtime::Array1<double>& values, const runtime::Array1<bool>& included,

@@ -64,6 +64,16 @@ std::vector<double> PooledSums()
     return sums;
 }
 
+// A hundred values at each whole number from 0 to 8 and the maximum 9 fifty times.
+runtime::Array1<double> RepeatedMaximum()
+{
+    std::vector<double> values;
+    for (int c = 0; c < 9; ++c)
+        values.insert(values.end(), 100, double(c));
+    values.insert(values.end(), 50, 9.0);
+    return runtime::Array1<double>::FromVector(values);
+}
+
 } // namespace
 
 TEST(GraphContents, ScaleOfAHistogramAndOfASinglePoint)
@@ -126,7 +136,8 @@ TEST(GraphContents, HistogramBins)
     auto marker = Values({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1E+20});
     const std::vector<Case> cases = {
         {"one to ten", Values({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), Flags(10), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
-        {"ten three times", twelve, Flags(12), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
+        // Every copy of the maximum lies in the last class.
+        {"ten three times", twelve, Flags(12), {0, 1, 1, 1, 1, 1, 1, 1, 1, 4}, 1, 1},
         {"an excluded value", excluded, excludedFlags, {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
         // The marker is left out of the range, the classes and the scaling.
         {"a no-value marker", marker, Flags(11), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
@@ -138,9 +149,12 @@ TEST(GraphContents, HistogramBins)
         {"87 sums", WithMarkers(PooledSums(), 0), Flags(87), {0, 19, 19, 18, 12, 9, 3, 2, 4, 1}, 0, 1},
         {"87 sums and 13 blocks without", WithMarkers(PooledSums(), 13), Flags(100),
          {0, 19, 19, 18, 12, 9, 3, 2, 4, 1}, 0, 1},
-        // The maximum is still counted once and the rest scaled up to the twelve values.
         {"ten three times and 20 blocks without",
-         WithMarkers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}, 20), Flags(32), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1, 1},
+         WithMarkers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}, 20), Flags(32), {0, 1, 1, 1, 1, 1, 1, 1, 1, 4}, 1, 1},
+        // A map whose maximum repeats: the other classes keep their counts, never scaled up
+        // by copies of the maximum left out of the last.
+        {"a maximum fifty times", RepeatedMaximum(), Flags(950), {0, 100, 100, 100, 100, 100, 100, 100, 100, 150}, 0,
+         1},
     };
     for (const Case& c : cases) {
         runtime::Array1<double> positions;
@@ -157,15 +171,15 @@ TEST(GraphContents, HistogramBins)
 
 // Value sets as laboratories write them (a few decimals, repeats, a stretch anywhere on the
 // axis): the last position is the maximum to the bit, every other one lo + (b - 1) x W as
-// always, and class b holds the values from position b - 1 up to position b, the last also the
-// maximum once, scaled to all the values. So a set whose last position never rounded keeps
-// its histogram, and one whose did no longer counts its maximum twice.
+// always, and class b holds the values from position b - 1 up to position b, the last also
+// every copy of the maximum, so the classes hold every value. A set whose maximum occurs once
+// keeps the histogram it always had: the maximum once, scaled to all the values.
 TEST(GraphContents, HistogramLastClassEndsAtTheMaximum)
 {
     std::mt19937_64 random(20270116);
     std::uniform_int_distribution<int> size(2, 30), decimals(0, 3), offset(-50, 50), repeats(0, 3);
     std::uniform_real_distribution<double> spread(0, 10);
-    int rounded = 0;
+    int rounded = 0, repeatedMaximum = 0;
     for (int k = 0; k < 300; ++k) {
         const double scale = std::pow(10.0, decimals(random));
         const double start = offset(random);
@@ -190,21 +204,36 @@ TEST(GraphContents, HistogramLastClassEndsAtTheMaximum)
             ASSERT_EQ(positions(b), position) << k << " " << b;
             if (b > 1)
                 expected[std::size_t(b)] = long(std::count_if(values.begin(), values.end(), [&](double v) {
-                    return v >= positions(b - 1) && v < position;
+                    return v >= positions(b - 1) && (b == 10 ? v <= hi : v < position);
                 }));
         }
-        ++expected[10];
         long total = 0;
+        for (long b = 1; b <= 10; ++b) {
+            ASSERT_EQ(counts(b), expected[std::size_t(b)]) << k << " " << b;
+            total += counts(b);
+        }
+        ASSERT_EQ(total, long(values.size())) << k;
+
+        const long copies = long(std::count(values.begin(), values.end(), hi));
+        repeatedMaximum += copies > 1;
+        if (copies > 1)
+            continue;
+        std::vector<long> once(expected);
+        once[10] = long(std::count_if(values.begin(), values.end(),
+                                      [&](double v) { return v >= positions(9) && v < hi; })) + 1;
+        long onceTotal = 0;
         for (long b = 1; b <= 10; ++b)
-            total += expected[std::size_t(b)];
+            onceTotal += once[std::size_t(b)];
         for (long b = 1; b <= 10; ++b)
-            ASSERT_EQ(counts(b), long(std::nearbyint(double(values.size()) * double(expected[std::size_t(b)]) /
-                                                     double(total))))
+            ASSERT_EQ(counts(b), long(std::nearbyint(double(values.size()) * double(once[std::size_t(b)]) /
+                                                     double(onceTotal))))
                 << k << " " << b;
     }
-    // Both kinds of set are among them.
+    // Every kind of set is among them.
     EXPECT_GT(rounded, 0);
     EXPECT_LT(rounded, 300);
+    EXPECT_GT(repeatedMaximum, 0);
+    EXPECT_LT(repeatedMaximum, 300);
 }
 
 TEST(GraphContents, EmptyHistogramDrawsNoBarsAndForgetsTheLastOne)
