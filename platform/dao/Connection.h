@@ -142,6 +142,10 @@ private:
     bool done_ = false;
 };
 
+// Settings of the engine itself, made before its first connection starts it; every opening of
+// a connection calls it.
+void configureEngineOnce();
+
 // Text a Date value is stored as; ordered like the dates it stands for.
 QString dateStorageText(const QDateTime& dt);
 // The date of text in exactly that stored form (UTF-8); nothing for any other text or a

@@ -96,22 +96,9 @@ void checkIsDatabase(const QString& path)
         throw DaoError(err::UnrecognizedFormat, QStringLiteral("'%1' is not a database (unrecognized database format).").arg(path));
 }
 
-// Each connection is used by one thread at a time (see Database), so the engine's own locks
-// only cost time: a lock around every call of a connection, and one around every allocation
-// that counts the memory in use, which nothing here reads. The count is switched off before
-// the first connection starts the engine.
-void configureEngineOnce()
-{
-    static const bool configured = [] {
-        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        return true;
-    }();
-    (void)configured;
-}
-
 std::shared_ptr<Connection> openConnection(const QString& path, bool readOnly, bool create)
 {
-    configureEngineOnce();
+    detail::configureEngineOnce();
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (create)
         flags |= SQLITE_OPEN_CREATE;
@@ -202,6 +189,19 @@ std::vector<Field> fieldsForQuery(const Connection& conn, detail::Statement& que
 }
 
 }  // namespace
+
+// Each connection is used by one thread at a time (see Database), so the engine's own locks
+// only cost time: a lock around every call of a connection, and one around every allocation
+// that counts the memory in use, which nothing here reads. The count is switched off before
+// the first connection starts the engine.
+void detail::configureEngineOnce()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
 
 // ---- TableDefs ----------------------------------------------------------------------
 

@@ -125,12 +125,13 @@ void removeFile(const QString& path)
 void finalizeInto(dao::Database& built, const QString& target)
 {
     QString error;
+    modWorkspaceFiles::Stop stop = modWorkspaceFiles::Stop::Other;
     const bool written =
-        modWorkspaceFiles::CompactReplacing(built, target, error, nullptr, modWorkspaceFiles::CopyCheck::Pages);
+        modWorkspaceFiles::CompactReplacing(built, target, error, &stop, modWorkspaceFiles::CopyCheck::Pages);
     built.Close();
     if (!written) {
-        const QString cause = modWorkspaceFiles::WriteFailureCause(target, error);
-        throw dao::DaoError(dao::err::DiskError, cause.isEmpty() ? error : error + QStringLiteral("  ") + cause);
+        const QString cause = modWorkspaceFiles::WriteFailureCause(target, error, stop);
+        throw dao::DaoError(dao::err::DiskError, cause.isEmpty() ? error : cause + QStringLiteral("  ") + error);
     }
 }
 

@@ -63,6 +63,12 @@ QString Key(long i)
     return QString::number(i);
 }
 
+QString BeingWrittenFailure(const QString& workspace)
+{
+    return modWorkspaceFiles::BeingWrittenByAnotherProgram(workspace)
+           + QStringLiteral(", so it is not opened now.  Open it again once that program has finished with it");
+}
+
 class Opening {
 public:
     Opening(const OpenRequest& request, ProgramState& state) : request_(request), s_(state) {}
@@ -167,8 +173,10 @@ void Opening::MakeWorkingCopy()
         // working copy, which from here on is a workspace like any other (and converted when
         // its layout is an older one).
         dao::CopyAccessDatabase(source, s_.TemporaryWorkingFile);
-    } else if (!modWorkspaceFiles::CopyToNewWritableFile(source, s_.TemporaryWorkingFile, error)) {
-        Fail(error);
+    } else if (modWorkspaceFiles::Stop stop = modWorkspaceFiles::Stop::Other;
+               !modWorkspaceFiles::CopyToNewWritableFile(source, s_.TemporaryWorkingFile, error, &stop)) {
+        // Its pages are in the middle of changing: what the copy read would look damaged.
+        Fail(stop == modWorkspaceFiles::Stop::BeingWritten ? BeingWrittenFailure(source) : error);
     }
     s_.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(s_.TemporaryWorkingFile);
     // A damaged file may still open and load in part; editing and saving it would carry the
@@ -225,11 +233,14 @@ void Opening::PutConvertedFileInPlace()
     // original has been kept beside it, so that a conversion that went wrong can be undone.
     const QString backup = modWorkspaceFiles::OriginalKeptPath(s_.WorkspaceFileName, convertedFrom_);
     QString error;
-    if (!modWorkspaceFiles::CopyReplacing(s_.WorkspaceFileName, backup, error))
-        Fail(QStringLiteral("The original file could not be kept as %1 (%2)")
-                 .arg(QDir::toNativeSeparators(backup), error));
-    if (!modWorkspaceFiles::CopyReplacing(s_.TemporaryWorkingFile, s_.WorkspaceFileName, error))
-        Fail(error);
+    modWorkspaceFiles::Stop stop = modWorkspaceFiles::Stop::Other;
+    if (!modWorkspaceFiles::CopyReplacing(s_.WorkspaceFileName, backup, error, &stop))
+        Fail(stop == modWorkspaceFiles::Stop::BeingWritten
+                 ? BeingWrittenFailure(s_.WorkspaceFileName)
+                 : QStringLiteral("The original file could not be kept as %1 (%2)")
+                       .arg(QDir::toNativeSeparators(backup), error));
+    if (!modWorkspaceFiles::CopyReplacing(s_.TemporaryWorkingFile, s_.WorkspaceFileName, error, &stop))
+        Fail(stop == modWorkspaceFiles::Stop::BeingWritten ? BeingWrittenFailure(s_.WorkspaceFileName) : error);
     result_.BackupOfOlderFile = backup;
     result_.Messages << QStringLiteral("The workspace was converted to Version 3.  The original file is kept as %1.")
                             .arg(QDir::toNativeSeparators(backup));

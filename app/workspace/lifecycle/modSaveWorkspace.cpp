@@ -241,22 +241,23 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
     if (dao::IsAccessFile(target)) {
         keptOriginal = modWorkspaceFiles::OriginalKeptPath(target, modOpenWorkspace::CurrentMajorVersion);
         QString error;
-        if (!modWorkspaceFiles::CopyReplacing(target, keptOriginal, error))
+        modWorkspaceFiles::Stop stop = modWorkspaceFiles::Stop::Other;
+        if (!modWorkspaceFiles::CopyReplacing(target, keptOriginal, error, &stop))
             return fail(QStringLiteral("The original file could not be kept as %1 (%2)")
                             .arg(QDir::toNativeSeparators(keptOriginal), error),
-                        modWorkspaceFiles::WriteFailureCause(keptOriginal, error));
+                        modWorkspaceFiles::WriteFailureCause(keptOriginal, error, stop));
     }
 
     modWorkspaceFiles::RemoveStaleSavingFilesBeside(target);
     s.WorkspaceDatabase.Close();
     QString error;
-    bool damaged = false;
+    modWorkspaceFiles::Stop stop = modWorkspaceFiles::Stop::Other;
     // Compacting and checking a workspace of a few hundred thousand samples takes a second or
     // more; it uses connections of its own (the program's is closed meanwhile), so it runs beside
     // the window, which keeps painting.
     bool written = false;
     runtime::RunWhilePulsing(
-        [&] { written = modWorkspaceFiles::CompactReplacing(workingCopy, target, error, &damaged); });
+        [&] { written = modWorkspaceFiles::CompactReplacing(workingCopy, target, error, &stop); });
     try {
         s.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(workingCopy);
     } catch (const dao::DaoError& e) {
@@ -267,8 +268,9 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
     }
     // Damage is no matter of another program holding the file: trying again cannot help.
     if (!written)
-        return fail(error, damaged ? QStringLiteral("The workspace is damaged and cannot be saved.")
-                                   : modWorkspaceFiles::WriteFailureCause(target, error));
+        return fail(error, stop == modWorkspaceFiles::Stop::Damaged
+                               ? QStringLiteral("The workspace is damaged and cannot be saved.")
+                               : modWorkspaceFiles::WriteFailureCause(target, error, stop));
 
     if (!keptOriginal.isEmpty())
         result.Messages << AccessFileKeptMessage(target, keptOriginal);

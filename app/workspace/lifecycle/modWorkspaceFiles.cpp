@@ -2,6 +2,7 @@
 
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/DatabaseFileLock.h"
 #include "platform/files/FilePlacement.h"
 #include "platform/runtime/ProgramFolder.h"
 
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <limits>
+#include <optional>
 #include <signal.h>
 #include <string>
 
@@ -28,17 +30,60 @@ std::filesystem::path Native(const QString& path)
 
 // Puts the finished pending file in place of target: flushed, given target's permissions,
 // renamed over it (or, from another file system, copied beside it under a record the start-up
-// sweep reads), and the folder's entry flushed. The pending file is gone afterwards. The
-// system's reason names no file: the error names the target.
-bool PutInPlace(const QString& pending, const QString& target, QString& error)
+// sweep reads), and the folder's entry flushed, all under target's write lock. The pending file
+// is gone afterwards. The system's reason names no file: the error names the target.
+bool PutInPlace(const QString& pending, const QString& target, QString& error, Stop* stop)
 {
     std::string cause;
-    const bool placed = files::PutInPlace(Native(pending), Native(target), Native(runtime::ProgramFolder()), cause);
+    bool placed = false;
+    try {
+        const dao::DatabaseFileLock lock = dao::DatabaseFileLock::ForReplacing(target);
+        placed = files::PutInPlace(Native(pending), Native(target), Native(runtime::ProgramFolder()), cause);
+    } catch (const dao::DaoError& e) {
+        QFile::remove(pending);
+        error = e.description();
+        if (stop && e.number() == dao::err::FileInUse)
+            *stop = Stop::BeingWritten;
+        return false;
+    }
     QFile::remove(pending);
     if (!placed)
         error = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()) + QStringLiteral(": ")
                 + QString::fromLocal8Bit(cause.c_str());
     return placed;
+}
+
+// Copies source to the new file destination; a database under its read lock, so that a writer
+// of another program in the middle of its transaction is never copied half-way.
+bool CopyFile(const QString& source, const QString& destination, QString& error, Stop* stop)
+{
+    std::optional<dao::DatabaseFileLock> lock;
+    try {
+        lock.emplace(dao::DatabaseFileLock::ForReading(source));
+    } catch (const dao::DaoError& e) {
+        if (e.number() == dao::err::FileInUse) {
+            error = e.description();
+            if (stop)
+                *stop = Stop::BeingWritten;
+            return false;
+        }
+        // A file SQLite cannot lock (one this process may not read, say) is copied as a file, and
+        // what it holds is judged where it is opened, as ever.
+    }
+    if (lock && lock->IsHeld()) {
+        try {
+            lock->CopyTo(destination);
+            return true;
+        } catch (const dao::DaoError& e) {
+            error = e.description();
+            return false;
+        }
+    }
+    QFile file(source);
+    if (file.copy(destination))
+        return true;
+    error = file.errorString();
+    return false;
 }
 
 // The entries of folder matching pattern whose first capture is the id of a process that has
@@ -85,24 +130,34 @@ private:
     QString& error_;
 };
 
-// The new version is written in the work folder: where the disk that is full is that folder's
-// and not the target's, the reason names the program folder (which the target's cause would
-// not tell).
-void NameAFullWorkFolder(const QString& pending, const QString& target, QString& error)
+// The new version is written in the work folder, inside the program folder: a full disk there
+// is the program folder's, which the target's cause would not tell.
+void NameAFullWorkFolder(const QString& error, Stop* stop)
 {
     const bool full = error.contains(QLatin1String("disk is full"), Qt::CaseInsensitive)
                       || error.contains(QLatin1String("No space left"), Qt::CaseInsensitive);
-    const QStorageInfo work(QFileInfo(pending).absolutePath());
-    if (full && work.isValid() && work != QStorageInfo(QFileInfo(target).absolutePath()))
-        error = QStringLiteral("The disk holding the program folder %1 is full")
-                    .arg(QDir::toNativeSeparators(runtime::ProgramFolder()));
+    if (full && stop)
+        *stop = Stop::ProgramFolderFull;
 }
 
 } // namespace
 
-QString WriteFailureCause(const QString& target, const QString& error)
+QString BeingWrittenByAnotherProgram(const QString& path)
+{
+    return QStringLiteral("%1 is being written by another program").arg(QDir::toNativeSeparators(path));
+}
+
+QString WriteFailureCause(const QString& target, const QString& error, Stop stop)
 {
     const QFileInfo info(target);
+    if (stop == Stop::BeingWritten)
+        return BeingWrittenByAnotherProgram(target)
+               + QStringLiteral(", so it was left as it was.  Try again once that program has finished with it.");
+    if (stop == Stop::ProgramFolderFull)
+        return QStringLiteral("The disk holding the program folder %1 is full.")
+            .arg(QDir::toNativeSeparators(runtime::ProgramFolder()));
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder, not a file.").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
     if (IsMarkedReadOnly(target))
         return QStringLiteral("The file %1 is read-only.").arg(QDir::toNativeSeparators(info.absoluteFilePath()));
     const QString folder = info.absolutePath();
@@ -245,13 +300,12 @@ namespace {
 // copy and its journal go with the work folder at the next start-up: nothing is ever left
 // beside the user's file.
 template <class Compact>
-bool compactCheckedReplacing(const QString& target, QString& error, bool* damaged, CopyCheck depth,
-                             Compact&& compact)
+bool compactCheckedReplacing(const QString& target, QString& error, Stop* stop, CopyCheck depth, Compact&& compact)
 {
     const QString pending = PendingPath(target);
     const NamingTheTarget naming(pending, target, error);
-    if (damaged)
-        *damaged = false;
+    if (stop)
+        *stop = Stop::Other;
     QFile::remove(pending);
     try {
         compact(pending);
@@ -266,35 +320,34 @@ bool compactCheckedReplacing(const QString& target, QString& error, bool* damage
         if (!complete || !problems.isEmpty()) {
             error = complete ? QStringLiteral("The compacted copy failed its check (%1)").arg(problems.join(QStringLiteral("; ")))
                              : QStringLiteral("The compacted copy holds no tables");
-            if (damaged)
-                *damaged = complete;
+            if (stop && complete)
+                *stop = Stop::Damaged;
             QFile::remove(pending);
             return false;
         }
     } catch (const dao::DaoError& e) {
         error = e.description();
-        if (damaged)
-            *damaged = e.number() == dao::err::UnrecognizedFormat;
+        if (stop && e.number() == dao::err::UnrecognizedFormat)
+            *stop = Stop::Damaged;
         QFile::remove(pending);
-        NameAFullWorkFolder(pending, target, error);
+        NameAFullWorkFolder(error, stop);
         return false;
     }
-    return PutInPlace(pending, target, error);
+    return PutInPlace(pending, target, error, stop);
 }
 
 }  // namespace
 
-bool CompactReplacing(const QString& source, const QString& target, QString& error, bool* damaged)
+bool CompactReplacing(const QString& source, const QString& target, QString& error, Stop* stop)
 {
-    return compactCheckedReplacing(target, error, damaged, CopyCheck::Full, [&](const QString& pending) {
+    return compactCheckedReplacing(target, error, stop, CopyCheck::Full, [&](const QString& pending) {
         dao::DbEngine::CompactDatabase(source, pending);
     });
 }
 
-bool CompactReplacing(dao::Database& source, const QString& target, QString& error, bool* damaged,
-                      CopyCheck depth)
+bool CompactReplacing(dao::Database& source, const QString& target, QString& error, Stop* stop, CopyCheck depth)
 {
-    return compactCheckedReplacing(target, error, damaged, depth,
+    return compactCheckedReplacing(target, error, stop, depth,
                                    [&](const QString& pending) { source.CompactInto(pending); });
 }
 
@@ -303,33 +356,32 @@ QString OriginalKeptPath(const QString& workspace, qint32 majorVersion)
     return workspace + QStringLiteral(".version%1.bak").arg(majorVersion);
 }
 
-bool CopyReplacing(const QString& source, const QString& target, QString& error)
+bool CopyReplacing(const QString& source, const QString& target, QString& error, Stop* stop)
 {
     const QString pending = PendingPath(target);
     const NamingTheTarget naming(pending, target, error);
+    if (stop)
+        *stop = Stop::Other;
     QFile::remove(pending);
-    QFile file(source);
-    if (!file.copy(pending)) {
-        error = file.errorString();
+    if (!CopyFile(source, pending, error, stop)) {
         QFile::remove(pending);
-        NameAFullWorkFolder(pending, target, error);
+        NameAFullWorkFolder(error, stop);
         return false;
     }
     QFile::setPermissions(pending, QFile::permissions(pending) | QFile::WriteOwner | QFile::ReadOwner);
-    return PutInPlace(pending, target, error);
+    return PutInPlace(pending, target, error, stop);
 }
 
-bool CopyToNewWritableFile(const QString& source, const QString& target, QString& error)
+bool CopyToNewWritableFile(const QString& source, const QString& target, QString& error, Stop* stop)
 {
+    if (stop)
+        *stop = Stop::Other;
     if (!QFileInfo(source).isFile()) {
         error = QFileInfo::exists(source) ? QStringLiteral("Not a file") : QStringLiteral("File not found");
         return false;
     }
-    QFile file(source);
-    if (!file.copy(target)) {
-        error = file.errorString();
+    if (!CopyFile(source, target, error, stop))
         return false;
-    }
     QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
     return true;
 }

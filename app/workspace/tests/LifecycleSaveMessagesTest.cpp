@@ -1,9 +1,13 @@
+#include "app/modelling/interpolation/modWorkFolder.h"
 #include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "lifecycle_fixture.h"
+#include "platform/testsupport/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -70,6 +74,44 @@ TEST_F(LifecycleSaveMessages, SaveNamesTheUsersFileAndTheCause)
         EXPECT_FALSE(QFileInfo::exists(c.target));
     }
     QFile::setPermissions(folder.file("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(Save().Succeeded);
+}
+
+// The cause comes before any advice: a folder where the file should be, or a full disk of the
+// program folder, where the new version is built before it takes the file's place.
+TEST_F(LifecycleSaveMessages, TheCauseComesFirst)
+{
+    CreateAndOpen();
+    const QByteArray before = Digest(workspace);
+    const QString aFolder = folder.file("a folder.pxa");
+    ASSERT_TRUE(QDir().mkpath(aFolder));
+    const struct {
+        const char* name;
+        QString target;
+        QString fullFolder;
+        QString cause;
+    } cases[] = {
+        {"the file is a folder", aFolder, {}, aFolder + " is a folder, not a file."},
+        {"the program folder's disk is full", workspace, modWorkFolder::WorkFolder(),
+         "The disk holding the program folder " + folder.path() + " is full."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<testsupport::FullDiskScope> full;
+        if (!c.fullFolder.isEmpty())
+            full.emplace(c.fullFolder);
+        const modSaveWorkspace::SaveResult saved =
+            c.target == workspace ? Save() : modSaveWorkspace::SaveTheWorkspaceAs(c.target);
+        full.reset();
+        EXPECT_FALSE(saved.Succeeded);
+        ASSERT_EQ(saved.Messages.size(), 1);
+        EXPECT_TRUE(saved.Messages[0].startsWith("Error while saving " + c.target + ".  " + c.cause))
+            << saved.Messages[0].toStdString();
+        ExpectNoInternalName(saved.Messages[0]);
+        EXPECT_EQ(State().WorkspaceFileName, workspace);
+    }
+    EXPECT_TRUE(QFileInfo(aFolder).isDir());
+    EXPECT_EQ(Digest(workspace), before);
     EXPECT_TRUE(Save().Succeeded);
 }
 

@@ -115,7 +115,7 @@ protected:
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
     }
 
     testsupport::TempFolder folder;
