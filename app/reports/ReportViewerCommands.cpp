@@ -132,17 +132,28 @@ bool ReportViewerCommands::UpdateTemporaryFile()
 
 bool ReportViewerCommands::LoadPage(QString* cause)
 {
-    return HasCurrentReport() && ShowReportPage(List().alReportId, cause);
+    if (!HasCurrentReport())
+        return false;
+    const PageRead read = ShowReportPage(List().alReportId, cause);
+    if (read == PageRead::Outlived)
+        SetupTheReportForm();
+    return read != PageRead::Failed;
 }
 
-bool ReportViewerCommands::ShowReportPage(long report, QString* cause)
+ReportViewerCommands::PageRead ReportViewerCommands::ShowReportPage(long report, QString* cause)
 {
-    const OpenReportList& list = List();
+    const QString file = List().asTemporaryHTMLFiles(report);
     DisplayPage page;
-    if (!ReadPageForDisplay(list.asTemporaryHTMLFiles(report), page, cause))
-        return false;
-    m_view.ShowPage(page.html, list.asHTMLReportDirectories(report), list.asTemporaryHTMLFiles(report));
-    return true;
+    const bool read = ReadPageForDisplay(file, page, cause);
+    // The read handles events as it goes: the list is taken again, and what was read for a
+    // report that has gone meanwhile is not shown, nor held against the one now in its place.
+    const OpenReportList& list = List();
+    if (report > list.alNumberOfReports || list.asTemporaryHTMLFiles(report) != file)
+        return PageRead::Outlived;
+    if (!read)
+        return PageRead::Failed;
+    m_view.ShowPage(page.html, list.asHTMLReportDirectories(report), file);
+    return PageRead::Shown;
 }
 
 void ReportViewerCommands::ReportLoadFailure(const QString& cause)
@@ -156,23 +167,26 @@ void ReportViewerCommands::ReportLoadFailure(const QString& cause)
 void ReportViewerCommands::LoadTheFile(bool& abOk)
 {
     const quillet::PageCommand command(m_state.ReadyStatusText);
-    OpenReportList& list = List();
     abOk = false;
     if (!HasCurrentReport())
         return;
-    const long k = list.alReportId;
+    const long k = List().alReportId;
     m_view.BeginLoading();
     QString cause;
-    const bool read = ShowReportPage(k, &cause);
-    if (read)
-        m_view.SetSourceFile(list.asTemporaryHTMLFiles(k));
+    const PageRead read = ShowReportPage(k, &cause);
+    if (read == PageRead::Shown)
+        m_view.SetSourceFile(List().asTemporaryHTMLFiles(k));
     m_view.EndLoading();
-    if (!read) {
+    if (read == PageRead::Outlived) {
+        SetupTheReportForm();
+        return;
+    }
+    if (read == PageRead::Failed) {
         ReportLoadFailure(cause);
         return;
     }
     m_view.SetCaption(QStringLiteral("Report - ") + BarePath(k) + QStringLiteral("."));
-    m_view.SetControlsEnabled(list.alNumberOfReports > 0);
+    m_view.SetControlsEnabled(List().alNumberOfReports > 0);
     abOk = true;
 }
 
@@ -181,9 +195,9 @@ void ReportViewerCommands::ReloadReport(long report)
     OpenReportList& list = List();
     if (report < 1 || report > list.alNumberOfReports)
         return;
-    if (!ShowReportPage(report, nullptr))
+    if (ShowReportPage(report, nullptr) != PageRead::Shown)
         return;
-    m_view.SetSourceFile(list.asTemporaryHTMLFiles(report));
+    m_view.SetSourceFile(List().asTemporaryHTMLFiles(report));
 }
 
 void ReportViewerCommands::SetupTheReportForm()

@@ -141,10 +141,14 @@ private:
     // recovery has closed the report, the window no longer shows the report it holds and
     // is reset to the list.
     bool UpdateTemporaryFile();
-    // The current temporary file into the page only.
+    // The current temporary file into the page only; a report gone while it was read sets the
+    // window up for the list as it is.
     bool LoadPage(QString* cause);
-    // The report's temporary file into the page; false, with the cause, when it cannot be read.
-    bool ShowReportPage(long report, QString* cause);
+    // The report's temporary file into the page: Failed, with the cause, when it cannot be
+    // read; Outlived, showing nothing, when the report was closed or moved to another copy while
+    // it was read.
+    enum class PageRead { Shown, Failed, Outlived };
+    PageRead ShowReportPage(long report, QString* cause);
     void ReportLoadFailure(const QString& cause);
     QString BarePath(long report);
 

@@ -7,6 +7,7 @@
 #include "app/reports/modResultSections.h"
 #include "app/reports/modRiskDocumentation.h"
 #include "app/workspace/reports/modOpenReportList.h"
+#include "components/quillet/PageAddition.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
@@ -294,12 +295,29 @@ bool DocumentsRisk(const clsDocumentationTracker& t, const ProgramState& s)
            && s.UseAnalysisCriteria;
 }
 
-void WriteContaminantResultToReport(clsDocumentationTracker& t, const ReportServices& services)
+namespace {
+
+// The sections of one result go into the chosen report's copy whole or not at all: a write
+// that fails (a full disk) leaves the copy as it was before, and the user is told why.
+template <class Write>
+void AddToTheReport(clsDocumentationTracker& t, Write&& write)
 {
     ProgramState& s = State();
     const QString file = OpenReportTarget(t, s);
     if (file.isEmpty())
         return;
+    quillet::PageAddition addition(file);
+    write(file);
+    QString cause;
+    if (!addition.Finish(&cause))
+        Tell(QStringLiteral("Error (") + cause + QStringLiteral(") writing to ")
+             + QDir::toNativeSeparators(modOpenReportList::ReportFilePath(*s.OpenReportList, t.ReportID()))
+             + QStringLiteral(".  Unable to add to report."));
+}
+
+void WriteContaminantResult(clsDocumentationTracker& t, const QString& file, const ReportServices& services)
+{
+    ProgramState& s = State();
     Sections w(t, file, services);
     const long c = w.c_;
 
@@ -365,12 +383,9 @@ void WriteContaminantResultToReport(clsDocumentationTracker& t, const ReportServ
         w.Ascii();
 }
 
-void WritePooledResultToReport(clsDocumentationTracker& t, const ReportServices& services)
+void WritePooledResult(clsDocumentationTracker& t, const QString& file, const ReportServices& services)
 {
     ProgramState& s = State();
-    const QString file = OpenReportTarget(t, s);
-    if (file.isEmpty())
-        return;
     Sections w(t, file, services);
 
     long count = 0;
@@ -436,6 +451,18 @@ void WritePooledResultToReport(clsDocumentationTracker& t, const ReportServices&
         w.Polygons();
     if (w.Ticked(Component::AsciiComponent))
         w.Ascii();
+}
+
+} // namespace
+
+void WriteContaminantResultToReport(clsDocumentationTracker& t, const ReportServices& services)
+{
+    AddToTheReport(t, [&](const QString& file) { WriteContaminantResult(t, file, services); });
+}
+
+void WritePooledResultToReport(clsDocumentationTracker& t, const ReportServices& services)
+{
+    AddToTheReport(t, [&](const QString& file) { WritePooledResult(t, file, services); });
 }
 
 void AddComponentsToReport(clsDocumentationTracker& t, const ReportServices& services)

@@ -2,7 +2,9 @@
 
 // The report generators: one result with the documentation components the user ticked,
 // appended to the chosen report's temporary copy. The figure and its caption come first, the
-// sections follow in a fixed order; a section that fails ends alone and the next one runs.
+// sections follow in a fixed order; a section that fails ends alone and the next one runs. A
+// write that fails (a full disk) leaves the report's copy as it was before the result, and the
+// user is told the cause.
 // The generators neither mark the report changed nor touch the viewer: "Add to Report" does.
 
 #include "app/modelling/designs/RiskBridge.h"

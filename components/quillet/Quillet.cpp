@@ -1,5 +1,6 @@
 #include "components/quillet/Quillet.h"
 
+#include "components/quillet/PageAddition.h"
 #include "components/quillet/PageProgress.h"
 
 #include "platform/com/ComRegistry.h"
@@ -8,6 +9,7 @@
 #include "platform/draw/painter/PictureBoxWidget.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Progress.h"
+#include "platform/runtime/WholeWrite.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/ui/UiServices.h"
 
@@ -64,8 +66,11 @@ class PageLines {
 public:
     PageLines(const QString& file, bool truncate) : m_name(file), m_file(file)
     {
-        m_opened = m_file.open(truncate ? (QIODevice::WriteOnly | QIODevice::Truncate)
-                                        : (QIODevice::WriteOnly | QIODevice::Append));
+        // Unbuffered: the lines are gathered in blocks here already, and a write the disk cuts
+        // short must show at once, where its cause can still be had.
+        m_opened = m_file.open(QIODevice::Unbuffered
+                               | (truncate ? (QIODevice::WriteOnly | QIODevice::Truncate)
+                                           : (QIODevice::WriteOnly | QIODevice::Append)));
         if (m_opened)
             m_bytes.reserve(kBlock + 4096);
     }
@@ -124,7 +129,7 @@ private:
     }
     void Flush()
     {
-        if (Writing() && !m_bytes.isEmpty() && m_file.write(m_bytes) != m_bytes.size()) {
+        if (Writing() && !m_bytes.isEmpty() && !runtime::WriteWhole(m_file, m_bytes)) {
             m_failed = true;
             m_cause = m_file.errorString();
         }
@@ -132,6 +137,7 @@ private:
     }
     bool Fail(QString* error, const QString& cause) const
     {
+        PageAddition::Keep(cause);
         if (error)
             *error = QStringLiteral("The report file \"%1\" could not be written (%2).")
                          .arg(QDir::toNativeSeparators(m_name), cause);
@@ -328,6 +334,9 @@ void Quillet::AddResultToHTML(const QString& asReportName, const QString& asRepo
                               const QString& asJPEGFileName)
 {
     auto failed = [](const QString& description) {
+        // An addition of several results tells its failure once, for the whole.
+        if (PageAddition::Keep(description))
+            return;
         ui::MsgBox(QStringLiteral("An error (") + description +
                    QStringLiteral(") occured while saving the result to the report.  The result may have not been "
                                   "successfully placed in the report."));

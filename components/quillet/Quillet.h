@@ -6,7 +6,7 @@
 // file in between. A table's rows go into the file as they are made, so that a table of
 // millions of rows costs no memory of its size, and a long one says in the status bar how far it
 // has got. Calls that fail return false with the cause; AddResultToHTML tells the user itself
-// and never fails its caller.
+// and never fails its caller. While a PageAddition is under way, it keeps every failure.
 
 #include "components/quillet/IQuillet.h"
 

@@ -14,6 +14,7 @@
 #include "viewer3d/control/OrvexPicture.h"
 #include "viewer3d/control/OrvexScopes.h"
 #include "viewer3d/control/frmOptions.h"
+#include "platform/ui/EventsWithinWork.h"
 #include "platform/ui/UiServices.h"
 #include "viewer3d/render/modOpenGLState.h"
 #include "viewer3d/scene/UnProjectToEye.h"
@@ -253,7 +254,7 @@ void Orvex::fillMeWithMessage(const QString& message)
         return;
     m_loading->repaint();
     // A click or a key would reach the half set-up control; the window's own events may run.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ui::HandleEventsWithinWork();
     m_loading->repaint();
 }
 

@@ -18,9 +18,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QApplication>
 #include <QTimer>
+
+#include <csignal>
+#include <optional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -409,6 +415,92 @@ TEST_F(AddToReport, AReportThatCannotBeChosenOrSavedGetsTheMessageAndNothing)
     user->AnswerMessage(ui::MsgResult::Ok, ").  Unable to add to report.");
     doc::AddChosenComponents(t, 1, *s.OpenReportList, services);
     EXPECT_FALSE(s.OpenReportList->abHTMLFileHasChanged(1));
+}
+
+// The files of this process may grow to a limit of the system's: a write beyond it fails as on
+// a full disk ("File too large" in place of "No space left on device").
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// A write that fails part-way through an add (the information window's table of thousands of
+// rows, the picture, the lines after them) is named with its cause, and the report's copy is
+// left as it was: no table cut in the middle of a cell for the next add to write on after.
+TEST_F(AddToReport, AFailedWriteIsNamedAndLeavesTheReportAsItWas)
+{
+    ui::EditableGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(3000);
+    grid.SetFixedRows(1);
+    grid.SetTextMatrix(0, 0, "Block");
+    for (int r = 1; r < 3000; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.SetTextMatrix(r, c, QString::number(1000.0 * r + c + 0.125, 'f', 3));
+    const QByteArray before = "<p>before</p>\r\n";
+    const auto add = [&](QObject* result) {
+        Write(temp, before);
+        doc::AddChosenComponents(Tracker(result == &picture ? "8" : "InformationTable", {C::ResultComponent}, result),
+                                 1, *s.OpenReportList, services);
+    };
+    // Each whole first: how much the page and the picture take.
+    const auto whole = [&](QObject* result) {
+        ui::ScriptedAnswererGuard user;
+        add(result);
+        EXPECT_TRUE(user->Questions().empty());
+        EXPECT_TRUE(Content(temp).startsWith(before));
+        return Content(temp);
+    };
+    const QByteArray table = whole(&grid);
+    ASSERT_EQ(table.count("<tr>"), 3000);
+    ASSERT_EQ(table.count("</tr>"), 3000);
+    const qint64 tableEnd = table.indexOf("</table>\r\n") + 10 - before.size();
+    const qint64 pictureLines = whole(&picture).size() - before.size();
+    ASSERT_EQ(Pictures().size(), 1);
+    const QStringList pictures = Pictures();
+    ASSERT_LT(pictureLines, QFileInfo(dir + "/" + pictures[0]).size());
+
+    const QString refused = ") writing to " + QDir::toNativeSeparators(dir + "/site.html") + ".  Unable to add to report.";
+    struct Case {
+        const char* what;
+        QObject* result;
+        qint64 room; // bytes a file may grow to beyond the copy's length
+        QString message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the table's first line", &grid, 0, "Error (File too large" + refused},
+             {"the table, part-way", &grid, tableEnd / 2, "Error (File too large" + refused},
+             {"the line after the table, part-way", &grid, tableEnd + 5, "Error (File too large" + refused},
+             {"the picture and its line", &picture, 0, "File too large" + refused},
+             // The picture file alone does not fit: its writer took a cut write for a whole one.
+             {"the picture alone", &picture, pictureLines, "Error (The picture could not be saved as "}}) {
+        SCOPED_TRACE(c.what);
+        ui::ScriptedAnswererGuard user;
+        user->AnswerMessage(ui::MsgResult::Ok, c.message);
+        {
+            const FileSizeLimit limit(rlim_t(before.size() + c.room));
+            add(c.result);
+        }
+        EXPECT_EQ(Content(temp), before);
+        EXPECT_EQ(user->Questions().size(), 1u) << "one message for the add";
+        EXPECT_EQ(Pictures(), pictures) << "a cut picture is left";
+    }
 }
 
 TEST_F(AddToReport, TheEntryPointShowsTheDialogModally)

@@ -23,6 +23,8 @@
 
 #include <sys/stat.h>
 
+#include <utility>
+
 namespace {
 
 using modDatabaseOperations::OpenReportList;
@@ -317,6 +319,62 @@ TEST_F(ReportViewerLogic, ACopyThatCannotBeReadClosesItsReportWithTheMessage)
     EXPECT_EQ(List().alNumberOfReports, 1);
     EXPECT_EQ(List().alReportId, 1);
     EXPECT_EQ(view.Source(), "<p>r1</p>");
+}
+
+// Reading a page handles events as it goes (a timer, a component's report, a posted event may
+// change the list): what the read was for is taken again after it, and the window shows the
+// list as it then is.
+TEST_F(ReportViewerLogic, WhatChangesWhileAPageIsReadIsTakenAsItIsAfterTheRead)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QString shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"every report closed",
+              [&] {
+                  while (List().alNumberOfReports > 0) {
+                      long position = 1;
+                      bool removed = false;
+                      modOpenReportList::RemoveReportFromList(position, List(), removed);
+                  }
+              },
+              ""},
+             {"another list in its place",
+              [&] {
+                  State().OpenReportList = std::make_shared<OpenReportList>();
+                  Open("r9", "r9.html", "<p>r9</p>");
+              },
+              "<p>r9</p>"},
+             {"the report's copy moved",
+              [&] {
+                  Write(folder.file("r1/moved.html"), "<p>r1 moved</p>");
+                  List().asTemporaryHTMLFiles(1) = folder.file("r1/moved.html");
+              },
+              "<p>r1 moved</p>"}}) {
+        SCOPED_TRACE(c.what);
+        State().OpenReportList = std::make_shared<OpenReportList>();
+        Open("r1", "r1.html", "<p>r1</p>");
+        Open("r2", "r2.html", "<p>r2</p>");
+        commands.Load();
+        commands.mnuReportName_Click(2);
+        ASSERT_EQ(view.page, "<p>r2</p>");
+        bool changed = false;
+        {
+            const runtime::ScopedPulseOnEveryClockReading due;
+            const runtime::ScopedPulseAction during([&] {
+                if (!std::exchange(changed, true))
+                    c.change();
+            });
+            commands.mnuUpdateReport_Click();
+        }
+        ASSERT_TRUE(changed) << "the read did not pulse";
+        EXPECT_EQ(view.page, c.shown);
+        EXPECT_EQ(view.Source(), c.shown);
+        EXPECT_EQ(List().alReportId, c.shown.isEmpty() ? 0 : 1);
+        EXPECT_EQ(view.caption.contains("(None)"), c.shown.isEmpty()) << view.caption.toStdString();
+    }
 }
 
 TEST_F(ReportViewerLogic, CloseViewerHidesOnlyOnceTheSourceIsWritten)

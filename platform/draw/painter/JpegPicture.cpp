@@ -1,7 +1,9 @@
 #include "platform/draw/painter/JpegPicture.h"
 
 #include "platform/draw/painter/FramePictureWidget.h"
+#include "platform/runtime/WholeWrite.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -62,16 +64,29 @@ void SavePictureBoxAsJPEG(const QImage& picture, const QString& jpegPath, QStrin
     const auto couldNot = [&](const QString& why) {
         fail(QStringLiteral("The picture could not be saved as \"%1\": %2").arg(shown, why), why);
     };
+    // Made in memory first and written whole: a write the disk cuts short (a full disk) gives
+    // its cause only to the write of the rest, which the picture's writer never makes.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpg");
+        writer.setQuality(95);
+        if (!writer.write(image)) {
+            couldNot(writer.errorString());
+            return;
+        }
+    }
+    // Unbuffered: a save file commits what its buffer could not write as if it were whole.
     QSaveFile file(jpegPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         couldNot(file.errorString());
         return;
     }
-    QImageWriter writer(&file, "jpg");
-    writer.setQuality(95);
-    if (!writer.write(image)) {
+    if (!runtime::WriteWhole(file, bytes)) {
+        const QString why = file.errorString();
         file.cancelWriting();
-        couldNot(writer.errorString());
+        couldNot(why);
         return;
     }
     if (!file.commit())

@@ -1,6 +1,7 @@
 #include "app/ui/forms/dataentry/frmDataEditorProgressForm.h"
 
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
+#include "platform/ui/EventsWithinWork.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,7 +27,7 @@ public:
             return;
         m_form->lblMessage()->setText(text);
         m_form->lblMessage()->repaint();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ui::HandleEventsWithinWork();
     }
     void SetPercent(double percent) override
     {
@@ -34,7 +35,7 @@ public:
             m_form->Progress()->setValue(int(runtime::HeldPercent(percent)));
     }
     void EndProgress() override {}
-    void KeepPainting() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+    void KeepPainting() override { ui::HandleEventsWithinWork(); }
 
 private:
     QPointer<frmDataEditorProgressForm> m_form;

@@ -28,6 +28,7 @@
 #include "app/workspace/lifecycle/modRecentWorkspaces.h"
 #include "platform/draw/painter/PdfFallback.h"
 #include "platform/draw/painter/PrinterSurface.h"
+#include "platform/ui/EventsWithinWork.h"
 #include "platform/ui/WidgetProgressSink.h"
 #include "platform/ui/UiServices.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -511,6 +512,22 @@ void frmTheMainForm::EndProgram()
 
 void frmTheMainForm::closeEvent(QCloseEvent* event)
 {
+    // A close that comes while a command handles events as it goes (from a timer, a posted
+    // event, the end of the session; a click waits with the user's input) would close the
+    // workspace under the command, which then reads and writes what is gone. It is carried out
+    // once the command has returned, with the usual question, so the user loses neither the
+    // command's work nor the close asked for.
+    if (!m_exiting && ui::CommandIsOnTheStack()) {
+        event->ignore();
+        if (!m_closeWaits) {
+            m_closeWaits = true;
+            ui::WhenTheCommandHasReturned(this, [this] {
+                m_closeWaits = false;
+                close();
+            });
+        }
+        return;
+    }
     if (m_exiting || ExitMenu_Click()) {
         event->accept();
         EndProgram();

@@ -439,6 +439,8 @@ private:
     int m_rulePassDepth = 0;
     bool m_quitApplicationOnExit = true;
     bool m_exiting = false;
+    // A close asked for while a command ran waits for the command's return.
+    bool m_closeWaits = false;
 
     // ---- Picture commands (frmTheMainFormPictureCommands.cpp): the tool keys' branch of the
     // toolbar, the picture's two pop-up menus, the Graphics menu's views, levels, histogram and
