@@ -350,8 +350,8 @@ DisplayPage PageForDisplay(const QString& html, const QUrl& wholePage, const Dis
     return scanner.Finish();
 }
 
-bool PageForDisplayOfFile(const QString& path, DisplayPage& page, const QUrl& wholePage, QString* cause,
-                          const ReadingProgress& progress, const DisplayBudget& budget)
+bool ReadReportInPieces(const QString& path, QString* cause,
+                        const std::function<void(const QByteArray& piece, qint64 read, qint64 size)>& take)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
@@ -360,23 +360,32 @@ bool PageForDisplayOfFile(const QString& path, DisplayPage& page, const QUrl& wh
         return false;
     }
     const qint64 size = file.size();
-    DisplayPageBuilder builder(wholePage, budget);
     qint64 read = 0;
     for (;;) {
         const QByteArray piece = file.read(1 << 20);
         if (piece.isEmpty()) {
-            if (file.error() != QFileDevice::NoError) {
-                if (cause)
-                    *cause = file.errorString();
-                return false;
-            }
-            break;
+            if (file.error() == QFileDevice::NoError)
+                return true;
+            if (cause)
+                *cause = file.errorString();
+            return false;
         }
         read += piece.size();
+        take(piece, read, size);
+    }
+}
+
+bool PageForDisplayOfFile(const QString& path, DisplayPage& page, const QUrl& wholePage, QString* cause,
+                          const ReadingProgress& progress, const DisplayBudget& budget)
+{
+    DisplayPageBuilder builder(wholePage, budget);
+    const bool read = ReadReportInPieces(path, cause, [&](const QByteArray& piece, qint64 done, qint64 size) {
         builder.Add(QString::fromLatin1(piece));
         if (progress)
-            progress(read, size);
-    }
+            progress(done, size);
+    });
+    if (!read)
+        return false;
     page = builder.Finish();
     return true;
 }

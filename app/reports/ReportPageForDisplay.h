@@ -70,6 +70,11 @@ private:
 // How far a reading of a report file has got: the bytes read and the file's size.
 using ReadingProgress = std::function<void(qint64 read, qint64 size)>;
 
+// Hands take the bytes of a report file in pieces of a megabyte, with the bytes read so far and
+// the file's size. False, with the cause, when the file cannot be read.
+bool ReadReportInPieces(const QString& path, QString* cause,
+                        const std::function<void(const QByteArray& piece, qint64 read, qint64 size)>& take);
+
 // The page of a report file (its bytes as ISO-8859-1, as the viewer reads them), read piece by
 // piece. False, with the cause, when the file cannot be read.
 bool PageForDisplayOfFile(const QString& path, DisplayPage& page, const QUrl& wholePage = {}, QString* cause = nullptr,

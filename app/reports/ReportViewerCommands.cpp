@@ -1,5 +1,6 @@
 #include "app/reports/ReportViewerCommands.h"
 
+#include "app/reports/ReportSourceText.h"
 #include "app/reports/modGeostatisticalSections.h"
 #include "app/workspace/reports/modOpenReportList.h"
 #include "components/quillet/PageProgress.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -52,22 +54,14 @@ ReportViewerPlacement PlaceReportViewer(const QSize& inner, int toolbarHeight, b
     return placement;
 }
 
-bool ReadReportText(const QString& path, QString& text, QString* cause)
+QString SourceTooLargeMessage(const QString& reportFile, qint64 bytes)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        if (cause)
-            *cause = path.isEmpty() ? QStringLiteral("the report has no temporary file") : file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (cause)
-            *cause = file.errorString();
-        return false;
-    }
-    text = QString::fromLatin1(bytes);
-    return true;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return QStringLiteral("The report ") + QDir::toNativeSeparators(reportFile) + QStringLiteral(" is ")
+           + english.toString(double(bytes) / 1e6, 'f', 1) + QStringLiteral(" MB (") + english.toString(bytes)
+           + QStringLiteral(" bytes), more than the ") + english.toString(double(kSourceBoxLimitBytes) / 1e6, 'f', 0)
+           + QStringLiteral(" MB the HTML source box holds.  Open the report in a text editor to see or change its "
+                            "source.");
 }
 
 bool ReadPageForDisplay(const QString& path, DisplayPage& page, QString* cause)
@@ -145,6 +139,24 @@ bool ReportViewerCommands::ShowReportPage(long report, QString* cause)
     return true;
 }
 
+QString ReportViewerCommands::SourceBoxRefusal(long report)
+{
+    const qint64 bytes = QFileInfo(List().asTemporaryHTMLFiles(report)).size();
+    return bytes > kSourceBoxLimitBytes ? SourceTooLargeMessage(BarePath(report), bytes) : QString();
+}
+
+QString ReportViewerCommands::KeepSourceBoxWithinLimit(long report)
+{
+    if (!mbShowHTMLSource)
+        return {};
+    QString refusal = SourceBoxRefusal(report);
+    if (!refusal.isEmpty()) {
+        mbShowHTMLSource = false;
+        m_view.SetWindowSizes();
+    }
+    return refusal;
+}
+
 void ReportViewerCommands::ReportLoadFailure(const QString& cause)
 {
     OpenReportList& list = List();
@@ -164,9 +176,14 @@ void ReportViewerCommands::LoadTheFile(bool& abOk)
     m_view.BeginLoading();
     QString cause;
     const bool read = ShowReportPage(k, &cause);
-    if (read)
+    QString refusal;
+    if (read) {
+        refusal = KeepSourceBoxWithinLimit(k);
         m_view.SetSourceFile(list.asTemporaryHTMLFiles(k));
+    }
     m_view.EndLoading();
+    if (!refusal.isEmpty())
+        Tell(refusal);
     if (!read) {
         ReportLoadFailure(cause);
         return;
@@ -183,7 +200,10 @@ void ReportViewerCommands::ReloadReport(long report)
         return;
     if (!ShowReportPage(report, nullptr))
         return;
+    const QString refusal = KeepSourceBoxWithinLimit(report);
     m_view.SetSourceFile(list.asTemporaryHTMLFiles(report));
+    if (!refusal.isEmpty())
+        Tell(refusal);
 }
 
 void ReportViewerCommands::SetupTheReportForm()
@@ -220,7 +240,7 @@ void ReportViewerCommands::SaveTheFile(bool& abOk)
     OpenReportList& list = List();
     abOk = false;
     // Only the user's edits make the page other than the one shown.
-    const bool edited = m_view.EditedSource().has_value();
+    const bool edited = m_view.SourceIsEdited();
     if (!UpdateTemporaryFile())
         return;
     long k = list.alReportId;
@@ -452,6 +472,13 @@ void ReportViewerCommands::Toolbar1_ButtonClick(const QString& key)
         CloseReportViewer();
         m_view.MainWindowEnablement();
     } else if (key == QLatin1String("ViewHTML")) {
+        // A page too large for the box is named before anything of it is built.
+        if (!mbShowHTMLSource && HasCurrentReport()) {
+            if (const QString refusal = SourceBoxRefusal(List().alReportId); !refusal.isEmpty()) {
+                Tell(refusal);
+                return;
+            }
+        }
         mbShowHTMLSource = !mbShowHTMLSource;
         m_view.SetWindowSizes();
     } else if (key == QLatin1String("Print")) {

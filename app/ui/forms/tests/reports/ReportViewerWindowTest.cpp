@@ -5,6 +5,7 @@
 #include "app/ui/forms/reports/frmAddNewReport.h"
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
 #include "app/workspace/reports/modOpenReportList.h"
+#include "platform/runtime/Progress.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <QAction>
@@ -509,4 +510,45 @@ TEST_F(ReportViewerWindow, ALargeTableIsShownAsFarAsTheViewerLaysItOutQuickly)
 
     viewer->ToolbarButton("SaveHTML")->trigger();
     EXPECT_EQ(testsupport::FileBytes(report), html);
+}
+
+// The source of a large page is read beside the window, the status bar saying so, into a box
+// that scrolls over every line; a word typed at its end is saved beside the window with the
+// report's bytes around it.
+TEST_F(ReportViewerWindow, TheSourceOfALargePageIsFilledAndSavedBesideTheWindow)
+{
+    const QByteArray html = DataTableReport(3'000);
+    const QString report = Open("large", "large.html", html);
+    main->show();
+    main->ShowTheReportViewer();
+    frmEditHTMLReport* viewer = Viewer();
+    auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink scope(sink);
+    {
+        const runtime::ScopedPulseOnEveryClockReading everyReading;
+        viewer->ToolbarButton("ViewHTML")->trigger();
+    }
+    EXPECT_TRUE(sink->StatusTexts().join('|').contains("Reading the report's source . . .")) << sink->StatusTexts().join('|').toStdString();
+    QPlainTextEdit* source = viewer->HTMLSourceCodeBox();
+    ASSERT_TRUE(source->isVisible());
+    const int lines = int(html.count('\n')) + 1;
+    EXPECT_EQ(source->toPlainText(), QString::fromLatin1(html).replace("\r\n", "\n"));
+    viewer->parentWidget()->resize(900, 700);
+    EXPECT_EQ(source->document()->lineCount(), lines);
+    EXPECT_GT(source->verticalScrollBar()->maximum(), lines - 100);
+    EXPECT_LT(source->document()->blockCount(), lines / 32);
+
+    QTextCursor end = source->textCursor();
+    end.movePosition(QTextCursor::End);
+    source->setTextCursor(end);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("<p>checked</p>"));
+    QApplication::sendEvent(source, &typed);
+    {
+        const runtime::ScopedPulseOnEveryClockReading everyReading;
+        viewer->ToolbarButton("SaveHTML")->trigger();
+    }
+    EXPECT_TRUE(sink->StatusTexts().join('|').contains("Writing the report . . ."));
+    EXPECT_EQ(testsupport::FileBytes(report), html + "<p>checked</p>");
+    // The page shows the edit.
+    EXPECT_TRUE(viewer->ReportViewer()->toPlainText().trimmed().endsWith("checked"));
 }
