@@ -65,19 +65,18 @@ bench::RegisterLargeMapCommand source(
         const qint64 bytes = QFileInfo(report).size();
         run.Note(QStringLiteral("the page: %1 bytes").arg(bytes));
 
-        // Reports > Open Report, its file question answered with the page.
+        // Reports > Open Report, its file question answered with the page: the viewer reads it and
+        // lays out what it shows of it.
         run.Answers().AnswerOpenFile(report);
-        main.mnuOpenReport_Click();
+        run.Step("report-source-open", [&] {
+            main.mnuOpenReport_Click();
+            QCoreApplication::processEvents();
+        });
         const ProgramState& s = State();
         if (!s.OpenReportList || s.OpenReportList->alNumberOfReports != 1)
             bench::Fail(QStringLiteral("the report was not opened"));
-        run.Step("report-source-viewer", [&] {
-            if (!frmEditHTMLReport::Loaded() || !frmEditHTMLReport::Loaded()->isVisible())
-                main.NoteBookMenu_Click();
-            QCoreApplication::processEvents();
-        });
         frmEditHTMLReport* viewer = frmEditHTMLReport::Loaded();
-        if (!viewer)
+        if (!viewer || !viewer->isVisible())
             bench::Fail(QStringLiteral("the report viewer was not shown"));
 
         run.Step("report-source-show", [&] {
