@@ -23,17 +23,33 @@ namespace reports {
 // page together, and the bytes of their HTML. A table met once the budget is spent still
 // shows its first row (its heading). A table of at most wholeTableRows rows whose text up to its
 // end is at most wholeTableBytes long shows whole, budget or not (its rows count to the budget).
+//
+// What a page from elsewhere could make of the viewer's layout is bounded too: a row keeps at
+// most rowCells cells; a cell's span reaches no further than the cells of its table's widest row
+// kept and the rows it keeps; elements nested deeper than depth (tables within tables deeper than
+// tableDepth: each level of them doubles the layout's time) are left out with what they hold; a
+// line (the text and tags between two that break it) keeps lineLength characters. Each of these
+// is named in a note, as the rows left out are.
 struct DisplayBudget {
     long tableRows = 2000;
     qsizetype tableBytes = 200'000;
     long wholeTableRows = 50;
     qsizetype wholeTableBytes = 1'000'000;
+    int rowCells = 1000;
+    int depth = 100;
+    int tableDepth = 8;
+    qsizetype lineLength = 100'000;
 };
 
 struct DisplayPage {
     QString html;
     // The table rows of the report that the page leaves out.
     long rowsLeftOut = 0;
+    // What else it leaves out: cells beyond a row's budget, elements nested too deep (with all
+    // they hold), characters of lines too long.
+    long cellsLeftOut = 0;
+    long elementsLeftOut = 0;
+    qint64 lineCharactersLeftOut = 0;
 };
 
 // The page as the viewer renders it:
@@ -69,6 +85,11 @@ private:
 
 // How far a reading of a report file has got: the bytes read and the file's size.
 using ReadingProgress = std::function<void(qint64 read, qint64 size)>;
+
+// Hands take the bytes of a report file in pieces of a megabyte, with the bytes read so far and
+// the file's size. False, with the cause, when the file cannot be read.
+bool ReadReportInPieces(const QString& path, QString* cause,
+                        const std::function<void(const QByteArray& piece, qint64 read, qint64 size)>& take);
 
 // The page of a report file (its bytes as ISO-8859-1, as the viewer reads them), read piece by
 // piece. False, with the cause, when the file cannot be read.

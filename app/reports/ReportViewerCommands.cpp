@@ -1,5 +1,6 @@
 #include "app/reports/ReportViewerCommands.h"
 
+#include "app/reports/ReportSourceText.h"
 #include "app/reports/modGeostatisticalSections.h"
 #include "app/workspace/reports/modOpenReportList.h"
 #include "components/quillet/PageProgress.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -52,22 +54,14 @@ ReportViewerPlacement PlaceReportViewer(const QSize& inner, int toolbarHeight, b
     return placement;
 }
 
-bool ReadReportText(const QString& path, QString& text, QString* cause)
+QString SourceTooLargeMessage(const QString& reportFile, qint64 bytes)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        if (cause)
-            *cause = path.isEmpty() ? QStringLiteral("the report has no temporary file") : file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (cause)
-            *cause = file.errorString();
-        return false;
-    }
-    text = QString::fromLatin1(bytes);
-    return true;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return QStringLiteral("The report ") + QDir::toNativeSeparators(reportFile) + QStringLiteral(" is ")
+           + english.toString(double(bytes) / 1e6, 'f', 1) + QStringLiteral(" MB (") + english.toString(bytes)
+           + QStringLiteral(" bytes), more than the ") + english.toString(double(kSourceBoxLimitBytes) / 1e6, 'f', 0)
+           + QStringLiteral(" MB the HTML source box holds.  Open the report in a text editor to see or change its "
+                            "source.");
 }
 
 bool ReadPageForDisplay(const QString& path, DisplayPage& page, QString* cause)
@@ -156,6 +150,24 @@ ReportViewerCommands::PageRead ReportViewerCommands::ShowReportPage(long report,
     return PageRead::Shown;
 }
 
+QString ReportViewerCommands::SourceBoxRefusal(long report)
+{
+    const qint64 bytes = QFileInfo(List().asTemporaryHTMLFiles(report)).size();
+    return bytes > kSourceBoxLimitBytes ? SourceTooLargeMessage(BarePath(report), bytes) : QString();
+}
+
+QString ReportViewerCommands::KeepSourceBoxWithinLimit(long report)
+{
+    if (!mbShowHTMLSource)
+        return {};
+    QString refusal = SourceBoxRefusal(report);
+    if (!refusal.isEmpty()) {
+        mbShowHTMLSource = false;
+        m_view.SetWindowSizes();
+    }
+    return refusal;
+}
+
 void ReportViewerCommands::ReportLoadFailure(const QString& cause)
 {
     OpenReportList& list = List();
@@ -174,13 +186,18 @@ void ReportViewerCommands::LoadTheFile(bool& abOk)
     m_view.BeginLoading();
     QString cause;
     const PageRead read = ShowReportPage(k, &cause);
-    if (read == PageRead::Shown)
+    QString refusal;
+    if (read == PageRead::Shown) {
+        refusal = KeepSourceBoxWithinLimit(k);
         m_view.SetSourceFile(List().asTemporaryHTMLFiles(k));
+    }
     m_view.EndLoading();
     if (read == PageRead::Outlived) {
         SetupTheReportForm();
         return;
     }
+    if (!refusal.isEmpty())
+        Tell(refusal);
     if (read == PageRead::Failed) {
         ReportLoadFailure(cause);
         return;
@@ -197,7 +214,10 @@ void ReportViewerCommands::ReloadReport(long report)
         return;
     if (ShowReportPage(report, nullptr) != PageRead::Shown)
         return;
+    const QString refusal = KeepSourceBoxWithinLimit(report);
     m_view.SetSourceFile(List().asTemporaryHTMLFiles(report));
+    if (!refusal.isEmpty())
+        Tell(refusal);
 }
 
 void ReportViewerCommands::SetupTheReportForm()
@@ -234,7 +254,7 @@ void ReportViewerCommands::SaveTheFile(bool& abOk)
     OpenReportList& list = List();
     abOk = false;
     // Only the user's edits make the page other than the one shown.
-    const bool edited = m_view.EditedSource().has_value();
+    const bool edited = m_view.SourceIsEdited();
     if (!UpdateTemporaryFile())
         return;
     long k = list.alReportId;
@@ -466,6 +486,13 @@ void ReportViewerCommands::Toolbar1_ButtonClick(const QString& key)
         CloseReportViewer();
         m_view.MainWindowEnablement();
     } else if (key == QLatin1String("ViewHTML")) {
+        // A page too large for the box is named before anything of it is built.
+        if (!mbShowHTMLSource && HasCurrentReport()) {
+            if (const QString refusal = SourceBoxRefusal(List().alReportId); !refusal.isEmpty()) {
+                Tell(refusal);
+                return;
+            }
+        }
         mbShowHTMLSource = !mbShowHTMLSource;
         m_view.SetWindowSizes();
     } else if (key == QLatin1String("Print")) {

@@ -71,9 +71,9 @@ struct ReportViewerPlacement {
 };
 ReportViewerPlacement PlaceReportViewer(const QSize& inner, int toolbarHeight, bool showSource);
 
-// The text of a report file as the viewer reads it: its bytes as ISO-8859-1. False, with the
-// cause, when the file cannot be read.
-bool ReadReportText(const QString& path, QString& text, QString* cause = nullptr);
+// What the user is told when the source box is asked for a page larger than it holds
+// (kSourceBoxLimitBytes): the report's file and its size.
+QString SourceTooLargeMessage(const QString& reportFile, qint64 bytes);
 
 // The page of a report file as the viewer shows it (PageForDisplay), read piece by piece beside
 // the user-interface thread while it pulses and the status bar says how far the reading has
@@ -151,6 +151,11 @@ private:
     PageRead ShowReportPage(long report, QString* cause);
     void ReportLoadFailure(const QString& cause);
     QString BarePath(long report);
+    // What the user is told when the source box cannot hold the report's page; empty when it can.
+    QString SourceBoxRefusal(long report);
+    // The source box shown is about to take the report's page: hidden when it cannot hold it;
+    // what the user is to be told then.
+    QString KeepSourceBoxWithinLimit(long report);
 
     ReportViewerView& m_view;
     ProgramState& m_state;

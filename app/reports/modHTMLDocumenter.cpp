@@ -1,5 +1,6 @@
 #include "app/reports/modHTMLDocumenter.h"
 #include "app/reports/ReportSectionHelpers.h"
+#include "app/reports/ReportSourceText.h"
 
 #include "components/quillet/PageProgress.h"
 #include "platform/runtime/Progress.h"
@@ -37,31 +38,39 @@ void DropReport(long& position, OpenReportList& list, bool& abOk)
 
 } // namespace
 
+namespace {
+
+// The text in the report's encoding into path, in one pass beside the user-interface thread;
+// with crlf given, its line ends as the source box's save writes them.
+bool WriteReportText(const QString& path, QStringView text, std::optional<bool> crlf, QString* cause)
+{
+    quillet::PageProgress progress(QStringLiteral("Writing the report . . ."), text.size());
+    bool written = false;
+    QString failure;
+    runtime::RunWhilePulsing([&] {
+        QSaveFile file(path);
+        written = file.open(QIODevice::WriteOnly);
+        qint64 done = 0;
+        written = written && reports::ReportTextBytes(text, crlf, [&](const QByteArray& piece) {
+            progress.Reached(done += piece.size());
+            return file.write(piece) == piece.size();
+        });
+        if (!written || !file.commit()) {
+            failure = file.errorString();
+            file.cancelWriting();
+            written = false;
+        }
+    });
+    if (!written && cause)
+        *cause = failure;
+    return written;
+}
+
+} // namespace
+
 bool WritePlainText(const QString& path, const QString& text, QString* cause)
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    // In pieces: the text may be a page of hundreds of megabytes.
-    constexpr qsizetype piece = 1 << 20;
-    QByteArray bytes;
-    for (qsizetype at = 0; written && at < text.size(); at += piece) {
-        runtime::Pulse();
-        bytes.resize(0);
-        for (const QChar c : QStringView(text).mid(at, piece)) {
-            if (c.unicode() <= 0xFF)
-                bytes.append(char(c.unicode()));
-            else
-                bytes.append("&#" + QByteArray::number(c.unicode()) + ";");
-        }
-        written = file.write(bytes) == bytes.size();
-    }
-    if (!written || !file.commit()) {
-        if (cause)
-            *cause = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return WriteReportText(path, text, std::nullopt, cause);
 }
 
 namespace {
@@ -86,8 +95,10 @@ void CopyPage(const QString& source, const QString& target, bool& copied, QStrin
 
 bool WriteSource(const HTMLSourceBox& source, const QString& path, QString* cause)
 {
-    if (const std::optional<QString> edited = source.EditedSource())
-        return WritePlainText(path, *edited, cause);
+    if (source.SourceIsEdited()) {
+        const EditedSource edited = source.EditedText();
+        return WriteReportText(path, edited.text, edited.crlf, cause);
+    }
     const QString file = source.SourceFile();
     if (file.isEmpty())
         return WritePlainText(path, QString(), cause);
@@ -227,7 +238,7 @@ bool ReportFiles::UpdateTemporaryReportFile(long report)
 void ReportFiles::ReloadReportViewer(long report)
 {
     // A source the user has not edited is the file the viewer shows already.
-    if (reload_ && viewer_ && viewer_->EditedSource())
+    if (reload_ && viewer_ && viewer_->SourceIsEdited())
         reload_(report);
 }
 

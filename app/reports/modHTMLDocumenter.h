@@ -17,6 +17,13 @@ namespace modHTMLDocumenter {
 
 using modDatabaseOperations::OpenReportList;
 
+// What the user has made of the source in the box: the box's text, its lines parted by paragraph
+// ends, line separators or LFs, and the line end of the file it was loaded from.
+struct EditedSource {
+    QString text;
+    bool crlf = false;
+};
+
 // The viewer's HTML source: the file it was loaded from, until the user edits it in the source
 // box. The viewer holds no copy of a file's text, which may run to hundreds of megabytes.
 class HTMLSourceBox {
@@ -24,14 +31,15 @@ public:
     virtual ~HTMLSourceBox() = default;
     // The file the source was loaded from; empty when none was.
     virtual QString SourceFile() const = 0;
-    // What the user has made of the source in the box, with the file's line ends; none while
-    // the source is the file's own.
-    virtual std::optional<QString> EditedSource() const = 0;
+    // The user has edited the source in the box since it was loaded: the source is the box's.
+    virtual bool SourceIsEdited() const = 0;
+    // The box's text, asked for only while SourceIsEdited.
+    virtual EditedSource EditedText() const = 0;
 };
 
-// Writes the source into path as it stands: an edited source as the viewer's plain-text save
-// writes it (WritePlainText); the file's own source needs no writing into that file and is
-// copied into any other, pulsing. False, with the cause, when path does not hold it after.
+// Writes the source into path as it stands: an edited source in the report's encoding with the
+// file's line ends, written beside the user-interface thread while it pulses; the file's own
+// source needs no writing into that file and is copied into any other, pulsing. False, with the cause, when path does not hold it after.
 bool WriteSource(const HTMLSourceBox& source, const QString& path, QString* cause = nullptr);
 
 enum class RecoveryKind { Update, Save };
@@ -56,7 +64,8 @@ void RecoverReportFile(long& position, OpenReportList& list, RecoveryKind kind, 
 void ReportTemporaryFileFailure(long& position, OpenReportList& list, bool& abOk, const QString& cause);
 
 // Writes text to path as the viewer's plain-text save does: the report's own encoding
-// (ISO-8859-1, characters beyond it as character references), replaced only when complete.
+// (ISO-8859-1, characters beyond it as character references), replaced only when complete;
+// written beside the user-interface thread while it pulses.
 bool WritePlainText(const QString& path, const QString& text, QString* cause = nullptr);
 
 // What the workspace save needs of the reports: the viewer's source (when a viewer is there),

@@ -21,7 +21,8 @@ struct TextBox : doc::HTMLSourceBox {
     QString text;
     explicit TextBox(QString t) : text(std::move(t)) {}
     QString SourceFile() const override { return {}; }
-    std::optional<QString> EditedSource() const override { return text; }
+    bool SourceIsEdited() const override { return true; }
+    doc::EditedSource EditedText() const override { return {text}; }
 };
 
 // A source as it was loaded from its file.
@@ -29,7 +30,8 @@ struct FileSource : doc::HTMLSourceBox {
     QString file;
     explicit FileSource(QString f) : file(std::move(f)) {}
     QString SourceFile() const override { return file; }
-    std::optional<QString> EditedSource() const override { return std::nullopt; }
+    bool SourceIsEdited() const override { return false; }
+    doc::EditedSource EditedText() const override { return {}; }
 };
 
 // One report "site.html" in dir, its copy tmp1.html beside it, current and changed.

@@ -346,7 +346,8 @@ TEST_F(AddToReport, TicksAreRememberedPerKindAndDisabledOnesDropped)
 
 struct SourceBox : doc::HTMLSourceBox {
     QString SourceFile() const override { return {}; }
-    std::optional<QString> EditedSource() const override { return "<p>edited in the viewer</p>\r\n"; }
+    bool SourceIsEdited() const override { return true; }
+    doc::EditedSource EditedText() const override { return {"<p>edited in the viewer</p>\r\n"}; }
 };
 
 TEST_F(AddToReport, TheChosenReportIsAppendedToAndMarkedChanged)

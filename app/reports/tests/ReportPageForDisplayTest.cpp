@@ -242,4 +242,118 @@ TEST(ReportPageForDisplay, OneWordCellsKeepToOneLine)
     }
 }
 
+// How the viewer's own parser nests a page: the deepest frames (tables) within one another, the
+// tables with their grids.
+struct LaidOut {
+    int tables = 0;
+    int maxColumns = 0;
+    int maxRows = 0;
+    int tableDepth = 0;
+};
+
+void Visit(QTextFrame* frame, int depth, LaidOut& out)
+{
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            ++out.tables;
+            out.maxColumns = std::max(out.maxColumns, table->columns());
+            out.maxRows = std::max(out.maxRows, table->rows());
+            out.tableDepth = std::max(out.tableDepth, depth + 1);
+            Visit(child, depth + 1, out);
+        } else {
+            Visit(child, depth, out);
+        }
+    }
+}
+
+LaidOut LayOut(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    LaidOut out;
+    Visit(document.rootFrame(), 0, out);
+    return out;
+}
+
+QString Repeated(const QString& piece, int times) { return piece.repeated(times); }
+
+// A page from elsewhere cannot make the viewer's grid, its nesting or one of its lines larger than
+// the budget: spans reach the cells and rows the table keeps, a row keeps its first cells, what
+// is nested too deep goes with what it holds, a long line is cut; each named in a note. The
+// parser's way with tags holds for what is counted: spaces after "<", a quoted '>', quoted names,
+// a row or a cell written outside any table.
+TEST(ReportPageForDisplay, WhatAPageFromElsewhereMakesOfTheLayoutIsBounded)
+{
+    DisplayBudget budget;
+    budget.rowCells = 50;
+    budget.depth = 40;
+    budget.tableDepth = 4;
+    budget.lineLength = 5000;
+    const QString rows3 = Repeated(QStringLiteral("<tr><td>a</td><td>b</td><td>c</td></tr>"), 30);
+    // The widest grid each may make: a cell spanning rows pushes the cells of the rows below it
+    // aside by one.
+    struct Case {
+        const char* name;
+        QString html;
+        int maxColumns, maxRows, tableDepth;
+        QString note;
+    };
+    const Case cases[] = {
+        {"a cell spanning 100000 columns of a table of three",
+         QStringLiteral("<table><tr><td colspan=100000>x</td></tr>") + rows3 + QStringLiteral("</table>"), 3, 31, 1, {}},
+        {"a span that is no int, quoted or written by reference",
+         QStringLiteral("<table><tr><td colspan=\"99999999999\">x</td><td colspan='&#57;&#57;9'>y</td>"
+                        "<TD ROWSPAN=\"&#x39;9999999\">z</TD></tr>")
+             + rows3 + QStringLiteral("</table>"),
+         4, 31, 1, {}},
+        {"a row of 10,000 cells",
+         QStringLiteral("<table><tr>") + Repeated(QStringLiteral("<td>1</td>"), 10'000) + QStringLiteral("</tr></table>"),
+         50, 1, 1, QStringLiteral("Cells beyond the 50th of a row of this table (9,950 cells in 1 rows)")},
+        {"cells and spans outside any table",
+         Repeated(QStringLiteral("<td rowspan=500000>1"), 200), 50, 1, 1, QStringLiteral("Cells beyond the 50th")},
+        {"2000 nested divisions",
+         Repeated(QStringLiteral("<div>"), 2000) + QStringLiteral("deep") + Repeated(QStringLiteral("</div>"), 2000)
+             + QStringLiteral("<p>after</p>"),
+         0, 0, 0, QStringLiteral("Part of this page nested more than 40 elements (or 4 tables) deep")},
+        {"tables nested 30 deep",
+         Repeated(QStringLiteral("<table><tr><td>"), 30) + QStringLiteral("x") + Repeated(QStringLiteral("</td></tr></table>"), 30),
+         1, 1, 4, QStringLiteral("nested more than 40 elements (or 4 tables) deep")},
+        {"a line of 200,000 characters",
+         QStringLiteral("<p>") + Repeated(QStringLiteral("word <b>b</b> "), 20'000) + QStringLiteral("</p><p>after</p>"), 0, 0,
+         0, QStringLiteral("Part of a line of this page longer than 5,000 characters")},
+        {"spaces after the bracket, a quoted bracket and a quoted name",
+         QStringLiteral("<table>") + rows3 + QStringLiteral("<tr>< td title=\"a>b\" colspan=400>x</td><\"td\" rowspan=9999>y")
+             + QStringLiteral("</td></tr></table>"),
+         4, 31, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const reports::DisplayPage page = PageForDisplay(c.html, {}, budget);
+        const LaidOut out = LayOut(page.html);
+        EXPECT_LE(out.maxColumns, c.maxColumns);
+        EXPECT_LE(out.maxRows, c.maxRows);
+        EXPECT_LE(out.tableDepth, c.tableDepth);
+        if (c.note.isEmpty())
+            EXPECT_FALSE(page.html.contains(QStringLiteral("not shown here"))) << page.html.left(400).toStdString();
+        else
+            EXPECT_TRUE(page.html.contains(c.note)) << page.html.right(600).toStdString();
+        EXPECT_LT(page.html.size(), 200'000);
+    }
+    // The page counts what it leaves out.
+    EXPECT_EQ(PageForDisplay(cases[2].html, {}, budget).cellsLeftOut, 9'950);
+    EXPECT_EQ(PageForDisplay(cases[4].html, {}, budget).elementsLeftOut, 2000 - 40);
+    EXPECT_EQ(PageForDisplay(cases[6].html, {}, budget).lineCharactersLeftOut, 20'000 * 14 - 5000);
+    // What stands after what is left out is shown.
+    EXPECT_TRUE(PageForDisplay(cases[4].html, {}, budget).html.endsWith(QStringLiteral("<p>after</p>")));
+    EXPECT_TRUE(PageForDisplay(cases[6].html, {}, budget).html.contains(QStringLiteral("<p>after</p>")));
+    // A table's own spans are kept.
+    const QString spanned = QStringLiteral("<table><tr><td colspan=2>head</td></tr><tr><td>a</td><td>b</td></tr></table>");
+    EXPECT_EQ(LayOut(PageForDisplay(spanned).html).maxColumns, 2);
+    QTextDocument document;
+    document.setHtml(PageForDisplay(spanned).html);
+    QTextTable* table = qobject_cast<QTextTable*>(document.rootFrame()->childFrames().front());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
+}
+
 } // namespace

@@ -67,7 +67,8 @@ struct FakeView : reports::ReportViewerView {
     void Type(const QString& text) { edited = text; }
 
     QString SourceFile() const override { return sourceFile; }
-    std::optional<QString> EditedSource() const override { return edited; }
+    bool SourceIsEdited() const override { return edited.has_value(); }
+    modHTMLDocumenter::EditedSource EditedText() const override { return {edited.value_or(QString())}; }
     void SetSourceFile(const QString& file) override
     {
         sourceFile = file;
@@ -773,3 +774,50 @@ TEST(ReportViewerPlacement, TheSourceTakesAFifthBelowThePage)
 }
 
 } // namespace
+
+namespace {
+
+void GrowTo(const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.resize(bytes));
+}
+
+} // namespace
+
+// The source box takes a page up to its limit. A larger one is named with its size before
+// anything of it is built: the box stays hidden, and a box shown hides when the report shown next
+// is too large for it; the file stays the source.
+TEST_F(ReportViewerLogic, TheSourceBoxNamesAPageLargerThanItHolds)
+{
+    struct Case {
+        qint64 bytes;
+        bool shown;
+    };
+    const Case cases[] = {{12, true}, {reports::kSourceBoxLimitBytes, true}, {reports::kSourceBoxLimitBytes + 1, false}};
+    Open("r", "r.html", "<p>r</p>\r\n");
+    commands.Load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        GrowTo(Temporary(1), c.bytes);
+        if (!c.shown)
+            answers->AnswerMessage(ui::MsgResult::Ok,
+                                   "The report " + QDir::toNativeSeparators(ReportFile(1))
+                                       + " is 100.0 MB (100,000,001 bytes), more than the 100 MB the HTML source box "
+                                         "holds.  Open the report in a text editor to see or change its source.");
+        commands.Toolbar1_ButtonClick("ViewHTML");
+        EXPECT_EQ(commands.ShowHTMLSource(), c.shown);
+        if (commands.ShowHTMLSource())
+            commands.Toolbar1_ButtonClick("ViewHTML");
+    }
+
+    GrowTo(Temporary(1), 12);
+    Open("large", "large.html", "<p>large</p>\r\n");
+    GrowTo(Temporary(2), reports::kSourceBoxLimitBytes + 1);
+    commands.Toolbar1_ButtonClick("ViewHTML");
+    ASSERT_TRUE(commands.ShowHTMLSource());
+    answers->AnswerMessage(ui::MsgResult::Ok, "The report " + QDir::toNativeSeparators(ReportFile(2)) + " is 100.0 MB");
+    commands.mnuReportName_Click(2);
+    EXPECT_FALSE(commands.ShowHTMLSource());
+    EXPECT_EQ(view.sourceFile, Temporary(2));
+}

@@ -1,6 +1,7 @@
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
 
 #include "app/reports/ReportPageForDisplay.h"
+#include "app/reports/ReportSourceText.h"
 #include "app/ui/forms/reports/frmAddNewReport.h"
 #include "app/ui/forms/dialogs/frmGeneralMessageForm.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
@@ -8,6 +9,8 @@
 #include "components/quillet/PageProgress.h"
 #include "platform/draw/painter/PdfFallback.h"
 #include "platform/draw/painter/PrinterSurface.h"
+#include "platform/draw/painter/TextDocumentPrint.h"
+#include "platform/runtime/Progress.h"
 #include "platform/ui/UiServices.h"
 
 #include <QAction>
@@ -119,7 +122,7 @@ frmEditHTMLReport::frmEditHTMLReport(QWidget* parent) : QWidget(parent), m_comma
     m_source->setObjectName(QStringLiteral("HTMLSourceCodeBox"));
     m_source->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_source->hide();
-    connect(m_source->document(), &QTextDocument::contentsChanged, this, [this] {
+    connect(m_source, &QPlainTextEdit::textChanged, this, [this] {
         if (m_settingSource)
             return;
         // What the box holds is the source from now on.
@@ -192,17 +195,11 @@ void frmEditHTMLReport::UnloadThisForm()
     delete frame;
 }
 
-std::optional<QString> frmEditHTMLReport::EditedSource() const
+modHTMLDocumenter::EditedSource frmEditHTMLReport::EditedText() const
 {
-    if (!m_sourceEdited)
-        return std::nullopt;
-    // The raw text keeps non-breaking spaces; its paragraph marks are the file's line ends.
-    QString text = m_source->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    if (m_sourceEndsLinesInCrLf)
-        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
+    // The raw text keeps non-breaking spaces; its paragraph ends and line separators are the
+    // file's line ends.
+    return {m_source->document()->toRawText(), m_sourceEndsLinesInCrLf};
 }
 
 void frmEditHTMLReport::SetSourceFile(const QString& file)
@@ -228,12 +225,30 @@ void frmEditHTMLReport::FillSourceBox() const
     if (!m_sourceToFill)
         return;
     m_sourceToFill = false;
-    QString text;
-    if (!m_sourceFile.isEmpty())
-        reports::ReadReportText(m_sourceFile, text);
-    m_sourceEndsLinesInCrLf = text.contains(QLatin1String("\r\n"));
+    const reports::SourceBoxLook look{m_source->document()->defaultFont(), m_source->document()->defaultTextOption()};
+    reports::SourceText source;
+    const qint64 size = QFileInfo(m_sourceFile).size();
+    // The commands have told the user of a page too large for the box; it stays empty.
+    if (!m_sourceFile.isEmpty() && size <= reports::kSourceBoxLimitBytes) {
+        const quillet::PageCommand command(State().ReadyStatusText);
+        quillet::PageProgress progress(QStringLiteral("Reading the report's source . . ."), size);
+        const QString file = m_sourceFile;
+        runtime::RunWhilePulsing([&] {
+            reports::ReadSourceText(file, look, source, nullptr, [&progress](qint64 read) { progress.Reached(read); });
+        });
+    }
+    if (!source.document)
+        source.document = reports::NewSourceDocument(look);
     m_settingSource = true;
-    m_source->setPlainText(text);
+    // The box's first document belongs to the box, which deletes it when it takes another; the
+    // ones made here belong to the window.
+    QTextDocument* previous = m_source->document();
+    const bool madeHere = previous->parent() == m_source;
+    source.document->setParent(m_source);
+    m_source->setDocument(source.document.release());
+    if (madeHere)
+        delete previous;
+    m_sourceEndsLinesInCrLf = source.crlf;
     m_settingSource = false;
 }
 
@@ -387,7 +402,7 @@ void frmEditHTMLReport::PrintPage()
     try {
         draw::PrinterSurface printer(choice, withoutPrinter);
         pdfFile = printer.OutputFile();
-        m_viewer->document()->print(&printer.Printer());
+        draw::PrintTextDocument(*m_viewer->document(), printer.Printer());
         if (!pdfFile.isEmpty() && !QFileInfo::exists(pdfFile))
             failure = QStringLiteral("the file ") + QDir::toNativeSeparators(pdfFile)
                       + QStringLiteral(" could not be written");

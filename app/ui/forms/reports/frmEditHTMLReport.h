@@ -66,7 +66,8 @@ public:
 
     // The page and the source box as the commands see them.
     QString SourceFile() const override { return m_sourceFile; }
-    std::optional<QString> EditedSource() const override;
+    bool SourceIsEdited() const override { return m_sourceEdited; }
+    modHTMLDocumenter::EditedSource EditedText() const override;
     void SetSourceFile(const QString& file) override;
     void ShowPage(const QString& html, const QString& baseFolder, const QString& file) override;
     void ResetPage() override;
@@ -107,7 +108,7 @@ private:
     ProgramState* m_heldBy = nullptr;
     // The file the source was loaded from, which is the source until the user edits it.
     QString m_sourceFile;
-    // The file's lines end in CR LF: so do the lines of the source the user edits.
+    // The file's lines end in CR LF: so do the lines of the source the user edits when saved.
     mutable bool m_sourceEndsLinesInCrLf = false;
     // The file of the page shown, which holds every row the page may leave out.
     QUrl m_wholePage;

@@ -5,6 +5,7 @@
 #include "app/ui/forms/reports/frmAddNewReport.h"
 #include "app/ui/forms/reports/frmEditHTMLReport.h"
 #include "app/workspace/reports/modOpenReportList.h"
+#include "platform/runtime/Progress.h"
 #include "platform/testsupport/TempFolder.h"
 
 #include <QAction>
@@ -509,4 +510,133 @@ TEST_F(ReportViewerWindow, ALargeTableIsShownAsFarAsTheViewerLaysItOutQuickly)
 
     viewer->ToolbarButton("SaveHTML")->trigger();
     EXPECT_EQ(testsupport::FileBytes(report), html);
+}
+
+// The source of a large page is read beside the window, the status bar saying so, into a box
+// that scrolls over every line; a word typed at its end is saved beside the window with the
+// report's bytes around it.
+TEST_F(ReportViewerWindow, TheSourceOfALargePageIsFilledAndSavedBesideTheWindow)
+{
+    const QByteArray html = DataTableReport(3'000);
+    const QString report = Open("large", "large.html", html);
+    main->show();
+    main->ShowTheReportViewer();
+    frmEditHTMLReport* viewer = Viewer();
+    auto sink = std::make_shared<runtime::RecordingProgressSink>();
+    const runtime::ScopedProgressSink scope(sink);
+    {
+        const runtime::ScopedPulseOnEveryClockReading everyReading;
+        viewer->ToolbarButton("ViewHTML")->trigger();
+    }
+    EXPECT_TRUE(sink->StatusTexts().join('|').contains("Reading the report's source . . .")) << sink->StatusTexts().join('|').toStdString();
+    QPlainTextEdit* source = viewer->HTMLSourceCodeBox();
+    ASSERT_TRUE(source->isVisible());
+    const int lines = int(html.count('\n')) + 1;
+    EXPECT_EQ(source->toPlainText(), QString::fromLatin1(html).replace("\r\n", "\n"));
+    viewer->parentWidget()->resize(900, 700);
+    EXPECT_EQ(source->document()->lineCount(), lines);
+    EXPECT_GT(source->verticalScrollBar()->maximum(), lines - 100);
+    EXPECT_LT(source->document()->blockCount(), lines / 32);
+
+    QTextCursor end = source->textCursor();
+    end.movePosition(QTextCursor::End);
+    source->setTextCursor(end);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("<p>checked</p>"));
+    QApplication::sendEvent(source, &typed);
+    {
+        const runtime::ScopedPulseOnEveryClockReading everyReading;
+        viewer->ToolbarButton("SaveHTML")->trigger();
+    }
+    EXPECT_TRUE(sink->StatusTexts().join('|').contains("Writing the report . . ."));
+    EXPECT_EQ(testsupport::FileBytes(report), html + "<p>checked</p>");
+    // The page shows the edit.
+    EXPECT_TRUE(viewer->ReportViewer()->toPlainText().trimmed().endsWith("checked"));
+}
+
+namespace {
+
+// The frames (tables) a page lays out: the widest grid and the deepest nesting.
+void Measure(QTextFrame* frame, int depth, int& columns, int& rows, int& deepest)
+{
+    for (QTextFrame* child : frame->childFrames()) {
+        const auto* table = qobject_cast<QTextTable*>(child);
+        if (table) {
+            columns = std::max(columns, table->columns());
+            rows = std::max(rows, table->rows());
+        }
+        deepest = std::max(deepest, depth + 1);
+        Measure(child, depth + 1, columns, rows, deepest);
+    }
+}
+
+// A report page written in pieces: head, then body repeated, then tail.
+void WritePage(const QString& path, const QByteArray& head, const QByteArray& body, qint64 times, const QByteArray& tail)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(head);
+    const qint64 perPiece = std::max<qint64>(1, (1 << 20) / std::max<qsizetype>(1, body.size()));
+    const QByteArray piece = body.repeated(perPiece);
+    for (qint64 done = 0; done < times; done += perPiece)
+        file.write(done + perPiece <= times ? piece : body.repeated(times - done));
+    file.write(tail);
+}
+
+} // namespace
+
+// The pages of a report folder that came from elsewhere, which used to end or hang the program:
+// each is shown, with what the viewer lays out bounded and a note of what it leaves out.
+TEST_F(ReportViewerWindow, AHostilePageIsShownWithinTheViewersBudget)
+{
+    const QByteArray row = "<tr><td>1</td><td>2</td><td>3</td></tr>\n";
+    struct Page {
+        const char* name;
+        QByteArray head, body;
+        qint64 times;
+        QByteArray tail;
+        const char* note;
+    };
+    const Page pages[] = {
+        {"colspan=100000 in a table of 3,000 rows", "<table border=1><tr><td colspan=100000>wide</td></tr>\n", row, 3000,
+         "</table><p>The end.</p>", "of this table"},
+        {"colspan=99999999", "<table border=1><tr><td colspan=99999999>wide</td></tr>\n", row, 20,
+         "</table><p>The end.</p>", nullptr},
+        {"a line of 100 MB: ten million cells in one row", "<table border=1><tr>", "<td>12345</td>", 10'000'000,
+         "</tr></table><p>The end.</p>", "Cells beyond the 1,000th of a row of this table (9,999,000 cells in 1 rows)"},
+        {"200,000 nested divisions", "", "<div>", 200'000,
+         "deep" + QByteArray("</div>").repeated(200'000) + "<p>The end.</p>", "nested more than 100 elements"},
+    };
+    main->show();
+    int n = 0;
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.name);
+        State().OpenReportList.reset();
+        const QString dir = folder.file(QStringLiteral("hostile%1").arg(++n));
+        QDir().mkpath(dir);
+        WritePage(dir + "/hostile.html", p.head, p.body, p.times, p.tail);
+        bool ok = false;
+        modOpenReportList::AddReportToList(dir, "hostile.html", List(), ok);
+        ASSERT_TRUE(ok);
+        List().alReportId = 1;
+        if (Viewer())
+            Viewer()->LoadTheFile();
+        else
+            main->ShowTheReportViewer();
+        QTextBrowser* page = Viewer()->ReportViewer();
+        EXPECT_EQ(Viewer()->windowTitle(), "Report - " + QDir::toNativeSeparators(dir + "/hostile.html") + ".");
+        int columns = 0, rows = 0, deepest = 0;
+        Measure(page->document()->rootFrame(), 0, columns, rows, deepest);
+        EXPECT_LE(columns, 1001);
+        EXPECT_LE(rows, 3001);
+        EXPECT_LE(deepest, 8);
+        EXPECT_LT(page->document()->characterCount(), 2'000'000);
+        const QString text = page->toPlainText();
+        if (p.note)
+            EXPECT_TRUE(text.contains(QString::fromLatin1(p.note))) << text.right(500).toStdString();
+        EXPECT_TRUE(text.contains("The end.")) << text.right(300).toStdString();
+        page->document()->documentLayout()->documentSize();
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum() - page->height() / 2);
+        QApplication::processEvents();
+        Keep(Viewer()->parentWidget(), QStringLiteral("report_viewer_hostile_%1").arg(n));
+    }
 }

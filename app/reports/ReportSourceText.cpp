@@ -1,0 +1,133 @@
+#include "app/reports/ReportSourceText.h"
+
+#include "app/reports/ReportPageForDisplay.h"
+
+#include <QCoreApplication>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace reports {
+
+namespace {
+
+// The box's layout, which knows how many lines a paragraph shows before laying it out: the box
+// counts an unlaid paragraph as one line, and each change of its width makes every paragraph
+// unlaid again, so that its scroll bar would cover a sixty-fourth of the source.
+class SourceBoxLayout final : public QPlainTextDocumentLayout {
+public:
+    explicit SourceBoxLayout(QTextDocument* document) : QPlainTextDocumentLayout(document)
+    {
+        // Every pass that makes the paragraphs unlaid ends in an update.
+        connect(this, &QAbstractTextDocumentLayout::update, this, [this] { KeepLineCounts(); });
+    }
+
+    void documentChanged(int from, int charsRemoved, int charsAdded) override
+    {
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        const QTextDocument* doc = document();
+        const QTextBlock last = doc->findBlock(std::max(0, from + charsAdded - 1));
+        for (QTextBlock block = doc->findBlock(from); block.isValid(); block = block.next()) {
+            const int lines = SourceLinesOf(block.text());
+            block.setUserState(lines);
+            if (block.lineCount() != lines)
+                block.setLineCount(lines);
+            if (block == last)
+                break;
+        }
+    }
+
+private:
+    void KeepLineCounts()
+    {
+        for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+            if (block.userState() > 0 && block.lineCount() != block.userState())
+                block.setLineCount(block.userState());
+    }
+};
+
+} // namespace
+
+int SourceLinesOf(QStringView paragraph) { return int(paragraph.count(QChar(QChar::LineSeparator))) + 1; }
+
+std::unique_ptr<QTextDocument> NewSourceDocument(const SourceBoxLook& look)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(look.font);
+    document->setDefaultTextOption(look.option);
+    document->setDocumentLayout(new SourceBoxLayout(document.get()));
+    return document;
+}
+
+bool ReadSourceText(const QString& path, const SourceBoxLook& look, SourceText& source, QString* cause,
+                    const std::function<void(qint64 read)>& progress)
+{
+    std::unique_ptr<QTextDocument> document = NewSourceDocument(look);
+    document->setUndoRedoEnabled(false);
+    QTextCursor end(document.get());
+    bool crlf = false;
+    // The piece before ended in CR: an LF first in this one belongs to that line end.
+    bool afterCr = false;
+    qint64 lines = 0;
+    QString text;
+    const bool read = ReadReportInPieces(path, cause, [&](const QByteArray& piece, qint64 done, qint64) {
+        text.resize(0);
+        text.reserve(piece.size());
+        for (const char byte : piece) {
+            const uchar c = uchar(byte);
+            if (c == '\n' && afterCr) {
+                crlf = true;
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == '\r';
+            if (c == '\n' || c == '\r') {
+                // As the box reads a text: CR LF, LF and CR alone each end a line.
+                ++lines;
+                text += QChar(lines % kSourceLinesPerParagraph == 0 ? QChar::ParagraphSeparator : QChar::LineSeparator);
+            } else {
+                text += QChar(c);
+            }
+        }
+        end.insertText(text);
+        if (progress)
+            progress(done);
+    });
+    if (!read)
+        return false;
+    document->setUndoRedoEnabled(true);
+    document->setModified(false);
+    if (QCoreApplication* app = QCoreApplication::instance(); app && document->thread() != app->thread())
+        document->moveToThread(app->thread());
+    source.document = std::move(document);
+    source.crlf = crlf;
+    return true;
+}
+
+bool ReportTextBytes(QStringView text, std::optional<bool> crlf,
+                     const std::function<bool(const QByteArray& piece)>& consume, qsizetype pieceBytes)
+{
+    const QByteArray lineEnd = crlf && *crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+    QByteArray bytes;
+    bytes.reserve(pieceBytes + 16);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (crlf && (u == u'\n' || u == QChar::ParagraphSeparator || u == QChar::LineSeparator))
+            bytes += lineEnd;
+        else if (u <= 0xFF)
+            bytes += char(u);
+        else
+            bytes += "&#" + QByteArray::number(u) + ';';
+        if (bytes.size() >= pieceBytes) {
+            if (!consume(bytes))
+                return false;
+            bytes.resize(0);
+        }
+    }
+    return bytes.isEmpty() || consume(bytes);
+}
+
+} // namespace reports

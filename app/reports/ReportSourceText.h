@@ -1,0 +1,68 @@
+#pragma once
+
+// The report viewer's HTML source box: the text it holds, made from the report file beside the
+// user-interface thread, and the limit of what it holds.
+//
+// The box lays out one paragraph at a time, and a paragraph costs it a layout object of its own
+// whenever the box changes width, however short the paragraph is: a page of two million lines
+// took a gigabyte and many seconds that way. So the file's lines go into the box's document in
+// paragraphs of many lines, the lines of a paragraph parted by line separators (which the box
+// shows as line ends, and which the save writes as the file's line ends, as it writes paragraph
+// ends): the box then holds little more than the text itself.
+
+#include <QFont>
+#include <QString>
+#include <QTextOption>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTextDocument;
+
+namespace reports {
+
+// The largest report file the source box takes: its text takes two bytes a character in the
+// box, and saving an edit takes a copy of it, so that a page of this size already needs more
+// than half a gigabyte; beyond it the user is told to use a text editor.
+constexpr qint64 kSourceBoxLimitBytes = 100'000'000;
+
+// The file's lines to a paragraph of the box.
+constexpr int kSourceLinesPerParagraph = 64;
+
+// How the box shows its text: its document's default font and text option.
+struct SourceBoxLook {
+    QFont font;
+    QTextOption option;
+};
+
+// The source of a report as the box holds it.
+struct SourceText {
+    std::unique_ptr<QTextDocument> document;
+    // The file's lines end in CR LF: so do the lines the save writes.
+    bool crlf = false;
+};
+
+// An empty document for the box, with its look and its layout.
+std::unique_ptr<QTextDocument> NewSourceDocument(const SourceBoxLook& look);
+
+// The report file's text (its bytes as ISO-8859-1) as a document for the source box, read in
+// pieces; progress is told the bytes read. Made on any thread (beside the user-interface thread,
+// which pulses meanwhile), the document belongs to the application's thread once it is made.
+// False, with the cause, when the file cannot be read.
+bool ReadSourceText(const QString& path, const SourceBoxLook& look, SourceText& source, QString* cause = nullptr,
+                    const std::function<void(qint64 read)>& progress = {});
+
+// A text in the report's encoding: the characters of ISO-8859-1 as themselves, every other one
+// as a character reference. With crlf given, the text is the box's and its lines are written as
+// the save writes them: every paragraph end and line separator becomes the line end (CR LF when
+// *crlf, else LF), as does an LF. One pass, piece by piece: consume is handed each piece of
+// about pieceBytes bytes, and stops the pass by returning false.
+bool ReportTextBytes(QStringView text, std::optional<bool> crlf,
+                     const std::function<bool(const QByteArray& piece)>& consume, qsizetype pieceBytes = 1 << 20);
+
+// The number of lines the box shows for a paragraph of its document (its line separators and
+// one), which it knows before it lays the paragraph out.
+int SourceLinesOf(QStringView paragraph);
+
+} // namespace reports
