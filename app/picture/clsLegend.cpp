@@ -1,6 +1,8 @@
 #include "app/picture/clsLegend.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace graphics {
@@ -146,8 +148,9 @@ std::optional<double> clsLegend::InterpretColorLegend(double adTheValueYouArePlo
         const std::vector<double>& palette = *m_palette;
         const double highest = static_cast<double>(palette.size() - 1);
         // A zero-width range has no position inside it: every value takes the bottom colour
-        // instead of overflowing the index.
-        if (adTheMinimumLegendValue == adTheMaximumLegendValue)
+        // instead of overflowing the index. A range as wide as the rounding of its values is no
+        // wider: spread over it, the palette would paint the rounding of equal values.
+        if (RangeIsOneValue(adTheMinimumLegendValue, adTheMaximumLegendValue))
             return palette.size() > 1 ? palette[1] : palette[0];
         const double resolution = static_cast<double>(m_legendResolution);
         double index = RoundHalfEven(LinearRule(adTheMinimumLegendValue, adTheMaximumLegendValue, 1.0, resolution,
@@ -180,6 +183,21 @@ std::int32_t clsLegend::ColorLegendAdapter::InterpretColorLegend(double value, d
     if (!colour)
         return 0;
     return static_cast<std::int32_t>(RoundHalfEven(*colour));
+}
+
+bool RangeIsOneValue(double minimum, double maximum)
+{
+    if (minimum == maximum)
+        return true;
+    if (!std::isfinite(minimum) || !std::isfinite(maximum))
+        return false;
+    const double larger = std::max(std::abs(minimum), std::abs(maximum));
+    // One unit in the last place of the larger end; none for zero and numbers below the
+    // normal range, which are compared as they are.
+    if (larger < std::numeric_limits<double>::min())
+        return false;
+    const double unit = std::ldexp(std::numeric_limits<double>::epsilon(), std::ilogb(larger));
+    return std::abs(maximum - minimum) <= 128 * unit;
 }
 
 std::shared_ptr<ColorLegend> AsColorLegend(const std::shared_ptr<clsLegend>& legend)

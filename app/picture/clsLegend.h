@@ -124,6 +124,15 @@ private:
     ColorLegendAdapter m_colorLegend{*this};
 };
 
+// Whether a value range is one value to a legend: its ends equal, or apart by no more than the
+// rounding of arithmetic on values of their size, 128 units in the last place of the larger end.
+// Kriging equal data gives estimates that differ from the data only so: each is a weighted sum
+// of its neighbours, which rounds by up to a half unit per term, and 5,000 samples of 5.0
+// kriged on 200 x 200 blocks spread over 8 units with 8 neighbours, 14 with the default 20 and
+// 40 with 128. No measured or typed number carries the fourteen significant digits that would
+// tell such ends apart (128 units are at most 3E-14 of the value).
+bool RangeIsOneValue(double minimum, double maximum);
+
 // A shared handle on the legend's viewer interface that keeps the legend alive.
 std::shared_ptr<ColorLegend> AsColorLegend(const std::shared_ptr<clsLegend>& legend);
 

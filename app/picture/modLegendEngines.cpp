@@ -165,7 +165,11 @@ QString ContinuousLegendEngine(const clsMapStructure& ThePicture, ColorLegend& l
                       SurfaceColorOf(legend.ColorPalette(R - i + 1)));
         if (!abDrawTicks || !(i % step == 0 || i == R || i == 1))
             continue;
-        const double value = i == R ? Max : i == 1 ? Min : Max - (Max - Min) * double(R - i) / double(R);
+        double value = i == R ? Max : i == 1 ? Min : Max - (Max - Min) * double(R - i) / double(R);
+        // Near the largest double the product overflows (a label of -Inf): the same place,
+        // the range divided first.
+        if (!std::isfinite(value) && std::isfinite(Max) && std::isfinite(Min))
+            value = Max - (Max / double(R) - Min / double(R)) * double(R - i);
         text = runtime::GeneralNumberText(value);
         FormatLabelAndSetFont(text, counter, true, false, ThePicture, box);
         box.setCurrentX(L + 1.1 * W);

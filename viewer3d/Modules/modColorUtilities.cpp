@@ -1,5 +1,7 @@
 #include "viewer3d/Modules/modColorUtilities.h"
 
+#include "app/picture/clsLegend.h"
+
 #include <cmath>
 
 namespace viewer3d::modColorUtilities {
@@ -8,6 +10,10 @@ double ScaleValueToBand(double value, double minimum, double maximum)
 {
     if (minimum == maximum)
         return 1;
+    // Values equal within their rounding stand where those of an exactly equal map stand in
+    // the range its builder widens for them: at the bottom.
+    if (graphics::RangeIsOneValue(minimum, maximum))
+        return 0.1;
     return 0.1 + 0.8 * (value - minimum) / (maximum - minimum);
 }
 

@@ -12,7 +12,7 @@
 namespace viewer3d::modColorUtilities {
 
 // 0.1 + 0.8 (value - minimum) / (maximum - minimum): the band an alpha or a brightness keeps
-// to; 1 when the range has no width.
+// to; 1 when the range has no width, 0.1 when it is as wide as the rounding of its values.
 double ScaleValueToBand(double value, double minimum, double maximum);
 // Each channel becomes 255 minus itself.
 long ComplementColor(long colour);

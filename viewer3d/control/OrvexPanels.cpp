@@ -56,6 +56,13 @@ void ShowColour(QLabel* label, long colour)
     label->setPalette(palette);
 }
 
+// The bound of the view's value range the range box of the index shows: 0 the maximum, 1 the
+// minimum.
+double ValueToViewBound(const CView3D& view, int index)
+{
+    return index == 0 ? view.MaximumValuetoView() : view.MinimumValuetoView();
+}
+
 } // namespace
 
 void Orvex::BuildPanelsAndReactions()
@@ -340,7 +347,7 @@ void Orvex::cmdSetCurrentIsoLevel_Click()
 void Orvex::ShowCurrentIsoLevel(double level)
 {
     OrvexPanelWidgets& p = *m_panels;
-    const QString text = runtime::Format(level, QStringLiteral("0.00E+0"));
+    const QString text = ViewerENotationText(level);
     p.cmdSetCurrentIsoLevel->setText(QStringLiteral("Set:"));
     p.lblIsoLevel->setText(text);
     p.lblIsoLevel->setToolTip(QStringLiteral("Currently shown isolevel is '") + text + QLatin1Char('\''));
@@ -443,20 +450,20 @@ void Orvex::LoadValueToViewBox(int index)
 {
     if (index != 0 && index != 1)
         return;
-    // As the legend labels its values, whole and from the first character.
+    // As the legend labels its values, whole and from the first character, in a box that keeps
+    // its width: a number too long for it reads in E notation, so that no map's range widens the
+    // column of the basic options over the scene.
     QLineEdit* box = m_panels->txtValuetoView[std::size_t(index)];
-    // The two boxes keep one width; a width that changes takes the column of the basic options
-    // with it.
-    QLineEdit* other = m_panels->txtValuetoView[std::size_t(1 - index)];
-    if (ShowWholeText(*box, ValueToViewBoxText(index), {other}) && m_firstShowDone && !m_arrangingControls)
+    if (ShowValueKeepingWidth(*box, ValueToViewBound(m_view, index), m_legendMap.LegendFontType) && m_firstShowDone
+        && !m_arrangingControls)
         arrangeControls();
     box->update();
 }
 
 QString Orvex::ValueToViewBoxText(int index) const
 {
-    return ValueToViewText(index == 0 ? m_view.MaximumValuetoView() : m_view.MinimumValuetoView(),
-                           m_legendMap.LegendFontType);
+    return ValueToViewTextWithin(*m_panels->txtValuetoView[std::size_t(index)], ValueToViewBound(m_view, index),
+                                 m_legendMap.LegendFontType);
 }
 
 void Orvex::LoadScalingBox(int index)

@@ -36,7 +36,26 @@ int WidthShowingWhole(const QLineEdit& box, const QString& text)
     return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, box.height()), &box).width();
 }
 
+QString ViewerENotationText(double value) { return runtime::Format(value, QStringLiteral("0.00E+0")); }
+
 namespace {
+
+// The widest text the viewer's E notation gives: a minus before the number, a three-digit
+// exponent and its sign, of the font's widest digit and wider sign (digits need not all be as
+// wide, and a plus is wider than a minus in many fonts).
+QString WidestENotationText(const QLineEdit& box)
+{
+    const QFontMetricsF metrics(box.font());
+    const auto wider = [&metrics](QChar a, QChar b) {
+        return metrics.horizontalAdvance(b) > metrics.horizontalAdvance(a) ? b : a;
+    };
+    QChar digit = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        digit = wider(digit, QLatin1Char(d));
+    const QString d(digit);
+    return QStringLiteral("-") + d + QStringLiteral(".") + d + d + QStringLiteral("E")
+           + wider(QLatin1Char('-'), QLatin1Char('+')) + d + d + d;
+}
 
 // The width the box was given, kept when it first takes a text, so that it narrows back to it
 // for a shorter text.
@@ -49,6 +68,29 @@ int GivenWidth(QLineEdit& box)
 }
 
 } // namespace
+
+QString ValueToViewTextWithin(const QLineEdit& box, double value, const QString& legendFormat)
+{
+    const QString text = ValueToViewText(value, legendFormat);
+    if (WidthShowingWhole(box, text) <= box.width())
+        return text;
+    return ViewerENotationText(value);
+}
+
+bool ShowValueKeepingWidth(QLineEdit& box, double value, const QString& legendFormat)
+{
+    const int width = std::max(box.width(), WidthShowingWhole(box, WidestENotationText(box)));
+    const bool changed = width != box.width();
+    if (changed) {
+        // A box of a fixed width in a layout keeps a fixed width.
+        if (box.minimumWidth() == box.maximumWidth())
+            box.setFixedWidth(width);
+        box.resize(width, box.height());
+    }
+    box.setText(ValueToViewTextWithin(box, value, legendFormat));
+    box.setCursorPosition(0);
+    return changed;
+}
 
 bool ShowWholeText(QLineEdit& box, const QString& text, const std::vector<QLineEdit*>& alongside)
 {

@@ -18,6 +18,18 @@ QString ValueToViewText(double value, const QString& legendFormat);
 // The width the box needs to show the text whole, in its font and style.
 int WidthShowingWhole(const QLineEdit& box, const QString& text);
 
+// A value in the viewer's E notation, the form its own legend and its isolevel read in.
+QString ViewerENotationText(double value);
+
+// A value in a box that keeps its width, as the legend labels it where that shows whole in the
+// box, else in the viewer's E notation (the largest double as "1.80E+308", not 309 digits).
+QString ValueToViewTextWithin(const QLineEdit& box, double value, const QString& legendFormat);
+
+// Puts the value into a box that keeps its width, as ValueToViewTextWithin reads it, from its
+// first character. A box narrower than any number in the viewer's E notation needs takes that
+// width first, once, so that every number it is given shows whole; true when its width changed.
+bool ShowValueKeepingWidth(QLineEdit& box, double value, const QString& legendFormat);
+
 // Puts the text into the box and shows it from its first character. The box, and the boxes
 // standing alongside it in its column, take one width: the widest they were given, or what the
 // widest of their texts needs where that is more. True when a box's width changed.

@@ -13,7 +13,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 using namespace graphics;
 
@@ -383,6 +385,62 @@ TEST(NullPicture, ShowsTheFixedTextWithTheReasonAndHidesTheLegend)
 
 // End to end on paper and on an image: the kriged estimation map as a one-page landscape PDF
 // and on an offscreen picture box.
+// Kriged, equal data come back equal only within the rounding of their weighted sums. The map
+// shows such estimates as it shows exactly equal ones: every block and sample in one colour.
+TEST_F(MasterGraphControlTest, EstimatesEqualWithinTheirRoundingAreDrawnInOneColourAsEqualOnesAre)
+{
+    ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());
+    ProgramState& s = State();
+    // The colours of the blocks and the samples with the estimates that many units in the last
+    // place from 5, by turns, and the samples at 5.
+    const auto colours = [&](std::vector<int> units) {
+        long block = 0;
+        for (double& v : s.ResultValues)
+            if (v != -1E+20) {
+                v = 5;
+                for (int k = units[std::size_t(block) % units.size()]; k != 0; k += k > 0 ? -1 : 1)
+                    v = std::nextafter(v, k > 0 ? 6.0 : 4.0);
+                ++block;
+            }
+        for (double& v : s.DataResultValues)
+            v = 5;
+        window.pictureBox.ClearRecords();
+        EXPECT_TRUE(Draw());
+        std::set<draw::Color> seen;
+        for (const draw::Record& r : window.pictureBox.Records())
+            if (r.event == draw::Event::FilledBox)
+                seen.insert(r.color);
+            else if (r.event == draw::Event::Circle && r.fillStyle == draw::Fill::Solid)
+                seen.insert(r.fillColor);
+        EXPECT_EQ(window.pictureBox.RecordsOf(draw::Event::FilledBox).size(), 16u);
+        return seen;
+    };
+    const std::set<draw::Color> exact = colours({0});
+    ASSERT_EQ(exact.size(), 1u);
+    const struct {
+        const char* name;
+        std::vector<int> units;
+    } equal[] = {
+        {"the spread of the default 20 neighbours", {-7, 7, 3, 0, -2, 5}},
+        {"above only", {1, 2, 14}},
+        {"the widest rounding taken as one value", {-64, 64, 0}},
+    };
+    for (const auto& c : equal) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(colours(c.units), exact);
+    }
+    // Just wider than rounding the legend spreads its colours over the range as before.
+    EXPECT_GT(colours({-100, 100, 0}).size(), 1u);
+
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS")) {
+        colours({-7, 7, 3, 0, -2, 5});
+        draw::PictureBoxWidget box(QStringLiteral("GraphicsPictureBox"));
+        box.resize(600, 400);
+        EXPECT_TRUE(MasterGraphControl(window, box.Surface(), &main.statusBar, nullptr, false, main));
+        box.Surface().Image().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/equal-data-2d.png");
+    }
+}
+
 TEST_F(MasterGraphControlTest, EstimationMapPrintsOneLandscapePageAndPaintsAnImage)
 {
     ASSERT_EQ(graphics::fixtures::DevelopEstimation(), QString());

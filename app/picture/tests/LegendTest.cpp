@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <tuple>
 
 using namespace graphics;
@@ -80,6 +82,55 @@ TEST(clsLegend, ZeroWidthRangeGivesFirstColour)
         EXPECT_EQ(*colour, legend->ColorPalette(1));
     }
     EXPECT_EQ(legend->AsColorLegend().InterpretColorLegend(5, 5, 5), static_cast<int>(legend->ColorPalette(1)));
+}
+
+// Values equal within the rounding of arithmetic on them are one value to the legend: each
+// takes the colour the values of an exactly equal map take (the bottom one, at 5 in the range
+// 5 to 5 + 1E-8 its builder gives it). Any wider range keeps its spread of colours.
+TEST(clsLegend, ARangeAsWideAsTheRoundingOfItsValuesIsOneValue)
+{
+    // So many units in the last place up (or down) from x.
+    const auto step = [](double x, int units) {
+        for (; units != 0; units += units > 0 ? -1 : 1)
+            x = std::nextafter(x, units > 0 ? HUGE_VAL : -HUGE_VAL);
+        return x;
+    };
+    const double largest = std::numeric_limits<double>::max();
+    // Where the colours of a wider range are looked at: its top takes the top colour.
+    enum Colours { OneColour, ToTheTop, NotLookedAt };
+    const struct {
+        const char* name;
+        double minimum, maximum;
+        bool oneValue;
+        Colours colours;
+    } cases[] = {
+        {"kriged equal data", step(5, -7), step(5, 7), true, OneColour},
+        {"exactly equal", 5, 5, true, OneColour},
+        {"128 units of a large value", 1E+9, step(1E+9, 128), true, OneColour},
+        {"129 units", 1E+9, step(1E+9, 129), false, ToTheTop},
+        {"negative and tiny", step(-3.2E-200, -40), -3.2E-200, true, OneColour},
+        {"near the largest double", step(largest, -100), largest, true, OneColour},
+        {"the range an exactly equal map is widened to", 5, 5 + 1E-8, false, ToTheTop},
+        {"an ordinary range", 0, 1, false, ToTheTop},
+        {"zero and the smallest number above it", 0, std::numeric_limits<double>::denorm_min(), false, NotLookedAt},
+        {"across the whole of the doubles", -largest, largest, false, NotLookedAt},
+        {"no number", std::nan(""), std::nan(""), false, NotLookedAt},
+    };
+    auto legend = DefaultLegend("Default Continuous");
+    const double bottom = legend->ColorPalette(1), top = legend->ColorPalette(300);
+    ASSERT_EQ(legend->InterpretColorLegend(5, 5, 5 + 1E-8), bottom);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RangeIsOneValue(c.minimum, c.maximum), c.oneValue);
+        if (c.colours == OneColour) {
+            for (const double value : {c.minimum, c.minimum / 2 + c.maximum / 2, c.maximum})
+                EXPECT_EQ(legend->InterpretColorLegend(value, c.minimum, c.maximum), bottom) << value;
+        }
+        if (c.colours == ToTheTop) {
+            EXPECT_EQ(legend->InterpretColorLegend(c.minimum, c.minimum, c.maximum), bottom);
+            EXPECT_EQ(legend->InterpretColorLegend(c.maximum, c.minimum, c.maximum), top);
+        }
+    }
 }
 
 TEST(clsLegend, NewLegendAskedForColourBecomesContinuous)

@@ -120,6 +120,17 @@ TEST(LegendEngines, DrawTheViewersContinuousLegendInItsFormat)
     EXPECT_EQ(g.box.RecordsOf(draw::Event::FilledBox).size(), 300u);
 }
 
+// A map with a value near the largest double: the labels between the ends are the numbers at
+// their places, not the -Inf of an overflowing product.
+TEST(LegendEngines, LabelARangeUpToTheLargestDoubleWithItsNumbers)
+{
+    EngineFixture f;
+    f.map.setDataPlotMinimum(0.5);
+    f.map.setDataPlotMaximum(1.7E+308);
+    ContinuousLegendEngine(f.map, f.legend, f.box, true);
+    EXPECT_EQ(f.box.Texts(), (QStringList{"1.70E+308", "1.36E+308", "1.02E+308", "6.80E+307", "3.40E+307", "5.00E-1"}));
+}
+
 TEST(LegendEngines, DrawTheViewersCategoricalLegendWithItsScreeningMark)
 {
     EngineFixture f;

@@ -46,6 +46,12 @@ TEST(ViewerColours, ComplementsFractionsAndBands)
     EXPECT_DOUBLE_EQ(ScaleValueToBand(3, 3, 8), 0.1);
     EXPECT_DOUBLE_EQ(ScaleValueToBand(8, 3, 8), 0.9);
     EXPECT_DOUBLE_EQ(ScaleValueToBand(5, 4, 4), 1);
+    // Values equal within their rounding stand at the bottom, as in the range an exactly equal
+    // map is widened to.
+    const double below = std::nextafter(5.0, 0.0), above = std::nextafter(std::nextafter(5.0, 6.0), 6.0);
+    EXPECT_DOUBLE_EQ(ScaleValueToBand(5, 5, 5 + 1E-8), 0.1);
+    for (const double value : {below, 5.0, above})
+        EXPECT_DOUBLE_EQ(ScaleValueToBand(value, below, above), 0.1) << value;
 
     runtime::Array1<std::uint8_t> bytes;
     StringToByteArray(QStringLiteral("Aé"), bytes);

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace viewer3d;
 using namespace viewer3d::controltests;
@@ -431,6 +432,59 @@ TEST(OrvexPanelsValues, TheRangeBoxesShowTheirWholeNumberInTheLegendsFormatFromI
     h.TypeAndEnter(p.txtValuetoView[1], "100.5");
     EXPECT_EQ(h.View().MinimumValuetoView(), 100.5);
     EXPECT_EQ(p.txtValuetoView[1]->text(), "1.01E+02");
+}
+
+// A number whose text the boxes cannot hold reads in the viewer's E notation, and the boxes, the
+// basic options and the scene keep their widths: the largest double in the legend's "Standard"
+// form is 309 digits with separators.
+TEST(OrvexPanelsValues, ARangeBoxKeepsItsWidthAndShowsANumberTooLongForItInENotation)
+{
+    PanelsHost h;
+    OrvexPanelWidgets& p = h.P();
+    h.control.setModeDrawIsosurface(false);
+    h.control.setLegendNumberFormat(QStringLiteral("Standard"));
+    QCoreApplication::processEvents();
+    const int boxWidth = p.txtValuetoView[0]->width();
+    const int columnWidth = p.FrameCheckBoxOptions->width();
+    const int sceneWidth = h.control.pbxToDrawOn()->width();
+    ASSERT_EQ(p.txtValuetoView[1]->width(), boxWidth);
+    const int labelWidth = p.lblValuetoView[0]->width();
+    const double tiniest = std::numeric_limits<double>::denorm_min();
+    const struct {
+        const char* format;
+        double minimum, maximum;
+        const char* minimumText;
+        const char* maximumText;
+    } cases[] = {
+        {"Standard", 0.5, 1.7e308, "0.50", "1.70E+308"},
+        {"Standard", -std::numeric_limits<double>::max(), 12.5, "-1.80E+308", "12.50"},
+        // The general form of a tiny number is longer than the box; in the legend's form it fits.
+        {"", -2.5e-310, tiniest, "-2.50E-310", "4.94E-324"},
+        {"Standard", tiniest, 93.8612345391565, "0.00", "93.86"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maximumText);
+        ASSERT_FALSE(h.control.setupGrid(3, 3, 3, 0, 0, 0, 1, 1, 1, c.minimum, c.maximum, false));
+        h.control.setLegendNumberFormat(QString::fromLatin1(c.format));
+        h.View().SetMinandMaxValuetoViewQuietly(c.minimum, c.maximum);
+        h.control.LoadPanelFromView(h.View());
+        QCoreApplication::processEvents();
+        Keep(Screenshot(h.control), QStringLiteral("panel-range-long-%1").arg(QString::fromLatin1(c.maximumText)));
+        EXPECT_EQ(p.txtValuetoView[1]->text(), c.minimumText);
+        EXPECT_EQ(p.txtValuetoView[0]->text(), c.maximumText);
+        for (QLineEdit* box : p.txtValuetoView) {
+            EXPECT_EQ(box->width(), boxWidth);
+            EXPECT_TRUE(optionstest::ShowsWhole(*box));
+        }
+        // Only the labels' own numbers, in their short E notation, may take the column wider.
+        EXPECT_EQ(p.FrameCheckBoxOptions->width() - p.lblValuetoView[0]->width(), columnWidth - labelWidth);
+        EXPECT_GT(h.control.pbxToDrawOn()->width(), sceneWidth * 9 / 10);
+        // Left as shown, the boxes keep the view's exact range.
+        for (QLineEdit* box : p.txtValuetoView)
+            h.TypeAndEnter(box, box->text());
+        EXPECT_EQ(h.View().MinimumValuetoView(), c.minimum);
+        EXPECT_EQ(h.View().MaximumValuetoView(), c.maximum);
+    }
 }
 
 TEST(OrvexPanelsLighting, ControlsWriteTheLightingAndTheLoadShowsIt)

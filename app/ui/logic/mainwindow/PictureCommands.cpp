@@ -283,6 +283,10 @@ void mnuViewThreeD_Click(PictureWindows& windows, ProgramState& s)
     windows.SetChecked(item, on);
     s.ThreeDViewIsOn = on;
     windows.setEnableTheAddToReportButton(false);
+    // The menu the item was chosen from has emptied the status bar: the command ends on the
+    // idle text as the others do. Shown before the redraw, it leaves the last word to what the
+    // drawing says (a map the view cannot show is drawn in 2-D, and why).
+    windows.SetStatusText(s.ReadyStatusText);
     if (on) {
         windows.Redraw(false);
         windows.ControlMenuAndToolBarPropertiesOfMainForm();

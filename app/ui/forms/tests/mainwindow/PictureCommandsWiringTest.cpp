@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
@@ -50,6 +51,31 @@ struct PictureCommandsOnScreen : EstimationMapFixture {
         if (item)
             item->setEnabled(true);
         return item;
+    }
+
+    // A main-menu item chosen as the user chooses it: its menu's title clicked on the menu bar,
+    // then the item, through the windows the display delivers the clicks to.
+    void ChooseFromTheMenuBar(const char* name)
+    {
+        QAction* item = Item(name);
+        QMenuBar* bar = main->menuBar();
+        QMenu* menu = nullptr;
+        for (QAction* title : bar->actions())
+            if (title->menu() && title->menu()->actions().contains(item))
+                menu = title->menu();
+        ASSERT_NE(menu, nullptr) << name;
+        // The fixture's state is no workspace the rules know of: its menu is enabled as its item is.
+        menu->menuAction()->setEnabled(true);
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        const QPoint title = bar->mapTo(main.get(), bar->actionGeometry(menu->menuAction()).center());
+        QTest::mouseMove(main->windowHandle(), title);
+        QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, title);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QPoint at = menu->actionGeometry(item).center();
+        QTest::mouseMove(menu->windowHandle(), at);
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
     }
 
     void KeepScreenshot(const QString& name)
@@ -286,6 +312,31 @@ TEST_F(PictureCommandsOnScreen, TheThreeDViewShowsTheEstimatesTurnsWithKeysAndMo
     QCoreApplication::processEvents();
     if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS"))
         main->MapFrame()->grab().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/three-d-view-samples.png");
+}
+
+// Chosen from the View menu, whose opening empties the status bar, "View True 3d Model" ends on
+// the idle text as the other commands do, switched on and switched off; where the view cannot
+// show the map, what the drawing says of it stays.
+TEST_F(PictureCommandsOnScreen, TheThreeDItemChosenFromItsMenuEndsOnTheIdleText)
+{
+    StartWithEstimation();
+    const ProgramState& s = State();
+    main->SetStatusText(QStringLiteral("Ready."));
+    ChooseFromTheMenuBar("mnuViewThreeD");
+    ASSERT_TRUE(s.ThreeDViewIsOn);
+    EXPECT_FALSE(map->ThreeDViewer().isHidden());
+    EXPECT_EQ(main->StatusText(), s.ReadyStatusText);
+    ChooseFromTheMenuBar("mnuViewThreeD");
+    ASSERT_FALSE(s.ThreeDViewIsOn);
+    EXPECT_TRUE(map->ThreeDViewer().isHidden());
+    EXPECT_EQ(main->StatusText(), s.ReadyStatusText);
+    KeepScreenshot("three-d-view-switched-off.png");
+
+    State().GeospatialParameters->Item(QStringLiteral("1"))->setXSize(0);
+    ChooseFromTheMenuBar("mnuViewThreeD");
+    ASSERT_TRUE(s.ThreeDViewIsOn);
+    EXPECT_TRUE(map->ThreeDViewer().isHidden());
+    EXPECT_TRUE(main->StatusText().startsWith("The 3-D view cannot show this map")) << main->StatusText().toStdString();
 }
 
 // The 3-D view leaves the main window painted as it was: by the raster engine, not composed

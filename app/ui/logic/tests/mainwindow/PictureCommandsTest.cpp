@@ -653,6 +653,10 @@ TEST_F(PictureState, TheThreeDViewTogglesAndTheReportKeyWaitsForAWholeDrawing)
     mnuViewThreeD_Click(windows, s);
     EXPECT_FALSE(s.ThreeDViewIsOn);
     EXPECT_EQ(windows.Count("redraw"), 2);
+    // Either way the command ends on the idle text, put up before the drawing so that what the
+    // drawing says stays.
+    EXPECT_EQ(windows.log,
+              (std::vector<std::string>{"status Ready", "redraw", "rules", "status Ready", "redraw", "rules"}));
 
     windows.drawSucceeds = false;
     addToReport = true;
