@@ -63,8 +63,9 @@ constexpr int kContaminants = 4;
 
 // 4 x n rows: location k (k = 0..n-1) sampled for each contaminant, each 49th location of every
 // fifty at the place of the one before it (a duplicate group per contaminant); coordinates to the
-// centimetre over the site, depth 0, log-normal results, one in nine not detected.
-inline bool WriteSamples(const QString& path, long n)
+// centimetre over the site, depth 0 (or, given a deepest depth, to the centimetre between 0 and
+// it), log-normal results, one in nine not detected.
+inline bool WriteSamples(const QString& path, long n, double deepest = 0)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -72,17 +73,20 @@ inline bool WriteSamples(const QString& path, long n)
     std::mt19937_64 random(98);
     std::uniform_real_distribution<double> coordinate(0.0, kSite);
     std::lognormal_distribution<double> value(3.0, 1.0);
+    std::uniform_real_distribution<double> depthOf(0.0, std::max(deepest, 0.0));
     const auto twoDigits = [](int v) { return QByteArray::number(v).rightJustified(2, '0'); };
     QByteArray text = "Contaminant,CAS,Easting,Northing,Depth,Result,Detected,Medium,Sample Date\n";
-    QByteArray x, y;
+    QByteArray x, y, depth = "0";
     for (long k = 0; k < n; ++k) {
         if (k % 50 != 49) {
             x = QByteArray::number(coordinate(random), 'f', 2);
             y = QByteArray::number(coordinate(random), 'f', 2);
+            if (deepest > 0)
+                depth = QByteArray::number(depthOf(random), 'f', 2);
         }
         for (int c = 0; c < kContaminants; ++c) {
             text += "Analyte " + QByteArray::number(c + 1) + ",7440-" + QByteArray::number(20 + c) + "-0," + x + ","
-                    + y + ",0," + QByteArray::number(value(random), 'g', 6) + "," + ((k + c) % 9 == 0 ? "0" : "1")
+                    + y + "," + depth + "," + QByteArray::number(value(random), 'g', 6) + "," + ((k + c) % 9 == 0 ? "0" : "1")
                     + ",SO," + twoDigits(int(1 + k % 12)) + "/" + twoDigits(int(1 + k % 28)) + "/"
                     + QByteArray::number(2001 + k % 3) + "\n";
         }
@@ -130,14 +134,17 @@ inline clsGeospatialParameters& GridOf(long item)
 
 // The grid derived over the current item's extent as the estimation step derives it, from the
 // block size the workspace was created with; or, given a side, from the block size that lays
-// about that many blocks a side over the site.
-inline void DeriveWorkspaceGrid(clsGeospatialParameters& grid, long side)
+// about that many blocks a side over the site; given a block height, blocks of that height
+// through the samples' depths.
+inline void DeriveWorkspaceGrid(clsGeospatialParameters& grid, long side, double height = 0)
 {
     ProgramState& s = State();
     if (side > 0) {
         grid.setXSize(kSite / double(side));
         grid.setYSize(kSite / double(side));
     }
+    if (height > 0)
+        grid.setZSize(height);
     const clsDataSpatialExtent& e = *s.DataSpatialExtent;
     double farX = 0, farY = 0, farZ = 0;
     bool changed = false, succeeded = false;
@@ -180,14 +187,15 @@ inline std::unique_ptr<frmTheMainForm> OpenInTheMainWindow(const QString& worksp
 }
 
 // Readies Maps > Estimation of contaminant 1 by ordinary kriging on the grid a new workspace gets
-// (or on `side` blocks a side, when given) with its search and a spherical model.
-inline void PrepareKrigingMap(frmTheMainForm& main, long side)
+// (or on `side` blocks a side, when given, and blocks of `height` through the depths) with its
+// search and a spherical model.
+inline void PrepareKrigingMap(frmTheMainForm& main, long side, double height = 0)
 {
     ProgramState& s = State();
     if (s.CurrentContaminantIndex != 1)
         Fail(QStringLiteral("the opened workspace shows item %1").arg(s.CurrentContaminantIndex));
     clsGeospatialParameters& grid = GridOf(1);
-    DeriveWorkspaceGrid(grid, side);
+    DeriveWorkspaceGrid(grid, side, height);
     grid.setChosenInterpolationScheme(clsGeospatialParameters::OrdinaryKriging);
     SetOrdinaryKrigingModel(1);
     main.ControlPanel()->ResetupTheAnalyzeForm();

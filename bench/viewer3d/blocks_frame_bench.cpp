@@ -1,7 +1,9 @@
-// Times whole frames of a 100 x 100 x 20 block grid under the default camera, drawn into an
-// off-screen framebuffer: opaque blocks, then blocks at alpha 0.5 (sorted back to front each
-// frame). The host's arrays are answered at every frame, as in the viewer. Prints milliseconds
-// per frame, the best of a few frames, and the renderer the context runs on.
+// Times whole frames of a block grid (100 x 100 x 20 unless told) under a turned camera, drawn into
+// an off-screen framebuffer: opaque blocks, then blocks at alpha 0.5, then blocks seen through by
+// their value. Prints milliseconds per frame, the best of a few frames, the faces and batches
+// sent, and the renderer the context runs on.
+//
+//   blocks_frame_bench [nx ny nz]
 
 #include "viewer3d/render/ScenePainter.h"
 #include "viewer3d/render/modOpenGLState.h"
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace viewer3d;
 
@@ -37,20 +40,27 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no OpenGL context\n");
         return 1;
     }
+    const long nx = argc > 3 ? std::atol(argv[1]) : 100, ny = argc > 3 ? std::atol(argv[2]) : 100,
+               nz = argc > 3 ? std::atol(argv[3]) : 20;
+    if (nx < 1 || ny < 1 || nz < 1) {
+        std::fprintf(stderr, "usage: blocks_frame_bench [nx ny nz]\n");
+        return 2;
+    }
     constexpr int kSize = 800;
     QOpenGLFramebufferObject fbo(kSize, kSize, QOpenGLFramebufferObject::CombinedDepthStencil);
     fbo.bind();
     std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     CThreeDGrid grid;
-    grid.SetupGridGeometry(100, 0, 1, 100, 0, 1, 20, 0, 1, false);
+    grid.SetupGridGeometry(nx, 0, 1, ny, 0, 1, nz, 0, 1, false);
     const long n = long(grid.Numberpoints());
     runtime::Array1<double> values(1, n), remediation(1, n);
     runtime::Array1<bool> includes(1, n);
-    for (long k = 1; k <= 20; ++k)
-        for (long j = 1; j <= 100; ++j)
-            for (long i = 1; i <= 100; ++i)
-                values(long(grid.NodeNumber(i, j, k))) = std::sin(i / 9.0) * std::cos(j / 7.0) + k / 10.0;
+    for (long k = 1; k <= nz; ++k)
+        for (long j = 1; j <= ny; ++j)
+            for (long i = 1; i <= nx; ++i)
+                values(long(grid.NodeNumber(i, j, k))) =
+                    std::sin(i * 100.0 / nx / 9.0) * std::cos(j * 100.0 / ny / 7.0) + k * 20.0 / nz / 10.0;
     std::fill(includes.begin(), includes.end(), true);
     CHasArraysImpl holder;
     holder.PassValueAndIncludeArraysRequested.connect([&] { holder.PassValueAndIncludeArrays(values, includes); });
@@ -75,17 +85,24 @@ int main(int argc, char** argv)
     request.width = request.height = kSize;
     request.drawAxes = false;
 
-    for (double alpha : {1.0, 0.5}) {
-        view.setAlpha_for_Transparency(alpha);
+    const struct {
+        const char* what;
+        double alpha;
+        bool byValue;
+    } looks[] = {{"opaque", 1.0, false}, {"alpha 0.5", 0.5, false}, {"by value", 1.0, true}};
+    for (const auto& look : looks) {
+        view.setAlpha_for_Transparency(look.alpha);
+        view.setbTransparencyDependsonValue(look.byValue);
         double best = 1e300;
-        for (int frame = 0; frame < 4; ++frame) {
+        for (int frame = 0; frame < 3; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             painter.PaintMainPicture(scene, request);
             glFinish();
             best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        std::printf("%s blocks, %lld blocks: %.1f ms per frame\n", alpha < 1 ? "transparent" : "opaque",
-                    (long long)grid.Decided(false).ShownCount(), best);
+        std::printf("%-10s %lld blocks: %9.1f ms per frame, %lld faces in %d batches\n", look.what,
+                    (long long)grid.Decided(false).ShownCount(), best, (long long)painter.Blocks(0).FacesDrawn(),
+                    painter.Blocks(0).BatchesDrawn());
     }
     return 0;
 }

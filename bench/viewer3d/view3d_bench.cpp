@@ -10,9 +10,14 @@
 //     stretch in which the user-interface thread handled no event, the "Loading" label's texts
 //     a timer saw (and whether its dots moved), and the peak resident size above the 2-D map's,
 //     in MiB and in bytes a block;
-//   - one turn by the Left key sent to the picture: its seconds and frames;
-//   - the "Transparency" box of the basic options ticked (alpha below 1, set from the value):
-//     its repaint, then one turn with it, then the box unticked;
+//   - one turn by the Left key sent to the picture: its seconds, frames and longest stretch; then
+//     malloc's bytes in use and the resident size after malloc_trim(0) above the 2-D map's;
+//   - the blocks seen through at alpha 0.5, set on the open view as the options window sets it:
+//     the seconds to its frame, the frames, the longest stretch, the "Drawing" label's texts and
+//     the peak above the 2-D map; one turn with it; then alpha 1 again, and malloc's bytes in use
+//     and the resident size after malloc_trim(0) above the 2-D map's;
+//   - the same with the "Transparency" box of the basic options ticked (the alpha from the
+//     value), and the box unticked;
 //   - the view switched off with the same menu item: malloc's bytes in use and the resident
 //     size after malloc_trim(0), each minus the 2-D map's;
 //   - one change of the status text again;
@@ -20,7 +25,10 @@
 //   - the next kriging map: its seconds, its stretch, and the status bar's text at its end and
 //     after three seconds more.
 //
-//   view3d_bench [--samples 250000] [--side 2000]
+//   view3d_bench [--samples 250000] [--side 2000] [--layers 1]
+//
+// With --layers L the samples lie between the surface and L metres deep and the blocks are a
+// metre high, so that the grid has about L layers.
 //
 // Run it on a display, under the shared lock when it is large:
 //   flock /tmp/plexa-big-run.lock env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24"
@@ -53,6 +61,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -220,19 +229,70 @@ void PrintOpening(const char* which, const Opening& o, double blocks)
     Row(w + ": peak above the 2-D map a block", o.peakMiB * double(1 << 20) / blocks, "bytes");
 }
 
-// The Left key pressed on the picture, until the window is idle again.
+// Processes events until no frame has been drawn for a while, as a user waits for the picture.
+void RunUntilDrawn(FrameWatch& frames)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    int seen = -1;
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 300) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (frames.Frames() != seen) {
+            seen = frames.Frames();
+            quiet.restart();
+        }
+    }
+}
+
+// The Left key pressed on the picture, until its frame is drawn.
 void Turn(const char* which, viewer3d::Orvex& orvex, FrameWatch& frames)
 {
     QWidget* picture = orvex.pbxToDrawOn();
     picture->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
+    EventGaps gaps;
     frames.Start();
-    const auto start = Clock::now();
     QTest::keyClick(picture, Qt::Key_Left);
+    RunUntilDrawn(frames);
+    gaps.Finish();
+    const QByteArray w(which);
+    Row(w + ": seconds to its last frame", frames.Last(), "s");
+    Row(w + ": frames drawn", frames.Frames(), "");
+    Row(w + ": longest stretch without an event", gaps.LongestSeconds(), "s");
+}
+
+// Something the options set on the open view, until its frame is drawn: the seconds to that
+// frame, the frames, the longest stretch, the label's texts and the peak above the 2-D map.
+void SetOnTheView(const char* which, viewer3d::Orvex& orvex, FrameWatch& frames, double baseResident, double blocks,
+                  const std::function<void()>& set)
+{
     QCoreApplication::processEvents();
-    const double seconds = SecondsSince(start);
-    Row((QByteArray(which) + ": seconds").constData(), seconds, "s");
-    Row((QByteArray(which) + ": frames drawn").constData(), frames.Frames(), "");
+    ResetPeakResident();
+    LoadingWatch label(*orvex.lblLoading());
+    EventGaps gaps;
+    frames.Start();
+    set();
+    RunUntilDrawn(frames);
+    gaps.Finish();
+    label.Finish();
+    const QByteArray w(which);
+    const double peak = PeakResidentMiB() - baseResident;
+    Row(w + ": seconds to its last frame", frames.Last(), "s");
+    Row(w + ": frames drawn", frames.Frames(), "");
+    Row(w + ": longest stretch without an event", gaps.LongestSeconds(), "s");
+    Text(w + ": longest label text", label.Longest().isEmpty() ? QStringLiteral("-") : label.Longest());
+    Row(w + ": peak above the 2-D map", peak, "MiB");
+    Row(w + ": peak above the 2-D map a block", peak * double(1 << 20) / blocks, "bytes");
+}
+
+// Malloc's bytes in use and the resident size after malloc_trim(0), above the 2-D map's.
+void MemoryAfter(const char* which, double baseMalloc, double baseResident)
+{
+    const QByteArray w(which);
+    Row(w + ": malloc in use above the 2-D map's", TrimmedMallocMiB() - baseMalloc, "MiB");
+    Row(w + ": resident above the 2-D map's", ResidentMiB() - baseResident, "MiB");
 }
 
 // The "Transparency" box of the basic options clicked as the user clicks it; false where the
@@ -247,7 +307,7 @@ bool ClickTransparency(viewer3d::Orvex& orvex)
     return true;
 }
 
-int Run(QTemporaryDir& root, long samples, long side)
+int Run(QTemporaryDir& root, long samples, long side, long layers)
 {
     auto answers = std::make_shared<ui::ScriptedAnswerer>();
     answers->DeclineUnexpected();
@@ -255,12 +315,12 @@ int Run(QTemporaryDir& root, long samples, long side)
 
     const QString csv = QDir(root.path()).filePath(QStringLiteral("samples.csv"));
     const QString workspace = QDir(root.path()).filePath(QStringLiteral("site.pxa"));
-    if (!WriteSamples(csv, samples))
+    if (!WriteSamples(csv, samples, layers > 1 ? double(layers) : 0))
         Fail(QStringLiteral("cannot write ") + csv);
     CreateWorkspace(csv, workspace);
 
     const std::unique_ptr<frmTheMainForm> main = OpenInTheMainWindow(workspace);
-    PrepareKrigingMap(*main, side);
+    PrepareKrigingMap(*main, side, layers > 1 ? 1.0 : 0);
     const auto mapStart = Clock::now();
     DrawKrigingMap(*main);
     const double mapSeconds = SecondsSince(mapStart);
@@ -286,16 +346,25 @@ int Run(QTemporaryDir& root, long samples, long side)
     std::printf("the scene picture: %d x %d pixels\n", pixels.width(), pixels.height());
     PrintOpening("first opening", first, blocks);
     Turn("one turn by the Left key", orvex, frames);
+    MemoryAfter("the view open, opaque", baseMalloc, baseResident);
 
-    frames.Start();
-    const auto ticked = Clock::now();
-    if (ClickTransparency(orvex)) {
-        Row("transparency ticked: seconds", SecondsSince(ticked), "s");
-        Row("transparency ticked: frames drawn", frames.Frames(), "");
-        Turn("one turn with transparency", orvex, frames);
-        ClickTransparency(orvex);
+    SetOnTheView("alpha 0.5 set", orvex, frames, baseResident, blocks,
+                 [&] { orvex.getCView3D().setAlpha_for_Transparency(0.5); });
+    Turn("one turn at alpha 0.5", orvex, frames);
+    SetOnTheView("alpha 1 again", orvex, frames, baseResident, blocks,
+                 [&] { orvex.getCView3D().setAlpha_for_Transparency(1.0); });
+    MemoryAfter("alpha 1 again", baseMalloc, baseResident);
+
+    if (orvex.findChild<QCheckBox*>(QStringLiteral("chkbox2")) &&
+        orvex.findChild<QCheckBox*>(QStringLiteral("chkbox2"))->isVisible()) {
+        SetOnTheView("transparency by value ticked", orvex, frames, baseResident, blocks,
+                     [&] { ClickTransparency(orvex); });
+        Turn("one turn with transparency by value", orvex, frames);
+        SetOnTheView("transparency by value unticked", orvex, frames, baseResident, blocks,
+                     [&] { ClickTransparency(orvex); });
+        MemoryAfter("transparency by value unticked", baseMalloc, baseResident);
     } else {
-        Text("transparency", QStringLiteral("the box does not show"));
+        Text("transparency by value", QStringLiteral("the box does not show"));
     }
 
     OpenOrClose(*main, frames, baseResident);
@@ -334,19 +403,22 @@ int Run(QTemporaryDir& root, long samples, long side)
 
 int main(int argc, char** argv)
 {
-    long samples = 250000, side = 2000;
+    long samples = 250000, side = 2000, layers = 1;
+    const char* usage = "usage: view3d_bench [--samples 250000] [--side 2000] [--layers 1]\n";
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--samples") == 0)
             samples = std::atol(argv[i + 1]);
         else if (std::strcmp(argv[i], "--side") == 0)
             side = std::atol(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--layers") == 0)
+            layers = std::atol(argv[i + 1]);
         else {
-            std::fprintf(stderr, "usage: view3d_bench [--samples 250000] [--side 2000]\n");
+            std::fprintf(stderr, "%s", usage);
             return 2;
         }
     }
-    if (argc % 2 == 0 || samples < 100 || side < 2 || side > 20000) {
-        std::fprintf(stderr, "usage: view3d_bench [--samples 250000] [--side 2000]\n");
+    if (argc % 2 == 0 || samples < 100 || side < 2 || side > 20000 || layers < 1 || layers > 200) {
+        std::fprintf(stderr, "%s", usage);
         return 2;
     }
     runtime::PreferLargePagesForTheHeap();  // as the program's main does
@@ -358,5 +430,5 @@ int main(int argc, char** argv)
     qputenv("PLEXA_PROGRAM_FOLDER", QDir(root.path()).filePath(QStringLiteral("program")).toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    return Run(root, samples, side);
+    return Run(root, samples, side, layers);
 }

@@ -37,6 +37,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <GL/gl.h>
 
@@ -112,14 +113,14 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     // Without OpenGL there is no picture to draw into.
     if (m_canDisplay3D) {
         m_picture = new OrvexPicture(this);
-        m_picture->PaintScene = [this] { PaintMainPictureEvent(m_view, true, false, 0, 0, 0, true); };
+        m_picture->PaintScene = [this] { return PaintMainPictureEvent(m_view, true, false, 0, 0, 0, true); };
         m_picture->PaintRequested = [this] { pbxToDrawOn_Paint(); };
         m_picture->setFocusPolicy(Qt::StrongFocus);
         m_picture->installEventFilter(this);
         m_youAreHere = new OrvexPicture(m_picture);
         m_youAreHere->setObjectName("pbxYouAreHere");
         m_youAreHere->setFocusPolicy(Qt::NoFocus);
-        m_youAreHere->PaintScene = [this] { PaintViewOfView(); };
+        m_youAreHere->PaintScene = [this] { return PaintViewOfView(); };
         m_youAreHere->PaintRequested = [this] { PaintViewOfView(); };
         m_youAreHere->hide();
     }
@@ -280,6 +281,141 @@ void Orvex::WorkStep(const QString& text)
     if (!m_loadingShown && !m_paintingMainPicture)
         ShowLoading();
     WriteTraceLine(text);
+}
+
+// For the life of a frame that may let the window's events run: the pictures keep their contexts
+// (a hidden picture lets its own go once the frame is over), and what was asked for meanwhile is
+// done when the outermost frame ends.
+class Orvex::FrameScope {
+public:
+    explicit FrameScope(Orvex& orvex) : m_orvex(orvex), m_outer(!orvex.m_frameInProgress)
+    {
+        if (!m_outer)
+            return;
+        orvex.m_frameInProgress = true;
+        orvex.m_frameGivenUp = false;
+        // The first step lets events run at once: a frame of several batches answers after its
+        // first, whatever the machine.
+        orvex.m_lastFrameStep = -1;
+        for (OrvexPicture* picture : {orvex.m_picture, orvex.m_youAreHere})
+            if (picture)
+                picture->HoldContext(true);
+    }
+    ~FrameScope()
+    {
+        if (!m_outer)
+            return;
+        Orvex& o = m_orvex;
+        o.m_frameInProgress = false;
+        o.HideDrawing();
+        if (o.m_releaseDue) {
+            o.m_releaseDue = false;
+            o.ReleaseSceneData();
+        }
+        for (OrvexPicture* picture : {o.m_picture, o.m_youAreHere})
+            if (picture)
+                picture->HoldContext(false);
+        if (o.m_frameDue) {
+            o.m_frameDue = false;
+            o.PaintSoon();
+        }
+    }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+    bool GivenUp() const { return m_orvex.m_frameGivenUp; }
+
+private:
+    Orvex& m_orvex;
+    bool m_outer;
+};
+
+bool Orvex::FrameStep()
+{
+    if (m_inFrameStep)
+        return !m_frameGivenUp;
+    const double now = m_stopWatch.Elapsed_Seconds();
+    if (m_lastFrameStep < 0 || now - m_lastFrameStep >= 0.1) {
+        m_lastFrameStep = now;
+        ShowDrawing();
+        FlagScope stepping(m_inFrameStep);
+        // A click or a key waits until the frame is over: it could start anything, also in the
+        // middle of this one. The window paints, and timers and posted events run; what they ask
+        // of the view gives the frame up.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return !m_frameGivenUp;
+}
+
+void Orvex::ShowDrawing()
+{
+    if (m_loadingShown) {
+        // An opening's label goes on growing.
+        m_loading->setText(m_loading->text() + QLatin1Char('.'));
+        return;
+    }
+    // Over the top of the last frame, which stays in sight below it.
+    m_loading->setText(m_drawingShown ? m_loading->text() + QLatin1Char('.') : QStringLiteral("Drawing..."));
+    m_loading->setGeometry(0, 0, width(), m_loading->sizeHint().height());
+    m_loading->show();
+    m_loading->raise();
+    m_drawingShown = true;
+}
+
+void Orvex::HideDrawing()
+{
+    if (!m_drawingShown)
+        return;
+    m_drawingShown = false;
+    if (!m_loadingShown)
+        m_loading->hide();
+}
+
+void Orvex::AskedDuringFrame()
+{
+    m_frameGivenUp = true;
+    m_frameDue = true;
+}
+
+void Orvex::PaintSoon()
+{
+    if (m_paintSoonAsked)
+        return;
+    m_paintSoonAsked = true;
+    QTimer::singleShot(0, this, [this] {
+        m_paintSoonAsked = false;
+        pbxToDrawOn_Paint();
+    });
+}
+
+bool Orvex::SeeThroughFrames() const
+{
+    const DecidedBlocks& values = m_grid.Decided(false);
+    const DecidedBlocks& remediation = m_grid.Decided(true);
+    return (m_drawKrigBlocks && !m_grid.ShowsIsosurface() && values.Decided() && !values.Opaque())
+           || (m_drawRemediationBlocks && remediation.Decided() && !remediation.Opaque());
+}
+
+void Orvex::RenewContextsAfterSeeThrough()
+{
+    const bool seeThrough = SeeThroughFrames();
+    if (m_contextsSawSeeThrough && !seeThrough)
+        for (OrvexPicture* picture : {m_picture, m_youAreHere})
+            if (picture && picture->context()) {
+                // The textures go in the context they were made in, before it goes.
+                picture->makeCurrent();
+                m_painter.ReleaseBlockTextures();
+                picture->doneCurrent();
+                picture->RenewContext();
+            }
+    m_contextsSawSeeThrough = seeThrough;
+}
+
+void Orvex::PaintForInput()
+{
+    if (SeeThroughFrames())
+        PaintSoon();
+    else
+        pbxToDrawOn_Paint();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -664,6 +800,9 @@ std::optional<ControlError> Orvex::setupGrid(long numberXValues, long numberYVal
                                              bool bUpdateViewToDefault, double XTwiddle, double YTwiddle,
                                              double ZTwiddle)
 {
+    // A frame under way draws the grid as it was: it is given up, and the new one follows it.
+    if (m_inFrameStep)
+        AskedDuringFrame();
     const struct {
         bool bad;
         const char* detail;
@@ -1033,13 +1172,20 @@ SceneToPaint Orvex::SceneOf(CView3D* view)
     scene.forceFontUpdate = m_forceFontUpdate;
     scene.enter = [this](const QString& step) { LogEnter(step); };
     scene.leave = [this](const QString& step) { LogLeaveAndAnnounce(step); };
+    scene.frameStep = [this] { return FrameStep(); };
     return scene;
 }
 
-void Orvex::PaintViewOfView()
+bool Orvex::PaintViewOfView()
 {
     if (m_arrangingControls || !m_firstShowDone || !m_view.ViewOfView())
-        return;
+        return true;
+    if (m_inFrameStep) {
+        AskedDuringFrame();
+        return false;
+    }
+    FrameScope frame(*this);
+    bool whole = true;
     LogEnter(QStringLiteral("In PaintViewOfView"));
     try {
         const QSize size = m_youAreHere->PixelSize();
@@ -1052,13 +1198,14 @@ void Orvex::PaintViewOfView()
         PaintRequest request;
         request.width = size.width();
         request.height = size.height();
-        m_painter.PaintViewOfView(scene, m_view, request);
+        whole = m_painter.PaintViewOfView(scene, m_view, request) && !frame.GivenUp();
     } catch (...) {
         // The inset stays as far as it was drawn; the main picture is not touched.
         RecoverFromFailedPaint();
         glFlush();
     }
     LogLeaveAndAnnounce(QStringLiteral("DONE PaintViewOfView"));
+    return whole;
 }
 
 void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterWhat)
@@ -1075,7 +1222,10 @@ void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterW
     HourglassThenBefore hourglass(*this);
     LogEnter(QStringLiteral("entering RefreshMainPicture"));
     if (m_currentlyDrawingMainPicture) {
-        // Refused; the call under way keeps its flag and ends as it began.
+        // Refused; the call under way keeps its flag and ends as it began. A frame letting events
+        // run is given up for the paint they asked for, which follows it.
+        if (m_inFrameStep)
+            AskedDuringFrame();
         LogLeaveAndAnnounce(QStringLiteral("LEAVING RefreshMainPicture because bCurrentlyDrawingMainPicture=true"));
         LogLeaveAndAnnounce(QStringLiteral("DONE in RefreshMainPicture"));
         return;
@@ -1091,6 +1241,8 @@ void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterW
                                                         m_view.bUseFancyVertexNormalCalculation());
         PrepareScene();
         m_grid.setWorkStep(nullptr);
+        RenewContextsAfterSeeThrough();
+        FrameScope frame(*this);
         if (!m_sceneIsMoving) {
             LogEnter(QStringLiteral("Scene Is not moving in RefreshMainPicture"));
             if (!m_picture->AutoRedraw()) {
@@ -1143,6 +1295,10 @@ void Orvex::MovingPaint(bool)
 
 void Orvex::pbxToDrawOn_Paint()
 {
+    if (m_inFrameStep) {
+        AskedDuringFrame();
+        return;
+    }
     if (m_settingUpGrid || m_suspendPainting || m_inPaintEvent || m_arrangingControls || m_paintingHeld)
         return;
     FlagScope painting(m_inPaintEvent);
@@ -1159,6 +1315,11 @@ void Orvex::repaintAfterResize()
 {
     if (!m_firstPaintDone)
         return;
+    if (m_inFrameStep) {
+        // Not in the context of the frame under way: it is given up and drawn at the new size.
+        AskedDuringFrame();
+        return;
+    }
     LogEnter(QStringLiteral("In repaintAfterResize: Arranging controls"));
     arrangeControls();
     LogLeaveAndAnnounce(QStringLiteral("In repaintAfterResize: DONE Arranging controls"));
@@ -1183,7 +1344,7 @@ void Orvex::CallGLSetupForWhateverViewPorttoUse()
 
 long Orvex::PickedName(double px, double py, bool withAxes, const QString& caller)
 {
-    if (!m_picture || !m_picture->context())
+    if (!m_picture || !m_picture->context() || m_inFrameStep)
         return 0;
     m_picture->makeCurrent();
     SelectionPick pick;
@@ -1250,18 +1411,20 @@ const std::shared_ptr<clsText3DOpenGL>& Orvex::CurrentFonts() const
     return m_sceneIsMoving ? m_fontsMoving : m_fontsNotMoving;
 }
 
-void Orvex::PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, double pickX, double pickY,
+bool Orvex::PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, double pickX, double pickY,
                                   double pickSize, bool bDrawBlocks)
 {
     if (m_paintingMainPicture || m_arrangingControls || !m_firstShowDone)
-        return;
+        return true;
     if (!m_canDisplay3D) {
         showCannotDisplay3D(m_cannotDisplay3D);
-        return;
+        return true;
     }
     // Too few colours: the message shows, and the paint goes on into the hidden picture.
     CheckDisplayColourDepth(m_picture->depth());
     FlagScope painting(m_paintingMainPicture);
+    FrameScope frame(*this);
+    bool whole = true;
     LogEnter(QStringLiteral("In PaintMainPictureEvent"));
     try {
         ApplyTitleColours();
@@ -1278,18 +1441,24 @@ void Orvex::PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, 
         request.pickY = pickY;
         request.pickSize = pickSize;
         request.drawBlocks = bDrawBlocks;
-        m_painter.PaintMainPicture(scene, request);
+        whole = m_painter.PaintMainPicture(scene, request) && !frame.GivenUp();
     } catch (...) {
         // The frame stays as far as it was drawn; nothing goes on to the caller.
         RecoverFromFailedPaint();
         glFlush();
         LogLeaveAndAnnounce(QStringLiteral("DONE PaintMainPictureEvent"));
-        return;
+        return true;
+    }
+    if (!whole) {
+        // Given up for a newer paint, which follows: this one is no frame.
+        LogLeaveAndAnnounce(QStringLiteral("GIVEN UP PaintMainPictureEvent"));
+        return false;
     }
     LogLeaveAndAnnounce(QStringLiteral("DONE PaintMainPictureEvent"));
     m_firstPaintDone = true;
     if (!bPicking)
         ++m_framesPainted;
+    return true;
 }
 
 void Orvex::PrepareScene()
@@ -1316,6 +1485,12 @@ void Orvex::PrepareScene()
 
 void Orvex::ReleaseSceneData()
 {
+    if (m_frameInProgress) {
+        // The frame under way still reads it: it is given up, and this runs when it is over.
+        m_releaseDue = true;
+        m_frameGivenUp = true;
+        return;
+    }
     m_grid.ReleaseDecisions();
     m_points.clearGroups();
     m_points.ResetPointSelectionNames();
@@ -1356,24 +1531,40 @@ void Orvex::DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow()
             return;
     }
     QImage image;
+    bool whole = true;
     {
+        // The frame lets events run while its blocks are seen through: the context it draws in and
+        // this framebuffer stay until the frame is over.
+        FrameScope frame(*this);
         QOpenGLFramebufferObject target(size, QOpenGLFramebufferObject::CombinedDepthStencil);
         target.bind();
         LogEnter(QStringLiteral("About to call CallGLSetupForWhateverViewPorttoUse"));
         CallGLSetupForWhateverViewPorttoUse();
         LogLeaveAndAnnounce(QStringLiteral("DONE calling CallGLSetupForWhateverViewPorttoUse"));
         LogEnter(QStringLiteral("Calling PaintMainPictureEvent in DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow"));
-        PaintMainPictureEvent(m_view, true, false, 0, 0, 0, true);
+        whole = PaintMainPictureEvent(m_view, true, false, 0, 0, 0, true) && !frame.GivenUp();
         LogLeaveAndAnnounce(
             QStringLiteral("DONE Calling PaintMainPictureEvent in DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow"));
+        // The steps may have made another context current.
+        if (own)
+            own->makeCurrent(&surface);
+        else
+            m_picture->makeCurrent();
+        target.bind();
         glFinish();
-        image = target.toImage().convertToFormat(QImage::Format_RGB32);
+        if (whole)
+            image = target.toImage().convertToFormat(QImage::Format_RGB32);
         target.release();
     }
     if (own)
         own->doneCurrent();
-    else
+    else if (m_picture->context())
         m_picture->doneCurrent();
+    if (!whole) {
+        if (QOpenGLContext* current = QOpenGLContext::currentContext())
+            current->doneCurrent();
+        return;
+    }
 
     image.setDevicePixelRatio(m_picture->devicePixelRatioF());
     // The main title burned in where it lies over the picture.
@@ -1398,7 +1589,7 @@ void Orvex::ZoomInOrOut(bool zoomIn)
             z.DecrementByDelta();
         m_sceneIsMoving = true;
     }
-    pbxToDrawOn_Paint();
+    PaintForInput();
 }
 
 void Orvex::pbxToDrawOn_KeyDown(int keyCode, int shift)
@@ -1494,7 +1685,7 @@ void Orvex::pbxToDrawOn_KeyDown(int keyCode, int shift)
                 }
                 m_sceneIsMoving = true;
             }
-            pbxToDrawOn_Paint();
+            PaintForInput();
         }
     }
 }
@@ -1539,7 +1730,7 @@ void Orvex::pbxToDrawOn_MouseMove(int button, int, double x, double y)
         m_rightButtonDownX = x;
         m_rightButtonDownY = y;
         LogEnter(QStringLiteral("calling pbxToDrawOn_Paint directly in MouseMove"));
-        pbxToDrawOn_Paint();
+        PaintForInput();
         LogLeaveAndAnnounce(QStringLiteral("DONE calling pbxToDrawOn_Paint directly in MouseMove"));
         return;
     }
@@ -1556,7 +1747,7 @@ void Orvex::pbxToDrawOn_MouseMove(int button, int, double x, double y)
     m_leftButtonDownX = x;
     m_leftButtonDownY = y;
     LogEnter(QStringLiteral("calling pbxToDrawOn_Paint directly in MouseMove"));
-    pbxToDrawOn_Paint();
+    PaintForInput();
     LogLeaveAndAnnounce(QStringLiteral("DONE calling pbxToDrawOn_Paint directly in MouseMove"));
     LogLeaveAndAnnounce(QStringLiteral("DONE LeftButtonDown MOUSEMOVE"));
 }
@@ -1566,7 +1757,7 @@ void Orvex::pbxToDrawOn_MouseUp(int button, int, double, double)
     WriteTraceLine(QStringLiteral("in pbxToDrawOn_MouseUp"));
     if (button == 1 || button == 2) {
         LogEnter(QStringLiteral("Calling pbxToDrawOn_Paint in pbxToDrawOn_MouseUp"));
-        pbxToDrawOn_Paint();
+        PaintForInput();
         LogLeaveAndAnnounce(QStringLiteral("DONE Calling pbxToDrawOn_Paint in pbxToDrawOn_MouseUp"));
     }
     LogLeaveAndAnnounce(QStringLiteral("LEAVING pbxToDrawOn_MouseUp"));

@@ -229,8 +229,9 @@ public:
     // The still picture: rendered off-screen, the main title burned in, kept by the picture.
     void DrawingTestingtoGetAutoRedrawTrue_ThisWorksButSlow();
     // One whole paint into the current context; picking paints the same scene in selection
-    // mode within the pick region (window pixels, y upwards).
-    void PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, double pickX, double pickY,
+    // mode within the pick region (window pixels, y upwards). False when the paint was given up
+    // (a frame of blocks seen through let events run, and something asked for another).
+    bool PaintMainPictureEvent(CView3D& view, bool bDrawAxes, bool bPicking, double pickX, double pickY,
                                double pickSize, bool bDrawBlocks);
     // Picks in the picture at a pixel from its top-left corner, in a box of 10 pixels: an axis
     // found has its numbers switched on or off (and the closest-only choice ends), true; a data
@@ -474,12 +475,33 @@ private:
     void PrepareScene();
     // A step of long work: a trace line with the text, at most every tenth of a second.
     void WorkStep(const QString& text);
+    // Between the batches of a frame of blocks seen through, after the first and then at most every
+    // tenth of a second: the label says the frame is being drawn, and the window's events run with
+    // user input held back (as in loading). False when the frame was given up meanwhile.
+    bool FrameStep();
+    // A paint, or anything that changes what a paint shows, asked for while a frame lets events
+    // run: the frame is given up, and a paint follows once it is over.
+    void AskedDuringFrame();
+    // One paint from the event loop, however many are asked for before it runs.
+    void PaintSoon();
+    // The decided blocks are seen through, so that a frame of them takes long.
+    bool SeeThroughFrames() const;
+    // The paint after a key or the mouse moved the view: at once, or with blocks seen through
+    // once the events waiting are handled, so that the latest view wins over every view asked for
+    // before it and no frame is drawn for a view already left.
+    void PaintForInput();
+    void ShowDrawing();
+    void HideDrawing();
+    // After blocks seen through, the first paint of opaque ones draws in new contexts: the old
+    // ones give back what the rasterizer kept for the frames seen through.
+    void RenewContextsAfterSeeThrough();
+    class FrameScope;
     // "Loading..." over the control, its dots growing with every trace line until the first
     // frame after it is drawn.
     void ShowLoading();
     // The scene picture's place, the inset's and the titles'; the picture's rectangle.
     QRect PlaceScenePicture();
-    void PaintViewOfView();
+    bool PaintViewOfView();
     // The name the paint in selection mode found at the pixel, with or without the axes; 0 for
     // none.
     long PickedName(double px, double py, bool withAxes, const QString& caller);
@@ -553,6 +575,21 @@ private:
     bool m_trianglesDue = false;
     // "Loading..." shows and grows a dot with every trace line.
     bool m_loadingShown = false;
+    // A frame that may let events run is being drawn; its step is running them.
+    bool m_frameInProgress = false;
+    bool m_inFrameStep = false;
+    // The frame under way was given up; a paint is due once it is over.
+    bool m_frameGivenUp = false;
+    bool m_frameDue = false;
+    // A paint from the event loop is waiting.
+    bool m_paintSoonAsked = false;
+    // The view was switched off while a frame was drawn: what it holds goes once the frame is over.
+    bool m_releaseDue = false;
+    double m_lastFrameStep = 0;
+    // "Drawing..." shows over the top of the scene while a frame is drawn.
+    bool m_drawingShown = false;
+    // The pictures' contexts have drawn blocks seen through.
+    bool m_contextsSawSeeThrough = false;
     long m_framesPainted = 0;
     double m_lastWorkStep = 0;
     bool m_canDisplay3D = true;

@@ -72,21 +72,43 @@ void OrvexPicture::hideEvent(QHideEvent* event)
     // context of its own. The context goes too: a software rasterizer keeps, for as long as a
     // context lives, room for the most it ever drew in one frame (a quarter of a million points
     // take some hundred megabytes), and what was built in it goes with it.
-    if (m_context && !m_painting) {
-        QOpenGLContext* before = QOpenGLContext::currentContext();
-        if (before == m_context.get())
-            before = nullptr;
-        QSurface* beforeSurface = before ? before->surface() : nullptr;
-        if (m_context->makeCurrent(m_surface.get()))
-            m_framebuffer.reset();
-        m_context->doneCurrent();
-        m_context.reset();
-        m_surface.reset();
-        // A paint of another picture under way goes on in its own context.
-        if (before)
-            before->makeCurrent(beforeSurface);
-    }
+    if (m_painting || m_contextHeld)
+        m_releaseDue = true;
+    else
+        ReleaseContext();
     m_frame = QImage();
+}
+
+void OrvexPicture::ReleaseContext()
+{
+    m_releaseDue = false;
+    if (!m_context)
+        return;
+    QOpenGLContext* before = QOpenGLContext::currentContext();
+    if (before == m_context.get())
+        before = nullptr;
+    QSurface* beforeSurface = before ? before->surface() : nullptr;
+    if (m_context->makeCurrent(m_surface.get()))
+        m_framebuffer.reset();
+    m_context->doneCurrent();
+    m_context.reset();
+    m_surface.reset();
+    // A paint of another picture under way goes on in its own context.
+    if (before)
+        before->makeCurrent(beforeSurface);
+}
+
+void OrvexPicture::RenewContext()
+{
+    if (!m_painting && !m_contextHeld)
+        ReleaseContext();
+}
+
+void OrvexPicture::HoldContext(bool hold)
+{
+    m_contextHeld = hold;
+    if (!hold && !m_painting && m_releaseDue && !isVisible())
+        ReleaseContext();
 }
 
 QSize OrvexPicture::PixelSize() const
@@ -153,18 +175,23 @@ bool OrvexPicture::PaintSceneNow()
         return false;
     makeCurrent();
     if (m_painting) {
-        // Drawn into the frame the running paint reads back when it ends.
-        if (PaintScene)
-            PaintScene();
+        // Drawn into the frame the running paint reads back when it ends, if it is whole.
+        if (PaintScene && !PaintScene())
+            m_givenUp = true;
         return true;
     }
     m_painting = true;
-    if (PaintScene)
-        PaintScene();
+    const bool whole = !PaintScene || PaintScene();
     m_painting = false;
+    if (m_releaseDue && !isVisible()) {
+        // Hidden while it drew: nothing is shown, and the context goes now.
+        ReleaseContext();
+        return true;
+    }
     // The paint may have made another context current (the inset's, a still picture's).
     makeCurrent();
-    ReadFrame();
+    if (whole)
+        ReadFrame();
     doneCurrent();
     update();
     return true;
@@ -190,10 +217,16 @@ void OrvexPicture::DrawRequestedFrame()
         return;
     makeCurrent();
     m_painting = true;
+    m_givenUp = false;
     PaintRequested();
     m_painting = false;
+    if (m_releaseDue && !isVisible()) {
+        ReleaseContext();
+        return;
+    }
     makeCurrent();
-    ReadFrame();
+    if (!m_givenUp)
+        ReadFrame();
     doneCurrent();
     update();
 }

@@ -36,8 +36,9 @@ public:
     explicit OrvexPicture(QWidget* parent = nullptr);
     ~OrvexPicture() override;
 
-    // The control's moving paint, run with the picture's context current.
-    std::function<void()> PaintScene;
+    // The control's moving paint, run with the picture's context current; false when the paint
+    // was given up before its frame was whole (the frame shown stays as it was).
+    std::function<bool()> PaintScene;
     // The paint handler of the control, for a frame the window wants and nobody drew.
     std::function<void()> PaintRequested;
 
@@ -47,6 +48,12 @@ public:
     bool PaintSceneNow();
     // True while the picture paints: a paint the control asks for then draws at once.
     bool Painting() const { return m_painting; }
+    // While held, the picture keeps its context even when hidden (a frame drawn in it lets the
+    // window's events run); let go, a picture hidden meanwhile lets its context go then.
+    void HoldContext(bool hold);
+    // Lets the context go now (unless a paint is under way), so that the next paint draws in a
+    // new one: the software rasterizer gives back what it kept for the most it drew in a frame.
+    void RenewContext();
 
     // With AutoRedraw the picture shows its persistent picture.
     bool AutoRedraw() const { return m_autoRedraw; }
@@ -76,6 +83,7 @@ protected:
 
 private:
     void CreateContext();
+    void ReleaseContext();
     bool ShowsPicture() const { return m_autoRedraw && !m_picture.isNull(); }
     // A frame of the picture's size has been read back.
     bool FrameFits() const;
@@ -92,6 +100,11 @@ private:
     bool m_painting = false;
     bool m_autoRedraw = false;
     bool m_frameAsked = false;
+    bool m_contextHeld = false;
+    // A paint asked for while the picture painted was given up before its frame was whole.
+    bool m_givenUp = false;
+    // Hidden while its context was held: the context goes when the hold ends.
+    bool m_releaseDue = false;
     // Shown at least once.
     bool m_shown = false;
 };

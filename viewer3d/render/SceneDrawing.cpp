@@ -361,22 +361,24 @@ void RemoveClipPlanes()
         glDisable(GLenum(GL_CLIP_PLANE0 + i));
 }
 
-void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode, BlocksDrawing& drawing,
-                   bool remediationBlocks, bool isosurface)
+bool DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode, BlocksDrawing& drawing,
+                   bool remediationBlocks, bool isosurface, const FrameStep& step)
 {
     if (selectionMode)
-        return;
+        return true;
     const CLighting& lighting = view.LightingProperties();
     ApplyLighting(lighting);
     ApplyClipPlanes(view.clipPlaneInfo());
     const GLuint texture = ApplyGridTexture(grid, view);
+    bool drawn = true;
     if (isosurface)
         DrawIsosurface(grid);
     else
-        drawing.Draw(grid, grid.Decided(remediationBlocks), lighting.getIsLightingEnabled(), texture != 0);
+        drawn = drawing.Draw(grid, grid.Decided(remediationBlocks), lighting.getIsLightingEnabled(), texture != 0, step);
     RemoveGridTexture(texture);
     RemoveClipPlanes();
     RemoveLighting(lighting);
+    return drawn;
 }
 
 void SpitOutOpenGLCode_WireFrame(const clsCube& cube, const clsImageTexture* texture, bool useTexture,

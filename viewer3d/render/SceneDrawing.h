@@ -4,6 +4,7 @@
 // lists, GLU). Every drawer draws what the scene model decided; none decides it again. All of
 // them need a current compatibility context.
 
+#include "viewer3d/render/BlocksDrawing.h"
 #include "viewer3d/scene/CClippingPlaneInfo.h"
 #include "viewer3d/scene/CLighting.h"
 
@@ -62,9 +63,10 @@ void RemoveClipPlanes();
 // of one cell, drawn through the geometry the drawing keeps for the decision; or the isosurface.
 // With alpha below 1 the faces (or triangles) are drawn back to front from the eye. Lighting and
 // clipping of the view apply, and the grid's image texture when it has a picture, laid on the
-// view's texture plane in the grid's paste mode. Nothing in selection mode.
-void DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode, BlocksDrawing& drawing,
-                   bool remediationBlocks, bool isosurface);
+// view's texture plane in the grid's paste mode. Nothing in selection mode. Blocks seen through
+// ask step between their batches; false when a step gave the frame up.
+bool DrawGridScene(const CThreeDGrid& grid, CView3D& view, bool selectionMode, BlocksDrawing& drawing,
+                   bool remediationBlocks, bool isosurface, const FrameStep& step = {});
 
 // The cube's six faces as lines (in the line colour unless its own colours are asked), the
 // second face filled when asked; inside a saved attribute set. A texture is laid on the filled

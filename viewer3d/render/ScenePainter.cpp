@@ -57,22 +57,24 @@ void Traced(const SceneToPaint& scene, const QString& enter, const QString& leav
 
 } // namespace
 
-void ScenePainter::DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep,
+bool ScenePainter::DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep,
                               bool whateverEnabled)
 {
     if (!scene.grid || !scene.holder || !(scene.blocksAndIsosurfaceEnabled || whateverEnabled))
-        return;
+        return true;
     // The host is asked for its arrays only when what they decided no longer holds: a turn, a
     // zoom or a move draws what was decided and built before.
+    bool drawn = true;
     const auto draw = [&](bool remediation, long colour) {
         DecideBlocks(scene, remediation, colour, centreX, centreY);
-        DrawGridScene(*scene.grid, *scene.view, picking, m_blocks[remediation ? 1 : 0], remediation,
-                      !remediation && scene.view->bDrawIsoSurface());
+        drawn = DrawGridScene(*scene.grid, *scene.view, picking, m_blocks[remediation ? 1 : 0], remediation,
+                              !remediation && scene.view->bDrawIsoSurface(), scene.frameStep);
     };
     if (scene.drawKrigBlocks)
         Traced(scene, valueStep, QStringLiteral("DONE ") + valueStep, [&] { draw(false, -1); });
-    if (scene.drawRemediationBlocks)
+    if (drawn && scene.drawRemediationBlocks)
         draw(true, scene.grid->RemediationColor());
+    return drawn;
 }
 
 void ScenePainter::DecideBlocks(SceneToPaint& scene, bool remediation, long colour, long centreX, long centreY)
@@ -102,10 +104,16 @@ void ScenePainter::ReleaseBlocks()
         blocks.Release();
 }
 
-void ScenePainter::PaintMainPicture(SceneToPaint& scene, const PaintRequest& request)
+void ScenePainter::ReleaseBlockTextures()
+{
+    for (BlocksDrawing& blocks : m_blocks)
+        blocks.ReleaseTextures();
+}
+
+bool ScenePainter::PaintMainPicture(SceneToPaint& scene, const PaintRequest& request)
 {
     if (!scene.view)
-        return;
+        return true;
     CView3D& view = *scene.view;
     const long centreX = std::lround(request.width / 2.0), centreY = std::lround(request.height / 2.0);
 
@@ -148,13 +156,17 @@ void ScenePainter::PaintMainPicture(SceneToPaint& scene, const PaintRequest& req
                        m_layers.WriteOpenGLforONLayers(*scene.layers, false, complement, &view.clipPlaneInfo());
                });
         if (view.bDrawCubesWhenMoving() || scene.redrawAll)
-            if (request.drawBlocks)
-                DrawBlocks(scene, centreX, centreY, request.picking,
-                           QStringLiteral("Moving, ClsHasNeededArrays SpitOutOpenGLCode "));
+            if (request.drawBlocks && !DrawBlocks(scene, centreX, centreY, request.picking,
+                                                  QStringLiteral("Moving, ClsHasNeededArrays SpitOutOpenGLCode "))) {
+                PopViewModelView();
+                return false;
+            }
     } else {
-        if (request.drawBlocks)
-            DrawBlocks(scene, centreX, centreY, request.picking,
-                       QStringLiteral("Not Moving, ClsHasNeededArrays SpitOutOpenGLCode "));
+        if (request.drawBlocks && !DrawBlocks(scene, centreX, centreY, request.picking,
+                                              QStringLiteral("Not Moving, ClsHasNeededArrays SpitOutOpenGLCode "))) {
+            PopViewModelView();
+            return false;
+        }
         if (cube)
             SpitOutOpenGLCode_WireFrame(*cube, scene.stillTexture, false, false, 1, false, false, false, frame);
         Traced(scene, QStringLiteral("Not Moving, GIS Layers"), QStringLiteral("DONE Not Moving, GIS Layers"), [&] {
@@ -177,6 +189,7 @@ void ScenePainter::PaintMainPicture(SceneToPaint& scene, const PaintRequest& req
     PopViewModelView();
     MakeFrameOpaque();
     glFlush();
+    return true;
 }
 
 void ScenePainter::AutoUpdateViewOfViewPlanes(CView3D& inset, const CThreeDGrid* grid)
@@ -197,10 +210,10 @@ void ScenePainter::AutoUpdateViewOfViewPlanes(CView3D& inset, const CThreeDGrid*
         perspective.setZNear(1);
 }
 
-void ScenePainter::PaintViewOfView(SceneToPaint& scene, const CView3D& mainView, const PaintRequest& request)
+bool ScenePainter::PaintViewOfView(SceneToPaint& scene, const CView3D& mainView, const PaintRequest& request)
 {
     if (!scene.view)
-        return;
+        return true;
     CView3D& view = *scene.view;
     const long centreX = std::lround(request.width / 2.0), centreY = std::lround(request.height / 2.0);
     InitializeOpenGLState(request.width, request.height, !view.bTransparencyDependsonValue(), true, false, true, true,
@@ -248,13 +261,18 @@ void ScenePainter::PaintViewOfView(SceneToPaint& scene, const CView3D& mainView,
                            SpitOutOpenGLCode_WireFrame(*cube, scene.grid->ImageTexture().get(), false, false, 1, false,
                                                        false, false, frame);
                        });
-            DrawBlocks(scene, centreX, centreY, request.picking,
-                       QStringLiteral("Moving, ClsHasNeededArrays SpitOutOpenGLCode "), true);
+            if (!DrawBlocks(scene, centreX, centreY, request.picking,
+                            QStringLiteral("Moving, ClsHasNeededArrays SpitOutOpenGLCode "), true)) {
+                PopViewModelView();
+                return false;
+            }
         }
     } else {
-        if (request.drawBlocks)
-            DrawBlocks(scene, centreX, centreY, request.picking,
-                       QStringLiteral("Not Moving, ClsHasNeededArrays SpitOutOpenGLCode "), true);
+        if (request.drawBlocks && !DrawBlocks(scene, centreX, centreY, request.picking,
+                                              QStringLiteral("Not Moving, ClsHasNeededArrays SpitOutOpenGLCode "), true)) {
+            PopViewModelView();
+            return false;
+        }
         if (cube)
             SpitOutOpenGLCode_WireFrame(*cube, nullptr, false, false, 1, false, false, false, frame);
         Traced(scene, QStringLiteral("Not Moving, GIS Layers"), QStringLiteral("DONE Not Moving, GIS Layers"),
@@ -263,6 +281,7 @@ void ScenePainter::PaintViewOfView(SceneToPaint& scene, const CView3D& mainView,
     PopViewModelView();
     MakeFrameOpaque();
     glFlush();
+    return true;
 }
 
 } // namespace viewer3d

@@ -48,6 +48,8 @@ struct SceneToPaint {
     bool forceFontUpdate = false;
     // The steps of the paint, entered and left, for the control's trace; none when empty.
     std::function<void(const QString&)> enter, leave;
+    // Asked between the batches of blocks seen through: false gives the paint up.
+    FrameStep frameStep;
 };
 
 struct PaintRequest {
@@ -61,7 +63,9 @@ struct PaintRequest {
 
 class ScenePainter {
 public:
-    void PaintMainPicture(SceneToPaint& scene, const PaintRequest& request);
+    // False when the scene's frame step gave the paint up: the frame is then not whole, and nothing
+    // of the scene was read after the step that gave it up.
+    bool PaintMainPicture(SceneToPaint& scene, const PaintRequest& request);
 
     // The near and far planes that hold the grid's cube and the GIS layers, set on the view's
     // perspective; a near plane at 0 or before the camera becomes 1. Nothing without a cube.
@@ -69,7 +73,7 @@ public:
 
     // The view of view: the scene from the second camera (scene.view) with the frustum of the
     // main camera, no data points; its blocks are drawn whatever blocksAndIsosurfaceEnabled says.
-    void PaintViewOfView(SceneToPaint& scene, const CView3D& mainView, const PaintRequest& request);
+    bool PaintViewOfView(SceneToPaint& scene, const CView3D& mainView, const PaintRequest& request);
     // The inset's automatic planes: the far plane moves out to hold the scaled grid, the near
     // plane comes 1.25 radii before its centre; a near plane behind the camera becomes 1, one
     // of exactly 0 stays.
@@ -81,6 +85,8 @@ public:
     void PrepareBlocks(SceneToPaint& scene, const std::function<void()>& step, bool whateverEnabled = false);
     // Lets go of the blocks' kept geometry and of the current context's textures.
     void ReleaseBlocks();
+    // Lets go of the current context's textures of the blocks.
+    void ReleaseBlockTextures();
 
     PointsDrawing& Points() { return m_points; }
     // The kept geometry of the value blocks (0) and of the remediation blocks (1).
@@ -89,8 +95,9 @@ public:
     AxesDrawing& Axes() { return m_axes; }
 
 private:
-    // The value blocks between the traces named, then the remediation blocks.
-    void DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep,
+    // The value blocks between the traces named, then the remediation blocks; false when the
+    // scene's frame step gave the paint up.
+    bool DrawBlocks(SceneToPaint& scene, long centreX, long centreY, bool picking, const QString& valueStep,
                     bool whateverEnabled = false);
 
     // Asks the host for its arrays where what they decided for that drawing step no longer holds.

@@ -459,6 +459,9 @@ std::optional<ControlError> CThreeDGrid::DrawBlocksWithArrays(const runtime::Arr
                 decided.m_alpha[at] = float(alpha);
         }
     }
+    // Blocks no longer seen through give their alphas' room back.
+    if (decided.m_alpha.empty())
+        std::vector<float>().swap(decided.m_alpha);
     decided.m_version = ++g_decisions;
     decided.m_key = key;
     return std::nullopt;

@@ -1,11 +1,21 @@
 // The frames of a small plan and a small grid of several layers, drawn as the view draws its
-// blocks (opaque and seen through, lit and unlit, from above, from below and turned), held to
-// pictures recorded from the drawing as it stood before it was made faster. A frame may differ
-// from its recorded picture only where two drawings of the same surface legitimately part: on a
-// block's edge, where one pixel's centre lies on the boundary between two faces and which of
-// them covers it is the rasterizer's choice. Such a pixel takes the colour of a neighbouring
-// pixel, so a pixel that matches none of its recorded 3 x 3 neighbourhood is a fault, and so is
-// more than a thin seam of edge pixels.
+// blocks (opaque and seen through, lit and unlit, under materials of their own, from above, from
+// below, from the side and turned), held to recorded pictures. A frame may differ from its
+// recorded picture only where two drawings of the same surface legitimately part: on a block's
+// edge, where one pixel's centre lies on the boundary between two faces and which of them covers
+// it is the rasterizer's choice. Such a pixel takes the colour of a neighbouring pixel, so a pixel
+// that matches none of its recorded 3 x 3 neighbourhood is a fault, and so is more than a thin
+// seam of edge pixels.
+//
+// The opaque frames and those under a preset material (also one the light passes through, whose
+// faces go in the order they always went) are the pictures of the drawing as it stood before it
+// was made faster. The frames seen through were recorded again when their faces came to be laid
+// in the grid's own order, far to near, instead of by the depths of their centres: where the two
+// orders part (faces that overlap at an edge or a corner) the new order is the right blend, and
+// two faces in one plane (the wall between two blocks, both drawn where nothing is culled) are
+// now laid as the same two triangles, so that the nearer block's, laid after the farther's, is
+// always the one the depth test hides, where a rounding decided it face by face before. The
+// pictures of the depth-sorted drawing are kept in frames/centre-depth/ beside them.
 //
 // PLEXA_WRITE_BLOCK_FRAMES=<folder> writes the frames into that folder instead of comparing them.
 
@@ -31,8 +41,23 @@ constexpr long kBackground = 40 + (30 << 8) + (20 << 16);
 
 // Lit as the view is once it is first shown, unlit, seen through (by the block alpha or by value),
 // the remediation blocks; and lit otherwise: a material of its own, fog, a second light, a shine.
-enum class Look { Opaque, OpaqueUnlit, SeeThrough, SeeThroughByValue, Remediation, Material, Fog, TwoLights, Shine };
-enum class Camera { Above, Below, Turned };
+enum class Look {
+    Opaque,
+    OpaqueUnlit,
+    SeeThrough,
+    SeeThroughByValue,
+    Remediation,
+    Material,
+    Fog,
+    TwoLights,
+    Shine,
+    // A preset the light passes through (its alpha below 1), and one it does not.
+    Emerald,
+    Copper,
+    // Seen through by the block alpha under a material of its own, which a texture cannot carry.
+    SeeThroughMaterial
+};
+enum class Camera { Above, Below, Turned, Side };
 
 struct Frame {
     const char* name;
@@ -61,6 +86,21 @@ const Frame kFrames[] = {
     {"grid-seethrough-above", 8, 6, 4, Look::SeeThrough, Camera::Above},
     {"grid-seethrough-turned", 8, 6, 4, Look::SeeThrough, Camera::Turned},
     {"grid-byvalue-turned", 8, 6, 4, Look::SeeThroughByValue, Camera::Turned},
+    {"plan-seethrough-below", 12, 9, 1, Look::SeeThrough, Camera::Below},
+    {"plan-byvalue-above", 12, 9, 1, Look::SeeThroughByValue, Camera::Above},
+    {"plan-byvalue-turned", 12, 9, 1, Look::SeeThroughByValue, Camera::Turned},
+    {"plan-seethrough-side", 12, 9, 1, Look::SeeThrough, Camera::Side},
+    {"grid-seethrough-below", 8, 6, 4, Look::SeeThrough, Camera::Below},
+    {"grid-seethrough-side", 8, 6, 4, Look::SeeThrough, Camera::Side},
+    {"grid-byvalue-above", 8, 6, 4, Look::SeeThroughByValue, Camera::Above},
+    {"grid-byvalue-below", 8, 6, 4, Look::SeeThroughByValue, Camera::Below},
+    {"grid-byvalue-side", 8, 6, 4, Look::SeeThroughByValue, Camera::Side},
+    {"grid-emerald-above", 8, 6, 4, Look::Emerald, Camera::Above},
+    {"grid-emerald-side", 8, 6, 4, Look::Emerald, Camera::Side},
+    {"grid-emerald-turned", 8, 6, 4, Look::Emerald, Camera::Turned},
+    {"grid-copper-above", 8, 6, 4, Look::Copper, Camera::Above},
+    {"grid-copper-side", 8, 6, 4, Look::Copper, Camera::Side},
+    {"grid-seethrough-material-turned", 8, 6, 4, Look::SeeThroughMaterial, Camera::Turned},
 };
 
 // A field over the grid with blocks outside the range to view, blocks without a value and blocks
@@ -106,6 +146,11 @@ void Aim(HostedGrid& h, Camera camera)
         turn.setYAngle_Degrees(15);
         turn.setZAngle_Degrees(-30);
         break;
+    case Camera::Side:
+        // Nearly level, so that the side faces of every layer fill most of the frame.
+        turn.setXAngle_Degrees(-78);
+        turn.setZAngle_Degrees(-35);
+        break;
     }
 }
 
@@ -118,9 +163,18 @@ QImage Draw(GLTarget& target, const Frame& f)
     CLighting& light = h.view.LightingProperties();
     light.setIsLightingEnabled(f.look != Look::OpaqueUnlit);
     switch (f.look) {
+    case Look::SeeThroughMaterial:
     case Look::Material:
         light.setbUsePredefinedMaterial(true);
         light.setCurrentSelectedmaterialIfbUsematerial(enmPredefinedMaterial(3));
+        break;
+    case Look::Emerald:
+        light.setbUsePredefinedMaterial(true);
+        light.setCurrentSelectedmaterialIfbUsematerial(enmMaterial_Emerald);
+        break;
+    case Look::Copper:
+        light.setbUsePredefinedMaterial(true);
+        light.setCurrentSelectedmaterialIfbUsematerial(enmMaterial_Copper);
         break;
     case Look::Fog:
         light.setbFogEnabled(true);
@@ -142,7 +196,7 @@ QImage Draw(GLTarget& target, const Frame& f)
         break;
     }
     h.view.setbTransparencyDependsonValue(f.look == Look::SeeThroughByValue);
-    h.grid.setBlockAlphaForTransparency(f.look == Look::SeeThrough ? 0.5 : 1.0);
+    h.grid.setBlockAlphaForTransparency(f.look == Look::SeeThrough || f.look == Look::SeeThroughMaterial ? 0.5 : 1.0);
     // The blocks to remediate: those above the middle of the range.
     for (long i = h.values.LBound(); i <= h.values.UBound(); ++i)
         h.remediation(i) = h.values(i) > 12 && h.values(i) < 50 ? 1 : 0;
@@ -163,7 +217,7 @@ bool Near(const QColor& a, const QColor& b)
     return SameColour(a, b.red(), b.green(), b.blue(), 1);
 }
 
-TEST(BlockFrames, EveryFrameIsThePictureRecordedBeforeTheDrawingWasMadeFaster)
+TEST(BlockFrames, EveryFrameIsItsRecordedPicture)
 {
     GLTarget target;
     ASSERT_TRUE(target.ok);
@@ -203,3 +257,75 @@ TEST(BlockFrames, EveryFrameIsThePictureRecordedBeforeTheDrawingWasMadeFaster)
 }
 
 }  // namespace blockframes
+
+namespace blockorder {
+
+using namespace viewer3d;
+using namespace viewer3d::testing;
+using blockframes::Aim;
+using blockframes::Camera;
+
+// Blocks seen through are laid far to near: every face after all that lie behind it. Then a depth
+// test that lets a fragment through only where it is no farther than what the pixel holds rejects
+// nothing, and the frame is the frame drawn with no depth test at all; a face laid after a nearer
+// one would be rejected there and blended here. The blocks shown are those of a three-dimensional
+// checkerboard, which meet at their edges only: two faces in one plane would each be in front of
+// the other by a rounding, whatever the order. (Sorted by the depths of their centres, as the
+// faces were before, some grids from above and below differ in two or three pixels a thousand.)
+TEST(BlocksSeenThrough, EveryFaceIsLaidAfterAllThatLieBehindIt)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    const struct {
+        const char* what;
+        long nx, ny, nz;
+        Camera camera;
+        bool byValue;
+        double scaleZ;
+    } cases[] = {
+        {"a plan turned, by value", 12, 9, 1, Camera::Turned, true, 1},
+        {"a plan from the side, by value", 12, 9, 1, Camera::Side, true, 1},
+        {"a grid from above, by value", 8, 6, 4, Camera::Above, true, 1},
+        {"a grid from below, by value", 8, 6, 4, Camera::Below, true, 1},
+        {"a grid turned, by value", 8, 6, 4, Camera::Turned, true, 1},
+        {"a grid from the side, by value", 8, 6, 4, Camera::Side, true, 1},
+        {"a grid from the side, by the alpha", 8, 6, 4, Camera::Side, false, 1},
+        {"a grid mirrored in z, by value", 8, 6, 4, Camera::Turned, true, -1},
+        {"a tall grid turned, by value", 5, 4, 9, Camera::Turned, true, 3},
+        {"blocks eight times as tall, from the side, by value", 8, 6, 4, Camera::Side, true, 8},
+        {"blocks eight times as tall, turned, by the alpha", 8, 6, 4, Camera::Turned, false, 8},
+        {"flat blocks from the side, by value", 8, 6, 4, Camera::Side, true, 0.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostedGrid h(c.nx, c.ny, c.nz);
+        h.Fill([](const Vertex3& p) { return 10 + 6 * std::sin(p.x * 0.7) + 4 * std::cos(p.y * 0.9) + 2 * p.z; });
+        h.Range(2, 22);
+        for (long k = 1; k <= c.nz; ++k)
+            for (long j = 1; j <= c.ny; ++j)
+                for (long i = 1; i <= c.nx; ++i)
+                    h.includes(long(h.grid.NodeNumber(i, j, k))) = (i + j + k) % 2 == 0;
+        Aim(h, c.camera);
+        h.view.Scaling().Z().SetValueQuietly(c.scaleZ);
+        h.view.setbTransparencyDependsonValue(c.byValue);
+        h.grid.setBlockAlphaForTransparency(c.byValue ? 1.0 : 0.5);
+        h.Decide();
+        QImage frames[2];
+        for (int test = 0; test < 2; ++test)
+            frames[test] = h.Paint(target, {}, [test] { glDepthFunc(test ? GLenum(GL_ALWAYS) : GLenum(GL_LEQUAL)); });
+        Keep(frames[0], QStringLiteral("order-") + c.what);
+        int differ = 0, shown = 0;
+        for (int y = 0; y < frames[0].height(); ++y)
+            for (int x = 0; x < frames[0].width(); ++x) {
+                differ += frames[0].pixel(x, y) != frames[1].pixel(x, y);
+                shown += frames[0].pixel(x, y) != frames[0].pixel(0, 0);
+            }
+        EXPECT_GT(shown, 1000);
+        // A pixel on the edge where two faces meet may take the fragment of the one behind by a
+        // rounding of its depth: one in a thousand at most. A face laid out of its order
+        // differs over all of it that overlaps another.
+        EXPECT_LE(differ, shown / 1000) << differ << " of " << shown << " pixels differ";
+    }
+}
+
+}  // namespace blockorder

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace blocksdrawing {
 
 using namespace viewer3d;
@@ -45,7 +47,16 @@ TEST(BlocksDrawing, APlanSendsItsTopAndBottomAsTexturedPlanesWhereTheLightAllows
          },
          false, 22 + 60},
         {"two layers", 2, [](HostedGrid&) {}, false, 2 * 22 + 60},
-        {"seen through", 1, [](HostedGrid& h) { h.grid.setBlockAlphaForTransparency(0.5); }, false, 6 * 30},
+        // Seen through with nothing culled: the faces between the blocks of each row one by one (two
+        // a block), each row's two side planes and the plan's two planes as textured faces.
+        {"seen through by value", 1, [](HostedGrid& h) { h.view.setbTransparencyDependsonValue(true); }, true,
+         2 * 30 + 2 * 5 + 2},
+        {"seen through by value, a material of its own", 1,
+         [](HostedGrid& h) {
+             h.view.setbTransparencyDependsonValue(true);
+             h.view.LightingProperties().setbUsePredefinedMaterial(true);
+         },
+         false, 6 * 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,6 +73,130 @@ TEST(BlocksDrawing, APlanSendsItsTopAndBottomAsTexturedPlanesWhereTheLightAllows
         drawing.Release();
         EXPECT_FALSE(drawing.PreparedFor(h.grid.Decided(false)));
     }
+}
+
+// Seen through by the block alpha, the faces turned away from the eye are culled: none of them is
+// sent, so at most one face a block along each axis (and a plane a row or layer) goes.
+TEST(BlocksDrawing, SeenThroughByTheAlphaOnlyTheFacesTurnedTowardsTheEyeAreSent)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    HostedGrid h(6, 5, 3);
+    h.Fill([](const Vertex3& p) { return 1 + p.x; });
+    h.Range(0, 10);
+    h.grid.setBlockAlphaForTransparency(0.5);
+    h.Decide();
+    BlocksDrawing drawing;
+    PaintScene(target, h.view, h.grid.BoundingCube(), [&] { DrawGridScene(h.grid, h.view, false, drawing, false, false); });
+    EXPECT_TRUE(drawing.DrewPlanesAsTextures());
+    EXPECT_GT(drawing.FacesDrawn(), 0);
+    EXPECT_LE(drawing.FacesDrawn(), 90 + 15 + 3);
+    EXPECT_LT(drawing.FacesDrawn(), 2 * 90 + 2 * 15 + 2 * 3) << "turned-away faces were sent";
+}
+
+namespace {
+
+// 150 x 150 x 8 blocks seen through by value: the faces of more than two batches.
+struct ManyBlocks {
+    ManyBlocks() : h(150, 150, 8)
+    {
+        h.Fill([](const Vertex3& p) { return 1 + 0.04 * p.x + 0.5 * p.z; });
+        h.Range(0, 10);
+        h.view.setbTransparencyDependsonValue(true);
+        h.Decide();
+    }
+    QImage Draw(GLTarget& target, BlocksDrawing& drawing, const FrameStep& step, bool* whole = nullptr)
+    {
+        PaintScene(target, h.view, h.grid.BoundingCube(), [&] {
+            const bool drawn = DrawGridScene(h.grid, h.view, false, drawing, false, false, step);
+            if (whole)
+                *whole = drawn;
+        });
+        return target.Image();
+    }
+    HostedGrid h;
+};
+
+double MallocInUseMiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / double(1 << 20);
+}
+
+}  // namespace
+
+// A frame of many blocks seen through asks its step between batches: told to stop, it stops and
+// says so; a step that draws elsewhere meanwhile changes nothing of the frame; a step in which the
+// drawing is let go ends the frame without reading what went.
+TEST(BlocksDrawing, AFrameSeenThroughAsksItsStepBetweenBatches)
+{
+    GLTarget target, elsewhere;
+    ASSERT_TRUE(target.ok && elsewhere.ok);
+    target.context->makeCurrent(&target.surface);
+    target.fbo->bind();
+    ManyBlocks many;
+    BlocksDrawing drawing;
+    int steps = 0;
+    bool whole = false;
+    const QImage straight = many.Draw(target, drawing, {}, &whole);
+    ASSERT_TRUE(whole);
+    const qint64 faces = drawing.FacesDrawn();
+    ASSERT_GT(drawing.BatchesDrawn(), 2);
+    EXPECT_EQ(many.Draw(target, drawing, [&] { return ++steps, true; }, &whole), straight);
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(steps, drawing.BatchesDrawn() - 1) << "a step between every two batches";
+
+    // Given up at its first step: one batch went, and the frame is not whole.
+    steps = 0;
+    many.Draw(target, drawing, [&] { return ++steps, false; }, &whole);
+    EXPECT_FALSE(whole);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(drawing.BatchesDrawn(), 1);
+    EXPECT_LT(drawing.FacesDrawn(), faces);
+
+    // Another context drawn in at every step: the frame is the same.
+    const QImage meanwhile = many.Draw(target, drawing, [&] {
+        elsewhere.context->makeCurrent(&elsewhere.surface);
+        elsewhere.fbo->bind();
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return true;
+    });
+    EXPECT_EQ(meanwhile, straight);
+
+    // Let go in a step that says go on: the frame ends there, and the next builds again.
+    many.Draw(target, drawing, [&] { return drawing.Release(), true; }, &whole);
+    EXPECT_FALSE(whole);
+    EXPECT_EQ(many.Draw(target, drawing, {}, &whole), straight);
+    EXPECT_TRUE(whole);
+}
+
+// What blocks seen through keep between frames (two batches' room, some 40 MiB, and the
+// texture) goes when the drawing is let go and when the blocks are opaque again. Measured as what
+// each step gives back: the driver keeps room of its own for as long as its context lives.
+TEST(BlocksDrawing, WhatBlocksSeenThroughKeepGoesWithThem)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    ManyBlocks many;
+    BlocksDrawing drawing;
+    many.Draw(target, drawing, {});
+    malloc_trim(0);
+    const double seenThrough = MallocInUseMiB();
+    drawing.Release();
+    malloc_trim(0);
+    EXPECT_GT(seenThrough - MallocInUseMiB(), 35) << "let go, the drawing keeps its batches";
+
+    many.Draw(target, drawing, {});
+    malloc_trim(0);
+    const double again = MallocInUseMiB();
+    many.h.view.setbTransparencyDependsonValue(false);
+    many.h.Decide();
+    many.Draw(target, drawing, {});
+    malloc_trim(0);
+    // The opaque faces of the grid's outside take 2 x (150 x 150 + 2 x 150 x 8 x 2) quads of 64
+    // bytes, under 4 MiB.
+    EXPECT_GT(again - MallocInUseMiB(), 35 - 4) << "opaque again, the drawing keeps its batches";
 }
 
 // Between two shown blocks no face is sent; beside a block that does not show, one is.

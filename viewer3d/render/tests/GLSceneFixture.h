@@ -186,9 +186,12 @@ struct HostedGrid {
                                                                   view.HostMaximumValuetoView());
         return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
     }
-    QImage Paint(GLTarget& target, const std::function<void()>& more = {})
+    // What was decided, drawn with what `before` sets up first and what `more` draws after.
+    QImage Paint(GLTarget& target, const std::function<void()>& more = {}, const std::function<void()>& before = {})
     {
         PaintScene(target, view, grid.BoundingCube(), [&] {
+            if (before)
+                before();
             DrawDecided();
             if (more)
                 more();
