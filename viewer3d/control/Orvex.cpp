@@ -341,7 +341,7 @@ bool Orvex::FrameStep()
         // A click or a key waits until the frame is over: it could start anything, also in the
         // middle of this one. The window paints, and timers and posted events run; what they ask
         // of the view gives the frame up.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ui::HandleEventsWithinWork();
     }
     return !m_frameGivenUp;
 }
