@@ -5,6 +5,7 @@
 #include "app/modelling/modModellingMessages.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Progress.h"
 #include "platform/runtime/RuntimeFault.h"
 
 #include <cmath>
@@ -148,9 +149,12 @@ bool clsGeneralGrapher::PlotLineGraph(clsGraphStructure& g)
             if (g.LineType(i) == 1) {
                 s.setDrawStyle(PenOf(g.LineStyle(i)));
                 s.setDrawWidth(int(g.LineWidth(i)));
+                // A site-scale cost curve has a point a block: millions of them, drawn while the
+                // windows go on painting.
                 for (long j = 1; j <= n - 1; ++j) {
                     s.Line(g.XValues(i, j), g.YValues(i, j), g.XValues(i, j + 1), g.YValues(i, j + 1), colour);
                     WritePointText(g, s, i, j, n);
+                    runtime::Pulse();
                 }
                 if (g.CreateLegend)
                     s.Line(xL, yi, xL + sample, yi, colour);
@@ -160,6 +164,7 @@ bool clsGeneralGrapher::PlotLineGraph(clsGraphStructure& g)
                 for (long j = 1; j <= n; ++j) {
                     s.Circle(g.XValues(i, j), g.YValues(i, j), r, colour);
                     WritePointText(g, s, i, j, n);
+                    runtime::Pulse();
                 }
                 if (g.CreateLegend)
                     s.Circle(xL + sample, yi, r, colour);

@@ -261,9 +261,11 @@ void BuildCostBenefitGraph(graphics::clsGraphStructure& graph)
     graph.setLineStyle(1, 0);
     graph.setcolor(1, draw::kBlack);
     graph.setLineType(1, 1);
+    // A site-scale curve has a point a block.
     for (long j = 1; j <= n; ++j) {
         graph.setXValues(1, j, s.CostCurveLevels(j));
         graph.setYValues(1, j, s.CostCurveCosts(j));
+        runtime::Pulse();
     }
     graph.setLineWidth(1, 1);
     graph.CreateLegend = false;

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <map>
@@ -17,6 +19,75 @@
 #include <vector>
 
 namespace ui {
+
+namespace {
+
+// The widest text written into a column, as its characters tell without a font: the longest,
+// and of equally long ones the one with the fewest narrow marks (a sign, a point, a comma, a
+// space), so that "0.0123456789012345" wins over "-0.133784367277514", which a digit outweighs.
+class WidestTextSoFar {
+public:
+    const QString& Text() const { return m_text; }
+    void Clear() { *this = {}; }
+
+    void Offer(const QString& text)
+    {
+        if (text.size() > m_text.size()) {
+            int narrow = 0;
+            for (const QChar c : text)
+                narrow += IsNarrow(c.unicode()) ? 1 : 0;
+            Take(text, narrow);
+        } else if (text.size() == m_text.size() && m_narrow > 0) {
+            // Of equally long texts the marks are counted only as far as the text may still win:
+            // most of a long list ties.
+            int narrow = 0;
+            for (const QChar c : text)
+                if (IsNarrow(c.unicode()) && ++narrow == m_narrow)
+                    return;
+            Take(text, narrow);
+        }
+    }
+    // A text has no more characters than bytes: a shorter one in bytes is never decoded.
+    void OfferUtf8(QByteArrayView text)
+    {
+        const bool longer = text.size() > m_text.size();
+        if (!longer && (text.size() < m_text.size() || m_narrow == 0))
+            return;
+        int narrow = 0;
+        for (const char c : text) {
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                // Fewer characters than bytes: only one of more bytes may be wider.
+                if (longer)
+                    Offer(QString::fromUtf8(text));
+                return;
+            }
+            if (IsNarrow(char16_t(c)) && ++narrow == m_narrow && !longer)
+                return;
+        }
+        Take(QString::fromLatin1(text), narrow);
+    }
+
+private:
+    static bool IsNarrow(char16_t c)
+    {
+        switch (c) {
+        case u' ': case u'.': case u',': case u'-': case u':': case u';': case u'\'': case u'(': case u')': case u'/':
+            return true;
+        default:
+            return false;
+        }
+    }
+    void Take(QString text, int narrow)
+    {
+        m_text = std::move(text);
+        m_narrow = narrow;
+    }
+
+    QString m_text;
+    int m_narrow = 0;
+};
+
+} // namespace
 
 // The grid's cells: each column's texts in a TextColumn, and beside them, by cell, the few
 // things only some cells have.
@@ -47,6 +118,7 @@ public:
         if (!Inside(row, col))
             return;
         m_columns[std::size_t(col)].SetText(row, text);
+        m_widest[std::size_t(col)].Offer(text);
         const QModelIndex cell = index(row, col);
         emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
     }
@@ -57,9 +129,17 @@ public:
         const int firstCol = std::max(col, 0), lastCol = std::min(col + cols, Cols()) - 1;
         if (firstRow > lastRow || firstCol > lastCol)
             return;
-        for (int c = firstCol; c <= lastCol; ++c)
+        for (int c = firstCol; c <= lastCol; ++c) {
             m_columns[std::size_t(c)].SetUtf8Rows(row, rows, texts.data() + (c - col), cols);
+            WidestTextSoFar& widest = m_widest[std::size_t(c)];
+            for (int r = std::max(firstRow - row, 0); r <= lastRow - row; ++r)
+                widest.OfferUtf8(texts[std::size_t(r) * std::size_t(cols) + std::size_t(c - col)]);
+        }
         emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol), {Qt::DisplayRole, Qt::EditRole});
+    }
+    QString WidestText(int col) const
+    {
+        return col >= 0 && col < Cols() ? m_widest[std::size_t(col)].Text() : QString();
     }
     const Extras* ExtrasOf(int row, int col) const
     {
@@ -106,11 +186,13 @@ public:
             while (Cols() < cols) {
                 m_columns.emplace_back();
                 m_columns.back().SetRows(m_rows);
+                m_widest.emplace_back();
             }
             endInsertColumns();
         } else if (cols < Cols()) {
             beginRemoveColumns({}, cols, Cols() - 1);
             m_columns.resize(std::size_t(cols));
+            m_widest.resize(std::size_t(cols));
             std::erase_if(m_extras, [cols](const auto& cell) { return cell.first.second >= cols; });
             endRemoveColumns();
         }
@@ -139,6 +221,8 @@ public:
     {
         for (runtime::TextColumn& column : m_columns)
             column.ClearTexts();
+        for (WidestTextSoFar& widest : m_widest)
+            widest.Clear();
         for (auto it = m_extras.begin(); it != m_extras.end();) {
             it->second.fore = QColor();
             it = it->second.IsEmpty() ? m_extras.erase(it) : std::next(it);
@@ -210,6 +294,8 @@ public:
 private:
     EditableGrid& m_grid;
     std::vector<runtime::TextColumn> m_columns;
+    // By column, the widest text written since the column was made or the texts cleared.
+    std::vector<WidestTextSoFar> m_widest;
     int m_rows = 0;
     std::map<Key, Extras> m_extras;
 };
@@ -301,6 +387,26 @@ void EditableGrid::SetTextsUtf8(int row, int col, int rows, int cols, std::span<
 {
     runtime::Pulse();
     m_cells->SetTextsUtf8(row, col, rows, cols, texts);
+}
+
+QString EditableGrid::WidestText(int col) const
+{
+    return m_cells->WidestText(col);
+}
+
+void EditableGrid::FitColumnsToWidestTexts()
+{
+    // The cell's own margins, as a cell showing the text asks for them, and the grid's line.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const int line = showGrid() ? 1 : 0;
+    const int widest = 60 * fontMetrics().averageCharWidth();
+    for (int c = 0; c < Cols(); ++c) {
+        option.text = WidestText(c);
+        const int width = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() + line;
+        SetColWidth(c, std::min(width, widest));
+    }
 }
 
 void EditableGrid::Clear()

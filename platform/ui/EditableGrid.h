@@ -60,6 +60,16 @@ public:
     // Every cell's text emptied, colours reset; rows, columns and sizes kept.
     void Clear();
 
+    // The widest text written into a column since the column was made or the grid cleared, as
+    // its characters tell: the longest, and of equally long ones the first with the fewest
+    // narrow marks (a sign, a point, a comma, a space). A window that fills a list of millions
+    // of rows sizes its columns from it without reading the rows again.
+    QString WidestText(int col) const;
+    // Each column as wide as a cell showing its widest text asks, in the grid's font, so that
+    // a printout that follows the widths has room for every text; at most 60 characters wide,
+    // so that a long note leaves the other columns their room.
+    void FitColumnsToWidestTexts();
+
     // The current cell (the one a paste starts from); -1 when there is none.
     int Row() const { return currentIndex().row(); }
     int Col() const { return currentIndex().column(); }

@@ -4,6 +4,7 @@
 #include "app/modelling/modModellingMessages.h"
 #include "app/graphics/tests/PlainTitles.h"
 #include "platform/draw/RecordingSurface.h"
+#include "platform/runtime/Progress.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,31 @@ TEST(GeneralGrapher, PrintingSetsOrientationClearsNothingAndEndsOnce)
         EXPECT_EQ(printer.Records().back().event, Event::EndDocument);
         EXPECT_EQ(f.host.Caption(), "Map");
         EXPECT_TRUE(f.host.polygonCalls.isEmpty());
+    }
+}
+
+// A site-scale cost curve has a point a block, millions of them: the windows go on painting
+// while its line and the markers of a series are drawn, and every point is drawn.
+TEST(GeneralGrapher, ASeriesOfManyPointsIsDrawnWhileTheWindowsPaint)
+{
+    constexpr long n = 70000;
+    for (long type : {1L, 0L}) {
+        SCOPED_TRACE(type == 1 ? "line" : "markers");
+        GraphFixture f;
+        f.graph.setNumberOfLines(1);
+        f.graph.setNumberOfValues(1, n);
+        f.graph.setLineType(1, type);
+        f.graph.setcolor(1, kBlue);
+        for (long j = 1; j <= n; ++j) {
+            f.graph.setXValues(1, j, 10.0 * double(j) / double(n));
+            f.graph.setYValues(1, j, 1);
+        }
+        int ticks = 0;
+        const runtime::ScopedPulseAction tick([&] { ++ticks; });
+        const runtime::ScopedPulseOnEveryClockReading everyReading;
+        EXPECT_TRUE(clsGeneralGrapher().PlotLineGraph(f.graph));
+        EXPECT_EQ(type == 1 ? f.linesIn(kBlue).size() : f.of(Event::Circle).size(), std::size_t(type == 1 ? n - 1 : n));
+        EXPECT_GT(ticks, 0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/designs/modSiteScaleCostCurve.h"
 #include "app/modelling/modStatisticalFunctions.h"
+#include "platform/runtime/Progress.h"
 
 #include <cmath>
 
@@ -19,6 +20,14 @@ constexpr double Skip = modModeling::UnsetValue;
 
 enum DecisionScale : qint32 { BlockScale = 1, SiteScale = 2 };
 constexpr qint32 HumanHealthAnalysis = 2;
+
+// A walk over the blocks keeps the windows painted: a curve walks a map of millions of blocks
+// once a level. A pulse every few thousand blocks costs nothing beside the blocks.
+inline void PulseAtBlock(long b)
+{
+    if ((b & 4095) == 0)
+        runtime::Pulse();
+}
 
 void ClearCurve(runtime::Array1<double>& costs, runtime::Array1<double>& levels)
 {
@@ -82,17 +91,8 @@ bool ContaminantBlockScaleCurve(const CostCurveInputs& in, runtime::Array1<doubl
             return false;
         if (scheme == clsGeospatialParameters::OrdinaryKriging) {
             count = [&](qint32, double level) -> std::optional<qint32> {
-                qint32 n = 0;
-                for (long b = 1; b <= included.UBound(); ++b) {
-                    const double m = estimates(b), v = variances(b);
-                    if (!included(b) || modInterpolationRuns::IsUnestimated(m))
-                        continue;
-                    const bool counts = v > 0 ? modExceedanceProbability::ProbabilityOfExceeding(m, v, level, logNormal)
-                                                    > in.ExceedanceThreshold
-                                              : m > level;
-                    n += counts ? 1 : 0;
-                }
-                return n;
+                return CountBlocksLikelyAboveLevel(estimates, variances, included, level, logNormal,
+                                                   in.ExceedanceThreshold);
             };
         } else {
             count = [&](qint32, double level) -> std::optional<qint32> {
@@ -105,11 +105,13 @@ bool ContaminantBlockScaleCurve(const CostCurveInputs& in, runtime::Array1<doubl
     qint64 leftOut = 0;
     if (estimates.IsAllocated() && in.UseAnalysisCriteria && in.AnalysisTypes
         && in.AnalysisTypes->SelectedAnalysis() == HumanHealthAnalysis)
-        for (long b = 1; b <= counted.UBound(); ++b)
+        for (long b = 1; b <= counted.UBound(); ++b) {
             if (counted(b) && estimates(b) < 0 && !modInterpolationRuns::IsUnestimated(estimates(b))) {
                 counted(b) = false;
                 ++leftOut;
             }
+            PulseAtBlock(b);
+        }
     if (!estimates.IsAllocated()
         || !BuildBlockScaleCurve(estimates, included, in.NumberOfCleanupLevels, in.CostPerBlock, count, levels,
                                  costs)) {
@@ -196,6 +198,7 @@ void FindMinimumAndMaximumEstimates(const runtime::Array1<double>& values, const
             maximum = v;
         if (v < minimum)
             minimum = v;
+        PulseAtBlock(b);
     }
 }
 
@@ -203,9 +206,28 @@ qint32 CountBlocksAboveLevel(const runtime::Array1<double>& values, const runtim
                              double level, double skip)
 {
     qint32 n = 0;
-    for (long b = included.LBound(); b <= included.UBound(); ++b)
+    for (long b = included.LBound(); b <= included.UBound(); ++b) {
         if (included(b) && values(b) != skip && values(b) != modModeling::NoValueMarker && values(b) > level)
             ++n;
+        PulseAtBlock(b);
+    }
+    return n;
+}
+
+qint32 CountBlocksLikelyAboveLevel(const runtime::Array1<double>& estimates, const runtime::Array1<double>& variances,
+                                   const runtime::Array1<bool>& included, double level, bool logNormal,
+                                   double threshold)
+{
+    qint32 n = 0;
+    for (long b = 1; b <= included.UBound(); ++b) {
+        PulseAtBlock(b);
+        const double m = estimates(b), v = variances(b);
+        if (!included(b) || modInterpolationRuns::IsUnestimated(m))
+            continue;
+        const bool counts =
+            v > 0 ? modExceedanceProbability::ProbabilityOfExceeding(m, v, level, logNormal) > threshold : m > level;
+        n += counts ? 1 : 0;
+    }
     return n;
 }
 

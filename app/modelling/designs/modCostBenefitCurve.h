@@ -71,13 +71,21 @@ void CalculateCostBenefitCurve(const CostCurveInputs& inputs, runtime::Array1<do
                                runtime::Array1<double>& levels, bool& success, clsErrorReport& report);
 
 // Smallest and largest value of the included blocks whose value is neither -1E+20 nor -999
-// (1E+20 and -1E+20 when there is none).
+// (1E+20 and -1E+20 when there is none). This walk and the two counts below keep the windows
+// painted (runtime::Pulse): a curve walks a map of millions of blocks once a level.
 void FindMinimumAndMaximumEstimates(const runtime::Array1<double>& values, const runtime::Array1<bool>& included,
                                     double& minimum, double& maximum);
 
 // Included blocks whose value differs from skip and is strictly above the level.
 qint32 CountBlocksAboveLevel(const runtime::Array1<double>& values, const runtime::Array1<bool>& included,
                              double level, double skip);
+
+// Included blocks with an estimate (blocks 1 to the last flag) that count at the level under
+// kriging: with a variance, those whose probability of exceeding the level is above the
+// threshold (log-normal or normal estimates); without one, those whose estimate is above it.
+qint32 CountBlocksLikelyAboveLevel(const runtime::Array1<double>& estimates, const runtime::Array1<double>& variances,
+                                   const runtime::Array1<bool>& included, double level, bool logNormal,
+                                   double threshold);
 
 // The block-scale curve over a value grid: N levels from the smallest to the largest
 // included value in equal steps, cost(i) = count(level(i)) * costPerBlock. A count without

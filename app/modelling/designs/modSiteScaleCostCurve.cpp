@@ -3,6 +3,7 @@
 #include "app/modelling/interpolation/modInterpolationDispatch.h"
 #include "app/modelling/interpolation/modInterpolationRuns.h"
 #include "app/modelling/parameters/modModeling.h"
+#include "platform/runtime/Progress.h"
 
 #include <algorithm>
 #include <numeric>
@@ -30,18 +31,26 @@ bool BuildSiteAverageCostCurve(const runtime::Array1<double>& values, const runt
         double value;
         double replacement;
     };
+    // A map of millions of blocks makes each walk below a long one: they keep the windows
+    // painted, and the sort goes beside them while they paint.
     std::vector<Block> blocks;
-    for (long b = included.LBound(); b <= included.UBound(); ++b)
+    for (long b = included.LBound(); b <= included.UBound(); ++b) {
         if (included(b) && values(b) != modModeling::NoValueMarker)
             blocks.push_back({values(b), replacements(b)});
+        runtime::Pulse();
+    }
     const std::size_t n = blocks.size();
     if (n == 0)
         return false;
-    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.value > b.value; });
+    runtime::RunWhilePulsing([&] {
+        std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.value > b.value; });
+    });
     // tail[k] = sum of the sorted values k..n-1, summed from k upwards as the average reads.
     std::vector<double> tail(n + 1, 0.0);
-    for (std::size_t k = n; k-- > 0;)
+    for (std::size_t k = n; k-- > 0;) {
         tail[k] = blocks[k].value + tail[k + 1];
+        runtime::Pulse();
+    }
     std::vector<double> level{tail[0] / double(n)};
     std::vector<double> cost{0.0};
     double running = 0;
@@ -53,6 +62,7 @@ bool BuildSiteAverageCostCurve(const runtime::Array1<double>& values, const runt
         } else {
             running += blocks[k].value;
         }
+        runtime::Pulse();
     }
     levels = runtime::Array1<double>::FromVector(level);
     costs = runtime::Array1<double>::FromVector(cost);

@@ -50,7 +50,8 @@ void CalculateSiteScaleCostCurve(const SiteScaleInputs& inputs, runtime::Array1<
 // Point 1 the site average of the n included blocks with a value (not -1E+20) at cost 0;
 // then, blocks taken in descending order (equal values in node order), one point for each
 // block above its replacement value: the average with blocks 1..k replaced, at cost k *
-// costPerBlock. Returns false (the outputs untouched) when n is 0.
+// costPerBlock. Returns false (the outputs untouched) when n is 0. The windows go on painting
+// while a map of millions of blocks is sorted and walked.
 bool BuildSiteAverageCostCurve(const runtime::Array1<double>& values, const runtime::Array1<bool>& included,
                                double costPerBlock, runtime::Array1<double>& levels, runtime::Array1<double>& costs,
                                const runtime::Array1<double>& replacements);

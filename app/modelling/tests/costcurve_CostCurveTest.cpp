@@ -2,6 +2,7 @@
 #include "app/modelling/designs/modExceedanceProbability.h"
 #include "app/modelling/designs/modSiteScaleCostCurve.h"
 #include "app/modelling/tests/designs_TestSupport.h"
+#include "platform/runtime/Progress.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,54 @@ TEST(costcurve_SiteScale, PointsOfTheSiteAverage)
     flags(2) = false;
     EXPECT_FALSE(modSiteScaleCostCurve::BuildSiteAverageCostCurve({9, 4, Unset, Unset}, flags, 100, levels, costs,
                                                                   {1, 1, 1, 1}));
+}
+
+// A curve walks a map of millions of blocks once a level: each walk keeps the windows painted
+// (the clocks of the status bar tick) and counts what it always counted.
+TEST(costcurve_Walks, EachWalkOverTheBlocksKeepsTheWindowsPainted)
+{
+    constexpr long n = 300000;
+    runtime::Array1<double> values(1, n), variances(1, n), replacements(1, n);
+    for (long b = 1; b <= n; ++b) {
+        values(b) = double(b % 100);
+        variances(b) = double(b % 3);  // a third of the blocks without a variance
+        replacements(b) = 50;
+    }
+    const runtime::Array1<bool> flags = driverstest::AllIncluded(n);
+    int ticks = 0;
+    const runtime::ScopedPulseAction tick([&] { ++ticks; });
+    const runtime::ScopedPulseOnEveryClockReading everyReading;
+    struct Case {
+        const char* walk;
+        std::function<double()> run;
+        double expected;
+    };
+    const Case cases[] = {
+        {"blocks above a level", [&] { return double(Above(values, flags, 49.5).value_or(-1)); }, n / 2},
+        {"blocks likely above a level",
+         [&] { return double(modCostBenefitCurve::CountBlocksLikelyAboveLevel(values, variances, flags, 49.5, false, 0.5)); },
+         n / 2},
+        {"the largest value",
+         [&] {
+             double minimum = 0, maximum = 0;
+             modCostBenefitCurve::FindMinimumAndMaximumEstimates(values, flags, minimum, maximum);
+             return maximum;
+         },
+         99},
+        {"the site-scale curve's points",
+         [&] {
+             runtime::Array1<double> levels, costs;
+             modSiteScaleCostCurve::BuildSiteAverageCostCurve(values, flags, 1, levels, costs, replacements);
+             return double(levels.Count());
+         },
+         1 + 49 * (n / 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walk);
+        ticks = 0;
+        EXPECT_EQ(c.run(), c.expected);
+        EXPECT_GT(ticks, 0);
+    }
 }
 
 // One contaminant on a 3 x 1 grid with a sample at each block centre (and two beside the

@@ -120,6 +120,42 @@ TEST_F(HeadedGrid, ClearEmptiesTextsAndColoursButKeepsShape)
     EXPECT_NE(grid.CellForeColor(2, 2), QColor(0, 0, 255));
 }
 
+// A window that fills millions of rows sizes its columns from each one's widest text, kept as
+// the texts are written, one by one or a block at a time, and forgotten when the grid is
+// cleared: the longest, of equally long ones that with fewer narrow marks. A column is as wide
+// as a cell showing that text asks, and a long note no wider than sixty characters.
+TEST_F(HeadedGrid, EachColumnTakesTheWidthOfItsWidestText)
+{
+    grid.SetTextMatrix(3, 1, "-0.133784367277514");
+    const QByteArray note(400, 'x');
+    const std::vector<QByteArrayView> block{"1", "0.0123456789012345", note, "2", "-0.999999999999999", "Zinc"};
+    grid.SetTextsUtf8(1, 0, 2, 3, block);
+    EXPECT_EQ(grid.WidestText(0).toStdString(), "0,0");  // the first of the widest
+    EXPECT_EQ(grid.WidestText(1).toStdString(), "0.0123456789012345");
+    EXPECT_EQ(grid.WidestText(2).toStdString(), note.toStdString());
+    grid.SetTextMatrix(2, 1, "12345.6789012345");
+    grid.SetTextMatrix(3, 1, "123456789012.345678");
+    EXPECT_EQ(grid.WidestText(1).toStdString(), "123456789012.345678");
+
+    grid.FitColumnsToWidestTexts();
+    const QFontMetrics metrics = grid.fontMetrics();
+    for (const QString text : {"0,0", "1,0", "0.0123456789012345", "-0.133784367277514", "123456789012.345678"}) {
+        const int c = text.contains(',') ? 0 : 1;
+        EXPECT_GT(grid.ColWidth(c), metrics.horizontalAdvance(text)) << text.toStdString();
+    }
+    EXPECT_LT(grid.ColWidth(1), metrics.horizontalAdvance("123456789012.345678") + 30);
+    EXPECT_EQ(grid.ColWidth(2), 60 * metrics.averageCharWidth());
+
+    grid.Clear();
+    for (int c = 0; c < grid.Cols(); ++c)
+        EXPECT_EQ(grid.WidestText(c), "") << c;
+    // Six bytes but three characters: no wider than "Lead".
+    grid.SetCols(4);
+    grid.SetTextMatrix(1, 3, "Lead");
+    grid.SetTextsUtf8(2, 3, 1, 1, std::vector<QByteArrayView>{"\u00b5\u00b5\u00b5"});
+    EXPECT_EQ(grid.WidestText(3).toStdString(), "Lead");
+}
+
 } // namespace
 
 #include "platform/runtime/GridText.h"

@@ -157,6 +157,11 @@ void frmInfoGrid::InformationRetrieval()
         FillSampleRows(s);
     else if (IsBlockPicture(s.PictureContent))
         FillBlockRows(s);
+    else
+        return;
+    // Each column takes the room of its widest text, known from the filling: the printout
+    // follows these widths, and a value given too little room there would lose digits.
+    m_grid->FitColumnsToWidestTexts();
 }
 
 void frmInfoGrid::FillSampleRows(ProgramState& s)
@@ -260,6 +265,7 @@ void frmInfoGrid::FillBlockRows(ProgramState& s)
     const QStringList captions{"Row", "Column", "Layer", "Easting", "Northing", "Vertical", "Value"};
     grid.SetCols(captions.size());
     grid.SetRows(1);
+    grid.Clear();
     for (int c = 0; c < captions.size(); ++c)
         grid.SetTextMatrix(0, c, captions[c]);
 

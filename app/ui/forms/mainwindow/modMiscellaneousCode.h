@@ -123,9 +123,12 @@ bool WriteGridContents(const ui::EditableGrid& grid, QIODevice& device);
 void PrintGridContents(const ui::EditableGrid& grid);
 // The same pages on a surface, which the caller ends; a failure of the surface is raised.
 void PrintGridContents(const ui::EditableGrid& grid, draw::Surface& printer);
-// Shortens text alternately at its end and its start until it fits between left and right
-// less the inner margin (a text that does not fit with two characters is dropped), and sets
-// the print position that centres it in the box.
+// Fits a text between left and right less the inner margin and sets the print position that
+// centres it in the box. A number is never shortened: where it does not fit, the printer's font
+// is set smaller (down to half its size) for it, which the caller puts back once it is printed;
+// a number that does not fit even so becomes a row of "#" marks. Any other text is shortened
+// alternately at its end and its start (a text that does not fit with two characters is
+// dropped).
 void FitTextInPrintCell(draw::Surface& printer, double innerMarginFraction, QString& text, double left, double right,
                         double top, double bottom);
 // The captions of data columns firstColumn..lastColumn, then data rows firstRow..lastRow of

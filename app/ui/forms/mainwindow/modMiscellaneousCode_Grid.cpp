@@ -11,6 +11,7 @@
 #include "platform/runtime/DelimitedText.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/GridText.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Progress.h"
 #include "platform/xlsx/Workbook.h"
 
@@ -19,6 +20,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace modMiscellaneousCode {
 
@@ -80,9 +84,12 @@ void SetupPrintPageScale(draw::Surface& printer, const PrintedTable& t, int a, i
 
 void PrintFitted(draw::Surface& printer, QString text, double left, double right, double top, double bottom)
 {
+    const double size = printer.FontSize();
     FitTextInPrintCell(printer, kInnerMarginFraction, text, left, right, top, bottom);
     if (!text.isEmpty())
         printer.Print(text);
+    if (printer.FontSize() != size)
+        printer.setFontSize(size);
 }
 
 void PrintGridHeadingRow(draw::Surface& printer, const PrintedTable& t)
@@ -196,20 +203,42 @@ void FitTextInPrintCell(draw::Surface& printer, double innerMarginFraction, QStr
                         double top, double bottom)
 {
     const double room = (right - left) - (right - left) * innerMarginFraction;
-    // Dropping characters alternately from the end and the start keeps the middle, where
-    // numbers and names differ most. Each text is measured once (shaping it is what printing a
-    // long table spends its time on): the width that decides the fit also centres it.
-    bool fromEnd = true;
+    // Each text is measured once where it fits (shaping it is what printing a long table spends
+    // its time on): the width that decides the fit also centres it.
     double width = printer.TextWidth(text);
-    while (!text.isEmpty() && width > room) {
-        if (text.size() <= 2) {
-            text.clear();
+    double number = 0;
+    if (width > room && runtime::TryParseNumber(text, number)) {
+        // A number short of a digit reads as another number: it is set smaller, whole, down to
+        // half the font's size, where it is still read; one that does not fit even so shows a
+        // row of "#", as a spreadsheet marks a number its column has no room for.
+        const double size = printer.FontSize();
+        const double smallest = size / 2;
+        double smaller = size;
+        for (int tries = 0; width > room && smaller > smallest && tries < 4; ++tries) {
+            smaller = std::max(smallest, smaller * room / width * 0.99);
+            printer.setFontSize(smaller);
             width = printer.TextWidth(text);
-            break;
         }
-        text = fromEnd ? text.left(text.size() - 1) : text.mid(1);
-        fromEnd = !fromEnd;
-        width = printer.TextWidth(text);
+        if (width > room) {
+            printer.setFontSize(size);
+            const double mark = printer.TextWidth(QStringLiteral("#"));
+            text = QString(mark > 0 ? qsizetype(std::floor(room / mark)) : 0, QLatin1Char('#'));
+            width = printer.TextWidth(text);
+        }
+    } else {
+        // Dropping characters alternately from the end and the start keeps the middle, where
+        // names differ most.
+        bool fromEnd = true;
+        while (!text.isEmpty() && width > room) {
+            if (text.size() <= 2) {
+                text.clear();
+                width = printer.TextWidth(text);
+                break;
+            }
+            text = fromEnd ? text.left(text.size() - 1) : text.mid(1);
+            fromEnd = !fromEnd;
+            width = printer.TextWidth(text);
+        }
     }
     printer.setCurrentX((left + right) / 2 - width / 2);
     printer.setCurrentY((top + bottom) / 2 - printer.TextHeight(text) / 2);

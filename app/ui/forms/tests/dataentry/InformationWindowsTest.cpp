@@ -8,6 +8,8 @@
 #include "app/ui/forms/dataentry/frmShowDuplicateData.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/workspace/query/modDataQuery.h"
+#include "platform/draw/RecordingSurface.h"
+#include "platform/draw/painter/ImageSurface.h"
 #include "platform/runtime/Progress.h"
 #include "platform/ui/EditableGrid.h"
 #include "platform/xlsx/Workbook.h"
@@ -169,6 +171,57 @@ TEST_F(InformationWindow, BlockPicturesListTheIncludedBlocksWithTheirCentres)
 
     // Block pictures take no clicks.
     window.Grid_Click(1, 0);
+}
+
+// The printout follows the columns' widths, which the list takes from its longest texts while
+// it is filled: every value goes on paper whole and inside its column, whatever its digits, its
+// sign or its zeros (on the grid's default widths the value column lost a digit at each end).
+TEST_F(InformationWindow, ThePrintoutShowsEveryValueWholeInsideItsColumn)
+{
+    ProgramState& s = State();
+    s.PictureContent = 9;
+    const std::vector<double> values{2.86530288196357, -0.133784367277514, 0.0123456789012345, 6, 12.3456789012345};
+    const QStringList shown{"2.86530288196357", "-0.133784367277514", "0.0123456789012345", "6", "12.3456789012345"};
+    const long n = long(values.size());
+    auto blocks = s.GeospatialParameters->Item(QString::number(lead));
+    blocks->setNumberOfX(n), blocks->setNumberOfY(1), blocks->setNumberOfZ(1);
+    blocks->setXBegin(512345.125), blocks->setyBegin(4123456.5), blocks->setZBegin(0);
+    blocks->setXSize(2.5), blocks->setYSize(2.5), blocks->setZSize(1);
+    std::vector<double> result{0};
+    result.insert(result.end(), values.begin(), values.end());
+    s.ResultValues = runtime::Array1<double>::FromVector(result, 0);
+    s.IncludeFlags = runtime::Array1<bool>::FromVector(std::vector<bool>(std::size_t(n) + 1, true), 0);
+    frmInfoGrid window;
+    window.InformationRetrieval();
+    const ui::EditableGrid& grid = *window.Grid();
+    for (long r = 1; r <= n; ++r)
+        ASSERT_EQ(grid.TextMatrix(int(r), 6), shown[int(r - 1)]);
+
+    // The printable part of a letter page at 96 pixels an inch.
+    draw::RecordingSurface page(768, 1008, true);
+    modMiscellaneousCode::PrintGridContents(grid, page);
+    std::vector<double> edges{0};
+    for (int c = 0; c < grid.Cols(); ++c)
+        edges.push_back(edges.back() + grid.ColWidth(c));
+    const std::vector<draw::Record> texts = page.RecordsOf(draw::Event::Text);
+    ASSERT_EQ(texts.size(), std::size_t(grid.Cols() * (n + 1)));  // the captions, then every cell
+    for (int r = 0; r <= n; ++r)
+        for (int c = 0; c < grid.Cols(); ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
+            const draw::Record& printed = texts[std::size_t(r * grid.Cols() + c)];
+            EXPECT_EQ(printed.text.toStdString(), grid.TextMatrix(r, c).toStdString());
+            EXPECT_EQ(printed.fontSize, page.FontSize()) << "set smaller for want of room";
+            page.setFontBold(printed.fontBold);
+            EXPECT_GE(printed.x1, edges[std::size_t(c)]);
+            EXPECT_LE(printed.x1 + page.TextWidth(printed.text), edges[std::size_t(c) + 1]);
+        }
+    Keep(&window, "information-values");
+    if (qEnvironmentVariableIsSet("PLEXA_KEEP_SCREENSHOTS")) {
+        draw::ImageSurface look(850, 1100);
+        look.Cls();
+        modMiscellaneousCode::PrintGridContents(grid, look);
+        look.Image().save(qEnvironmentVariable("PLEXA_KEEP_SCREENSHOTS") + "/information-values-page.png");
+    }
 }
 
 // A long list says at the pulses which block it is at, and "Ready." once it is listed.

@@ -231,6 +231,71 @@ TEST(GridOutput, FittingShortensATextAtItsEndAndStartAlternately)
     }
 }
 
+// A number short of its first digit or its sign reads as another number: where its column has
+// too little room on paper it is printed whole in a smaller type, down to half the printer's
+// size, and where even that has no room it shows as a row of marks; the next cell is printed in
+// the printer's own size again. A name is still shortened at both ends.
+TEST(GridOutput, ANumberWithoutRoomIsPrintedSmallerButWholeOrMarkedNeverCut)
+{
+    struct Case {
+        QString text;
+        enum { Normal, Smaller, Marked, Shortened } printed;
+    };
+    const Case cases[] = {
+        {"6", Case::Normal},
+        {"2.86530288196357", Case::Smaller},
+        {"-0.133784367277514", Case::Smaller},
+        {"0.0123456789012345", Case::Smaller},
+        {"0.00000000000000000000000000000000123", Case::Marked},
+        {"Not Estimated at this block", Case::Shortened},
+    };
+    QList<QStringList> cells{{"Name", "Value"}};
+    for (const Case& c : cases)
+        cells << QStringList{"Lead", c.text};
+    auto grid = Filled(cells);
+    grid->SetColWidth(0, 300);
+    grid->SetColWidth(1, 30);
+    draw::RecordingSurface printer(1200, 1500, true);
+    const double size = printer.FontSize();
+    modMiscellaneousCode::PrintGridContents(*grid, printer);
+    const std::vector<draw::Record> texts = printer.RecordsOf(Event::Text);
+    ASSERT_EQ(texts.size(), 2 + 2 * std::size(cases));
+    // The value column's room, as the page scales the table.
+    const double room = 0.95 * 30;
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.text.toStdString());
+        SCOPED_TRACE(texts[3 + 2 * k].text.toStdString());
+        const draw::Record& name = texts[2 + 2 * k];
+        const draw::Record& value = texts[3 + 2 * k];
+        EXPECT_EQ(name.fontSize, size);
+        printer.setFontSize(value.fontSize);
+        EXPECT_LE(printer.TextWidth(value.text), room + 1e-9);
+        switch (c.printed) {
+        case Case::Normal:
+            EXPECT_EQ(value.text, c.text);
+            EXPECT_EQ(value.fontSize, size);
+            break;
+        case Case::Smaller:
+            EXPECT_EQ(value.text, c.text);
+            EXPECT_LT(value.fontSize, size);
+            EXPECT_GE(value.fontSize, size / 2);
+            break;
+        case Case::Marked:
+            EXPECT_FALSE(value.text.isEmpty());
+            EXPECT_EQ(value.text, QString(value.text.size(), '#'));
+            EXPECT_EQ(value.fontSize, size);
+            break;
+        case Case::Shortened:
+            EXPECT_LT(value.text.size(), c.text.size());
+            EXPECT_TRUE(c.text.contains(value.text));
+            EXPECT_FALSE(c.text.startsWith(value.text)) << "shortened at its start too";
+            EXPECT_EQ(value.fontSize, size);
+            break;
+        }
+    }
+}
+
 TEST(GridOutput, TheWorkbookTakesTheCaptionsThenTheChosenBlock)
 {
     auto grid = Table(3);
