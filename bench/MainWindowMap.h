@@ -156,8 +156,9 @@ inline void DeriveWorkspaceGrid(clsGeospatialParameters& grid, long side, double
         Fail(QStringLiteral("the grid could not be derived"));
 }
 
-// A spherical model for ordinary kriging, with a range of a tenth of the site.
-inline void SetOrdinaryKrigingModel(long item)
+// A spherical model for ordinary kriging, with a range of a tenth of the site (and, given one, a
+// vertical range).
+inline void SetOrdinaryKrigingModel(long item, double verticalRange = 0)
 {
     clsBasicCorrelationModel& model =
         *State().StructuralModels->Item(QString::number(item))->BasicCorrelationModels().Item(1);
@@ -168,6 +169,11 @@ inline void SetOrdinaryKrigingModel(long item)
     model.FirstModel().setMajorRange(kSite / 10);
     model.FirstModel().setMinorRange(kSite / 10);
     model.FirstModel().setContribution(1);
+    if (verticalRange > 0) {
+        model.FirstModel().setZRange(verticalRange);
+        model.FirstModel().setVerticalAngle(0);
+        model.FirstModel().setRotationAboutMajorAxis(0);
+    }
 }
 
 // The program's main window with the workspace opened through it, as File > Open leaves it.
@@ -197,7 +203,10 @@ inline void PrepareKrigingMap(frmTheMainForm& main, long side, double height = 0
     clsGeospatialParameters& grid = GridOf(1);
     DeriveWorkspaceGrid(grid, side, height);
     grid.setChosenInterpolationScheme(clsGeospatialParameters::OrdinaryKriging);
-    SetOrdinaryKrigingModel(1);
+    // Through the depths, the model and the search reach a few blocks up and down.
+    if (height > 0)
+        grid.setVerticalSearchRadius(4 * height);
+    SetOrdinaryKrigingModel(1, 4 * height);
     main.ControlPanel()->ResetupTheAnalyzeForm();
 }
 
