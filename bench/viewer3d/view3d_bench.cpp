@@ -10,6 +10,8 @@
 //     stretch in which the user-interface thread handled no event, the "Loading" label's texts
 //     a timer saw (and whether its dots moved), and the peak resident size above the 2-D map's,
 //     in MiB and in bytes a block;
+//   - on a grid of several layers, which opens on its isosurface, the Blocks option of the basic
+//     options clicked: its frame, as for an option below;
 //   - one turn by the Left key sent to the picture: its seconds, frames and longest stretch; then
 //     malloc's bytes in use and the resident size after malloc_trim(0) above the 2-D map's;
 //   - the blocks seen through at alpha 0.5, set on the open view as the options window sets it:
@@ -53,6 +55,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -345,6 +348,17 @@ int Run(QTemporaryDir& root, long samples, long side, long layers)
     const QSize pixels = orvex.pbxToDrawOn()->PixelSize();
     std::printf("the scene picture: %d x %d pixels\n", pixels.width(), pixels.height());
     PrintOpening("first opening", first, blocks);
+    // A grid of several layers opens on its isosurface: the blocks are chosen as the basic options
+    // choose them.
+    if (orvex.getCView3D().bDrawIsoSurface()) {
+        auto* option = orvex.findChild<QRadioButton*>(QStringLiteral("optBlocks"));
+        if (!option || !option->isVisible())
+            Fail(QStringLiteral("the Blocks option of the basic options does not show"));
+        SetOnTheView("the Blocks option clicked", orvex, frames, baseResident, blocks,
+                     [&] { QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2)); });
+        if (orvex.getCView3D().bDrawIsoSurface())
+            Fail(QStringLiteral("the view still draws the isosurface"));
+    }
     Turn("one turn by the Left key", orvex, frames);
     MemoryAfter("the view open, opaque", baseMalloc, baseResident);
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <system_error>
 
 namespace viewer3d {
 
@@ -855,8 +856,14 @@ bool BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
     Laid laid = lay(m_batch[0].get(), 0);
     for (;;) {
         std::future<Laid> next;
-        if (laid.nextRow < rows)
-            next = std::async(std::launch::async, lay, m_batch[1 - which].get(), laid.nextRow);
+        if (laid.nextRow < rows) {
+            try {
+                next = std::async(std::launch::async, lay, m_batch[1 - which].get(), laid.nextRow);
+            } catch (const std::system_error&) {
+                // No thread to be had: the next batch is laid after this one is drawn.
+                next = std::async(std::launch::deferred, lay, m_batch[1 - which].get(), laid.nextRow);
+            }
+        }
         const float* from = m_batch[which].get();
         if (laid.quads > 0) {
             glVertexPointer(3, GL_FLOAT, stride, from);
