@@ -355,7 +355,8 @@ void Orvex::ShowDrawing()
     }
     // Over the top of the last frame, which stays in sight below it.
     m_loading->setText(m_drawingShown ? m_loading->text() + QLatin1Char('.') : QStringLiteral("Drawing..."));
-    m_loading->setGeometry(0, 0, width(), m_loading->sizeHint().height());
+    const QRect scene = m_picture ? m_picture->geometry() : rect();
+    m_loading->setGeometry(scene.left(), scene.top(), scene.width(), m_loading->sizeHint().height());
     m_loading->show();
     m_loading->raise();
     m_drawingShown = true;
