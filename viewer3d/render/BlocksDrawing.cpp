@@ -312,6 +312,34 @@ void NearestTexels()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// Visits every shown block in the grid's node order with the directions of its faces that can be
+// seen: those between it and an empty or outside neighbour (bottom, top, front, back, left,
+// right); step is called every few hundred thousand blocks.
+template <class Faces>
+void VisitShownBlocks(const CThreeDGrid& grid, const std::vector<std::uint32_t>& words,
+                      const std::function<void()>& step, const Faces& faces)
+{
+    const long nx = grid.numberXValues(), ny = grid.numberYValues(), nz = grid.numberZValues();
+    const qint64 layer = qint64(nx) * ny;
+    const auto shows = [&](qint64 at) { return (words[std::size_t(at)] >> 24) != 0; };
+    qint64 at = 0, stepped = 0;
+    for (long iz = 0; iz < nz; ++iz)
+        for (long iy = 0; iy < ny; ++iy) {
+            if (step && at - stepped >= kBlocksPerStep) {
+                stepped = at;
+                step();
+            }
+            for (long ix = 0; ix < nx; ++ix, ++at) {
+                if (!shows(at))
+                    continue;
+                const bool seen[6] = {iz == 0 || !shows(at - layer),    iz + 1 == nz || !shows(at + layer),
+                                      iy == 0 || !shows(at - nx),       iy + 1 == ny || !shows(at + nx),
+                                      ix == 0 || !shows(at - 1),        ix + 1 == nx || !shows(at + 1)};
+                faces(at, ix, iy, iz, seen);
+            }
+        }
+}
+
 // The lower and upper face of every block along each axis. Two neighbours' faces between them are
 // one plane, to the bit: the faces of the first block are where its box puts them, every later
 // block's lower face is where the block before it ends.
@@ -399,31 +427,9 @@ void BlocksDrawing::BuildOpaque(const CThreeDGrid& grid, const DecidedBlocks& bl
     m_planesAsFaces = planes;
     // What blocks seen through kept goes: an opaque decision draws from its faces alone.
     ReleaseSeeThroughAndNodeOrder();
-    const long nx = grid.numberXValues(), ny = grid.numberYValues(), nz = grid.numberZValues();
-    const qint64 layer = qint64(nx) * ny;
     const auto& words = blocks.Rgba();
-    const auto shows = [&](qint64 at) { return (words[std::size_t(at)] >> 24) != 0; };
     const int first = planes ? 0 : 2;
-    // Visits every shown block with the directions of its faces that can be seen: those
-    // between it and an empty or outside neighbour (bottom, top, front, back, left, right).
-    const auto visit = [&](const auto& faces) {
-        qint64 at = 0, stepped = 0;
-        for (long iz = 0; iz < nz; ++iz)
-            for (long iy = 0; iy < ny; ++iy) {
-                if (step && at - stepped >= kBlocksPerStep) {
-                    stepped = at;
-                    step();
-                }
-                for (long ix = 0; ix < nx; ++ix, ++at) {
-                    if (!shows(at))
-                        continue;
-                    const bool seen[6] = {iz == 0 || !shows(at - layer),    iz + 1 == nz || !shows(at + layer),
-                                          iy == 0 || !shows(at - nx),       iy + 1 == ny || !shows(at + nx),
-                                          ix == 0 || !shows(at - 1),        ix + 1 == nx || !shows(at + 1)};
-                    faces(at, ix, iy, iz, seen);
-                }
-            }
-    };
+    const auto visit = [&](const auto& faces) { VisitShownBlocks(grid, words, step, faces); };
     // Counted first, so that each direction's faces take their exact room.
     qint64 count[6] = {0, 0, 0, 0, 0, 0};
     visit([&](qint64, long, long, long, const bool(&seen)[6]) {
@@ -452,10 +458,7 @@ void BlocksDrawing::BuildOpaque(const CThreeDGrid& grid, const DecidedBlocks& bl
 
 void BlocksDrawing::BuildInNodeOrder(const CThreeDGrid& grid, const DecidedBlocks& blocks)
 {
-    const long nx = grid.numberXValues(), ny = grid.numberYValues(), nz = grid.numberZValues();
-    const qint64 layer = qint64(nx) * ny;
     const auto& words = blocks.Rgba();
-    const auto shows = [&](qint64 at) { return (words[std::size_t(at)] >> 24) != 0; };
     const auto& alphas = blocks.Alphas();
     std::size_t faces = 0;
     for (int f = 0; f < 6; ++f)
@@ -463,32 +466,23 @@ void BlocksDrawing::BuildInNodeOrder(const CThreeDGrid& grid, const DecidedBlock
     std::vector<FaceVertex>().swap(m_inNodeOrder);
     m_inNodeOrder.reserve(4 * (faces + (m_planesAsFaces ? 0 : std::size_t(2 * blocks.ShownCount()))));
     const Vertex3 half = HalfBlock(grid);
-    qint64 at = 0;
-    for (long iz = 0; iz < nz; ++iz)
-        for (long iy = 0; iy < ny; ++iy)
-            for (long ix = 0; ix < nx; ++ix, ++at) {
-                if (!shows(at))
-                    continue;
-                const bool seen[6] = {iz == 0 || !shows(at - layer),    iz + 1 == nz || !shows(at + layer),
-                                      iy == 0 || !shows(at - nx),       iy + 1 == ny || !shows(at + nx),
-                                      ix == 0 || !shows(at - 1),        ix + 1 == nx || !shows(at + 1)};
-                const long colour = long(words[std::size_t(at)] & 0xFFFFFF);
-                const float alpha = alphas.empty() ? 1.0f : alphas[std::size_t(at)];
-                const float rgba[4] = {float(modColorUtilities::RedFraction(colour)),
-                                       float(modColorUtilities::GreenFraction(colour)),
-                                       float(modColorUtilities::BlueFraction(colour)), alpha};
-                const auto box = BoxFaces(grid.NodeCentre(ix + 1, iy + 1, iz + 1), half);
-                for (int f = 0; f < 6; ++f) {
-                    if (!seen[f])
-                        continue;
-                    for (const Vertex3& v : box[std::size_t(f)].corner) {
-                        FaceVertex out{float(v.x), float(v.y), float(v.z), {}, {}};
-                        std::memcpy(out.rgba, rgba, sizeof rgba);
-                        std::memcpy(out.normal, kNormals[f], sizeof out.normal);
-                        m_inNodeOrder.push_back(out);
-                    }
-                }
+    VisitShownBlocks(grid, words, {}, [&](qint64 at, long ix, long iy, long iz, const bool(&seen)[6]) {
+        const long colour = long(words[std::size_t(at)] & 0xFFFFFF);
+        const float alpha = alphas.empty() ? 1.0f : alphas[std::size_t(at)];
+        const float rgba[4] = {float(modColorUtilities::RedFraction(colour)), float(modColorUtilities::GreenFraction(colour)),
+                               float(modColorUtilities::BlueFraction(colour)), alpha};
+        const auto box = BoxFaces(grid.NodeCentre(ix + 1, iy + 1, iz + 1), half);
+        for (int f = 0; f < 6; ++f) {
+            if (!seen[f])
+                continue;
+            for (const Vertex3& v : box[std::size_t(f)].corner) {
+                FaceVertex out{float(v.x), float(v.y), float(v.z), {}, {}};
+                std::memcpy(out.rgba, rgba, sizeof rgba);
+                std::memcpy(out.normal, kNormals[f], sizeof out.normal);
+                m_inNodeOrder.push_back(out);
             }
+        }
+    });
     m_inNodeOrderBuilt = true;
 }
 
