@@ -105,9 +105,10 @@ struct Fractions {
 };
 const Fractions kFraction;
 
-// The faces a batch lays before it is drawn: some tens of milliseconds of the driver's work, and
-// a few tens of megabytes of room.
-constexpr std::size_t kQuadsPerBatch = std::size_t(1) << 17;
+// The faces a batch lays before it is drawn: a few milliseconds of the driver's work, and a few
+// megabytes of room. Larger batches draw no faster and the room of the two, with what the driver
+// holds of a batch, is what a frame seen through keeps above the opaque view's.
+constexpr std::size_t kQuadsPerBatch = std::size_t(1) << 15;
 
 // Where the eye is, in the grid's own coordinates: a point, or with a parallel projection the
 // direction towards the viewer; and whether a face turned towards it shows counter-clockwise on

@@ -171,7 +171,7 @@ TEST(BlocksDrawing, AFrameSeenThroughAsksItsStepBetweenBatches)
     EXPECT_TRUE(whole);
 }
 
-// What blocks seen through keep between frames (two batches' room, some 40 MiB, and the
+// What blocks seen through keep between frames (two batches' room, some 10 MiB, and the
 // texture) goes when the drawing is let go and when the blocks are opaque again. Measured as what
 // each step gives back: the driver keeps room of its own for as long as its context lives.
 TEST(BlocksDrawing, WhatBlocksSeenThroughKeepGoesWithThem)
@@ -185,7 +185,7 @@ TEST(BlocksDrawing, WhatBlocksSeenThroughKeepGoesWithThem)
     const double seenThrough = MallocInUseMiB();
     drawing.Release();
     malloc_trim(0);
-    EXPECT_GT(seenThrough - MallocInUseMiB(), 35) << "let go, the drawing keeps its batches";
+    EXPECT_GT(seenThrough - MallocInUseMiB(), 8) << "let go, the drawing keeps its batches";
 
     many.Draw(target, drawing, {});
     malloc_trim(0);
@@ -196,7 +196,7 @@ TEST(BlocksDrawing, WhatBlocksSeenThroughKeepGoesWithThem)
     malloc_trim(0);
     // The opaque faces of the grid's outside take 2 x (150 x 150 + 2 x 150 x 8 x 2) quads of 64
     // bytes, under 4 MiB.
-    EXPECT_GT(again - MallocInUseMiB(), 35 - 4) << "opaque again, the drawing keeps its batches";
+    EXPECT_GT(again - MallocInUseMiB(), 8 - 4) << "opaque again, the drawing keeps its batches";
 }
 
 // Between two shown blocks no face is sent; beside a block that does not show, one is.
