@@ -4,6 +4,7 @@
 
 #include "components/quillet/PageProgress.h"
 #include "platform/runtime/Progress.h"
+#include "platform/runtime/WholeWrite.h"
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
@@ -48,12 +49,13 @@ bool WriteReportText(const QString& path, QStringView text, std::optional<bool> 
     bool written = false;
     QString failure;
     runtime::RunWhilePulsing([&] {
+        // Unbuffered: a save file commits what its buffer could not write as if it were whole.
         QSaveFile file(path);
-        written = file.open(QIODevice::WriteOnly);
+        written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         qint64 done = 0;
         written = written && reports::ReportTextBytes(text, crlf, [&](const QByteArray& piece) {
             progress.Reached(done += piece.size());
-            return file.write(piece) == piece.size();
+            return runtime::WriteWhole(file, piece);
         });
         if (!written || !file.commit()) {
             failure = file.errorString();

@@ -2,6 +2,7 @@
 
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
+#include "platform/runtime/WholeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -228,6 +229,9 @@ void DatabaseFileLock::CopyTo(const QString& destination) const
 {
     if (!db_)
         throw DaoError(err::ObjectClosed, QStringLiteral("No lock is held on '%1'.").arg(path_));
+    // A copy that fails removes what it made: never a file that was there before it.
+    if (QFileInfo::exists(destination))
+        throw DaoError(err::DiskError, QDir::toNativeSeparators(destination) + QStringLiteral(": File exists"));
     if (writeAheadLog_) {
         // The pages of the log belong to the database as much as those of the file: SQLite's
         // own copy takes both, as of the read transaction held.
@@ -253,12 +257,12 @@ void DatabaseFileLock::CopyTo(const QString& destination) const
     QFile out(destination);
     sqlite3_int64 size = 0;
     bool ok = file && file->pMethods->xFileSize(file, &size) == SQLITE_OK
-              && out.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+              && out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
     std::vector<char> block(std::size_t(1) << 20);
     for (sqlite3_int64 offset = 0; ok && offset < size;) {
         const int amount = int(std::min<sqlite3_int64>(sqlite3_int64(block.size()), size - offset));
         ok = file->pMethods->xRead(file, block.data(), amount, offset) == SQLITE_OK
-             && out.write(block.data(), amount) == amount;
+             && runtime::WriteWhole(out, QByteArrayView(block.data(), amount));
         offset += amount;
     }
     ok = ok && out.flush();

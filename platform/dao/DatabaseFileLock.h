@@ -23,7 +23,8 @@ namespace dao {
 //
 // A path that holds no database (none, a folder, a file of another kind) takes no lock: no
 // writer of SQLite can be holding it. Raises FileInUse (3045) when another program holds the
-// file, with the path and SQLite's reason; another failure raises as a connection does.
+// file, with the path and SQLite's reason; another failure raises with the path, SQLite's
+// reason and its kind (read-only, cannot open, a disk's error, the engine's).
 class DatabaseFileLock {
 public:
     // The write lock of the file at path, held until the object goes: no other connection is

@@ -1,6 +1,7 @@
 #include "app/modelling/tests/designs_TestSupport.h"
 #include "app/reports/frmDocumentationOptions.h"
 #include "app/reports/modAddToReport.h"
+#include "app/reports/modHTMLDocumenter.h"
 #include "app/reports/modReportGenerators.h"
 #include "app/reports/tests/HumanHealthModelStub.h"
 #include "app/reports/tests/ReportGolden.h"
@@ -440,6 +441,34 @@ private:
     rlimit m_before{};
     void (*m_signal)(int) = nullptr;
 };
+
+// The viewer's save of its source onto a disk that has room for part of it: refused with the
+// cause, and the page that was there is kept, whether what does not fit is a whole piece of the
+// text or what a buffer held back for the end.
+TEST(ReportText, ASaveTheDiskCutsShortIsRefusedAndKeepsThePage)
+{
+    testsupport::TempFolder folder;
+    const QString path = folder.file("page.html");
+    const QByteArray old = "<p>the page before</p>\r\n";
+    for (const qsizetype size : {qsizetype(100), qsizetype(3 << 20)}) {
+        SCOPED_TRACE(size);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        QString cause;
+        bool saved = true;
+        {
+            const FileSizeLimit limit(rlim_t(size / 2));
+            saved = doc::WritePlainText(path, QString(size, QLatin1Char('x')), &cause);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(cause.contains("File too large")) << cause.toStdString();
+        EXPECT_EQ(Content(path), old);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"page.html"}) << "a working file is left";
+    }
+}
 
 // A write that fails part-way through an add (the information window's table of thousands of
 // rows, the picture, the lines after them) is named with its cause, and the report's copy is

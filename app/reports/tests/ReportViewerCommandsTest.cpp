@@ -1,6 +1,7 @@
 #include "app/reports/ReportViewerCommands.h"
 
 #include "app/reports/ReportPageForDisplay.h"
+#include "app/reports/ReportSourceText.h"
 #include "app/reports/modAddToReport.h"
 #include "app/reports/tests/ReportGolden.h"
 #include "app/reports/tests/ReportSampleState.h"
