@@ -114,14 +114,19 @@ Orvex::Orvex(QWidget* parent) : QWidget(parent)
     if (m_canDisplay3D) {
         m_picture = new OrvexPicture(this);
         m_picture->PaintScene = [this] { return PaintMainPictureEvent(m_view, true, false, 0, 0, 0, true); };
-        m_picture->PaintRequested = [this] { pbxToDrawOn_Paint(); };
+        m_picture->PaintRequested = [this] {
+            pbxToDrawOn_Paint();
+            return !m_frameGivenUp;
+        };
+        m_picture->BeforeContextGoes = [this] { m_painter.ReleaseBlockTextures(); };
         m_picture->setFocusPolicy(Qt::StrongFocus);
         m_picture->installEventFilter(this);
         m_youAreHere = new OrvexPicture(m_picture);
         m_youAreHere->setObjectName("pbxYouAreHere");
         m_youAreHere->setFocusPolicy(Qt::NoFocus);
         m_youAreHere->PaintScene = [this] { return PaintViewOfView(); };
-        m_youAreHere->PaintRequested = [this] { PaintViewOfView(); };
+        m_youAreHere->PaintRequested = [this] { return PaintViewOfView(); };
+        m_youAreHere->BeforeContextGoes = [this] { m_painter.ReleaseBlockTextures(); };
         m_youAreHere->hide();
     }
 
@@ -191,6 +196,7 @@ Orvex::~Orvex()
         if (picture) {
             picture->PaintScene = nullptr;
             picture->PaintRequested = nullptr;
+            picture->BeforeContextGoes = nullptr;
         }
 }
 
@@ -401,13 +407,8 @@ void Orvex::RenewContextsAfterSeeThrough()
     const bool seeThrough = SeeThroughFrames();
     if (m_contextsSawSeeThrough && !seeThrough)
         for (OrvexPicture* picture : {m_picture, m_youAreHere})
-            if (picture && picture->context()) {
-                // The textures go in the context they were made in, before it goes.
-                picture->makeCurrent();
-                m_painter.ReleaseBlockTextures();
-                picture->doneCurrent();
+            if (picture)
                 picture->RenewContext();
-            }
     m_contextsSawSeeThrough = seeThrough;
 }
 
@@ -1219,14 +1220,18 @@ void Orvex::RefreshMainPicture(bool bSwapBuffers, bool bUpdateTrianglesNoMatterW
     }
     if (PaintingHeldBack(bUpdateTrianglesNoMatterWhat))
         return;
+    if (m_inFrameStep) {
+        // A frame (the main picture's or the inset's) is letting events run: it is given up for
+        // the paint they asked for, which follows it, never drawn inside it.
+        m_trianglesDue = m_trianglesDue || bUpdateTrianglesNoMatterWhat;
+        AskedDuringFrame();
+        return;
+    }
     bUpdateTrianglesNoMatterWhat = bUpdateTrianglesNoMatterWhat || m_trianglesDue;
     HourglassThenBefore hourglass(*this);
     LogEnter(QStringLiteral("entering RefreshMainPicture"));
     if (m_currentlyDrawingMainPicture) {
-        // Refused; the call under way keeps its flag and ends as it began. A frame letting events
-        // run is given up for the paint they asked for, which follows it.
-        if (m_inFrameStep)
-            AskedDuringFrame();
+        // Refused; the call under way keeps its flag and ends as it began.
         LogLeaveAndAnnounce(QStringLiteral("LEAVING RefreshMainPicture because bCurrentlyDrawingMainPicture=true"));
         LogLeaveAndAnnounce(QStringLiteral("DONE in RefreshMainPicture"));
         return;

@@ -88,8 +88,11 @@ void OrvexPicture::ReleaseContext()
     if (before == m_context.get())
         before = nullptr;
     QSurface* beforeSurface = before ? before->surface() : nullptr;
-    if (m_context->makeCurrent(m_surface.get()))
+    if (m_context->makeCurrent(m_surface.get())) {
+        if (BeforeContextGoes)
+            BeforeContextGoes();
         m_framebuffer.reset();
+    }
     m_context->doneCurrent();
     m_context.reset();
     m_surface.reset();
@@ -218,14 +221,14 @@ void OrvexPicture::DrawRequestedFrame()
     makeCurrent();
     m_painting = true;
     m_givenUp = false;
-    PaintRequested();
+    const bool whole = PaintRequested();
     m_painting = false;
     if (m_releaseDue && !isVisible()) {
         ReleaseContext();
         return;
     }
     makeCurrent();
-    if (!m_givenUp)
+    if (whole && !m_givenUp)
         ReadFrame();
     doneCurrent();
     update();

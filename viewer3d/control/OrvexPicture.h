@@ -39,8 +39,13 @@ public:
     // The control's moving paint, run with the picture's context current; false when the paint
     // was given up before its frame was whole (the frame shown stays as it was).
     std::function<bool()> PaintScene;
-    // The paint handler of the control, for a frame the window wants and nobody drew.
-    std::function<void()> PaintRequested;
+    // The paint handler of the control, for a frame the window wants and nobody drew; false
+    // when it drew no whole frame (given up, or asked for again once a frame under way is over),
+    // so that the frame shown stays as it was.
+    std::function<bool()> PaintRequested;
+    // Run with the context current before it goes, for what was made in it: the contexts share
+    // their objects, which would outlive the context that alone knows them.
+    std::function<void()> BeforeContextGoes;
 
     // Runs PaintScene now with the picture's context current and shows what it drew; false
     // before the picture was first shown. Hidden, the picture lets its context go; a paint

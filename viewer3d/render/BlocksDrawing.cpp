@@ -801,10 +801,17 @@ bool BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
                 const std::uint32_t word = words[at];
                 if (!(word >> 24))
                     continue;
-                const float rgba[4] = {kFraction.of[word & 0xFF], kFraction.of[(word >> 8) & 0xFF],
-                                       kFraction.of[(word >> 16) & 0xFF], alphas[at]};
-                const float s = float((double(ix) + 0.5) / double(nx));
-                const float blockS[2] = {s, s};
+                // The texture carries the colour and the alpha; the faces laid one by one, the
+                // texel's place.
+                float rgba[4] = {0, 0, 0, 0}, blockS[2] = {0, 0};
+                if (textured) {
+                    blockS[0] = blockS[1] = float((double(ix) + 0.5) / double(nx));
+                } else {
+                    rgba[0] = kFraction.of[word & 0xFF];
+                    rgba[1] = kFraction.of[(word >> 8) & 0xFF];
+                    rgba[2] = kFraction.of[(word >> 16) & 0xFF];
+                    rgba[3] = alphas[at];
+                }
                 box[0][0] = low[0][std::size_t(ix)];
                 box[0][1] = high[0][std::size_t(ix)];
                 const bool xToward[2] = {bool(order[0].lowToward[std::size_t(ix)]),
@@ -841,7 +848,11 @@ bool BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
         return Laid{quads, row};
     };
 
+    // What a step may have done meanwhile, which ends the frame: the drawing let go (and perhaps
+    // built again, into new batches), or the blocks decided anew.
     const quint64 version = m_version;
+    const long builds = m_builds;
+    const auto changed = [&] { return m_version != version || m_builds != builds || blocks.Version() != version; };
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(textured ? GL_TEXTURE_COORD_ARRAY : GL_COLOR_ARRAY);
@@ -876,7 +887,7 @@ bool BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
         laid = next.get();
         which = 1 - which;
         // Nothing is being laid while the step lets the window's events run.
-        if (step && (!StepAndComeBack(step) || m_version != version)) {
+        if (step && (!StepAndComeBack(step) || changed())) {
             glPopClientAttrib();
             glPopAttrib();
             return false;

@@ -8,6 +8,7 @@
 #include "OrvexControlHost.h"
 
 #include <QLabel>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QTimer>
 
@@ -104,10 +105,44 @@ TEST(OrvexSeeThrough, SwitchedOffWhileAFrameIsDrawnItLetsGoOfEverythingOnceTheFr
     EXPECT_FALSE(h.control.getCThreeDGrid().Decided(false).Decided());
     EXPECT_TRUE(h.control.getCThreeDGrid().Decided(false).Alphas().empty());
     EXPECT_FALSE(h.control.Painter().Blocks(0).PreparedFor(h.control.getCThreeDGrid().Decided(false)));
-    EXPECT_EQ(h.control.pbxToDrawOn()->context(), nullptr) << "the hidden picture keeps its context";
+    EXPECT_EQ(h.control.pbxToDrawOn()->context(), nullptr) << "the hidden picture let its context go";
     EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
     QCoreApplication::processEvents();
     EXPECT_TRUE(h.drawnAt.empty());
+}
+
+// The textures names of the contexts' share group that are in use, read in a context of it.
+int TexturesInTheShareGroup()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    context.setShareContext(QOpenGLContext::globalShareContext());
+    if (!context.create() || !context.makeCurrent(&surface))
+        return -1;
+    int inUse = 0;
+    for (GLuint name = 1; name <= 4096; ++name)
+        inUse += glIsTexture(name) == GL_TRUE;
+    context.doneCurrent();
+    return inUse;
+}
+
+// A picture hidden by the window (minimised, say) lets its context go: the blocks' texture made
+// in it goes too, and does not stay behind in the share group when the next showing makes
+// another.
+TEST(OrvexSeeThrough, APictureHiddenLetsGoOfTheTexturesMadeInItsContext)
+{
+    SeeThroughHost h;
+    ASSERT_TRUE(h.control.Painter().Blocks(0).DrewPlanesAsTextures());
+    const int drawn = TexturesInTheShareGroup();
+    ASSERT_GT(drawn, 0);
+    h.control.pbxToDrawOn()->hide();
+    ASSERT_EQ(h.control.pbxToDrawOn()->context(), nullptr);
+    EXPECT_LT(TexturesInTheShareGroup(), drawn);
+    h.control.pbxToDrawOn()->show();
+    h.control.Refresh();
+    ASSERT_TRUE(h.control.Painter().Blocks(0).DrewPlanesAsTextures());
+    EXPECT_EQ(TexturesInTheShareGroup(), drawn) << "each showing keeps one texture more";
 }
 
 } // namespace
