@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <malloc.h>
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's runtime has it; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace blocksdrawing {
 
@@ -117,10 +122,16 @@ struct ManyBlocks {
     HostedGrid h;
 };
 
+// The heap's bytes in use; under the address sanitizer its own allocator's, which malloc's
+// figures do not see.
 double MallocInUseMiB()
 {
+#ifdef __SANITIZE_ADDRESS__
+    return double(__sanitizer_get_current_allocated_bytes()) / double(1 << 20);
+#else
     const struct mallinfo2 info = mallinfo2();
     return double(info.uordblks + info.hblkhd) / double(1 << 20);
+#endif
 }
 
 }  // namespace
