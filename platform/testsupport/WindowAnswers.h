@@ -55,9 +55,15 @@ struct WindowAnswers {
         auto* poll = new QTimer;
         Polls().emplace_back(poll);
         poll->setInterval(10);
-        // Gives up after about ten seconds so that a window never shown leaves no poll behind.
+        // Gives up after about ten seconds so that a window never shown leaves no poll behind;
+        // under the address sanitizer, which makes a window's opening ten times as slow, later.
+#ifdef __SANITIZE_ADDRESS__
+        constexpr int kTicks = 10000;
+#else
+        constexpr int kTicks = 1000;
+#endif
         QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, ticks = 0]() mutable {
-            if (++ticks > 1000) {
+            if (++ticks > kTicks) {
                 poll->stop();
                 poll->deleteLater();
                 return;
