@@ -119,6 +119,7 @@
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
 #include "app/workspace/tables/modDatabaseOperations_SpaceDefinitions.h"
 #include "platform/dao/Database.h"
+#include "platform/files/FileState.h"
 #include "platform/runtime/Array1.h"
 
 #include <QObject>
@@ -275,6 +276,11 @@ public:
 
     // ---- Workspace file.
     QString WorkspaceFileName;
+    // What the file NotedWorkspaceFile was when this program last read or wrote it: a save
+    // compares it with the file before it replaces it, so that nothing another program wrote
+    // there since is replaced without a question. Empty while no workspace file was read.
+    QString NotedWorkspaceFile;
+    files::FileState NotedWorkspaceFileState;
     QString TemporaryWorkingFile;
     QString ImportFileName;
     qint32 PlexaFileType = 0;

@@ -18,6 +18,8 @@
 #include <thread>
 #include <utility>
 
+#include <unistd.h>
+
 namespace runtime {
 
 namespace {
@@ -149,17 +151,29 @@ private:
 };
 
 // Made at the first run and never destroyed: the thread waits for work until the process ends.
+// A process forked from this one has none of its threads, so it makes a worker of its own.
+PulseWorker& WorkerOfThisProcess(PulseWorker*& worker, pid_t& owner)
+{
+    if (!worker || owner != ::getpid()) {
+        worker = new PulseWorker;
+        owner = ::getpid();
+    }
+    return *worker;
+}
+
 PulseWorker& TheWorker()
 {
-    static PulseWorker* worker = new PulseWorker;
-    return *worker;
+    static PulseWorker* worker = nullptr;
+    static pid_t owner = 0;
+    return WorkerOfThisProcess(worker, owner);
 }
 
 // The thread of the work that goes on beside the work of RunWhilePulsing.
 PulseWorker& TheWorkerBeside()
 {
-    static PulseWorker* worker = new PulseWorker;
-    return *worker;
+    static PulseWorker* worker = nullptr;
+    static pid_t owner = 0;
+    return WorkerOfThisProcess(worker, owner);
 }
 
 // Waits for work of a worker on the user-interface thread, pulsing.

@@ -121,18 +121,29 @@ void removeFile(const QString& path)
 // target's place; on a failure nothing at the target changes, and the reason names the
 // target and the cause, never the file beside it. The database was built here from nothing,
 // so no index of it can be out of step with its table: reading the copy's pages is check
-// enough, and the full comparison would cost an eighth of the creation.
-void finalizeInto(dao::Database& built, const QString& target)
+// enough, and the full comparison would cost an eighth of the creation. A target another
+// program changed since it was chosen (noted) is replaced only as ask answers; target becomes
+// the file written. False when the user chose to write nothing.
+bool finalizeInto(dao::Database& built, QString& target, const std::optional<files::FileState>& noted,
+                  const modWorkspaceFiles::AskAboutChangedFile& ask)
 {
-    QString error;
-    modWorkspaceFiles::Stop stop = modWorkspaceFiles::Stop::Other;
-    const bool written =
-        modWorkspaceFiles::CompactReplacing(built, target, error, &stop, modWorkspaceFiles::CopyCheck::Pages);
+    const modWorkspaceFiles::NotedReplacement outcome = modWorkspaceFiles::ReplaceNotedFile(
+        target, noted, ask,
+        [&](const QString& into, modWorkspaceFiles::Replacement& replacement, QString& error,
+            modWorkspaceFiles::Stop& stop) {
+            return modWorkspaceFiles::CompactReplacing(built, into, error, &stop, modWorkspaceFiles::CopyCheck::Pages,
+                                                       &replacement);
+        });
     built.Close();
-    if (!written) {
-        const QString cause = modWorkspaceFiles::WriteFailureCause(target, error, stop);
-        throw dao::DaoError(dao::err::DiskError, cause.isEmpty() ? error : cause + QStringLiteral("  ") + error);
+    target = outcome.Target;
+    if (outcome.Cancelled)
+        return false;
+    if (!outcome.Written) {
+        const QString cause = modWorkspaceFiles::WriteFailureCause(target, outcome.Error, outcome.Stopped);
+        throw dao::DaoError(dao::err::DiskError,
+                            cause.isEmpty() ? outcome.Error : cause + QStringLiteral("  ") + outcome.Error);
     }
+    return true;
 }
 
 // The rows of one contaminant as the duplicate search over all of them reads them (the query's
@@ -231,7 +242,12 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
         state.AnalysisTypes->setNumber(3);
     }
     clsMediaData& media = *state.MediaData;
-    const QString target = state.WorkspaceFileName;
+    QString target = state.WorkspaceFileName;
+    // The target as it was when the user chose it, or else as it is now: what another program
+    // writes there while the workspace is built is not replaced unasked.
+    const std::optional<files::FileState> noted(state.NotedWorkspaceFile == target
+                                                    ? state.NotedWorkspaceFileState
+                                                    : modWorkspaceFiles::StateOf(target));
 
     // The database being built. A source of moderate size is built in memory: nothing of it
     // reaches the disk until the compacted copy is written over the target, and a failure
@@ -617,7 +633,12 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
 
     if (!run.Failed()) {
         try {
-            finalizeInto(db, target);
+            if (!finalizeInto(db, target, noted, request.AskAboutChangedFile)) {
+                result.FailedStep = QStringLiteral("Finalizing the workspace file");
+                result.Messages << QStringLiteral("The creation of the new workspace was cancelled.  No workspace "
+                                                  "file was written.");
+            }
+            state.WorkspaceFileName = target;
         } catch (const std::exception& failure) {
             result.FailedStep = QStringLiteral("Finalizing the workspace file");
             result.Messages << QStringLiteral("An error (") + modTableBuilder::FailureDescription(failure)

@@ -2,6 +2,7 @@
 
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/import/modImportStaging.h"
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "platform/dao/Database.h"
 #include "platform/runtime/Progress.h"
 
@@ -36,6 +37,9 @@ struct CreationRequest {
     // Opens the finished file the ordinary way, after the global state has been created
     // anew. Unset: nothing is opened and the state keeps what creation built.
     std::function<bool(ProgramState& state)> OpenWorkspace;
+    // Asked when the target was changed by another program since it was chosen; unset, such a
+    // file is left as it is and nothing is written.
+    modWorkspaceFiles::AskAboutChangedFile AskAboutChangedFile;
     // The largest source (in bytes) whose workspace is built in memory; the build holds a
     // few times the file's size.
     qint64 LargestSourceBuiltInMemory = qint64(64) << 20;

@@ -168,16 +168,28 @@ void Opening::MakeWorkingCopy()
     modWorkspaceFiles::RemoveStaleSavingFilesBeside(source);
     IgnoringFailure([&] { QFile::remove(s_.TemporaryWorkingFile); });
     QString error;
+    // What was read is noted, for a save to tell whether another program wrote the file since.
+    files::FileState read;
     if (dao::IsAccessFile(source)) {
         // A workspace the older versions kept as an Access file: its tables are read into the
         // working copy, which from here on is a workspace like any other (and converted when
         // its layout is an older one).
+        read = modWorkspaceFiles::StateOf(source);
         dao::CopyAccessDatabase(source, s_.TemporaryWorkingFile);
-    } else if (modWorkspaceFiles::Stop stop = modWorkspaceFiles::Stop::Other;
-               !modWorkspaceFiles::CopyToNewWritableFile(source, s_.TemporaryWorkingFile, error, &stop)) {
+    } else {
+        modWorkspaceFiles::Stop stop = modWorkspaceFiles::Stop::Other;
+        bool copied = false;
+        // The copy waits a moment for a writer of another program to commit: the window keeps
+        // painting meanwhile, as it does while a save waits.
+        runtime::RunWhilePulsing([&] {
+            copied = modWorkspaceFiles::CopyToNewWritableFile(source, s_.TemporaryWorkingFile, error, &stop, &read);
+        });
         // Its pages are in the middle of changing: what the copy read would look damaged.
-        Fail(stop == modWorkspaceFiles::Stop::BeingWritten ? BeingWrittenFailure(source) : error);
+        if (!copied)
+            Fail(stop == modWorkspaceFiles::Stop::BeingWritten ? BeingWrittenFailure(source) : error);
     }
+    s_.NotedWorkspaceFile = source;
+    s_.NotedWorkspaceFileState = read;
     s_.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(s_.TemporaryWorkingFile);
     // A damaged file may still open and load in part; editing and saving it would carry the
     // damage on, so it is refused before anything is read. The full check, since an index out
@@ -239,8 +251,11 @@ void Opening::PutConvertedFileInPlace()
                  ? BeingWrittenFailure(s_.WorkspaceFileName)
                  : QStringLiteral("The original file could not be kept as %1 (%2)")
                        .arg(QDir::toNativeSeparators(backup), error));
-    if (!modWorkspaceFiles::CopyReplacing(s_.TemporaryWorkingFile, s_.WorkspaceFileName, error, &stop))
+    modWorkspaceFiles::Replacement replacement;
+    if (!modWorkspaceFiles::CopyReplacing(s_.TemporaryWorkingFile, s_.WorkspaceFileName, error, &stop, &replacement))
         Fail(stop == modWorkspaceFiles::Stop::BeingWritten ? BeingWrittenFailure(s_.WorkspaceFileName) : error);
+    // The converted file is this program's own writing: its next save replaces it unasked.
+    s_.NotedWorkspaceFileState = replacement.Placed;
     result_.BackupOfOlderFile = backup;
     result_.Messages << QStringLiteral("The workspace was converted to Version 3.  The original file is kept as %1.")
                             .arg(QDir::toNativeSeparators(backup));

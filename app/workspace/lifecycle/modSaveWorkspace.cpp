@@ -26,9 +26,14 @@
 #include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "platform/dao/ExternalSource.h"
 #include "platform/dao/Transaction.h"
+#include "platform/files/FileChecks.h"
 #include "platform/runtime/Progress.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 
 namespace modSaveWorkspace {
 
@@ -206,20 +211,49 @@ bool UpdateAllWorkspaceTables(dao::Database& db, runtime::ProgressSink* statusTe
     return UpdateTables(db, statusTexts, panelIndex, messages, failureDescription, nullptr, reports, s);
 }
 
-SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
+QString NotSavedStatusText(const QString& workspaceFile)
+{
+    return QDir::toNativeSeparators(workspaceFile) + QStringLiteral(" was not saved.");
+}
+
+namespace {
+
+// What this program noted of target when it last read or wrote it; nothing where it noted
+// another file.
+std::optional<files::FileState> NotedStateOf(const QString& target, const ProgramState& s)
+{
+    if (s.NotedWorkspaceFile.isEmpty())
+        return std::nullopt;
+    const bool same = QFileInfo(s.NotedWorkspaceFile).absoluteFilePath() == QFileInfo(target).absoluteFilePath()
+                      || files::AreSameFile(QFile::encodeName(s.NotedWorkspaceFile).toStdString(),
+                                            QFile::encodeName(target).toStdString());
+    if (!same)
+        return std::nullopt;
+    return s.NotedWorkspaceFileState;
+}
+
+// Writes the open workspace into target; on success, savedInto is where it went.
+SaveResult SaveInto(const QString& target, const SaveRequest& request, ProgramState& s, QString& savedInto)
 {
     SaveResult result;
     runtime::ProgressSink* progress = request.Progress;
     if (progress) {
-        progress->SetStatusText(QStringLiteral("Saving ") + s.WorkspaceFileName);
+        progress->SetStatusText(QStringLiteral("Saving ") + target);
         progress->SetPercent(0);
     }
+    // Neither a bar left at its start nor "Finished." may read as a save that happened.
+    const auto notSaved = [&](const QString& file) {
+        if (progress) {
+            progress->EndProgress();
+            progress->SetStatusText(NotSavedStatusText(file));
+        }
+        return result;
+    };
     const QString workingCopy = s.WorkspaceDatabase.IsOpen() ? s.WorkspaceDatabase.Name() : s.TemporaryWorkingFile;
-    const QString target = s.WorkspaceFileName;
     // The working copy is ours, not the user's: the messages name the user's file.
     auto fail = [&](const QString& description, const QString& cause = {}) {
         result.Messages << SaveErrorMessage(target, description, cause);
-        return result;
+        return notSaved(target);
     };
     if (target.isEmpty())
         return fail(QStringLiteral("No file name is set for the workspace"));
@@ -249,28 +283,57 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
     }
 
     modWorkspaceFiles::RemoveStaleSavingFilesBeside(target);
-    s.WorkspaceDatabase.Close();
-    QString error;
-    modWorkspaceFiles::Stop stop = modWorkspaceFiles::Stop::Other;
-    // Compacting and checking a workspace of a few hundred thousand samples takes a second or
-    // more; it uses connections of its own (the program's is closed meanwhile), so it runs beside
-    // the window, which keeps painting.
-    bool written = false;
-    runtime::RunWhilePulsing(
-        [&] { written = modWorkspaceFiles::CompactReplacing(workingCopy, target, error, &stop); });
-    try {
-        s.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(workingCopy);
-    } catch (const dao::DaoError& e) {
+    std::optional<QString> reopenFailure;
+    const modWorkspaceFiles::NotedReplacement outcome = modWorkspaceFiles::ReplaceNotedFile(
+        target, NotedStateOf(target, s), request.AskAboutChangedFile,
+        [&](const QString& into, modWorkspaceFiles::Replacement& replacement, QString& error,
+            modWorkspaceFiles::Stop& stop) {
+            if (progress && into != target) {
+                progress->SetStatusText(QStringLiteral("Saving ") + into);
+                progress->SetPercent(0);
+            }
+            s.WorkspaceDatabase.Close();
+            // Compacting and checking a workspace of a few hundred thousand samples takes a second
+            // or more; it uses connections of its own (the program's is closed meanwhile), so it
+            // runs beside the window, which keeps painting.
+            bool written = false;
+            runtime::RunWhilePulsing([&] {
+                written = modWorkspaceFiles::CompactReplacing(workingCopy, into, error, &stop, &replacement);
+            });
+            // Open again before anything is asked: the windows may read the workspace meanwhile.
+            try {
+                s.WorkspaceDatabase = dao::DbEngine::OpenWorkingCopy(workingCopy);
+            } catch (const dao::DaoError& e) {
+                reopenFailure = QString(e.description()).replace(workingCopy, QStringLiteral("the working copy"));
+                stop = modWorkspaceFiles::Stop::Other;
+                return false;
+            }
+            if (!written && stop == modWorkspaceFiles::Stop::ChangedSince && progress)
+                progress->EndProgress();
+            return written;
+        });
+    if (reopenFailure) {
         // The workspace can no longer be edited: say so, naming the user's file.
-        result.Messages << SaveErrorMessage(target, QString(e.description()).replace(workingCopy, QStringLiteral("the working copy")),
+        result.Messages << SaveErrorMessage(outcome.Target, *reopenFailure,
                                             QStringLiteral("The workspace could not be opened again after saving."));
-        return result;
+        return notSaved(outcome.Target);
+    }
+    if (outcome.Cancelled) {
+        result.Cancelled = true;
+        return notSaved(outcome.Target);
     }
     // Damage is no matter of another program holding the file: trying again cannot help.
-    if (!written)
-        return fail(error, stop == modWorkspaceFiles::Stop::Damaged
-                               ? QStringLiteral("The workspace is damaged and cannot be saved.")
-                               : modWorkspaceFiles::WriteFailureCause(target, error, stop));
+    if (!outcome.Written) {
+        result.Messages << SaveErrorMessage(
+            outcome.Target, outcome.Error,
+            outcome.Stopped == modWorkspaceFiles::Stop::Damaged
+                ? QStringLiteral("The workspace is damaged and cannot be saved.")
+                : modWorkspaceFiles::WriteFailureCause(outcome.Target, outcome.Error, outcome.Stopped));
+        return notSaved(outcome.Target);
+    }
+    s.NotedWorkspaceFile = outcome.Target;
+    s.NotedWorkspaceFileState = outcome.Placed;
+    savedInto = outcome.Target;
 
     if (!keptOriginal.isEmpty())
         result.Messages << AccessFileKeptMessage(target, keptOriginal);
@@ -283,18 +346,38 @@ SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
     return result;
 }
 
+void HeadTheRecentList(const QString& path)
+{
+    modTableBuilder::IgnoringFailure([&] {
+        modRecentWorkspaces::UpdateRecentWorkspaceList(modRecentWorkspaces::LoadRecentWorkspaceList(), path);
+    });
+}
+
+} // namespace
+
+SaveResult SaveTheWorkspace(const SaveRequest& request, ProgramState& s)
+{
+    QString savedInto;
+    SaveResult result = SaveInto(s.WorkspaceFileName, request, s, savedInto);
+    if (result.Succeeded && savedInto != s.WorkspaceFileName) {
+        s.WorkspaceFileName = savedInto;
+        HeadTheRecentList(savedInto);
+    }
+    return result;
+}
+
 SaveResult SaveTheWorkspaceAs(const QString& path, const SaveRequest& request, ProgramState& s)
 {
     const QString previous = s.WorkspaceFileName;
     s.WorkspaceFileName = path;
-    SaveResult result = SaveTheWorkspace(request, s);
+    QString savedInto;
+    SaveResult result = SaveInto(path, request, s, savedInto);
     if (!result.Succeeded) {
         s.WorkspaceFileName = previous;
         return result;
     }
-    modTableBuilder::IgnoringFailure([&] {
-        modRecentWorkspaces::UpdateRecentWorkspaceList(modRecentWorkspaces::LoadRecentWorkspaceList(), path);
-    });
+    s.WorkspaceFileName = savedInto;
+    HeadTheRecentList(savedInto);
     return result;
 }
 

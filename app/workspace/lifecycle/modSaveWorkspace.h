@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/workspace/ProgramState.h"
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
 #include "app/workspace/tables/modDatabaseOperations_HTMLReports.h"
 #include "platform/runtime/Progress.h"
 
@@ -18,12 +19,19 @@ struct SaveRequest {
     runtime::ProgressSink* Progress = nullptr;  // status bar and progress bar; null shows nothing
     // The report writer and viewer; null while there is none (the report list is still stored).
     modDatabaseOperations::HTMLReportFiles* Reports = nullptr;
+    // Asked when the file has changed since this program opened or last saved it; unset, such a
+    // file is left as it is and the save does not happen.
+    modWorkspaceFiles::AskAboutChangedFile AskAboutChangedFile;
 };
 
 struct SaveResult {
     bool Succeeded = false;
-    QStringList Messages;  // to show with an OK button, in order
+    bool Cancelled = false;  // the file had changed and the user chose to save nothing
+    QStringList Messages;    // to show with an OK button, in order
 };
+
+// The status text a save that did not happen ends on.
+QString NotSavedStatusText(const QString& workspaceFile);
 
 // The message a failed save of workspaceFile shows. With a known cause (a sentence, see
 // modWorkspaceFiles::WriteFailureCause) the cause takes the place of the advice to check
@@ -47,11 +55,16 @@ bool UpdateAllWorkspaceTables(dao::Database& db, runtime::ProgressSink* statusTe
 
 // Saves the open workspace into state.WorkspaceFileName. A Microsoft Access file there is kept
 // beside it (modWorkspaceFiles::OriginalKeptPath, the current layout) before it is replaced;
-// the save fails, leaving it as it was, when it cannot be kept.
+// the save fails, leaving it as it was, when it cannot be kept. A file that another program
+// changed since this one opened or last saved it (NotedWorkspaceFileState) is replaced only as
+// AskAboutChangedFile answers; should the answer be another file, that file becomes
+// WorkspaceFileName and heads the recent-workspace list. The state of the file written is noted.
+// A save that does not happen ends the progress and shows NotSavedStatusText.
 SaveResult SaveTheWorkspace(const SaveRequest& request = {}, ProgramState& state = State());
 
 // Saves the open workspace into path, which then becomes WorkspaceFileName and heads the
-// recent-workspace list. On a failure WorkspaceFileName stays as it was.
+// recent-workspace list. On a failure WorkspaceFileName stays as it was. Onto the workspace's
+// own file, a file changed since is asked about as by SaveTheWorkspace.
 SaveResult SaveTheWorkspaceAs(const QString& path, const SaveRequest& request = {}, ProgramState& state = State());
 
 } // namespace modSaveWorkspace

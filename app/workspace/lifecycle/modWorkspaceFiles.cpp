@@ -3,6 +3,7 @@
 #include "app/modelling/interpolation/modWorkFolder.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/DatabaseFileLock.h"
+#include "platform/files/FileChecks.h"
 #include "platform/files/FilePlacement.h"
 #include "platform/runtime/ProgramFolder.h"
 
@@ -30,15 +31,31 @@ std::filesystem::path Native(const QString& path)
 
 // Puts the finished pending file in place of target: flushed, given target's permissions,
 // renamed over it (or, from another file system, copied beside it under a record the start-up
-// sweep reads), and the folder's entry flushed, all under target's write lock. The pending file
-// is gone afterwards. The system's reason names no file: the error names the target.
-bool PutInPlace(const QString& pending, const QString& target, QString& error, Stop* stop)
+// sweep reads), and the folder's entry flushed, all under target's write lock; with a
+// replacement, only while target is as expected. The pending file is gone afterwards. The
+// system's reason names no file: the error names the target.
+bool PutInPlace(const QString& pending, const QString& target, QString& error, Stop* stop, Replacement* replacement)
 {
     std::string cause;
     bool placed = false;
     try {
         const dao::DatabaseFileLock lock = dao::DatabaseFileLock::ForReplacing(target);
+        if (replacement && replacement->Expected) {
+            const files::FileState now = StateOf(target);
+            if (now.Exists && now != *replacement->Expected) {
+                QFile::remove(pending);
+                replacement->Found = now;
+                error = QStringLiteral("%1 was changed by another program")
+                            .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()));
+                if (stop)
+                    *stop = Stop::ChangedSince;
+                return false;
+            }
+        }
         placed = files::PutInPlace(Native(pending), Native(target), Native(runtime::ProgramFolder()), cause);
+        // Noted while the old file's lock still keeps other writers waiting.
+        if (placed && replacement)
+            replacement->Placed = StateOf(target);
     } catch (const dao::DaoError& e) {
         QFile::remove(pending);
         error = e.description();
@@ -55,7 +72,8 @@ bool PutInPlace(const QString& pending, const QString& target, QString& error, S
 
 // Copies source to the new file destination; a database under its read lock, so that a writer
 // of another program in the middle of its transaction is never copied half-way.
-bool CopyFile(const QString& source, const QString& destination, QString& error, Stop* stop)
+bool CopyFile(const QString& source, const QString& destination, QString& error, Stop* stop,
+              files::FileState* read = nullptr)
 {
     std::optional<dao::DatabaseFileLock> lock;
     try {
@@ -70,6 +88,9 @@ bool CopyFile(const QString& source, const QString& destination, QString& error,
         // A file SQLite cannot lock (one this process may not read, say) is copied as a file, and
         // what it holds is judged where it is opened, as ever.
     }
+    // Under the read lock no writer can change the file before it is copied.
+    if (read)
+        *read = StateOf(source);
     if (lock && lock->IsHeld()) {
         try {
             lock->CopyTo(destination);
@@ -300,7 +321,8 @@ namespace {
 // copy and its journal go with the work folder at the next start-up: nothing is ever left
 // beside the user's file.
 template <class Compact>
-bool compactCheckedReplacing(const QString& target, QString& error, Stop* stop, CopyCheck depth, Compact&& compact)
+bool compactCheckedReplacing(const QString& target, QString& error, Stop* stop, CopyCheck depth, Replacement* replacement,
+                             Compact&& compact)
 {
     const QString pending = PendingPath(target);
     const NamingTheTarget naming(pending, target, error);
@@ -333,21 +355,22 @@ bool compactCheckedReplacing(const QString& target, QString& error, Stop* stop, 
         NameAFullWorkFolder(error, stop);
         return false;
     }
-    return PutInPlace(pending, target, error, stop);
+    return PutInPlace(pending, target, error, stop, replacement);
 }
 
 }  // namespace
 
-bool CompactReplacing(const QString& source, const QString& target, QString& error, Stop* stop)
+bool CompactReplacing(const QString& source, const QString& target, QString& error, Stop* stop, Replacement* replacement)
 {
-    return compactCheckedReplacing(target, error, stop, CopyCheck::Full, [&](const QString& pending) {
+    return compactCheckedReplacing(target, error, stop, CopyCheck::Full, replacement, [&](const QString& pending) {
         dao::DbEngine::CompactDatabase(source, pending);
     });
 }
 
-bool CompactReplacing(dao::Database& source, const QString& target, QString& error, Stop* stop, CopyCheck depth)
+bool CompactReplacing(dao::Database& source, const QString& target, QString& error, Stop* stop, CopyCheck depth,
+                      Replacement* replacement)
 {
-    return compactCheckedReplacing(target, error, stop, depth,
+    return compactCheckedReplacing(target, error, stop, depth, replacement,
                                    [&](const QString& pending) { source.CompactInto(pending); });
 }
 
@@ -356,7 +379,7 @@ QString OriginalKeptPath(const QString& workspace, qint32 majorVersion)
     return workspace + QStringLiteral(".version%1.bak").arg(majorVersion);
 }
 
-bool CopyReplacing(const QString& source, const QString& target, QString& error, Stop* stop)
+bool CopyReplacing(const QString& source, const QString& target, QString& error, Stop* stop, Replacement* replacement)
 {
     const QString pending = PendingPath(target);
     const NamingTheTarget naming(pending, target, error);
@@ -369,10 +392,11 @@ bool CopyReplacing(const QString& source, const QString& target, QString& error,
         return false;
     }
     QFile::setPermissions(pending, QFile::permissions(pending) | QFile::WriteOwner | QFile::ReadOwner);
-    return PutInPlace(pending, target, error, stop);
+    return PutInPlace(pending, target, error, stop, replacement);
 }
 
-bool CopyToNewWritableFile(const QString& source, const QString& target, QString& error, Stop* stop)
+bool CopyToNewWritableFile(const QString& source, const QString& target, QString& error, Stop* stop,
+                           files::FileState* read)
 {
     if (stop)
         *stop = Stop::Other;
@@ -380,10 +404,67 @@ bool CopyToNewWritableFile(const QString& source, const QString& target, QString
         error = QFileInfo::exists(source) ? QStringLiteral("Not a file") : QStringLiteral("File not found");
         return false;
     }
-    if (!CopyFile(source, target, error, stop))
+    if (!CopyFile(source, target, error, stop, read))
         return false;
     QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
     return true;
+}
+
+files::FileState StateOf(const QString& path)
+{
+    return files::StateOf(Native(path));
+}
+
+QDateTime ModifiedAt(const files::FileState& state)
+{
+    return QDateTime::fromMSecsSinceEpoch(state.ModifiedNs / 1000000);
+}
+
+QString ChangedSinceQuestion(const QString& file, const QDateTime& changed)
+{
+    return QStringLiteral("%1 was changed by another program on %2 at %3, after Plexa opened or last saved it.  "
+                          "Saving now would replace what that program wrote with this work.\n\n"
+                          "Yes replaces the file with this work.  No saves this work as another file and leaves "
+                          "this one as it is.  Cancel saves nothing.")
+        .arg(QDir::toNativeSeparators(file), changed.toString(QStringLiteral("d MMMM yyyy")),
+             changed.toString(QStringLiteral("HH:mm:ss")));
+}
+
+NotedReplacement ReplaceNotedFile(const QString& target, const std::optional<files::FileState>& noted,
+                                  const AskAboutChangedFile& ask, const ReplacingWrite& write)
+{
+    NotedReplacement outcome;
+    outcome.Target = target;
+    Replacement replacement;
+    replacement.Expected = noted;
+    for (;;) {
+        QString error;
+        Stop stop = Stop::Other;
+        if (write(outcome.Target, replacement, error, stop)) {
+            outcome.Written = true;
+            outcome.Placed = replacement.Placed;
+            return outcome;
+        }
+        if (stop != Stop::ChangedSince) {
+            outcome.Error = error;
+            outcome.Stopped = stop;
+            return outcome;
+        }
+        const ChangedFileAnswer answer =
+            ask ? ask(outcome.Target, ModifiedAt(replacement.Found)) : ChangedFileAnswer{};
+        if (answer.choice == ChangedFileAnswer::Choice::Replace) {
+            replacement.Expected = replacement.Found;
+        } else if (answer.choice == ChangedFileAnswer::Choice::AnotherFile && !answer.anotherFile.isEmpty()) {
+            // The user agreed to whatever the chosen file holds now; chosen as the changed
+            // file itself, it is that file as it was when the user was asked.
+            const bool same = files::AreSameFile(Native(answer.anotherFile), Native(outcome.Target));
+            replacement.Expected = same ? std::optional<files::FileState>(replacement.Found) : std::nullopt;
+            outcome.Target = answer.anotherFile;
+        } else {
+            outcome.Cancelled = true;
+            return outcome;
+        }
+    }
 }
 
 bool IsMarkedReadOnly(const QString& path)

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "platform/dao/Database.h"
+#include "platform/files/FileState.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 // Putting a workspace file in place without ever leaving the user's file half-written: the
 // new content goes into a new file in the process's work folder, is flushed to the disk,
@@ -19,6 +24,20 @@ enum class Stop {
     Damaged,            // the source is damaged: its compacted copy failed the check
     BeingWritten,       // another program is writing the file: it holds SQLite's write lock
     ProgramFolderFull,  // the disk of the program folder, where a new version is built, is full
+    ChangedSince,       // target is no longer what this program read or wrote there (Replacement)
+};
+
+// The state of the file at path now (files::StateOf).
+files::FileState StateOf(const QString& path);
+
+// A replacement of a file this program read or wrote before: target is replaced only while it
+// is as Expected says, which is compared under target's write lock, just before the rename, so
+// that nothing another program writes can slip in between. A target that is gone takes the new
+// version whatever was expected: nothing of another program's is lost then.
+struct Replacement {
+    std::optional<files::FileState> Expected;  // unset: target is replaced as it is
+    files::FileState Found;                    // set with Stop::ChangedSince: what target is now
+    files::FileState Placed;                   // set once replaced: what target is then
 };
 
 // Before a new version replaces target, target's write lock is taken as any writer of SQLite
@@ -28,14 +47,15 @@ enum class Stop {
 // Writes a compacted copy of the database source to target, replacing target. source must
 // not be open for writing meanwhile. The copy replaces target only when it passes the full
 // check; *stop (when given) tells what stopped it, where that is known.
-bool CompactReplacing(const QString& source, const QString& target, QString& error, Stop* stop = nullptr);
+bool CompactReplacing(const QString& source, const QString& target, QString& error, Stop* stop = nullptr,
+                      Replacement* replacement = nullptr);
 // How deeply the compacted copy is checked before it replaces the target. Full compares every
 // index with its table, which a copy of a damaged workspace needs; Pages reads the pages
 // alone (a fifth of the time), enough for a database this run has just built from nothing.
 enum class CopyCheck { Full, Pages };
 // The same from a database open here (a file or one held in memory), with no transaction open.
 bool CompactReplacing(dao::Database& source, const QString& target, QString& error, Stop* stop = nullptr,
-                      CopyCheck depth = CopyCheck::Full);
+                      CopyCheck depth = CopyCheck::Full, Replacement* replacement = nullptr);
 
 // Where the user's original is kept when a file of Plexa's own making replaces it (a workspace
 // of an older layout once converted, an Access file once saved): "<file>.version<major>.bak",
@@ -44,13 +64,51 @@ QString OriginalKeptPath(const QString& workspace, qint32 majorVersion);
 
 // Copies the file source to target, replacing target. A database source is read under its read
 // lock, as by CopyToNewWritableFile.
-bool CopyReplacing(const QString& source, const QString& target, QString& error, Stop* stop = nullptr);
+bool CopyReplacing(const QString& source, const QString& target, QString& error, Stop* stop = nullptr,
+                   Replacement* replacement = nullptr);
 
 // Copies source to a new file target (which must not exist) and makes sure that the owner may
 // write it, whatever the permissions of source. A database is read as SQLite's readers read it,
 // under its read lock: what the last writer committed, also what lies in a write-ahead log, and
 // never the pages of a writer that has not committed (one that holds the file is Stop::BeingWritten).
-bool CopyToNewWritableFile(const QString& source, const QString& target, QString& error, Stop* stop = nullptr);
+// *read (when given) is the state of source that was copied, noted under that lock.
+bool CopyToNewWritableFile(const QString& source, const QString& target, QString& error, Stop* stop = nullptr,
+                           files::FileState* read = nullptr);
+
+// What the user chose on hearing that a file changed since this program read or wrote it.
+struct ChangedFileAnswer {
+    enum class Choice { Replace, AnotherFile, Cancel };
+    Choice choice = Choice::Cancel;
+    QString anotherFile;  // AnotherFile: where the work goes instead, its overwrite question answered
+};
+// Asks about file, which another program changed at changed.
+using AskAboutChangedFile = std::function<ChangedFileAnswer(const QString& file, const QDateTime& changed)>;
+
+// The question: file was changed by another program at changed; replace it, save as another
+// file, or cancel (Yes, No, Cancel).
+QString ChangedSinceQuestion(const QString& file, const QDateTime& changed);
+
+// When the file of that state was last modified.
+QDateTime ModifiedAt(const files::FileState& state);
+
+// How a replacement of a file this program noted ended.
+struct NotedReplacement {
+    bool Written = false;
+    bool Cancelled = false;  // the file had changed and the user chose to write nothing
+    QString Target;          // where the new version went (another file, when the user chose one)
+    files::FileState Placed; // what Target is since
+    QString Error;           // not written: why, with what stopped it
+    Stop Stopped = Stop::Other;
+};
+// Writes a new version over target with write, which replaces it under the replacement it is
+// given (CompactReplacing and CopyReplacing take one). Where target has changed since it was
+// noted (noted; unset: nothing is compared), ask is asked and nothing is replaced without its
+// answer: Replace writes over the file as it now is, AnotherFile writes there instead, Cancel
+// (and an unset ask) writes nothing. A file that changes again while the user answers is asked
+// about again.
+using ReplacingWrite = std::function<bool(const QString& target, Replacement& replacement, QString& error, Stop& stop)>;
+NotedReplacement ReplaceNotedFile(const QString& target, const std::optional<files::FileState>& noted,
+                                  const AskAboutChangedFile& ask, const ReplacingWrite& write);
 
 // Whether the file is marked read-only: its owner has no write permission. (The test reads
 // the mark itself, not whether this process could write anyway.)

@@ -208,7 +208,9 @@ TEST_F(LifecycleOpenSave, AFailedTableUpdateLeavesTheFileByteIdenticalAndTheStat
                                              + ".  The workspace's own tables could not be written back"))
         << saved.Messages[1].toStdString();
     EXPECT_FALSE(saved.Messages[1].contains("another application")) << saved.Messages[1].toStdString();
-    EXPECT_EQ(saveLog.texts.last(), "Terminated.");
+    EXPECT_TRUE(saveLog.texts.contains("Terminated."));
+    EXPECT_EQ(saveLog.texts.last(), modSaveWorkspace::NotSavedStatusText(workspace));
+    EXPECT_TRUE(saveLog.ended);
     EXPECT_EQ(Digest(workspace), before);
 
     // The working copy is open and holds nothing of the failed update.
@@ -307,6 +309,8 @@ TEST_F(LifecycleOpenSave, AnAccessFileIsKeptBeforeTheFirstSaveReplacesIt)
         QFile::remove(workspace);
         ASSERT_TRUE(QFile::copy(testsupport::AccessFixturePath(), workspace));
         QFile::setPermissions(workspace, QFile::ReadOwner | QFile::WriteOwner);
+        // As the open of the Access file notes it.
+        State().NotedWorkspaceFileState = modWorkspaceFiles::StateOf(workspace);
         const QByteArray access = Digest(workspace);
         const QString kept = workspace + ".version3.bak";
         QFile::remove(kept);

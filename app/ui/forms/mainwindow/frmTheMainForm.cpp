@@ -484,10 +484,15 @@ void frmTheMainForm::SaveAsMenu_Click()
         return;
     // Written beside the target and renamed over it only when complete; a failure keeps
     // the workspace's file name and says why.
-    const bool saved = modFileCommands::SaveWorkspaceAs(path, m_progressSink.get());
-    SetStatusText(State().ReadyStatusText);
-    if (!saved)
+    // A save that did not happen ends on a status that says so.
+    if (!modFileCommands::SaveWorkspaceAs(path, m_progressSink.get()))
         return;
+    SetStatusText(State().ReadyStatusText);
+    ShowTheWorkspaceFileName();
+}
+
+void frmTheMainForm::ShowTheWorkspaceFileName()
+{
     LoadRecentWorkspaceList();
     setWindowTitle("Plexa (" + State().WorkspaceFileName + ")");
     ControlPanel()->ShowWorkspaceName();
@@ -677,9 +682,15 @@ bool frmTheMainForm::OpenTheWorkspace()
 bool frmTheMainForm::SaveTheWorkspace()
 {
     ControlPanel();
-    const bool saved = modFileCommands::SaveWorkspace(m_progressSink.get());
+    const QString file = State().WorkspaceFileName;
+    // A save that did not happen ends on a status that says so.
+    if (!modFileCommands::SaveWorkspace(m_progressSink.get()))
+        return false;
     SetStatusText(State().ReadyStatusText);
-    return saved;
+    // Saved as another file, as the user chose when this one had changed.
+    if (State().WorkspaceFileName != file)
+        ShowTheWorkspaceFileName();
+    return true;
 }
 
 graphics::DrawingWindows& frmTheMainForm::Drawing() { return *m_drawingWindows; }

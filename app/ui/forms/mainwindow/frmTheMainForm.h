@@ -328,6 +328,8 @@ public:
     // Saves the open workspace over State().WorkspaceFileName; false when it failed (its
     // message has been shown and the working copy kept).
     bool SaveTheWorkspace();
+    // The caption, the recent list and the panel name the workspace's file.
+    void ShowTheWorkspaceFileName();
 
     // The wizard's first screen, created by New.
     frmWorkspaceCreationStartupScreen* WorkspaceCreationStartupScreen() const { return m_startupScreen; }

@@ -99,6 +99,23 @@ bool AskForSaveAsTarget(QString& path)
     return true;
 }
 
+modWorkspaceFiles::ChangedFileAnswer AskAboutChangedFile(const QString& file, const QDateTime& changed)
+{
+    using Choice = modWorkspaceFiles::ChangedFileAnswer::Choice;
+    // The default keeps both: the other program's file and this work, in another file.
+    switch (ui::MsgBox(modWorkspaceFiles::ChangedSinceQuestion(file, changed), ui::MsgButtons::YesNoCancel, {},
+                       ui::MsgIcon::Exclamation, ui::MsgDefault::Second)) {
+    case ui::MsgResult::Yes:
+        return {Choice::Replace, {}};
+    case ui::MsgResult::No:
+        if (QString path; AskForSaveAsTarget(path))
+            return {Choice::AnotherFile, path};
+        return {};
+    default:
+        return {};
+    }
+}
+
 namespace {
 
 // Converts the working copy of an older workspace, showing the steps in the progress window.
@@ -143,6 +160,7 @@ bool SaveWorkspace(runtime::ProgressSink* progress)
     request.Progress = progress;
     std::optional<modHTMLDocumenter::ReportFiles> reports = ReportFilesOfState();
     request.Reports = &*reports;
+    request.AskAboutChangedFile = &AskAboutChangedFile;
     const modSaveWorkspace::SaveResult result = modSaveWorkspace::SaveTheWorkspace(request);
     ShowAll(result.Messages);
     return result.Succeeded;
@@ -154,6 +172,7 @@ bool SaveWorkspaceAs(const QString& path, runtime::ProgressSink* progress)
     request.Progress = progress;
     std::optional<modHTMLDocumenter::ReportFiles> reports = ReportFilesOfState();
     request.Reports = &*reports;
+    request.AskAboutChangedFile = &AskAboutChangedFile;
     const modSaveWorkspace::SaveResult result = modSaveWorkspace::SaveTheWorkspaceAs(path, request);
     ShowAll(result.Messages);
     return result.Succeeded;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
+
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -25,6 +28,11 @@ QString OpenProblemMessage(const QString& path);
 bool AskForSaveAsTarget(QString& path);
 // ".pxa" is added when the file name (not the folders above it) has no extension.
 QString WithWorkspaceExtension(const QString& path);
+
+// The question about a file another program changed since this one read or wrote it: Yes
+// replaces it, No saves as another file (the Save As dialog and its overwrite question), Cancel
+// writes nothing.
+modWorkspaceFiles::ChangedFileAnswer AskAboutChangedFile(const QString& file, const QDateTime& changed);
 
 // Opens State().WorkspaceFileName and shows the opening's messages.
 struct OpenOutcome {

@@ -4,6 +4,7 @@
 
 #include "app/ui/forms/newworkspace/frmCreationProgress.h"
 #include "app/ui/forms/mainwindow/frmTheMainForm.h"
+#include "app/ui/forms/mainwindow/modFileCommands.h"
 #include "app/ui/forms/newworkspace/frmWorkspaceFileChoiceForm.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/workspace/ProgramState.h"
@@ -178,6 +179,7 @@ void frmColumnDefinitionsForm::Next()
         frmTheMainForm* main = frmTheMainForm::Instance();
         return main && main->OpenTheWorkspace();
     };
+    request.AskAboutChangedFile = &modFileCommands::AskAboutChangedFile;
     const modWorkspaceCreation::CreationResult result = modWorkspaceCreation::CreateWorkspaceFromData(request);
     if (progress) {
         progress->hide();

@@ -8,6 +8,7 @@
 #include "app/ui/forms/newworkspace/modWizardChecks.h"
 #include "app/workspace/ProgramState.h"
 #include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/lifecycle/modWorkspaceFiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -121,6 +122,10 @@ void frmWorkspaceFileChoiceForm::Next()
     state.LastCheckPassed = true;
     state.ImportFileName = m_source->text();
     state.WorkspaceFileName = m_target->text();
+    // The file as the user agreed to replace it: the new workspace replaces it only so, or as
+    // the user answers when another program has written it meanwhile.
+    state.NotedWorkspaceFile = state.WorkspaceFileName;
+    state.NotedWorkspaceFileState = modWorkspaceFiles::StateOf(state.WorkspaceFileName);
 
     // This step is gone once handed on: the table picker's modal loop deletes it, so what comes
     // after the examination must not reach it.

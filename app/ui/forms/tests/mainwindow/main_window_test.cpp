@@ -8,6 +8,7 @@
 #include "app/ui/forms/newworkspace/frmWorkspaceFileChoiceForm.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/ui/forms/mainwindow/modStartup.h"
+#include "platform/dao/Database.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/testsupport/Fixtures.h"
 
@@ -124,9 +125,60 @@ TEST_F(MainWindow, SaveKeepsAnAccessFileBeforeWritingOverIt)
     QFile::remove(created);
     ASSERT_TRUE(QFile::copy(testsupport::AccessFixturePath(), created));
     QFile::setPermissions(created, QFile::ReadOwner | QFile::WriteOwner);
-    answers->AnswerMessage(MsgResult::Ok, "The original file is kept as " + created + ".version3.bak.");
+    answers->AnswerMessage(MsgResult::Yes, created + " was changed by another program")
+        .AnswerMessage(MsgResult::Ok, "The original file is kept as " + created + ".version3.bak.");
     main->SaveWorkspace()->trigger();
     EXPECT_TRUE(QFile::exists(created + ".version3.bak"));
+}
+
+// Another program wrote the file since this one opened it: Save asks first. Cancel keeps both
+// and the status says the workspace was not saved; No saves as another file, which the window
+// then names; "save the changes?" Yes on closing asks too.
+TEST_F(MainWindow, SaveAsksBeforeReplacingWhatAnotherProgramWroteSinceTheOpen)
+{
+    Start();
+    const QString created = CreateWorkspace(QDir(folder.path()).filePath("Site.pxa"));
+    ASSERT_TRUE(State().WorkspaceDatabase.IsOpen());
+    const auto writeTheirs = [](const QString& path) {
+        dao::Database theirs = dao::DbEngine::OpenDatabase(path);
+        theirs.Execute("CREATE TABLE [Their Work] (x)");
+        theirs.Close();
+    };
+    const auto holdsTheirs = [](const QString& path) {
+        dao::Database file = dao::DbEngine::OpenDatabase(path, true);
+        const bool theirs = file.TableDefs().Contains("Their Work");
+        file.Close();
+        return theirs;
+    };
+    writeTheirs(created);
+    const QString question = created + " was changed by another program on ";
+    answers->AnswerMessage(MsgResult::Cancel, question);
+    main->SaveWorkspace()->trigger();
+    EXPECT_EQ(answers->Questions().back().buttons, ui::MsgButtons::YesNoCancel);
+    EXPECT_EQ(answers->Questions().back().defaultButton, ui::MsgDefault::Second);
+    EXPECT_EQ(main->StatusText(), created + " was not saved.");
+    EXPECT_FALSE(main->ControlPanel()->LoadProgressBar()->isVisible());
+    EXPECT_TRUE(holdsTheirs(created));
+
+    const QString elsewhere = QDir(folder.path()).filePath("Elsewhere.pxa");
+    answers->AnswerMessage(MsgResult::No, question).AnswerSaveFile(elsewhere);
+    main->SaveWorkspace()->trigger();
+    EXPECT_TRUE(holdsTheirs(created));
+    EXPECT_EQ(State().WorkspaceFileName, elsewhere);
+    EXPECT_EQ(main->windowTitle(), "Plexa (" + elsewhere + ")");
+    EXPECT_EQ(main->RecentWorkspaceItems().value(0), elsewhere);
+    EXPECT_EQ(main->StatusText(), State().ReadyStatusText);
+
+    writeTheirs(elsewhere);
+    answers->AnswerMessage(MsgResult::Yes, SavePrompt(elsewhere))
+        .AnswerMessage(MsgResult::Cancel, elsewhere + " was changed by another program on ");
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(State().WorkspaceDatabase.IsOpen());
+    EXPECT_TRUE(holdsTheirs(elsewhere));
+    answers->AnswerMessage(MsgResult::Yes, SavePrompt(elsewhere))
+        .AnswerMessage(MsgResult::Yes, elsewhere + " was changed by another program on ");
+    EXPECT_TRUE(main->close());
+    EXPECT_FALSE(holdsTheirs(elsewhere));
 }
 
 TEST_F(MainWindow, CreateSaveCloseAndReopenFromTheRecentList)
