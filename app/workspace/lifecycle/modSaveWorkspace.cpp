@@ -216,6 +216,12 @@ QString NotSavedStatusText(const QString& workspaceFile)
     return QDir::toNativeSeparators(workspaceFile) + QStringLiteral(" was not saved.");
 }
 
+QString ChangedSinceStatusText(const QString& workspaceFile)
+{
+    return QDir::toNativeSeparators(workspaceFile)
+           + QStringLiteral(" was changed by another program, so it is not saved yet.");
+}
+
 namespace {
 
 // What this program noted of target when it last read or wrote it; nothing where it noted
@@ -308,8 +314,11 @@ SaveResult SaveInto(const QString& target, const SaveRequest& request, ProgramSt
                 stop = modWorkspaceFiles::Stop::Other;
                 return false;
             }
-            if (!written && stop == modWorkspaceFiles::Stop::ChangedSince && progress)
+            // While the user reads the question, nothing reads as a save that happened.
+            if (!written && stop == modWorkspaceFiles::Stop::ChangedSince && progress) {
                 progress->EndProgress();
+                progress->SetStatusText(ChangedSinceStatusText(into));
+            }
             return written;
         });
     if (reopenFailure) {

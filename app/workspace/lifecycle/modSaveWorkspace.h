@@ -32,6 +32,8 @@ struct SaveResult {
 
 // The status text a save that did not happen ends on.
 QString NotSavedStatusText(const QString& workspaceFile);
+// The status text while the user is asked about a file changed since.
+QString ChangedSinceStatusText(const QString& workspaceFile);
 
 // The message a failed save of workspaceFile shows. With a known cause (a sentence, see
 // modWorkspaceFiles::WriteFailureCause) the cause takes the place of the advice to check

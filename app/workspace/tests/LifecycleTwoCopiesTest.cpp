@@ -138,6 +138,9 @@ TEST_F(LifecycleTwoCopies, TheLaterSaveAsksAndKeepsTheEarlierOnesWorkUnlessTold)
         Change(*b, "B");
         ChangedFileUser userOfB{{c.answer}};
         LifecycleProgressLog log;
+        // Behind the question the status says that nothing is saved yet: not "Finished.".
+        QString statusWhileAsked;
+        userOfB.whileReading = [&] { statusWhileAsked = log.ended ? log.texts.last() : "a bar standing"; };
         const modSaveWorkspace::SaveResult saved = SaveOf(*b, userOfB, &log);
         ASSERT_EQ(userOfB.files, QStringList{workspace});
         EXPECT_EQ(userOfB.times[0].toSecsSinceEpoch(), savedByA.toSecsSinceEpoch());
@@ -150,6 +153,7 @@ TEST_F(LifecycleTwoCopies, TheLaterSaveAsksAndKeepsTheEarlierOnesWorkUnlessTold)
         // B keeps its work either way, and a save refused ends on saying so.
         EXPECT_TRUE(b->WorkspaceDatabase.TableDefs().Contains("Work of B"));
         EXPECT_TRUE(log.ended);
+        EXPECT_EQ(statusWhileAsked, modSaveWorkspace::ChangedSinceStatusText(workspace));
         EXPECT_EQ(log.texts.last(), c.answer.choice == Choice::Cancel ? modSaveWorkspace::NotSavedStatusText(workspace)
                                                                       : QString("Ready"));
     }
