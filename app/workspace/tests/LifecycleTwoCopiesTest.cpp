@@ -159,8 +159,8 @@ TEST_F(LifecycleTwoCopies, TheLaterSaveAsksAndKeepsTheEarlierOnesWorkUnlessTold)
     }
 }
 
-// B's Save As onto the file A has open, then A's Save: A is asked. Once A has answered and
-// saved, its next save is its own file again and asks nothing.
+// B's Save As onto the file A has open, then A's Save As onto it and A's Save: A is asked. Once A
+// has answered and saved, its next save is its own file again and asks nothing.
 TEST_F(LifecycleTwoCopies, ASaveAsOntoTheFileAnotherCopyHasOpenMakesThatCopysSaveAsk)
 {
     ASSERT_NO_FATAL_FAILURE(OpenAFresh());
@@ -175,8 +175,11 @@ TEST_F(LifecycleTwoCopies, ASaveAsOntoTheFileAnotherCopyHasOpenMakesThatCopysSav
 
     Change(State(), "A");
     ChangedFileUser userOfA{{{Choice::Cancel, {}}, {Choice::Replace, {}}}};
-    EXPECT_TRUE(SaveOf(State(), userOfA).Cancelled);
+    // A's Save As onto its own file asks as its Save does.
+    request.AskAboutChangedFile = userOfA.Ask();
+    EXPECT_TRUE(modSaveWorkspace::SaveTheWorkspaceAs(workspace, request).Cancelled);
     EXPECT_EQ(ChangesIn(workspace), "B");
+    EXPECT_EQ(State().WorkspaceFileName, workspace);
     EXPECT_TRUE(SaveOf(State(), userOfA).Succeeded);
     EXPECT_EQ(ChangesIn(workspace), "A");
     EXPECT_EQ(userOfA.files.size(), 2);
