@@ -1,6 +1,7 @@
 #include "app/workspace/query/modDataQuery.h"
 
 #include "app/modelling/SampleLocationIndex.h"
+#include "app/workspace/query/SampleValueText.h"
 #include "app/workspace/query/modDataSpatialExtent.h"
 #include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 #include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
@@ -116,8 +117,9 @@ RetrievedSamples RetrieveContaminant(dao::Database& db, clsDuplicatesData& dupli
             if (withDepth)
                 row.depth = rs.Fields(3).Value().toDouble();
             row.detected = !hasDetect || DetectQualifierIsDetected(rs.Fields(5).Value());
-            row.value = modDuplicates::ApplyNondetectOption(rs.Fields(4).Value().toDouble(), row.detected,
-                                                            nondetectOption);
+            const double value = SampleValueText::StoredValue(db, layout, row.indexer, rs.Fields(4).Value(),
+                                                              row.easting, row.northing);
+            row.value = modDuplicates::ApplyNondetectOption(value, row.detected, nondetectOption);
             plainRows.push_back(row);
         }
         rs.Close();
