@@ -490,6 +490,26 @@ TEST_F(EndToEndTest, NearestNeighborFailuresAreWordedByStep)
                                                                   "disk space and or RAM available.")));
 }
 
+// The routines' fault with the samples file names the samples the program handed over, not
+// the work file it wrote them to.
+TEST_F(EndToEndTest, AFaultOfTheSamplesFileNamesTheSamplesNotTheWorkFile)
+{
+    SmallWorkspace w;
+    QFile file(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("5 5 1 1\r\n25 15 1 x\r\n");
+    file.close();
+    GridRunResult run;
+    clsErrorReport report;
+    modInterpolationNeighbors::NearestNeighborMethod(SearchGrid(1), AllIncluded(100), false, true, w.samples(), run,
+                                                     report);
+    EXPECT_FALSE(run.Success);
+    EXPECT_TRUE(report.ErrorDescription().contains(QStringLiteral("the samples handed to the estimation, line 2: "
+                                                                  "\"x\" is not a number")))
+        << report.ErrorDescription().toStdString();
+    EXPECT_FALSE(report.MessageText().contains(QStringLiteral("temp.dat")));
+}
+
 TEST_F(EndToEndTest, PostProcessingAgainOverTheSameTiles)
 {
     SmallWorkspace w;

@@ -918,7 +918,7 @@ QString RefusedValuesMessage(const SelectedDataResult& selected, const QString& 
     if (selected.RowsRefused == 0)
         return {};
     const QString source = lines ? QStringLiteral("the data file ") + QDir::toNativeSeparators(path)
-                                 : QStringLiteral("the table ") + tableName;
+                                 : QStringLiteral("the table %1 of %2").arg(tableName, QDir::toNativeSeparators(path));
     QStringList listed;
     for (const RefusedValue& row : selected.RefusedValues) {
         const QString where = lines ? QStringLiteral("Line %1").arg(lines->LineOf(row.Key))

@@ -176,8 +176,8 @@ struct SelectedDataResult {
 };
 
 // The report of the rows ConstructSelectedData left out for their value: each listed by its
-// line of the text file at path (lines given) or its row of the table tableName, its
-// contaminant and place, its value and why.
+// line of the text file at path (lines given) or its row of the table tableName of the
+// database at path, its contaminant and place, its value and why.
 QString RefusedValuesMessage(const SelectedDataResult& selected, const QString& path, const RecordLines* lines,
                              const QString& tableName);
 
