@@ -69,7 +69,7 @@ QString Refusal(const QString& text)
             return QStringLiteral("it holds a character that does not show (%1)").arg(codeOf(c));
     // The number grammar, whole: only its size keeps it from being read (a value too small to
     // hold reads as 0).
-    static const QRegularExpression numberForm(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression numberForm(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     if (numberForm.match(trimmed).hasMatch())
         return QStringLiteral("it is too large: beyond the largest number a value can have (about 1.8E+308)");
     for (const uint c : characters)
