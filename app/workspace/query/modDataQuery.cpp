@@ -462,10 +462,25 @@ ProfessionalJudgmentGridInformation RetrieveDataArraysForAnalysis(ProgramState& 
         throw std::logic_error("The data cannot be retrieved: no workspace is set up.");
     AnalysisDataArrays data;
     data.NumberOfData = s.NumberOfData;
-    RetrieveDataArraysForAnalysis(s.WorkspaceDatabase, s.CurrentContaminantIndex, *s.QueryParameters,
-                                  SelectedDataLayout::FromState(s), s.NumberOfContaminants, *s.MediaData,
-                                  *s.DuplicatesData, s.ContaminantNames, s.ThreeDimensionalFramework, data,
-                                  *s.DataSpatialExtent);
+    try {
+        RetrieveDataArraysForAnalysis(s.WorkspaceDatabase, s.CurrentContaminantIndex, *s.QueryParameters,
+                                      SelectedDataLayout::FromState(s), s.NumberOfContaminants, *s.MediaData,
+                                      *s.DuplicatesData, s.ContaminantNames, s.ThreeDimensionalFramework, data,
+                                      *s.DataSpatialExtent);
+    } catch (...) {
+        // The samples of the item shown before are not this one's: what draws or analyses
+        // next finds none, as for an item without samples, rather than another's under its name.
+        s.NumberOfData = 0;
+        s.DataTableIndexer = {};
+        s.DataX = {};
+        s.DataY = {};
+        s.DataZ = {};
+        s.DataValues = {};
+        s.DataIsDetected = {};
+        s.DataIsIncluded = {};
+        s.DataScreenFlags = {};
+        throw;
+    }
     s.DataIsThreeDimensional = data.ThreeDimensional;
     s.NumberOfData = data.NumberOfData;
     s.DataTableIndexer = std::move(data.TableIndexer);

@@ -1,4 +1,6 @@
 #include "app/workspace/query/modDataQuery.h"
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/modGlobalVariables.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/query/clsDataSpatialExtent.h"
 #include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
@@ -691,4 +693,32 @@ TEST(QueryRetrieval, AStoredValueThatIsNoNumberIsNamedWithItsContaminantAndRow)
         }
         EXPECT_EQ(Retrieve(w, 1).Value(1), 4.0);
     }
+}
+
+// A contaminant whose samples cannot be read leaves none in the program's state: the picture
+// and the analyses that follow find no samples for it, never those of the item shown before.
+TEST(QueryRetrieval, AFailedRetrievalLeavesNoSamplesOfTheItemShownBefore)
+{
+    ProgramStateScope scope;
+    ProgramState& s = State();
+    modGlobalVariables::InitializeGlobalVariables(s);
+    Workspace w;
+    w.Add({1, 1, 2, 0, "4"});
+    w.Add({2, 7, 8, 0, "1,000"});
+    s.WorkspaceDatabase = w.db;
+    s.PrimaryDataColumns = w.layout.PrimaryDataColumns;
+    s.ImportColumnNames = w.layout.ImportColumnNames;
+    s.TotalNumberOfImportColumns = w.layout.TotalNumberOfImportColumns;
+    s.NumberOfContaminants = 2;
+    *s.QueryParameters = w.query;
+    s.MediaData->setMediaID(clsMediaData::Soil);
+    s.CurrentContaminantIndex = 1;
+    RetrieveDataArraysForAnalysis(s);
+    ASSERT_EQ(s.NumberOfData, 1);
+    s.CurrentContaminantIndex = 2;
+    EXPECT_THROW(RetrieveDataArraysForAnalysis(s), dao::DaoError);
+    EXPECT_EQ(s.NumberOfData, 0);
+    EXPECT_FALSE(s.DataValues.IsAllocated());
+    EXPECT_FALSE(s.DataX.IsAllocated());
+    modGlobalVariables::ReleaseGlobalVariables(s);
 }
