@@ -86,11 +86,19 @@ std::optional<double> normalisedToDouble(std::string_view s)
     double value = 0.0;
     auto [end, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
-        // Too small for a double reads as zero; too large is refused.
+        // Too small for a double reads as zero; too large is refused, but for the 15-digit text
+        // of the largest double ("1.79769313486232E+308"), which rounds above it: the program
+        // writes the largest double so, and its own reader takes that text for that value.
         long double wide = 0.0L;
         const auto [wideEnd, wideEc] = std::from_chars(first, last, wide);
-        if (wideEc != std::errc() || std::fabs(wide) >= 1.0L)
+        constexpr long double largest = std::numeric_limits<double>::max();
+        if (wideEc != std::errc())
             return std::nullopt;
+        if (std::fabs(wide) >= 1.0L) {
+            if (wideEnd != last || std::fabs(wide) > largest * (1 + 1e-14L))
+                return std::nullopt;
+            wide = wide < 0 ? -largest : largest;
+        }
         value = static_cast<double>(wide);
         end = wideEnd;
         ec = std::errc();

@@ -77,7 +77,7 @@ void IndicatorKrigingMethod(const clsGeospatialParameters& grid, const runtime::
         if (report.ErrorID() != 0)
             return;
     } catch (...) {
-        modInterpolationRuns::RecordSetUpFault(report, QStringLiteral("ik3d.par"));
+        modInterpolationRuns::RecordSetUpFault(report);
         return;
     }
     try {

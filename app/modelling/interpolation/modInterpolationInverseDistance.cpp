@@ -41,7 +41,7 @@ void InverseDistanceMethod(const clsGeospatialParameters& grid, const runtime::A
         success = modInterpolationRuns::EstimatesAreUsable(estimates, included, showMessages,
                                                                    result.UnestimatedCount);
     } catch (...) {
-        modInterpolationRuns::RecordSetUpFault(report, QStringLiteral("id.par"));
+        modInterpolationRuns::RecordSetUpFault(report);
     }
 }
 

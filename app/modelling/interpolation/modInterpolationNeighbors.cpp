@@ -32,8 +32,7 @@ void RecordNearestNeighborFault(clsErrorReport& report, NearestNeighborStep step
     case NearestNeighborStep::SettingUp:
         segment = QStringLiteral("\\Settingup");
         text = QStringLiteral("An error (") + fault
-            + QStringLiteral(") occured while setting up the model. Please check that temporary files nn.dat and "
-                             "temp.dat are not in use by another application.");
+            + QStringLiteral(") occured while setting up the model. ") + modInterpolationRuns::WorkFolderHint();
         break;
     case NearestNeighborStep::Library:
         segment = QStringLiteral("\\NNDLL");

@@ -57,7 +57,7 @@ void OrdinaryKrigingMethod(const clsGeospatialParameters& grid, const runtime::A
         success = modInterpolationRuns::EstimatesAreUsable(estimates, included, showMessages,
                                                                    result.UnestimatedCount);
     } catch (...) {
-        modInterpolationRuns::RecordSetUpFault(report, QStringLiteral("kt3d.par"));
+        modInterpolationRuns::RecordSetUpFault(report);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/modelling/modModellingMessages.h"
 #include "app/modelling/interpolation/modWorkFolder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <functional>
@@ -89,12 +90,18 @@ bool EstimatesAreUsable(const runtime::Array1<double>& estimates, const runtime:
     return usable;
 }
 
-void RecordSetUpFault(clsErrorReport& report, const QString& parameterFile)
+void RecordSetUpFault(clsErrorReport& report)
 {
     report.RecordCurrentException();
     report.setErrorDescription(QStringLiteral("An error (") + report.ErrorDescription()
-                               + QStringLiteral(") occured while setting up the model. Please check that temporary files ")
-                               + parameterFile + QStringLiteral(" and temp.dat are not in use by another application."));
+                               + QStringLiteral(") occured while setting up the model. ") + WorkFolderHint());
+}
+
+QString WorkFolderHint()
+{
+    return QStringLiteral("Please check that the program's work folder %1 can be written, that its disk is not full and "
+                          "that no other application holds its files.")
+        .arg(QDir::toNativeSeparators(modWorkFolder::WorkFolder()));
 }
 
 void DeleteWorkFile(const QString& name)
@@ -104,7 +111,13 @@ void DeleteWorkFile(const QString& name)
 
 void RaiseOutsideRoutineFault(qint32 faultNumber, const std::string& message)
 {
-    throw RuntimeFault(faultNumber, QString::fromStdString(message));
+    // The routines name the exchange file they read; the samples file is the program's own,
+    // written from the samples, which is what the user knows it as.
+    QString text = QString::fromStdString(message);
+    const QString samplesFile = QStringLiteral("\"temp.dat\"");
+    if (text.startsWith(samplesFile))
+        text.replace(0, samplesFile.size(), QStringLiteral("the samples handed to the estimation"));
+    throw RuntimeFault(faultNumber, text);
 }
 
 }  // namespace modInterpolationRuns

@@ -50,9 +50,12 @@ bool EstimatesAreUsable(const runtime::Array1<double>& estimates, const runtime:
                         bool showMessages, qint32& unestimatedCount);
 
 // Inside a catch block of a driver: records the fault being handled with the description
-// "An error (<fault>) occured while setting up the model. Please check that temporary
-// files <parameterFile> and temp.dat are not in use by another application."
-void RecordSetUpFault(clsErrorReport& report, const QString& parameterFile);
+// "An error (<fault>) occured while setting up the model. " and WorkFolderHint().
+void RecordSetUpFault(clsErrorReport& report);
+
+// What to look at when the exchange files of the work folder cannot be written: the folder
+// itself, by its path (the files in it are the program's own, no name the user knows).
+QString WorkFolderHint();
 
 // Deletes a file of the work folder; a missing file or a failure is no error: the caller
 // only needs that no old output can be read as a new one.

@@ -11,6 +11,7 @@
 #include "app/modelling/parameters/modModeling.h"
 #include "app/modelling/interpolation/modVariogram.h"
 #include "app/modelling/tests/drivers_TestSupport.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/RuntimeFault.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <random>
 
@@ -116,6 +118,32 @@ TEST_F(EndToEndTest, ExactSchemesReproduceTheDataAndLeaveFarBlocksUnestimated)
         if (c.scheme == 3) {
             EXPECT_EQ(r.variances(SmallWorkspace::NodeAt(25, 15)), 0);
             EXPECT_GT(r.variances(SmallWorkspace::NodeAt(35, 5)), 0);
+        }
+    }
+}
+
+// A value whose square lies beyond the largest number (the largest number itself, as its
+// 15-digit text reads, or a little above the root of it) stops every scheme before it runs,
+// naming the sample as too large: never as "not a number", never by a work file's name.
+TEST_F(EndToEndTest, AValueTooLargeToSquareIsNamedAsTooLargeByEveryScheme)
+{
+    for (const double large : {std::numeric_limits<double>::max(), -1.4E+154}) {
+        for (qint32 scheme = 1; scheme <= 5; ++scheme) {
+            SmallWorkspace w;
+            w.values(2) = large;
+            GridRunResult run;
+            clsErrorReport report;
+            modInterpolationDispatch::ProduceRawContourMap(SearchGrid(scheme), AllIncluded(100), w.models, w.cutoffs,
+                                                           false, 1, 1, true, true, w.samples(), run, report);
+            const QString text = report.MessageText();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_FALSE(run.Success) << scheme;
+            EXPECT_EQ(report.ErrorID(), -1);
+            EXPECT_TRUE(report.ErrorDescription().startsWith(
+                QStringLiteral("The sample at 25, 15 has the value %1, which is too large to estimate from")
+                    .arg(runtime::NumberToText(large))));
+            EXPECT_FALSE(text.contains(QStringLiteral("not a number")));
+            EXPECT_FALSE(text.contains(QStringLiteral(".dat")));
         }
     }
 }
@@ -269,7 +297,7 @@ TEST_F(EndToEndTest, TilesStoredWhileTheNextIsKrigedGiveTheSameMapAndTheSameFaul
     std::vector<double> overflowing = v;
     for (std::size_t i = 0; i < v.size(); ++i)
         if (e[i] < 30 && n[i] < 30)
-            overflowing[i] = 1e200;
+            overflowing[i] = 1.3e154;
     std::vector<Outcome> alone, beside;
     const auto runAll = [&](std::vector<Outcome>& outcomes) {
         outcomes.push_back(run(v, false));
@@ -460,6 +488,26 @@ TEST_F(EndToEndTest, NearestNeighborFailuresAreWordedByStep)
                                                                   "that this dll is not currently in use by another "
                                                                   "application.  Also check that there is sufficient "
                                                                   "disk space and or RAM available.")));
+}
+
+// The routines' fault with the samples file names the samples the program handed over, not
+// the work file it wrote them to.
+TEST_F(EndToEndTest, AFaultOfTheSamplesFileNamesTheSamplesNotTheWorkFile)
+{
+    SmallWorkspace w;
+    QFile file(modWorkFolder::WorkFile(QStringLiteral("temp.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("5 5 1 1\r\n25 15 1 x\r\n");
+    file.close();
+    GridRunResult run;
+    clsErrorReport report;
+    modInterpolationNeighbors::NearestNeighborMethod(SearchGrid(1), AllIncluded(100), false, true, w.samples(), run,
+                                                     report);
+    EXPECT_FALSE(run.Success);
+    EXPECT_TRUE(report.ErrorDescription().contains(QStringLiteral("the samples handed to the estimation, line 2: "
+                                                                  "\"x\" is not a number")))
+        << report.ErrorDescription().toStdString();
+    EXPECT_FALSE(report.MessageText().contains(QStringLiteral("temp.dat")));
 }
 
 TEST_F(EndToEndTest, PostProcessingAgainOverTheSameTiles)

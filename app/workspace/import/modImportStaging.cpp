@@ -4,10 +4,12 @@
 #include "app/workspace/tables/modCommonDatabase.h"
 #include "app/workspace/import/modCopyExternalTable.h"
 #include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/query/SampleValueText.h"
 #include "app/workspace/tables/modTableBuilder.h"
 #include "numerics/numbertext/NumberTextCore.h"
 #include "platform/dao/ExternalSource.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/RowSource.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/NumberText.h"
@@ -27,6 +29,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+#include <QDir>
 #include <QRegularExpression>
 #include <QtAlgorithms>
 #include <QtEndian>
@@ -164,6 +167,9 @@ public:
         return complete_;
     }
 
+    // After Complete: the line each record read begins on.
+    RecordLines TakeLines() { return std::move(lines_); }
+
 private:
     static constexpr std::size_t kBatchesAhead = 4;
     struct Stopped {};
@@ -241,6 +247,7 @@ private:
                 // The record's TableIndexer is its number in the file: the writer numbers
                 // the records it is handed in order, from 1.
                 ++records;
+                lines_.Note(records, reader_.RecordLine());
                 if (collect_.collector) {
                     current.Row(current.Rows() - 1, columns_, row.data());
                     const auto value = [&](int position) {
@@ -285,6 +292,7 @@ private:
     bool stopping_ = false;
     bool complete_ = false;
     QStringList messages_;
+    RecordLines lines_;
     std::deque<Batch> empty_;  // reserved by the writer, for the reading thread to fill
     std::exception_ptr failure_;
     std::thread thread_;  // last: it starts once everything it uses exists
@@ -433,6 +441,7 @@ private:
 const QString kConversionFunction = QStringLiteral("PlexaTypedValue");
 // PlexaPlacement(0, staged row's TableIndexer) is the row's position in "Selected Data",
 // PlexaPlacement(1, ...) its contaminant; a row no contaminant lists fails the statement.
+// PlexaPlacement(2, ...) is 0 for a row left out for its value, 1 for the others.
 const QString kPlacementFunction = QStringLiteral("PlexaPlacement");
 
 struct TextHash {
@@ -775,6 +784,7 @@ StagingResult ConvertImportIntoOriginalData(dao::Database& db, const QString& pa
         };
         dao::AppendRows(db, targetTableName, fieldNames, records);
         const bool complete = feed.Complete(result.messages);
+        result.lines = feed.TakeLines();
         if (!complete || n == 0) {
             result.sourceRefused = true;
             return result;
@@ -816,6 +826,114 @@ QString ShownColumnName(const QString& name)
         return name;
     return match.captured(1).compare(QLatin1String("depth"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Depth")
                                                                                          : QStringLiteral("Media");
+}
+
+void RecordLines::Note(long key, qint64 line)
+{
+    const qint64 shift = line - key;
+    if (shift != (shifts_.empty() ? 1 : shifts_.back().second))
+        shifts_.emplace_back(key, shift);
+}
+
+qint64 RecordLines::LineOf(long key) const
+{
+    const auto after = std::upper_bound(shifts_.begin(), shifts_.end(), key,
+                                        [](long k, const std::pair<long, qint64>& shift) { return k < shift.first; });
+    return key + (after == shifts_.begin() ? 1 : std::prev(after)->second);
+}
+
+namespace {
+
+QString utf8Text(QByteArrayView text) { return QString::fromUtf8(text.data(), text.size()); }
+
+// Marks the rows (by TableIndexer, 1 to largestKey) whose value the data check refuses, and
+// counts them and lists the first few in result.
+std::vector<bool> RefusedValueRows(dao::Database& db, const StagedRows* staged, long c,
+                                   const runtime::Array1<QString>& names, const runtime::Array1<long>& primary,
+                                   long largestKey, SelectedDataResult& result)
+{
+    std::vector<bool> refused;
+    const auto column = [&](int role) { return primary(role) >= 1 && primary(role) <= c ? primary(role) : 0L; };
+    const long valueColumn = column(ValueRole);
+    if (valueColumn == 0)
+        return refused;
+    refused.assign(std::size_t(largestKey) + 1, false);
+    // Most values are plain numbers with nothing to trim: read as they lie, as the check reads
+    // them, without a text of their own.
+    const auto plain = [](char ch) { return static_cast<unsigned char>(ch) > ' ' && static_cast<unsigned char>(ch) < 0x80; };
+    const auto consider = [&](long key, QByteArrayView value, const auto& place) {
+        const std::string_view text(value.data(), std::size_t(value.size()));
+        if (!text.empty() && plain(text.front()) && plain(text.back()) && numbertext::WholeNumber(text))
+            return;
+        const QString reason = SampleValueText::Refusal(utf8Text(value));
+        if (reason.isEmpty())
+            return;
+        if (key >= 1 && key <= largestKey)
+            refused[std::size_t(key)] = true;
+        if (++result.RowsRefused <= kMostListedRows) {
+            RefusedValue row = place();
+            row.Key = key;
+            row.Text = utf8Text(value);
+            row.Reason = reason;
+            result.RefusedValues.push_back(std::move(row));
+        }
+    };
+    const long nameColumn = column(NameRole);
+    const long eastingColumn = column(EastingRole);
+    const long northingColumn = column(NorthingRole);
+    if (staged) {
+        std::vector<QByteArrayView> values(std::size_t(std::max(c, staged->Columns())));
+        for (long key = 1; key <= staged->Rows(); ++key) {
+            staged->Row(key, values.data());
+            consider(key, values[std::size_t(valueColumn - 1)], [&] {
+                const auto at = [&](long col) { return col == 0 ? QString() : utf8Text(values[std::size_t(col - 1)]); };
+                return RefusedValue{0, at(nameColumn), at(eastingColumn), at(northingColumn), {}, {}};
+            });
+        }
+        return refused;
+    }
+    QString list = dao::JetSql::bracket(modTableBuilder::TableIndexer) + QStringLiteral(", ")
+                   + dao::JetSql::bracket(names(valueColumn));
+    for (const long col : {nameColumn, eastingColumn, northingColumn})
+        list += QStringLiteral(", ") + (col == 0 ? QStringLiteral("NULL") : dao::JetSql::bracket(names(col)));
+    dao::RowReader rows(db, QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData)
+                                + QStringLiteral(" ORDER BY ") + dao::JetSql::bracket(modTableBuilder::TableIndexer));
+    while (rows.Next()) {
+        const auto text = [&rows](int i) {
+            const std::string_view t = rows.IsNull(i) ? std::string_view() : rows.Text(i);
+            return QByteArrayView(t.data(), qsizetype(t.size()));
+        };
+        consider(long(rows.Integer(0)), text(1), [&] {
+            return RefusedValue{0, utf8Text(text(2)), utf8Text(text(3)), utf8Text(text(4)), {}, {}};
+        });
+    }
+    return refused;
+}
+
+}  // namespace
+
+QString RefusedValuesMessage(const SelectedDataResult& selected, const QString& path, const RecordLines* lines,
+                             const QString& tableName)
+{
+    if (selected.RowsRefused == 0)
+        return {};
+    const QString source = lines ? QStringLiteral("the data file ") + QDir::toNativeSeparators(path)
+                                 : QStringLiteral("the table %1 of %2").arg(tableName, QDir::toNativeSeparators(path));
+    QStringList listed;
+    for (const RefusedValue& row : selected.RefusedValues) {
+        const QString where = lines ? QStringLiteral("Line %1").arg(lines->LineOf(row.Key))
+                                    : QStringLiteral("Row %1").arg(row.Key);
+        listed << QStringLiteral("%1: the %2 sample at %3, %4 has the value %5: %6.")
+                      .arg(where, SampleValueText::WithCodes(row.Name), row.Easting, row.Northing,
+                           SampleValueText::Shown(row.Text), row.Reason);
+    }
+    if (selected.RowsRefused > long(selected.RefusedValues.size()))
+        listed << QStringLiteral("... and %1 more.").arg(selected.RowsRefused - long(selected.RefusedValues.size()));
+    return QStringLiteral("%1 row(s) of %2 were not imported, because their value is not a number Plexa can use; "
+                          "every other row was imported.\n\n%3\n\nCorrect these values in the file and create the "
+                          "workspace again, or enter them with Tools > Edit Data . . .")
+        .arg(selected.RowsRefused)
+        .arg(source, listed.join(QLatin1Char('\n')));
 }
 
 SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCount,
@@ -870,6 +988,10 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
     for (long j = 1; j <= contaminantCount; ++j)
         for (long k = 1; k <= samples.SampleCounts(j); ++k)
             largestKey = std::max(largestKey, samples.SampleRows(j)(k));
+    // A row whose value the data check refuses is left out: stored, its text would stop every
+    // analysis of its contaminant.
+    const std::vector<bool> refused = RefusedValueRows(db, staged, c, names, primary, largestKey, result);
+    const auto isRefused = [&refused](long key) { return key >= 1 && key < long(refused.size()) && refused[std::size_t(key)]; };
     std::vector<long> newIndex(std::size_t(largestKey) + 1, 0);
     std::vector<long> chemical(std::size_t(largestKey) + 1, 0);
     long written = 0;
@@ -877,6 +999,8 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
     for (long j = 1; j <= contaminantCount; ++j) {
         for (long k = 1; k <= samples.SampleCounts(j); ++k) {
             const long key = samples.SampleRows(j)(k);
+            if (isRefused(key))
+                continue;
             newIndex[std::size_t(key)] = ++written;
             chemical[std::size_t(key)] = j;
         }
@@ -905,7 +1029,7 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         // The rows kept from the copy are written in their new order as they stand, so the
         // table is appended to from its first row to its last, with nothing to sort.
         for (long key = 1; key <= staged->Rows(); ++key)
-            if (key > largestKey || newIndex[std::size_t(key)] == 0)
+            if (!isRefused(key) && (key > largestKey || newIndex[std::size_t(key)] == 0))
                 throw noContaminant(key);
         QStringList fieldNames;
         std::vector<long> textColumns;
@@ -955,6 +1079,8 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
                 if (j > contaminantCount)
                     return false;
                 const long key = samples.SampleRows(j)(++k);
+                if (isRefused(key))
+                    continue;
                 // A row listed twice lands once, where its last listing puts it.
                 if (newIndex[std::size_t(key)] != ++position || key > staged->Rows())
                     continue;
@@ -1031,6 +1157,10 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         long placed = 0;
         db.CreateFunction(kPlacementFunction, 2, [&](dao::FunctionCall& call) {
             const qint64 key = call.Integer(1);
+            if (call.Integer(0) == 2) {
+                call.SetDouble(isRefused(long(key)) ? 0.0 : 1.0);
+                return;
+            }
             if (key < 1 || key > largestKey || newIndex[std::size_t(key)] == 0)
                 throw noContaminant(key);
             if (call.Integer(0) == 1) {
@@ -1080,7 +1210,8 @@ SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCoun
         const QString copy = QStringLiteral("INSERT INTO ") + dao::JetSql::bracket(kSelectedData) + QStringLiteral(" (")
                              + target.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
                              + source.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + dao::JetSql::bracket(kOriginalData)
-                             + QStringLiteral(" AS o ORDER BY [Position]");
+                             + QStringLiteral(" AS o WHERE ") + kPlacementFunction + QStringLiteral("(2, ") + key
+                             + QStringLiteral(") = 1 ORDER BY [Position]");
         result.RowsWritten = db.Execute(copy, constants);
     }
     progress.PhrasePercent(phrase, 100.0);

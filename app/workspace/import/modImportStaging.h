@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 // The two staging steps of a new workspace: the import source copied, every column as text,
@@ -25,8 +26,21 @@
 // column or row; so is a record longer than CsvReader allows.
 namespace modImportStaging {
 
+// The line of the text file each record begins on, by its TableIndexer: the key plus one (the
+// header's line) but after blank lines or values that span lines, which move the rest down.
+class RecordLines {
+public:
+    // Called for the records in key order.
+    void Note(long key, qint64 line);
+    qint64 LineOf(long key) const;
+
+private:
+    std::vector<std::pair<long, qint64>> shifts_;  // from each key on, line minus key
+};
+
 struct StagingResult {
     bool ok = false;
+    RecordLines lines;  // of the records of a text source copied
     QStringList messages;  // for the caller to show with an OK button, in order
     // The text source itself was refused (not text, a row of another width, a quotation mark
     // never closed, an overlong record, a file changed while it was read, or no rows at all),
@@ -116,6 +130,17 @@ struct DataExtent {
     double DepthMaximum = 0;
 };
 
+// A row left out of "Selected Data" because its value is no number (SampleValueText::Refusal),
+// with what names it, as stored.
+struct RefusedValue {
+    long Key = 0;  // its "Original Data" TableIndexer
+    QString Name;
+    QString Easting;
+    QString Northing;
+    QString Text;
+    QString Reason;
+};
+
 struct SelectedDataResult {
     bool ok = false;
     DataExtent Extent;
@@ -125,6 +150,9 @@ struct SelectedDataResult {
     long RowsWithUnconvertedValues = 0;
     runtime::Array1<long> UnconvertedRowNumbers;  // the first few, as "Original Data" TableIndexer values
     QString Warning;  // the report of those rows, empty when there are none
+    // Rows whose value is no number: not written, every other row is. The first few listed.
+    long RowsRefused = 0;
+    std::vector<RefusedValue> RefusedValues;
     // The first and last sample day when the data have a date column whose every value was
     // read as a date; otherwise both are null and the range is left to a look at the table.
     QDate EarliestDate;
@@ -147,6 +175,12 @@ struct SelectedDataResult {
     std::vector<long> ContaminantEnds;
 };
 
+// The report of the rows ConstructSelectedData left out for their value: each listed by its
+// line of the text file at path (lines given) or its row of the table tableName of the
+// database at path, its contaminant and place, its value and why.
+QString RefusedValuesMessage(const SelectedDataResult& selected, const QString& path, const RecordLines* lines,
+                             const QString& tableName);
+
 // "PlexaDepth" or "PlexaMedia" (the stem) followed by the smallest number from 1 that makes
 // it differ from every name (letter case ignored, as the engine matches field names).
 QString DerivedColumnName(const QString& stem, const runtime::Array1<QString>& names, long totalColumns);
@@ -159,7 +193,8 @@ QString ShownColumnName(const QString& name);
 // column count, names and primary columns in line with it (derived columns appended, absent
 // roles at the new count + 1), and returns the extent: easting and northing widened by
 // 0.01 each way when they have a single value, depth 0 to 0 without depth values; three-
-// dimensional when the depth range is not zero. Failures of the database are raised.
+// dimensional when the depth range is not zero. A row whose value the data check refuses is
+// not written, and is counted and listed. Failures of the database are raised.
 // With staged given (the rows "Original Data" still holds exactly), they are read from there
 // instead of the table; the table built is the same.
 SelectedDataResult ConstructSelectedData(dao::Database& db, long contaminantCount,

@@ -1,6 +1,7 @@
 #include "app/workspace/import/modImportValidation.h"
 
 #include "app/workspace/import/CsvReader.h"
+#include "app/workspace/query/SampleValueText.h"
 #include "app/workspace/tables/modCommonDatabase.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/ExternalSource.h"
@@ -228,7 +229,7 @@ ValueCheck ValidateDataValue(const QString& value, long columnPosition, const ru
                    ? ValueCheck{}
                    : fail(4, QStringLiteral("Depth coordinates has a non numerical or empty value at line."));
     if (plays(ValueRole))
-        return isNumeric(value)
+        return SampleValueText::Refusal(value).isEmpty()
                    ? ValueCheck{}
                    : fail(5, QStringLiteral("Numerical values are expected for contaminate measurements.  If a sample is "
                                             "a nondetect enter the detection limit (or 1/2) and use the non detect "

@@ -672,6 +672,11 @@ CreationResult CreateWorkspaceFromData(const CreationRequest& request, ProgramSt
     result.Extent = extent;
     result.ThreeDimensional = selected.ThreeDimensional;
     result.RowsWithUnconvertedValues = selected.RowsWithUnconvertedValues;
+    if (selected.RowsRefused > 0)
+        result.Warnings << modImportStaging::RefusedValuesMessage(
+            selected, request.ImportPath,
+            request.ImportType == modCommonDatabase::ImportFileIsDatabase ? nullptr : &converted.lines,
+            request.ImportTableName);
     if (!selected.Warning.isEmpty())
         result.Warnings << selected.Warning;
     progress.Label(QStringLiteral("Data Import/Conversion (Finished)"));

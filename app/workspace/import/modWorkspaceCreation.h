@@ -51,7 +51,7 @@ struct CreationResult {
     bool NotCompleted = true;    // false after success and after a failed scan
     QString FailedStep;          // the step that ended the creation
     QStringList Messages;        // for the caller to show with an OK button, in order
-    QStringList Warnings;        // shown after a successful creation (values that did not convert)
+    QStringList Warnings;        // shown after a successful creation (rows left out for their value, values that did not convert)
     long RowsWithUnconvertedValues = 0;
     modImportStaging::DataExtent Extent;
     bool ThreeDimensional = false;

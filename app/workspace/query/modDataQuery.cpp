@@ -1,6 +1,7 @@
 #include "app/workspace/query/modDataQuery.h"
 
 #include "app/modelling/SampleLocationIndex.h"
+#include "app/workspace/query/SampleValueText.h"
 #include "app/workspace/query/modDataSpatialExtent.h"
 #include "app/workspace/tables/modDatabaseOperations_DuplicateNondetect.h"
 #include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
@@ -116,8 +117,9 @@ RetrievedSamples RetrieveContaminant(dao::Database& db, clsDuplicatesData& dupli
             if (withDepth)
                 row.depth = rs.Fields(3).Value().toDouble();
             row.detected = !hasDetect || DetectQualifierIsDetected(rs.Fields(5).Value());
-            row.value = modDuplicates::ApplyNondetectOption(rs.Fields(4).Value().toDouble(), row.detected,
-                                                            nondetectOption);
+            const double value = SampleValueText::StoredValue(db, layout, row.indexer, rs.Fields(4).Value(),
+                                                              row.easting, row.northing);
+            row.value = modDuplicates::ApplyNondetectOption(value, row.detected, nondetectOption);
             plainRows.push_back(row);
         }
         rs.Close();
@@ -460,10 +462,25 @@ ProfessionalJudgmentGridInformation RetrieveDataArraysForAnalysis(ProgramState& 
         throw std::logic_error("The data cannot be retrieved: no workspace is set up.");
     AnalysisDataArrays data;
     data.NumberOfData = s.NumberOfData;
-    RetrieveDataArraysForAnalysis(s.WorkspaceDatabase, s.CurrentContaminantIndex, *s.QueryParameters,
-                                  SelectedDataLayout::FromState(s), s.NumberOfContaminants, *s.MediaData,
-                                  *s.DuplicatesData, s.ContaminantNames, s.ThreeDimensionalFramework, data,
-                                  *s.DataSpatialExtent);
+    try {
+        RetrieveDataArraysForAnalysis(s.WorkspaceDatabase, s.CurrentContaminantIndex, *s.QueryParameters,
+                                      SelectedDataLayout::FromState(s), s.NumberOfContaminants, *s.MediaData,
+                                      *s.DuplicatesData, s.ContaminantNames, s.ThreeDimensionalFramework, data,
+                                      *s.DataSpatialExtent);
+    } catch (...) {
+        // The samples of the item shown before are not this one's: what draws or analyses
+        // next finds none, as for an item without samples, rather than another's under its name.
+        s.NumberOfData = 0;
+        s.DataTableIndexer = {};
+        s.DataX = {};
+        s.DataY = {};
+        s.DataZ = {};
+        s.DataValues = {};
+        s.DataIsDetected = {};
+        s.DataIsIncluded = {};
+        s.DataScreenFlags = {};
+        throw;
+    }
     s.DataIsThreeDimensional = data.ThreeDimensional;
     s.NumberOfData = data.NumberOfData;
     s.DataTableIndexer = std::move(data.TableIndexer);

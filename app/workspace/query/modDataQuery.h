@@ -148,7 +148,8 @@ void RetrieveDataArraysForAnalysis(dao::Database& db, long chemicalId, const cls
 // global objects in, the Data... arrays, NumberOfData, DataIsThreeDimensional and
 // DataSpatialExtent out; the query's box is recorded as the retrieval's (RecordRetrievalBox)
 // unless the item is professional-judgement data. Returns the professional-judgement
-// information (zeros otherwise).
+// information (zeros otherwise). A retrieval that fails leaves no samples in the state
+// (NumberOfData 0, the arrays empty) and raises.
 ProfessionalJudgmentGridInformation RetrieveDataArraysForAnalysis(ProgramState& state = State());
 
 // Makes sure "Selected Data" has the index the queries of this layer filter by (contaminant,

@@ -1,6 +1,7 @@
 #include "app/workspace/query/modDuplicates.h"
 
 #include "app/modelling/modStatisticalFunctions.h"
+#include "app/workspace/query/SampleValueText.h"
 #include "app/workspace/query/modDataQuery.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetSql.h"
@@ -418,6 +419,10 @@ std::vector<std::pair<long, std::vector<DuplicateGroupRow>>> ReadDuplicateGroups
         if (groups.empty() || groups.back().first != id)
             groups.emplace_back(id, std::vector<DuplicateGroupRow>());
         groups.back().second.push_back(reader.Read(rs));
+        // A value that is no number is named here, with its row, rather than where the group
+        // is reduced.
+        const DuplicateGroupRow& row = groups.back().second.back();
+        static_cast<void>(SampleValueText::StoredValue(db, layout, row.TableIndexer, row.Value, row.Easting, row.Northing));
     }
     return groups;
 }

@@ -163,7 +163,8 @@ TEST_F(CreationGolden, TheCreatedWorkspaceHoldsExactlyWhatItHeldBefore)
 // The rows kept from the copy are held in blocks of a few hundred kilobytes: a file of many
 // blocks, with a record longer than a block (a quoted value with commas, doubled marks and
 // line breaks), empty and quoted empty values and characters of several bytes, builds the
-// same workspace from them as from "Original Data" read back.
+// same workspace from them as from "Original Data" read back; the rows whose result is empty
+// are left out of both alike.
 TEST_F(CreationGolden, RowsKeptAcrossManyBlocksBuildTheSameWorkspace)
 {
     QByteArray text = "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n";
@@ -172,13 +173,14 @@ TEST_F(CreationGolden, RowsKeptAcrossManyBlocksBuildTheSameWorkspace)
         QByteArray result = QByteArray::number(0.001 * (i % 1000) + i, 'g', 3 + i % 12);
         if (i % 7 == 0)
             result = "\"\"";
+        QByteArray cas = i % 5 == 0 ? QByteArray() : QByteArray("7439-92-1");
         if (i == 5000) {
-            result = "\"";
-            while (result.size() < 300'000)
-                result += "a,b \"\"q\"\"\r\n";
-            result += '"';
+            cas = "\"";
+            while (cas.size() < 300'000)
+                cas += "a,b \"\"q\"\"\r\n";
+            cas += '"';
         }
-        text += QByteArray(names[i % 4]) + "," + (i % 5 == 0 ? QByteArray() : QByteArray("7439-92-1")) + ","
+        text += QByteArray(names[i % 4]) + "," + cas + ","
                 + QByteArray::number(100 + (i % 97) * 0.5) + ", " + QByteArray::number(200 + (i % 89) * 0.25) + ","
                 + QByteArray::number(i % 3) + "," + result + "," + (i % 9 == 0 ? "0" : "1") + ","
                 + (i % 2 == 0 ? "SO" : "GW") + "," + QByteArray::number(1 + i % 12) + "/5/2003\r\n";

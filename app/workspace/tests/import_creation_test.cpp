@@ -510,3 +510,73 @@ TEST_F(ImportCreation, AnUnreadableDateLeavesTheIntervalsEmptyAndCreates)
 }
 
 }  // namespace
+
+namespace {
+
+// A value the data check refuses leaves its row out of the workspace and is named after the
+// creation by its line of the file (its row of a table), its sample, its value and why; every
+// other row goes in, whether the rows are kept from the copy, read back after the check, or
+// built in a file, and whatever the source.
+TEST_F(ImportCreation, ARowWhoseValueIsNoNumberIsLeftOutAndNamedWithItsLine)
+{
+    const QString csv = WriteCsv("refused.csv",
+                                 "Chemical,CAS,X,Y,Depth,Result,Detected,Medium,SampleDate\n"
+                                 "Lead,7439-92-1,100,200,0,12.5,1,SO,1/5/2003\n"
+                                 "\n"
+                                 "Zinc,7440-66-6,110,220,0,\"1,000\",1,SO,12/31/2002\n"
+                                 "Zinc,7440-66-6,160,260,2,35,1,SO,4/1/2003\n");
+    struct Case {
+        const char* what;
+        qint64 largestInMemory;
+        bool reviewed;
+    };
+    for (const Case c : {Case{"rows kept", qint64(64) << 20, false}, Case{"rows read back", qint64(64) << 20, true},
+                         Case{"built in a file", 0, false}}) {
+        SCOPED_TRACE(c.what);
+        CreationRequest request = Prepare(csv, 3, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+        request.LargestSourceBuiltInMemory = c.largestInMemory;
+        if (c.reviewed)
+            request.ReviewOriginalData = [](dao::Database&, const runtime::Array1<long>&) { return true; };
+        const CreationResult r = CreateWorkspaceFromData(request);
+        ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+        ASSERT_EQ(r.Warnings.size(), 1);
+        EXPECT_TRUE(r.Warnings.first().startsWith(QStringLiteral("1 row(s) of the data file ") + QDir::toNativeSeparators(csv)
+                                                  + QStringLiteral(" were not imported")))
+            << r.Warnings.first().toStdString();
+        EXPECT_TRUE(r.Warnings.first().contains(QStringLiteral(
+            "\nLine 4: the Zinc sample at 110, 220 has the value \"1,000\": a comma is not read in a number")))
+            << r.Warnings.first().toStdString();
+        dao::Database ws = dao::DbEngine::OpenDatabase(target, true);
+        dao::RowReader rows(ws, "SELECT [Chemical], [Result] FROM [Selected Data] ORDER BY [TableIndexer]");
+        QStringList stored;
+        while (rows.Next())
+            stored << QString::fromUtf8(rows.Text(0).data(), qsizetype(rows.Text(0).size())) + u'='
+                          + QString::fromUtf8(rows.Text(1).data(), qsizetype(rows.Text(1).size()));
+        EXPECT_EQ(stored, (QStringList{"Lead=12.5", "Zinc=35"}));
+        ws.Close();
+        QFile::remove(target);
+    }
+
+    const QString source = folder.file("refused.db");
+    {
+        dao::Database src = dao::DbEngine::CreateDatabase(source);
+        dao::TableDef t("Samples");
+        for (const char* f : {"Name", "Conc"})
+            t.AppendField(dao::Field(f, dao::FieldType::Text));
+        for (const char* f : {"East", "North"})
+            t.AppendField(dao::Field(f, dao::FieldType::Double));
+        src.TableDefs().Append(t);
+        src.Execute("INSERT INTO [Samples] VALUES ('Lead', '3.5', 1, 2), ('Zinc', 'ND', 4, 5), ('Zinc', '6', 7, 8)");
+        src.Close();
+    }
+    const CreationResult r = CreateWorkspaceFromData(Prepare(source, 1, "Samples", {1, 5, 3, 4, 5, 2, 5, 5, 5}));
+    ASSERT_TRUE(r.Succeeded) << r.FailedStep.toStdString() << ": " << r.Messages.join('\n').toStdString();
+    ASSERT_EQ(r.Warnings.size(), 1);
+    EXPECT_TRUE(r.Warnings.first().startsWith(QStringLiteral("1 row(s) of the table Samples of ")
+                                              + QDir::toNativeSeparators(source) + QStringLiteral(" were not imported")))
+        << r.Warnings.first().toStdString();
+    EXPECT_TRUE(r.Warnings.first().contains(QStringLiteral("\nRow 2: the Zinc sample at 4, 5 has the value \"ND\"")))
+        << r.Warnings.first().toStdString();
+}
+
+}  // namespace

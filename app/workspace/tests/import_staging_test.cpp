@@ -18,25 +18,28 @@ using namespace modImportStaging;
 class ImportStaging : public ImportFixture {
 protected:
     // Stages the text, scans it and builds "Selected Data" with the given roles.
-    SelectedDataResult Build(const QString& csv, const QStringList& header, std::vector<long> roles)
+    // With fromKept, "Selected Data" is built from the rows kept as they were copied.
+    SelectedDataResult Build(const QString& csv, const QStringList& header, std::vector<long> roles,
+                             bool fromKept = false)
     {
-        const modContaminantScan::ImportedSamples samples = Scan(csv, header, std::move(roles));
+        const modContaminantScan::ImportedSamples samples = Scan(csv, header, std::move(roles), fromKept);
         return ConstructSelectedData(db, State().NumberOfContaminants, samples, total, names, primary,
-                                     runtime::ProgressReport());
+                                     runtime::ProgressReport(), fromKept ? &kept : nullptr);
     }
 
     // Stages the text and lists the rows of each contaminant.
-    modContaminantScan::ImportedSamples Scan(const QString& csv, const QStringList& header, std::vector<long> roles)
+    modContaminantScan::ImportedSamples Scan(const QString& csv, const QStringList& header, std::vector<long> roles,
+                                             bool keep = false)
     {
-        const QString path = WriteCsv(QStringLiteral("data.csv"), csv);
+        path = WriteCsv(QStringLiteral("data.csv"), csv);
         total = header.size();
         names = namesOf(header);
         primary = runtime::Array1<long>::FromVector(roles, 0);
         long rows = 0;
         EXPECT_TRUE(ScanImportTextFile(path, total, rows, runtime::ProgressReport()).ok);
-        EXPECT_TRUE(ConvertImportIntoOriginalData(db, path, {}, total, names, rows, 3, QStringLiteral("Original Data"),
-                                                  runtime::ProgressReport())
-                        .ok);
+        converted = ConvertImportIntoOriginalData(db, path, {}, total, names, rows, 3, QStringLiteral("Original Data"),
+                                                  runtime::ProgressReport(), {}, keep ? &kept : nullptr);
+        EXPECT_TRUE(converted.ok);
         ProgramState& s = State();
         modContaminantScan::ContaminantRegistry registry{s.NumberOfContaminants, s.ContaminantNames,
                                                          s.MediaTypeOfContaminant, s.CasNumbers,
@@ -51,6 +54,9 @@ protected:
     long total = 0;
     runtime::Array1<QString> names;
     runtime::Array1<long> primary;
+    QString path;
+    StagingResult converted;
+    StagedRows kept;
 };
 
 TEST_F(ImportStaging, ScanCountsTheHeaderAndRefusesShortRowsByLine)
@@ -266,6 +272,86 @@ TEST_F(ImportStaging, AStagedRowNoContaminantListsFailsTheBuild)
         EXPECT_TRUE(e.description().contains(QStringLiteral("Row 3 "))) << e.description().toStdString();
     }
     EXPECT_TRUE(Column("SELECT [n] FROM [Selected Data]").isEmpty());
+}
+
+// A value the data editor's check refuses is not written: its row is left out, named with its
+// reason, and every other row goes in, whether the rows come from the table or were kept.
+TEST_F(ImportStaging, ValuesTheDataCheckRefusesLeaveOutTheirRowWithTheReason)
+{
+    struct Case {
+        const char* text;
+        const char* reason;  // a part of the reason; none for a text the check accepts
+    };
+    const Case cases[] = {
+        {"1,000", "a comma is not read in a number"},
+        {"5%", "a percent sign"},
+        {"ND", "a nondetect is entered as its detection limit"},
+        {"\u22125", "<U+2212>, not the hyphen-minus"},
+        {"", "it is empty"},
+        {"5\u200B", "does not show (<U+200B>)"},
+        {"1.8E+308", "too large"},
+        {"12.5", nullptr},
+        {" 7 ", nullptr},
+        {"-5", nullptr},
+        {".5", nullptr},
+        {"1.5E-03", nullptr},
+        {"1.79769313486232E+308", nullptr},
+    };
+    QString csv = QStringLiteral("n,e,nn,v\n");
+    QStringList accepted;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        csv += QStringLiteral("Zinc,%1,2,\"%2\"\n").arg(i + 1).arg(QString::fromUtf8(cases[i].text));
+        if (!cases[i].reason)
+            accepted << QString::fromUtf8(cases[i].text);
+    }
+    for (const bool fromKept : {false, true}) {
+        SCOPED_TRACE(fromKept ? "rows kept" : "rows read back");
+        db.Execute(QStringLiteral("DROP TABLE IF EXISTS [Selected Data]"));
+        const SelectedDataResult r = Build(csv, {"n", "e", "nn", "v"}, {1, 5, 2, 3, 5, 4, 5, 5, 5}, fromKept);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(Column("SELECT [v] FROM [Selected Data] ORDER BY [TableIndexer]"), accepted);
+        EXPECT_EQ(Column("SELECT [TableIndexer] FROM [Selected Data] ORDER BY [TableIndexer]"),
+                  (QStringList{"1", "2", "3", "4", "5", "6"}));
+        EXPECT_EQ(r.RowsWritten, accepted.size());
+        EXPECT_EQ(r.ContaminantEnds, (std::vector<long>{0, 6}));
+        EXPECT_EQ(r.RowsRefused, 7);
+        ASSERT_EQ(r.RefusedValues.size(), 7u);
+        for (std::size_t i = 0; i < r.RefusedValues.size(); ++i) {
+            const RefusedValue& row = r.RefusedValues[i];
+            EXPECT_EQ(row.Key, long(i + 1));
+            EXPECT_EQ(row.Text, QString::fromUtf8(cases[i].text));
+            EXPECT_EQ(row.Name, QStringLiteral("Zinc"));
+            EXPECT_EQ(row.Easting, QString::number(i + 1));
+            EXPECT_TRUE(row.Reason.contains(QString::fromUtf8(cases[i].reason))) << row.Reason.toStdString();
+        }
+    }
+}
+
+// The report names each row by the line of the file it stands on, which a blank line and a value
+// spanning lines move away from its row number, and shows a long text cut and an invisible
+// character as its code.
+TEST_F(ImportStaging, TheReportOfRefusedValuesNamesLineSampleTextAndReason)
+{
+    const QString longText = QString(5001, u'9') + u'x';
+    const QString csv = QStringLiteral("n,e,nn,v\nLead,1,2,3\n\nLead,1,2,\"4\n\"\nZinc,181072,333611,\"1,000\"\n"
+                                       "Zinc,1,2,5\u200B\nZinc,1,2,%1\n")
+                            .arg(longText);
+    const SelectedDataResult r = Build(csv, {"n", "e", "nn", "v"}, {1, 5, 2, 3, 5, 4, 5, 5, 5});
+    ASSERT_TRUE(r.ok);
+    const QString message = RefusedValuesMessage(r, path, &converted.lines, {});
+    const QStringList lines = message.split(u'\n');
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("3 row(s) of the data file ") + QDir::toNativeSeparators(path)
+                                         + QStringLiteral(" were not imported")))
+        << message.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Line 6: the Zinc sample at 181072, 333611 has the value \"1,000\": a comma "
+                                              "is not read in a number: write it without thousands separators, with a "
+                                              "point as the decimal mark.")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Line 7: the Zinc sample at 1, 2 has the value \"5<U+200B>\"")));
+    EXPECT_TRUE(message.contains(QStringLiteral("Line 8: the Zinc sample at 1, 2 has the value \"") + QString(40, u'9')
+                                 + QStringLiteral("...\" (5,002 characters in all): it is not a number.")))
+        << message.toStdString();
+    EXPECT_LT(message.size(), 1500);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "app/workspace/query/modDataQuery.h"
+#include "app/workspace/ProgramState.h"
+#include "app/workspace/modGlobalVariables.h"
 #include "app/workspace/import/modImportValidation.h"
 #include "app/workspace/query/clsDataSpatialExtent.h"
 #include "app/workspace/tables/modDatabaseOperations_PriorStorage.h"
@@ -652,4 +654,71 @@ TEST(QueryRetrieval, TheAnalysisReadsASampleValueAsTheImportCheckDoes)
     }
     EXPECT_GT(accepted, 200);
     EXPECT_GT(refused, 20);
+}
+
+// A workspace written before the import checked values (or by another program) may hold a
+// value that is no number: the analysis of its contaminant is refused naming the contaminant,
+// the sample's row and place, the text as it can be read, and why; the others are analysed.
+TEST(QueryRetrieval, AStoredValueThatIsNoNumberIsNamedWithItsContaminantAndRow)
+{
+    struct Case {
+        QString value;
+        long duplicateId;
+        QString expected;  // a part of the message
+    };
+    const QString longText = QStringLiteral("5\u200B") + QString(5000, u'0');
+    const Case cases[] = {
+        {"1,000", 0,
+         "The C2 sample in row 2 of the data (at 7, 8) has the value \"1,000\", which cannot be analysed: a comma is "
+         "not read in a number"},
+        {"ND", 4, "The C2 sample in row 2 of the data (at 7, 8) has the value \"ND\", which cannot be analysed: it is "
+                  "not a number: a nondetect"},
+        {"1.8E+308", 0, "has the value \"1.8E+308\", which cannot be analysed: it is too large"},
+        {longText, 0, "has the value \"5<U+200B>" + QString(38, u'0') + "...\" (5,002 characters in all), which "
+                      "cannot be analysed: it holds a character that does not show (<U+200B>)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.left(10).toStdString());
+        Workspace w;
+        w.Add({1, 1, 2, 0, "4"});
+        w.Add({2, 7, 8, 0, c.value, "1", "SO", {}, c.duplicateId});
+        w.Add({2, 7, 8, 0, "3", "1", "SO", {}, c.duplicateId});
+        try {
+            Retrieve(w, 2);
+            ADD_FAILURE() << "the analysis read the value";
+        } catch (const dao::DaoError& e) {
+            EXPECT_EQ(e.number(), dao::err::TypeConversion);
+            EXPECT_TRUE(e.description().contains(c.expected)) << e.description().toStdString();
+            EXPECT_LT(e.description().size(), 400);
+        }
+        EXPECT_EQ(Retrieve(w, 1).Value(1), 4.0);
+    }
+}
+
+// A contaminant whose samples cannot be read leaves none in the program's state: the picture
+// and the analyses that follow find no samples for it, never those of the item shown before.
+TEST(QueryRetrieval, AFailedRetrievalLeavesNoSamplesOfTheItemShownBefore)
+{
+    ProgramStateScope scope;
+    ProgramState& s = State();
+    modGlobalVariables::InitializeGlobalVariables(s);
+    Workspace w;
+    w.Add({1, 1, 2, 0, "4"});
+    w.Add({2, 7, 8, 0, "1,000"});
+    s.WorkspaceDatabase = w.db;
+    s.PrimaryDataColumns = w.layout.PrimaryDataColumns;
+    s.ImportColumnNames = w.layout.ImportColumnNames;
+    s.TotalNumberOfImportColumns = w.layout.TotalNumberOfImportColumns;
+    s.NumberOfContaminants = 2;
+    *s.QueryParameters = w.query;
+    s.MediaData->setMediaID(clsMediaData::Soil);
+    s.CurrentContaminantIndex = 1;
+    RetrieveDataArraysForAnalysis(s);
+    ASSERT_EQ(s.NumberOfData, 1);
+    s.CurrentContaminantIndex = 2;
+    EXPECT_THROW(RetrieveDataArraysForAnalysis(s), dao::DaoError);
+    EXPECT_EQ(s.NumberOfData, 0);
+    EXPECT_FALSE(s.DataValues.IsAllocated());
+    EXPECT_FALSE(s.DataX.IsAllocated());
+    modGlobalVariables::ReleaseGlobalVariables(s);
 }

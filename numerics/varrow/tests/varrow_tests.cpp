@@ -127,6 +127,18 @@ TEST(FreeFormatRecords, TinyNumbersReadAsZeroOrSubnormal)
     EXPECT_FALSE(numerics::toInt32("3000000000").has_value());
 }
 
+// The 15-digit text the program writes for the largest double reads back as it, as the
+// program's own reader takes it; a text beyond that rounding is still refused.
+TEST(FreeFormatRecords, TheWrittenTextOfTheLargestDoubleReadsBackAsIt)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(numerics::toDouble("1.79769313486232E+308"), largest);
+    EXPECT_EQ(numerics::toDouble("-1.79769313486232D+308"), -largest);
+    EXPECT_FALSE(numerics::toDouble("1.7976931348624E+308").has_value());
+    EXPECT_FALSE(numerics::toDouble("1.8E+308").has_value());
+    EXPECT_FALSE(numerics::toDouble("1.79769313486232E+308x").has_value());
+}
+
 // A single is the nearest single to the decimal text; a text whose double lies beyond the
 // largest single is refused, even where the nearest single would be the largest.
 TEST(FreeFormatRecords, SinglesAreTheNearestSingleUpToTheLargest)

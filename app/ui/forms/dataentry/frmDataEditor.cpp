@@ -101,6 +101,7 @@ frmDataEditor::frmDataEditor(QWidget* parent) : QDialog(parent)
 
     uilogic::DataEditorSession::Host& host = m_session.WindowHost();
     host.Message = [](const QString& text) { ui::MsgBox(text); };
+    host.Confirm = [](const QString& text) { return ui::MsgBox(text, ui::MsgButtons::YesNo) == ui::MsgResult::Yes; };
     host.OpenProgressWindow = [this](const QString& caption) {
         return frmDataEditorProgressForm::Open(caption, this);
     };

@@ -48,6 +48,7 @@ public:
     void SetByContaminant(bool value) { m_session.ByContaminant = value; }
     bool AutomaticErrorChecking() const { return m_session.AutomaticErrorChecking; }
     void SetAutomaticErrorChecking(bool value) { m_session.AutomaticErrorChecking = value; }
+    void SetRowsOfRefusedValuesMayBeLeftOut(bool value) { m_session.RowsOfRefusedValuesMayBeLeftOut = value; }
     long NumberOfDataImportColumns() const { return m_session.NumberOfDataImportColumns; }
     void SetNumberOfDataImportColumns(long value) { m_session.NumberOfDataImportColumns = value; }
     // Rows and columns are 1-based.

@@ -28,6 +28,8 @@ void ShowDataEditorForImport(dao::Database& db, const runtime::Array1<long>& pri
     editor.SetFieldIndicesToSuppress(1, numberOfImportColumns); // TableIndexer, after the import columns
     editor.SetByContaminant(false);
     editor.SetAutomaticErrorChecking(true);
+    // The creation leaves out a row whose value is no number, and names it.
+    editor.SetRowsOfRefusedValuesMayBeLeftOut(true);
     // The caller's hourglass would hide the editor's own pointer.
     const bool hourglass = QApplication::overrideCursor() != nullptr;
     if (hourglass)

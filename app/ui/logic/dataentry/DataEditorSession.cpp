@@ -2,6 +2,7 @@
 
 #include "app/workspace/import/modImportStaging.h"
 #include "app/workspace/import/modImportValidation.h"
+#include "app/workspace/query/SampleValueText.h"
 #include "app/workspace/tables/BatchInserter.h"
 #include "platform/dao/JetSql.h"
 #include "platform/dao/Transaction.h"
@@ -637,12 +638,62 @@ bool DataEditorSession::ChooseContaminant(long position, const QString& casText)
     return false;
 }
 
+QString DataEditorSession::LeaveOutQuestion() const
+{
+    constexpr long kMostListed = 10;
+    const long valueField = RolePresent(SelectedDataLayout::ValueRole) ? PrimaryDataColumn(SelectedDataLayout::ValueRole) - 1 : -1;
+    const long nameField = RolePresent(SelectedDataLayout::NameRole) ? PrimaryDataColumn(SelectedDataLayout::NameRole) - 1 : -1;
+    long valueColumn = 0;
+    long nameColumn = 0;
+    for (long c = 1; c <= m_grid.Cols() && c <= ColumnToFieldMapping.UBound(); ++c) {
+        if (ColumnToFieldMapping(c) == valueField)
+            valueColumn = c;
+        if (ColumnToFieldMapping(c) == nameField)
+            nameColumn = c;
+    }
+    if (valueColumn == 0)
+        return {};
+    QStringList listed;
+    long rows = 0;
+    for (long r = 1; r <= m_grid.Rows(); ++r)
+        for (long c = 1; c <= m_grid.Cols(); ++c) {
+            const QString error = m_grid.ErrorText(int(r - 1), int(c - 1));
+            if (error.isEmpty() || error == kNone)
+                continue;
+            if (c != valueColumn)
+                return {};
+            if (++rows > kMostListed)
+                continue;
+            const QString text = m_grid.Value(int(r - 1), int(c - 1));
+            listed << QStringLiteral("Row %1: %2%3: %4.")
+                          .arg(r)
+                          .arg(nameColumn ? SampleValueText::WithCodes(m_grid.Value(int(r - 1), int(nameColumn - 1)))
+                                                + QStringLiteral(", ")
+                                          : QString(),
+                               SampleValueText::Shown(text), SampleValueText::Refusal(text));
+        }
+    if (rows == 0)
+        return {};
+    if (rows > kMostListed)
+        listed << QStringLiteral("... and %1 more.").arg(rows - kMostListed);
+    return QStringLiteral("%1 row(s) hold a value that is not a number:\n\n%2\n\nLeave these rows out of the new "
+                          "workspace and import every other row? Choose No to correct them here.")
+        .arg(rows)
+        .arg(listed.join(QLatin1Char('\n')));
+}
+
 bool DataEditorSession::Submit(const QString& casText)
 {
     RemoveLastRowIfItsBlank();
-    if (CheckEntriesWithinARange(1, m_grid.Rows(), 1, m_grid.Cols(), true, false)) {
-        ShowMessage(QStringLiteral("Errors still exist in the data set. See highlighted cells."));
-        return false;
+    if (CheckEntriesWithinARange(1, m_grid.Rows(), 1, m_grid.Cols(), !RowsOfRefusedValuesMayBeLeftOut, false)) {
+        // The import leaves out the rows of refused values itself, naming them again by
+        // their line in the file.
+        const QString question = RowsOfRefusedValuesMayBeLeftOut ? LeaveOutQuestion() : QString();
+        if (question.isEmpty() || !m_host.Confirm || !m_host.Confirm(question)) {
+            if (question.isEmpty())
+                ShowMessage(QStringLiteral("Errors still exist in the data set. See highlighted cells."));
+            return false;
+        }
     }
     if (!WriteBack(casText))
         return false;

@@ -30,6 +30,8 @@ public:
     struct Host {
         // A message with an OK button.
         std::function<void(const QString&)> Message;
+        // A question with Yes and No buttons; true for Yes. Unset answers No.
+        std::function<bool(const QString&)> Confirm;
         // A progress window with the caption; it shows "###%" through SetStatusText and the
         // bar through SetPercent, and goes when the returned sink is destroyed.
         std::function<std::unique_ptr<runtime::ProgressSink>(const QString& caption)> OpenProgressWindow;
@@ -50,6 +52,9 @@ public:
     // What the caller sets before showing the editor.
     bool ByContaminant = false;
     bool AutomaticErrorChecking = false;
+    // The rows of a workspace being made: a row whose only fault is a value that is no number
+    // may be left out of it, where the user agrees, instead of being corrected here.
+    bool RowsOfRefusedValuesMayBeLeftOut = false;
     long NumberOfDataImportColumns = 0;
     runtime::Array1<long> PrimaryDataColumn = runtime::Array1<long>(0, 8); // role -> 1-based field number
     runtime::Array1<long> FieldIndicesToSuppress;     // 1-based list of 0-based field indices
@@ -125,7 +130,9 @@ public:
     // the list must be set back to CurrentContaminantPosition (refused or failed). The CAS box
     // then shows CasNumbers(CurrentContaminantPosition + 1).
     bool ChooseContaminant(long position, const QString& casText);
-    // Submit: true when the editor may close (EditingWasCanceled is then false).
+    // Submit: true when the editor may close (EditingWasCanceled is then false). Where rows of
+    // refused values may be left out and every failing cell is a value, the user is asked,
+    // with those rows named, whether to go on without them.
     bool Submit(const QString& casText);
     void Cancel() { EditingWasCanceled = true; }
 
@@ -135,6 +142,9 @@ public:
 private:
     bool RolePresent(int role) const;
     bool WriteBack(const QString& casText);
+    // With every failing cell in the value column: the question whether to leave out their
+    // rows, naming them; empty otherwise.
+    QString LeaveOutQuestion() const;
     void ShowMessage(const QString& text) const;
 
     DataEditorGridModel m_grid;

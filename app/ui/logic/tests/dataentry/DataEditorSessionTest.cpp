@@ -544,3 +544,55 @@ TEST(StagedTableEditor, SubmitLeavesTheGridsRowsNumberedFromOne)
 }
 
 } // namespace
+
+// The rows of a workspace being made: where every failing cell is a value, Submit names their
+// rows and asks whether to go on without them (the creation leaves them out); with any other
+// failing cell, or in the editor of a workspace, the highlighted cells must be corrected.
+TEST(StagedTableEditor, SubmitOffersToLeaveOutRowsWhoseOnlyFaultIsTheirValue)
+{
+    testsupport::TempFolder folder;
+    struct Case {
+        const char* what;
+        bool mayLeaveOut;
+        QString easting;  // of row 2
+        bool answer;
+        bool asked;
+        bool submitted;
+    };
+    const Case cases[] = {
+        {"left out, answered Yes", true, "2", true, true, true},
+        {"left out, answered No", true, "2", false, true, false},
+        {"an easting fails too", true, "x", true, false, false},
+        {"the editor of a workspace", false, "2", true, false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StagedTable staged(folder.file(QString("leave%1.pxa").arg(++n)), false);
+        DataEditorSession& e = staged.editor;
+        e.PrimaryDataColumn = runtime::Array1<long>::FromVector({1, 4, 2, 4, 4, 3, 4, 4, 4}, 0);
+        e.RowsOfRefusedValuesMayBeLeftOut = c.mayLeaveOut;
+        QStringList questions;
+        e.WindowHost().Confirm = [&](const QString& text) {
+            questions << text;
+            return c.answer;
+        };
+        e.Grid().SetValue(0, 2, "1,000");
+        e.Grid().SetValue(1, 1, c.easting);
+        EXPECT_EQ(e.Submit(""), c.submitted);
+        ASSERT_EQ(questions.size(), c.asked ? 1 : 0);
+        EXPECT_EQ(staged.messages.size(), c.asked ? 0 : 1);
+        if (c.asked)
+            EXPECT_EQ(questions.first(),
+                      "2 row(s) hold a value that is not a number:\n\n"
+                      "Row 1: Lead, \"1,000\": a comma is not read in a number: write it without thousands separators, "
+                      "with a point as the decimal mark.\n"
+                      "Row 3: Lead, \"\": it is empty.\n\n"
+                      "Leave these rows out of the new workspace and import every other row? Choose No to correct "
+                      "them here.");
+        if (c.submitted)
+            EXPECT_EQ(staged.Table(), (std::vector<std::string>{"1|Lead|1|1,000", "2|Zinc|2|20", "3|Lead|3|", "4|Zinc|4|40"}));
+        else
+            EXPECT_EQ(staged.Table(), StagedTable::Stored());
+    }
+}
