@@ -175,21 +175,21 @@ public:
         m_words.Clear();
     }
 
-    std::optional<TagAt> Read()
+    // False while more text may complete the tag.
+    bool Read(TagAt& tag)
     {
-        TagAt tag;
         EatSpace();
         if (m_pos < m_text.size() && m_text[m_pos] == u'!') {
             ++m_pos;
             if (!m_final && m_pos + 2 > m_text.size())
-                return std::nullopt;
+                return false;
             if (m_text.mid(m_pos).startsWith(u"--")) {
                 const qsizetype close = m_text.indexOf(u"-->", m_pos + 2);
                 if (close < 0 && !m_final)
-                    return std::nullopt;
+                    return false;
                 tag.kind = Tag::Comment;
                 tag.end = close < 0 ? m_text.size() : close + 3;
-                return tag;
+                return true;
             }
             return ToTheEnd(tag);
         }
@@ -202,7 +202,7 @@ public:
             return ToTheEnd(tag);
         }
         if (!m_final && m_pos >= m_text.size())
-            return std::nullopt;
+            return false;
         tag.opens = true;
         tag.name = Lowerable(Word());
         tag.element = ElementOf(tag.name);
@@ -211,7 +211,7 @@ public:
             tag.kind = KindOf(tag.element, false);
             tag.end = m_pos + 1;
             tag.singleQuoted = m_singleQuoted;
-            return tag;
+            return true;
         }
         if (m_pos < m_text.size() && m_text[m_pos].isSpace())
             Attributes();
@@ -220,20 +220,20 @@ public:
             if (m_text[m_pos] == u'/')
                 tag.empty = true;
         if (m_pos >= m_text.size() && !m_final)
-            return std::nullopt;
+            return false;
         tag.end = std::min(m_pos + 1, m_text.size());
         tag.singleQuoted = m_singleQuoted;
-        return m_incomplete ? std::nullopt : std::optional<TagAt>(tag);
+        return !m_incomplete;
     }
 
 private:
-    std::optional<TagAt> ToTheEnd(TagAt& tag)
+    bool ToTheEnd(TagAt& tag)
     {
         const qsizetype close = m_text.indexOf(u'>', m_pos);
         if ((close < 0 && !m_final) || m_incomplete)
-            return std::nullopt;
+            return false;
         tag.end = close < 0 ? m_text.size() : close + 1;
-        return tag;
+        return true;
     }
     void EatSpace()
     {
@@ -367,9 +367,9 @@ private:
     bool m_wordAscii = false;
 };
 
-// The tag that opens at text[at] (a '<'), once the text holds it whole, or the text is final (a
-// tag it never ends runs to its end). None while more text may complete it.
-std::optional<TagAt> ReadTag(QStringView text, qsizetype at, bool final, TagWords& words)
+// The tag that opens at text[at] (a '<'), into tag, once the text holds it whole, or the text is
+// final (a tag it never ends runs to its end). False while more text may complete it.
+bool ReadTag(QStringView text, qsizetype at, bool final, TagWords& words, TagAt& tag)
 {
     // A start or end tag of a name of letters and digits and nothing else, which is nearly every
     // tag of a report, is read at once; it reads as the reader would read it.
@@ -385,18 +385,18 @@ std::optional<TagAt> ReadTag(QStringView text, qsizetype at, bool final, TagWord
             break;
         ++end;
     }
+    tag = TagAt();
     if (end > name && end < size && text[end] == u'>') {
         words.Clear();
-        TagAt tag;
         tag.name = text.mid(name, end - name);
         tag.element = ElementOf(tag.name);
         tag.end = end + 1;
         tag.opens = !closes;
         tag.closes = closes;
         tag.kind = KindOf(tag.element, closes);
-        return tag;
+        return true;
     }
-    return TagReader(text, at, final, words).Read();
+    return TagReader(text, at, final, words).Read(tag);
 }
 
 // A cell holding one word and nothing else: its text runs from the cell's tag to its end tag
@@ -407,7 +407,9 @@ bool HoldsOneWord(QStringView text, qsizetype contentStart, TagWords& words)
     const qsizetype next = text.indexOf(u'<', contentStart);
     if (next < 0)
         return false;
-    const Tag after = ReadTag(text, next, true, words)->kind;
+    TagAt tag;
+    ReadTag(text, next, true, words, tag);
+    const Tag after = tag.kind;
     if (after != Tag::CellEnd && after != Tag::Cell && after != Tag::Row && after != Tag::TableEnd)
         return false;
     const QStringView content = text.mid(contentStart, next - contentStart);
@@ -564,7 +566,8 @@ bool CellCanBeJudged(QStringView text, qsizetype contentStart, bool final, qsize
     const qsizetype next = text.indexOf(u'<', contentStart);
     if (next < 0)
         return text.size() - contentStart > lineLength;
-    return next - contentStart > lineLength || ReadTag(text, next, false, words).has_value();
+    TagAt tag;
+    return next - contentStart > lineLength || ReadTag(text, next, false, words, tag);
 }
 
 enum class TableSize { Small, Large, NotYetKnown };
@@ -587,9 +590,10 @@ TableSize SizeOfTable(QStringView text, qsizetype from, bool final, long rowLimi
                 return TableSize::Large;
             return final ? TableSize::Small : TableSize::NotYetKnown;
         }
-        const std::optional<TagAt> tag = ReadTag(text, open, final, words);
-        if (!tag)
+        TagAt read;
+        if (!ReadTag(text, open, final, words, read))
             return text.size() > limit ? TableSize::Large : TableSize::NotYetKnown;
+        const TagAt* tag = &read;
         if (tag->end > limit)
             return TableSize::Large;
         switch (tag->kind) {
@@ -636,9 +640,9 @@ public:
             }
             KeepText(text.mid(at, open - at));
             at = open;
-            const std::optional<TagAt> tag = ReadTag(text, open, final, m_words);
-            if (!tag)
+            if (!ReadTag(text, open, final, m_words, m_tag))
                 return at;
+            const TagAt* tag = &m_tag;
             const QStringView tagText = text.mid(open, tag->end - open);
             // What waits for more text is judged before anything is changed.
             bool whole = false;
@@ -1066,7 +1070,8 @@ private:
     long m_paragraphs = 0;
     qsizetype m_keptTextBytes = 0;
     long m_restFrom = 0;
-    // The words of the tag being read, and of those read ahead of it.
+    // The tag being read and its words, and the words of those read ahead of it.
+    TagAt m_tag;
     TagWords m_words;
     TagWords m_ahead;
 };

@@ -43,7 +43,7 @@ struct DisplayBudget {
     int depth = 100;
     int tableDepth = 8;
     qsizetype lineLength = 100'000;
-    long gridCells = 50'000;
+    long gridCells = 30'000;
     long paragraphs = 5'000;
     qsizetype paragraphBytes = 500'000;
 };
