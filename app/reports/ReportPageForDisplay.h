@@ -26,10 +26,14 @@ namespace reports {
 //
 // What a page from elsewhere could make of the viewer's layout is bounded too: a row keeps at
 // most rowCells cells; a cell's span reaches no further than the cells of its table's widest row
-// kept and the rows it keeps; elements nested deeper than depth (tables within tables deeper than
-// tableDepth: each level of them doubles the layout's time) are left out with what they hold; a
-// line (the text and tags between two that break it) keeps lineLength characters. Each of these
-// is named in a note, as the rows left out are.
+// kept and the rows kept below it; a table's grid (its rows by its widest row, with the columns
+// and rows its cells span, about 6 microseconds of the layout a cell) holds at most gridCells
+// cells, the rows and cells beyond left out; elements nested deeper than depth (tables within
+// tables deeper than tableDepth: each level of them doubles the layout's time) are left out with
+// what they hold; a line (the text and tags between two that break it) keeps lineLength
+// characters. Outside tables the page keeps paragraphs paragraphs (each start of an element that
+// begins a new line, a table's among them) within paragraphBytes of text: the rest of the page is
+// left out. Each of these is named in a note, as the rows left out are.
 struct DisplayBudget {
     long tableRows = 2000;
     qsizetype tableBytes = 200'000;
@@ -39,17 +43,22 @@ struct DisplayBudget {
     int depth = 100;
     int tableDepth = 8;
     qsizetype lineLength = 100'000;
+    long gridCells = 30'000;
+    long paragraphs = 5'000;
+    qsizetype paragraphBytes = 500'000;
 };
 
 struct DisplayPage {
     QString html;
     // The table rows of the report that the page leaves out.
     long rowsLeftOut = 0;
-    // What else it leaves out: cells beyond a row's budget, elements nested too deep (with all
+    // What else it leaves out: cells beyond a row's or a grid's budget, elements nested too deep (with all
     // they hold), characters of lines too long.
     long cellsLeftOut = 0;
     long elementsLeftOut = 0;
     qint64 lineCharactersLeftOut = 0;
+    // The paragraphs outside tables left out with the rest of the page.
+    long paragraphsLeftOut = 0;
 };
 
 // The page as the viewer renders it:

@@ -17,6 +17,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,18 @@
 #include <string>
 
 namespace bench {
+
+namespace {
+
+// The processor time the process has used, every thread of it, in seconds.
+double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
 
 std::vector<LargeMapCommand>& LargeMapCommands()
 {
@@ -37,11 +50,14 @@ void LargeMapRun::Step(const char* row, const std::function<void()>& step)
     ResetPeakResident();
     const double before = ResidentMiB();
     EventGaps gaps;
+    const double processorBefore = ProcessorSeconds();
     const auto start = Clock::now();
     step();
     const double seconds = SecondsSince(start);
+    const double processor = ProcessorSeconds() - processorBefore;
     gaps.Finish();
-    std::printf("row %s %.6f %.6f %.1f\n", row, seconds, gaps.LongestSeconds(), PeakResidentMiB() - before);
+    std::printf("row %s %.6f %.6f %.1f %.6f\n", row, seconds, gaps.LongestSeconds(), PeakResidentMiB() - before,
+                processor);
     std::fflush(stdout);
 }
 
@@ -98,7 +114,7 @@ struct Options {
 };
 
 struct RowOutcome {
-    double seconds = 0, gap = 0, peak = 0;
+    double seconds = 0, gap = 0, peak = 0, processor = 0;
 };
 
 struct Outcome {
@@ -119,8 +135,9 @@ Outcome RunChild(const QStringList& arguments, const QString& programFolder, int
     process.waitForFinished(-1);
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> words = line.split(' ');
-        if (line.startsWith("row ") && words.size() == 5)
-            outcome.rows.push_back({words[1].toStdString(), {words[2].toDouble(), words[3].toDouble(), words[4].toDouble()}});
+        if (line.startsWith("row ") && words.size() == 6)
+            outcome.rows.push_back({words[1].toStdString(),
+                                    {words[2].toDouble(), words[3].toDouble(), words[4].toDouble(), words[5].toDouble()}});
         else if (line.startsWith("note "))
             outcome.notes << QString::fromUtf8(line.mid(5));
     }
@@ -147,8 +164,9 @@ int RunAll(const Options& options)
                 "blocks; each command in a process of its own on at most %d processors\n",
                 options.samples, kSite, options.side, options.side, options.threads);
     std::printf("seconds: the step alone; stretch: its longest stretch in which the user-interface thread handled "
-                "no event; peak: its peak resident size above the resident size at its start, MiB\n\n");
-    std::printf("%-34s %10s %10s %10s  %s\n", "step", "seconds", "stretch", "peak MiB", "");
+                "no event; peak: its peak resident size above the resident size at its start, MiB; cpu: the processor "
+                "seconds of every thread of the program during the step\n\n");
+    std::printf("%-34s %10s %10s %10s %10s  %s\n", "step", "seconds", "stretch", "peak MiB", "cpu", "");
     std::fflush(stdout);
     bool failed = false;
     for (const LargeMapCommand& command : LargeMapCommands()) {
@@ -160,7 +178,7 @@ int RunAll(const Options& options)
                                           QString::number(options.side), folder + QStringLiteral("/files")},
                                          folder + QStringLiteral("/program"), options.threads);
         for (const auto& [row, r] : outcome.rows)
-            std::printf("%-34s %10.3f %10.3f %10.1f\n", row.c_str(), r.seconds, r.gap, r.peak);
+            std::printf("%-34s %10.3f %10.3f %10.1f %10.3f\n", row.c_str(), r.seconds, r.gap, r.peak, r.processor);
         for (const QString& note : outcome.notes)
             std::printf("%-34s %s\n", command.name, qPrintable(note));
         if (!outcome.failure.isEmpty()) {

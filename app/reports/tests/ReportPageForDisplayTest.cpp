@@ -356,4 +356,209 @@ TEST(ReportPageForDisplay, WhatAPageFromElsewhereMakesOfTheLayoutIsBounded)
     EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
 }
 
+// The cells of a table's grid: its rows by its columns, as the viewer lays them out.
+long GridCells(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    long cells = 0;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            cells = std::max(cells, long(table->rows()) * table->columns());
+    return cells;
+}
+
+// A small page whose spans ask the layout for a grid of millions of cells each within the
+// bounds of a span: the grid as a whole is bounded, what it leaves out named in a note. The cells
+// spanning rows push those below them aside, which the grid counts as the viewer does.
+TEST(ReportPageForDisplay, ATablesGridIsBoundedAsAWhole)
+{
+    const QString wideRow = QStringLiteral("<tr>") + Repeated(QStringLiteral("<td>1</td>"), 100) + QStringLiteral("</tr>\n");
+    struct Case {
+        const char* name;
+        QString html;
+        QString note;
+    };
+    const Case cases[] = {
+        {"one wide row, then rows of one cell spanning it and three rows",
+         QStringLiteral("<table>") + wideRow
+             + Repeated(QStringLiteral("<tr><td colspan=100 rowspan=3>x</td></tr>\n"), 400) + QStringLiteral("</table>"),
+         QStringLiteral("Rows 17 to 401 of this table (385 rows) are not shown here")},
+        {"one wide row, then rows of one cell",
+         QStringLiteral("<table>") + wideRow + Repeated(QStringLiteral("<tr><td>x</td></tr>\n"), 400) + QStringLiteral("</table>"),
+         QStringLiteral("Rows 51 to 401 of this table (351 rows) are not shown here")},
+        {"a small table shown whole is bounded too",
+         QStringLiteral("<table>")
+             + Repeated(QStringLiteral("<tr><td rowspan=45>a</td>") + Repeated(QStringLiteral("<td>b</td>"), 120)
+                            + QStringLiteral("</tr>"),
+                        45)
+             + QStringLiteral("</table>"),
+         QStringLiteral("not shown here")},
+        {"a cell pushed aside beyond the grid",
+         QStringLiteral("<table><tr>") + Repeated(QStringLiteral("<td>1</td>"), 600) + QStringLiteral("</tr>")
+             + Repeated(QStringLiteral("<tr><td colspan=600 rowspan=9>a</td></tr>"), 3) + QStringLiteral("</table>"),
+         QStringLiteral("Cells of this table that would make its grid (its rows by its widest row, with the columns "
+                        "and rows its cells span) larger than 5,000 cells (1 cells) are not shown here")},
+    };
+    DisplayBudget budget;
+    budget.gridCells = 5000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString unbounded = PageForDisplay(c.html, {}, DisplayBudget{1'000'000, 100'000'000}).html;
+        EXPECT_GT(GridCells(unbounded), 5000);
+        const reports::DisplayPage page = PageForDisplay(c.html, {}, budget);
+        EXPECT_LE(GridCells(page.html), 5000);
+        EXPECT_TRUE(page.html.contains(c.note)) << page.html.right(500).toStdString();
+        EXPECT_TRUE(page.html.startsWith(QStringLiteral("<table><tr><td style=\"white-space:pre\">1</td>"))
+                    || page.html.contains(QStringLiteral(">a</td>")));
+    }
+    // A table within the budget keeps its spans as the page writes them.
+    const QString spanned = QStringLiteral("<table><tr><td>a</td><td>b</td><td>c</td></tr>"
+                                           "<tr><td rowspan=2>x</td><td colspan=2>y</td></tr><tr><td>z</td></tr></table>");
+    const reports::DisplayPage kept = PageForDisplay(spanned, {}, budget);
+    EXPECT_FALSE(kept.html.contains(QStringLiteral("not shown here")));
+    EXPECT_TRUE(kept.html.contains(QStringLiteral("rowspan=\"0000000002\"")));
+    EXPECT_TRUE(kept.html.contains(QStringLiteral("colspan=\"0000000002\"")));
+}
+
+// Outside tables the page is read as a table's rows are: its beginning shown, so far as the
+// paragraphs and the bytes go, then a note; the same however its text comes in pieces. Small
+// tables one after another count as paragraphs.
+TEST(ReportPageForDisplay, TextOutsideTablesIsBoundedAsRowsAre)
+{
+    QString paragraphs = QStringLiteral("<html><body>\n");
+    for (int p = 1; p <= 300; ++p)
+        paragraphs += QStringLiteral("<p>Paragraph %1 of the page.</p>\n").arg(p);
+    paragraphs += QStringLiteral("</body></html>\n");
+    struct Case {
+        const char* name;
+        QString html;
+        DisplayBudget budget;
+        QString lastShown, firstLeftOut, note;
+    };
+    DisplayBudget byCount;
+    byCount.paragraphs = 100;
+    DisplayBudget byBytes;
+    byBytes.paragraphBytes = 1000;
+    const Case cases[] = {
+        {"paragraphs beyond the count", paragraphs, byCount, QStringLiteral("Paragraph 100 of"),
+         QStringLiteral("Paragraph 101 of"), QStringLiteral("Paragraphs 101 to 300 of this page (200 paragraphs")},
+        {"paragraphs beyond the bytes", paragraphs, byBytes, QStringLiteral("Paragraph 31 of"),
+         QStringLiteral("Paragraph 32 of"), QStringLiteral("Paragraphs 32 to 300 of this page (269 paragraphs")},
+        {"small tables one after another", Repeated(QStringLiteral("<table><tr><td>t</td></tr></table>\n"), 300), byCount,
+         QString(), QString(), QStringLiteral("Paragraphs 101 to 300 of this page (200 paragraphs")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const reports::DisplayPage page = PageForDisplay(c.html, {}, c.budget);
+        EXPECT_TRUE(page.html.contains(c.lastShown));
+        if (!c.firstLeftOut.isEmpty())
+            EXPECT_FALSE(page.html.contains(c.firstLeftOut));
+        EXPECT_TRUE(page.html.contains(c.note)) << page.html.right(400).toStdString();
+        EXPECT_TRUE(page.html.contains(QStringLiteral("open the report file in a web browser to see it whole")));
+        EXPECT_GT(page.paragraphsLeftOut, 0);
+        for (qsizetype piece : {1, 7, 4096}) {
+            reports::DisplayPageBuilder builder({}, c.budget);
+            for (qsizetype at = 0; at < c.html.size(); at += piece)
+                builder.Add(QStringView(c.html).mid(at, piece));
+            EXPECT_EQ(builder.Finish().html.toStdString(), page.html.toStdString()) << piece;
+        }
+    }
+    EXPECT_EQ(RowsShown(PageForDisplay(cases[2].html, {}, byCount).html).size(), 100u);
+    // A page within the budget is whole.
+    EXPECT_FALSE(PageForDisplay(paragraphs).html.contains(QStringLiteral("not shown here")));
+    EXPECT_EQ(PageForDisplay(paragraphs).paragraphsLeftOut, 0);
+}
+
+// The program's own pages, and the forms near them a page from elsewhere takes, come out as they
+// always did: the reading of their tags changes nothing of them but what it is there for. A cell
+// spanning more rows than stand below it spans those.
+TEST(ReportPageForDisplay, ThePagesOfTheProgramComeOutAsTheyDid)
+{
+    // Pages as the program writes them, and the forms near them a page from elsewhere takes.
+    const QString dataRows = [] {
+        QString rows;
+        for (int r = 1; r <= 8; ++r)
+            rows += QStringLiteral("<tr>\r\n<td>%1</td>\r\n<td>0</td>\r\n<td>Lead &lt;Pb&gt;</td>\r\n<td>%2E+02</td>\r\n"
+                                   "<td>&nbsp</td>\r\n</tr>\r\n")
+                        .arg(181000 + r)
+                        .arg(1.5 + r);
+        return rows;
+    }();
+    struct Case {
+        const char* name;
+        QString html;
+        DisplayBudget budget;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a table of the program, one tag a line, cut by the budget",
+         QStringLiteral("<br><b>Data</b>\r\n<table width=600 border=1>\r\n<tr>\r\n<td>Easting</td>\r\n<td>Depth</td>\r\n</tr>\r\n")
+             + dataRows + QStringLiteral("</table>\r\n"),
+         DisplayBudget{4, 100'000, 2, 300},
+         "<br><b>Data</b>\r\n<table width=600 border=1>\r\n<tr>\r\n<td style=\"white-space:pre\">Easting</"
+         "td>\r\n<td style=\"white-space:pre\">Depth</td>\r\n</tr>\r\n<tr>\r\n<td style=\"white-space:pre\""
+         ">181001</td>\r\n<td style=\"white-space:pre\">0</td>\r\n<td>Lead &lt;Pb&gt;</td>\r\n<td style=\""
+         "white-space:pre\">2.5E+02</td>\r\n<td style=\"white-space:pre\">&nbsp;</td>\r\n</tr>\r\n<tr>\r\n"
+         "<td style=\"white-space:pre\">181002</td>\r\n<td style=\"white-space:pre\">0</td>\r\n<td>Lead &l"
+         "t;Pb&gt;</td>\r\n<td style=\"white-space:pre\">3.5E+02</td>\r\n<td style=\"white-space:pre\">&nb"
+         "sp;</td>\r\n</tr>\r\n<tr>\r\n<td style=\"white-space:pre\">181003</td>\r\n<td style=\"white-spac"
+         "e:pre\">0</td>\r\n<td>Lead &lt;Pb&gt;</td>\r\n<td style=\"white-space:pre\">4.5E+02</td>\r\n<td "
+         "style=\"white-space:pre\">&nbsp;</td>\r\n</tr>\r\n</table>\n<p><b>Rows 5 to 9 of this table (5 r"
+         "ows) are not shown here, so that the viewer stays quick. The report keeps every row; <a href=\"f"
+         "ile:///reports/site/tmp7_1.html\">open the whole report in the web browser</a> to see the table "
+         "whole (/reports/site/tmp7_1.html).</b></p>\r\n"},
+        {"a grid's table with spaces in its tag",
+         QStringLiteral("<p><b>Grid</b></p>\n<table width= 300 border= 1 > \n<tr>\n<td>X</td>\n<td>Not evaluated</td>\n</tr>\n"
+                        "<tr>\n<td>1.25E-03</td>\n<td></td>\n</tr>\n</table>\n"),
+         DisplayBudget{},
+         "<p><b>Grid</b></p>\n<table width= 300 border= 1 > \n<tr>\n<td style=\"white-space:pre\">X</td>\n"
+         "<td>Not evaluated</td>\n</tr>\n<tr>\n<td style=\"white-space:pre\">1.25E-03</td>\n<td></td>\n</t"
+         "r>\n</table>\n"},
+        {"upper-case tags and attributes",
+         QStringLiteral("<HTML><BODY BGCOLOR=\"#FFFFFF\"><TABLE BORDER=1><TR><TD ALIGN=right>12</TD><TH>Name</TH></TR>"
+                        "</TABLE><P>Done</P></BODY></HTML>"),
+         DisplayBudget{},
+         "<HTML><BODY BGCOLOR=\"#FFFFFF\"><TABLE BORDER=1><TR><TD ALIGN=right style=\"white-space:pre\">12"
+         "</TD><TH style=\"white-space:pre\">Name</TH></TR></TABLE><P>Done</P></BODY></HTML>"},
+        {"spans the table has room for, and one beyond it",
+         QStringLiteral("<table><tr><td colspan=2>Head</td></tr><tr><td rowspan=2>a</td><td>b</td></tr><tr><td>c</td></tr>"
+                        "<tr><td colspan=9 rowspan=9>wide</td></tr></table>"),
+         DisplayBudget{},
+         "<table><tr><td colspan=\"0000000002\" style=\"white-space:pre\">Head</td></tr><tr><td rowspan=\""
+         "0000000002\" style=\"white-space:pre\">a</td><td style=\"white-space:pre\">b</td></tr><tr><td st"
+         "yle=\"white-space:pre\">c</td></tr><tr><td colspan=\"0000000002\" rowspan=\"0000000001\" style=\""
+         "white-space:pre\">wide</td></tr></table>"},
+        {"single quotes and references in attributes",
+         QStringLiteral("<table><tr><td title='a b' align=left>x</td><td colspan=\"&#50;\">y</td></tr><tr><td>1</td><td>2</td>"
+                        "<td>3</td></tr></table><font color='red' size=2>red</font>"),
+         DisplayBudget{},
+         "<table><tr><td title=\"a b\" align=\"left\" style=\"white-space:pre\">x</td><td colspan=\"000000"
+         "0002\" style=\"white-space:pre\">y</td></tr><tr><td style=\"white-space:pre\">1</td><td style=\""
+         "white-space:pre\">2</td><td style=\"white-space:pre\">3</td></tr></table><font color=\"red\" siz"
+         "e=\"2\">red</font>"},
+        {"paragraphs, pictures, comments and a declaration",
+         QStringLiteral("<!DOCTYPE html>\n<html><head><title>site</title></head><body>\n<h1>Site</h1><!-- a <table> -->"
+                        "<p>One &amp; two<br>three</p><img src=\"map.jpg\" width=400><hr/><ul><li>a<li>b</ul></body></html>"),
+         DisplayBudget{},
+         "<!DOCTYPE html>\n<html><head><title>site</title></head><body>\n<h1>Site</h1><!-- a <table> --><p"
+         ">One &amp; two<br>three</p><img src=\"map.jpg\" width=400><hr/><ul><li>a<li>b</ul></body></html>"},
+        {"tables within a table",
+         QStringLiteral("<table><tr><td><table><tr><td>in</td></tr></table></td><td>out</td></tr></table>"),
+         DisplayBudget{},
+         "<table><tr><td><table><tr><td style=\"white-space:pre\">in</td></tr></table></td><td style=\"whi"
+         "te-space:pre\">out</td></tr></table>"},
+    };
+
+    const QUrl whole = QUrl::fromLocalFile(QStringLiteral("/reports/site/tmp7_1.html"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PageForDisplay(c.html, whole, c.budget).html.toStdString(), std::string(c.shown));
+        reports::DisplayPageBuilder builder(whole, c.budget);
+        for (qsizetype at = 0; at < c.html.size(); at += 5)
+            builder.Add(QStringView(c.html).mid(at, 5));
+        EXPECT_EQ(builder.Finish().html.toStdString(), std::string(c.shown));
+    }
+}
+
 } // namespace
