@@ -14,6 +14,8 @@
 //     options clicked: its frame, as for an option below;
 //   - one turn by the Left key sent to the picture: its seconds, frames and longest stretch; then
 //     malloc's bytes in use and the resident size after malloc_trim(0) above the 2-D map's;
+//   - at a z scale of 20 typed in the Basic Options, the opaque picture before and after alpha 0.5
+//     and back to 1: the share of its 8 x 8 pixel cells that differ (the z scale then back to 1);
 //   - the blocks seen through at alpha 0.5, set on the open view as the options window sets it:
 //     the seconds to its frame, the frames, the longest stretch, the "Drawing" label's texts and
 //     the peak above the 2-D map; one turn with it; a drag of ten moves over the picture and three
@@ -50,6 +52,7 @@
 #include "platform/ui/ScriptedAnswerer.h"
 #include "platform/ui/UiServices.h"
 #include "viewer3d/control/Orvex.h"
+#include "viewer3d/control/OrvexPanels.h"
 #include "viewer3d/control/OrvexPicture.h"
 
 #include <QAction>
@@ -59,6 +62,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -69,6 +73,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -369,6 +374,44 @@ void HoldKey(viewer3d::Orvex& orvex, FrameWatch& frames, double baseResident, do
     Deliver("the Left key held 3 s at alpha 0.5", orvex, frames, baseResident, blocks, 33, events);
 }
 
+// The share, in percent, of the 8 x 8 pixel cells of two pictures in which they differ.
+double DifferingCells(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 100;
+    long cells = 0, differing = 0;
+    for (int y0 = 0; y0 < a.height(); y0 += 8)
+        for (int x0 = 0; x0 < a.width(); x0 += 8) {
+            ++cells;
+            bool differs = false;
+            for (int y = y0; y < std::min(y0 + 8, a.height()) && !differs; ++y)
+                for (int x = x0; x < std::min(x0 + 8, a.width()) && !differs; ++x)
+                    differs = a.pixel(x, y) != b.pixel(x, y);
+            differing += differs;
+        }
+    return 100.0 * double(differing) / double(cells);
+}
+
+// The opaque picture at a z scale of 20, before and after alpha 0.5 and back, the camera kept.
+void OpaqueAfterSeeThrough(viewer3d::Orvex& orvex, FrameWatch& frames)
+{
+    QLineEdit* scale = orvex.Panels().txtZScale;
+    const QString before = scale->text();
+    scale->setText(QStringLiteral("20"));
+    orvex.ApplyZScaleBox();
+    RunUntilDrawn(frames);
+    const QImage opaque = orvex.pbxToDrawOn()->grabFramebuffer();
+    orvex.getCView3D().setAlpha_for_Transparency(0.5);
+    RunUntilDrawn(frames);
+    orvex.getCView3D().setAlpha_for_Transparency(1.0);
+    RunUntilDrawn(frames);
+    Row("z scale 20, opaque after alpha 0.5 and back: 8 x 8 cells differing",
+        DifferingCells(opaque, orvex.pbxToDrawOn()->grabFramebuffer()), "%");
+    scale->setText(before);
+    orvex.ApplyZScaleBox();
+    RunUntilDrawn(frames);
+}
+
 // Malloc's bytes in use and the resident size after malloc_trim(0), above the 2-D map's.
 void MemoryAfter(const char* which, double baseMalloc, double baseResident)
 {
@@ -440,6 +483,7 @@ int Run(QTemporaryDir& root, long samples, long side, long layers)
     }
     Turn("one turn by the Left key", orvex, frames);
     MemoryAfter("the view open, opaque", baseMalloc, baseResident);
+    OpaqueAfterSeeThrough(orvex, frames);
 
     SetOnTheView("alpha 0.5 set", orvex, frames, baseResident, blocks,
                  [&] { orvex.getCView3D().setAlpha_for_Transparency(0.5); });
