@@ -14,10 +14,16 @@
 //     options clicked: its frame, as for an option below;
 //   - one turn by the Left key sent to the picture: its seconds, frames and longest stretch; then
 //     malloc's bytes in use and the resident size after malloc_trim(0) above the 2-D map's;
+//   - at a z scale of 20 typed in the Basic Options, the opaque picture before and after alpha 0.5
+//     and back to 1: the share of its 8 x 8 pixel cells that differ (the z scale then back to 1);
 //   - the blocks seen through at alpha 0.5, set on the open view as the options window sets it:
 //     the seconds to its frame, the frames, the longest stretch, the "Drawing" label's texts and
-//     the peak above the 2-D map; one turn with it; then alpha 1 again, and malloc's bytes in use
-//     and the resident size after malloc_trim(0) above the 2-D map's;
+//     the peak above the 2-D map; one turn with it; a drag of ten moves over the picture and three
+//     seconds of the Left key held, each as the window system delivers them while the frames are
+//     drawn (their seconds to the last frame, the frames drawn and given up, the longest stretch,
+//     the peak above the 2-D map, and malloc's bytes in use and the resident size after
+//     malloc_trim(0) after it); then alpha 1 again, and malloc's bytes in use and the resident
+//     size after malloc_trim(0) above the 2-D map's;
 //   - the same with the "Transparency" box of the basic options ticked (the alpha from the
 //     value), and the box unticked;
 //   - the view switched off with the same menu item: malloc's bytes in use and the resident
@@ -46,6 +52,7 @@
 #include "platform/ui/ScriptedAnswerer.h"
 #include "platform/ui/UiServices.h"
 #include "viewer3d/control/Orvex.h"
+#include "viewer3d/control/OrvexPanels.h"
 #include "viewer3d/control/OrvexPicture.h"
 
 #include <QAction>
@@ -55,16 +62,22 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -91,12 +104,15 @@ void RunEventsFor(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// The frames the control draws: each main paint it announces done, with its time.
+// The frames the control draws: each main paint it announces done, with its time, and those it
+// gave up.
 class FrameWatch {
 public:
     explicit FrameWatch(viewer3d::Orvex& orvex)
     {
         QObject::connect(&orvex, &viewer3d::Orvex::AnnounceMessage, [this](viewer3d::Orvex*, const QString& message) {
+            if (message.trimmed() == QLatin1String("GIVEN UP PaintMainPictureEvent"))
+                ++givenUp_;
             if (message.trimmed() != QLatin1String("DONE PaintMainPictureEvent"))
                 return;
             const double t = SecondsSince(start_);
@@ -109,15 +125,17 @@ public:
     {
         start_ = Clock::now();
         frames_ = 0;
+        givenUp_ = 0;
         first_ = last_ = -1;
     }
     int Frames() const { return frames_; }
+    int GivenUp() const { return givenUp_; }
     double First() const { return first_; }
     double Last() const { return last_; }
 
 private:
     Clock::time_point start_ = Clock::now();
-    int frames_ = 0;
+    int frames_ = 0, givenUp_ = 0;
     double first_ = -1, last_ = -1;
 };
 
@@ -179,6 +197,13 @@ double StatusTextMs(frmTheMainForm& main)
     return 1000 * SecondsSince(start) / changes;
 }
 
+// The peak resident size above the 2-D map's, in MiB and in bytes a block.
+void PeakRows(const QByteArray& which, double peakMiB, double blocks)
+{
+    Row(which + ": peak above the 2-D map", peakMiB, "MiB");
+    Row(which + ": peak above the 2-D map a block", peakMiB * double(1 << 20) / blocks, "bytes");
+}
+
 struct Opening {
     double firstFrame = 0, lastFrame = 0, idle = 0, stretch = 0, peakMiB = 0;
     int frames = 0, texts = 0;
@@ -228,8 +253,7 @@ void PrintOpening(const char* which, const Opening& o, double blocks)
     Row(w + ": \"Loading\" texts seen", o.texts, "");
     Text(w + ": the dots moved", o.dotsMoved ? QStringLiteral("yes") : QStringLiteral("no"));
     Text(w + ": longest \"Loading\" text", o.longestText.isEmpty() ? QStringLiteral("-") : o.longestText);
-    Row(w + ": peak above the 2-D map", o.peakMiB, "MiB");
-    Row(w + ": peak above the 2-D map a block", o.peakMiB * double(1 << 20) / blocks, "bytes");
+    PeakRows(w, o.peakMiB, blocks);
 }
 
 // Processes events until no frame has been drawn for a while, as a user waits for the picture.
@@ -286,8 +310,106 @@ void SetOnTheView(const char* which, viewer3d::Orvex& orvex, FrameWatch& frames,
     Row(w + ": frames drawn", frames.Frames(), "");
     Row(w + ": longest stretch without an event", gaps.LongestSeconds(), "s");
     Text(w + ": longest label text", label.Longest().isEmpty() ? QStringLiteral("-") : label.Longest());
-    Row(w + ": peak above the 2-D map", peak, "MiB");
-    Row(w + ": peak above the 2-D map a block", peak * double(1 << 20) / blocks, "bytes");
+    PeakRows(w, peak, blocks);
+}
+
+// Events posted to the picture one after another, `everyMs` apart, as the window system delivers
+// a user's moves and keys while frames are drawn; then until the last frame is drawn: its
+// seconds, the frames drawn and given up, the longest stretch and the peak above the 2-D map.
+void Deliver(const char* which, viewer3d::Orvex& orvex, FrameWatch& frames, double baseResident, double blocks,
+             int everyMs, const std::vector<std::function<QEvent*()>>& events)
+{
+    QWidget* picture = orvex.pbxToDrawOn();
+    picture->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ResetPeakResident();
+    EventGaps gaps;
+    frames.Start();
+    std::size_t next = 0;
+    QTimer user;
+    user.setInterval(everyMs);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (next < events.size())
+            QCoreApplication::postEvent(picture, events[next++]());
+    });
+    user.start();
+    while (next < events.size())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    user.stop();
+    RunUntilDrawn(frames);
+    gaps.Finish();
+    const QByteArray w(which);
+    const double peak = PeakResidentMiB() - baseResident;
+    Row(w + ": seconds to its last frame", frames.Last(), "s");
+    Row(w + ": frames drawn", frames.Frames(), "");
+    Row(w + ": frames given up", frames.GivenUp(), "");
+    Row(w + ": longest stretch without an event", gaps.LongestSeconds(), "s");
+    PeakRows(w, peak, blocks);
+}
+
+// A drag of ten moves with the left button across the picture, a move every 30 ms.
+void Drag(viewer3d::Orvex& orvex, FrameWatch& frames, double baseResident, double blocks)
+{
+    QWidget* picture = orvex.pbxToDrawOn();
+    const QPoint from(picture->width() / 2, picture->height() / 2);
+    const auto mouse = [picture](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        return [=]() -> QEvent* {
+            return new QMouseEvent(type, QPointF(at), picture->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        };
+    };
+    std::vector<std::function<QEvent*()>> events{mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton)};
+    for (int k = 1; k <= 10; ++k)
+        events.push_back(mouse(QEvent::MouseMove, from + QPoint(8 * k, 3 * k), Qt::NoButton, Qt::LeftButton));
+    events.push_back(mouse(QEvent::MouseButtonRelease, from + QPoint(80, 30), Qt::LeftButton, Qt::NoButton));
+    Deliver("a drag of ten moves at alpha 0.5", orvex, frames, baseResident, blocks, 30, events);
+}
+
+// The Left key held for three seconds: the key repeated every 33 ms, then let go.
+void HoldKey(viewer3d::Orvex& orvex, FrameWatch& frames, double baseResident, double blocks)
+{
+    std::vector<std::function<QEvent*()>> events;
+    for (int k = 0; k < 90; ++k)
+        events.push_back([k]() -> QEvent* { return new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), k > 0); });
+    events.push_back([]() -> QEvent* { return new QKeyEvent(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier); });
+    Deliver("the Left key held 3 s at alpha 0.5", orvex, frames, baseResident, blocks, 33, events);
+}
+
+// The share, in percent, of the 8 x 8 pixel cells of two pictures in which they differ.
+double DifferingCells(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 100;
+    long cells = 0, differing = 0;
+    for (int y0 = 0; y0 < a.height(); y0 += 8)
+        for (int x0 = 0; x0 < a.width(); x0 += 8) {
+            ++cells;
+            bool differs = false;
+            for (int y = y0; y < std::min(y0 + 8, a.height()) && !differs; ++y)
+                for (int x = x0; x < std::min(x0 + 8, a.width()) && !differs; ++x)
+                    differs = a.pixel(x, y) != b.pixel(x, y);
+            differing += differs;
+        }
+    return 100.0 * double(differing) / double(cells);
+}
+
+// The opaque picture at a z scale of 20, before and after alpha 0.5 and back, the camera kept.
+void OpaqueAfterSeeThrough(viewer3d::Orvex& orvex, FrameWatch& frames)
+{
+    QLineEdit* scale = orvex.Panels().txtZScale;
+    const QString before = scale->text();
+    scale->setText(QStringLiteral("20"));
+    orvex.ApplyZScaleBox();
+    RunUntilDrawn(frames);
+    const QImage opaque = orvex.pbxToDrawOn()->grabFramebuffer();
+    orvex.getCView3D().setAlpha_for_Transparency(0.5);
+    RunUntilDrawn(frames);
+    orvex.getCView3D().setAlpha_for_Transparency(1.0);
+    RunUntilDrawn(frames);
+    Row("z scale 20, opaque after alpha 0.5 and back: 8 x 8 cells differing",
+        DifferingCells(opaque, orvex.pbxToDrawOn()->grabFramebuffer()), "%");
+    scale->setText(before);
+    orvex.ApplyZScaleBox();
+    RunUntilDrawn(frames);
 }
 
 // Malloc's bytes in use and the resident size after malloc_trim(0), above the 2-D map's.
@@ -361,10 +483,15 @@ int Run(QTemporaryDir& root, long samples, long side, long layers)
     }
     Turn("one turn by the Left key", orvex, frames);
     MemoryAfter("the view open, opaque", baseMalloc, baseResident);
+    OpaqueAfterSeeThrough(orvex, frames);
 
     SetOnTheView("alpha 0.5 set", orvex, frames, baseResident, blocks,
                  [&] { orvex.getCView3D().setAlpha_for_Transparency(0.5); });
     Turn("one turn at alpha 0.5", orvex, frames);
+    Drag(orvex, frames, baseResident, blocks);
+    MemoryAfter("after the drag", baseMalloc, baseResident);
+    HoldKey(orvex, frames, baseResident, blocks);
+    MemoryAfter("after the held key", baseMalloc, baseResident);
     SetOnTheView("alpha 1 again", orvex, frames, baseResident, blocks,
                  [&] { orvex.getCView3D().setAlpha_for_Transparency(1.0); });
     MemoryAfter("alpha 1 again", baseMalloc, baseResident);

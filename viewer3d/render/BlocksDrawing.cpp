@@ -692,6 +692,70 @@ bool StepAndComeBack(const FrameStep& step)
     return goOn;
 }
 
+// The batches of a frame the driver holds at once. A software rasterizer takes a batch after the
+// calling thread has set it up, and keeps the room of every batch set up and not yet drawn for as
+// long as its context lives: where its threads fall behind (the machine busy, or frames given
+// up one after the other, each leaving its batches to be drawn before the next frame's), that
+// room would grow with every batch. Waiting, before a batch is sent, until all but the last one
+// sent are drawn keeps it to a few batches whatever the load, and the rasterizer still draws one
+// batch while the next is set up.
+class BatchesInFlight {
+public:
+    BatchesInFlight()
+    {
+        if (QOpenGLContext* context = QOpenGLContext::currentContext()) {
+            m_fence = reinterpret_cast<PFNGLFENCESYNCPROC>(context->getProcAddress("glFenceSync"));
+            m_wait = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(context->getProcAddress("glClientWaitSync"));
+            m_delete = reinterpret_cast<PFNGLDELETESYNCPROC>(context->getProcAddress("glDeleteSync"));
+        }
+        if (!m_fence || !m_wait || !m_delete)
+            m_fence = nullptr;
+    }
+    ~BatchesInFlight()
+    {
+        if (m_fence)
+            for (std::size_t i = 0; i < m_count; ++i)
+                m_delete(m_sent[i]);
+    }
+    BatchesInFlight(const BatchesInFlight&) = delete;
+    BatchesInFlight& operator=(const BatchesInFlight&) = delete;
+
+    void WaitForRoom()
+    {
+        if (m_count < kHeld)
+            return;
+        if (!m_fence) {
+            glFinish();
+            m_count = 0;
+            return;
+        }
+        // However long it takes: the batch is drawn in the end.
+        while (m_wait(m_sent[0], GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(1000000000)) == GL_TIMEOUT_EXPIRED) {
+        }
+        m_delete(m_sent[0]);
+        for (std::size_t i = 1; i < m_count; ++i)
+            m_sent[i - 1] = m_sent[i];
+        --m_count;
+    }
+    void Sent()
+    {
+        if (!m_fence) {
+            ++m_count;
+            return;
+        }
+        if (GLsync sync = m_fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0))
+            m_sent[m_count++] = sync;
+    }
+
+private:
+    static constexpr std::size_t kHeld = 2;
+    PFNGLFENCESYNCPROC m_fence = nullptr;
+    PFNGLCLIENTWAITSYNCPROC m_wait = nullptr;
+    PFNGLDELETESYNCPROC m_delete = nullptr;
+    GLsync m_sent[kHeld] = {};
+    std::size_t m_count = 0;
+};
+
 } // namespace
 
 bool BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks& blocks, bool texturable,
@@ -859,6 +923,7 @@ bool BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
     glEnableClientState(GL_NORMAL_ARRAY);
     const GLsizei stride = GLsizei(floats * sizeof(float));
     int which = 0;
+    BatchesInFlight inFlight;
     Laid laid = lay(m_batch[0].get(), 0);
     for (;;) {
         std::future<Laid> next;
@@ -878,7 +943,9 @@ bool BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
             else
                 glColorPointer(4, GL_FLOAT, stride, from + 3);
             glNormalPointer(GL_FLOAT, stride, from + floats - 3);
+            inFlight.WaitForRoom();
             glDrawArrays(GL_QUADS, 0, GLsizei(4 * laid.quads));
+            inFlight.Sent();
             m_facesDrawn += qint64(laid.quads);
             ++m_batchesDrawn;
         }

@@ -25,7 +25,8 @@
 // a row's as one, and only the faces between the blocks of a row go one by one. Faces the driver
 // would cull are not laid. The faces are laid from the decided blocks a batch at a time, the next
 // batch on a helper thread while the driver takes the last, so that nothing per face is kept
-// between frames. Between batches the drawing asks its caller whether to go on, so that a long
+// between frames; no more than two batches sent wait in the driver to be drawn, whatever the
+// load or the frames given up. Between batches the drawing asks its caller whether to go on, so that a long
 // frame can let the window's events run and be given up for a newer one.
 
 #include "viewer3d/render/ContextLists.h"

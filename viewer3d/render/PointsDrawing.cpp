@@ -120,6 +120,11 @@ void PointsDrawing::SpitOutOpenGLCodeForAllGroups(PointGroups& groups, CView3D& 
             continue;
         glPointSize(GLfloat(std::max(1L, group->PointSize_Pixels())));
         glPushAttrib(GL_CURRENT_BIT);
+        // Lit, a point faces up as the tops of the blocks do, whatever normal the context was
+        // left with by what it drew before (the last triangle of an isosurface, nothing in a
+        // context made anew): under a scale of z that normal would be tilted and the points
+        // dimmed or brightened by the history of the context.
+        glNormal3f(0, 0, 1);
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);

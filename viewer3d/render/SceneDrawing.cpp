@@ -308,6 +308,10 @@ void ApplyLighting(const CLighting& lighting)
         glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, m.diffuse.data());
         glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, m.specular.data());
         glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
+        // A preset gives off no light of its own, whatever emission the context kept from the
+        // material drawn before it.
+        static constexpr RGBA kNoEmission{0, 0, 0, 1};
+        glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, kNoEmission.data());
         return;
     }
     const std::pair<enmMaterialPropertiesWithRGBA, GLenum> properties[] = {

@@ -49,6 +49,11 @@ std::size_t EstimatesDigest(const runtime::Array1<double>& estimates, const runt
 
 } // namespace
 
+QString NoEstimatesText()
+{
+    return QStringLiteral("None of the estimates where possible.  Check the parameters and try again.");
+}
+
 void ForgetToldUnestimatedPoints() { ToldEstimates().reset(); }
 
 void CheckForUnestimatedValues(const runtime::Array1<double>& estimates, const runtime::Array1<bool>& included,
@@ -67,8 +72,7 @@ void CheckForUnestimatedValues(const runtime::Array1<double>& estimates, const r
     if (!showMessages)
         return;
     if (includedCount == count) {
-        modModellingMessages::ShowMessage(
-            QStringLiteral("None of the estimates where possible.  Check the parameters and try again."));
+        modModellingMessages::ShowMessage(NoEstimatesText());
         success = false;
     } else if (count > 0) {
         const std::size_t digest = EstimatesDigest(estimates, included);

@@ -27,6 +27,9 @@ qint64 NodeNumber(qint32 i, qint32 j, qint32 k, qint32 numberOfX, qint32 numberO
 // True for an estimate that counts as unestimated: exactly -999 or exactly -1E+20.
 bool IsUnestimated(double estimate);
 
+// What the user is told when not one included block could be estimated.
+QString NoEstimatesText();
+
 // Counts the included blocks (nodes 1 to the upper bound of the estimates) whose estimate
 // is unestimated and, when showMessages is set, tells the user:
 // - every included block unestimated (also when none is included): "None of the estimates

@@ -131,6 +131,12 @@ bool EstimateOnGrid(const StatusText& status, qint32 inclusionContent, const Pol
                                                    true, compact, run, report);
     if (report.ErrorID() != 0)
         return false;
+    if (!run.Success) {
+        // Not one block could be estimated, and the user has been told so: there is no map, and
+        // the arrays of the map drawn before stay as they were, under no picture.
+        report.StopAlreadyTold(modInterpolationRuns::NoEstimatesText());
+        return false;
+    }
     NormaliseUnestimatedBlocks(run.Estimates);
     NormaliseUnestimatedBlocks(run.Variances);
     return true;

@@ -1,5 +1,5 @@
 // The frames of a small plan and a small grid of several layers, drawn as the view draws its
-// blocks (opaque and seen through, lit and unlit, under materials of their own, from above, from
+// blocks (opaque and seen through, lit and unlit, under materials of their own, mirrored, from above, from
 // below, from the side and turned), held to recorded pictures. A frame may differ from its
 // recorded picture only where two drawings of the same surface legitimately part: on a block's
 // edge, where one pixel's centre lies on the boundary between two faces and which of them covers
@@ -20,6 +20,10 @@
 // PLEXA_WRITE_BLOCK_FRAMES=<folder> writes the frames into that folder instead of comparing them.
 
 #include "GLSceneFixture.h"
+
+#include "viewer3d/render/ScenePainter.h"
+#include "viewer3d/scene/PointGroups.h"
+#include "viewer3d/scene/SelectionNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,6 +68,8 @@ struct Frame {
     long nx, ny, nz;
     Look look;
     Camera camera;
+    // Below 0 the grid is mirrored in z: a face turned towards the eye shows clockwise.
+    double scaleZ = 1;
 };
 
 const Frame kFrames[] = {
@@ -101,6 +107,11 @@ const Frame kFrames[] = {
     {"grid-copper-above", 8, 6, 4, Look::Copper, Camera::Above},
     {"grid-copper-side", 8, 6, 4, Look::Copper, Camera::Side},
     {"grid-seethrough-material-turned", 8, 6, 4, Look::SeeThroughMaterial, Camera::Turned},
+    // Seen through by the block alpha, back faces culled, mirrored: the faces culled and those
+    // drawn are the other way round.
+    {"grid-seethrough-mirrored-turned", 8, 6, 4, Look::SeeThrough, Camera::Turned, -1},
+    {"grid-seethrough-mirrored-side", 8, 6, 4, Look::SeeThrough, Camera::Side, -2},
+    {"plan-seethrough-mirrored-below", 12, 9, 1, Look::SeeThrough, Camera::Below, -1},
 };
 
 // A field over the grid with blocks outside the range to view, blocks without a value and blocks
@@ -159,6 +170,7 @@ QImage Draw(GLTarget& target, const Frame& f)
     HostedGrid h(f.nx, f.ny, f.nz);
     FillField(h);
     Aim(h, f.camera);
+    h.view.Scaling().Z().SetValueQuietly(f.scaleZ);
     h.view.setBackgroundColor(kBackground);
     CLighting& light = h.view.LightingProperties();
     light.setIsLightingEnabled(f.look != Look::OpaqueUnlit);
@@ -217,6 +229,35 @@ bool Near(const QColor& a, const QColor& b)
     return SameColour(a, b.red(), b.green(), b.blue(), 1);
 }
 
+// A frame may part from its recorded picture on the edges of faces only: every pixel matches
+// one of its recorded 3 x 3 neighbourhood, and those that match only a neighbour are a seam.
+void ExpectRecordedPicture(const QImage& frame, const char* name)
+{
+    const QImage recorded = QImage(RecordedPath(name)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(recorded.isNull()) << qPrintable(RecordedPath(name));
+    ASSERT_EQ(recorded.size(), frame.size());
+    int edge = 0, wrong = 0, shown = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QColor now = frame.pixelColor(x, y);
+            shown += recorded.pixelColor(x, y) != recorded.pixelColor(0, 0);
+            if (Near(now, recorded.pixelColor(x, y)))
+                continue;
+            bool neighbour = false;
+            for (int dy = -1; dy <= 1 && !neighbour; ++dy)
+                for (int dx = -1; dx <= 1 && !neighbour; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    neighbour = u >= 0 && v >= 0 && u < frame.width() && v < frame.height()
+                                && Near(now, recorded.pixelColor(u, v));
+                }
+            ++(neighbour ? edge : wrong);
+        }
+    EXPECT_GT(shown, 2000) << "the recorded frame shows little of the grid";
+    EXPECT_EQ(wrong, 0);
+    // A seam along some edges, never a face.
+    EXPECT_LE(edge, shown / 50) << edge << " of " << shown << " pixels differ on an edge";
+}
+
 TEST(BlockFrames, EveryFrameIsItsRecordedPicture)
 {
     GLTarget target;
@@ -230,29 +271,96 @@ TEST(BlockFrames, EveryFrameIsItsRecordedPicture)
             continue;
         }
         Keep(frame, QString::fromLatin1("frame-") + f.name);
-        const QImage recorded = QImage(RecordedPath(f.name)).convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(recorded.isNull()) << qPrintable(RecordedPath(f.name));
-        ASSERT_EQ(recorded.size(), frame.size());
-        int edge = 0, wrong = 0, shown = 0;
-        for (int y = 0; y < frame.height(); ++y)
-            for (int x = 0; x < frame.width(); ++x) {
-                const QColor now = frame.pixelColor(x, y);
-                shown += recorded.pixelColor(x, y) != recorded.pixelColor(0, 0);
-                if (Near(now, recorded.pixelColor(x, y)))
-                    continue;
-                bool neighbour = false;
-                for (int dy = -1; dy <= 1 && !neighbour; ++dy)
-                    for (int dx = -1; dx <= 1 && !neighbour; ++dx) {
-                        const int u = x + dx, v = y + dy;
-                        neighbour = u >= 0 && v >= 0 && u < frame.width() && v < frame.height()
-                                    && Near(now, recorded.pixelColor(u, v));
-                    }
-                ++(neighbour ? edge : wrong);
-            }
-        EXPECT_GT(shown, 2000) << "the recorded frame shows little of the grid";
-        EXPECT_EQ(wrong, 0);
-        // A seam along some edges, never a face.
-        EXPECT_LE(edge, shown / 50) << edge << " of " << shown << " pixels differ on an edge";
+        ExpectRecordedPicture(frame, f.name);
+    }
+}
+
+// A grid of thin layers scaled twenty times in z, lit, with samples posted on its top, is one
+// picture whatever the context drew before it: a frame seen through, a drawing that left the
+// current normal tilted (as the last triangle of an isosurface leaves it), a material of its own
+// with an emission before a preset. A context made anew (as the view makes one after blocks seen
+// through) draws the same picture as one that drew all that.
+TEST(BlockFrames, AZScaledGridIsItsRecordedPictureWhateverTheContextDrewBefore)
+{
+    enum class History { None, SeeThrough, TiltedNormal, Emission };
+    const struct {
+        const char* what;
+        const char* recorded;
+        bool preset;
+        History history;
+    } cases[] = {
+        {"in a context made anew", "grid-zscaled-points", false, History::None},
+        {"after a frame seen through", "grid-zscaled-points", false, History::SeeThrough},
+        {"after a drawing that left its normal tilted", "grid-zscaled-points", false, History::TiltedNormal},
+        {"a preset in a context made anew", "grid-zscaled-copper", true, History::None},
+        {"a preset after a material that gave off light", "grid-zscaled-copper", true, History::Emission},
+    };
+    const QString writeTo = qEnvironmentVariable("PLEXA_WRITE_BLOCK_FRAMES");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GLTarget target;
+        ASSERT_TRUE(target.ok);
+        HostedGrid h(8, 6, 4);
+        h.grid.SetupGridGeometry(8, 0, 1, 6, 0, 1, 4, 0, 0.1, false);
+        FillField(h);
+        Aim(h, Camera::Turned);
+        h.view.Scaling().Z().SetValueQuietly(20);
+        h.view.Translation().Z().SetValueQuietly(1.4 * h.view.Translation().Z().Value());
+        h.view.setBackgroundColor(kBackground);
+        CLighting& light = h.view.LightingProperties();
+        light.setIsLightingEnabled(true);
+        PointGroups points;
+        for (int k = 0; k < 12; ++k)
+            points.addPoint(0.5 + (k * 5) % 8, 0.5 + (k * 7) % 6, 0.5, 3 + 1.5 * k, "wells");
+        points.getGroup("wells")->setPointSize_Pixels(7);
+        SelectionNames names;
+        SceneToPaint scene;
+        scene.view = &h.view;
+        scene.grid = &h.grid;
+        scene.holder = &h.holder;
+        scene.points = &points;
+        scene.names = &names;
+        scene.sceneIsMoving = false;
+        ScenePainter painter;
+        PaintRequest request;
+        request.width = request.height = target.size;
+        request.drawAxes = false;
+        const auto paint = [&] {
+            painter.PaintMainPicture(scene, request);
+            glFinish();
+            return target.Image();
+        };
+        switch (c.history) {
+        case History::None:
+            break;
+        case History::SeeThrough:
+            paint();
+            h.view.setAlpha_for_Transparency(0.5);
+            paint();
+            ASSERT_FALSE(h.grid.Decided(false).Opaque());
+            h.view.setAlpha_for_Transparency(1);
+            break;
+        case History::TiltedNormal:
+            paint();
+            glNormal3f(0.6f, 0, -0.8f);
+            break;
+        case History::Emission:
+            light.setMaterialPropertyRGB(enmMaterialProperty_Emission, 0.4f, 0.4f, 0.4f);
+            paint();
+            break;
+        }
+        if (c.preset) {
+            light.setbUsePredefinedMaterial(true);
+            light.setCurrentSelectedmaterialIfbUsematerial(enmMaterial_Copper);
+        }
+        const QImage frame = paint();
+        if (!writeTo.isEmpty()) {
+            if (c.history == History::None)
+                frame.save(QDir(writeTo).filePath(QString::fromLatin1(c.recorded) + ".png"));
+            continue;
+        }
+        Keep(frame, QString::fromLatin1("frame-") + c.what);
+        ExpectRecordedPicture(frame, c.recorded);
     }
 }
 

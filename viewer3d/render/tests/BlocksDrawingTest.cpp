@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <malloc.h>
 #ifdef __SANITIZE_ADDRESS__
@@ -208,6 +209,44 @@ TEST(BlocksDrawing, WhatBlocksSeenThroughKeepGoesWithThem)
     // The opaque faces of the grid's outside take 2 x (150 x 150 + 2 x 150 x 8 x 2) quads of 64
     // bytes, under 4 MiB.
     EXPECT_GT(again - MallocInUseMiB(), 8 - 4) << "opaque again, the drawing keeps its batches";
+}
+
+// Ten frames seen through, the view turned before each, each given up midway as a newer view
+// gives it up, none waited for: what the driver holds of the batches set up and not yet drawn
+// stays a few batches whatever is left queued, where it grew with every frame given up. The
+// rasterizer is kept behind by faces that each cover much of a large picture.
+TEST(BlocksDrawing, TenChangingFramesSeenThroughHoldAFewBatchesOfTheDriversRoom)
+{
+    GLTarget target(2048);
+    ASSERT_TRUE(target.ok);
+    ManyBlocks many;
+    BlocksDrawing drawing;
+    CView3D& view = many.h.view;
+    // Near the grid, looking along it: every face spans much of the picture.
+    view.Translation().Z().SetValueQuietly(view.Translation().Z().Value() / 12);
+    const auto frame = [&](double turn, int batches) {
+        view.Rotation().setZAngle_Degrees(turn);
+        InitializeOpenGLState(target.size, target.size, false, true, false, true, true, true);
+        ClearToBackground(view.BackgroundColor());
+        LoadViewProjection(view, nullptr);
+        PushViewModelView(view, many.h.grid.BoundingCube());
+        int steps = 0;
+        DrawGridScene(many.h.grid, view, false, drawing, false, false, [&] { return ++steps < batches; });
+        PopViewModelView();
+    };
+    frame(0, 1000);
+    glFinish();
+    malloc_trim(0);
+    const double whole = MallocInUseMiB();
+    double most = whole;
+    for (int k = 1; k <= 10; ++k) {
+        frame(7.0 * k, 30);
+        most = std::max(most, MallocInUseMiB());
+    }
+    glFinish();
+    // The driver holds some 2 MiB of a batch of these faces; ten frames of thirty batches each
+    // left queued came to a hundred.
+    EXPECT_LT(most - whole, 24) << most - whole << " MiB above a whole frame";
 }
 
 // Between two shown blocks no face is sent; beside a block that does not show, one is.

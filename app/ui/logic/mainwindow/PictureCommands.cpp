@@ -287,6 +287,13 @@ void mnuViewThreeD_Click(PictureWindows& windows, ProgramState& s)
     // idle text as the others do. Shown before the redraw, it leaves the last word to what the
     // drawing says (a map the view cannot show is drawn in 2-D, and why).
     windows.SetStatusText(s.ReadyStatusText);
+    if (s.ANullPictureIsPresent) {
+        // The last map command drew no map: the arrays still hold the map before it, which is
+        // not the map the program holds now. As with no map drawn yet, the view the item
+        // chooses takes the next map.
+        windows.ControlMenuAndToolBarPropertiesOfMainForm();
+        return;
+    }
     if (on) {
         windows.Redraw(false);
         windows.ControlMenuAndToolBarPropertiesOfMainForm();

@@ -626,3 +626,59 @@ TEST_F(MapKeysOnScreen, DecisionPicturesTakeTheirGoalFromTheCustomAnalysis)
 }
 
 } // namespace
+
+namespace {
+
+// A map command that could estimate no block draws no map, in 2-D or in 3-D: the picture is
+// empty, and View > "View True 3d Model" then shows nothing of the map drawn before it (its
+// blocks are still in the program's arrays) until a map is drawn again, which opens in 3-D.
+TEST_F(MapKeysOnScreen, AMapWithNoBlockEstimatedLeavesNoEarlierMapInTheThreeDView)
+{
+    OpenLeadWorkspace();
+    EnterTheParameters();
+    ChooseMethod("Ordinary Kriging");
+    ClickKey(main->ToolbarKey("EstimationTool"));
+    ASSERT_FALSE(State().ANullPictureIsPresent);
+    // Seen in 3-D once, then in 2-D again.
+    QAction* threeD = main->MenuItem("mnuViewThreeD");
+    threeD->trigger();
+    QCoreApplication::processEvents();
+    viewer3d::Orvex& orvex = map->ThreeDViewer();
+    ASSERT_TRUE(orvex.bCanDisplay3D());
+    ASSERT_GT(CountScenePixels(orvex.pbxToDrawOn()->grabFramebuffer()).blocks, 1000);
+    threeD->setEnabled(true);
+    threeD->trigger();
+    ASSERT_FALSE(State().ThreeDViewIsOn);
+
+    frmControlPanel* panel = main->ControlPanel();
+    const auto searchRadius = [&](const QString& radius) {
+        for (int i = 0; i < 3; ++i)
+            panel->Model().SetText(QString("SearchParametersTextBox(%1)").arg(i), radius);
+    };
+    searchRadius("0.01");
+    answers->AnswerMessage(ui::MsgResult::Ok, "None of the estimates where possible");
+    ClickKey(main->ToolbarKey("EstimationTool"));
+    EXPECT_TRUE(State().ANullPictureIsPresent) << "no map was drawn";
+    EXPECT_EQ(map->windowTitle(), QString()) << "no map's title";
+    EXPECT_EQ(main->StatusText(), "Ready.");
+    Keep(main.get(), "no-estimate-2d");
+
+    threeD->setEnabled(true);
+    threeD->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(State().ThreeDViewIsOn);
+    EXPECT_TRUE(threeD->isChecked());
+    EXPECT_TRUE(orvex.isHidden()) << "the 3-D view shows " << orvex.Maintitle().toStdString();
+    EXPECT_EQ(map->windowTitle(), QString());
+    Keep(main.get(), "no-estimate-3d");
+
+    // The next map that estimates opens in 3-D, with its own blocks.
+    searchRadius("100");
+    ClickKey(main->ToolbarKey("EstimationTool"));
+    ASSERT_FALSE(State().ANullPictureIsPresent);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(orvex.isHidden());
+    EXPECT_GT(CountScenePixels(orvex.pbxToDrawOn()->grabFramebuffer()).blocks, 1000);
+}
+
+} // namespace
