@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace graphics {
 
@@ -68,12 +69,20 @@ void FormatLabelAndSetFont(QString& label, int labelCounter, bool forLegend, boo
 {
     const clsPictureTitleFormats& f = ThePicture;
     const QString& format = forLegend ? f.LegendFontType : forHorizontalAxis ? f.XAxisFontType : f.YAxisFontType;
+    if (AttemptDrawing([&] { label = runtime::Format(label, format); }))
+        return;
+    SetLabelFont(labelCounter, forLegend, forHorizontalAxis, ThePicture, surface);
+}
+
+void SetLabelFont(int labelCounter, bool forLegend, bool forHorizontalAxis, const clsMapStructure& ThePicture,
+                  draw::Surface& surface)
+{
+    const clsPictureTitleFormats& f = ThePicture;
     const QString& name = forLegend ? f.LegendFontName : forHorizontalAxis ? f.XAxisFontName : f.YAxisFontName;
     const long size = forLegend ? f.LegendFontSize : forHorizontalAxis ? f.XAxisFontSize : f.YAxisFontSize;
     const bool bold = forLegend ? f.LegendFontBold : forHorizontalAxis ? f.XAxisFontBold : f.YAxisFontBold;
     const bool italic = forLegend ? f.LegendFontItalic : forHorizontalAxis ? f.XAxisFontItalic : f.YAxisFontItalic;
     (void)AttemptDrawing([&] {
-        label = runtime::Format(label, format);
         if (labelCounter != 0)
             return;
         if (PrintingPicture(ThePicture))
@@ -102,9 +111,14 @@ QString CategoricalLegendEngine(const clsMapStructure& ThePicture, ColorLegend& 
         box.setFillColor(SurfaceColorOf(legend.CategoryColor(category)));
         box.Box(L, y1, L + W, y2, draw::kBlack);
     };
-    const auto label = [&](int counter, double threshold, double at) {
-        text = runtime::GeneralNumberText(threshold);
-        FormatLabelAndSetFont(text, counter, true, false, ThePicture, box);
+    // The thresholds' texts are chosen together, so that neighbouring thresholds read apart.
+    std::vector<double> thresholds;
+    for (int i = n - 1; i >= 2; --i)
+        thresholds.push_back(legend.CategoryThreshold(i));
+    const std::vector<QString> texts = runtime::DistinctNumberTexts(thresholds, ThePicture.LegendFontType);
+    const auto label = [&](int counter, double, double at) {
+        text = texts[std::size_t(counter)];
+        SetLabelFont(counter, true, false, ThePicture, box);
         box.setCurrentX(L + W);
         box.setCurrentY(at);
         box.Print(text);
@@ -159,19 +173,28 @@ QString ContinuousLegendEngine(const clsMapStructure& ThePicture, ColorLegend& l
     QString text;
     // A palette of fewer than five colours still labels its ends.
     const int step = std::max(1, int(std::lround(double(R) / 5.0)));
-    int counter = 0;
+    const auto labelled = [&](int i) { return abDrawTicks && (i % step == 0 || i == R || i == 1); };
+    // The labels' texts are chosen together, so that each reads apart from the next.
+    std::vector<double> values;
     for (int i = R; i >= 1; --i) {
-        box.FilledBox(L, T + double(i - 1) * H / R, L + W, T + double(i) * H / R,
-                      SurfaceColorOf(legend.ColorPalette(R - i + 1)));
-        if (!abDrawTicks || !(i % step == 0 || i == R || i == 1))
+        if (!labelled(i))
             continue;
         double value = i == R ? Max : i == 1 ? Min : Max - (Max - Min) * double(R - i) / double(R);
         // Near the largest double the product overflows (a label of -Inf): the same place,
         // the range divided first.
         if (!std::isfinite(value) && std::isfinite(Max) && std::isfinite(Min))
             value = Max - (Max / double(R) - Min / double(R)) * double(R - i);
-        text = runtime::GeneralNumberText(value);
-        FormatLabelAndSetFont(text, counter, true, false, ThePicture, box);
+        values.push_back(value);
+    }
+    const std::vector<QString> texts = runtime::DistinctNumberTexts(values, ThePicture.LegendFontType);
+    int counter = 0;
+    for (int i = R; i >= 1; --i) {
+        box.FilledBox(L, T + double(i - 1) * H / R, L + W, T + double(i) * H / R,
+                      SurfaceColorOf(legend.ColorPalette(R - i + 1)));
+        if (!labelled(i))
+            continue;
+        text = texts[std::size_t(counter)];
+        SetLabelFont(counter, true, false, ThePicture, box);
         box.setCurrentX(L + 1.1 * W);
         box.setCurrentY(T + double(R - i) * H / R - SignedTextHeight(box, text) / 2);
         box.Print(text);

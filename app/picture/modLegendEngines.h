@@ -35,6 +35,10 @@ QString ContinuousLegendEngine(const clsMapStructure& ThePicture, ColorLegend& l
 void FormatLabelAndSetFont(QString& label, int labelCounter, bool forLegend, bool forHorizontalAxis,
                            const clsMapStructure& ThePicture, draw::Surface& surface);
 
+// The font part of FormatLabelAndSetFont, for a label already in its text.
+void SetLabelFont(int labelCounter, bool forLegend, bool forHorizontalAxis, const clsMapStructure& ThePicture,
+                  draw::Surface& surface);
+
 // Whether the picture is being drawn on paper.
 bool PrintingPicture(const clsMapStructure& map);
 

@@ -5,6 +5,7 @@
 #include "viewer3d/control/tests/OrvexControlHost.h"
 
 #include "platform/draw/painter/PictureBoxWidget.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <QCheckBox>
@@ -461,6 +462,9 @@ TEST(OrvexPanelsValues, ARangeBoxKeepsItsWidthAndShowsANumberTooLongForItInENota
         // The general form of a tiny number is longer than the box; in the legend's form it fits.
         {"", -2.5e-310, tiniest, "-2.50E-310", "4.94E-324"},
         {"Standard", tiniest, 93.8612345391565, "0.00", "93.86"},
+        // Ends that read alike in the legend's form take the digits that tell them apart.
+        {"Fixed", 0, 1E-300, "0.00E+0", "1.00E-300"},
+        {"Fixed", 1.001, 1.002, "1.001", "1.002"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.maximumText);
@@ -479,7 +483,12 @@ TEST(OrvexPanelsValues, ARangeBoxKeepsItsWidthAndShowsANumberTooLongForItInENota
         // Only the labels' own numbers, in their short E notation, may take the column wider.
         EXPECT_EQ(p.FrameCheckBoxOptions->width() - p.lblValuetoView[0]->width(), columnWidth - labelWidth);
         EXPECT_GT(h.control.pbxToDrawOn()->width(), sceneWidth * 9 / 10);
-        // Left as shown, the boxes keep the view's exact range.
+        // Left as shown, the boxes keep the view's exact range; read back, their texts keep a
+        // range as well (the largest double's, rounded past it, reads as no number and is refused).
+        double minimumBack = -HUGE_VAL, maximumBack = HUGE_VAL;
+        (void)runtime::TryParseNumber(p.txtValuetoView[1]->text().remove(u','), minimumBack);
+        (void)runtime::TryParseNumber(p.txtValuetoView[0]->text().remove(u','), maximumBack);
+        EXPECT_LT(minimumBack, maximumBack);
         for (QLineEdit* box : p.txtValuetoView)
             h.TypeAndEnter(box, box->text());
         EXPECT_EQ(h.View().MinimumValuetoView(), c.minimum);
