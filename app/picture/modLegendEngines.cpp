@@ -47,7 +47,33 @@ void EnsurePalette(ColorLegend& legend)
     }
 }
 
+// Every so many colours of a continuous legend a label; a palette of fewer than five colours
+// still labels its ends.
+int ContinuousLabelStep(int R) { return std::max(1, int(std::lround(double(R) / 5.0))); }
+
 } // namespace
+
+std::vector<double> ContinuousLegendLabelValues(double Min, double Max, int R)
+{
+    std::vector<double> values;
+    const int step = ContinuousLabelStep(R);
+    for (int i = R; i >= 1; --i) {
+        if (!(i % step == 0 || i == R || i == 1))
+            continue;
+        double value = i == R ? Max : i == 1 ? Min : Max - (Max - Min) * double(R - i) / double(R);
+        // Near the largest double the product overflows (a label of -Inf): the same place,
+        // the range divided first.
+        if (!std::isfinite(value) && std::isfinite(Max) && std::isfinite(Min))
+            value = Max - (Max / double(R) - Min / double(R)) * double(R - i);
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::vector<QString> LegendLabelTexts(const std::vector<double>& values, const clsMapStructure& map)
+{
+    return runtime::DistinctNumberTexts(values, map.LegendFontType);
+}
 
 bool PrintingPicture(const clsMapStructure& map) { return map.PictureBox() && map.PictureBox()->IsPrinter(); }
 
@@ -111,11 +137,10 @@ QString CategoricalLegendEngine(const clsMapStructure& ThePicture, ColorLegend& 
         box.setFillColor(SurfaceColorOf(legend.CategoryColor(category)));
         box.Box(L, y1, L + W, y2, draw::kBlack);
     };
-    // The thresholds' texts are chosen together, so that neighbouring thresholds read apart.
     std::vector<double> thresholds;
-    for (int i = n - 1; i >= 2; --i)
+    for (int i = n - 1; i >= 2 && abDrawTicks; --i)
         thresholds.push_back(legend.CategoryThreshold(i));
-    const std::vector<QString> texts = runtime::DistinctNumberTexts(thresholds, ThePicture.LegendFontType);
+    const std::vector<QString> texts = LegendLabelTexts(thresholds, ThePicture);
     const auto label = [&](int counter, double, double at) {
         text = texts[std::size_t(counter)];
         SetLabelFont(counter, true, false, ThePicture, box);
@@ -171,22 +196,10 @@ QString ContinuousLegendEngine(const clsMapStructure& ThePicture, ColorLegend& l
     EnsurePalette(legend);
     const int R = legend.LegendResolution();
     QString text;
-    // A palette of fewer than five colours still labels its ends.
-    const int step = std::max(1, int(std::lround(double(R) / 5.0)));
+    const int step = ContinuousLabelStep(R);
     const auto labelled = [&](int i) { return abDrawTicks && (i % step == 0 || i == R || i == 1); };
-    // The labels' texts are chosen together, so that each reads apart from the next.
-    std::vector<double> values;
-    for (int i = R; i >= 1; --i) {
-        if (!labelled(i))
-            continue;
-        double value = i == R ? Max : i == 1 ? Min : Max - (Max - Min) * double(R - i) / double(R);
-        // Near the largest double the product overflows (a label of -Inf): the same place,
-        // the range divided first.
-        if (!std::isfinite(value) && std::isfinite(Max) && std::isfinite(Min))
-            value = Max - (Max / double(R) - Min / double(R)) * double(R - i);
-        values.push_back(value);
-    }
-    const std::vector<QString> texts = runtime::DistinctNumberTexts(values, ThePicture.LegendFontType);
+    const std::vector<QString> texts =
+        abDrawTicks ? LegendLabelTexts(ContinuousLegendLabelValues(Min, Max, R), ThePicture) : std::vector<QString>();
     int counter = 0;
     for (int i = R; i >= 1; --i) {
         box.FilledBox(L, T + double(i - 1) * H / R, L + W, T + double(i) * H / R,

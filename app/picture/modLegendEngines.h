@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace graphics {
 
@@ -34,6 +35,14 @@ QString ContinuousLegendEngine(const clsMapStructure& ThePicture, ColorLegend& l
 // the label as far as it got.
 void FormatLabelAndSetFont(QString& label, int labelCounter, bool forLegend, bool forHorizontalAxis,
                            const clsMapStructure& ThePicture, draw::Surface& surface);
+
+// What a continuous legend of R colours labels, from its top: the maximum, every fifth of the
+// range down, the minimum.
+std::vector<double> ContinuousLegendLabelValues(double minimum, double maximum, int R);
+
+// The texts of a legend's labels, chosen together so that neighbouring numbers read apart, in the
+// picture's legend format.
+std::vector<QString> LegendLabelTexts(const std::vector<double>& values, const clsMapStructure& map);
 
 // The font part of FormatLabelAndSetFont, for a label already in its text.
 void SetLabelFont(int labelCounter, bool forLegend, bool forHorizontalAxis, const clsMapStructure& ThePicture,
