@@ -611,21 +611,12 @@ NumberForm DistinctNumberForm(const std::vector<double>& values, const QString& 
                 return {more};
         }
     }
-    // E notation in three significant digits, or fewer where three have no room and fewer still
-    // tell the numbers apart; more where they take more, whatever the room.
-    const auto exponent = [](int digits) {
-        return NumberForm{(digits > 1 ? QStringLiteral("0.") + QString(digits - 1, u'0') : QStringLiteral("0"))
-                          + QStringLiteral("E+0")};
-    };
-    int fewest = 1;
-    while (fewest <= kMostSignificantDigits && !NeighboursReadApart(values, TextsIn(exponent(fewest), values)))
-        ++fewest;
-    if (fewest > kMostSignificantDigits)
-        return {QString(), true};
-    for (int digits = std::max(fewest, kENotationDigits); digits > fewest; --digits)
-        if (AllFit(values, TextsIn(exponent(digits), values), room))
-            return exponent(digits);
-    return exponent(fewest);
+    for (int digits = kENotationDigits; digits <= kMostSignificantDigits; ++digits) {
+        const NumberForm exponent{QStringLiteral("0.") + QString(digits - 1, u'0') + QStringLiteral("E+0")};
+        if (NeighboursReadApart(values, TextsIn(exponent, values)))
+            return exponent;
+    }
+    return {QString(), true};
 }
 
 std::vector<QString> DistinctNumberTexts(const std::vector<double>& values, const QString& pattern,

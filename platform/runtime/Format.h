@@ -63,9 +63,9 @@ bool HasRoomForTheDigits(const QString& text);
 // of equal value, and values that are not finite, may read alike): the pattern itself where
 // that does it and every text fits; else the pattern with up to four more decimals (one more
 // mantissa digit at a time for an E pattern, up to 15 significant digits) while the texts fit;
-// else E notation ("0.00E+0"), in three significant digits or as few as fit where three do not,
-// in more where it takes more; else the shortest E notation. A pattern that shows no number
-// ("Yes/No", a date) is kept as it is. Without a fits, HasRoomForTheDigits.
+// else E notation ("0.00E+0") in three significant digits or as many more as it takes; else the
+// shortest E notation. A pattern that shows no number ("Yes/No", a date) is kept as it is.
+// Without a fits, HasRoomForTheDigits.
 NumberForm DistinctNumberForm(const std::vector<double>& values, const QString& pattern,
                               const NumberTextFits& fits = {});
 

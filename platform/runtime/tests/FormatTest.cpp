@@ -168,29 +168,6 @@ TEST_P(DistinctNumbers, ReadApartAndBackBetweenTheirNeighbours)
 
 const double kAfterOne = std::nextafter(1.0, 2.0);
 
-// Where three digits of E notation have no room, fewer, but never so few that neighbours read
-// alike; where they take more, more, whatever the room.
-TEST(DistinctNumbersInARoom, FewerDigitsOnlyWhileTheNumbersStillReadApart)
-{
-    const auto eightCharacters = [](const QString& text) { return text.size() <= 8; };
-    const struct {
-        std::vector<double> values;
-        std::vector<const char*> texts;
-    } cases[] = {
-        {{1.15E-300, 9.04E-301, 6.59E-301}, {"1.2E-300", "9.0E-301", "6.6E-301"}},
-        {{3E-300, 2E-300, 1E-300}, {"3.0E-300", "2.0E-300", "1.0E-300"}},
-        {{1.1512E-300, 1.1514E-300}, {"1.1512E-300", "1.1514E-300"}},
-        {{2E+20, 3E+20}, {"2.00E+20", "3.00E+20"}},
-    };
-    for (const auto& c : cases) {
-        const std::vector<QString> texts =
-            runtime::DistinctNumberTexts(c.values, QStringLiteral("Fixed"), eightCharacters);
-        ASSERT_EQ(texts.size(), c.texts.size());
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            EXPECT_EQ(texts[i], QString::fromLatin1(c.texts[i]));
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Ranges, DistinctNumbers,
     ::testing::Values(
         DistinctCase{"an ordinary legend reads as its format has it",
