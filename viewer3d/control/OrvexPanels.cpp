@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <cmath>
 #include <functional>
 
 namespace viewer3d {
@@ -312,7 +313,9 @@ void Orvex::BumpIsoLevel(bool up)
     {
         FlagScope suspend(m_suspendPainting);
         const double top = m_view.HostMaximumValuetoView(), bottom = m_view.HostMinimumValuetoView();
-        const double step = (top - bottom) / 100;
+        // Divided first where the width of a range across the doubles would overflow.
+        const double width = top - bottom;
+        const double step = std::isfinite(width) ? width / 100 : top / 100 - bottom / 100;
         level = m_view.dLevelToHitIfDrawingIsoSurface() + (up ? step : -step);
         level = modUtilities::Max(modUtilities::Min(level, top), bottom);
     }

@@ -305,6 +305,16 @@ TEST(OrvexPanelsIsosurface, TheModeTheLevelAndTheSetCommand)
     flat.control.BumpIsoLevel(true);
     EXPECT_DOUBLE_EQ(flat.View().dLevelToHitIfDrawingIsoSurface(), 4);
 
+    // Ends near the largest double: the level starts in the middle and steps a hundredth, not
+    // at an overflowing Inf.
+    PanelsHost wide;
+    ASSERT_FALSE(wide.control.setupGrid(3, 3, 3, 0, 0, 0, 1, 1, 1, -1.7E+308, 1.7E+308, false));
+    EXPECT_EQ(wide.View().dLevelToHitIfDrawingIsoSurface(), 0);
+    wide.control.BumpIsoLevel(true);
+    EXPECT_DOUBLE_EQ(wide.View().dLevelToHitIfDrawingIsoSurface(), 3.4E+306);
+    ASSERT_FALSE(wide.control.setupGrid(3, 3, 3, 0, 0, 0, 1, 1, 1, 1.0E+308, 1.7E+308, false));
+    EXPECT_DOUBLE_EQ(wide.View().dLevelToHitIfDrawingIsoSurface(), 1.35E+308);
+
     // A grid that becomes one level thin while the isosurface is drawn ends on its blocks.
     flat.control.setModeDrawIsosurface(true);
     ASSERT_TRUE(flat.View().bDrawIsoSurface());
