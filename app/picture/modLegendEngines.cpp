@@ -91,11 +91,15 @@ double SignedTextHeight(const draw::Surface& surface, const QString& text)
 }
 
 void FormatLabelAndSetFont(QString& label, int labelCounter, bool forLegend, bool forHorizontalAxis,
-                           const clsMapStructure& ThePicture, draw::Surface& surface)
+                           const clsMapStructure& ThePicture, draw::Surface& surface, const std::vector<double>& row)
 {
     const clsPictureTitleFormats& f = ThePicture;
     const QString& format = forLegend ? f.LegendFontType : forHorizontalAxis ? f.XAxisFontType : f.YAxisFontType;
-    if (AttemptDrawing([&] { label = runtime::Format(label, format); }))
+    const bool inRow = labelCounter >= 0 && std::size_t(labelCounter) < row.size();
+    if (AttemptDrawing([&] {
+            label = inRow ? runtime::DistinctNumberForm(row, format).Text(row[std::size_t(labelCounter)])
+                          : runtime::Format(label, format);
+        }))
         return;
     SetLabelFont(labelCounter, forLegend, forHorizontalAxis, ThePicture, surface);
 }
