@@ -288,21 +288,27 @@ void clsGeneralGrapher::DrawGraphTickMarks(clsGraphStructure& g)
         const double dH = hmax - hmin, dV = vmax - vmin;
         const double across = 0.015 * (g.Top - g.Bottom);
         const double along = 0.015 * (g.Right - g.Left);
+        // Each axis's six numbers read apart from their neighbours.
+        std::vector<double> xs, ys;
         for (int k = 0; k <= 5; ++k) {
-            const double xk = hmin + dH / 5 * k;
+            xs.push_back(hmin + dH / 5 * k);
+            ys.push_back(vmin + dV / 5 * k);
+        }
+        for (int k = 0; k <= 5; ++k) {
+            const double xk = xs[std::size_t(k)];
             s.Line(xk, vmin + across, xk, vmin - across, draw::kBlack);
             m_labelText = runtime::GeneralNumberText(xk);
-            SetGraphLabelFormatAndFont(k, false, true, g, s);
+            SetGraphLabelFormatAndFont(k, false, true, g, s, xs);
             const double y = vmin - (vmin - g.Bottom) * g.XAxisVerticalPosition;
             s.setCurrentX(xk - s.TextWidth(m_labelText) / 2);
             s.setCurrentY(y - s.TextHeight(m_labelText) / 2);
             s.Print(m_labelText);
         }
         for (int k = 0; k <= 5; ++k) {
-            const double yk = vmin + dV / 5 * k;
+            const double yk = ys[std::size_t(k)];
             s.Line(hmin - along, yk, hmin + along, yk, draw::kBlack);
             m_labelText = runtime::GeneralNumberText(yk);
-            SetGraphLabelFormatAndFont(k, false, false, g, s);
+            SetGraphLabelFormatAndFont(k, false, false, g, s, ys);
             const double x = hmin - (hmin - g.Left) * g.YAxisHorizontalPosition;
             s.setCurrentX(x - s.TextWidth(m_labelText));
             s.setCurrentY(yk + s.TextHeight(m_labelText) / 2);
@@ -314,7 +320,7 @@ void clsGeneralGrapher::DrawGraphTickMarks(clsGraphStructure& g)
 }
 
 void clsGeneralGrapher::SetGraphLabelFormatAndFont(int index, bool legend, bool xAxis, clsGraphStructure& g,
-                                                   draw::Surface& surface)
+                                                   draw::Surface& surface, const std::vector<double>& row)
 {
     const clsPictureTitleFormats& f = g;
     const QString& format = legend ? f.LegendFontType : xAxis ? f.XAxisFontType : f.YAxisFontType;
@@ -322,7 +328,9 @@ void clsGeneralGrapher::SetGraphLabelFormatAndFont(int index, bool legend, bool 
         modModellingMessages::ShowMessage(UnsupportedFormatText());
         return;
     }
-    m_labelText = runtime::Format(m_labelText, format);
+    m_labelText = index >= 0 && std::size_t(index) < row.size()
+                      ? runtime::DistinctNumberForm(row, format).Text(row[std::size_t(index)])
+                      : runtime::Format(m_labelText, format);
     if (index != 0)
         return;
     if (surface.IsPrinter())

@@ -19,6 +19,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace graphics {
 
 // Where one histogram bar stands: from its class's lower to its upper bound, as high as its count.
@@ -39,9 +41,11 @@ public:
     void DrawGraphTickMarks(clsGraphStructure& graph);
     // Formats the label in hand with the legend's, the x axis's or the y axis's number format
     // and, at index 0, applies that kind's font. A pattern the formatter cannot honour gives
-    // one message and leaves the label plain and the font as it was.
+    // one message and leaves the label plain and the font as it was. Given the row of numbers
+    // labelled side by side (the label in hand the one at the index), in the form that reads
+    // them apart.
     void SetGraphLabelFormatAndFont(int index, bool legend, bool xAxis, clsGraphStructure& graph,
-                                    draw::Surface& surface);
+                                    draw::Surface& surface, const std::vector<double>& row = {});
 
     const QString& LabelText() const { return m_labelText; }
     void setLabelText(const QString& value) { m_labelText = value; }

@@ -654,9 +654,10 @@ void clsSpatialMapper::ContinuousLegendEngine(clsMapStructure& ThePicture, bool 
 }
 
 void clsSpatialMapper::SetLabelFormatAndFont(int labelCounter, bool forLegend, bool forHorizontalAxis,
-                                             clsMapStructure& ThePicture, draw::Surface& surface)
+                                             clsMapStructure& ThePicture, draw::Surface& surface,
+                                             const std::vector<double>& row)
 {
-    FormatLabelAndSetFont(m_labelText, labelCounter, forLegend, forHorizontalAxis, ThePicture, surface);
+    FormatLabelAndSetFont(m_labelText, labelCounter, forLegend, forHorizontalAxis, ThePicture, surface, row);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -772,11 +773,17 @@ bool clsSpatialMapper::DrawTickMarks(clsMapStructure& ThePicture)
         const double ymin = ThePicture.VerticalPlotMinimum;
         const double ymax = ThePicture.VerticalPlotMaximum;
         const double tickHeight = 0.015 * (ThePicture.Top - ThePicture.Bottom);
+        // Each axis's six numbers read apart from their neighbours.
+        std::vector<double> xs, ys;
         for (int i = 0; i <= 5; ++i) {
-            const double x = xmin + (xmax - xmin) / 5 * i;
+            xs.push_back(xmin + (xmax - xmin) / 5 * i);
+            ys.push_back(ymin + (ymax - ymin) / 5 * i);
+        }
+        for (int i = 0; i <= 5; ++i) {
+            const double x = xs[std::size_t(i)];
             s.Line(x, ymin + tickHeight, x, ymin - tickHeight, draw::kBlack);
             m_labelText = runtime::GeneralNumberText(x);
-            SetLabelFormatAndFont(i, false, true, ThePicture, s);
+            SetLabelFormatAndFont(i, false, true, ThePicture, s, xs);
             s.setCurrentX(x - SignedTextWidth(s, m_labelText) / 2);
             s.setCurrentY(ymin - (ymin - ThePicture.Bottom) * ThePicture.XAxisVerticalPosition
                           + SignedTextHeight(s, m_labelText) / 2);
@@ -784,10 +791,10 @@ bool clsSpatialMapper::DrawTickMarks(clsMapStructure& ThePicture)
         }
         const double tickWidth = 0.015 * (ThePicture.Right - ThePicture.Left);
         for (int j = 0; j <= 5; ++j) {
-            const double y = ymin + (ymax - ymin) / 5 * j;
+            const double y = ys[std::size_t(j)];
             s.Line(xmin - tickWidth, y, xmin + tickWidth, y, draw::kBlack);
             m_labelText = runtime::GeneralNumberText(y);
-            SetLabelFormatAndFont(j, false, false, ThePicture, s);
+            SetLabelFormatAndFont(j, false, false, ThePicture, s, ys);
             s.setCurrentX(xmin - (xmin - ThePicture.Left) * ThePicture.YAxisHorizontalPosition
                           - SignedTextWidth(s, m_labelText));
             s.setCurrentY(y - SignedTextHeight(s, m_labelText) / 2);

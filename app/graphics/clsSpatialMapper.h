@@ -19,6 +19,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace graphics {
 
 class clsSpatialMapper {
@@ -48,9 +50,10 @@ public:
     void CategoricalLegendEngine(clsMapStructure& ThePicture, bool abDrawTicks);
     void ContinuousLegendEngine(clsMapStructure& ThePicture, bool abDrawTicks);
     // Formats LabelText with the legend's or an axis's number format and, for the first label
-    // of a pass (counter 0), sets that font on the surface. Stops quietly at any failure.
+    // of a pass (counter 0), sets that font on the surface. Stops quietly at any failure. Given
+    // the row of numbers labelled side by side, in the form that reads them apart.
     void SetLabelFormatAndFont(int labelCounter, bool forLegend, bool forHorizontalAxis, clsMapStructure& ThePicture,
-                               draw::Surface& surface);
+                               draw::Surface& surface, const std::vector<double>& row = {});
 
     // ---- Building blocks.
     bool SetMapScale(clsMapStructure& ThePicture);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace modGraphContents {
 
@@ -109,7 +110,9 @@ bool ComputeHistogramBins(const runtime::Array1<double>& values, const runtime::
     };
     if (!values.IsAllocated() || classes < 1)
         return nothing();
-    double lo = 1E+20, hi = -1E+20;
+    // From the values themselves: a start of its own would stand in for the ends of values all
+    // beyond it, and their last class would stay empty.
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     std::vector<double> selected;
     for (long i = values.LBound(); i <= values.UBound(); ++i) {
         if (i < included.LBound() || i > included.UBound() || !included(i))
@@ -283,7 +286,8 @@ void BuildResultHistogram(graphics::clsGraphStructure& graph)
 
 void ComputeGraphScale(graphics::clsGraphStructure& graph, graphics::MapWindowHost* form)
 {
-    double xmin = 1E+20, ymin = 1E+20, xmax = -1E+20, ymax = -1E+20;
+    const double none = std::numeric_limits<double>::infinity();
+    double xmin = none, ymin = none, xmax = -none, ymax = -none;
     for (long i = 1; i <= graph.NumberOfLines(); ++i) {
         for (long j = 1; j <= graph.NumberOfValues(i); ++j) {
             xmin = std::min(xmin, graph.XValues(i, j));

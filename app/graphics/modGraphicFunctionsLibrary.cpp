@@ -26,15 +26,22 @@ constexpr double kEqualRangeWidening = 1E-8;
 
 using runtime::OneOf;
 
-// A running minimum and maximum over the values that are set.
+// A running minimum and maximum over the values that are set, starting from the first of them:
+// a start of its own would stand in for the minimum of values all above it.
 struct RunningRange {
     double minimum = kRangeStart;
     double maximum = -kRangeStart;
+    bool taken = false;
 
     void Take(double value)
     {
         if (value == kUnset)
             return;
+        if (!taken && !std::isnan(value)) {
+            minimum = maximum = value;
+            taken = true;
+            return;
+        }
         if (minimum > value)
             minimum = value;
         if (!(maximum >= value))
@@ -507,6 +514,7 @@ void ComputeResultPlotRange(clsMapStructure& map, long pictureContent, const run
     if (pictureContent == 9 || pictureContent == 23) {
         range.minimum = 0;
         range.maximum = 1;
+        range.taken = true;
     }
     range.StoreIn(map);
 }

@@ -4,6 +4,7 @@
 #include "app/picture/clsGISDraw.h"
 #include "app/picture/modApplyTitles.h"
 #include "app/picture/modDefaultLegends.h"
+#include "app/picture/modLegendEngines.h"
 #include "app/picture/modTitleKeywords.h"
 #include "app/modelling/modMinimumAndMaximum.h"
 #include "platform/runtime/Format.h"
@@ -224,9 +225,14 @@ void LayOutLegend(clsMapStructure& map, const Build& b, bool legendShown, bool r
     const bool onScreen = !surface.IsPrinter();
     double boxLeft = 0, boxTop = 0, boxHeight = 0, bandWidth = 0;
     if (onScreen) {
-        const double widthOfMaximum = surface.TextWidth(runtime::Format(map.DataPlotMaximum(), map.LegendFontType));
-        const double widthOfMinimum = surface.TextWidth(runtime::Format(map.DataPlotMinimum(), map.LegendFontType));
-        const double labelWidth = modMinimumAndMaximum::MaximumOfTwo(widthOfMaximum, widthOfMinimum);
+        // As wide as the widest label of the range the legend shows (at the palette a legend
+        // gets where it has none yet).
+        const std::int32_t colours =
+            map.Legend && map.Legend->LegendResolution() > 0 ? map.Legend->LegendResolution() : 300;
+        double labelWidth = 0;
+        for (const QString& label : graphics::LegendLabelTexts(
+                 graphics::ContinuousLegendLabelValues(map.DataPlotMinimum(), map.DataPlotMaximum(), colours), map))
+            labelWidth = modMinimumAndMaximum::MaximumOfTwo(labelWidth, surface.TextWidth(label));
         window.setColorLegendHeight(-kLegendBoxHeight * surface.ScaleHeight());
         window.setColorLegendWidth(0.025 * surface.ScaleWidth() + labelWidth);
         legendBox.setScale(window.ColorLegendLeft(), window.ColorLegendTop(), window.ColorLegendWidth(),

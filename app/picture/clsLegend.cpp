@@ -12,11 +12,18 @@ namespace {
 constexpr std::int32_t kDefaultResolution = 300;
 
 // The straight line through (x1, y1) and (x2, y2) evaluated at x; 1E+20 when the line is vertical.
+// Where the slope or the width overflows, x is placed by its share of the width instead.
 double LinearRule(double x1, double x2, double y1, double y2, double x)
 {
     if (x2 == x1)
         return 1E+20;
-    return y2 + (y2 - y1) / (x2 - x1) * (x - x2);
+    const double slope = (y2 - y1) / (x2 - x1);
+    if (std::isfinite(slope) && std::isfinite(x2 - x1))
+        return y2 + slope * (x - x2);
+    const double share = ShareOfRange(x, x1, x2);
+    if (std::isnan(share) && !std::isnan(x))
+        return y2 + slope * (x - x2);
+    return y1 + (y2 - y1) * share;
 }
 
 // Rounds to the nearest whole number, exact halves to the even neighbour.
@@ -198,6 +205,17 @@ bool RangeIsOneValue(double minimum, double maximum)
         return false;
     const double unit = std::ldexp(std::numeric_limits<double>::epsilon(), std::ilogb(larger));
     return std::abs(maximum - minimum) <= 128 * unit;
+}
+
+double ShareOfRange(double value, double minimum, double maximum)
+{
+    if (minimum == maximum || !std::isfinite(minimum) || !std::isfinite(maximum))
+        return std::numeric_limits<double>::quiet_NaN();
+    // Powers of two scale exactly: the larger end comes to between 1 and 2, where neither the
+    // width nor its reciprocal can overflow.
+    const int scale = -std::ilogb(std::max(std::abs(minimum), std::abs(maximum)));
+    const double low = std::ldexp(minimum, scale), high = std::ldexp(maximum, scale);
+    return (std::ldexp(value, scale) - low) / (high - low);
 }
 
 std::shared_ptr<ColorLegend> AsColorLegend(const std::shared_ptr<clsLegend>& legend)

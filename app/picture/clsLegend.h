@@ -133,6 +133,13 @@ private:
 // tell such ends apart (128 units are at most 3E-14 of the value).
 bool RangeIsOneValue(double minimum, double maximum);
 
+// Where a value lies in a range, as a share of its width: 0 at the minimum, 1 at the maximum,
+// beyond them outside it. Computed on the three scaled by one power of two, so that a range
+// narrower than the reciprocal of the largest double (from 1E-310 to 2E-310) and one wider
+// than the largest double (from -1.7E+308 to 1.7E+308) place their values as any other does.
+// NaN for a range of no width or with an end that is not finite.
+double ShareOfRange(double value, double minimum, double maximum);
+
 // A shared handle on the legend's viewer interface that keeps the legend alive.
 std::shared_ptr<ColorLegend> AsColorLegend(const std::shared_ptr<clsLegend>& legend);
 

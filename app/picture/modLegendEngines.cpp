@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace graphics {
 
@@ -46,7 +47,33 @@ void EnsurePalette(ColorLegend& legend)
     }
 }
 
+// Every so many colours of a continuous legend a label; a palette of fewer than five colours
+// still labels its ends.
+int ContinuousLabelStep(int R) { return std::max(1, int(std::lround(double(R) / 5.0))); }
+
 } // namespace
+
+std::vector<double> ContinuousLegendLabelValues(double Min, double Max, int R)
+{
+    std::vector<double> values;
+    const int step = ContinuousLabelStep(R);
+    for (int i = R; i >= 1; --i) {
+        if (!(i % step == 0 || i == R || i == 1))
+            continue;
+        double value = i == R ? Max : i == 1 ? Min : Max - (Max - Min) * double(R - i) / double(R);
+        // Near the largest double the product overflows (a label of -Inf): the same place,
+        // the range divided first.
+        if (!std::isfinite(value) && std::isfinite(Max) && std::isfinite(Min))
+            value = Max - (Max / double(R) - Min / double(R)) * double(R - i);
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::vector<QString> LegendLabelTexts(const std::vector<double>& values, const clsMapStructure& map)
+{
+    return runtime::DistinctNumberTexts(values, map.LegendFontType);
+}
 
 bool PrintingPicture(const clsMapStructure& map) { return map.PictureBox() && map.PictureBox()->IsPrinter(); }
 
@@ -64,16 +91,28 @@ double SignedTextHeight(const draw::Surface& surface, const QString& text)
 }
 
 void FormatLabelAndSetFont(QString& label, int labelCounter, bool forLegend, bool forHorizontalAxis,
-                           const clsMapStructure& ThePicture, draw::Surface& surface)
+                           const clsMapStructure& ThePicture, draw::Surface& surface, const std::vector<double>& row)
 {
     const clsPictureTitleFormats& f = ThePicture;
     const QString& format = forLegend ? f.LegendFontType : forHorizontalAxis ? f.XAxisFontType : f.YAxisFontType;
+    const bool inRow = labelCounter >= 0 && std::size_t(labelCounter) < row.size();
+    if (AttemptDrawing([&] {
+            label = inRow ? runtime::DistinctNumberForm(row, format).Text(row[std::size_t(labelCounter)])
+                          : runtime::Format(label, format);
+        }))
+        return;
+    SetLabelFont(labelCounter, forLegend, forHorizontalAxis, ThePicture, surface);
+}
+
+void SetLabelFont(int labelCounter, bool forLegend, bool forHorizontalAxis, const clsMapStructure& ThePicture,
+                  draw::Surface& surface)
+{
+    const clsPictureTitleFormats& f = ThePicture;
     const QString& name = forLegend ? f.LegendFontName : forHorizontalAxis ? f.XAxisFontName : f.YAxisFontName;
     const long size = forLegend ? f.LegendFontSize : forHorizontalAxis ? f.XAxisFontSize : f.YAxisFontSize;
     const bool bold = forLegend ? f.LegendFontBold : forHorizontalAxis ? f.XAxisFontBold : f.YAxisFontBold;
     const bool italic = forLegend ? f.LegendFontItalic : forHorizontalAxis ? f.XAxisFontItalic : f.YAxisFontItalic;
     (void)AttemptDrawing([&] {
-        label = runtime::Format(label, format);
         if (labelCounter != 0)
             return;
         if (PrintingPicture(ThePicture))
@@ -102,9 +141,13 @@ QString CategoricalLegendEngine(const clsMapStructure& ThePicture, ColorLegend& 
         box.setFillColor(SurfaceColorOf(legend.CategoryColor(category)));
         box.Box(L, y1, L + W, y2, draw::kBlack);
     };
-    const auto label = [&](int counter, double threshold, double at) {
-        text = runtime::GeneralNumberText(threshold);
-        FormatLabelAndSetFont(text, counter, true, false, ThePicture, box);
+    std::vector<double> thresholds;
+    for (int i = n - 1; i >= 2 && abDrawTicks; --i)
+        thresholds.push_back(legend.CategoryThreshold(i));
+    const std::vector<QString> texts = LegendLabelTexts(thresholds, ThePicture);
+    const auto label = [&](int counter, double, double at) {
+        text = texts[std::size_t(counter)];
+        SetLabelFont(counter, true, false, ThePicture, box);
         box.setCurrentX(L + W);
         box.setCurrentY(at);
         box.Print(text);
@@ -157,21 +200,18 @@ QString ContinuousLegendEngine(const clsMapStructure& ThePicture, ColorLegend& l
     EnsurePalette(legend);
     const int R = legend.LegendResolution();
     QString text;
-    // A palette of fewer than five colours still labels its ends.
-    const int step = std::max(1, int(std::lround(double(R) / 5.0)));
+    const int step = ContinuousLabelStep(R);
+    const auto labelled = [&](int i) { return abDrawTicks && (i % step == 0 || i == R || i == 1); };
+    const std::vector<QString> texts =
+        abDrawTicks ? LegendLabelTexts(ContinuousLegendLabelValues(Min, Max, R), ThePicture) : std::vector<QString>();
     int counter = 0;
     for (int i = R; i >= 1; --i) {
         box.FilledBox(L, T + double(i - 1) * H / R, L + W, T + double(i) * H / R,
                       SurfaceColorOf(legend.ColorPalette(R - i + 1)));
-        if (!abDrawTicks || !(i % step == 0 || i == R || i == 1))
+        if (!labelled(i))
             continue;
-        double value = i == R ? Max : i == 1 ? Min : Max - (Max - Min) * double(R - i) / double(R);
-        // Near the largest double the product overflows (a label of -Inf): the same place,
-        // the range divided first.
-        if (!std::isfinite(value) && std::isfinite(Max) && std::isfinite(Min))
-            value = Max - (Max / double(R) - Min / double(R)) * double(R - i);
-        text = runtime::GeneralNumberText(value);
-        FormatLabelAndSetFont(text, counter, true, false, ThePicture, box);
+        text = texts[std::size_t(counter)];
+        SetLabelFont(counter, true, false, ThePicture, box);
         box.setCurrentX(L + 1.1 * W);
         box.setCurrentY(T + double(R - i) * H / R - SignedTextHeight(box, text) / 2);
         box.Print(text);

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace graphics {
 
@@ -32,8 +33,23 @@ QString ContinuousLegendEngine(const clsMapStructure& ThePicture, ColorLegend& l
 // Formats a label with the picture's legend or axis number format and, for the first label of
 // a pass (counter 0), sets that font on the surface. Stops quietly at any failure, leaving
 // the label as far as it got.
+// Given the row of numbers labelled side by side (the label in hand the one at the counter), the
+// label takes the form in which they read apart (DistinctNumberForm).
 void FormatLabelAndSetFont(QString& label, int labelCounter, bool forLegend, bool forHorizontalAxis,
-                           const clsMapStructure& ThePicture, draw::Surface& surface);
+                           const clsMapStructure& ThePicture, draw::Surface& surface,
+                           const std::vector<double>& row = {});
+
+// What a continuous legend of R colours labels, from its top: the maximum, every fifth of the
+// range down, the minimum.
+std::vector<double> ContinuousLegendLabelValues(double minimum, double maximum, int R);
+
+// The texts of a legend's labels, chosen together so that neighbouring numbers read apart, in the
+// picture's legend format.
+std::vector<QString> LegendLabelTexts(const std::vector<double>& values, const clsMapStructure& map);
+
+// The font part of FormatLabelAndSetFont, for a label already in its text.
+void SetLabelFont(int labelCounter, bool forLegend, bool forHorizontalAxis, const clsMapStructure& ThePicture,
+                  draw::Surface& surface);
 
 // Whether the picture is being drawn on paper.
 bool PrintingPicture(const clsMapStructure& map);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -343,22 +344,31 @@ Rendered RenderSection(double magnitude, const QString& section)
     return result;
 }
 
+// The pattern a named number format stands for; none for a name that is not one of them.
+QString NamedPattern(const QString& name)
+{
+    const QString key = name.toLower();
+    if (key == u"currency")
+        return QStringLiteral("$#,##0.00;($#,##0.00)");
+    if (key == u"fixed")
+        return QStringLiteral("0.00");
+    if (key == u"standard")
+        return QStringLiteral("#,##0.00");
+    if (key == u"percent")
+        return QStringLiteral("0.00%");
+    if (key == u"scientific")
+        return QStringLiteral("0.00E+00");
+    return {};
+}
+
 QString NamedFormat(double value, const QString& name, bool& known)
 {
     known = true;
     const QString key = name.toLower();
     if (key == u"general number")
         return GeneralNumberText(value);
-    if (key == u"currency")
-        return Format(value, QStringLiteral("$#,##0.00;($#,##0.00)"));
-    if (key == u"fixed")
-        return Format(value, QStringLiteral("0.00"));
-    if (key == u"standard")
-        return Format(value, QStringLiteral("#,##0.00"));
-    if (key == u"percent")
-        return Format(value, QStringLiteral("0.00%"));
-    if (key == u"scientific")
-        return Format(value, QStringLiteral("0.00E+00"));
+    if (const QString pattern = NamedPattern(name); !pattern.isEmpty())
+        return Format(value, pattern);
     if (key == u"yes/no")
         return value != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
     if (key == u"true/false")
@@ -377,7 +387,10 @@ bool IsDateTimeOrTextPlaceholder(QChar c)
     return kPlaceholders.contains(c.toLower());
 }
 
-bool SectionIsSupported(const QString& section)
+// Visits the characters of a section that are not escaped or quoted, by their index, until a
+// visit returns false; false when one did.
+template <class Visit>
+bool VisitUnquoted(const QString& section, Visit&& visit)
 {
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QChar c = section[i];
@@ -386,19 +399,31 @@ bool SectionIsSupported(const QString& section)
         } else if (c == u'"') {
             const qsizetype close = section.indexOf(u'"', i + 1);
             i = close < 0 ? section.size() : close;
-        } else if (c.toLower() == u'a') {
-            // AM/PM, A/P and AMPM mark a time; any other "a" is shown as itself.
-            const QString rest = section.mid(i).toLower();
-            if (rest.startsWith(u"am/pm") || rest.startsWith(u"a/p") || rest.startsWith(u"ampm"))
-                return false;
-        } else if ((c == u'E' || c == u'e') && i + 1 < section.size()
-                   && (section[i + 1] == u'+' || section[i + 1] == u'-')) {
-            ++i;
-        } else if (IsDateTimeOrTextPlaceholder(c)) {
+        } else if (!visit(i)) {
             return false;
         }
     }
     return true;
+}
+
+bool IsExponentAt(const QString& section, qsizetype i)
+{
+    return (section[i] == u'E' || section[i] == u'e') && i + 1 < section.size()
+           && (section[i + 1] == u'+' || section[i + 1] == u'-');
+}
+
+bool SectionIsSupported(const QString& section)
+{
+    return VisitUnquoted(section, [&section](qsizetype i) {
+        const QChar c = section[i];
+        if (c.toLower() == u'a') {
+            // AM/PM, A/P and AMPM mark a time; any other "a" is shown as itself.
+            const QString rest = section.mid(i).toLower();
+            return !(rest.startsWith(u"am/pm") || rest.startsWith(u"a/p") || rest.startsWith(u"ampm"));
+        }
+        // The e of an exponent is no date or time.
+        return IsExponentAt(section, i) || !IsDateTimeOrTextPlaceholder(c);
+    });
 }
 
 } // namespace
@@ -449,6 +474,155 @@ QString Format(const QString& text, const QString& pattern)
     if (!TryParseNumber(text, value))
         return text;
     return Format(value, pattern);
+}
+
+namespace {
+
+// More decimals than this on a fixed pattern read worse than E notation.
+constexpr int kMoreDecimals = 4;
+constexpr int kMostSignificantDigits = 15;
+constexpr int kENotationDigits = 3;
+
+// Whether a section's mantissa is followed by an exponent; where its last digit placeholder and
+// its point stand (-1 for none).
+struct MantissaPlaces {
+    bool exponent = false;
+    qsizetype lastDigit = -1;
+    qsizetype point = -1;
+};
+
+MantissaPlaces PlacesIn(const QString& section)
+{
+    MantissaPlaces places;
+    VisitUnquoted(section, [&](qsizetype i) {
+        const QChar c = section[i];
+        if (IsExponentAt(section, i)) {
+            places.exponent = true;
+            return false;
+        }
+        if (c == u'0' || c == u'#')
+            places.lastDigit = i;
+        else if (c == u'.' && places.point < 0)
+            places.point = i;
+        return true;
+    });
+    return places;
+}
+
+// The pattern with one more decimal in the mantissa of each section that shows digits; none when
+// its first section shows none.
+std::optional<QString> WithOneMoreDecimal(const QString& pattern)
+{
+    QStringList sections = Sections(pattern);
+    for (qsizetype k = 0; k < sections.size(); ++k) {
+        QString& section = sections[k];
+        const MantissaPlaces places = PlacesIn(section);
+        if (places.lastDigit < 0) {
+            if (k == 0)
+                return std::nullopt;
+            continue;
+        }
+        if (places.point < 0)
+            section.insert(places.lastDigit + 1, QStringLiteral(".0"));
+        else
+            section.insert(places.lastDigit > places.point ? places.lastDigit + 1 : places.point + 1, u'0');
+    }
+    return sections.join(u';');
+}
+
+QString ShortestENotation(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    return QString::fromLatin1(buffer, result.ptr - buffer).toUpper();
+}
+
+std::vector<QString> TextsIn(const NumberForm& form, const std::vector<double>& values)
+{
+    std::vector<QString> texts;
+    texts.reserve(values.size());
+    for (const double value : values)
+        texts.push_back(form.Text(value));
+    return texts;
+}
+
+bool NeighboursReadApart(const std::vector<double>& values, const std::vector<QString>& texts)
+{
+    for (std::size_t i = 1; i < values.size(); ++i)
+        if (std::isfinite(values[i - 1]) && std::isfinite(values[i]) && values[i - 1] != values[i]
+            && texts[i - 1] == texts[i])
+            return false;
+    return true;
+}
+
+bool AllFit(const std::vector<double>& values, const std::vector<QString>& texts, const NumberTextFits& fits)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (std::isfinite(values[i]) && !fits(texts[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString NumberForm::Text(double value) const
+{
+    if (shortest && std::isfinite(value))
+        return ShortestENotation(value);
+    return Format(value, pattern);
+}
+
+bool HasRoomForTheDigits(const QString& text)
+{
+    int whole = 0;
+    for (const QChar c : text) {
+        if (c == u'.' || c == u'E' || c == u'e')
+            break;
+        whole += c.isDigit() ? 1 : 0;
+    }
+    return whole <= kMostSignificantDigits;
+}
+
+NumberForm DistinctNumberForm(const std::vector<double>& values, const QString& pattern, const NumberTextFits& fits)
+{
+    const NumberTextFits room = fits ? fits : NumberTextFits(HasRoomForTheDigits);
+    const bool general = pattern.isEmpty() || pattern.compare(u"general number", Qt::CaseInsensitive) == 0;
+    const QString named = NamedPattern(pattern);
+    bool otherName = false;
+    NamedFormat(0, pattern, otherName);
+    if (!general && named.isEmpty() && (otherName || !IsSupportedNumberFormat(pattern)))
+        return {pattern};
+
+    std::vector<QString> texts = TextsIn({pattern}, values);
+    if (NeighboursReadApart(values, texts) && AllFit(values, texts, room))
+        return {pattern};
+    if (!general && AllFit(values, texts, room)) {
+        QString more = named.isEmpty() ? pattern : named;
+        const int most = PlacesIn(Sections(more).front()).exponent ? kMostSignificantDigits : kMoreDecimals;
+        for (int extra = 1; extra <= most; ++extra) {
+            const std::optional<QString> next = WithOneMoreDecimal(more);
+            if (!next)
+                break;
+            more = *next;
+            texts = TextsIn({more}, values);
+            if (!AllFit(values, texts, room))
+                break;
+            if (NeighboursReadApart(values, texts))
+                return {more};
+        }
+    }
+    for (int digits = kENotationDigits; digits <= kMostSignificantDigits; ++digits) {
+        const NumberForm exponent{QStringLiteral("0.") + QString(digits - 1, u'0') + QStringLiteral("E+0")};
+        if (NeighboursReadApart(values, TextsIn(exponent, values)))
+            return exponent;
+    }
+    return {QString(), true};
+}
+
+std::vector<QString> DistinctNumberTexts(const std::vector<double>& values, const QString& pattern,
+                                         const NumberTextFits& fits)
+{
+    return TextsIn(DistinctNumberForm(values, pattern, fits), values);
 }
 
 } // namespace runtime

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 namespace runtime {
 
 // Formats a number for display with a named format or a pattern.
@@ -37,5 +40,37 @@ bool IsSupportedNumberFormat(const QString& pattern);
 // Format of a text: a text holding a number (TryParseNumber) is formatted as that
 // number; any other text is returned unchanged.
 QString Format(const QString& text, const QString& pattern);
+
+// A form in which numbers standing side by side (a legend's labels, an axis's ticks, the two ends
+// of a range) are shown: a Format pattern, or the shortest E notation that reads back to the
+// value itself, for numbers that differ only past the 15 digits a pattern shows.
+struct NumberForm {
+    QString pattern;
+    bool shortest = false;
+
+    QString Text(double value) const;
+};
+
+// Whether a text has room where it is shown.
+using NumberTextFits = std::function<bool(const QString&)>;
+
+// The room of a number's text where nothing else limits it: at most 15 digits before its point,
+// as many as a double carries; past them a fixed pattern only writes out zeros (309 of them near
+// the largest double). The decimals a pattern asks for always have room.
+bool HasRoomForTheDigits(const QString& text);
+
+// The form in which each value reads differently from its neighbours in the list (neighbours
+// of equal value, and values that are not finite, may read alike): the pattern itself where
+// that does it and every text fits; else the pattern with up to four more decimals (one more
+// mantissa digit at a time for an E pattern, up to 15 significant digits) while the texts fit;
+// else E notation ("0.00E+0") in three significant digits or as many more as it takes; else the
+// shortest E notation. A pattern that shows no number ("Yes/No", a date) is kept as it is.
+// Without a fits, HasRoomForTheDigits.
+NumberForm DistinctNumberForm(const std::vector<double>& values, const QString& pattern,
+                              const NumberTextFits& fits = {});
+
+// The values' texts in their DistinctNumberForm.
+std::vector<QString> DistinctNumberTexts(const std::vector<double>& values, const QString& pattern,
+                                         const NumberTextFits& fits = {});
 
 } // namespace runtime

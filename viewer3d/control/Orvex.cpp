@@ -841,7 +841,10 @@ std::optional<ControlError> Orvex::setupGrid(long numberXValues, long numberYVal
         LogEnter(QStringLiteral(".CView3D.clsAxesForCube.SetThingsUpUsingClsCube "));
         m_view.AxesForCube().SetThingsUpUsingClsCube(*m_grid.BoundingCube(), false);
         LogLeaveAndAnnounce(QStringLiteral(".CView3D.clsAxesForCube.SetThingsUpUsingClsCube "));
-        m_view.setdLevelToHitIfDrawingIsoSurface((m_view.MaximumValuetoView() + m_view.MinimumValuetoView()) / 2);
+        // Halved first where the sum of ends near the largest double would overflow.
+        const double top = m_view.MaximumValuetoView(), bottom = m_view.MinimumValuetoView();
+        const double middle = (top + bottom) / 2;
+        m_view.setdLevelToHitIfDrawingIsoSurface(std::isfinite(middle) ? middle : top / 2 + bottom / 2);
 
         if (bUpdateViewToDefault) {
             LogEnter(QStringLiteral("UpdateViewToDefault "));

@@ -320,6 +320,8 @@ public:
     void ShowCurrentIsoLevel(double level);
     // 0 the maximum, 1 the minimum to view: the box shows the view's value.
     void LoadValueToViewBox(int index);
+    // The same for the box of the range's other end, unless the user is typing into it.
+    void LoadOtherValueToViewBox(int index);
     // The text a value-range box shows for the view's value: 0 the maximum, 1 the minimum.
     QString ValueToViewBoxText(int index) const;
     // 1 to 3: the axis scaling box shows the view's x, y or z scale.

@@ -97,6 +97,7 @@ void Orvex::FitScaledGridInFront()
 void Orvex::NewMinimumViewValue(double)
 {
     LoadValueToViewBox(1);
+    LoadOtherValueToViewBox(0);
     if (m_firstPaintDone && m_respondToViewEvents)
         pbxToDrawOn_Paint();
 }
@@ -104,6 +105,7 @@ void Orvex::NewMinimumViewValue(double)
 void Orvex::NewMaximumViewValue(double)
 {
     LoadValueToViewBox(0);
+    LoadOtherValueToViewBox(1);
     if (m_firstPaintDone && m_respondToViewEvents)
         pbxToDrawOn_Paint();
 }

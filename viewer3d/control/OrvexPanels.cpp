@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <cmath>
 #include <functional>
 
 namespace viewer3d {
@@ -312,7 +313,9 @@ void Orvex::BumpIsoLevel(bool up)
     {
         FlagScope suspend(m_suspendPainting);
         const double top = m_view.HostMaximumValuetoView(), bottom = m_view.HostMinimumValuetoView();
-        const double step = (top - bottom) / 100;
+        // Divided first where the width of a range across the doubles would overflow.
+        const double width = top - bottom;
+        const double step = std::isfinite(width) ? width / 100 : top / 100 - bottom / 100;
         level = m_view.dLevelToHitIfDrawingIsoSurface() + (up ? step : -step);
         level = modUtilities::Max(modUtilities::Min(level, top), bottom);
     }
@@ -454,16 +457,26 @@ void Orvex::LoadValueToViewBox(int index)
     // its width: a number too long for it reads in E notation, so that no map's range widens the
     // column of the basic options over the scene.
     QLineEdit* box = m_panels->txtValuetoView[std::size_t(index)];
-    if (ShowValueKeepingWidth(*box, ValueToViewBound(m_view, index), m_legendMap.LegendFontType) && m_firstShowDone
+    if (ShowValueKeepingWidth(*box, ValueToViewBound(m_view, index), m_view.MinimumValuetoView(),
+                              m_view.MaximumValuetoView(), m_legendMap.LegendFontType)
+        && m_firstShowDone
         && !m_arrangingControls)
         arrangeControls();
     box->update();
 }
 
+void Orvex::LoadOtherValueToViewBox(int index)
+{
+    // The digits of both boxes are chosen from both ends of the range; a box the user is typing
+    // into keeps what was typed.
+    if ((index == 0 || index == 1) && !m_panels->txtValuetoView[std::size_t(index)]->isModified())
+        LoadValueToViewBox(index);
+}
+
 QString Orvex::ValueToViewBoxText(int index) const
 {
     return ValueToViewTextWithin(*m_panels->txtValuetoView[std::size_t(index)], ValueToViewBound(m_view, index),
-                                 m_legendMap.LegendFontType);
+                                 m_view.MinimumValuetoView(), m_view.MaximumValuetoView(), m_legendMap.LegendFontType);
 }
 
 void Orvex::LoadScalingBox(int index)

@@ -13,11 +13,24 @@
 
 namespace viewer3d {
 
-QString ValueToViewText(double value, const QString& legendFormat)
+namespace {
+
+// The form the viewer's own legend and its isolevel read in.
+const QString kViewerENotation = QStringLiteral("0.00E+0");
+
+runtime::NumberForm ValueToViewForm(double minimum, double maximum, const QString& legendFormat,
+                                    const runtime::NumberTextFits& fits)
 {
-    if (legendFormat.isEmpty() || !runtime::IsSupportedNumberFormat(legendFormat))
-        return runtime::GeneralNumberText(value);
-    return runtime::Format(value, legendFormat);
+    const QString format =
+        legendFormat.isEmpty() || !runtime::IsSupportedNumberFormat(legendFormat) ? QString() : legendFormat;
+    return runtime::DistinctNumberForm({minimum, maximum}, format, fits);
+}
+
+} // namespace
+
+QString ValueToViewText(double value, double minimum, double maximum, const QString& legendFormat)
+{
+    return ValueToViewForm(minimum, maximum, legendFormat, {}).Text(value);
 }
 
 int WidthShowingWhole(const QLineEdit& box, const QString& text)
@@ -36,7 +49,7 @@ int WidthShowingWhole(const QLineEdit& box, const QString& text)
     return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, box.height()), &box).width();
 }
 
-QString ViewerENotationText(double value) { return runtime::Format(value, QStringLiteral("0.00E+0")); }
+QString ViewerENotationText(double value) { return runtime::Format(value, kViewerENotation); }
 
 namespace {
 
@@ -69,27 +82,36 @@ int GivenWidth(QLineEdit& box)
 
 } // namespace
 
-QString ValueToViewTextWithin(const QLineEdit& box, double value, const QString& legendFormat)
+QString ValueToViewTextWithin(const QLineEdit& box, double value, double minimum, double maximum,
+                              const QString& legendFormat)
 {
-    const QString text = ValueToViewText(value, legendFormat);
-    if (WidthShowingWhole(box, text) <= box.width())
+    // Each end too long for its box on its own reads in E notation; the other keeps the legend's
+    // form where it shows whole.
+    const auto anyRoom = [](const QString&) { return true; };
+    const QString text = ValueToViewForm(minimum, maximum, legendFormat, anyRoom).Text(value);
+    if (runtime::HasRoomForTheDigits(text) && WidthShowingWhole(box, text) <= box.width())
         return text;
-    return ViewerENotationText(value);
+    return runtime::DistinctNumberForm({minimum, maximum}, kViewerENotation).Text(value);
 }
 
-bool ShowValueKeepingWidth(QLineEdit& box, double value, const QString& legendFormat)
+bool ShowValueKeepingWidth(QLineEdit& box, double value, double minimum, double maximum,
+                           const QString& legendFormat)
 {
-    const int width = std::max(box.width(), WidthShowingWhole(box, WidestENotationText(box)));
-    const bool changed = width != box.width();
-    if (changed) {
+    const int given = box.width();
+    const auto widen = [&box](int width) {
+        if (width <= box.width())
+            return;
         // A box of a fixed width in a layout keeps a fixed width.
         if (box.minimumWidth() == box.maximumWidth())
             box.setFixedWidth(width);
         box.resize(width, box.height());
-    }
-    box.setText(ValueToViewTextWithin(box, value, legendFormat));
+    };
+    widen(WidthShowingWhole(box, WidestENotationText(box)));
+    // Only E notation can be wider than the box: it is the form chosen whatever the room.
+    widen(WidthShowingWhole(box, ValueToViewTextWithin(box, value, minimum, maximum, legendFormat)));
+    box.setText(ValueToViewTextWithin(box, value, minimum, maximum, legendFormat));
     box.setCursorPosition(0);
-    return changed;
+    return box.width() != given;
 }
 
 bool ShowWholeText(QLineEdit& box, const QString& text, const std::vector<QLineEdit*>& alongside)

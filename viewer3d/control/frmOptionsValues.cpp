@@ -156,11 +156,13 @@ bool IsValueRangeBox(const frmOptions& f, int index)
 }
 
 // The view's value range reads in the boxes as the legend of the control owning the view
-// labels it; a view without such a control has no legend and shows the general number form.
+// labels it, with the digits that tell its ends apart; a view without such a control has no
+// legend and shows the general number form.
 QString ValueRangeText(const CView3D& v, double value)
 {
     const auto* host = dynamic_cast<const OptionsHost*>(v.ParentControl());
-    return ValueToViewText(value, host ? host->LegendNumberFormat() : QString());
+    return ValueToViewText(value, v.MinimumValuetoView(), v.MaximumValuetoView(),
+                           host ? host->LegendNumberFormat() : QString());
 }
 
 // A value of the view's range (a bound, the isolevel) shown whole in its box as the legend
@@ -244,10 +246,10 @@ void frmOptions::LoadValuesIntoControls(viewer3d::CView3D* view)
                 break;
             }
 
-    lblControl(idxTxtMinimumValuetoView)
-        ->setText(QStringLiteral("Min ") + runtime::Format(view->HostMinimumValuetoView(), QStringLiteral("0.0E+0")));
-    lblControl(idxTxtMaximumValuetoView)
-        ->setText(QStringLiteral("Max ") + runtime::Format(view->HostMaximumValuetoView(), QStringLiteral("0.0E+0")));
+    const std::vector<QString> hostRange = runtime::DistinctNumberTexts(
+        {view->HostMinimumValuetoView(), view->HostMaximumValuetoView()}, QStringLiteral("0.0E+0"));
+    lblControl(idxTxtMinimumValuetoView)->setText(QStringLiteral("Min ") + hostRange[0]);
+    lblControl(idxTxtMaximumValuetoView)->setText(QStringLiteral("Max ") + hostRange[1]);
 
     for (int index = 0; index < nextTextControlIndex(); ++index)
         if (txtControl(index))

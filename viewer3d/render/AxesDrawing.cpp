@@ -425,14 +425,18 @@ void AxesDrawing::Draw(const clsAxesForCube& axes, const std::array<std::array<b
             }
             glEnd();
 
+            // The digits come from the ticks' step: neighbouring ticks never read alike.
+            std::vector<double> shown;
+            for (const double value : ticks)
+                shown.push_back(a == 3 && zNegative ? -value : value);
+            const std::vector<QString> tickTexts = runtime::DistinctNumberTexts(shown, numberFormat);
             std::vector<QString> numbers;
             std::vector<V> places;
             std::vector<QRectF> boxes;
             for (std::size_t i = 0; i < ticks.size(); ++i) {
                 if ((i == 0 && !member.bIncludeNumberAtZMin) || (i + 1 == ticks.size() && !member.bIncludeNumberAtZMax))
                     continue;
-                const double shown = a == 3 && zNegative ? -ticks[i] : ticks[i];
-                numbers.push_back(runtime::Format(shown, numberFormat));
+                numbers.push_back(tickTexts[i]);
                 places.push_back(at[i] + out * (tick * 4));
                 boxes.push_back(ScreenBoxOfNumber(modelView, projection, viewport, Vector(places.back()), em,
                                                   Text3DDrawing::StringWidth(m_font, numbers.back())));

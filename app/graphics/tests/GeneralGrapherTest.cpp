@@ -111,6 +111,32 @@ TEST(GeneralGrapher, NoSeriesDrawsAxesTicksAndTitlesOnly)
     EXPECT_TRUE(f.host.polygonCalls.contains("HidePolygonLineControls"));
 }
 
+// The numbers along an axis read apart from their neighbours, in the axis's format where that
+// does it (a histogram of values all beyond 1E+20 wrote out 24 digits a label, running into
+// each other).
+TEST(GeneralGrapher, AxisNumbersReadApartInTheirFormatOrInENotation)
+{
+    const struct {
+        double minimum, maximum;
+        const char* format;
+        QStringList labels;
+    } cases[] = {
+        {0, 10, "Fixed", {"0.00", "2.00", "4.00", "6.00", "8.00", "10.00"}},
+        {2E+20, 3E+20, "Standard", {"2.00E+20", "2.20E+20", "2.40E+20", "2.60E+20", "2.80E+20", "3.00E+20"}},
+        {178605, 181390, "0.00E+0", {"1.786E+5", "1.792E+5", "1.797E+5", "1.803E+5", "1.808E+5", "1.814E+5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        GraphFixture f;
+        f.graph.setNumberOfLines(0);
+        f.graph.HorizontalPlotMinimum = c.minimum;
+        f.graph.HorizontalPlotMaximum = c.maximum;
+        f.graph.XAxisFontType = QString::fromLatin1(c.format);
+        clsGeneralGrapher().DrawGraphTickMarks(f.graph);
+        EXPECT_EQ(f.recorded().Texts().mid(0, 6), c.labels);
+    }
+}
+
 TEST(GeneralGrapher, PolylinesCirclesPointTextsAndLegendRows)
 {
     GraphFixture f;

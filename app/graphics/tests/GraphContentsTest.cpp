@@ -118,6 +118,21 @@ TEST(GraphContents, ScaleOfAHistogramAndOfASinglePoint)
     EXPECT_EQ(none.HorizontalPlotMaximum, 1);
     EXPECT_EQ(none.VerticalPlotMinimum, 0);
     EXPECT_EQ(none.VerticalPlotMaximum, 1);
+
+    // Points all beyond 1E+20 keep their own ends.
+    clsGraphStructure far;
+    far.PictureContent = 12;
+    far.setNumberOfLines(1);
+    far.setNumberOfValues(1, 2);
+    for (long j = 1; j <= 2; ++j) {
+        far.setXValues(1, j, double(j) * 1E+21);
+        far.setYValues(1, j, double(j) * -1E+21);
+    }
+    ComputeGraphScale(far, nullptr);
+    EXPECT_EQ(far.HorizontalPlotMinimum, 1E+21);
+    EXPECT_EQ(far.HorizontalPlotMaximum, 2E+21);
+    EXPECT_EQ(far.VerticalPlotMinimum, -2E+21);
+    EXPECT_EQ(far.VerticalPlotMaximum, -1E+21);
 }
 
 TEST(GraphContents, HistogramBins)
@@ -155,6 +170,12 @@ TEST(GraphContents, HistogramBins)
         // by copies of the maximum left out of the last.
         {"a maximum fifty times", RepeatedMaximum(), Flags(950), {0, 100, 100, 100, 100, 100, 100, 100, 100, 150}, 0,
          1},
+        // Classes of the values' own range, however far out they lie.
+        {"every value above 1E+20", Values({1E+21, 2E+21, 3E+21, 4E+21, 5E+21, 6E+21, 7E+21, 8E+21, 9E+21, 1E+22}),
+         Flags(10), {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 1E+21, 1E+21},
+        {"every value below -1E+20",
+         Values({-1E+22, -9E+21, -8E+21, -7E+21, -6E+21, -5E+21, -4E+21, -3E+21, -2E+21, -1E+21}), Flags(10),
+         {0, 1, 1, 1, 1, 1, 1, 1, 1, 2}, -1E+22, 1E+21},
     };
     for (const Case& c : cases) {
         runtime::Array1<double> positions;

@@ -483,6 +483,9 @@ TEST(PlotRanges, EdgeCases)
         {"area of concern reads the posted values alone", 10, {2, 3}, std::vector<double>{-50}, 2, 3},
         {"new samples post without reading the result", 13, {6}, std::nullopt, 6, 6 + 1E-8},
         {"prior mean reads the result alone", 30, {-50}, std::vector<double>{1, 2}, 1, 2},
+        // The range is the values' own, however far out they lie.
+        {"every value above 1E+20", 8, {}, std::vector<double>{3E+20, 2E+20}, 2E+20, 3E+20},
+        {"every value below -1E+20", 8, {-3E+20}, std::vector<double>{-2E+20}, -3E+20, -2E+20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -179,6 +179,28 @@ TEST_F(BuildersTest, ResultMapOnScreenFillsTheStructureTheLegendBoxAndThePicture
     EXPECT_EQ(picture.CurrentZAxisTitle, QString());  // two-dimensional data
 }
 
+// The legend box is as wide as the labels the legend draws: E notation where the legend's format
+// reads the range's numbers alike (0 and 1E-300) or writes them out in 309 digits.
+TEST_F(BuildersTest, TheLegendBoxHasRoomForTheLabelsOfAnyRange)
+{
+    const struct {
+        double low, high;
+        const char* widest;
+    } cases[] = {{0, 1E-300, "1.00E-300"}, {0.5, 1.7E+308, "1.70E+308"}};
+    for (const auto& r : cases) {
+        SCOPED_TRACE(r.widest);
+        for (long i = 1; i <= 4; ++i)
+            posted(i) = i % 2 ? r.low : r.high;
+        for (long i = 1; i <= 16; ++i)
+            resultValues(i) = i % 2 ? r.low : r.high;
+        clsMapStructure built;
+        ASSERT_TRUE(BuildResultMapStructure(built, 8, c));
+        ASSERT_EQ(built.DataPlotMaximum(), r.high);
+        EXPECT_DOUBLE_EQ(window.ColorLegendWidth(),
+                         0.025 * built.ScaleWidth() + window.pictureBox.TextWidth(QString::fromLatin1(r.widest)));
+    }
+}
+
 TEST_F(BuildersTest, ResultMapRulesPerCode)
 {
     const struct {

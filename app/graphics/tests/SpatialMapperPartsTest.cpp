@@ -177,6 +177,17 @@ TEST(SpatialMapperTicks, SixTicksPerAxisWithFormattedLabels)
     const auto labels = Of(f.host.pictureBox, Event::Text);
     EXPECT_NEAR(labels[6].x1 + f.host.pictureBox.TextWidth("0.00"), 0 - 12.5 * 0.3, 1e-9);
 
+    // Eastings a tick apart in a format of three digits read apart, in the digits their step
+    // takes.
+    MapFixture e;
+    e.map.HorizontalPlotMinimum = 178605;
+    e.map.HorizontalPlotMaximum = 181390;
+    e.map.XAxisFontType = QStringLiteral("0.00E+0");
+    ASSERT_TRUE(e.mapper.DrawTickMarks(e.map));
+    EXPECT_EQ(e.host.pictureBox.Texts().mid(0, 6),
+              (QStringList{"1.786E+5", "1.792E+5", "1.797E+5", "1.803E+5", "1.808E+5", "1.814E+5"}));
+    EXPECT_EQ(e.host.pictureBox.Texts().mid(6, 6), texts.mid(6, 6)) << "the other axis as it was";
+
     // A plotted rectangle of no width puts every horizontal tick at one x.
     MapFixture g;
     g.map.HorizontalPlotMaximum = g.map.HorizontalPlotMinimum;

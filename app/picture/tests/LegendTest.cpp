@@ -133,6 +133,36 @@ TEST(clsLegend, ARangeAsWideAsTheRoundingOfItsValuesIsOneValue)
     }
 }
 
+// A range of any width places its values on the palette as the range 0 to 1 does: one too narrow
+// for the reciprocal of its width, or too wide for its width to be a number, was painted black.
+TEST(clsLegend, ARangeOfAnyWidthTakesTheColoursOfAnOrdinaryOne)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const struct {
+        const char* name;
+        double minimum, maximum;
+    } cases[] = {
+        {"zero to 1E-300", 0, 1E-300},
+        {"subnormal", 1E-310, 2E-310},
+        {"negative and subnormal", -2E-310, -1E-310},
+        {"near the largest double", 1.6E+308, 1.7E+308},
+        {"wider than the largest double", -1.7E+308, 1.7E+308},
+        {"the whole of the doubles", -largest, largest},
+    };
+    auto legend = DefaultLegend("Default Continuous");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const double share : {0.0, 0.1, 0.25, 0.6, 0.9, 1.0, -0.2, 1.2}) {
+            const double width = c.maximum - c.minimum;
+            const double value = std::isfinite(width) ? c.minimum + share * width
+                                                      : c.minimum * (1 - share) + c.maximum * share;
+            EXPECT_EQ(legend->InterpretColorLegend(value, c.minimum, c.maximum),
+                      legend->InterpretColorLegend(share, 0, 1))
+                << share;
+        }
+    }
+}
+
 TEST(clsLegend, NewLegendAskedForColourBecomesContinuous)
 {
     clsLegend legend;

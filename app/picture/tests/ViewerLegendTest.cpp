@@ -131,6 +131,41 @@ TEST(LegendEngines, LabelARangeUpToTheLargestDoubleWithItsNumbers)
     EXPECT_EQ(f.box.Texts(), (QStringList{"1.70E+308", "1.36E+308", "1.02E+308", "6.80E+307", "3.40E+307", "5.00E-1"}));
 }
 
+// Each range labelled with its own numbers: neighbouring labels never alike, none in more digits
+// than it takes, an ordinary range as its format has it.
+TEST(LegendEngines, LabelEveryRangeWithItsOwnNumbers)
+{
+    const struct {
+        const char* name;
+        double minimum, maximum;
+        const char* format;
+        QStringList texts;
+    } cases[] = {
+        {"an ordinary range", 0.18, 1221.68, "Standard", {"1,221.68", "977.38", "733.08", "488.78", "244.48", "0.18"}},
+        {"zero to 1E-300", 0, 1E-300, "Fixed",
+         {"1.00E-300", "8.00E-301", "6.00E-301", "4.00E-301", "2.00E-301", "0.00E+0"}},
+        {"up to the largest doubles", 0.5, 1.7E+308, "Standard",
+         {"1.70E+308", "1.36E+308", "1.02E+308", "6.80E+307", "3.40E+307", "5.00E-1"}},
+        {"a subnormal range", 1E-310, 2E-310, "Fixed",
+         {"2.00E-310", "1.80E-310", "1.60E-310", "1.40E-310", "1.20E-310", "1.00E-310"}},
+        {"every value above 1E+20", 2E+20, 3E+20, "Fixed",
+         {"3.00E+20", "2.80E+20", "2.60E+20", "2.40E+20", "2.20E+20", "2.00E+20"}},
+        {"every value below -1E+20", -3E+20, -2E+20, "Fixed",
+         {"-2.00E+20", "-2.20E+20", "-2.40E+20", "-2.60E+20", "-2.80E+20", "-3.00E+20"}},
+        {"a narrow range in decimals", 1.001, 1.002, "Fixed",
+         {"1.0020", "1.0018", "1.0016", "1.0014", "1.0012", "1.0010"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture f;
+        f.map.setDataPlotMinimum(c.minimum);
+        f.map.setDataPlotMaximum(c.maximum);
+        f.map.LegendFontType = QString::fromLatin1(c.format);
+        ContinuousLegendEngine(f.map, f.legend, f.box, true);
+        EXPECT_EQ(f.box.Texts(), c.texts);
+    }
+}
+
 TEST(LegendEngines, DrawTheViewersCategoricalLegendWithItsScreeningMark)
 {
     EngineFixture f;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 struct FormatCase {
@@ -125,5 +128,72 @@ INSTANTIATE_TEST_SUITE_P(Patterns, NumberFormatSupport,
         SupportCase{"0.00 h", false}, SupportCase{"0 AM/PM", false}, SupportCase{"0 a/p", false},
         SupportCase{"@@@", false}, SupportCase{">&", false}, SupportCase{"!0", false},
         SupportCase{"0;0;0;0;0", false}, SupportCase{"0.0;ddd", false}));
+
+} // namespace
+
+namespace {
+
+// Numbers shown side by side: a legend's labels from its top, an axis's ticks, a range's ends.
+struct DistinctCase {
+    const char* name;
+    std::vector<double> values;
+    const char* pattern;
+    std::vector<const char*> texts;
+};
+
+void PrintTo(const DistinctCase& c, std::ostream* os) { *os << c.name; }
+
+class DistinctNumbers : public ::testing::TestWithParam<DistinctCase> {};
+
+TEST_P(DistinctNumbers, ReadApartAndBackBetweenTheirNeighbours)
+{
+    const DistinctCase& c = GetParam();
+    const std::vector<QString> texts = runtime::DistinctNumberTexts(c.values, QString::fromLatin1(c.pattern));
+    ASSERT_EQ(texts.size(), c.values.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i], QString::fromLatin1(c.texts[i])) << "value " << i;
+    if (QString::fromLatin1(c.pattern) == u"Yes/No")
+        return;
+    // Each text reads back to a number nearer its own value than either neighbour: a box or a
+    // label given back keeps the range, and the order of the numbers.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        double back = 0;
+        ASSERT_TRUE(runtime::TryParseNumber(QString(texts[i]).remove(u','), back)) << texts[i].toStdString();
+        for (const std::size_t j : {i - 1, i + 1})
+            if (j < texts.size() && c.values[j] != c.values[i])
+                EXPECT_LT(std::abs(back - c.values[i]), std::abs(back - c.values[j]))
+                    << texts[i].toStdString() << " reads nearer " << c.values[j];
+    }
+}
+
+const double kAfterOne = std::nextafter(1.0, 2.0);
+
+INSTANTIATE_TEST_SUITE_P(Ranges, DistinctNumbers,
+    ::testing::Values(
+        DistinctCase{"an ordinary legend reads as its format has it",
+                     {1221.68, 977.38, 733.08, 488.78, 244.48, 0.18}, "Standard",
+                     {"1,221.68", "977.38", "733.08", "488.78", "244.48", "0.18"}},
+        DistinctCase{"zero to 1E-300 in fixed decimals",
+                     {1E-300, 8E-301, 6E-301, 4E-301, 2E-301, 0}, "Fixed",
+                     {"1.00E-300", "8.00E-301", "6.00E-301", "4.00E-301", "2.00E-301", "0.00E+0"}},
+        DistinctCase{"up to the largest doubles, not 309 digits",
+                     {1.7E+308, 1.36E+308, 1.02E+308, 6.8E+307, 3.4E+307, 0.5}, "Standard",
+                     {"1.70E+308", "1.36E+308", "1.02E+308", "6.80E+307", "3.40E+307", "5.00E-1"}},
+        DistinctCase{"every value above 1E+20", {3E+20, 2.5E+20, 2E+20}, "Fixed",
+                     {"3.00E+20", "2.50E+20", "2.00E+20"}},
+        DistinctCase{"every value below -1E+20", {-2E+20, -2.5E+20, -3E+20}, "Fixed",
+                     {"-2.00E+20", "-2.50E+20", "-3.00E+20"}},
+        DistinctCase{"a subnormal range", {2E-310, 1.8E-310, 1.6E-310, 1E-310}, "Fixed",
+                     {"2.00E-310", "1.80E-310", "1.60E-310", "1.00E-310"}},
+        DistinctCase{"eastings a tick apart take their digits from the step",
+                     {178605, 179162, 179719, 180276, 180833, 181390}, "0.00E+0",
+                     {"1.786E+5", "1.792E+5", "1.797E+5", "1.803E+5", "1.808E+5", "1.814E+5"}},
+        DistinctCase{"in the user's own exponent form", {178605, 179162}, "Scientific", {"1.786E+05", "1.792E+05"}},
+        DistinctCase{"a narrow fixed range takes decimals", {1.002, 1.0018, 1.0016, 1.001}, "Fixed",
+                     {"1.0020", "1.0018", "1.0016", "1.0010"}},
+        DistinctCase{"numbers apart only past 15 digits", {1, kAfterOne}, "General Number",
+                     {"1E+00", "1.0000000000000002E+00"}},
+        DistinctCase{"equal neighbours read alike", {5, 5, 2}, "Fixed", {"5.00", "5.00", "2.00"}},
+        DistinctCase{"a format of words is kept", {1, 2}, "Yes/No", {"Yes", "Yes"}}));
 
 } // namespace

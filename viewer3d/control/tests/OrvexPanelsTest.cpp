@@ -5,6 +5,7 @@
 #include "viewer3d/control/tests/OrvexControlHost.h"
 
 #include "platform/draw/painter/PictureBoxWidget.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/ui/ScriptedAnswererGuard.h"
 
 #include <QCheckBox>
@@ -304,6 +305,16 @@ TEST(OrvexPanelsIsosurface, TheModeTheLevelAndTheSetCommand)
     flat.control.BumpIsoLevel(true);
     EXPECT_DOUBLE_EQ(flat.View().dLevelToHitIfDrawingIsoSurface(), 4);
 
+    // Ends near the largest double: the level starts in the middle and steps a hundredth, not
+    // at an overflowing Inf.
+    PanelsHost wide;
+    ASSERT_FALSE(wide.control.setupGrid(3, 3, 3, 0, 0, 0, 1, 1, 1, -1.7E+308, 1.7E+308, false));
+    EXPECT_EQ(wide.View().dLevelToHitIfDrawingIsoSurface(), 0);
+    wide.control.BumpIsoLevel(true);
+    EXPECT_DOUBLE_EQ(wide.View().dLevelToHitIfDrawingIsoSurface(), 3.4E+306);
+    ASSERT_FALSE(wide.control.setupGrid(3, 3, 3, 0, 0, 0, 1, 1, 1, 1.0E+308, 1.7E+308, false));
+    EXPECT_DOUBLE_EQ(wide.View().dLevelToHitIfDrawingIsoSurface(), 1.35E+308);
+
     // A grid that becomes one level thin while the isosurface is drawn ends on its blocks.
     flat.control.setModeDrawIsosurface(true);
     ASSERT_TRUE(flat.View().bDrawIsoSurface());
@@ -461,6 +472,9 @@ TEST(OrvexPanelsValues, ARangeBoxKeepsItsWidthAndShowsANumberTooLongForItInENota
         // The general form of a tiny number is longer than the box; in the legend's form it fits.
         {"", -2.5e-310, tiniest, "-2.50E-310", "4.94E-324"},
         {"Standard", tiniest, 93.8612345391565, "0.00", "93.86"},
+        // Ends that read alike in the legend's form take the digits that tell them apart.
+        {"Fixed", 0, 1E-300, "0.00E+0", "1.00E-300"},
+        {"Fixed", 1.001, 1.002, "1.001", "1.002"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.maximumText);
@@ -479,7 +493,12 @@ TEST(OrvexPanelsValues, ARangeBoxKeepsItsWidthAndShowsANumberTooLongForItInENota
         // Only the labels' own numbers, in their short E notation, may take the column wider.
         EXPECT_EQ(p.FrameCheckBoxOptions->width() - p.lblValuetoView[0]->width(), columnWidth - labelWidth);
         EXPECT_GT(h.control.pbxToDrawOn()->width(), sceneWidth * 9 / 10);
-        // Left as shown, the boxes keep the view's exact range.
+        // Left as shown, the boxes keep the view's exact range; read back, their texts keep a
+        // range as well (the largest double's, rounded past it, reads as no number and is refused).
+        double minimumBack = -HUGE_VAL, maximumBack = HUGE_VAL;
+        (void)runtime::TryParseNumber(p.txtValuetoView[1]->text().remove(u','), minimumBack);
+        (void)runtime::TryParseNumber(p.txtValuetoView[0]->text().remove(u','), maximumBack);
+        EXPECT_LT(minimumBack, maximumBack);
         for (QLineEdit* box : p.txtValuetoView)
             h.TypeAndEnter(box, box->text());
         EXPECT_EQ(h.View().MinimumValuetoView(), c.minimum);

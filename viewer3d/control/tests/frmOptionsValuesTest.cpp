@@ -831,6 +831,40 @@ TEST(frmOptionsPoints, TheListTakesTheTopLeftQuarterAndTheFilterTheLowerHalf)
 }
 
 // Every box the user can see holds a value of the view, whatever tab shows it.
+// Ends that read alike in the legend's form show the digits that tell them apart, so that a box
+// given back keeps the range; so do the captions of the host's range.
+TEST(frmOptionsLoading, RangeEndsThatReadAlikeTakeTheDigitsThatTellThemApart)
+{
+    const struct {
+        double minimum, maximum;
+        const char *minimumText, *maximumText, *minimumCaption, *maximumCaption;
+    } cases[] = {
+        {0, 1E-300, "0.00E+0", "1.00E-300", "Min 0.0E+0", "Max 1.0E-300"},
+        {1.72E+308, 1.74E+308, "1.72E+308", "1.74E+308", "Min 1.72E+308", "Max 1.74E+308"},
+        {0.18, 1221.68, "0.18", "1221.68", "Min 1.8E-1", "Max 1.2E+3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maximumText);
+        ValuesFixture f;
+        f.control.legendFormat = QStringLiteral("Fixed");
+        f.view.SetMinandMaxValuetoViewQuietly(c.minimum, c.maximum);
+        f.Show();
+        frmOptions& d = f.dialog;
+        QLineEdit* minimum = f.Box(d.idxTxtMinimumValuetoView);
+        QLineEdit* maximum = f.Box(d.idxTxtMaximumValuetoView);
+        EXPECT_EQ(minimum->text(), c.minimumText);
+        EXPECT_EQ(maximum->text(), c.maximumText);
+        EXPECT_EQ(d.lblControl(d.idxTxtMinimumValuetoView)->text(), c.minimumCaption);
+        EXPECT_EQ(d.lblControl(d.idxTxtMaximumValuetoView)->text(), c.maximumCaption);
+        // Typed back as they read, each sets its end to a number that keeps the range.
+        f.Enter(maximum, QString::fromLatin1(c.maximumText));
+        f.Enter(minimum, QString::fromLatin1(c.minimumText));
+        EXPECT_LT(f.view.MinimumValuetoView(), f.view.MaximumValuetoView());
+        EXPECT_EQ(f.view.MinimumValuetoView(), c.minimum);
+        EXPECT_EQ(f.view.MaximumValuetoView(), c.maximum);
+    }
+}
+
 TEST(frmOptionsLoading, EveryShownBoxOfEveryTabHoldsALoadedValue)
 {
     ValuesFixture f;

@@ -194,20 +194,31 @@ TEST(AxesNumbers, TheNumbersOfAShortAxisAreThinnedUntilNoneCoversAnother)
 // A site of 2,000 x 2,000 m and 200 m deep under the default camera, its depth stretched as
 // the user may: every axis keeps the numbers of its two ends near their ends, and no number
 // covers another or a title, nor a title another.
+// The axes of a plan of 4 x 4 x 4 blocks 50 units deep under the default camera.
+struct AxesOfPlan {
+    AxesOfPlan(double x, double dx, double y, double dy) : h(1, 1, 1), cube(h.view.AxesForCube())
+    {
+        h.grid.SetupGridGeometry(4, x, dx, 4, y, dy, 4, 0, 50, true);
+        DefaultCamera(h.view, *h.grid.BoundingCube());
+        cube.SetThingsUpUsingClsCube(*h.grid.BoundingCube(), true);
+        axes.setFont(QFont(QStringLiteral("DejaVu Sans")));
+    }
+    HostedGrid h;
+    clsAxesForCube& cube;
+    AxesDrawing axes;
+};
+
 TEST(AxesNumbers, EveryAxisKeepsItsEndsAndNoTextCoversAnotherAtEveryDepthScale)
 {
     GLTarget target(600);
     ASSERT_TRUE(target.ok);
-    HostedGrid h(1, 1, 1);
-    h.grid.SetupGridGeometry(4, 0, 500, 4, 0, 500, 4, 0, 50, true);
-    DefaultCamera(h.view, *h.grid.BoundingCube());
-    clsAxesForCube& cube = h.view.AxesForCube();
-    cube.SetThingsUpUsingClsCube(*h.grid.BoundingCube(), true);
+    AxesOfPlan plan(0, 500, 0, 500);
+    HostedGrid& h = plan.h;
+    clsAxesForCube& cube = plan.cube;
+    AxesDrawing& axes = plan.axes;
     cube.XAxisTitle = QStringLiteral("Easting");
     cube.YAxisTitle = QStringLiteral("Northing");
     cube.ZAxisTitle = QStringLiteral("Depth");
-    AxesDrawing axes;
-    axes.setFont(QFont(QStringLiteral("DejaVu Sans")));
     for (const double depthScale : {0.5, 1.0, 2.0, 5.0, 10.0, 20.0}) {
         SCOPED_TRACE(::testing::Message() << "Z-scale " << depthScale);
         h.view.Scaling().Z().SetValueQuietly(depthScale);
@@ -257,6 +268,44 @@ TEST(AxesNumbers, EveryAxisKeepsItsEndsAndNoTextCoversAnotherAtEveryDepthScale)
                 EXPECT_FALSE(shown[i].box.intersects(shown[j].box))
                     << shown[i].text.toStdString() << " (axis " << shown[i].axis << ") covers "
                     << shown[j].text.toStdString() << " (axis " << shown[j].axis << ")";
+    }
+}
+
+// Eastings of a site a few kilometres wide: in the three digits asked for, neighbouring ticks
+// would read alike ("1.79E+5" twice); they take the digits their step needs, and no more where
+// the step does not need them.
+TEST(AxesNumbers, NeighbouringTicksNeverReadAlike)
+{
+    GLTarget target(600);
+    ASSERT_TRUE(target.ok);
+    AxesOfPlan plan(178605, 696.25, 329714, 1000);
+    plan.cube.setAxisNumberTicks(1, 6);
+    PaintScene(target, plan.h.view, plan.h.grid.BoundingCube(), [&] {
+        double height = 0, width = 0;
+        plan.axes.SpitOutOpenGLCode(plan.cube, false, plan.h.view.Text3D(), true, nullptr, false, false,
+                                    QStringLiteral("0.00E+0"), false, height, width);
+    });
+    Keep(target.Image(), "axes-eastings");
+    const std::vector<double> ticks = plan.cube.getAxis(1, 1).TickValues();
+    ASSERT_EQ(ticks.size(), 6u);
+    const QString asked = QStringLiteral("0.00E+0");
+    ASSERT_EQ(runtime::Format(ticks[0], asked), runtime::Format(ticks[1], asked));
+    for (int a = 1; a <= 3; ++a) {
+        SCOPED_TRACE(a);
+        std::vector<QString> texts;
+        for (const AxesDrawing::ShownText& t : plan.axes.Shown())
+            if (t.axis == a && !t.title)
+                texts.push_back(t.text);
+        ASSERT_FALSE(texts.empty());
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_NE(texts[i], texts[j]);
+        if (a == 1)
+            for (const QString& text : texts)
+                EXPECT_EQ(text.indexOf(u'E'), 5) << text.toStdString() << ": four digits";
+        if (a == 3)
+            for (const QString& text : texts)
+                EXPECT_LE(text.indexOf(u'E'), 4) << text.toStdString() << ": the digits asked for";
     }
 }
 
