@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -49,7 +50,42 @@ private:
     }
 };
 
+// The character-format property of a paragraph end the box made.
+constexpr int kPieceBreakProperty = QTextFormat::UserProperty + 0x5ce;
+
+QTextCharFormat PieceBreakFormat()
+{
+    QTextCharFormat format;
+    format.setProperty(kPieceBreakProperty, true);
+    return format;
+}
+
 } // namespace
+
+bool FollowsPieceBreak(const QTextBlock& block)
+{
+    return block.previous().isValid() && block.charFormat().hasProperty(kPieceBreakProperty);
+}
+
+std::vector<qsizetype> PieceBreaks(const QTextDocument& document)
+{
+    std::vector<qsizetype> breaks;
+    for (QTextBlock block = document.firstBlock().next(); block.isValid(); block = block.next())
+        if (FollowsPieceBreak(block))
+            breaks.push_back(block.position() - 1);
+    return breaks;
+}
+
+void TypeWithoutPieceBreakMarks(QPlainTextEdit& box)
+{
+    QObject::connect(&box, &QPlainTextEdit::cursorPositionChanged, &box, [&box] {
+        QTextCharFormat format = box.currentCharFormat();
+        if (!format.hasProperty(kPieceBreakProperty))
+            return;
+        format.clearProperty(kPieceBreakProperty);
+        box.setCurrentCharFormat(format);
+    });
+}
 
 int SourceLinesOf(QStringView paragraph) { return int(paragraph.count(QChar(QChar::LineSeparator))) + 1; }
 
@@ -71,7 +107,9 @@ bool ReadSourceText(const QString& path, const SourceBoxLook& look, SourceText& 
     bool crlf = false;
     // The piece before ended in CR: an LF first in this one belongs to that line end.
     bool afterCr = false;
-    qint64 lines = 0;
+    int paragraphLines = 1;
+    int paragraphChars = 0;
+    const QTextCharFormat plain;
     QString text;
     const bool read = ReadReportInPieces(path, cause, [&](const QByteArray& piece, qint64 done, qint64) {
         text.resize(0);
@@ -86,13 +124,27 @@ bool ReadSourceText(const QString& path, const SourceBoxLook& look, SourceText& 
             afterCr = c == '\r';
             if (c == '\n' || c == '\r') {
                 // As the box reads a text: CR LF, LF and CR alone each end a line.
-                ++lines;
-                text += QChar(lines % kSourceLinesPerParagraph == 0 ? QChar::ParagraphSeparator : QChar::LineSeparator);
-            } else {
-                text += QChar(c);
+                if (paragraphLines >= kSourceLinesPerParagraph || paragraphChars >= kSourcePieceChars / 2) {
+                    text += QChar(QChar::ParagraphSeparator);
+                    paragraphLines = 1;
+                    paragraphChars = 0;
+                } else {
+                    text += QChar(QChar::LineSeparator);
+                    ++paragraphLines;
+                }
+                continue;
             }
+            if (paragraphChars >= kSourcePieceChars) {
+                end.insertText(text, plain);
+                text.resize(0);
+                end.insertBlock(QTextBlockFormat(), PieceBreakFormat());
+                paragraphLines = 1;
+                paragraphChars = 0;
+            }
+            text += QChar(c);
+            ++paragraphChars;
         }
-        end.insertText(text);
+        end.insertText(text, plain);
         if (progress)
             progress(done);
     });
@@ -108,13 +160,19 @@ bool ReadSourceText(const QString& path, const SourceBoxLook& look, SourceText& 
 }
 
 bool ReportTextBytes(QStringView text, std::optional<bool> crlf,
-                     const std::function<bool(const QByteArray& piece)>& consume, qsizetype pieceBytes)
+                     const std::function<bool(const QByteArray& piece)>& consume, qsizetype pieceBytes,
+                     std::span<const qsizetype> omitted)
 {
+    auto nextOmitted = omitted.begin();
     const QByteArray lineEnd = crlf && *crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     QByteArray bytes;
     bytes.reserve(pieceBytes + 16);
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (nextOmitted != omitted.end() && *nextOmitted == i) {
+            ++nextOmitted;
+            continue;
+        }
+        const char16_t u = text[i].unicode();
         if (crlf && (u == u'\n' || u == QChar::ParagraphSeparator || u == QChar::LineSeparator))
             bytes += lineEnd;
         else if (u <= 0xFF)

@@ -43,7 +43,8 @@ namespace {
 
 // The text in the report's encoding into path, in one pass beside the user-interface thread;
 // with crlf given, its line ends as the source box's save writes them.
-bool WriteReportText(const QString& path, QStringView text, std::optional<bool> crlf, QString* cause)
+bool WriteReportText(const QString& path, QStringView text, std::optional<bool> crlf, QString* cause,
+                     std::span<const qsizetype> omitted = {})
 {
     quillet::PageProgress progress(QStringLiteral("Writing the report . . ."), text.size());
     bool written = false;
@@ -56,7 +57,7 @@ bool WriteReportText(const QString& path, QStringView text, std::optional<bool> 
         written = written && reports::ReportTextBytes(text, crlf, [&](const QByteArray& piece) {
             progress.Reached(done += piece.size());
             return runtime::WriteWhole(file, piece);
-        });
+        }, 1 << 20, omitted);
         if (!written || !file.commit()) {
             failure = file.errorString();
             file.cancelWriting();
@@ -99,7 +100,7 @@ bool WriteSource(const HTMLSourceBox& source, const QString& path, QString* caus
 {
     if (source.SourceIsEdited()) {
         const EditedSource edited = source.EditedText();
-        return WriteReportText(path, edited.text, edited.crlf, cause);
+        return WriteReportText(path, edited.text, edited.crlf, cause, edited.pieceBreaks);
     }
     const QString file = source.SourceFile();
     if (file.isEmpty())

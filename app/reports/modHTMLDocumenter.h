@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace modHTMLDocumenter {
 
@@ -22,6 +23,9 @@ using modDatabaseOperations::OpenReportList;
 struct EditedSource {
     QString text;
     bool crlf = false;
+    // The positions in text, in order, of the paragraph ends the box made in long lines: the file
+    // has none there.
+    std::vector<qsizetype> pieceBreaks{};
 };
 
 // The viewer's HTML source: the file it was loaded from, until the user edits it in the source

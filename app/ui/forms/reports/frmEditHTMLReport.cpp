@@ -122,6 +122,7 @@ frmEditHTMLReport::frmEditHTMLReport(QWidget* parent) : QWidget(parent), m_comma
     m_source->setObjectName(QStringLiteral("HTMLSourceCodeBox"));
     m_source->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_source->hide();
+    reports::TypeWithoutPieceBreakMarks(*m_source);
     connect(m_source, &QPlainTextEdit::textChanged, this, [this] {
         if (m_settingSource)
             return;
@@ -199,7 +200,7 @@ modHTMLDocumenter::EditedSource frmEditHTMLReport::EditedText() const
 {
     // The raw text keeps non-breaking spaces; its paragraph ends and line separators are the
     // file's line ends.
-    return {m_source->document()->toRawText(), m_sourceEndsLinesInCrLf};
+    return {m_source->document()->toRawText(), m_sourceEndsLinesInCrLf, reports::PieceBreaks(*m_source->document())};
 }
 
 void frmEditHTMLReport::SetSourceFile(const QString& file)
