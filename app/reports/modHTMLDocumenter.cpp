@@ -8,6 +8,7 @@
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -30,11 +31,26 @@ QString UpToFirstDot(const QString& name)
     return dot < 0 ? name : name.left(dot);
 }
 
+// The report leaves the list, and its copy, which no report holds now, the disk.
 void DropReport(long& position, OpenReportList& list, bool& abOk)
 {
+    const QString copy = list.asTemporaryHTMLFiles(position);
     bool removed = false;
     modOpenReportList::RemoveReportFromList(position, list, removed);
+    if (!copy.isEmpty() && QFileInfo(copy).isFile())
+        QFile::remove(copy);
     abOk = false;
+}
+
+// What the user is told when neither the copy nor the recovery copy takes the source: the report
+// stays open with it, to be saved once the cause is gone.
+QString KeptUnsavedMessage(const OpenReportList& list, long p, const QString& cause)
+{
+    return QStringLiteral("The changes to the report ")
+           + QDir::toNativeSeparators(modOpenReportList::ReportFilePath(list, p))
+           + QStringLiteral(" could not be written (") + cause
+           + QStringLiteral(").  The report stays open with them in the HTML source box: make room on the disk and "
+                            "save the report again.");
 }
 
 } // namespace
@@ -174,13 +190,18 @@ void RecoverReportFile(long& position, OpenReportList& list, RecoveryKind kind, 
             return;
         }
         const QString recovery = temporary.path() + QLatin1Char('/') + stem + QStringLiteral("rec.html");
-        if (!WriteSource(*sourceBox, recovery)) {
-            Tell(kRecoveryFailed);
-            DropReport(position, list, abOk);
+        QString recoveryCause;
+        if (!WriteSource(*sourceBox, recovery, &recoveryCause)) {
+            // The copy is as it was before, and the source box still holds the user's changes.
+            Tell(KeptUnsavedMessage(list, p, recoveryCause.isEmpty() ? cause : recoveryCause));
+            abOk = false;
             return;
         }
         Tell(QStringLiteral("Update to the temporary file has been successful.  Further save procedures can now "
                             "continue."));
+        // The copy it replaces would be left in the report's folder, under no report.
+        if (QFileInfo(list.asTemporaryHTMLFiles(p)).isFile())
+            QFile::remove(list.asTemporaryHTMLFiles(p));
         list.asTemporaryHTMLFiles(p) = recovery;
         abOk = true;
         return;

@@ -375,6 +375,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The View items' check marks follow their windows, however those were shown or hidden.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The program's items have no status tips: the mouse passing over a menu or a toolbar leaves
+    // the status bar's text, which may name the file a command wrote, as it is.
+    bool event(QEvent* event) override;
 
 private:
     // What every component's report event does.

@@ -265,6 +265,8 @@ void frmEditHTMLReport::ShowPage(const QString& html, const QString& baseFolder,
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     m_wholePage = file.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    const QString report = reports::ReportFileOfCopy(m_commands.List(), file);
+    m_wholePageLink = report.isEmpty() ? m_wholePage : QUrl::fromLocalFile(QFileInfo(report).absoluteFilePath());
     m_viewer->document()->setBaseUrl(QUrl::fromLocalFile(folder));
     // The page is laid out with room for the scroll bar a long page needs: else the layout runs
     // again once the bar appears, which doubles the time a large page keeps the window still.
@@ -276,18 +278,20 @@ void frmEditHTMLReport::ShowPage(const QString& html, const QString& baseFolder,
 void frmEditHTMLReport::OpenWholePage(const QUrl& link)
 {
     // Every other link stays where it is, as before: the page must not be replaced under the
-    // source box.
-    if (m_wholePage.isEmpty() || link != m_wholePage)
+    // source box. The link names the report's file; the working copy holds what the page shows,
+    // changes not yet saved too.
+    if (m_wholePage.isEmpty() || link != m_wholePageLink)
         return;
     if (ui::OpenDocument(m_wholePage))
         return;
     ui::MsgBox("No web browser could be started to show the report.  Its page is " +
-               QDir::toNativeSeparators(m_wholePage.toLocalFile()) + "; open it in a web browser to see it whole.");
+               QDir::toNativeSeparators(m_wholePageLink.toLocalFile()) + "; open it in a web browser to see it whole.");
 }
 
 void frmEditHTMLReport::ResetPage()
 {
     m_wholePage.clear();
+    m_wholePageLink.clear();
     m_viewer->clear();
     m_viewer->document()->setBaseUrl(QUrl());
 }
@@ -422,7 +426,7 @@ void frmEditHTMLReport::LoadReportPage(const QString& file)
 {
     const quillet::PageCommand command(State().ReadyStatusText);
     reports::DisplayPage page;
-    if (reports::ReadPageForDisplay(file, page))
+    if (reports::ReadPageForDisplay(file, page, nullptr, reports::ReportFileOfCopy(m_commands.List(), file)))
         ShowPage(page.html, QFileInfo(file).absolutePath(), file);
 }
 
