@@ -89,11 +89,21 @@ void TypeWithoutPieceBreakMarks(QPlainTextEdit& box)
 
 int SourceLinesOf(QStringView paragraph) { return int(paragraph.count(QChar(QChar::LineSeparator))) + 1; }
 
-std::unique_ptr<QTextDocument> NewSourceDocument(const SourceBoxLook& look)
+namespace {
+
+std::unique_ptr<QTextDocument> DocumentWithoutLayout(const SourceBoxLook& look)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(look.font);
     document->setDefaultTextOption(look.option);
+    return document;
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> NewSourceDocument(const SourceBoxLook& look)
+{
+    std::unique_ptr<QTextDocument> document = DocumentWithoutLayout(look);
     document->setDocumentLayout(new SourceBoxLayout(document.get()));
     return document;
 }
@@ -101,7 +111,9 @@ std::unique_ptr<QTextDocument> NewSourceDocument(const SourceBoxLook& look)
 bool ReadSourceText(const QString& path, const SourceBoxLook& look, SourceText& source, QString* cause,
                     const std::function<void(qint64 read)>& progress)
 {
-    std::unique_ptr<QTextDocument> document = NewSourceDocument(look);
+    // The layout comes once the text is in: a layout lays out at once, and keeps, every paragraph
+    // that one insertion falls into whole, as each piece of a long line does.
+    std::unique_ptr<QTextDocument> document = DocumentWithoutLayout(look);
     document->setUndoRedoEnabled(false);
     QTextCursor end(document.get());
     bool crlf = false;
@@ -150,6 +162,7 @@ bool ReadSourceText(const QString& path, const SourceBoxLook& look, SourceText& 
     });
     if (!read)
         return false;
+    document->setDocumentLayout(new SourceBoxLayout(document.get()));
     document->setUndoRedoEnabled(true);
     document->setModified(false);
     if (QCoreApplication* app = QCoreApplication::instance(); app && document->thread() != app->thread())
