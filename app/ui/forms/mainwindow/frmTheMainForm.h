@@ -12,6 +12,7 @@
 #include "app/ui/logic/mainwindow/PictureCommands.h"
 
 #include <QMainWindow>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
@@ -403,6 +404,10 @@ private:
     QPointer<QMdiSubWindow> m_controlPanelFrame;
     QPointer<frmMap> m_map;
     QPointer<QMdiSubWindow> m_mapFrame;
+    // The widget of a control's name that the rules read back, found once while it lives: a
+    // search of every child at each pass goes through whatever windows and pages the frame holds.
+    QWidget* ControlWidget(const QString& name) const;
+    mutable QHash<QString, QPointer<QWidget>> m_controlWidgets;
     QPointer<frmWorkspaceCreationStartupScreen> m_startupScreen;
     QPointer<frmLegendManager> m_legendManager;
     QPointer<QMdiSubWindow> m_legendManagerFrame;
