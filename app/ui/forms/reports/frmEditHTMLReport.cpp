@@ -28,7 +28,6 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QThread>
 #include <QToolBar>
 
 #include <exception>
@@ -268,35 +267,11 @@ void frmEditHTMLReport::ShowPage(const QString& html, const QString& baseFolder,
     m_wholePage = file.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
     const QString report = reports::ReportFileOfCopy(m_commands.List(), file);
     m_wholePageLink = report.isEmpty() ? m_wholePage : QUrl::fromLocalFile(QFileInfo(report).absoluteFilePath());
-    // The page's document is made from its HTML beside the window's thread, which pulses
-    // meanwhile, with the look of the one it replaces; the window lays it out as it shows it.
-    const QTextDocument* shown = m_viewer->document();
-    const QFont font = shown->defaultFont();
-    const QTextOption option = shown->defaultTextOption();
-    const QString styleSheet = shown->defaultStyleSheet();
-    const qreal margin = shown->documentMargin();
-    const QUrl base = QUrl::fromLocalFile(folder);
-    QThread* const windowThread = thread();
-    QTextDocument* page = nullptr;
-    runtime::RunWhilePulsing([&] {
-        auto made = std::make_unique<QTextDocument>();
-        made->setDefaultFont(font);
-        made->setDefaultTextOption(option);
-        made->setDefaultStyleSheet(styleSheet);
-        made->setDocumentMargin(margin);
-        made->setBaseUrl(base);
-        made->setHtml(html);
-        made->setUndoRedoEnabled(false);
-        made->moveToThread(windowThread);
-        page = made.release();
-    });
-    // The viewer's pictures are read through it: the document is its child, which it deletes
-    // when it takes the next.
-    page->setParent(m_viewer);
+    m_viewer->document()->setBaseUrl(QUrl::fromLocalFile(folder));
     // The page is laid out with room for the scroll bar a long page needs: else the layout runs
     // again once the bar appears, which doubles the time a large page keeps the window still.
     m_viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_viewer->setDocument(page);
+    m_viewer->setHtml(html);
     m_viewer->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
