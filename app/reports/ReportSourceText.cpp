@@ -3,11 +3,13 @@
 #include "app/reports/ReportPageForDisplay.h"
 
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -76,15 +78,89 @@ std::vector<qsizetype> PieceBreaks(const QTextDocument& document)
     return breaks;
 }
 
-void TypeWithoutPieceBreakMarks(QPlainTextEdit& box)
+SourceBoxEdit::SourceBoxEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
-    QObject::connect(&box, &QPlainTextEdit::cursorPositionChanged, &box, [&box] {
-        QTextCharFormat format = box.currentCharFormat();
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        QTextCharFormat format = currentCharFormat();
         if (!format.hasProperty(kPieceBreakProperty))
             return;
         format.clearProperty(kPieceBreakProperty);
-        box.setCurrentCharFormat(format);
+        setCurrentCharFormat(format);
     });
+}
+
+QMimeData* SourceBoxEdit::createMimeDataFromSelection() const
+{
+    const QTextCursor selection = textCursor();
+    auto* data = new QMimeData;
+    data->setText(SourceTextBetween(*document(), selection.selectionStart(), selection.selectionEnd()));
+    return data;
+}
+
+void SourceBoxEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText() || isReadOnly())
+        return;
+    QTextCursor cursor = textCursor();
+    InsertSourceText(cursor, source->text());
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+QString SourceTextBetween(const QTextDocument& document, int from, int to)
+{
+    QTextCursor selection(const_cast<QTextDocument*>(&document));
+    selection.setPosition(from);
+    selection.setPosition(to, QTextCursor::KeepAnchor);
+    const QString raw = selection.selection().toRawText();
+    std::vector<qsizetype> breaks;
+    for (QTextBlock block = document.findBlock(from).next(); block.isValid() && block.position() - 1 < to;
+         block = block.next())
+        if (FollowsPieceBreak(block) && block.position() - 1 >= from)
+            breaks.push_back(block.position() - 1 - from);
+    QString text;
+    text.reserve(raw.size());
+    auto next = breaks.begin();
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (next != breaks.end() && *next == i) {
+            ++next;
+            continue;
+        }
+        const QChar c = raw[i];
+        text += c == QChar::ParagraphSeparator || c == QChar::LineSeparator ? QChar(u'\n') : c;
+    }
+    return text;
+}
+
+void InsertSourceText(QTextCursor& cursor, QStringView text)
+{
+    const QTextCharFormat plain;
+    cursor.beginEditBlock();
+    if (cursor.hasSelection())
+        cursor.removeSelectedText();
+    // The line the text goes into has this much before it in its paragraph already.
+    int lineChars = cursor.positionInBlock();
+    QString run;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            run += QChar(QChar::ParagraphSeparator);
+            lineChars = 0;
+            continue;
+        }
+        if (lineChars >= kSourcePieceChars) {
+            cursor.insertText(run, plain);
+            run.resize(0);
+            cursor.insertBlock(QTextBlockFormat(), PieceBreakFormat());
+            lineChars = 0;
+        }
+        run += c;
+        ++lineChars;
+    }
+    cursor.insertText(run, plain);
+    cursor.endEditBlock();
 }
 
 int SourceLinesOf(QStringView paragraph) { return int(paragraph.count(QChar(QChar::LineSeparator))) + 1; }

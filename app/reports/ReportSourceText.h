@@ -17,6 +17,7 @@
 // paragraphs they part. A paragraph end the user types carries no mark, wherever it is typed.
 
 #include <QFont>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextOption>
@@ -27,8 +28,9 @@
 #include <span>
 #include <vector>
 
-class QPlainTextEdit;
+class QMimeData;
 class QTextBlock;
+class QTextCursor;
 class QTextDocument;
 
 namespace reports {
@@ -75,10 +77,28 @@ bool FollowsPieceBreak(const QTextBlock& block);
 // leaves them out.
 std::vector<qsizetype> PieceBreaks(const QTextDocument& document);
 
-// What the user types into box goes in without the mark of a paragraph end the box made: in an
-// empty paragraph after one, the box would type with its format, and a paragraph end typed there
-// would be taken for the box's and joined at the save.
-void TypeWithoutPieceBreakMarks(QPlainTextEdit& box);
+// The source box. What the user types goes in without the mark of a paragraph end the box made:
+// in an empty paragraph after one, the box would type with its format, and a paragraph end typed
+// there would be taken for the box's and joined at the save. A copy holds the text as the file
+// has it, without the box's paragraph ends; a paste parts its long lines into pieces as the
+// reading does, so that a line cut and pasted back is saved as it was, and a long line pasted
+// costs the box no more than one read.
+class SourceBoxEdit : public QPlainTextEdit {
+public:
+    explicit SourceBoxEdit(QWidget* parent = nullptr);
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
+
+// The document's text from position from to position to as the file holds it: the paragraph ends
+// the box made left out, every other one and every line separator an LF.
+QString SourceTextBetween(const QTextDocument& document, int from, int to);
+
+// Inserts text (lines ending in LF, CR LF or CR) at cursor as one edit, a line longer than a piece
+// parted as the reading parts it.
+void InsertSourceText(QTextCursor& cursor, QStringView text);
 
 // A text in the report's encoding: the characters of ISO-8859-1 as themselves, every other one
 // as a character reference. With crlf given, the text is the box's and its lines are written as

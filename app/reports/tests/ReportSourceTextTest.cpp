@@ -2,6 +2,8 @@
 
 #include "platform/testsupport/TempFolder.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -239,6 +241,23 @@ TEST(ReportSourceText, ALongLineIsShownInPiecesAndSavedWithExactlyTheUsersEdits)
              QTest::keyClick(&box, Qt::Key_Return);
          },
          with(secondPiece, 0, "\r\n")},
+        {"a selection across pieces cut and pasted back",
+         [&](QPlainTextEdit& box, QTextBlock second) {
+             QTextCursor cursor(box.document());
+             cursor.setPosition(second.position() - 5);
+             cursor.setPosition(second.next().next().position() + 5, QTextCursor::KeepAnchor);
+             box.setTextCursor(cursor);
+             box.cut();
+             box.paste();
+         },
+         file},
+        {"a long line pasted",
+         [&](QPlainTextEdit& box, QTextBlock second) {
+             QApplication::clipboard()->setText(QString(3 * piece, QLatin1Char('y')) + "\r\nz");
+             at(box, second.position() + 1);
+             box.paste();
+         },
+         with(secondPiece + 1, 0, QByteArray(3 * piece, 'y') + "\r\nz")},
         {"a selection across a piece's end replaced",
          [&](QPlainTextEdit& box, QTextBlock second) {
              QTextCursor cursor(box.document());
@@ -264,10 +283,12 @@ TEST(ReportSourceText, ALongLineIsShownInPiecesAndSavedWithExactlyTheUsersEdits)
         ASSERT_TRUE(second.isValid());
         EXPECT_EQ(TextOf(*source.document), QString::fromLatin1(file).replace("\r\n", "\n"));
 
-        QPlainTextEdit box;
+        reports::SourceBoxEdit box;
         box.setDocument(source.document.get());
-        reports::TypeWithoutPieceBreakMarks(box);
         c.edit(box, second);
+        // What goes in at a piece's edge may make that piece up to twice as long, no longer.
+        for (QTextBlock block = source.document->firstBlock(); block.isValid(); block = block.next())
+            EXPECT_LE(block.text().remove(QChar::LineSeparator).size(), 2 * piece);
         const QByteArray saved = SavedNow(source);
         EXPECT_TRUE(saved == c.saved) << FirstDifference(saved, c.saved);
         box.setDocument(nullptr);

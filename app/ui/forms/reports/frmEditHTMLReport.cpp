@@ -118,11 +118,10 @@ frmEditHTMLReport::frmEditHTMLReport(QWidget* parent) : QWidget(parent), m_comma
     m_viewer->setWordWrapMode(QTextOption::WordWrap);
     connect(m_viewer, &QTextBrowser::anchorClicked, this, &frmEditHTMLReport::OpenWholePage);
 
-    m_source = new QPlainTextEdit(this);
+    m_source = new reports::SourceBoxEdit(this);
     m_source->setObjectName(QStringLiteral("HTMLSourceCodeBox"));
     m_source->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_source->hide();
-    reports::TypeWithoutPieceBreakMarks(*m_source);
     connect(m_source, &QPlainTextEdit::textChanged, this, [this] {
         if (m_settingSource)
             return;
