@@ -62,6 +62,15 @@ QTextCharFormat PieceBreakFormat()
     return format;
 }
 
+// The text gathered goes in at cursor, and the next piece of its line starts after a paragraph
+// end the box makes.
+void BreakThePiece(QTextCursor& cursor, QString& gathered)
+{
+    cursor.insertText(gathered, QTextCharFormat());
+    gathered.resize(0);
+    cursor.insertBlock(QTextBlockFormat(), PieceBreakFormat());
+}
+
 } // namespace
 
 bool FollowsPieceBreak(const QTextBlock& block)
@@ -151,9 +160,7 @@ void InsertSourceText(QTextCursor& cursor, QStringView text)
             continue;
         }
         if (lineChars >= kSourcePieceChars) {
-            cursor.insertText(run, plain);
-            run.resize(0);
-            cursor.insertBlock(QTextBlockFormat(), PieceBreakFormat());
+            BreakThePiece(cursor, run);
             lineChars = 0;
         }
         run += c;
@@ -223,9 +230,7 @@ bool ReadSourceText(const QString& path, const SourceBoxLook& look, SourceText& 
                 continue;
             }
             if (paragraphChars >= kSourcePieceChars) {
-                end.insertText(text, plain);
-                text.resize(0);
-                end.insertBlock(QTextBlockFormat(), PieceBreakFormat());
+                BreakThePiece(end, text);
                 paragraphLines = 1;
                 paragraphChars = 0;
             }
