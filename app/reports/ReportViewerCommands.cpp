@@ -64,9 +64,10 @@ QString SourceTooLargeMessage(const QString& reportFile, qint64 bytes)
                             "source.");
 }
 
-bool ReadPageForDisplay(const QString& path, DisplayPage& page, QString* cause)
+bool ReadPageForDisplay(const QString& path, DisplayPage& page, QString* cause, const QString& reportFile)
 {
-    const QUrl whole = path.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    const QString named = reportFile.isEmpty() ? path : reportFile;
+    const QUrl whole = named.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(named).absoluteFilePath());
     quillet::PageProgress progress(QStringLiteral("Reading the report . . ."), QFileInfo(path).size());
     bool read = false;
     QString failure;
@@ -77,6 +78,14 @@ bool ReadPageForDisplay(const QString& path, DisplayPage& page, QString* cause)
     if (!read && cause)
         *cause = failure;
     return read;
+}
+
+QString ReportFileOfCopy(const OpenReportList& list, const QString& copy)
+{
+    for (long i = 1; i <= list.alNumberOfReports; ++i)
+        if (!copy.isEmpty() && list.asTemporaryHTMLFiles(i) == copy)
+            return modOpenReportList::ReportFilePath(list, i);
+    return {};
 }
 
 ReportViewerCommands::ReportViewerCommands(ReportViewerView& view, ProgramState& state) : m_view(view), m_state(state)
@@ -138,7 +147,7 @@ ReportViewerCommands::PageRead ReportViewerCommands::ShowReportPage(long report,
 {
     const QString file = List().asTemporaryHTMLFiles(report);
     DisplayPage page;
-    const bool read = ReadPageForDisplay(file, page, cause);
+    const bool read = ReadPageForDisplay(file, page, cause, modOpenReportList::ReportFilePath(List(), report));
     // The read handles events as it goes: the list is taken again, and what was read for a
     // report that has gone meanwhile is not shown, nor held against the one now in its place.
     const OpenReportList& list = List();

@@ -77,8 +77,14 @@ QString SourceTooLargeMessage(const QString& reportFile, qint64 bytes);
 
 // The page of a report file as the viewer shows it (PageForDisplay), read piece by piece beside
 // the user-interface thread while it pulses and the status bar says how far the reading has
-// got. False, with the cause, when the file cannot be read.
-bool ReadPageForDisplay(const QString& path, DisplayPage& page, QString* cause = nullptr);
+// got; its notes of what it leaves out name reportFile (path when empty), the file a user can
+// open, also on paper, when path is the working copy. False, with the cause, when the file
+// cannot be read.
+bool ReadPageForDisplay(const QString& path, DisplayPage& page, QString* cause = nullptr,
+                        const QString& reportFile = {});
+
+// The report file of the open report whose working copy is copy; empty when none is.
+QString ReportFileOfCopy(const modDatabaseOperations::OpenReportList& list, const QString& copy);
 
 class ReportViewerCommands {
 public:

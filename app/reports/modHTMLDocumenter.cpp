@@ -8,6 +8,7 @@
 #include "platform/ui/UiServices.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -30,11 +31,26 @@ QString UpToFirstDot(const QString& name)
     return dot < 0 ? name : name.left(dot);
 }
 
+// The report leaves the list, and its copy, which no report holds now, the disk.
 void DropReport(long& position, OpenReportList& list, bool& abOk)
 {
+    const QString copy = list.asTemporaryHTMLFiles(position);
     bool removed = false;
     modOpenReportList::RemoveReportFromList(position, list, removed);
+    if (!copy.isEmpty() && QFileInfo(copy).isFile())
+        QFile::remove(copy);
     abOk = false;
+}
+
+// What the user is told when neither the copy nor the recovery copy takes the source: the report
+// stays open with it, to be saved once the cause is gone.
+QString KeptUnsavedMessage(const OpenReportList& list, long p, const QString& cause)
+{
+    return QStringLiteral("The changes to the report ")
+           + QDir::toNativeSeparators(modOpenReportList::ReportFilePath(list, p))
+           + QStringLiteral(" could not be written (") + cause
+           + QStringLiteral(").  The report stays open with them in the HTML source box: make room on the disk and "
+                            "save the report again.");
 }
 
 } // namespace
@@ -43,7 +59,8 @@ namespace {
 
 // The text in the report's encoding into path, in one pass beside the user-interface thread;
 // with crlf given, its line ends as the source box's save writes them.
-bool WriteReportText(const QString& path, QStringView text, std::optional<bool> crlf, QString* cause)
+bool WriteReportText(const QString& path, QStringView text, std::optional<bool> crlf, QString* cause,
+                     std::span<const qsizetype> omitted = {})
 {
     quillet::PageProgress progress(QStringLiteral("Writing the report . . ."), text.size());
     bool written = false;
@@ -56,7 +73,7 @@ bool WriteReportText(const QString& path, QStringView text, std::optional<bool> 
         written = written && reports::ReportTextBytes(text, crlf, [&](const QByteArray& piece) {
             progress.Reached(done += piece.size());
             return runtime::WriteWhole(file, piece);
-        });
+        }, 1 << 20, omitted);
         if (!written || !file.commit()) {
             failure = file.errorString();
             file.cancelWriting();
@@ -99,7 +116,7 @@ bool WriteSource(const HTMLSourceBox& source, const QString& path, QString* caus
 {
     if (source.SourceIsEdited()) {
         const EditedSource edited = source.EditedText();
-        return WriteReportText(path, edited.text, edited.crlf, cause);
+        return WriteReportText(path, edited.text, edited.crlf, cause, edited.pieceBreaks);
     }
     const QString file = source.SourceFile();
     if (file.isEmpty())
@@ -173,13 +190,18 @@ void RecoverReportFile(long& position, OpenReportList& list, RecoveryKind kind, 
             return;
         }
         const QString recovery = temporary.path() + QLatin1Char('/') + stem + QStringLiteral("rec.html");
-        if (!WriteSource(*sourceBox, recovery)) {
-            Tell(kRecoveryFailed);
-            DropReport(position, list, abOk);
+        QString recoveryCause;
+        if (!WriteSource(*sourceBox, recovery, &recoveryCause)) {
+            // The copy is as it was before, and the source box still holds the user's changes.
+            Tell(KeptUnsavedMessage(list, p, recoveryCause.isEmpty() ? cause : recoveryCause));
+            abOk = false;
             return;
         }
         Tell(QStringLiteral("Update to the temporary file has been successful.  Further save procedures can now "
                             "continue."));
+        // The copy it replaces would be left in the report's folder, under no report.
+        if (QFileInfo(list.asTemporaryHTMLFiles(p)).isFile())
+            QFile::remove(list.asTemporaryHTMLFiles(p));
         list.asTemporaryHTMLFiles(p) = recovery;
         abOk = true;
         return;

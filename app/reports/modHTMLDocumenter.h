@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace modHTMLDocumenter {
 
@@ -22,6 +23,9 @@ using modDatabaseOperations::OpenReportList;
 struct EditedSource {
     QString text;
     bool crlf = false;
+    // The positions in text, in order, of the paragraph ends the box made in long lines: the file
+    // has none there.
+    std::vector<qsizetype> pieceBreaks{};
 };
 
 // The viewer's HTML source: the file it was loaded from, until the user edits it in the source
@@ -55,7 +59,8 @@ void UpdateTemporaryReportFile(OpenReportList& list, bool& abOk, const HTMLSourc
 void SaveReportFromTemporaryFile(long& position, OpenReportList& list, dao::Database& adaoPlexaFile, bool& abOk);
 
 // The recovery dialogue after a failed update (sourceBox needed) or save; cause is the
-// failure's description.
+// failure's description. An update that the recovery copy cannot take either leaves the report
+// open, its copy as it was, and the user told to make room and save again.
 void RecoverReportFile(long& position, OpenReportList& list, RecoveryKind kind, dao::Database& adaoPlexaFile,
                        bool& abOk, const HTMLSourceBox* sourceBox, const QString& cause);
 

@@ -103,8 +103,9 @@ TEST_F(ReportFiles, TheLoadedSourceIsItsFile)
 }
 
 // The recovery copy sits beside the temporary file even when the directory has a dot in its
-// name; when it cannot be written either, the report leaves the list.
-TEST_F(ReportFiles, AFailedUpdateIsReroutedBesideTheCopyOrClosesTheReport)
+// name, and takes the copy's place; when it cannot be written either, the report stays on the
+// list with its copy as it was, and the user is told the report's file and the cause.
+TEST_F(ReportFiles, AFailedUpdateIsReroutedBesideTheCopyOrKeptForTheNextSave)
 {
     const QString dir = folder.file("My.Reports");
     UseReport(dir, "site.html");
@@ -126,14 +127,15 @@ TEST_F(ReportFiles, AFailedUpdateIsReroutedBesideTheCopyOrClosesTheReport)
     {
         ui::ScriptedAnswererGuard user;
         user->AnswerMessage(MsgResult::Ok, "occured while updating the temporary file for site.html")
-            .AnswerMessage(MsgResult::Ok, "Error during recovery attempt.  This file cannot be saved and will be now "
-                                          "be closed out.");
+            .AnswerMessage(MsgResult::Ok, "The changes to the report " + QDir::toNativeSeparators(dir + "/site.html")
+                                              + " could not be written (");
         bool ok = true;
         doc::UpdateTemporaryReportFile(list, ok, TextBox("<p>newer</p>"), db);
         EXPECT_FALSE(ok);
     }
-    EXPECT_EQ(list.alNumberOfReports, 0);
-    EXPECT_EQ(list.alReportId, 0);
+    EXPECT_EQ(list.alNumberOfReports, 1);
+    EXPECT_EQ(list.alReportId, 1);
+    EXPECT_EQ(list.asTemporaryHTMLFiles(1), dir + "/tmp1rec.html");
 }
 
 TEST_F(ReportFiles, ASaveReplacesTheReportAndClearsTheChange)

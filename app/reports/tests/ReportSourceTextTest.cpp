@@ -2,14 +2,19 @@
 
 #include "platform/testsupport/TempFolder.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -42,14 +47,39 @@ QByteArray SavedBefore(const QByteArray& file, const QString& typed)
     return bytes;
 }
 
-QByteArray SavedNow(const reports::SourceText& source)
+QByteArray SavedOf(const QTextDocument& document, bool crlf)
 {
     QByteArray bytes;
-    EXPECT_TRUE(reports::ReportTextBytes(source.document->toRawText(), source.crlf, [&](const QByteArray& piece) {
+    const std::vector<qsizetype> breaks = reports::PieceBreaks(document);
+    EXPECT_TRUE(reports::ReportTextBytes(document.toRawText(), crlf, [&](const QByteArray& piece) {
         bytes += piece;
         return true;
-    }, 1000));
+    }, 1000, breaks));
     return bytes;
+}
+
+QByteArray SavedNow(const reports::SourceText& source) { return SavedOf(*source.document, source.crlf); }
+
+// The box's text with its own paragraph ends left out and every line ending in LF.
+QString TextOf(const QTextDocument& document)
+{
+    QString text = document.toRawText();
+    const std::vector<qsizetype> breaks = reports::PieceBreaks(document);
+    for (auto it = breaks.rbegin(); it != breaks.rend(); ++it)
+        text.remove(*it, 1);
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
+// Where two pages part, for a failure that can be read.
+std::string FirstDifference(const QByteArray& got, const QByteArray& expected)
+{
+    qsizetype i = 0;
+    while (i < got.size() && i < expected.size() && got[i] == expected[i])
+        ++i;
+    return "at byte " + std::to_string(i) + " of " + std::to_string(got.size()) + " and " +
+           std::to_string(expected.size()) + ": \"" + got.mid(i, 20).toStdString() + "\" against \"" +
+           expected.mid(i, 20).toStdString() + "\"";
 }
 
 QByteArray CellLines(int count, const char* end)
@@ -88,7 +118,7 @@ TEST(ReportSourceText, AnEditIsSavedAsTheBoxSavedItBefore)
         // The box shows the lines it showed before.
         QTextDocument before;
         before.setPlainText(QString::fromLatin1(c.file));
-        EXPECT_EQ(source.document->toPlainText(), before.toPlainText());
+        EXPECT_EQ(TextOf(*source.document), TextOf(before));
         QTextCursor end(source.document.get());
         end.movePosition(QTextCursor::End);
         end.insertText(QString::fromUtf8("<!-- \u03a9 -->\n<p>"));
@@ -138,6 +168,131 @@ TEST(ReportSourceText, ManyLinesGoIntoFewParagraphsThatKnowTheirLines)
     EXPECT_FALSE(reports::ReadSourceText(folder.file("gone.html"), {}, none, &cause));
     EXPECT_FALSE(cause.isEmpty());
     EXPECT_EQ(none.document, nullptr);
+}
+
+// A line of many pieces costs the box a paragraph of a piece for each, and whatever the user does
+// at the paragraph ends the box made, the save writes the file with the user's edit and nothing
+// else: a paragraph end typed there is a line end, one deleted there joins nothing that was not
+// joined, and an undo brings the box's own back.
+TEST(ReportSourceText, ALongLineIsShownInPiecesAndSavedWithExactlyTheUsersEdits)
+{
+    testsupport::TempFolder folder;
+    const int piece = reports::kSourcePieceChars;
+    QByteArray line = "<tr>";
+    for (int i = 0; line.size() < 3 * piece + 100; ++i)
+        line += "<td>" + QByteArray::number(i) + "</td>";
+    const QByteArray head = "<html>\r\n<table>\r\n";
+    const QByteArray file = head + line + "\r\n</table>\r\n";
+    // The box parts the line where its first paragraph, which starts with the lines before it, is
+    // full: the second piece starts here in the file.
+    const qsizetype secondPiece = head.size() + piece - (head.size() - 4);
+    const auto with = [&](qsizetype at, qsizetype removed, const QByteArray& typed) {
+        return file.left(at) + typed + file.mid(at + removed);
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void(QPlainTextEdit& box, QTextBlock secondPiece)> edit;
+        QByteArray saved;
+    };
+    const auto at = [](QPlainTextEdit& box, int position) {
+        QTextCursor cursor(box.document());
+        cursor.setPosition(position);
+        box.setTextCursor(cursor);
+    };
+    const Case cases[] = {
+        {"nothing typed", [](QPlainTextEdit&, QTextBlock) {}, file},
+        {"a character in the line",
+         [&](QPlainTextEdit& box, QTextBlock second) {
+             at(box, second.position() + 10);
+             QTest::keyClicks(&box, "Q");
+         },
+         with(secondPiece + 10, 0, "Q")},
+        {"Enter at the end of a piece",
+         [&](QPlainTextEdit& box, QTextBlock second) {
+             at(box, second.previous().position() + second.previous().length() - 1);
+             QTest::keyClick(&box, Qt::Key_Return);
+         },
+         with(secondPiece, 0, "\r\n")},
+        // The line above is the piece's first line shown, which the box made: what is typed there
+        // goes on the line before, and Enter there ends that line.
+        {"Enter at the start of a piece, then a line typed above it",
+         [&](QPlainTextEdit& box, QTextBlock second) {
+             at(box, second.position());
+             QTest::keyClick(&box, Qt::Key_Return);
+             QTest::keyClick(&box, Qt::Key_Left);
+             QTest::keyClicks(&box, "Z");
+             QTest::keyClick(&box, Qt::Key_Return);
+         },
+         with(secondPiece, 0, "Z\r\n\r\n")},
+        {"Backspace at the start of a piece",
+         [&](QPlainTextEdit& box, QTextBlock second) {
+             at(box, second.position());
+             QTest::keyClick(&box, Qt::Key_Backspace);
+         },
+         file},
+        {"Backspace at the start of a piece, undone, then Enter there",
+         [&](QPlainTextEdit& box, QTextBlock second) {
+             const int start = second.position();
+             at(box, start);
+             QTest::keyClick(&box, Qt::Key_Backspace);
+             box.undo();
+             at(box, start);
+             QTest::keyClick(&box, Qt::Key_Return);
+         },
+         with(secondPiece, 0, "\r\n")},
+        {"a selection across pieces cut and pasted back",
+         [&](QPlainTextEdit& box, QTextBlock second) {
+             QTextCursor cursor(box.document());
+             cursor.setPosition(second.position() - 5);
+             cursor.setPosition(second.next().next().position() + 5, QTextCursor::KeepAnchor);
+             box.setTextCursor(cursor);
+             box.cut();
+             box.paste();
+         },
+         file},
+        {"a long line pasted",
+         [&](QPlainTextEdit& box, QTextBlock second) {
+             QApplication::clipboard()->setText(QString(3 * piece, QLatin1Char('y')) + "\r\nz");
+             at(box, second.position() + 1);
+             box.paste();
+         },
+         with(secondPiece + 1, 0, QByteArray(3 * piece, 'y') + "\r\nz")},
+        {"a selection across a piece's end replaced",
+         [&](QPlainTextEdit& box, QTextBlock second) {
+             QTextCursor cursor(box.document());
+             cursor.setPosition(second.position() - 5);
+             cursor.setPosition(second.position() + 5, QTextCursor::KeepAnchor);
+             box.setTextCursor(cursor);
+             QTest::keyClicks(&box, "-");
+         },
+         with(secondPiece - 4, 9, "-")},
+    };
+    const QString path = folder.file("line.html");
+    WritePage(path, file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports::SourceText source;
+        ASSERT_TRUE(reports::ReadSourceText(path, {}, source));
+        ASSERT_TRUE(source.crlf);
+        for (QTextBlock block = source.document->firstBlock(); block.isValid(); block = block.next())
+            EXPECT_LE(block.text().remove(QChar::LineSeparator).size(), piece);
+        QTextBlock second = source.document->firstBlock();
+        while (second.isValid() && !reports::FollowsPieceBreak(second))
+            second = second.next();
+        ASSERT_TRUE(second.isValid());
+        EXPECT_EQ(TextOf(*source.document), QString::fromLatin1(file).replace("\r\n", "\n"));
+
+        reports::SourceBoxEdit box;
+        box.setDocument(source.document.get());
+        c.edit(box, second);
+        // What goes in at a piece's edge may make that piece up to twice as long, no longer.
+        for (QTextBlock block = source.document->firstBlock(); block.isValid(); block = block.next())
+            EXPECT_LE(block.text().remove(QChar::LineSeparator).size(), 2 * piece);
+        const QByteArray saved = SavedNow(source);
+        EXPECT_TRUE(saved == c.saved) << FirstDifference(saved, c.saved);
+        box.setDocument(nullptr);
+    }
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <utility>
@@ -289,23 +291,55 @@ TEST_F(ReportViewerLogic, CloseReportOffersTheSaveOnlyForAChangedReport)
 
 // The source cannot be written to the copy nor to the recovery file: the report is closed, and
 // the window must not go on holding its text as if it were the next report's.
-TEST_F(ReportViewerLogic, AReportClosedByAFailedUpdateLeavesTheWindowOnTheNextReport)
+// The disk takes no more than part of the page: Save Report names the report's file and the
+// cause, the report stays open with the edit, and once there is room the next Save Report writes
+// it. Nothing is left in the report's folder but the report and its copy, and once the list is
+// let go of with the workspace, the report alone.
+TEST_F(ReportViewerLogic, AnEditIsKeptThroughASaveTheDiskCannotTake)
 {
-    Open("r1", "r1.html", "<p>r1</p>");
-    Open("r2", "r2.html", "<p>r2</p>");
+    const QByteArray page = "<html><body>" + QByteArray(200'000, 'x') + "</body></html>\r\n";
+    Open("r1", "r1.html", page);
     commands.Load();
-    commands.mnuReportName_Click(2);
-    BlockTheCopy(2);
-    view.Type("<p>r2 typed</p>");
-    answers->AnswerMessage(MsgResult::Ok, "occured while updating the temporary file for r2.html")
-        .AnswerMessage(MsgResult::Ok, "Error during recovery attempt.");
-    bool ok = true;
-    commands.SaveTheFile(ok);
-    EXPECT_FALSE(ok);
+    const QString edit = QString::fromLatin1(page) + "<p>typed</p>";
+    view.Type(edit);
+    List().abHTMLFileHasChanged(1) = true;
+    const QString report = ReportFile(1);
+    {
+        // Files grow to 100 KB at most; the write that would pass it fails rather than kill.
+        struct sigaction ignore {}, before {};
+        ignore.sa_handler = SIG_IGN;
+        ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &before), 0);
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit unlimited = limit;
+        limit.rlim_cur = 100'000;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        answers->AnswerMessage(MsgResult::Ok, "An error (File too large) occured while updating the temporary file for "
+                                              "r1.html")
+            .AnswerMessage(MsgResult::Ok, "The changes to the report " + QDir::toNativeSeparators(report)
+                                              + " could not be written (File too large).  The report stays open with "
+                                                "them in the HTML source box: make room on the disk and save the "
+                                                "report again.");
+        bool ok = true;
+        commands.SaveTheFile(ok);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        sigaction(SIGXFSZ, &before, nullptr);
+        EXPECT_FALSE(ok);
+    }
+    EXPECT_EQ(answers->PendingAnswers(), 0);
     ASSERT_EQ(List().alNumberOfReports, 1);
-    EXPECT_EQ(view.Source(), "<p>r1</p>");
+    EXPECT_EQ(view.Source(), edit);
+    EXPECT_TRUE(List().abHTMLFileHasChanged(1));
+    EXPECT_EQ(testsupport::FileBytes(report), page);
+    QStringList besideTheReport{QFileInfo(report).fileName(), QFileInfo(Temporary(1)).fileName()};
+    besideTheReport.sort();
+    EXPECT_EQ(QDir(folder.file("r1")).entryList(QDir::Files | QDir::Hidden, QDir::Name), besideTheReport);
+
     commands.mnuSaveReport_Click();
-    EXPECT_EQ(testsupport::FileBytes(ReportFile(1)), "<p>r1</p>");
+    EXPECT_EQ(testsupport::FileBytes(report), edit.toLatin1());
+    EXPECT_FALSE(List().abHTMLFileHasChanged(1));
+    modOpenReportList::ReleaseReportList(List());
+    EXPECT_EQ(QDir(folder.file("r1")).entryList(QDir::Files | QDir::Hidden), QStringList{"r1.html"});
 }
 
 TEST_F(ReportViewerLogic, ACopyThatCannotBeReadClosesItsReportWithTheMessage)
@@ -399,7 +433,7 @@ TEST_F(ReportViewerLogic, CloseViewerHidesOnlyOnceTheSourceIsWritten)
     commands.mnuReportName_Click(2);
     BlockTheCopy(2);
     answers->AnswerMessage(MsgResult::Ok, "occured while updating the temporary file")
-        .AnswerMessage(MsgResult::Ok, "Error during recovery attempt.");
+        .AnswerMessage(MsgResult::Ok, "could not be written (");
     EXPECT_FALSE(commands.CloseReportViewer());
     EXPECT_FALSE(view.hidden);
     EXPECT_FALSE(view.unchecked);
@@ -660,12 +694,12 @@ protected:
         modHTMLDocumenter::AddChosenComponents(t, 1, List(), services);
     }
 
-    // The digest of the page shown, the name of the page's file (which differs from run to run)
-    // left out.
-    QByteArray ShownDigest() const
+    // The digest of the page shown, the name of the report's file its notes give (which differs
+    // from run to run) left out.
+    QByteArray ShownDigest()
     {
         QString shown = view.page;
-        const QUrl whole = QUrl::fromLocalFile(QFileInfo(view.wholePage).absoluteFilePath());
+        const QUrl whole = QUrl::fromLocalFile(QFileInfo(ReportFile(1)).absoluteFilePath());
         shown.replace(whole.toString(QUrl::FullyEncoded).toHtmlEscaped(), "PAGE");
         shown.replace(QDir::toNativeSeparators(whole.toLocalFile()).toHtmlEscaped(), "PAGE");
         return Sha256(shown.toUtf8());

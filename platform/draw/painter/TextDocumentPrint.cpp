@@ -73,9 +73,15 @@ void PrintTextDocument(const QTextDocument& document, QPrinter& printer)
     TakePictures(document, *copy);
     copy->moveToThread(nullptr);
     runtime::RunWhilePulsing([&] {
-        copy->moveToThread(QThread::currentThread());
-        copy->print(&printer);
-        copy.reset();
+        // The layout of the pages starts the toolkit's timers, which work only in a thread the
+        // toolkit started.
+        const std::unique_ptr<QThread> printing(QThread::create([&] {
+            copy->moveToThread(QThread::currentThread());
+            copy->print(&printer);
+            copy.reset();
+        }));
+        printing->start();
+        printing->wait();
     });
 }
 

@@ -551,6 +551,13 @@ void frmTheMainForm::ControlPanelMenu_Click()
         ControlPanelFrame()->hide();
 }
 
+bool frmTheMainForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 bool frmTheMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {

@@ -12,6 +12,7 @@
 #include "app/ui/logic/mainwindow/PictureCommands.h"
 
 #include <QMainWindow>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
@@ -377,6 +378,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The View items' check marks follow their windows, however those were shown or hidden.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The program's items have no status tips: the mouse passing over a menu or a toolbar leaves
+    // the status bar's text, which may name the file a command wrote, as it is.
+    bool event(QEvent* event) override;
 
 private:
     // What every component's report event does.
@@ -402,6 +406,10 @@ private:
     QPointer<QMdiSubWindow> m_controlPanelFrame;
     QPointer<frmMap> m_map;
     QPointer<QMdiSubWindow> m_mapFrame;
+    // The widget of a control's name that the rules read back, found once while it lives: a
+    // search of every child at each pass goes through whatever windows and pages the frame holds.
+    QWidget* ControlWidget(const QString& name) const;
+    mutable QHash<QString, QPointer<QWidget>> m_controlWidgets;
     QPointer<frmWorkspaceCreationStartupScreen> m_startupScreen;
     QPointer<frmLegendManager> m_legendManager;
     QPointer<QMdiSubWindow> m_legendManagerFrame;

@@ -441,10 +441,21 @@ void frmTheMainForm::SyncSelectorWidgets()
     }
 }
 
+QWidget* frmTheMainForm::ControlWidget(const QString& name) const
+{
+    if (const auto known = m_controlWidgets.constFind(name); known != m_controlWidgets.constEnd() && *known)
+        return known->data();
+    QWidget* widget = findChild<QWidget*>(name);
+    if (!widget && m_map)
+        widget = m_map->findChild<QWidget*>(name);
+    if (widget)
+        m_controlWidgets.insert(name, widget);
+    return widget;
+}
+
 uilogic::ControlStates frmTheMainForm::ReadBackControlStates() const
 {
     uilogic::ControlStates states;
-    QWidget* map = m_map ? static_cast<QWidget*>(m_map.data()) : nullptr;
     for (int i = 0; i < int(Ctl::Label1_0); ++i) {
         const Ctl id = Ctl(i);
         const QString name = QString::fromLatin1(uilogic::ControlName(id));
@@ -458,10 +469,7 @@ uilogic::ControlStates frmTheMainForm::ReadBackControlStates() const
             state.Checked = action->isChecked() ? 1 : 0;
             continue;
         }
-        QWidget* widget = findChild<QWidget*>(name);
-        if (!widget && map)
-            widget = map->findChild<QWidget*>(name);
-        if (widget) {
+        if (QWidget* widget = ControlWidget(name)) {
             state.Enabled = widget->isEnabled() ? 1 : 0;
             state.Visible = widget->isHidden() ? 0 : 1;
         }

@@ -118,7 +118,7 @@ frmEditHTMLReport::frmEditHTMLReport(QWidget* parent) : QWidget(parent), m_comma
     m_viewer->setWordWrapMode(QTextOption::WordWrap);
     connect(m_viewer, &QTextBrowser::anchorClicked, this, &frmEditHTMLReport::OpenWholePage);
 
-    m_source = new QPlainTextEdit(this);
+    m_source = new reports::SourceBoxEdit(this);
     m_source->setObjectName(QStringLiteral("HTMLSourceCodeBox"));
     m_source->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_source->hide();
@@ -199,7 +199,7 @@ modHTMLDocumenter::EditedSource frmEditHTMLReport::EditedText() const
 {
     // The raw text keeps non-breaking spaces; its paragraph ends and line separators are the
     // file's line ends.
-    return {m_source->document()->toRawText(), m_sourceEndsLinesInCrLf};
+    return {m_source->document()->toRawText(), m_sourceEndsLinesInCrLf, reports::PieceBreaks(*m_source->document())};
 }
 
 void frmEditHTMLReport::SetSourceFile(const QString& file)
@@ -264,6 +264,8 @@ void frmEditHTMLReport::ShowPage(const QString& html, const QString& baseFolder,
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     m_wholePage = file.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    const QString report = reports::ReportFileOfCopy(m_commands.List(), file);
+    m_wholePageLink = report.isEmpty() ? m_wholePage : QUrl::fromLocalFile(QFileInfo(report).absoluteFilePath());
     m_viewer->document()->setBaseUrl(QUrl::fromLocalFile(folder));
     // The page is laid out with room for the scroll bar a long page needs: else the layout runs
     // again once the bar appears, which doubles the time a large page keeps the window still.
@@ -275,18 +277,20 @@ void frmEditHTMLReport::ShowPage(const QString& html, const QString& baseFolder,
 void frmEditHTMLReport::OpenWholePage(const QUrl& link)
 {
     // Every other link stays where it is, as before: the page must not be replaced under the
-    // source box.
-    if (m_wholePage.isEmpty() || link != m_wholePage)
+    // source box. The link names the report's file; the working copy holds what the page shows,
+    // changes not yet saved too.
+    if (m_wholePage.isEmpty() || link != m_wholePageLink)
         return;
     if (ui::OpenDocument(m_wholePage))
         return;
     ui::MsgBox("No web browser could be started to show the report.  Its page is " +
-               QDir::toNativeSeparators(m_wholePage.toLocalFile()) + "; open it in a web browser to see it whole.");
+               QDir::toNativeSeparators(m_wholePageLink.toLocalFile()) + "; open it in a web browser to see it whole.");
 }
 
 void frmEditHTMLReport::ResetPage()
 {
     m_wholePage.clear();
+    m_wholePageLink.clear();
     m_viewer->clear();
     m_viewer->document()->setBaseUrl(QUrl());
 }
@@ -421,7 +425,7 @@ void frmEditHTMLReport::LoadReportPage(const QString& file)
 {
     const quillet::PageCommand command(State().ReadyStatusText);
     reports::DisplayPage page;
-    if (reports::ReadPageForDisplay(file, page))
+    if (reports::ReadPageForDisplay(file, page, nullptr, reports::ReportFileOfCopy(m_commands.List(), file)))
         ShowPage(page.html, QFileInfo(file).absolutePath(), file);
 }
 

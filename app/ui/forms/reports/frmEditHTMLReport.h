@@ -110,8 +110,10 @@ private:
     QString m_sourceFile;
     // The file's lines end in CR LF: so do the lines of the source the user edits when saved.
     mutable bool m_sourceEndsLinesInCrLf = false;
-    // The file of the page shown, which holds every row the page may leave out.
+    // The file of the page shown, which holds every row the page may leave out, and the report
+    // file its link names.
     QUrl m_wholePage;
+    QUrl m_wholePageLink;
     bool m_sourceEdited = false;
     mutable bool m_settingSource = false;
     // The box has not been given the source loaded last.

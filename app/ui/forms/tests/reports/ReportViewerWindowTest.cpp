@@ -1,5 +1,6 @@
 #include "FormsFixture.h"
 
+#include "app/reports/ReportSourceText.h"
 #include "app/reports/frmDocumentationOptions.h"
 #include "app/ui/forms/mainwindow/modMiscellaneousCode.h"
 #include "app/ui/forms/reports/frmAddNewReport.h"
@@ -179,7 +180,7 @@ TEST_F(ReportViewerWindow, ShowReportViewerOffWhileTheSourceCannotBeWrittenKeeps
     ASSERT_TRUE(QDir().mkpath(copy));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).absolutePath() + "/" + QFileInfo(copy).completeBaseName() + "rec.html"));
     answers->AnswerMessage(MsgResult::Ok, "occured while updating the temporary file for site.html")
-        .AnswerMessage(MsgResult::Ok, "Error during recovery attempt.");
+        .AnswerMessage(MsgResult::Ok, "could not be written (");
     main->NoteBookMenu_Click();
     EXPECT_TRUE(Viewer()->isVisible());
     EXPECT_FALSE(Show()->isChecked());
@@ -189,17 +190,46 @@ TEST_F(ReportViewerWindow, ShowReportViewerOffWhileTheSourceCannotBeWrittenKeeps
     EXPECT_TRUE(Viewer()->isVisible());
 }
 
+namespace {
+
+// A report of a heading and rows rows of six cells, as the report writer writes a data table.
+QByteArray DataTableReport(int rows)
+{
+    QByteArray html = "<html>\r\n<body>\r\n<b>Data</b>\r\n<table width=600 border=1>\r\n<tr>\r\n<td>Easting</td>\r\n"
+                      "<td>Northing</td>\r\n<td>Depth</td>\r\n<td>Contaminant</td>\r\n<td>Value</td>\r\n"
+                      "<td>Status</td>\r\n</tr>\r\n";
+    for (int r = 1; r <= rows; ++r)
+        html += "<tr>\r\n<td>" + QByteArray::number(181000 + r) + "</td>\r\n<td>333611</td>\r\n<td>0</td>\r\n"
+                "<td>Lead &lt;Pb&gt;</td>\r\n<td>3.7E+0</td>\r\n<td>" + QByteArray::number(r) + "</td>\r\n</tr>\r\n";
+    return html + "</table>\r\n<p>The end.</p>\r\n";
+}
+
+} // namespace
+
 TEST_F(ReportViewerWindow, PrintPageGoesThroughThePrintDialog)
 {
-    Open("site", "site.html", "<p>printed</p>");
+    // Pages enough that laying them out starts the toolkit's timers.
+    Open("site", "site.html", DataTableReport(600));
     main->ShowTheReportViewer();
     answers->CancelPrint();
     Viewer()->ToolbarButton("Print")->trigger();
     ui::PrintDialogResult choice;
     choice.outputFile = folder.file("report.pdf");
     answers->AnswerPrint(choice);
+    // What the toolkit says meanwhile, which goes to the terminal the program was started from.
+    static QStringList said;
+    said.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        said << text;
+    });
     main->mnuPrintReport_Click();
+    qInstallMessageHandler(before);
     EXPECT_GT(QFileInfo(folder.file("report.pdf")).size(), 0);
+    EXPECT_EQ(said, QStringList());
+    // It stays when the mouse leaves the menu or the toolbar, which tells the window of an empty tip.
+    QStatusTipEvent left{QString()};
+    QApplication::sendEvent(Viewer()->Toolbar1(), &left);
+    EXPECT_EQ(main->StatusText(), "The report was printed to " + QDir::toNativeSeparators(folder.file("report.pdf")));
 }
 
 TEST_F(ReportViewerWindow, PrintPageStartsOnThePrinterChosenInPageSetup)
@@ -394,18 +424,6 @@ TEST_F(ReportsMenu, AddToReportAppendsTheDataMapToTheReportAndShowsIt)
 
 namespace {
 
-// A report of a heading and rows rows of six cells, as the report writer writes a data table.
-QByteArray DataTableReport(int rows)
-{
-    QByteArray html = "<html>\r\n<body>\r\n<b>Data</b>\r\n<table width=600 border=1>\r\n<tr>\r\n<td>Easting</td>\r\n"
-                      "<td>Northing</td>\r\n<td>Depth</td>\r\n<td>Contaminant</td>\r\n<td>Value</td>\r\n"
-                      "<td>Status</td>\r\n</tr>\r\n";
-    for (int r = 1; r <= rows; ++r)
-        html += "<tr>\r\n<td>" + QByteArray::number(181000 + r) + "</td>\r\n<td>333611</td>\r\n<td>0</td>\r\n"
-                "<td>Lead &lt;Pb&gt;</td>\r\n<td>3.7E+0</td>\r\n<td>" + QByteArray::number(r) + "</td>\r\n</tr>\r\n";
-    return html + "</table>\r\n<p>The end.</p>\r\n";
-}
-
 QTextTable* FirstTable(QTextDocument* document)
 {
     for (QTextFrame* frame : document->rootFrame()->childFrames())
@@ -490,19 +508,25 @@ TEST_F(ReportViewerWindow, ALargeTableIsShownAsFarAsTheViewerLaysItOutQuickly)
     page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum() - page->height() / 2);
     Keep(viewer->parentWidget(), "report_viewer_large_table");
 
-    // The link opens the working copy, which sits beside the report and holds every row.
+    // The note names the report's file, which a user can open after the working copy is gone, on
+    // paper too; its link opens the working copy, which sits beside the report and holds every
+    // row with the changes not yet saved.
     const QString copy = List().asTemporaryHTMLFiles(1);
+    const QUrl link = QUrl::fromLocalFile(QFileInfo(report).absoluteFilePath());
+    EXPECT_TRUE(text.contains("(" + QDir::toNativeSeparators(QFileInfo(report).absoluteFilePath()) + ")"));
+    EXPECT_FALSE(text.contains(QFileInfo(copy).fileName()));
+    EXPECT_TRUE(page->toHtml().contains("href=\"" + link.toString(QUrl::FullyEncoded) + "\""));
     EXPECT_EQ(QFileInfo(copy).absolutePath(), QFileInfo(report).absolutePath());
     answers->AnswerOpenDocument(true);
-    emit page->anchorClicked(QUrl::fromLocalFile(QFileInfo(copy).absoluteFilePath()));
+    emit page->anchorClicked(link);
     EXPECT_EQ(answers->Questions().back().kind, ui::QuestionKind::OpenDocument);
     EXPECT_EQ(answers->Questions().back().text, QUrl::fromLocalFile(QFileInfo(copy).absoluteFilePath()).toString());
     EXPECT_EQ(testsupport::FileBytes(copy), html);
-    // Without a browser the user learns where the page is.
+    // Without a browser the user learns where the report is.
     answers->AnswerOpenDocument(false);
     answers->AnswerMessage(MsgResult::Ok, "No web browser could be started to show the report.  Its page is " +
-                                              QDir::toNativeSeparators(QFileInfo(copy).absoluteFilePath()) + ";");
-    emit page->anchorClicked(QUrl::fromLocalFile(QFileInfo(copy).absoluteFilePath()));
+                                              QDir::toNativeSeparators(QFileInfo(report).absoluteFilePath()) + ";");
+    emit page->anchorClicked(link);
     // Any other link does nothing, as before.
     const std::size_t questions = answers->Questions().size();
     emit page->anchorClicked(QUrl("other.html"));
@@ -551,6 +575,50 @@ TEST_F(ReportViewerWindow, TheSourceOfALargePageIsFilledAndSavedBesideTheWindow)
     EXPECT_EQ(testsupport::FileBytes(report), html + "<p>checked</p>");
     // The page shows the edit.
     EXPECT_TRUE(viewer->ReportViewer()->toPlainText().trimmed().endsWith("checked"));
+}
+
+// A page of one long line: the box shows it in pieces it lays out quickly, before and after
+// Update; a character typed into the line and a line end typed where the box parts it are saved
+// with the report's bytes around them and nothing else.
+TEST_F(ReportViewerWindow, ALongLineIsShownInPiecesAndSavedWithTheUsersEditsAlone)
+{
+    QByteArray line = "<html><body><table><tr>";
+    for (int i = 0; i < 5000; ++i)
+        line += "<td>" + QByteArray::number(i) + "</td>";
+    const QByteArray html = line + "</tr></table></body></html>\r\n";
+    const QString report = Open("line", "line.html", html);
+    main->show();
+    main->ShowTheReportViewer();
+    frmEditHTMLReport* viewer = Viewer();
+    viewer->ToolbarButton("ViewHTML")->trigger();
+    QPlainTextEdit* source = viewer->HTMLSourceCodeBox();
+    ASSERT_TRUE(source->isVisible());
+    const auto pieces = [&] {
+        int count = 0;
+        for (QTextBlock block = source->document()->firstBlock(); block.isValid(); block = block.next()) {
+            EXPECT_LE(block.text().remove(QChar::LineSeparator).size(), reports::kSourcePieceChars);
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_GT(pieces(), int(html.size()) / reports::kSourcePieceChars);
+
+    const int piece = reports::kSourcePieceChars;
+    QTextCursor cursor(source->document());
+    cursor.setPosition(source->document()->findBlockByNumber(2).position() + 7);
+    source->setTextCursor(cursor);
+    QTest::keyClicks(source, "Q");
+    cursor.setPosition(source->document()->findBlockByNumber(4).position());
+    source->setTextCursor(cursor);
+    QTest::keyClick(source, Qt::Key_Return);
+    viewer->ToolbarButton("SaveHTML")->trigger();
+    const QByteArray typed = html.left(2 * piece + 7) + "Q" + html.mid(2 * piece + 7, 2 * piece - 7) + "\r\n"
+                             + html.mid(4 * piece);
+    EXPECT_TRUE(testsupport::FileBytes(report) == typed) << testsupport::FileBytes(report).size() << " " << typed.size();
+
+    viewer->ToolbarButton("Update")->trigger();
+    ASSERT_TRUE(viewer->HTMLSourceCodeBox()->isVisible());
+    EXPECT_GT(pieces(), int(html.size()) / reports::kSourcePieceChars);
 }
 
 namespace {
