@@ -321,6 +321,8 @@ public:
         for (OrvexPicture* picture : {o.m_picture, o.m_youAreHere})
             if (picture)
                 picture->HoldContext(false);
+        // What the user did meanwhile arrives before the paint it may change.
+        o.m_frameInput.Release();
         if (o.m_frameDue) {
             o.m_frameDue = false;
             o.PaintSoon();
@@ -344,10 +346,10 @@ bool Orvex::FrameStep()
         m_lastFrameStep = now;
         ShowDrawing();
         FlagScope stepping(m_inFrameStep);
-        // A click or a key waits until the frame is over: it could start anything, also in the
-        // middle of this one. The window paints, and timers and posted events run; what they ask
-        // of the view gives the frame up.
-        ui::HandleEventsWithinWork();
+        // The window paints, timers and posted events run and menus open; what they ask of the
+        // view gives the frame up. A click or a key that acts gives it up too and is delivered
+        // once the frame is over: run in the middle of it, it could start anything.
+        m_frameInput.HandleEvents([this] { AskedDuringFrame(); });
     }
     return !m_frameGivenUp;
 }
