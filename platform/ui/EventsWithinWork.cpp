@@ -108,6 +108,7 @@ void InputWithinWork::HandleEvents(const std::function<void()>& acted)
     }
     m_acted = acted;
     m_filtering = true;
+    m_loopLevel = QThread::currentThread()->loopLevel();
     qApp->installEventFilter(this);
     QCoreApplication::processEvents();
     qApp->removeEventFilter(this);
@@ -241,7 +242,8 @@ bool InputWithinWork::Acts(QObject* watched, QEvent* event) const
 
 bool InputWithinWork::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_filtering || !Acts(watched, event))
+    // A window's own loop the events started (a message box a timer showed) takes its input.
+    if (!m_filtering || QThread::currentThread()->loopLevel() > m_loopLevel || !Acts(watched, event))
         return false;
     m_held.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
     if (m_held.size() == 1 && m_acted)

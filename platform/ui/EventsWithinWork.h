@@ -62,6 +62,7 @@ private:
     std::vector<Held> m_held;
     std::function<void()> m_acted;
     bool m_filtering = false;
+    int m_loopLevel = 0;
 };
 
 } // namespace ui

@@ -40,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -484,6 +485,11 @@ private:
     // A paint, or anything that changes what a paint shows, asked for while a frame lets events
     // run: the frame is given up, and a paint follows once it is over.
     void AskedDuringFrame();
+    // What changes the data a frame under way reads gives it up, whatever the frame is for.
+    void GiveUpFrame();
+    // A copy, print or save asked for while a frame lets events run (from a timer, say) waits
+    // for that frame and is carried out once it is over: false when no frame is under way.
+    bool WaitsForTheFrame(std::function<void()> command);
     // One paint from the event loop, however many are asked for before it runs.
     void PaintSoon();
     // The decided blocks are seen through, so that a frame of them takes long.
@@ -582,6 +588,10 @@ private:
     bool m_inFrameStep = false;
     // The user's input while a frame lets events run.
     ui::InputWithinWork m_frameInput;
+    // The frame under way is the picture to copy, print or save: what is asked meanwhile does
+    // not give it up.
+    bool m_frameForOutput = false;
+    std::vector<std::function<void()>> m_afterFrame;
     // The frame under way was given up; a paint is due once it is over.
     bool m_frameGivenUp = false;
     bool m_frameDue = false;
