@@ -75,6 +75,15 @@ bool LightingCarriedByTexture()
     return sum[0] <= 4 && sum[1] <= 4 && sum[2] <= 4 && sum[0] >= 0 && sum[1] >= 0 && sum[2] >= 0;
 }
 
+// Whether a texel a block, laid over a whole plane of blocks, gives each block the colour its own
+// face would have. Fog cannot be carried: it is worked out from the eye's distance at each corner
+// of a face, and the distance at a plane's far corners is not the distance at the blocks between
+// them (where the plane passes the eye's depth, not remotely).
+bool TextureCarriesColours(bool lit)
+{
+    return !glIsEnabled(GL_FOG) && (!lit || LightingCarriedByTexture());
+}
+
 // Whether the lit colour's alpha, which the blending takes, comes from a material below 1 and
 // not from the blocks' own colours: the faces are then seen through whatever the blocks are.
 bool MaterialSeenThrough()
@@ -910,7 +919,7 @@ bool BlocksDrawing::Draw(const CThreeDGrid& grid, const DecidedBlocks& blocks, b
         return true;
     Prepare(grid, blocks);
     if (!blocks.Opaque())
-        return DrawSeeThrough(grid, blocks, !gridTextured && (!lit || LightingCarriedByTexture()), step);
+        return DrawSeeThrough(grid, blocks, !gridTextured && TextureCarriesColours(lit), step);
     if (lit && MaterialSeenThrough()) {
         // What lies behind each face shows through it: the faces go in the order they always went.
         if (!m_inNodeOrderBuilt) {
@@ -921,7 +930,7 @@ bool BlocksDrawing::Draw(const CThreeDGrid& grid, const DecidedBlocks& blocks, b
         m_facesDrawn = qint64(m_inNodeOrder.size() / 4);
         return true;
     }
-    const bool planes = !m_planesAsFaces && !gridTextured && (!lit || LightingCarriedByTexture());
+    const bool planes = !m_planesAsFaces && !gridTextured && TextureCarriesColours(lit);
     if (!m_planesAsFaces && !planes) {
         // The planes cannot be textured in this light: their faces are built after all.
         BuildOpaque(grid, blocks, true, {});

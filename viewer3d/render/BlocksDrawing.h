@@ -9,8 +9,8 @@
 // bottom as one quad each, textured with the blocks' colours texel for texel (nearest texel, a
 // block that does not show left out by its alpha), and its side faces as faces; where the
 // lighting of the scene would colour a block otherwise than the texture can carry (a material of
-// its own, an emission, a light brighter than the texture's scale, a positional light) the plan's
-// top and bottom are sent as faces too. A material the light passes through (its alpha below 1)
+// its own, an emission, a light brighter than the texture's scale, a positional light, fog) the
+// plan's top and bottom are sent as faces too. A material the light passes through (its alpha below 1)
 // blends each face with what lies behind it, so that the order of the faces shows: they are then
 // sent block after block in the grid's node order, each block's faces in the order of BoxFaces.
 //
@@ -20,7 +20,7 @@
 // block its faces turned away from the eye before those turned towards it, lays every face after
 // all that lie behind it; so does laying, within each layer, its plane turned away from the eye
 // before its rows and its plane turned towards the eye after them, and within each row likewise.
-// Where the light lets a texture carry the blocks' colours, one float texel a block with its alpha
+// Where the light (and no fog) lets a texture carry the blocks' colours, one float texel a block with its alpha
 // (the layers' rows one after another), a layer's faces in one plane go as one textured face and
 // a row's as one, and only the faces between the blocks of a row go one by one. Faces the driver
 // would cull are not laid. The faces are laid from the decided blocks a batch at a time, the next
