@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
-#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -55,7 +54,7 @@ TEST(EventsWithinWork, WhatIsAskedWhileACommandRunsWaitsUntilItHasReturned)
 }
 
 // A window with a File menu and a button, as long work that lets the user interrupt it sees
-// them: the steps of the work handle events until `done` holds or a few seconds pass.
+// them.
 struct InterruptedWork : QObject {
     InterruptedWork()
     {
@@ -69,7 +68,11 @@ struct InterruptedWork : QObject {
         window.resize(300, 200);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QElapsedTimer clock;
+        clock.start();
+        while (!window.isActiveWindow() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(window.isActiveWindow());
         button->setFocus();
     }
     bool eventFilter(QObject*, QEvent* event) override
@@ -78,11 +81,12 @@ struct InterruptedWork : QObject {
             order << "key";
         return false;
     }
-    bool Steps(const std::function<bool()>& done)
+    // Steps until `done` holds, or for a while when it never does.
+    bool Steps(const std::function<bool()>& done, int ms = 5000)
     {
         QElapsedTimer clock;
         clock.start();
-        while (!done() && clock.elapsed() < 5000) {
+        while (!done() && clock.elapsed() < ms) {
             input.HandleEvents([this] { ++acted; });
             QThread::msleep(5);
         }
@@ -112,7 +116,7 @@ TEST(InputWithinWork, MenusOpenDuringTheWorkAndWhatActsRunsInOrderOnceItIsOver)
     ASSERT_TRUE(testsupport::QueueButton(top, title, true));
     ASSERT_TRUE(w.Steps([&] { return w.file->isVisible(); })) << "the menu did not open within the work";
     ASSERT_TRUE(testsupport::QueueButton(top, title, false));
-    w.Steps([] { return false; });
+    w.Steps([] { return false; }, 300);
     EXPECT_TRUE(w.file->isVisible()) << "letting go over the title closed the menu";
     EXPECT_EQ(w.acted, 0) << "opening a menu gave the work up";
     EXPECT_FALSE(w.input.Holding());
@@ -123,7 +127,7 @@ TEST(InputWithinWork, MenusOpenDuringTheWorkAndWhatActsRunsInOrderOnceItIsOver)
     ASSERT_TRUE(testsupport::QueueButton(popup, item, true));
     ASSERT_TRUE(testsupport::QueueButton(popup, item, false));
     ASSERT_TRUE(w.Steps([&] { return w.input.Holding(); }));
-    w.Steps([] { return false; });
+    w.Steps([] { return false; }, 300);
     EXPECT_TRUE(w.file->isVisible());
     EXPECT_EQ(w.acted, 1);
     EXPECT_TRUE(w.order.isEmpty()) << qPrintable(w.order.join(','));
@@ -142,7 +146,7 @@ TEST(InputWithinWork, MenusOpenDuringTheWorkAndWhatActsRunsInOrderOnceItIsOver)
     ASSERT_TRUE(testsupport::QueueButton(top, go, true));
     ASSERT_TRUE(testsupport::QueueButton(top, go, false));
     ASSERT_TRUE(testsupport::QueueKey(top, 0xff51, true));
-    w.Steps([] { return false; });
+    w.Steps([] { return false; }, 300);
     EXPECT_EQ(w.acted, 2);
     EXPECT_EQ(w.order, QStringList{"saved"});
     released(3);

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QScreen>
 #include <QTimer>
 
 namespace viewer3d::controltests {
@@ -185,6 +186,7 @@ TEST(OrvexSeeThrough, DuringAFrameTheFileMenuOpensAndAKeyGivesItUpForTheLatestVi
             stage = MenuAsked;
         } else if (stage == MenuAsked && h.file->isVisible()) {
             openedWhileDrawing = drawing && h.Announced("GIVEN UP PaintMainPictureEvent") == 0;
+            Keep(h.window.screen()->grabWindow(0).toImage(), QStringLiteral("orvex-menu-during-frame"));
             // The menu closed, the left arrow turns the view.
             h.file->close();
             ASSERT_TRUE(testsupport::QueueKey(top, 0xff51, true));
