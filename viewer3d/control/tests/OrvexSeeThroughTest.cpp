@@ -1,9 +1,10 @@
 // A frame of blocks seen through takes long on a large grid: between its batches the window's
-// events run (user input held back), the label says a frame is being drawn, what asks for another
-// paint meanwhile gives the frame up, and one paint of the latest view follows however many were
-// asked for; a view switched off meanwhile lets go of everything once the frame is over. Keys
-// and the mouse pressed while blocks are seen through ask for one paint once the events waiting
-// are handled.
+// events run (a menu opens, a click or a key gives the frame up and is handled after it), the
+// label says a frame is being drawn, what asks for another paint meanwhile gives the frame up,
+// and one paint of the latest view follows however many were asked for; a view switched off
+// meanwhile lets go of everything once the frame is over; a picture saved meanwhile is the
+// picture of the view. Keys and the mouse pressed while blocks are seen through ask for one
+// paint once the events waiting are handled.
 
 #include "OrvexControlHost.h"
 
