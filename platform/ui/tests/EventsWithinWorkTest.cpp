@@ -3,6 +3,8 @@
 #include "platform/testsupport/DisplayInput.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -151,6 +153,35 @@ TEST(InputWithinWork, MenusOpenDuringTheWorkAndWhatActsRunsInOrderOnceItIsOver)
     EXPECT_EQ(w.order, QStringList{"saved"});
     released(3);
     EXPECT_EQ(w.order, (QStringList{"saved", "clicked", "key"}));
+}
+
+// A window with a loop of its own that the events of the work open (a timer's dialog) takes the
+// user's clicks, as it would anywhere: held for the work, it could never be answered.
+TEST(InputWithinWork, ADialogOpenedWithinTheWorkTakesItsClicks)
+{
+    if (!testsupport::DisplayHasInput())
+        GTEST_SKIP() << "needs an X display";
+    InterruptedWork w;
+    int result = -1;
+    QTimer::singleShot(0, [&] {
+        QDialog dialog(&w.window);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        (new QVBoxLayout(&dialog))->addWidget(ok);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        QTimer::singleShot(100, &dialog, [&] {
+            QWindow* window = dialog.windowHandle();
+            const QPoint at = ok->mapTo(&dialog, ok->rect().center());
+            testsupport::QueueButton(window, at, true);
+            testsupport::QueueButton(window, at, false);
+        });
+        // Were the click held, the dialog would wait for it for ever.
+        QTimer::singleShot(5000, &dialog, &QDialog::reject);
+        result = dialog.exec();
+    });
+    w.Steps([&] { return result != -1; });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(w.acted, 0);
+    EXPECT_FALSE(w.input.Holding());
 }
 
 } // namespace
