@@ -3,7 +3,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#ifdef PLEXA_HAVE_XCB
+#if defined(PLEXA_HAVE_XCB) && QT_CONFIG(xcb)
+#define PLEXA_DISPLAY_INPUT 1
 #include <xcb/xcb.h>
 #endif
 
@@ -11,7 +12,7 @@
 
 namespace testsupport {
 
-#ifdef PLEXA_HAVE_XCB
+#ifdef PLEXA_DISPLAY_INPUT
 
 namespace {
 
