@@ -49,6 +49,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/HeapPages.h"
 #include "platform/runtime/Progress.h"
+#include "platform/testsupport/DisplayInput.h"
 #include "platform/ui/ScriptedAnswerer.h"
 #include "platform/ui/UiServices.h"
 #include "viewer3d/control/Orvex.h"
@@ -63,6 +64,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -412,6 +415,77 @@ void OpaqueAfterSeeThrough(viewer3d::Orvex& orvex, FrameWatch& frames)
     RunUntilDrawn(frames);
 }
 
+// The user's click on the File menu and a key while a frame seen through is drawn, queued on the
+// display as a user's are: a Left key starts the frame; once it says it is drawing, the click; once
+// the menu shows, it is closed and the Left key pressed again. The seconds from the click to the
+// menu shown, whether the frame was still being drawn then, and whether the last picture drawn is
+// the view the second key asked for.
+void InputDuringFrame(const char* which, frmTheMainForm& main, viewer3d::Orvex& orvex, FrameWatch& frames)
+{
+    const QByteArray w(which);
+    QMenu* file = nullptr;
+    for (QAction* action : main.menuBar()->actions())
+        if (action->menu() && action->objectName() == QLatin1String("FileMenu"))
+            file = action->menu();
+    QWindow* top = main.windowHandle();
+    if (!file || !top || !testsupport::DisplayHasInput()) {
+        Text(w, QStringLiteral("needs the File menu on an X display"));
+        return;
+    }
+    QWidget* picture = orvex.pbxToDrawOn();
+    picture->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    std::vector<double> drawnAt;
+    const auto connection = QObject::connect(&orvex, &viewer3d::Orvex::AnnounceMessage, [&](viewer3d::Orvex*, const QString& m) {
+        if (m.trimmed() == QLatin1String("DONE PaintMainPictureEvent"))
+            drawnAt.push_back(orvex.getCView3D().Rotation().ZAngle());
+    });
+    enum { Start, MenuAsked, KeyAsked } stage = Start;
+    Clock::time_point clicked;
+    double menuSeconds = -1;
+    bool whileDrawing = false;
+    QTimer watch;
+    watch.setInterval(2);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const bool drawing = orvex.lblLoading()->isVisible();
+        if (stage == Start && drawing) {
+            const QMenuBar* bar = main.menuBar();
+            const QPoint title = bar->mapTo(&main, bar->actionGeometry(file->menuAction()).center());
+            clicked = Clock::now();
+            testsupport::QueueButton(top, title, true);
+            testsupport::QueueButton(top, title, false);
+            stage = MenuAsked;
+        } else if (stage == MenuAsked && file->isVisible()) {
+            menuSeconds = SecondsSince(clicked);
+            whileDrawing = drawing;
+            file->close();
+            picture->setFocus(Qt::MouseFocusReason);
+            testsupport::QueueKey(top, 0xff51, true);
+            testsupport::QueueKey(top, 0xff51, false);
+            stage = KeyAsked;
+        }
+    });
+    watch.start();
+    EventGaps gaps;
+    frames.Start();
+    QTest::keyClick(picture, Qt::Key_Left);
+    QElapsedTimer clock;
+    clock.start();
+    while (stage != KeyAsked && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    RunUntilDrawn(frames);
+    watch.stop();
+    gaps.Finish();
+    QObject::disconnect(connection);
+    const double final = orvex.getCView3D().Rotation().ZAngle();
+    Row(w + ": click on File to the menu shown", menuSeconds, "s");
+    Text(w + ": the menu showed while the frame was drawn", whileDrawing ? QStringLiteral("yes") : QStringLiteral("no"));
+    Text(w + ": the last picture is the view of the last key",
+         !drawnAt.empty() && drawnAt.back() == final ? QStringLiteral("yes") : QStringLiteral("no"));
+    Row(w + ": whole frames drawn", double(drawnAt.size()), "");
+    Row(w + ": longest stretch without an event", gaps.LongestSeconds(), "s");
+}
+
 // Malloc's bytes in use and the resident size after malloc_trim(0), above the 2-D map's.
 void MemoryAfter(const char* which, double baseMalloc, double baseResident)
 {
@@ -492,9 +566,31 @@ int Run(QTemporaryDir& root, long samples, long side, long layers)
     MemoryAfter("after the drag", baseMalloc, baseResident);
     HoldKey(orvex, frames, baseResident, blocks);
     MemoryAfter("after the held key", baseMalloc, baseResident);
+    InputDuringFrame("input during a frame at alpha 0.5", *main, orvex, frames);
     SetOnTheView("alpha 1 again", orvex, frames, baseResident, blocks,
                  [&] { orvex.getCView3D().setAlpha_for_Transparency(1.0); });
     MemoryAfter("alpha 1 again", baseMalloc, baseResident);
+
+    // The same through the faces one by one: a preset material, which the blocks' texture cannot
+    // carry, chosen with the lighting on as the lighting options choose it.
+    viewer3d::CLighting& light = orvex.getCView3D().LightingProperties();
+    const bool litBefore = light.getIsLightingEnabled();
+    SetOnTheView("per face: Emerald chosen on the opaque view", orvex, frames, baseResident, blocks, [&] {
+        light.setIsLightingEnabled(true);
+        light.setCurrentSelectedmaterialIfbUsematerial(viewer3d::enmMaterial_Emerald);
+        light.setbUsePredefinedMaterial(true);
+    });
+    Turn("per face: one turn under Emerald, opaque", orvex, frames);
+    SetOnTheView("per face: alpha 0.5 set", orvex, frames, baseResident, blocks,
+                 [&] { orvex.getCView3D().setAlpha_for_Transparency(0.5); });
+    Turn("per face: one turn at alpha 0.5", orvex, frames);
+    InputDuringFrame("per face: input during a frame at alpha 0.5", *main, orvex, frames);
+    SetOnTheView("per face: alpha 1 and Emerald off again", orvex, frames, baseResident, blocks, [&] {
+        orvex.getCView3D().setAlpha_for_Transparency(1.0);
+        light.setbUsePredefinedMaterial(false);
+        light.setIsLightingEnabled(litBefore);
+    });
+    MemoryAfter("per face: Emerald off again", baseMalloc, baseResident);
 
     if (orvex.findChild<QCheckBox*>(QStringLiteral("chkbox2")) &&
         orvex.findChild<QCheckBox*>(QStringLiteral("chkbox2"))->isVisible()) {

@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace viewer3d {
 
@@ -321,6 +322,11 @@ public:
         for (OrvexPicture* picture : {o.m_picture, o.m_youAreHere})
             if (picture)
                 picture->HoldContext(false);
+        // What the user did meanwhile arrives before the paint it may change, and a picture asked
+        // for meanwhile is taken after the frame it waited for.
+        o.m_frameInput.Release();
+        for (auto& command : std::exchange(o.m_afterFrame, {}))
+            QMetaObject::invokeMethod(&o, std::move(command), Qt::QueuedConnection);
         if (o.m_frameDue) {
             o.m_frameDue = false;
             o.PaintSoon();
@@ -344,10 +350,10 @@ bool Orvex::FrameStep()
         m_lastFrameStep = now;
         ShowDrawing();
         FlagScope stepping(m_inFrameStep);
-        // A click or a key waits until the frame is over: it could start anything, also in the
-        // middle of this one. The window paints, and timers and posted events run; what they ask
-        // of the view gives the frame up.
-        ui::HandleEventsWithinWork();
+        // The window paints, timers and posted events run and menus open; what they ask of the
+        // view gives the frame up. A click or a key that acts gives it up too and is delivered
+        // once the frame is over: run in the middle of it, it could start anything.
+        m_frameInput.HandleEvents([this] { AskedDuringFrame(); });
     }
     return !m_frameGivenUp;
 }
@@ -379,8 +385,24 @@ void Orvex::HideDrawing()
 
 void Orvex::AskedDuringFrame()
 {
+    // A picture to copy, print or save is drawn whole: what was asked meanwhile follows it.
+    if (!m_frameForOutput)
+        m_frameGivenUp = true;
+    m_frameDue = true;
+}
+
+void Orvex::GiveUpFrame()
+{
     m_frameGivenUp = true;
     m_frameDue = true;
+}
+
+bool Orvex::WaitsForTheFrame(std::function<void()> command)
+{
+    if (!m_frameInProgress)
+        return false;
+    m_afterFrame.push_back(std::move(command));
+    return true;
 }
 
 void Orvex::PaintSoon()
@@ -804,7 +826,7 @@ std::optional<ControlError> Orvex::setupGrid(long numberXValues, long numberYVal
 {
     // A frame under way draws the grid as it was: it is given up, and the new one follows it.
     if (m_inFrameStep)
-        AskedDuringFrame();
+        GiveUpFrame();
     const struct {
         bool bad;
         const char* detail;

@@ -15,6 +15,7 @@
 #include "app/picture/ThreeDViewerMembers.h"
 #include "app/picture/clsMapStructure.h"
 #include "app/picture/colLegends.h"
+#include "platform/ui/EventsWithinWork.h"
 #include "viewer3d/Modules/OrvexErrors.h"
 #include "viewer3d/Modules/modSubclass.h"
 #include "viewer3d/Modules/clsCStopWatch.h"
@@ -39,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -478,12 +480,18 @@ private:
     // A step of long work: a trace line with the text, at most every tenth of a second.
     void WorkStep(const QString& text);
     // Between the batches of a frame of blocks seen through, after the first and then at most every
-    // tenth of a second: the label says the frame is being drawn, and the window's events run with
-    // user input held back (as in loading). False when the frame was given up meanwhile.
+    // tenth of a second: the label says the frame is being drawn, and the window's events run, the
+    // user's input among them (what acts gives the frame up and is delivered once it is over).
+    // False when the frame was given up meanwhile.
     bool FrameStep();
     // A paint, or anything that changes what a paint shows, asked for while a frame lets events
     // run: the frame is given up, and a paint follows once it is over.
     void AskedDuringFrame();
+    // What changes the data a frame under way reads gives it up, whatever the frame is for.
+    void GiveUpFrame();
+    // A copy, print or save asked for while a frame lets events run (from a timer, say) waits
+    // for that frame and is carried out once it is over: false when no frame is under way.
+    bool WaitsForTheFrame(std::function<void()> command);
     // One paint from the event loop, however many are asked for before it runs.
     void PaintSoon();
     // The decided blocks are seen through, so that a frame of them takes long.
@@ -580,6 +588,12 @@ private:
     // A frame that may let events run is being drawn; its step is running them.
     bool m_frameInProgress = false;
     bool m_inFrameStep = false;
+    // The user's input while a frame lets events run.
+    ui::InputWithinWork m_frameInput;
+    // The frame under way is the picture to copy, print or save: what is asked meanwhile does
+    // not give it up.
+    bool m_frameForOutput = false;
+    std::vector<std::function<void()>> m_afterFrame;
     // The frame under way was given up; a paint is due once it is over.
     bool m_frameGivenUp = false;
     bool m_frameDue = false;

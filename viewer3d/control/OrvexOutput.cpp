@@ -32,6 +32,7 @@ QImage Orvex::PreparePictureForOutput()
         m_layers.forceUpdateOfDisplayListNextPaint();
         if (m_fontsNotMoving)
             m_fontsNotMoving->forceUpdateOfDisplayListsNextCall();
+        FlagScope forOutput(m_frameForOutput);
         RefreshMainPictureandView(false);
     }
     QImage picture;
@@ -50,6 +51,8 @@ QImage Orvex::PreparePictureForOutput()
 
 void Orvex::CopyPictureToClipboard()
 {
+    if (WaitsForTheFrame([this] { CopyPictureToClipboard(); }))
+        return;
     const bool moving = m_sceneIsMoving;
     const QImage picture = PreparePictureForOutput();
     if (!picture.isNull())
@@ -61,6 +64,8 @@ void Orvex::CopyPictureToClipboard()
 
 void Orvex::PrintPicture()
 {
+    if (WaitsForTheFrame([this] { PrintPicture(); }))
+        return;
     cPrnDialog dialog;
     const QString withoutPrinter =
         draw::PdfFileWithoutPrinter(m_printSource ? m_printSource() : QString(), QStringLiteral("picture"));

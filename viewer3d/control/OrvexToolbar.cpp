@@ -245,6 +245,8 @@ void Orvex::ToggleMovementHelp()
 
 void Orvex::SavePictureToFile()
 {
+    if (WaitsForTheFrame([this] { SavePictureToFile(); }))
+        return;
     bool cancelled = false;
     const QString path = modFileDialog::strGetFileNameUseCommonDialog(
         QStringLiteral("*.jpg"), QStringLiteral("JPEG Image files | *.jpg"), QStringLiteral("Save Image to File"),

@@ -75,6 +75,15 @@ bool LightingCarriedByTexture()
     return sum[0] <= 4 && sum[1] <= 4 && sum[2] <= 4 && sum[0] >= 0 && sum[1] >= 0 && sum[2] >= 0;
 }
 
+// Whether a texel a block, laid over a whole plane of blocks, gives each block the colour its own
+// face would have. Fog cannot be carried: it is worked out from the eye's distance at each corner
+// of a face, and the distance at a plane's far corners is not the distance at the blocks between
+// them (where the plane passes the eye's depth, not remotely).
+bool TextureCarriesColours(bool lit)
+{
+    return !glIsEnabled(GL_FOG) && (!lit || LightingCarriedByTexture());
+}
+
 // Whether the lit colour's alpha, which the blending takes, comes from a material below 1 and
 // not from the blocks' own colours: the faces are then seen through whatever the blocks are.
 bool MaterialSeenThrough()
@@ -313,31 +322,41 @@ void NearestTexels()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// Visits the shown blocks of row iy of layer iz with the directions of their faces that can be
+// seen: those between a block and an empty or outside neighbour (bottom, top, front, back, left,
+// right).
+template <class Faces>
+void VisitShownInRow(const std::vector<std::uint32_t>& words, const long (&n)[3], long iy, long iz, const Faces& faces)
+{
+    const long nx = n[0], ny = n[1], nz = n[2];
+    const qint64 layer = qint64(nx) * ny;
+    const auto shows = [&](qint64 at) { return (words[std::size_t(at)] >> 24) != 0; };
+    qint64 at = iz * layer + qint64(iy) * nx;
+    for (long ix = 0; ix < nx; ++ix, ++at) {
+        if (!shows(at))
+            continue;
+        const bool seen[6] = {iz == 0 || !shows(at - layer),    iz + 1 == nz || !shows(at + layer),
+                              iy == 0 || !shows(at - nx),       iy + 1 == ny || !shows(at + nx),
+                              ix == 0 || !shows(at - 1),        ix + 1 == nx || !shows(at + 1)};
+        faces(at, ix, iy, iz, seen);
+    }
+}
+
 // Visits every shown block in the grid's node order with the directions of its faces that can be
-// seen: those between it and an empty or outside neighbour (bottom, top, front, back, left,
-// right); step is called every few hundred thousand blocks.
+// seen; step is called every few hundred thousand blocks.
 template <class Faces>
 void VisitShownBlocks(const CThreeDGrid& grid, const std::vector<std::uint32_t>& words,
                       const std::function<void()>& step, const Faces& faces)
 {
-    const long nx = grid.numberXValues(), ny = grid.numberYValues(), nz = grid.numberZValues();
-    const qint64 layer = qint64(nx) * ny;
-    const auto shows = [&](qint64 at) { return (words[std::size_t(at)] >> 24) != 0; };
+    const long n[3] = {grid.numberXValues(), grid.numberYValues(), grid.numberZValues()};
     qint64 at = 0, stepped = 0;
-    for (long iz = 0; iz < nz; ++iz)
-        for (long iy = 0; iy < ny; ++iy) {
+    for (long iz = 0; iz < n[2]; ++iz)
+        for (long iy = 0; iy < n[1]; ++iy, at += n[0]) {
             if (step && at - stepped >= kBlocksPerStep) {
                 stepped = at;
                 step();
             }
-            for (long ix = 0; ix < nx; ++ix, ++at) {
-                if (!shows(at))
-                    continue;
-                const bool seen[6] = {iz == 0 || !shows(at - layer),    iz + 1 == nz || !shows(at + layer),
-                                      iy == 0 || !shows(at - nx),       iy + 1 == ny || !shows(at + nx),
-                                      ix == 0 || !shows(at - 1),        ix + 1 == nx || !shows(at + 1)};
-                faces(at, ix, iy, iz, seen);
-            }
+            VisitShownInRow(words, n, iy, iz, faces);
         }
 }
 
@@ -401,8 +420,6 @@ void BlocksDrawing::Release()
 
 void BlocksDrawing::ReleaseSeeThroughAndNodeOrder()
 {
-    std::vector<FaceVertex>().swap(m_inNodeOrder);
-    m_inNodeOrderBuilt = false;
     for (int axis = 0; axis < 3; ++axis) {
         std::vector<float>().swap(m_low[axis]);
         std::vector<float>().swap(m_high[axis]);
@@ -457,52 +474,12 @@ void BlocksDrawing::BuildOpaque(const CThreeDGrid& grid, const DecidedBlocks& bl
     });
 }
 
-void BlocksDrawing::BuildInNodeOrder(const CThreeDGrid& grid, const DecidedBlocks& blocks)
-{
-    const auto& words = blocks.Rgba();
-    const auto& alphas = blocks.Alphas();
-    std::size_t faces = 0;
-    for (int f = 0; f < 6; ++f)
-        faces += m_faces[f].size() / 4;
-    std::vector<FaceVertex>().swap(m_inNodeOrder);
-    m_inNodeOrder.reserve(4 * (faces + (m_planesAsFaces ? 0 : std::size_t(2 * blocks.ShownCount()))));
-    const Vertex3 half = HalfBlock(grid);
-    VisitShownBlocks(grid, words, {}, [&](qint64 at, long ix, long iy, long iz, const bool(&seen)[6]) {
-        const long colour = long(words[std::size_t(at)] & 0xFFFFFF);
-        const float alpha = alphas.empty() ? 1.0f : alphas[std::size_t(at)];
-        const float rgba[4] = {float(modColorUtilities::RedFraction(colour)), float(modColorUtilities::GreenFraction(colour)),
-                               float(modColorUtilities::BlueFraction(colour)), alpha};
-        const auto box = BoxFaces(grid.NodeCentre(ix + 1, iy + 1, iz + 1), half);
-        for (int f = 0; f < 6; ++f) {
-            if (!seen[f])
-                continue;
-            for (const Vertex3& v : box[std::size_t(f)].corner) {
-                FaceVertex out{float(v.x), float(v.y), float(v.z), {}, {}};
-                std::memcpy(out.rgba, rgba, sizeof rgba);
-                std::memcpy(out.normal, kNormals[f], sizeof out.normal);
-                m_inNodeOrder.push_back(out);
-            }
-        }
-    });
-    m_inNodeOrderBuilt = true;
-}
-
 void BlocksDrawing::BuildSeeThrough(const CThreeDGrid& grid)
 {
     for (auto& direction : m_faces)
         std::vector<OpaqueVertex>().swap(direction);
-    std::vector<FaceVertex>().swap(m_inNodeOrder);
-    m_inNodeOrderBuilt = false;
     FacePlanes(grid, m_low, m_high);
-    // A batch, and the longest row of blocks (with its layer's planes) that may end it, in the
-    // larger of the two kinds of corner.
-    const std::size_t room =
-        4 * kColouredFloats * (kQuadsPerBatch + 6 * std::size_t(std::max(1L, grid.numberXValues())) + 8);
-    if (room != m_batchRoom) {
-        m_batch[0] = std::make_unique<float[]>(room);
-        m_batch[1] = std::make_unique<float[]>(room);
-        m_batchRoom = room;
-    }
+    AllocateBatches(grid);
 }
 
 void BlocksDrawing::DrawOpaqueFaces(int firstDirection) const
@@ -524,24 +501,6 @@ void BlocksDrawing::DrawOpaqueFaces(int firstDirection) const
     }
     glPopClientAttrib();
     glPopAttrib();
-}
-
-void BlocksDrawing::DrawFaceVertices(const FaceVertex* vertices, std::size_t count) const
-{
-    if (count == 0)
-        return;
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    for (std::size_t first = 0; first < count; first += kVerticesPerCall) {
-        const FaceVertex& from = vertices[first];
-        glVertexPointer(3, GL_FLOAT, sizeof(FaceVertex), &from.x);
-        glColorPointer(4, GL_FLOAT, sizeof(FaceVertex), from.rgba);
-        glNormalPointer(GL_FLOAT, sizeof(FaceVertex), from.normal);
-        glDrawArrays(GL_QUADS, 0, GLsizei(std::min(kVerticesPerCall, count - first)));
-    }
-    glPopClientAttrib();
 }
 
 void BlocksDrawing::DrawPlanes(const CThreeDGrid& grid, const DecidedBlocks& blocks, bool lit)
@@ -814,9 +773,6 @@ bool BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
         at[1] = float(upwards ? last : first);
     };
     const double texelRows = double(rows);
-    struct Laid {
-        std::size_t quads = 0, nextRow = 0;
-    };
     // Lays whole rows of blocks from the row given (the rows in the order of the layers, then of
     // the rows within a layer) until the batch is full.
     const auto lay = [&, textured, sameTriangles](float* room, std::size_t row) {
@@ -912,6 +868,16 @@ bool BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
         return Laid{quads, row};
     };
 
+    const bool whole = DrawInBatches(lay, rows, floats, textured, blocks, step);
+    if (whole && textured)
+        glBindTexture(GL_TEXTURE_2D, 0);
+    glPopAttrib();
+    return whole;
+}
+
+bool BlocksDrawing::DrawInBatches(const std::function<Laid(float*, std::size_t)>& lay, std::size_t rows,
+                                  std::size_t floats, bool textured, const DecidedBlocks& blocks, const FrameStep& step)
+{
     // What a step may have done meanwhile, which ends the frame: the drawing let go (and perhaps
     // built again, into new batches), or the blocks decided anew.
     const quint64 version = m_version;
@@ -956,15 +922,71 @@ bool BlocksDrawing::DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks&
         // Nothing is being laid while the step lets the window's events run.
         if (step && (!StepAndComeBack(step) || changed())) {
             glPopClientAttrib();
-            glPopAttrib();
             return false;
         }
     }
     glPopClientAttrib();
-    if (textured)
-        glBindTexture(GL_TEXTURE_2D, 0);
-    glPopAttrib();
     return true;
+}
+
+bool BlocksDrawing::DrawInNodeOrder(const CThreeDGrid& grid, const DecidedBlocks& blocks, const FrameStep& step)
+{
+    const long n[3] = {grid.numberXValues(), grid.numberYValues(), grid.numberZValues()};
+    const long ny = n[1];
+    AllocateBatches(grid);
+    const auto& words = blocks.Rgba();
+    const auto& alphas = blocks.Alphas();
+    const std::size_t rows = std::size_t(ny) * std::size_t(n[2]);
+    const Vertex3 half = HalfBlock(grid);
+    // Whole rows of blocks in the grid's node order from the row given until the batch is full,
+    // each block's faces that can be seen in the order of BoxFaces, as they always went.
+    const auto lay = [&](float* room, std::size_t row) {
+        float* out = room;
+        const float* full = room + 4 * kColouredFloats * kQuadsPerBatch;
+        std::size_t quads = 0;
+        for (; row < rows && out < full; ++row) {
+            const long iz = long(row / std::size_t(ny)), iy = long(row % std::size_t(ny));
+            VisitShownInRow(words, n, iy, iz, [&](qint64 at, long ix, long, long, const bool(&seen)[6]) {
+                if (!(seen[0] || seen[1] || seen[2] || seen[3] || seen[4] || seen[5]))
+                    return;
+                const long colour = long(words[std::size_t(at)] & 0xFFFFFF);
+                const float rgba[4] = {float(modColorUtilities::RedFraction(colour)),
+                                       float(modColorUtilities::GreenFraction(colour)),
+                                       float(modColorUtilities::BlueFraction(colour)),
+                                       alphas.empty() ? 1.0f : alphas[std::size_t(at)]};
+                const auto box = BoxFaces(grid.NodeCentre(ix + 1, iy + 1, iz + 1), half);
+                for (int f = 0; f < 6; ++f) {
+                    if (!seen[f])
+                        continue;
+                    for (const Vertex3& v : box[std::size_t(f)].corner) {
+                        *out++ = float(v.x);
+                        *out++ = float(v.y);
+                        *out++ = float(v.z);
+                        for (const float c : rgba)
+                            *out++ = c;
+                        for (const float normal : kNormals[f])
+                            *out++ = normal;
+                    }
+                    ++quads;
+                }
+            });
+        }
+        return Laid{quads, row};
+    };
+    return DrawInBatches(lay, rows, kColouredFloats, false, blocks, step);
+}
+
+void BlocksDrawing::AllocateBatches(const CThreeDGrid& grid)
+{
+    // A batch, and the longest row of blocks (with its layer's planes) that may end it, in the
+    // larger of the two kinds of corner.
+    const std::size_t room =
+        4 * kColouredFloats * (kQuadsPerBatch + 6 * std::size_t(std::max(1L, grid.numberXValues())) + 8);
+    if (room != m_batchRoom || !m_batch[0]) {
+        m_batch[0] = std::make_unique<float[]>(room);
+        m_batch[1] = std::make_unique<float[]>(room);
+        m_batchRoom = room;
+    }
 }
 
 bool BlocksDrawing::Draw(const CThreeDGrid& grid, const DecidedBlocks& blocks, bool lit, bool gridTextured,
@@ -977,18 +999,19 @@ bool BlocksDrawing::Draw(const CThreeDGrid& grid, const DecidedBlocks& blocks, b
         return true;
     Prepare(grid, blocks);
     if (!blocks.Opaque())
-        return DrawSeeThrough(grid, blocks, !gridTextured && (!lit || LightingCarriedByTexture()), step);
+        return DrawSeeThrough(grid, blocks, !gridTextured && TextureCarriesColours(lit), step);
     if (lit && MaterialSeenThrough()) {
-        // What lies behind each face shows through it: the faces go in the order they always went.
-        if (!m_inNodeOrderBuilt) {
-            BuildInNodeOrder(grid, blocks);
-            ++m_builds;
-        }
-        DrawFaceVertices(m_inNodeOrder.data(), m_inNodeOrder.size());
-        m_facesDrawn = qint64(m_inNodeOrder.size() / 4);
-        return true;
+        // What lies behind each face shows through it: the faces go in the order they always went,
+        // laid a batch at a time, so that nothing per face is kept and the frame asks its step.
+        return DrawInNodeOrder(grid, blocks, step);
     }
-    const bool planes = !m_planesAsFaces && !gridTextured && (!lit || LightingCarriedByTexture());
+    // The batches of a material seen through go with it.
+    if (m_batch[0] && m_low[0].empty()) {
+        m_batch[0].reset();
+        m_batch[1].reset();
+        m_batchRoom = 0;
+    }
+    const bool planes = !m_planesAsFaces && !gridTextured && TextureCarriesColours(lit);
     if (!m_planesAsFaces && !planes) {
         // The planes cannot be textured in this light: their faces are built after all.
         BuildOpaque(grid, blocks, true, {});

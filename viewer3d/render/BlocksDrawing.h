@@ -9,8 +9,8 @@
 // bottom as one quad each, textured with the blocks' colours texel for texel (nearest texel, a
 // block that does not show left out by its alpha), and its side faces as faces; where the
 // lighting of the scene would colour a block otherwise than the texture can carry (a material of
-// its own, an emission, a light brighter than the texture's scale, a positional light) the plan's
-// top and bottom are sent as faces too. A material the light passes through (its alpha below 1)
+// its own, an emission, a light brighter than the texture's scale, a positional light, fog) the
+// plan's top and bottom are sent as faces too. A material the light passes through (its alpha below 1)
 // blends each face with what lies behind it, so that the order of the faces shows: they are then
 // sent block after block in the grid's node order, each block's faces in the order of BoxFaces.
 //
@@ -20,7 +20,7 @@
 // block its faces turned away from the eye before those turned towards it, lays every face after
 // all that lie behind it; so does laying, within each layer, its plane turned away from the eye
 // before its rows and its plane turned towards the eye after them, and within each row likewise.
-// Where the light lets a texture carry the blocks' colours, one float texel a block with its alpha
+// Where the light (and no fog) lets a texture carry the blocks' colours, one float texel a block with its alpha
 // (the layers' rows one after another), a layer's faces in one plane go as one textured face and
 // a row's as one, and only the faces between the blocks of a row go one by one. Faces the driver
 // would cull are not laid. The faces are laid from the decided blocks a batch at a time, the next
@@ -46,13 +46,6 @@ class DecidedBlocks;
 
 // Asked between the batches of a frame that takes long: false gives the frame up.
 using FrameStep = std::function<bool()>;
-
-// A face's corner as the faces of blocks seen through, and of a material seen through, are sent.
-struct BlockFaceVertex {
-    float x, y, z;
-    float rgba[4];
-    float normal[3];
-};
 
 class BlocksDrawing {
 public:
@@ -91,7 +84,6 @@ private:
         float x, y, z;
         std::uint32_t rgba;
     };
-    using FaceVertex = BlockFaceVertex;
     struct Textures {
         quint64 version = 0;
         // One float texture carrying each block's alpha, for blocks seen through.
@@ -100,16 +92,27 @@ private:
     };
     void BuildOpaque(const CThreeDGrid& grid, const DecidedBlocks& blocks, bool planes,
                      const std::function<void()>& step);
-    void BuildInNodeOrder(const CThreeDGrid& grid, const DecidedBlocks& blocks);
     void BuildSeeThrough(const CThreeDGrid& grid);
     void ReleaseSeeThroughAndNodeOrder();
     void DrawOpaqueFaces(int firstDirection) const;
-    void DrawFaceVertices(const FaceVertex* vertices, std::size_t count) const;
     void DrawPlanes(const CThreeDGrid& grid, const DecidedBlocks& blocks, bool lit);
     // The float texture of blocks seen through, bound: a texel a block, the layers' rows one
     // after another; 0 where the driver cannot hold it.
     unsigned SeeThroughAtlas(const CThreeDGrid& grid, const DecidedBlocks& blocks);
     bool DrawSeeThrough(const CThreeDGrid& grid, const DecidedBlocks& blocks, bool texturable, const FrameStep& step);
+    // The faces of opaque blocks under a material seen through, block after block in the grid's
+    // node order.
+    bool DrawInNodeOrder(const CThreeDGrid& grid, const DecidedBlocks& blocks, const FrameStep& step);
+    // What a batch laid: its faces, and the row of blocks the next batch starts from.
+    struct Laid {
+        std::size_t quads = 0, nextRow = 0;
+    };
+    // Draws the batches `lay` lays from the first row on, the next laid on a helper thread while
+    // the driver takes the last, asking the step between them; false when the step gave the
+    // frame up or the blocks changed meanwhile.
+    bool DrawInBatches(const std::function<Laid(float*, std::size_t)>& lay, std::size_t rows, std::size_t floats,
+                       bool textured, const DecidedBlocks& blocks, const FrameStep& step);
+    void AllocateBatches(const CThreeDGrid& grid);
 
     quint64 m_version = 0;
     // Whether the top and bottom faces are built as faces (not left to the textured planes).
@@ -117,9 +120,6 @@ private:
     // Opaque faces by the direction they face (bottom, top, front, back, left, right), four
     // vertices a face.
     std::vector<OpaqueVertex> m_faces[6];
-    // The same faces block after block, for a material seen through; built when first drawn so.
-    std::vector<FaceVertex> m_inNodeOrder;
-    bool m_inNodeOrderBuilt = false;
     // Blocks seen through: the lower and upper face of each block along each axis, as the faces'
     // corners take them.
     std::array<std::vector<float>, 3> m_low, m_high;

@@ -58,8 +58,12 @@ enum class Look {
     // A preset the light passes through (its alpha below 1), and one it does not.
     Emerald,
     Copper,
-    // Seen through by the block alpha under a material of its own, which a texture cannot carry.
-    SeeThroughMaterial
+    // Seen through by the block alpha under a material of its own, which a texture cannot carry;
+    // in a fog thick enough to show on the small grid, and under two lights brighter than a
+    // texture's scale: each block's faces one by one, as the texture cannot carry them either.
+    SeeThroughMaterial,
+    SeeThroughFog,
+    SeeThroughTwoLights
 };
 enum class Camera { Above, Below, Turned, Side };
 
@@ -112,6 +116,9 @@ const Frame kFrames[] = {
     {"grid-seethrough-mirrored-turned", 8, 6, 4, Look::SeeThrough, Camera::Turned, -1},
     {"grid-seethrough-mirrored-side", 8, 6, 4, Look::SeeThrough, Camera::Side, -2},
     {"plan-seethrough-mirrored-below", 12, 9, 1, Look::SeeThrough, Camera::Below, -1},
+    {"plan-seethrough-fog-side", 12, 9, 1, Look::SeeThroughFog, Camera::Side},
+    {"grid-seethrough-fog-turned", 8, 6, 4, Look::SeeThroughFog, Camera::Turned},
+    {"grid-seethrough-twolights-turned", 8, 6, 4, Look::SeeThroughTwoLights, Camera::Turned},
 };
 
 // A field over the grid with blocks outside the range to view, blocks without a value and blocks
@@ -194,6 +201,17 @@ QImage Draw(GLTarget& target, const Frame& f)
         light.setFogDensity_Exp_andExp2_Only(0.01f);
         light.setFogColor_SendRGB(0.5f, 0.5f, 0.6f);
         break;
+    case Look::SeeThroughFog:
+        light.setbFogEnabled(true);
+        light.setenmFogModel(enmFogKind_Exponential);
+        light.setFogDensity_Exp_andExp2_Only(0.15f);
+        light.setFogColor_SendRGB(0.5f, 0.5f, 0.6f);
+        break;
+    case Look::SeeThroughTwoLights:
+        light.setbLightIsEnabled(1, true);
+        light.setLightComponentRGBForAllLights(enmLightingComponent_Diffuse, 1.8f, 0.7f, 0.5f);
+        light.setLightComponentRGBForAllLights(enmLightingComponent_Ambient, 0.3f, 0.2f, 0.2f);
+        break;
     case Look::TwoLights:
         light.setbLightIsEnabled(1, true);
         light.setLightComponentRGBForAllLights(enmLightingComponent_Diffuse, 0.9f, 0.8f, 0.7f);
@@ -208,7 +226,9 @@ QImage Draw(GLTarget& target, const Frame& f)
         break;
     }
     h.view.setbTransparencyDependsonValue(f.look == Look::SeeThroughByValue);
-    h.grid.setBlockAlphaForTransparency(f.look == Look::SeeThrough || f.look == Look::SeeThroughMaterial ? 0.5 : 1.0);
+    const bool seenThrough = f.look == Look::SeeThrough || f.look == Look::SeeThroughMaterial
+                             || f.look == Look::SeeThroughFog || f.look == Look::SeeThroughTwoLights;
+    h.grid.setBlockAlphaForTransparency(seenThrough ? 0.5 : 1.0);
     // The blocks to remediate: those above the middle of the range.
     for (long i = h.values.LBound(); i <= h.values.UBound(); ++i)
         h.remediation(i) = h.values(i) > 12 && h.values(i) < 50 ? 1 : 0;

@@ -249,6 +249,50 @@ TEST(BlocksDrawing, TenChangingFramesSeenThroughHoldAFewBatchesOfTheDriversRoom)
     EXPECT_LT(most - whole, 24) << most - whole << " MiB above a whole frame";
 }
 
+// Opaque blocks under a preset material the light passes through go face by face in the grid's
+// order, laid a batch at a time: the frame asks its step between batches, keeps nothing per face
+// (the faces of a plan of 400 x 400 blocks would take some 50 MiB), and what it keeps goes with
+// the material. Measured as what letting the drawing go gives back: the driver keeps room of its
+// own for as long as its context lives.
+TEST(BlocksDrawing, OpaqueBlocksUnderAMaterialSeenThroughAreLaidABatchAtATime)
+{
+    GLTarget target;
+    ASSERT_TRUE(target.ok);
+    HostedGrid h(400, 400, 1);
+    h.Fill([](const Vertex3& p) { return 1 + 0.02 * p.x; });
+    h.Range(0, 10);
+    h.Decide();
+    CLighting& light = h.view.LightingProperties();
+    light.setIsLightingEnabled(true);
+    BlocksDrawing drawing;
+    int steps = 0;
+    const auto draw = [&] {
+        steps = 0;
+        PaintScene(target, h.view, h.grid.BoundingCube(), [&] {
+            DrawGridScene(h.grid, h.view, false, drawing, false, false, [&] { return ++steps, true; });
+        });
+    };
+    const auto kept = [&] {
+        malloc_trim(0);
+        const double before = MallocInUseMiB();
+        drawing.Release();
+        malloc_trim(0);
+        return before - MallocInUseMiB();
+    };
+    light.setbUsePredefinedMaterial(true);
+    light.setCurrentSelectedmaterialIfbUsematerial(enmMaterial_Emerald);
+    draw();
+    EXPECT_GE(drawing.FacesDrawn(), 2 * 400 * 400);
+    ASSERT_GT(drawing.BatchesDrawn(), 2);
+    EXPECT_EQ(steps, drawing.BatchesDrawn() - 1) << "a step between every two batches";
+    EXPECT_LT(kept(), 16) << "the faces are kept";
+
+    draw();
+    light.setbUsePredefinedMaterial(false);
+    draw();
+    EXPECT_LT(kept(), 4) << "what the material took stays after it";
+}
+
 // Between two shown blocks no face is sent; beside a block that does not show, one is.
 TEST(BlocksDrawing, OnlyTheFacesBesideAnEmptyOrOutsideNeighbourAreSent)
 {
