@@ -331,8 +331,13 @@ void Deliver(const char* which, viewer3d::Orvex& orvex, FrameWatch& frames, doub
     std::size_t next = 0;
     QTimer user;
     user.setInterval(everyMs);
+    // A user's events come at their own times, however seldom the frame lets the timer run:
+    // each tick posts every event that is due by then, as the display would have queued them.
+    QElapsedTimer since;
+    since.start();
     QObject::connect(&user, &QTimer::timeout, [&] {
-        if (next < events.size())
+        const std::size_t due = std::min(events.size(), std::size_t(since.elapsed() / everyMs) + 1);
+        while (next < due)
             QCoreApplication::postEvent(picture, events[next++]());
     });
     user.start();
