@@ -22,6 +22,7 @@
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 namespace viewer3d::controltests {
 namespace {
