@@ -185,7 +185,9 @@ TEST(BlocksDrawing, AFrameSeenThroughAsksItsStepBetweenBatches)
 
 // What blocks seen through keep between frames (two batches' room, some 10 MiB, and the
 // texture) goes when the drawing is let go and when the blocks are opaque again. Measured as what
-// each step gives back: the driver keeps room of its own for as long as its context lives.
+// each step gives back once the driver has drawn all it was sent (its threads let go of a batch's
+// room when they are through with it): the driver keeps room of its own for as long as its
+// context lives.
 TEST(BlocksDrawing, WhatBlocksSeenThroughKeepGoesWithThem)
 {
     GLTarget target;
@@ -193,6 +195,7 @@ TEST(BlocksDrawing, WhatBlocksSeenThroughKeepGoesWithThem)
     ManyBlocks many;
     BlocksDrawing drawing;
     many.Draw(target, drawing, {});
+    glFinish();
     malloc_trim(0);
     const double seenThrough = MallocInUseMiB();
     drawing.Release();
@@ -200,15 +203,19 @@ TEST(BlocksDrawing, WhatBlocksSeenThroughKeepGoesWithThem)
     EXPECT_GT(seenThrough - MallocInUseMiB(), 8) << "let go, the drawing keeps its batches";
 
     many.Draw(target, drawing, {});
-    malloc_trim(0);
-    const double again = MallocInUseMiB();
     many.h.view.setbTransparencyDependsonValue(false);
     many.h.Decide();
     many.Draw(target, drawing, {});
+    glFinish();
     malloc_trim(0);
-    // The opaque faces of the grid's outside take 2 x (150 x 150 + 2 x 150 x 8 x 2) quads of 64
-    // bytes, under 4 MiB.
-    EXPECT_GT(again - MallocInUseMiB(), 8 - 4) << "opaque again, the drawing keeps its batches";
+    const double opaque = MallocInUseMiB();
+    drawing.Release();
+    malloc_trim(0);
+    // Opaque again, the drawing holds the faces of the grid's outside alone: 2 x (150 x 150 + 2 x
+    // 150 x 8 x 2) quads of 64 bytes, under 4 MiB, where the two batches would add some 10 MiB.
+    // Taken as what letting go gives back, so that what the driver's threads still hold of the
+    // frame before does not count.
+    EXPECT_LT(opaque - MallocInUseMiB(), 4 + 3) << "opaque again, the drawing keeps its batches";
 }
 
 // Ten frames seen through, the view turned before each, each given up midway as a newer view
