@@ -3,7 +3,7 @@
 #include "platform/testsupport/TempFolder.h"
 
 #include <QApplication>
-#include <QClipboard>
+#include <QMimeData>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -174,6 +175,28 @@ TEST(ReportSourceText, ManyLinesGoIntoFewParagraphsThatKnowTheirLines)
 // at the paragraph ends the box made, the save writes the file with the user's edit and nothing
 // else: a paragraph end typed there is a line end, one deleted there joins nothing that was not
 // joined, and an undo brings the box's own back.
+// The box with a clipboard of its own: the display's is shared with whatever else runs on it
+// (other tests among them), which may take it between a cut and its paste. What goes through it
+// is what the box's own copy and paste make of a selection and take back.
+class BoxWithItsOwnClipboard : public reports::SourceBoxEdit {
+public:
+    void Cut()
+    {
+        held.reset(createMimeDataFromSelection());
+        textCursor().removeSelectedText();
+    }
+    void Paste() { insertFromMimeData(held.get()); }
+    void Paste(const QString& text)
+    {
+        held = std::make_unique<QMimeData>();
+        held->setText(text);
+        Paste();
+    }
+
+private:
+    std::unique_ptr<QMimeData> held;
+};
+
 TEST(ReportSourceText, ALongLineIsShownInPiecesAndSavedWithExactlyTheUsersEdits)
 {
     testsupport::TempFolder folder;
@@ -192,7 +215,7 @@ TEST(ReportSourceText, ALongLineIsShownInPiecesAndSavedWithExactlyTheUsersEdits)
 
     struct Case {
         const char* name;
-        std::function<void(QPlainTextEdit& box, QTextBlock secondPiece)> edit;
+        std::function<void(BoxWithItsOwnClipboard& box, QTextBlock secondPiece)> edit;
         QByteArray saved;
     };
     const auto at = [](QPlainTextEdit& box, int position) {
@@ -201,15 +224,15 @@ TEST(ReportSourceText, ALongLineIsShownInPiecesAndSavedWithExactlyTheUsersEdits)
         box.setTextCursor(cursor);
     };
     const Case cases[] = {
-        {"nothing typed", [](QPlainTextEdit&, QTextBlock) {}, file},
+        {"nothing typed", [](BoxWithItsOwnClipboard&, QTextBlock) {}, file},
         {"a character in the line",
-         [&](QPlainTextEdit& box, QTextBlock second) {
+         [&](BoxWithItsOwnClipboard& box, QTextBlock second) {
              at(box, second.position() + 10);
              QTest::keyClicks(&box, "Q");
          },
          with(secondPiece + 10, 0, "Q")},
         {"Enter at the end of a piece",
-         [&](QPlainTextEdit& box, QTextBlock second) {
+         [&](BoxWithItsOwnClipboard& box, QTextBlock second) {
              at(box, second.previous().position() + second.previous().length() - 1);
              QTest::keyClick(&box, Qt::Key_Return);
          },
@@ -217,7 +240,7 @@ TEST(ReportSourceText, ALongLineIsShownInPiecesAndSavedWithExactlyTheUsersEdits)
         // The line above is the piece's first line shown, which the box made: what is typed there
         // goes on the line before, and Enter there ends that line.
         {"Enter at the start of a piece, then a line typed above it",
-         [&](QPlainTextEdit& box, QTextBlock second) {
+         [&](BoxWithItsOwnClipboard& box, QTextBlock second) {
              at(box, second.position());
              QTest::keyClick(&box, Qt::Key_Return);
              QTest::keyClick(&box, Qt::Key_Left);
@@ -226,13 +249,13 @@ TEST(ReportSourceText, ALongLineIsShownInPiecesAndSavedWithExactlyTheUsersEdits)
          },
          with(secondPiece, 0, "Z\r\n\r\n")},
         {"Backspace at the start of a piece",
-         [&](QPlainTextEdit& box, QTextBlock second) {
+         [&](BoxWithItsOwnClipboard& box, QTextBlock second) {
              at(box, second.position());
              QTest::keyClick(&box, Qt::Key_Backspace);
          },
          file},
         {"Backspace at the start of a piece, undone, then Enter there",
-         [&](QPlainTextEdit& box, QTextBlock second) {
+         [&](BoxWithItsOwnClipboard& box, QTextBlock second) {
              const int start = second.position();
              at(box, start);
              QTest::keyClick(&box, Qt::Key_Backspace);
@@ -242,24 +265,23 @@ TEST(ReportSourceText, ALongLineIsShownInPiecesAndSavedWithExactlyTheUsersEdits)
          },
          with(secondPiece, 0, "\r\n")},
         {"a selection across pieces cut and pasted back",
-         [&](QPlainTextEdit& box, QTextBlock second) {
+         [&](BoxWithItsOwnClipboard& box, QTextBlock second) {
              QTextCursor cursor(box.document());
              cursor.setPosition(second.position() - 5);
              cursor.setPosition(second.next().next().position() + 5, QTextCursor::KeepAnchor);
              box.setTextCursor(cursor);
-             box.cut();
-             box.paste();
+             box.Cut();
+             box.Paste();
          },
          file},
         {"a long line pasted",
-         [&](QPlainTextEdit& box, QTextBlock second) {
-             QApplication::clipboard()->setText(QString(3 * piece, QLatin1Char('y')) + "\r\nz");
+         [&](BoxWithItsOwnClipboard& box, QTextBlock second) {
              at(box, second.position() + 1);
-             box.paste();
+             box.Paste(QString(3 * piece, QLatin1Char('y')) + "\r\nz");
          },
          with(secondPiece + 1, 0, QByteArray(3 * piece, 'y') + "\r\nz")},
         {"a selection across a piece's end replaced",
-         [&](QPlainTextEdit& box, QTextBlock second) {
+         [&](BoxWithItsOwnClipboard& box, QTextBlock second) {
              QTextCursor cursor(box.document());
              cursor.setPosition(second.position() - 5);
              cursor.setPosition(second.position() + 5, QTextCursor::KeepAnchor);
@@ -283,7 +305,7 @@ TEST(ReportSourceText, ALongLineIsShownInPiecesAndSavedWithExactlyTheUsersEdits)
         ASSERT_TRUE(second.isValid());
         EXPECT_EQ(TextOf(*source.document), QString::fromLatin1(file).replace("\r\n", "\n"));
 
-        reports::SourceBoxEdit box;
+        BoxWithItsOwnClipboard box;
         box.setDocument(source.document.get());
         c.edit(box, second);
         // What goes in at a piece's edge may make that piece up to twice as long, no longer.
