@@ -202,7 +202,8 @@ TEST(OrvexSeeThrough, DuringAFrameTheFileMenuOpensAndAKeyGivesItUpForTheLatestVi
     h.control.Refresh();
     EXPECT_TRUE(openedWhileDrawing) << "the menu opened only once the frame was over";
     EXPECT_EQ(h.Announced("GIVEN UP PaintMainPictureEvent"), 1) << "the key did not give the frame up";
-    EXPECT_TRUE(h.drawnAt.empty());
+    // The next picture may come before or after the call returns (the key is handled once the
+    // frame is over): either way it is the first drawn, and the view the key asked for.
     while (h.drawnAt.empty() && clock.elapsed() < 30000)
         QCoreApplication::processEvents();
     during.stop();
